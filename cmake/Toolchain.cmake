@@ -1,0 +1,26 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Relative paths let every checkout share one cache; the sloppiness is what precompiled headers need.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options(-fpch-preprocess)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# Everything is position independent: the same objects go into the shared library and the programs.
+add_compile_options(-fPIC -fvisibility=hidden -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_link_options(-pthread)
+
+add_library(nimbo_sanitizers INTERFACE)
+if(NIMBO_SANITIZE)
+    target_compile_options(nimbo_sanitizers INTERFACE -fsanitize=${NIMBO_SANITIZE} -fno-sanitize-recover=all)
+    target_link_options(nimbo_sanitizers INTERFACE -fsanitize=${NIMBO_SANITIZE})
+endif()

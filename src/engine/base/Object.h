@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace nimbo {
+
+/// Something with counted owners, on the main thread only. It ends at the end of the frame in which it lost its last
+/// owner, so code that removes its own node may go on running, and a new node that nobody adopts does not leak.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    /// Ends everything that has no owner. The engine calls it between frames.
+    static void sweep();
+
+protected:
+    Object();
+
+private:
+    template <class>
+    friend class Ref;
+    template <class>
+    friend class Weak;
+
+    void addOwner() { ++owners_; }
+    void dropOwner();
+    /// Reads false once the object has ended.
+    std::shared_ptr<const bool> lifeSign() const;
+
+    int owners_ = 0;
+    bool awaitsSweep_ = false;
+    mutable std::shared_ptr<bool> alive_;
+};
+
+/// The only way to create an object. The pointer is good until the end of the frame, and for as long as something
+/// (a parent, a `Ref`) owns the object.
+template <class T, class... Args>
+T* make(Args&&... arguments) {
+    return new T(std::forward<Args>(arguments)...);
+}
+
+/// An owning pointer, for a node that is kept while it has no parent.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* object) : object_(object) {
+        if (object_) object_->addOwner();
+    }
+    Ref(const Ref& other) : Ref(other.get()) {}
+    Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    Ref& operator=(Ref other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+    ~Ref() {
+        if (object_) object_->dropOwner();
+    }
+
+    T* get() const { return static_cast<T*>(object_); }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+
+private:
+    Object* object_ = nullptr;
+};
+
+/// A pointer that turns null when its object ends. A removed node ends with the frame, not at once.
+template <class T>
+class Weak {
+public:
+    Weak() = default;
+    Weak(T* object) : object_(object), alive_(object ? static_cast<const Object*>(object)->lifeSign() : nullptr) {}
+
+    T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+
+private:
+    T* object_ = nullptr;
+    std::shared_ptr<const bool> alive_;
+};
+
+}  // namespace nimbo

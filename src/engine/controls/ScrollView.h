@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/draw/Clipping.h"
+
+namespace nimbo {
+
+enum class ScrollDirection { horizontal, vertical, both };
+
+/// A window, of the node's own size, onto a larger container. The offset is the container's position: (0, 0) shows
+/// the bottom left of the content, and scrolling on makes it negative. Children and tags go to the container.
+/// It claims the touches that begin inside it, at priority 0 until told otherwise, and never swallows.
+class ScrollView : public ClipBox {
+public:
+    explicit ScrollView(Size viewSize, ScrollDirection direction = ScrollDirection::both, Node* container = nullptr);
+
+    Node& container() const { return *container_; }
+    void setContainer(Node* container);
+    Size contentSize() const { return container_->size(); }
+    void setContentSize(Size size);
+
+    ScrollDirection direction() const { return direction_; }
+    void setDirection(ScrollDirection direction) { direction_ = direction; }
+    /// On by default: a drag may pass the ends and springs back.
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    void setClips(bool clips) { clips_ = clips; }
+    void setTouchPriority(int priority);
+    void setTouchEnabled(bool enabled);
+
+    Point offset() const { return container_->position(); }
+    /// Stops any gliding. Without bouncing it is held between the limits.
+    void setOffset(Point offset);
+    void glideTo(Point offset, float seconds = 0.15f);
+    void stopGliding();
+    /// The view's size less the content's, and (0, 0). For content shorter than the view the first is positive and
+    /// wins, which keeps the content at the top.
+    Point minOffset() const;
+    Point maxOffset() const;
+    void scrollToTop();
+
+    /// From the touch's beginning to its end; `touchHasMoved` once it has gone further than a tap may.
+    bool dragging() const { return dragging_; }
+    bool touchHasMoved() const { return touchHasMoved_; }
+
+    /// For every step of the offset.
+    std::function<void()> onScroll;
+
+    void remove(Node* child, Removal removal = Removal::stopActivity) override;
+    void removeChildren() override;
+    Node* child(int tag) const override;
+    std::optional<Rect> clipArea() const override;
+
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(const Touch& touch) override;
+
+protected:
+    void adopt(Node& child, const Placement& placement) override;
+    /// Calls `onScroll`.
+    virtual void scrolled();
+
+private:
+    Node* container_ = nullptr;
+    ScrollDirection direction_;
+    bool bounces_ = true;
+    bool clips_ = true;
+    bool dragging_ = false;
+    bool touchHasMoved_ = false;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+
+namespace nimbo {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+enum class Filter { linear, nearest };
+
+/// A picture with premultiplied alpha. It knows its size at once and goes to the GPU when first drawn, and again
+/// after the context is lost.
+class Texture {
+public:
+    /// PNG or JPEG, outside the cache. Null when missing or damaged.
+    static TexturePtr load(std::string_view file);
+    static TexturePtr decode(std::span<const uint8_t> encoded);
+    /// Premultiplied RGBA, top row first.
+    static TexturePtr fromPixels(int width, int height, std::span<const uint8_t> pixels);
+
+    struct State;
+    explicit Texture(std::unique_ptr<State> state);
+    ~Texture();
+
+    /// In points.
+    Size size() const;
+    Size pixelSize() const;
+    /// The name it was loaded by; empty for one made in memory.
+    const std::string& file() const;
+    void setFilter(Filter filter);
+
+    State& state() { return *state_; }
+    static size_t liveCount();
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+/// A picture within a texture. Rectangles in textures are in points from the top left.
+struct SpriteFrame {
+    TexturePtr texture;
+    Rect area;             ///< Its size is the upright one, also when rotated.
+    bool rotated = false;  ///< Stored a quarter turn clockwise.
+    Point offset;          ///< Of the trimmed picture's centre from the untrimmed one's, y up.
+    Size fullSize;         ///< Before trimming.
+    std::string name;      ///< In its sheet; empty for other frames.
+
+    /// Of null: an empty frame.
+    static SpriteFrame whole(TexturePtr texture);
+    static SpriteFrame part(TexturePtr texture, Rect area);
+};
+
+}  // namespace nimbo
