@@ -42,6 +42,7 @@ private:
     std::map<std::string, std::set<std::string>, std::less<>> sheets_;
 };
 
+/// Both are made on first use and end with the singletons.
 TextureCache& textureCache();
 FrameCache& frameCache();
 

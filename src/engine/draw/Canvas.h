@@ -15,6 +15,9 @@ public:
     void paint(Node& node);
     /// Premultiplied RGBA, top row first; empty without a GL context.
     std::vector<uint8_t> readPixels();
+
+private:
+    TexturePtr target_;
 };
 
 }  // namespace nimbo

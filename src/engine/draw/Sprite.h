@@ -41,12 +41,15 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    SpriteFrame frame_;
-    std::shared_ptr<Shader> shader_;
-    TexturePtr secondPicture_;
+    // What each frame's drawing reads comes first, to share cache lines with the node.
+    TextureWindow window_;
+    Rect placed_;
     Blend blend_;
     bool flippedX_ = false;
     bool flippedY_ = false;
+    std::shared_ptr<Shader> shader_;
+    TexturePtr secondPicture_;
+    SpriteFrame frame_;
 };
 
 }  // namespace nimbo

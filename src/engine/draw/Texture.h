@@ -17,7 +17,7 @@ enum class Filter { linear, nearest };
 
 /// A picture with premultiplied alpha. It knows its size at once and goes to the GPU when first drawn, and again
 /// after the context is lost.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// PNG or JPEG, outside the cache. Null when missing or damaged.
     static TexturePtr load(std::string_view file);
@@ -43,6 +43,20 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// Where an upright picture lies in its texture, in texture coordinates.
+struct TextureWindow {
+    Point corner{0, 1};  ///< The picture's lower left.
+    Point across{1, 0};
+    Point up{0, -1};
+
+    /// Fractions count from the picture's lower left.
+    constexpr Point at(Point fraction) const { return corner + across * fraction.x + up * fraction.y; }
+    /// A negative side mirrors.
+    constexpr TextureWindow part(Rect fractions) const {
+        return {at(fractions.origin), across * fractions.size.width, up * fractions.size.height};
+    }
+};
+
 /// A picture within a texture. Rectangles in textures are in points from the top left.
 struct SpriteFrame {
     TexturePtr texture;
@@ -55,6 +69,10 @@ struct SpriteFrame {
     /// Of null: an empty frame.
     static SpriteFrame whole(TexturePtr texture);
     static SpriteFrame part(TexturePtr texture, Rect area);
+
+    TextureWindow window() const;
+    /// Where the trimmed picture lies within the untrimmed one, from its lower left.
+    Rect placedArea() const { return Rect::around(fullSize.center() + offset, area.size); }
 };
 
 }  // namespace nimbo
