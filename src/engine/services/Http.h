@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,17 @@ struct HttpResponse {
 
 /// From any thread; several may be in flight. `done` runs on the main thread, unless the engine ends first.
 void httpPost(HttpRequest request, std::function<void(const HttpResponse&)> done);
+
+/// Carries out `httpPost` for as long as it lives; the engine owns it. Its end abandons what is still in flight.
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+
+    class Worker;
+
+private:
+    std::unique_ptr<Worker> worker_;
+};
 
 }  // namespace nimbo
