@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Singleton.h"
+#include "world/actors/ModelData.h"
+
+namespace nimbo {
+
+/// Models, avatar parts and their textures. Actors share what they use, so `purgeInstance()` is safe at any time.
+class GameModelCache : public Singleton<GameModelCache> {
+public:
+    using Model = std::shared_ptr<const ModelData>;
+
+    /// By stem, such as "role01" or "weapon3"; a downloaded file goes before the installed one. Null when the file is
+    /// missing or empty.
+    Model readKK(std::string_view name);
+    Model readAvatar(std::string_view name);
+    /// Loads a texture once; null when its picture cannot be had.
+    TexturePtr setTexture(int id);
+
+    void removeAllTexture() { textures_.clear(); }
+    void removeAllData() { models_.clear(); }
+    /// The bytes that the textures take up.
+    size_t dumpCachedTextureInfo() const;
+
+private:
+    using Reader = ModelData (*)(std::span<const uint8_t>, float);
+
+    Model read(std::string_view name, Reader reader);
+
+    std::map<int, TexturePtr> textures_;
+    std::map<std::string, Model, std::less<>> models_;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+namespace nimbo {
+
+enum class ScrollDirection { none, up, down, left, right };
+
+struct BackgroundScroll {
+    ScrollDirection direction = ScrollDirection::none;
+    int speed = 0;  ///< Points a tick.
+};
+
+/// The picture behind a map. It ignores the view; when it scrolls, two copies take turns.
+class MapBackground : public Node {
+public:
+    MapBackground(std::string_view picture, BackgroundScroll scroll);
+
+    void stopMoveRopSp();
+
+private:
+    void moveRopSp();
+    bool hasLeftWindow(const Node& picture) const;
+    /// From a picture to the one that follows it.
+    Point trailingOffset() const;
+
+    BackgroundScroll scroll_;
+    Node* first_ = nullptr;
+    Node* second_ = nullptr;
+};
+
+}  // namespace nimbo
