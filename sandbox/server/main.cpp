@@ -1,0 +1,63 @@
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "sandbox/server/Listeners.h"
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+/// The file appears whole, so whoever waits for it knows that the ports are open.
+void writeClientConfig(const Address& address, const std::string& path) {
+    const std::string draft = path + ".draft";
+    std::ofstream(draft) << address.clientConfig();
+    std::filesystem::rename(draft, path);
+}
+
+void serveUntilSignalled(Server& server, const std::string& configPath) {
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);  // before the threads start, which inherit it
+
+    Listeners listeners(server);
+    server.log(fmt::format("log-in on {0}:{1}, game on {0}:{2}", Address::host, server.address.loginPort,
+                           server.address.gamePort));
+    if (!configPath.empty()) writeClientConfig(server.address, configPath);
+
+    constexpr timespec tickInterval{.tv_nsec = 33'000'000};
+    auto last = std::chrono::steady_clock::now();
+    while (sigtimedwait(&endings, nullptr, &tickInterval) < 0) {
+        const auto now = std::chrono::steady_clock::now();
+        listeners.advance(std::chrono::duration<float>(now - last).count());
+        last = now;
+    }
+}
+
+}  // namespace
+}  // namespace sandbox
+
+int main(int argc, char** argv) {
+    sandbox::Server server;
+    std::string configPath;
+
+    CLI::App arguments("A stand-in for Nimbo's servers, on loopback, for development. It keeps nothing when it ends.");
+    const CLI::Range port(0, 65535);
+    arguments.add_option("--login-port", server.address.loginPort, "The HTTP port (default: any)")->check(port);
+    arguments.add_option("--game-port", server.address.gamePort, "The TCP port (default: any)")->check(port);
+    arguments.add_option("--write-config", configPath, "Write a config.plist that leads the client here");
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        sandbox::serveUntilSignalled(server, configPath);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "nimbo-sandbox: {}\n", error.what());
+        return 1;
+    }
+}
