@@ -47,6 +47,9 @@ public:
     Signal<const KeyboardChange&> changed;
 
 private:
+    void announce(KeyboardPhase phase);
+    void hide();
+
     TextReceiver* receiver_ = nullptr;
     Rect area_;
 };

@@ -24,6 +24,8 @@ enum class TouchPhase { began, moved, ended, cancelled };
 struct TouchRule {
     int priority = 0;
     bool swallows = true;  ///< Hides the touches it claims from everyone after it.
+
+    bool operator==(const TouchRule&) const = default;
 };
 
 /// Nothing tests bounds or visibility for a handler: that is its own business.

@@ -181,6 +181,7 @@ private:
     void leaveStage();
     void stopActivity();
     Activity& activity();
+    void updateTransform() const;
 
     Node* parent_ = nullptr;
     mutable std::vector<Ref<Node>> children_;

@@ -12,8 +12,8 @@ public:
 
     Size surfaceSize() const { return surface_; }
     void setSurfaceSize(Size pixels);
-    /// The window in points; it is scaled to cover the surface. Until it is set it equals the surface.
-    Size designSize() const { return design_; }
+    /// The window in points; it is centred and scaled to cover the surface, which it equals until it is set.
+    Size designSize() const { return design_.value_or(surface_); }
     void setDesignSize(Size points);
     float pixelsPerPoint() const;
     /// Surface pixels count from the top left.
@@ -32,10 +32,14 @@ public:
     void show(Scene* next);
     /// Carries out a waiting switch. The engine calls it after the timers of each frame.
     void switchScenes();
+    /// Takes the scene off at once and forgets a waiting one.
+    void clear();
 
 private:
+    void dismissScene();
+
     Size surface_;
-    Size design_;
+    std::optional<Size> design_;
     float contentScale_ = 1;
     float frameInterval_ = 1.f / 60;
     Ref<Scene> scene_;

@@ -75,6 +75,7 @@ Action progress(float seconds, float from, float to);
 Action easeOut(Action action, float rate);
 Action sineIn(Action action);
 
+/// A step that stops the action, or removes its node, is still followed by the steps of no duration right behind it.
 Action sequence(std::vector<Action> actions);
 Action together(std::vector<Action> actions);
 Action repeat(Action action, int times);

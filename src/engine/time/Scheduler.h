@@ -33,6 +33,8 @@ public:
     void start(Owner owner, std::string_view name, Timing timing, Tick tick);
     void stop(Owner owner, std::string_view name);
     void stopAll(Owner owner);
+    /// Stops every timer.
+    void clear();
     bool has(Owner owner, std::string_view name) const;
     /// A paused owner's timers, later ones too, neither fire nor count. Unpause before the owner ends.
     void setPaused(Owner owner, bool paused);

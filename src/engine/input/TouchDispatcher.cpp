@@ -1,0 +1,149 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace nimbo {
+namespace {
+
+template <class Handler>
+struct Entry {
+    Handler* handler;  ///< Null once removed.
+    TouchRule rule;
+};
+
+template <class Handler>
+using Entries = std::vector<std::shared_ptr<Entry<Handler>>>;
+
+/// Keeps the list in asking order. The subscription touches only its entry, so it may outlive the list.
+template <class Handler>
+Subscription enrol(Entries<Handler>& entries, Handler& handler, TouchRule rule) {
+    std::erase_if(entries, [](const auto& entry) { return !entry->handler; });
+    const auto priorityOf = [](const auto& entry) { return entry->rule.priority; };
+    const auto entry = std::make_shared<Entry<Handler>>(Entry<Handler>{&handler, rule});
+    entries.insert(std::ranges::lower_bound(entries, rule.priority, {}, priorityOf), entry);
+    return Subscription([entry] { entry->handler = nullptr; });
+}
+
+template <class T>
+bool holds(const std::vector<T>& list, const T& item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
+/// A finger that is down, and who follows it.
+struct Finger {
+    Touch touch;
+    Entries<TouchHandler> claimants;
+    Entries<MultiTouchHandler> watchers;
+    bool cancelled = false;
+    const TouchHandler* keeper = nullptr;
+};
+
+using FingerPtr = std::shared_ptr<Finger>;
+
+/// Each claimant is struck off before it is called, so it hears of exactly one ending, whatever the others do.
+void release(Finger& finger, void (TouchHandler::*ending)(const Touch&), const TouchHandler* keeper = nullptr) {
+    for (const auto& entry : Entries<TouchHandler>(finger.claimants)) {
+        if (!entry->handler || entry->handler == keeper) continue;
+        if (std::erase(finger.claimants, entry) > 0) (entry->handler->*ending)(finger.touch);
+    }
+}
+
+}  // namespace
+
+struct TouchDispatcher::State {
+    Entries<TouchHandler> handlers;
+    Entries<MultiTouchHandler> watchers;
+    std::map<int, FingerPtr> fingers;
+
+    FingerPtr find(int id) const {
+        const auto found = fingers.find(id);
+        return found == fingers.end() ? nullptr : found->second;
+    }
+
+    void begin(Finger& finger) const {
+        const auto watchersBefore = watchers;
+        for (const auto& entry : Entries<TouchHandler>(handlers)) {
+            const bool claimed = entry->handler && entry->handler->touchBegan(finger.touch);
+            if (claimed) finger.claimants.push_back(entry);
+            if (finger.cancelled) return release(finger, &TouchHandler::touchCancelled, finger.keeper);
+            if (claimed && entry->rule.swallows) return;
+        }
+        finger.watchers = watchersBefore;
+    }
+
+    static void move(Finger& finger) {
+        for (const auto& entry : Entries<TouchHandler>(finger.claimants)) {
+            if (entry->handler && holds(finger.claimants, entry)) entry->handler->touchMoved(finger.touch);
+        }
+    }
+
+    void tellWatchers(TouchPhase phase, std::span<const FingerPtr> changed) const {
+        const bool last = phase == TouchPhase::ended || phase == TouchPhase::cancelled;
+        for (const auto& entry : Entries<MultiTouchHandler>(watchers)) {
+            std::vector<Touch> touches;
+            for (const auto& finger : changed) {
+                if (!holds(finger->watchers, entry)) continue;
+                touches.push_back(finger->touch);
+                if (last) std::erase(finger->watchers, entry);
+            }
+            if (entry->handler && !touches.empty()) entry->handler->touchesChanged(phase, touches);
+        }
+    }
+};
+
+TouchDispatcher::TouchDispatcher() : state_(std::make_shared<State>()) {}
+
+TouchDispatcher::~TouchDispatcher() = default;
+
+Subscription TouchDispatcher::add(TouchHandler& handler, TouchRule rule) {
+    return enrol(state_->handlers, handler, rule);
+}
+
+Subscription TouchDispatcher::add(MultiTouchHandler& handler, int priority) {
+    return enrol(state_->watchers, handler, {.priority = priority});
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, std::span<const Contact> contacts) {
+    std::vector<FingerPtr> changed;
+    for (const auto& [id, location] : contacts) {
+        if (phase == TouchPhase::began) {
+            cancel(id);  // The host lost the end of the touch before.
+            state_->fingers[id] = std::make_shared<Finger>(Finger{.touch = {id, location, location, location}});
+        }
+        const auto finger = state_->find(id);
+        if (!finger) continue;
+        finger->touch.previous = std::exchange(finger->touch.location, location);
+        changed.push_back(finger);
+
+        switch (phase) {
+            case TouchPhase::began: state_->begin(*finger); break;
+            case TouchPhase::moved: State::move(*finger); break;
+            case TouchPhase::ended: release(*finger, &TouchHandler::touchEnded); break;
+            case TouchPhase::cancelled: release(*finger, &TouchHandler::touchCancelled); break;
+        }
+        if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) state_->fingers.erase(id);
+    }
+    state_->tellWatchers(phase, changed);
+}
+
+void TouchDispatcher::cancel(int finger, const TouchHandler* keeper) {
+    const auto down = state_->find(finger);
+    if (!down) return;
+    down->cancelled = true;
+    down->keeper = keeper;
+    release(*down, &TouchHandler::touchCancelled, keeper);
+    state_->tellWatchers(TouchPhase::cancelled, {&down, 1});
+}
+
+void TouchDispatcher::cancelAll() {
+    for (const auto& [id, finger] : std::map(state_->fingers)) cancel(id);
+}
+
+size_t TouchDispatcher::handlerCount() const {
+    const auto live = [](const auto& entry) { return entry->handler != nullptr; };
+    return std::ranges::count_if(state_->handlers, live) + std::ranges::count_if(state_->watchers, live);
+}
+
+}  // namespace nimbo

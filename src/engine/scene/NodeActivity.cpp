@@ -1,0 +1,122 @@
+#include "engine/scene/NodeActivity.h"
+
+#include "engine/Engine.h"
+
+namespace nimbo {
+
+Node::Activity::~Activity() {
+    if (!usesTimers || !Engine::exists()) return;
+    mainScheduler().stopAll(&node);
+    mainScheduler().setPaused(&node, false);
+}
+
+void Node::Activity::resume() {
+    actions.setPaused(false);
+    if (usesTimers) mainScheduler().setPaused(&node, false);
+    if (wantsTouches) registerTouches();
+    for (const auto& subscriber : std::vector(subscribers)) subscribe(subscriber);
+}
+
+void Node::Activity::suspend() {
+    actions.setPaused(true);
+    if (usesTimers) mainScheduler().setPaused(&node, true);
+    touches.cancel();
+    std::exchange(subscriptions, {});
+}
+
+void Node::Activity::registerTouches() {
+    if (node.onStage_) touches = touchDispatcher().add(node, touchRule);
+}
+
+void Node::Activity::subscribe(const std::function<Subscription()>& subscriber) {
+    if (!node.onStage_) return;
+    auto subscription = subscriber();
+    if (node.onStage_) subscriptions.push_back(std::move(subscription));
+}
+
+Node::Activity& Node::activity() {
+    if (!activity_) {
+        activity_ = std::make_unique<Activity>(*this);
+        activity_->actions.setPaused(!onStage_);
+    }
+    return *activity_;
+}
+
+void Node::whileOnStage(std::function<Subscription()> subscribe) {
+    activity().subscribers.push_back(subscribe);
+    activity_->subscribe(subscribe);
+}
+
+void Node::listenForTouches(TouchRule rule) {
+    if (activity().wantsTouches && activity_->touchRule == rule) return;
+    activity_->wantsTouches = true;
+    activity_->touchRule = rule;
+    activity_->registerTouches();
+}
+
+void Node::ignoreTouches() {
+    if (!activity_) return;
+    activity_->wantsTouches = false;
+    activity_->touches.cancel();
+}
+
+bool Node::listensForTouches() const {
+    return activity_ && activity_->wantsTouches;
+}
+
+TouchRule Node::touchRule() const {
+    return activity_ ? activity_->touchRule : TouchRule{};
+}
+
+void Node::startTimer(std::string_view name, Timing timing, Tick tick) {
+    if (!std::exchange(activity().usesTimers, true)) mainScheduler().setPaused(this, !onStage_);
+    mainScheduler().start(this, name, timing, std::move(tick));
+}
+
+void Node::every(std::string_view name, float seconds, std::function<void()> tick) {
+    startTimer(name, {.interval = seconds}, [tick = std::move(tick)](float) { tick(); });
+}
+
+void Node::after(float seconds, std::function<void()> call, std::string_view name) {
+    startTimer(name, {.interval = seconds, .times = 1}, [call = std::move(call)](float) { call(); });
+}
+
+void Node::stopTimer(std::string_view name) {
+    if (activity_ && activity_->usesTimers) mainScheduler().stop(this, name);
+}
+
+void Node::stopTimers() {
+    if (activity_ && activity_->usesTimers) mainScheduler().stopAll(this);
+}
+
+bool Node::hasTimer(std::string_view name) const {
+    return activity_ && activity_->usesTimers && mainScheduler().has(this, name);
+}
+
+void Node::run(Action action, int tag) {
+    activity().actions.run(std::move(action), tag);
+}
+
+void Node::stopAction(int tag) {
+    if (activity_) activity_->actions.stop(tag);
+}
+
+void Node::stopActions() {
+    if (activity_) activity_->actions.stopAll();
+}
+
+bool Node::runsAction(int tag) const {
+    return activity_ && activity_->actions.has(tag);
+}
+
+size_t Node::actionCount() const {
+    return activity_ ? activity_->actions.count() : 0;
+}
+
+void Node::stopActivity() {
+    stopTimers();
+    stopActions();
+    for (const auto& child : children_) child->stopActivity();
+}
+
+}  // namespace nimbo
