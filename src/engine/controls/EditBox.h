@@ -35,8 +35,35 @@ public:
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 
+protected:
+    void left() override;
+    void resized() override;
+
 private:
+    /// Asked before everyone else, so that a tap that a button swallows still ends the editing.
+    class OutsideTap final : public TouchHandler {
+    public:
+        explicit OutsideTap(EditBox& box) : box_(box) {}
+        bool touchBegan(const Touch& touch) override;
+
+    private:
+        EditBox& box_;
+    };
+
+    bool covers(Point world) const;
+    void accept(std::string_view typed);
+    void edited();
+    void focusChanged(bool focused);
+    void layOut();
+
+    Node* background_ = nullptr;
+    Node* window_ = nullptr;
     TextField* field_ = nullptr;
+    Node* caret_ = nullptr;
+    OutsideTap outsideTap_{*this};
+    Subscription outsideTaps_;
+    size_t limit_ = 0;
+    bool digitsOnly_ = false;
 };
 
 }  // namespace nimbo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/draw/Clipping.h"
 
 namespace nimbo {
@@ -31,8 +33,8 @@ public:
     void setOffset(Point offset);
     void glideTo(Point offset, float seconds = 0.15f);
     void stopGliding();
-    /// The view's size less the content's, and (0, 0). For content shorter than the view the first is positive and
-    /// wins, which keeps the content at the top.
+    /// The view's size less the content's, and (0, 0). For content shorter than the view the first is positive, and
+    /// the content rests at the top and at the left.
     Point minOffset() const;
     Point maxOffset() const;
     void scrollToTop();
@@ -60,7 +62,25 @@ protected:
     virtual void scrolled();
 
 private:
-    Node* container_ = nullptr;
+    struct Sample {
+        std::chrono::microseconds time;
+        Point location;
+    };
+
+    Point alongDirection(Point vector) const;
+    /// The nearest offset at which the content may rest.
+    Point restingOffset(Point offset) const;
+    void moveContainer(Point offset);
+    void track(Point location);
+    Point fingerVelocity() const;
+    void coast(float seconds);
+    void springBack();
+
+    Ref<Node> container_;
+    std::vector<Sample> trail_;  ///< The finger's last moments, in local points.
+    Point followed_;             ///< Where the finger was when the content last moved with it.
+    Point velocity_;             ///< Points a second, while coasting.
+    int finger_ = 0;
     ScrollDirection direction_;
     bool bounces_ = true;
     bool clips_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/controls/ScrollView.h"
 
 namespace nimbo {
@@ -44,7 +46,23 @@ protected:
     void scrolled() override;
 
 private:
+    bool horizontal() const { return direction() == ScrollDirection::horizontal; }
+    int itemCount() const { return static_cast<int>(edges_.size()) - 1; }
+    /// Slots count from the left or the bottom. The map is its own inverse.
+    int slotOf(int index) const { return flipped_ ? itemCount() - 1 - index : index; }
+    int itemAt(Point world) const;
+    void refresh();
+    void showCell(int index);
+    void retireCell(int index);
+
     Source source_;
+    std::vector<float> edges_{0};  ///< Where each slot begins, and where the last one ends.
+    std::vector<Size> sizes_;      ///< By slot.
+    std::map<int, Ref<TableCell>> cells_;
+    std::vector<Ref<TableCell>> spares_;
+    int pressed_ = -1;
+    unsigned refreshes_ = 0;
+    bool flipped_ = false;
     bool topDown_ = false;
 };
 

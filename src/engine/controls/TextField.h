@@ -26,6 +26,7 @@ public:
     /// Shows this once for each character; empty shows the text.
     void setMask(std::string_view mask);
     void setColor(Rgb color) override;
+    void setOpacity(uint8_t opacity) override;
 
     bool attachKeyboard();
     bool detachKeyboard();
@@ -34,17 +35,27 @@ public:
     Filters filters;
     /// After typing has changed the text.
     std::function<void()> onEdit;
+    /// After the keyboard has come or gone; not when the field loses it by leaving the stage.
+    std::function<void(bool hasKeyboard)> onFocus;
 
     void insertText(std::string_view text) override;
     void deleteBackward() override;
     bool mayAttach() override;
     bool mayDetach() override;
+    void attached() override;
+    void detached() override;
 
 protected:
     void left() override;
 
 private:
+    void refresh();
+
+    TextLabel* label_;
     std::string text_;
+    std::string placeholder_;
+    std::string mask_;
+    Rgb placeholderColor_;
 };
 
 }  // namespace nimbo

@@ -33,6 +33,7 @@ size_t Node::liveCount() {
 
 void Node::adopt(Node& child, const Placement& placement) {
     child.detach(Removal::keepActivity);
+    if (child.parent_) return;  // Leaving has found it another place.
     place(&child, placement);
     if (!children_.empty() && children_.back()->z_ > child.z_) orderStale_ = true;
     children_.emplace_back(&child);

@@ -14,6 +14,7 @@ void Node::Activity::resume() {
     actions.setPaused(false);
     if (usesTimers) mainScheduler().setPaused(&node, false);
     if (wantsTouches) registerTouches();
+    subscriptions.clear();  // Still there when the node came back while its children were leaving.
     for (const auto& subscriber : std::vector(subscribers)) subscribe(subscriber);
 }
 
