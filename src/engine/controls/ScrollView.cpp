@@ -11,9 +11,9 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view motionTimer = "ScrollView.motion";
 
-constexpr float tapSlop = 6;            // Points.
-constexpr float overdragShare = 0.5f;   // Of the finger's way, past an end.
-constexpr auto trailLength = 110ms;     // A finger that has rested this long throws nothing.
+constexpr float tapSlop = 6;           // Points.
+constexpr float overdragShare = 0.5f;  // Of the finger's way, past an end.
+constexpr auto trailLength = 110ms;    // A finger that has rested this long throws nothing.
 constexpr float springSeconds = 0.25f;
 
 // Points a second.

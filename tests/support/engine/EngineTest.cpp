@@ -1,0 +1,321 @@
+#include "support/engine/EngineTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/base/Utf8.h"
+#include "engine/input/DeviceInput.h"
+#include "engine/input/Keyboard.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Files.h"
+#include "platform/Log.h"
+#include "support/engine/Paths.h"
+
+namespace nimbo {
+namespace {
+
+namespace fs = std::filesystem;
+using Seconds = std::chrono::duration<double>;
+
+constexpr uint32_t seed = 1;
+
+class EmptyApplication : public Application {
+public:
+    bool launch() override {
+        stage().setContentScale(2);
+        stage().setDesignSize({480, 320});
+        stage().setFrameInterval(1.f / 30);
+        stage().show(make<Scene>());
+        return true;
+    }
+};
+
+std::string makeTemporaryDirectory() {
+    std::string path = fs::temp_directory_path() / "nimbo-test-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    return path + "/";
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+struct EngineTest::State {
+    std::string directory = makeTemporaryDirectory();
+    std::unique_ptr<OffscreenGl> gl;
+    std::unique_ptr<Engine> engine;
+    std::vector<Subscription> subscriptions;
+    std::map<int, Point> fingers;
+
+    std::vector<std::string> messageBoxes;
+    std::vector<std::string> effects;
+    std::vector<std::string> expectedMissing;
+    std::vector<std::string> allowedMissing;
+    std::set<std::string> missing;
+
+    std::mutex logMutex;
+    std::vector<std::string> log;
+};
+
+Spot::Spot(const Node* node) {
+    if (node && node->onStage()) {
+        point = node->worldBounds().center();
+    } else {
+        ADD_FAILURE() << (node ? "the node to touch is not on stage" : "there is no node to touch");
+    }
+}
+
+EngineTest::EngineTest() : state_(std::make_unique<State>()) {
+    setLogSink([&state = *state_](std::string_view tag, std::string_view line) {
+        const std::lock_guard lock(state.logMutex);
+        state.log.push_back(fmt::format("[{}] {}", tag, line));
+    });
+}
+
+EngineTest::~EngineTest() {
+    stop();
+    Object::sweep();  // What the members of a derived fixture held.
+    checkMissingFiles();
+    setLogSink({});
+    if (HasFailure()) fmt::print("The log:\n{}\n", fmt::join(state_->log, "\n"));
+    std::error_code ignored;
+    fs::remove_all(state_->directory, ignored);
+}
+
+void EngineTest::TearDown() {
+    stop();
+}
+
+std::unique_ptr<Application> EngineTest::makeApplication() {
+    return std::make_unique<EmptyApplication>();
+}
+
+void EngineTest::start() {
+    State& state = *state_;
+    EngineSetup setup{.resourceDirectory = resourceDirectory(),
+                      .writableDirectory = state.directory,
+                      .sound = false,
+                      .clock = &clock_,
+                      .randomSeed = seed};
+    setup.messageBox = [&state](std::string_view title, std::string_view message) {
+        state.messageBoxes.push_back(fmt::format("{}: {}", title, message));
+    };
+    configure(setup);
+
+    state.engine = std::make_unique<Engine>(std::move(setup));
+    state.subscriptions.push_back(files().missing.connect([&state](auto name) { state.missing.emplace(name); }));
+    state.subscriptions.push_back(
+        audio().effectPlayed.connect([&state](auto name) { state.effects.emplace_back(name); }));
+    ASSERT_TRUE(state.engine->launch(makeApplication()));
+}
+
+void EngineTest::stop() {
+    state_->engine.reset();
+    state_->gl.reset();
+    state_->subscriptions.clear();
+    state_->fingers.clear();
+}
+
+void EngineTest::restart() {
+    stop();
+    start();
+}
+
+const std::string& EngineTest::writableDirectory() const {
+    return state_->directory;
+}
+
+std::string EngineTest::resourceDirectory() {
+    return packDirectory();
+}
+
+std::string EngineTest::writeFile(std::string_view name, std::string_view contents) const {
+    const fs::path path = fs::path(state_->directory) / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+}
+
+void EngineTest::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        clock_.advance(std::chrono::ceil<std::chrono::microseconds>(Seconds(stage().frameInterval())));
+        beforeFrame();
+        engine().update();
+    }
+}
+
+void EngineTest::wait(float seconds) {
+    const auto end = clock_.steady() + Seconds(seconds);
+    while (clock_.steady() < end) step();
+}
+
+bool EngineTest::waitUntil(const std::function<bool()>& condition, float seconds) {
+    const auto end = clock_.steady() + Seconds(seconds);
+    while (!condition()) {
+        if (clock_.steady() >= end) return false;
+        step();
+    }
+    return true;
+}
+
+bool EngineTest::waitInRealTime(const std::function<bool()>& condition, float seconds) {
+    const auto end = std::chrono::steady_clock::now() + Seconds(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(Seconds(stage().frameInterval()));
+        step();
+    }
+    return true;
+}
+
+void EngineTest::sendTouch(TouchPhase phase, int finger) {
+    const auto down = state_->fingers.find(finger);
+    if (down == state_->fingers.end()) return;
+    const TouchDispatcher::Contact contact{finger, down->second};
+    touchDispatcher().dispatch(phase, {&contact, 1});
+}
+
+void EngineTest::press(Spot spot, int finger) {
+    if (!spot.point) return;
+    state_->fingers[finger] = *spot.point;
+    sendTouch(TouchPhase::began, finger);
+}
+
+void EngineTest::moveTo(Spot spot, int finger) {
+    if (!spot.point) return;
+    state_->fingers[finger] = *spot.point;
+    sendTouch(TouchPhase::moved, finger);
+}
+
+void EngineTest::release(int finger) {
+    sendTouch(TouchPhase::ended, finger);
+    state_->fingers.erase(finger);
+}
+
+void EngineTest::tap(Spot spot, int finger) {
+    press(spot, finger);
+    step();
+    release(finger);
+    step();
+}
+
+void EngineTest::tapText(std::string_view text) {
+    ASSERT_TRUE(showsText(text));
+    tap(findText(text));
+}
+
+void EngineTest::slide(Point from, Point to, int frames, int finger) {
+    press(from, finger);
+    for (int left = frames - 1; left >= 0; --left) {
+        step();
+        moveTo(to + (from - to) * static_cast<float>(left) / static_cast<float>(frames), finger);
+    }
+}
+
+void EngineTest::drag(Spot from, Spot to, int finger) {
+    if (!from.point || !to.point) return;
+    slide(*from.point, *to.point, 8, finger);
+    wait(0.15f);
+    release(finger);
+    step();
+}
+
+void EngineTest::dragBy(Spot from, Point offset, int finger) {
+    if (from.point) drag(from, *from.point + offset, finger);
+}
+
+void EngineTest::flick(Spot from, Point offset, int finger) {
+    if (!from.point) return;
+    slide(*from.point, *from.point + offset, 3, finger);
+    release(finger);
+    step();
+}
+
+void EngineTest::type(std::string_view text) {
+    ASSERT_TRUE(keyboard().receiver()) << "nothing has the keyboard";
+    for (const auto character : utf8::characters(text)) {
+        character == "\b" ? keyboard().backspace() : keyboard().type(character);
+    }
+    step();
+}
+
+void EngineTest::pressBack() {
+    deviceInput().backKey.emit();
+    step();
+}
+
+std::vector<std::string> EngineTest::loggedLines() const {
+    const std::lock_guard lock(state_->logMutex);
+    return state_->log;
+}
+
+bool EngineTest::logged(std::string_view part) const {
+    return std::ranges::any_of(loggedLines(), [part](const auto& line) { return contains(line, part); });
+}
+
+const std::vector<std::string>& EngineTest::messageBoxes() const {
+    return state_->messageBoxes;
+}
+
+const std::vector<std::string>& EngineTest::playedEffects() const {
+    return state_->effects;
+}
+
+void EngineTest::expectMissing(std::string part) {
+    state_->expectedMissing.push_back(part);
+    allowMissing(std::move(part));
+}
+
+void EngineTest::allowMissing(std::string part) {
+    state_->allowedMissing.push_back(std::move(part));
+}
+
+void EngineTest::checkMissingFiles() {
+    for (const auto& name : state_->missing) {
+        if (std::ranges::none_of(state_->allowedMissing, [&](const auto& part) { return contains(name, part); })) {
+            ADD_FAILURE() << "the game asked for \"" << name << "\", which the pack lacks";
+        }
+    }
+    for (const auto& part : state_->expectedMissing) {
+        if (std::ranges::none_of(state_->missing, [&](const auto& name) { return contains(name, part); })) {
+            ADD_FAILURE() << "\"" << part << "\" was never reported missing";
+        }
+    }
+}
+
+Screenshot EngineTest::capture() {
+    if (!state_->gl) {
+        const Size surface = stage().surfaceSize();
+        state_->gl = std::make_unique<OffscreenGl>(static_cast<int>(surface.width), static_cast<int>(surface.height));
+        engine().contextLost();
+    }
+    engine().render();
+    return state_->gl->read();
+}
+
+Screenshot EngineTest::screenshot(std::string_view name) {
+    Screenshot frame = capture();
+    const std::string path = fmt::format("{}/{}.png", screensDirectory(), name);
+    EXPECT_TRUE(frame.savePng(path)) << "cannot write " << path;
+    return frame;
+}
+
+Rgb EngineTest::pixelAt(Point world) {
+    const Point pixel = stage().worldToSurface(world);
+    return capture().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+void EngineTest::loseContext() {
+    if (state_->gl) state_->gl->loseContext();
+    engine().contextLost();
+}
+
+}  // namespace nimbo
