@@ -108,8 +108,11 @@ void Scheduler::start(Owner owner, std::string_view name, Timing timing, Tick ti
     }
     if (timing.times == 0 || !tick) return;
     auto& account = state_->accounts[owner];
-    account.timers.push_back(state_->add(
-        {.owner = owner, .name{name}, .timing = timing, .tick = std::move(tick), .paused = account.paused}));
+    account.timers.push_back(state_->add({.owner = owner,
+                                          .name = std::string(name),
+                                          .timing = timing,
+                                          .tick = std::move(tick),
+                                          .paused = account.paused}));
 }
 
 void Scheduler::stop(Owner owner, std::string_view name) {
