@@ -9,6 +9,8 @@
 
 namespace nimbo {
 
+class Value;
+
 /// Sprites hold their own textures, so both caches may be emptied at any time.
 class TextureCache {
 public:
@@ -26,7 +28,7 @@ private:
 class FrameCache {
 public:
     /// Without a picture, the one that the list names, else the list's own name with ".png". Adding a sheet that is
-    /// there costs nothing.
+    /// there costs nothing. Of two frames with one name the first stays.
     bool addSheet(std::string_view list, std::string_view picture = {});
     bool addSheet(std::string_view list, TexturePtr picture);
     void add(std::string name, SpriteFrame frame);
@@ -38,6 +40,10 @@ public:
     void dropAll();
 
 private:
+    bool addFrames(std::string_view list, const Value& sheet, const TexturePtr& picture);
+    /// So that adding them again brings their frames back.
+    void forgetIncompleteSheets();
+
     std::map<std::string, SpriteFrame, std::less<>> frames_;
     std::map<std::string, std::set<std::string>, std::less<>> sheets_;
 };

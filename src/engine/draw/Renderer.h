@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -25,13 +23,13 @@ public:
     void begin();
     /// Starts a picture of the world rectangle `view`, `pixels` large.
     void begin(Rect view, Size pixels);
-    /// Draws what was recorded into the current GL context's frame buffer.
+    /// Draws what was recorded into the current GL context's frame buffer, and lets go of it.
     void submit();
     /// The GL context is a new one; whatever lived in the old one is rebuilt when next drawn.
     void contextLost();
 
     /// Of what was recorded since `begin`.
-    Statistics statistics() const { return {list_.batches.size(), list_.quads.size()}; }
+    Statistics statistics() const { return statistics_; }
     DrawList takeList() { return std::move(list_); }
 
     void fill(Rect area, const Transform& toWorld, Rgba color);
@@ -58,10 +56,14 @@ public:
     bool sees(const Rect& world) const { return clips_.back().intersects(world); }
 
 private:
-    void coverMask(MaskUse use, uint8_t level);
+    void startBatch(const Material& material);
+    void setMask(Mask mask);
+    void coverMask(Mask mask);
+    void forget();
 
     DrawList list_;
-    std::vector<Rect> clips_;  ///< The view is the first.
+    Statistics statistics_;
+    std::vector<Rect> clips_{Rect{}};  ///< The view is the first.
     Mask mask_;
     std::vector<Mask> outerMasks_;
     bool stateChanged_ = true;

@@ -32,6 +32,7 @@ public:
     /// In points.
     Size size() const;
     Size pixelSize() const;
+    float pixelsPerPoint() const;
     /// The name it was loaded by; empty for one made in memory.
     const std::string& file() const;
     void setFilter(Filter filter);

@@ -6,6 +6,8 @@
 
 namespace nimbo {
 
+struct TextLayout;
+
 /// Any node that shows a text. Its size is right at once after a change; an empty text has size 0.
 class Label : public Node {
 public:
@@ -44,19 +46,18 @@ public:
     explicit TextLabel(std::string_view text = {}, TextStyle style = {});
     ~TextLabel() override;
 
-    /// The colour in force is the node's.
+    /// Its colour and the node's are one.
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
+    void setColor(Rgb color) override;
 
 protected:
     void layOut() override;
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    struct Layout;
-
     TextStyle style_;
-    std::unique_ptr<Layout> layout_;
+    std::unique_ptr<TextLayout> layout_;
 };
 
 /// The size that a label of this text would have.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "engine/draw/GpuState.h"
+#include "platform/Singleton.h"
+
+namespace nimbo {
+
+/// The only code that calls OpenGL. It assumes nothing about the context's state between calls.
+class Gpu : public Singleton<Gpu> {
+public:
+    Gpu();
+
+    std::shared_ptr<Shader> shader(std::string_view fragmentSource);
+
+    /// Into the frame buffer that is bound, on black.
+    void drawFrame(const DrawList& list);
+    /// Top row first; empty without a context.
+    std::vector<uint8_t> readPixels(Texture& texture);
+    void contextLost();
+
+private:
+    enum class RowOrder { bottomFirst, topFirst };
+    class TextureTarget;
+
+    void prepare(const DrawList& list);
+    void prepare(Texture::State& texture);
+    void upload(Texture::State& texture);
+    void paint(Texture::State& texture);
+    void draw(const DrawList& list, RowOrder order);
+    void bindBuffers();
+    bool use(Shader::State& shader);
+
+    std::shared_ptr<GpuObject::Bin> bin_ = std::make_shared<GpuObject::Bin>();
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders_;
+    std::shared_ptr<Shader> plainShader_;
+    std::shared_ptr<Shader> maskShader_;
+    GpuObject vertices_;
+    GpuObject indices_;
+};
+
+}  // namespace nimbo
