@@ -1,0 +1,41 @@
+#include "styles/Style.h"
+
+namespace sandbox::art {
+namespace {
+
+using namespace palette;
+
+TextStyle bareLettering(const Look& look, Color normal) {
+    TextStyle style = look.lettering(0, look.color.value_or(normal));
+    style.outline = look.edge.value_or(ink);
+    return style;
+}
+
+void word(Image& image, Rect box, const Look& look) {
+    drawText(image, box, look.caption, bareLettering(look, cream));
+}
+
+void heading(Image& image, Rect box, const Look& look) {
+    TextStyle style = bareLettering(look, yellow.mixed(gold, 0.4));
+    style.outline = look.edge.value_or(style.color.mixed(red, 0.4).darker(0.72));
+    drawText(image, box, look.caption, style);
+}
+
+/// The caption's characters in cells of equal width.
+void digits(Image& image, Rect box, const Look& look) {
+    const auto glyphs = characters(look.caption.empty() ? "0123456789" : look.caption);
+    Rect cell{box.x, box.y, box.width / static_cast<double>(glyphs.size()), box.height};
+    for (const auto& glyph : glyphs) {
+        image.scoped([&] {
+            // Figures are shorter than a line, so they may overshoot the cell's height.
+            image.rect(cell).clip();
+            drawText(image, cell.inset(0, -cell.height * 0.12), glyph, bareLettering(look, white));
+        });
+        cell.x += cell.width;
+    }
+}
+
+const Styles styles{{"word", word}, {"vword", word}, {"heading", heading}, {"digits", digits}};
+
+}  // namespace
+}  // namespace sandbox::art
