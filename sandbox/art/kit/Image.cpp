@@ -121,7 +121,8 @@ Image& Image::line(const std::vector<Point>& points) {
 
 Image& Image::star(Point centre, double outerRadius, double innerRadius, int rays) {
     cairo_new_sub_path(pen());
-    for (int i = 0; i < 2 * rays; ++i) lineTo(centre + polar(i % 2 ? innerRadius : outerRadius, pi * i / rays - pi / 2));
+    for (int i = 0; i < 2 * rays; ++i)
+        lineTo(centre + polar(i % 2 ? innerRadius : outerRadius, pi * i / rays - pi / 2));
     return close();
 }
 

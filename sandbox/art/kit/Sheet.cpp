@@ -21,7 +21,8 @@ Image Sheet::pack() {
         tallestFirst.push_back(&frame);
         area += roomFor(frame.image.pixelWidth()) * roomFor(frame.image.pixelHeight());
     }
-    std::ranges::stable_sort(tallestFirst, std::greater{}, [](const Frame* frame) { return frame->image.pixelHeight(); });
+    std::ranges::stable_sort(tallestFirst, std::greater{},
+                             [](const Frame* frame) { return frame->image.pixelHeight(); });
 
     const double shelfLength = std::sqrt(area) * 1.2;
     int x = gap;

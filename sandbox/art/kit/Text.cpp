@@ -43,7 +43,8 @@ private:
     ~Font() { FT_Done_FreeType(library_); }
 
     Glyph load(const std::string& character) {
-        if (FT_Load_Char(face_, codePoint(character), FT_LOAD_NO_SCALE)) throw std::runtime_error("no glyph " + character);
+        if (FT_Load_Char(face_, codePoint(character), FT_LOAD_NO_SCALE))
+            throw std::runtime_error("no glyph " + character);
         const double em = face_->units_per_EM;
         FT_Outline& outline = face_->glyph->outline;
         const auto growth = static_cast<FT_Pos>(em * emboldening);
@@ -135,11 +136,11 @@ std::vector<std::string> characters(std::string_view text) {
     return result;
 }
 
-    char32_t codePoint(const std::string& character) {
-        char32_t code = static_cast<uint8_t>(character[0]) & 0xff >> (character.size() == 1 ? 1 : character.size() + 1);
-        for (const char byte : character.substr(1)) code = code << 6 | (byte & 0x3f);
-        return code;
-    }
+char32_t codePoint(const std::string& character) {
+    char32_t code = static_cast<uint8_t>(character[0]) & 0xff >> (character.size() == 1 ? 1 : character.size() + 1);
+    for (const char byte : character.substr(1)) code = code << 6 | (byte & 0x3f);
+    return code;
+}
 
 const char* fontPath() {
     return ART_FONT;

@@ -81,7 +81,8 @@ Strings expandList(const std::string& field, size_t members) {
     for (const auto& item : split(field, '|')) {
         const size_t star = item.rfind('*');
         const bool repeats = star != npos && star + 1 < item.size() && item.find_first_not_of(digits, star + 1) == npos;
-        values.insert(values.end(), repeats ? toInteger(item.substr(star + 1)) : 1, repeats ? item.substr(0, star) : item);
+        values.insert(values.end(), repeats ? toInteger(item.substr(star + 1)) : 1,
+                      repeats ? item.substr(0, star) : item);
     }
     if (values.empty() || members % values.size() != 0) {
         throw std::runtime_error(fmt::format("'{}' has {} values for {} names", field, values.size(), members));
@@ -96,7 +97,8 @@ int lastNumberIn(std::string_view name) {
 }
 
 void replaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (size_t at = text.find(from); at != npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    for (size_t at = text.find(from); at != npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -118,7 +120,8 @@ std::vector<Entry> parseLine(std::string_view line) {
     if (words.size() < 3) throw std::runtime_error("a line needs a name, a size and a style");
 
     std::vector<Entry> entries;
-    for (const auto& name : expandBraces(words[0].text)) entries.push_back({.name = name, .number = lastNumberIn(name)});
+    for (const auto& name : expandBraces(words[0].text))
+        entries.push_back({.name = name, .number = lastNumberIn(name)});
 
     for (size_t column = 1; column < words.size(); ++column) {
         const auto& [text, equals] = words[column];

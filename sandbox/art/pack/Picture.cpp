@@ -20,18 +20,24 @@ T choose(const std::string& name, std::initializer_list<std::pair<std::string_vi
 Color toColor(const std::string& name) {
     using namespace palette;
     if (name.size() == 7 && name[0] == '#') return rgb(std::stoul(name.substr(1), nullptr, 16));
-    return choose<Color>(
-        name, {{"none", clear},      {"black", black}, {"ink", ink},       {"white", white},   {"cream", cream},
-               {"paper", paper},     {"yellow", yellow}, {"gold", gold},   {"bronze", bronze}, {"brown", brown},
-               {"wood", wood},       {"leather", leather}, {"dark", dark}, {"orange", orange}, {"red", red},
-               {"pink", pink},       {"purple", purple}, {"navy", navy},   {"blue", blue},     {"cyan", cyan},
-               {"teal", teal},       {"green", green},   {"lime", lime},   {"silver", silver}, {"grey", grey}});
+    return choose<Color>(name,
+                         {{"none", clear},  {"black", black},     {"ink", ink},   {"white", white},   {"cream", cream},
+                          {"paper", paper}, {"yellow", yellow},   {"gold", gold}, {"bronze", bronze}, {"brown", brown},
+                          {"wood", wood},   {"leather", leather}, {"dark", dark}, {"orange", orange}, {"red", red},
+                          {"pink", pink},   {"purple", purple},   {"navy", navy}, {"blue", blue},     {"cyan", cyan},
+                          {"teal", teal},   {"green", green},     {"lime", lime}, {"silver", silver}, {"grey", grey}});
 }
 
 State toState(const std::string& name) {
     using enum State;
-    return choose<State>(name, {{"normal", normal}, {"n", normal}, {"pressed", pressed}, {"p", pressed},
-                                {"selected", pressed}, {"s", pressed}, {"disabled", disabled}, {"d", disabled}});
+    return choose<State>(name, {{"normal", normal},
+                                {"n", normal},
+                                {"pressed", pressed},
+                                {"p", pressed},
+                                {"selected", pressed},
+                                {"s", pressed},
+                                {"disabled", disabled},
+                                {"d", disabled}});
 }
 
 Direction toDirection(const std::string& name) {
@@ -42,17 +48,28 @@ Direction toDirection(const std::string& name) {
 Look toLook(const Entry& entry) {
     Look look{.caption = entry.caption, .number = entry.number};
     for (const auto& [key, value] : entry.options) {
-        if (key == "state") look.state = toState(value);
-        else if (key == "color") look.color = toColor(value);
-        else if (key == "text") look.textColor = toColor(value);
-        else if (key == "edge") look.edge = toColor(value);
-        else if (key == "dir") look.direction = toDirection(value);
-        else if (key == "emblem") look.emblem = value;
-        else if (key == "font") look.fontSize = toNumber(value);
-        else if (key == "n") look.number = std::abs(static_cast<int>(toNumber(value)));
-        else if (key == "cols") look.columns = std::max(1, static_cast<int>(toNumber(value)));
-        else if (key == "rows") look.rows = std::max(1, static_cast<int>(toNumber(value)));
-        else if (key == "phase") look.phase = toNumber(value);
+        if (key == "state")
+            look.state = toState(value);
+        else if (key == "color")
+            look.color = toColor(value);
+        else if (key == "text")
+            look.textColor = toColor(value);
+        else if (key == "edge")
+            look.edge = toColor(value);
+        else if (key == "dir")
+            look.direction = toDirection(value);
+        else if (key == "emblem")
+            look.emblem = value;
+        else if (key == "font")
+            look.fontSize = toNumber(value);
+        else if (key == "n")
+            look.number = std::abs(static_cast<int>(toNumber(value)));
+        else if (key == "cols")
+            look.columns = std::max(1, static_cast<int>(toNumber(value)));
+        else if (key == "rows")
+            look.rows = std::max(1, static_cast<int>(toNumber(value)));
+        else if (key == "phase")
+            look.phase = toNumber(value);
         else if (key != "alpha" && key != "pad" && key != "frames" && key != "at") {
             throw std::runtime_error("there is no option '" + key + "'");
         }

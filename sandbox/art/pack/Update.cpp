@@ -112,7 +112,8 @@ UpdateReport update(const fs::path& folder, const Pack& pack, const std::string&
         for (const auto& file : job.files) {
             const auto [maker, isFirst] = makers.emplace(file, &job);
             if (isFirst) continue;
-            job.fault = fmt::format("{}: {} is also made by {}", job.recipe->origin, file, maker->second->recipe->origin);
+            job.fault =
+                fmt::format("{}: {} is also made by {}", job.recipe->origin, file, maker->second->recipe->origin);
             fs::remove(folder / file);  // whichever recipe stays must make it again
         }
     }

@@ -21,7 +21,8 @@ TextStyle Look::lettering(double size, Color normal) const {
 
 Styles::Styles(std::initializer_list<std::pair<const char*, Style>> styles) {
     for (const auto& [name, style] : styles) {
-        if (!registry().emplace(name, style).second) throw std::logic_error(std::string("two styles are called ") + name);
+        if (!registry().emplace(name, style).second)
+            throw std::logic_error(std::string("two styles are called ") + name);
     }
 }
 
