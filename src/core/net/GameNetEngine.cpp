@@ -1,0 +1,78 @@
+#include "core/net/GameNetEngine.h"
+
+#include "core/net/PublicMsgHandler.h"
+#include "engine/scene/Stage.h"
+
+namespace nimbo {
+
+namespace {
+
+constexpr int beforeOtherTimers = -1000;
+constexpr int screenLayerTag = 0;
+
+const LinkListener& linkListener() {
+    return PublicMsgHandler::getInstance().listener;
+}
+
+}  // namespace
+
+GameNetEngine::GameNetEngine()
+    : tick_(mainScheduler().subscribe({.order = beforeOtherTimers}, [this](float) { netWorkOperation(); })) {}
+
+Subscription GameNetEngine::subscribe(MessageId id, ReplyHandler handler) {
+    if (hasListener(id)) return {};
+    addEventListeners(id, std::move(handler));
+    return Subscription([id, serial = lastSerial_] {
+        auto* self = existingInstance();
+        if (self && self->hasListener(id) && self->listeners_.at(id).serial == serial) self->removeEventListeners(id);
+    });
+}
+
+void GameNetEngine::addEventListeners(MessageId id, ReplyHandler handler) {
+    listeners_.try_emplace(id, net_operation{std::move(handler), ++lastSerial_});
+}
+
+void GameNetEngine::removeEventListeners(MessageId id) {
+    listeners_.erase(id);
+}
+
+Node* GameNetEngine::currentScreen() {
+    const Scene* scene = stage().scene();
+    return scene ? scene->child(screenLayerTag) : nullptr;
+}
+
+void GameNetEngine::netWorkOperation() {
+    for (ByteArray& messages : PublicMsgHandler::getInstance().takeReplies()) dispatch(messages);
+}
+
+void GameNetEngine::dispatch(ByteArray& messages) {
+    for (int count = messages.read_ushort(); count > 0; --count) {
+        const MessageId id = messages.read_short();
+        const bool failed = messages.read_bool();
+        const ByteView payload = failed ? ByteView{} : messages.read_bytes(messages.read_ushort());
+        if (messages.exhausted()) return;
+
+        if (failed) linkListener().hideWait();
+        if (!payload.empty()) deliver(id, payload);
+    }
+}
+
+void GameNetEngine::deliver(MessageId id, ByteView payload) {
+    BuffPacket packet(id, payload);
+    if (const auto entry = listeners_.find(id); entry != listeners_.end()) {
+        // A copy, as the handler may remove itself.
+        const ReplyHandler handler = entry->second.handler;
+        handler(packet);
+    } else if (id == msg::kickOut) {
+        linkListener().showNotice(packet.ReadString());
+    } else {
+        linkListener().hideWait();
+    }
+}
+
+void listenForReply(Node& node, MessageId id, ReplyHandler handler) {
+    node.whileOnStage(
+        [id, handler = std::move(handler)] { return GameNetEngine::getInstance().subscribe(id, handler); });
+}
+
+}  // namespace nimbo

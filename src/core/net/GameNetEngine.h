@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/base/Signal.h"
+#include "platform/Singleton.h"
+
+namespace nimbo {
+
+class Node;
+
+/// The packet ends when the handler returns.
+using ReplyHandler = std::function<void(BuffPacket&)>;
+
+/// Hands each reply to the one handler of its id, first thing every frame. The first registration of an id wins until
+/// it is removed; a handler may add and remove listeners, its own too.
+class GameNetEngine : public Singleton<GameNetEngine> {
+public:
+    GameNetEngine();
+
+    /// Ending the subscription removes the entry that this call made, and never another's. It is empty when the id
+    /// was taken.
+    Subscription subscribe(MessageId id, ReplyHandler handler);
+
+    /// Stays until it is removed, so the handler must not outlive what it captures. Nodes use `listenForReply`.
+    void addEventListeners(MessageId id, ReplyHandler handler);
+    /// For whichever `Screen` is the running scene's layer when the reply comes.
+    template <class Screen>
+    void addEventListeners(MessageId id, void (Screen::*handler)(BuffPacket&)) {
+        addEventListeners(id, [handler](BuffPacket& packet) {
+            if (auto* screen = dynamic_cast<Screen*>(currentScreen())) (screen->*handler)(packet);
+        });
+    }
+    /// Whoever registered it.
+    void removeEventListeners(MessageId id);
+    bool hasListener(MessageId id) const { return listeners_.contains(id); }
+
+    /// Delivers the frames that are queued now.
+    void netWorkOperation();
+
+private:
+    struct net_operation {
+        ReplyHandler handler;
+        uint64_t serial = 0;
+    };
+
+    static Node* currentScreen();
+    void dispatch(ByteArray& messages);
+    void deliver(MessageId id, ByteView payload);
+
+    std::map<MessageId, net_operation> listeners_;
+    uint64_t lastSerial_ = 0;
+    Subscription tick_;
+};
+
+/// Registers the handler whenever the node is on stage.
+void listenForReply(Node& node, MessageId id, ReplyHandler handler);
+
+/// `listenForReply(*this, msg::bagView, &GameKnapsack::onGetKnapsackCallBack)`.
+template <class Self, class Owner>
+void listenForReply(Self& node, MessageId id, void (Owner::*handler)(BuffPacket&)) {
+    listenForReply(node, id, [&node, handler](BuffPacket& packet) { (node.*handler)(packet); });
+}
+
+}  // namespace nimbo
