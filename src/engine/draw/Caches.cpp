@@ -7,15 +7,9 @@
 
 #include "engine/services/Files.h"
 #include "engine/services/Value.h"
-#include "platform/Singleton.h"
 
 namespace nimbo {
 namespace {
-
-struct Caches : Singleton<Caches> {
-    TextureCache textures;
-    FrameCache frames;
-};
 
 /// Reads the numbers out of "{1,2}" or "{{1,2},{3,4}}".
 template <size_t count>
@@ -65,14 +59,6 @@ std::string pictureOf(const Value& sheet, std::filesystem::path list) {
 }
 
 }  // namespace
-
-TextureCache& textureCache() {
-    return Caches::getInstance().textures;
-}
-
-FrameCache& frameCache() {
-    return Caches::getInstance().frames;
-}
 
 TexturePtr TextureCache::load(std::string_view file) {
     if (TexturePtr known = find(file)) return known;

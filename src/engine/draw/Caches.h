@@ -48,7 +48,6 @@ private:
     std::map<std::string, std::set<std::string>, std::less<>> sheets_;
 };
 
-/// Both are made on first use and end with the singletons.
 TextureCache& textureCache();
 FrameCache& frameCache();
 

@@ -52,8 +52,9 @@ ParticleEmitter::ParticleEmitter(const Value& settings, TexturePtr picture) : pi
         const auto channel = [&](const char* name) {
             return Range{number(end + "Color" + name), number(end + "ColorVariance" + name)};
         };
-        return std::array{channel("Red"),   channel("Green"),           channel("Blue"),
-                          channel("Alpha"), range(end + "ParticleSize"), range(rotation)};
+        return std::array{
+            channel("Red"), channel("Green"), channel("Blue"), channel("Alpha"), range(end + "ParticleSize"),
+            range(rotation)};
     };
 
     if (settings["blendFuncDestination"].asInt() == factorOne) blend_ = additiveBlend;
@@ -99,7 +100,8 @@ void ParticleEmitter::step(float seconds) {
     // The rate is the one that just keeps the emitter full.
     const float emitting = duration_ < 0 ? seconds : std::clamp(duration_ - elapsed_, 0.f, seconds);
     elapsed_ += seconds;
-    owed_ = std::min<float>(capacity_ - particles_.size(), owed_ + emitting * capacity_ / std::max(shortestLife, life_.mean));
+    owed_ = std::min<float>(capacity_ - particles_.size(),
+                            owed_ + emitting * capacity_ / std::max(shortestLife, life_.mean));
     for (; owed_ >= 1; --owed_) particles_.push_back(newParticle());
 }
 
@@ -110,7 +112,8 @@ void ParticleEmitter::draw(Renderer& renderer, const Transform& toWorld) {
         };
         const Point turn = directionOf(-now(spin));
         const Transform placed{turn.x, turn.y, -turn.y, turn.x, particle.position.x, particle.position.y};
-        renderer.picture({picture_.get(), blend_}, {}, Rect::around({}, {now(diameter), now(diameter)}), toWorld * placed,
+        renderer.picture({picture_.get(), blend_}, {}, Rect::around({}, {now(diameter), now(diameter)}),
+                         toWorld * placed,
                          {toByte(now(red)), toByte(now(green)), toByte(now(blue)), toByte(now(alpha))});
     }
 }
