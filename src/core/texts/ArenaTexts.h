@@ -6,14 +6,14 @@
 
 namespace nimbo::text {
 
+// Each text stays on one line, so that a search finds it.
+// clang-format off
+
 // Arena and brawl.
 inline constexpr std::string_view arenaSeatFree = "等你来占桩";
 inline constexpr std::string_view awaitingChallenge = "等待挑战";
 inline constexpr std::string_view enteringArenaIn = "%d秒后自动进入竞技场";
-inline constexpr std::string_view brawlRules =
-    "大乱斗每天开启时间为：20:00~20:30;"
-    "\n在这个时间段可进入，不限玩家等级；\n进入后击杀其他玩家即可获得积分；\n积分可以参与排行；\n击杀1个玩家即可获得1点"
-    "积分，被击杀玩家不扣除积分；";
+inline constexpr std::string_view brawlRules = "大乱斗每天开启时间为：20:00~20:30;\n在这个时间段可进入，不限玩家等级；\n进入后击杀其他玩家即可获得积分；\n积分可以参与排行；\n击杀1个玩家即可获得1点积分，被击杀玩家不扣除积分；";
 
 // Duel records.
 inline constexpr std::string_view duelLevel = "<html><t>LV:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
@@ -32,5 +32,7 @@ inline constexpr std::string_view rewardLabel = "奖励：";
 inline constexpr std::string_view towerRewards = "获得经验：%d\n获得银币：%d\n%s";
 inline constexpr std::string_view ownBrawlScore = "你的积分：%d    %s";
 inline constexpr std::string_view brawlScoreRow = "%d、%s      %d";
+
+// clang-format on
 
 }  // namespace nimbo::text

@@ -6,13 +6,14 @@
 
 namespace nimbo::text {
 
+// Each text stays on one line, so that a search finds it.
+// clang-format off
+
 // Skills.
 inline constexpr std::string_view skillNameLabel = "<html><t>技能名称：<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view skillLevelLabel = "<html><t>等   级：<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
-inline constexpr std::string_view skillUpgradeCost =
-    "升级条件：\n<html><t>角色等级：%d<t/><c>%d,%d,%d<c/><html/>\n<html><t>升级消耗：%d 银币<t/><c>%d,%d,%d<c/><html/>";
-inline constexpr std::string_view skillUpgradeCondition =
-    "升级条件：\n<html><t>角色等级：%d<t/><c>%d,%d,%d<c/><html/>\n<html><t>%s<t/><html/>";
+inline constexpr std::string_view skillUpgradeCost = "升级条件：\n<html><t>角色等级：%d<t/><c>%d,%d,%d<c/><html/>\n<html><t>升级消耗：%d 银币<t/><c>%d,%d,%d<c/><html/>";
+inline constexpr std::string_view skillUpgradeCondition = "升级条件：\n<html><t>角色等级：%d<t/><c>%d,%d,%d<c/><html/>\n<html><t>%s<t/><html/>";
 inline constexpr std::string_view skillAtTopLevel = "<html><t>(已到达最高等级)<t/><c>255,0,0<c/><html/>";
 inline constexpr std::string_view activeSkill = "(主动技能)";
 inline constexpr std::string_view passiveSkill = "(被动技能)";
@@ -40,5 +41,7 @@ inline constexpr std::string_view hitName = "命中";
 inline constexpr std::string_view dodgeName = "闪避";
 inline constexpr std::string_view critName = "暴击";
 inline constexpr std::string_view allAttributesName = "全部属性";
+
+// clang-format on
 
 }  // namespace nimbo::text

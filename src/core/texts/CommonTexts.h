@@ -7,6 +7,9 @@
 
 namespace nimbo::text {
 
+// Each text stays on one line, so that a search finds it.
+// clang-format off
+
 // Digits and separators.
 inline constexpr std::string_view argumentSeparator = "&";
 inline constexpr std::string_view atSign = "@";
@@ -22,8 +25,7 @@ inline constexpr std::string_view noAnnouncement = "暂无公告";
 inline constexpr std::string_view hoursMinutesSeconds = "%02d:%02d:%02d";
 inline constexpr std::string_view perfectionLabel = "<html><t>完美度<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view vipLevelTooLow = "对不起，Vip等级不足";
-inline constexpr std::string_view currentProgress =
-    "<html><t>当前进度: <t/><c>255,255,255<c/><m>88,55,27<m/><html/><html><t>%d/%d<t/><html/>";
+inline constexpr std::string_view currentProgress = "<html><t>当前进度: <t/><c>255,255,255<c/><m>88,55,27<m/><html/><html><t>%d/%d<t/><html/>";
 inline constexpr std::string_view noneYet = "暂无";
 
 // Column titles.
@@ -62,5 +64,7 @@ inline constexpr std::array<std::string_view, 4> careerNames{"剑士", "机械�
 inline constexpr std::array<std::string_view, 5> qualityNames{"普通", "绿品", "蓝品", "紫品", "橙品"};
 inline constexpr std::array<std::string_view, 2> onlineStates{"离线", "在线"};
 inline constexpr std::array<std::string_view, 7> digits{"0", "1", "2", "3", "4", "5", "6"};
+
+// clang-format on
 
 }  // namespace nimbo::text

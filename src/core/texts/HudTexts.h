@@ -7,9 +7,11 @@
 
 namespace nimbo::text {
 
+// Each text stays on one line, so that a search finds it.
+// clang-format off
+
 // Auto-combat.
-inline constexpr std::string_view autoCombatSkillsTitle =
-    "<html><t>技能设置<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
+inline constexpr std::string_view autoCombatSkillsTitle = "<html><t>技能设置<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view autoCombatSkillsHint = "请选择挂机自动使用的技能（点击勾选）";
 inline constexpr std::string_view autoCombatAcceptTeams = "挂机时自动接受【组队邀请】";
 inline constexpr std::string_view autoCombatStopHint = "注：点击地图或方向键可停止挂机";
@@ -45,25 +47,44 @@ inline constexpr std::string_view alreadyOnLine = "当前在%d线，请选择其
 
 /// By feature id.
 inline constexpr std::array<std::string_view, 38> featureNames{
-    "CIDTYPE_MORE",           "CIDTYPE_ROLE",
-    "CIDTYPE_TASK",           "CIDTYPE_GIFTBOX",
-    "CIDTYPE_DAILY",          "CIDTYPE_MAIL",
-    "CIDTYPE_REPUTATIONSHOP", "CIDTYPE_EXCHANGE",
-    "CIDTYPE_BANK",           "CIDTYPE_BUSINESSMAN",
-    "CIDTYPE_SHOPINGMALL",    "CIDTYPE_HANG",
-    "CIDTYPE_OPTIONS",        "CIDTYPE_RECHARGEGIFT",
-    "CIDTYPE_VIPRECHARGE",    "CIDTYPE_VIP",
-    "CIDTYPE_SKILL",          "CIDTYPE_PET",
-    "CIDTYPE_COMPOUNDTYPE",   "CIDTYPE_SOCIAL",
-    "CIDTYPE_WINGS",          "CIDTYPE_GEMSTONE",
-    "CIDTYPE_WELFARE",        "CIDTYPE_LUCKYBOX",
-    "CIDTYPE_MULTIDUPLICATE", "CIDTYPE_COLOSSEUM",
-    "CIDTYPE_CHALLENGE",      "CIDTYPE_PETLOTTERY",
-    "CIDTYPE_SOULSTAR",       "CIDTYPE_EXCHANGESLIVER",
-    "CIDTYPE_DAILYSCHEDULE",  "CIDTYPE_WELFARE",
-    "CIDTYPE_RANKING",        "CIDTYPE_UNION",
-    "CIDTYPE_ARENA",          "CIDTYPE_HITMONEY",
-    "CIDTYPE_GETGEM",         "CIDTYPE_DRAGONTOWER",
+    "CIDTYPE_MORE",
+    "CIDTYPE_ROLE",
+    "CIDTYPE_TASK",
+    "CIDTYPE_GIFTBOX",
+    "CIDTYPE_DAILY",
+    "CIDTYPE_MAIL",
+    "CIDTYPE_REPUTATIONSHOP",
+    "CIDTYPE_EXCHANGE",
+    "CIDTYPE_BANK",
+    "CIDTYPE_BUSINESSMAN",
+    "CIDTYPE_SHOPINGMALL",
+    "CIDTYPE_HANG",
+    "CIDTYPE_OPTIONS",
+    "CIDTYPE_RECHARGEGIFT",
+    "CIDTYPE_VIPRECHARGE",
+    "CIDTYPE_VIP",
+    "CIDTYPE_SKILL",
+    "CIDTYPE_PET",
+    "CIDTYPE_COMPOUNDTYPE",
+    "CIDTYPE_SOCIAL",
+    "CIDTYPE_WINGS",
+    "CIDTYPE_GEMSTONE",
+    "CIDTYPE_WELFARE",
+    "CIDTYPE_LUCKYBOX",
+    "CIDTYPE_MULTIDUPLICATE",
+    "CIDTYPE_COLOSSEUM",
+    "CIDTYPE_CHALLENGE",
+    "CIDTYPE_PETLOTTERY",
+    "CIDTYPE_SOULSTAR",
+    "CIDTYPE_EXCHANGESLIVER",
+    "CIDTYPE_DAILYSCHEDULE",
+    "CIDTYPE_WELFARE",
+    "CIDTYPE_RANKING",
+    "CIDTYPE_UNION",
+    "CIDTYPE_ARENA",
+    "CIDTYPE_HITMONEY",
+    "CIDTYPE_GETGEM",
+    "CIDTYPE_DRAGONTOWER",
 };
 /// By `OptionKey`.
 inline constexpr std::array<std::string_view, 6> settingLabels{
@@ -74,5 +95,7 @@ inline constexpr std::array<std::string_view, 6> settingLabels{
     "<html><t>关闭他人效果<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
     "<html><t>锁定方向键<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
 };
+
+// clang-format on
 
 }  // namespace nimbo::text

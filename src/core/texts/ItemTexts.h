@@ -7,6 +7,9 @@
 
 namespace nimbo::text {
 
+// Each text stays on one line, so that a search finds it.
+// clang-format off
+
 // Selling, and the menus of bag and storage.
 inline constexpr std::string_view askSellPrefix = "是否出售";
 inline constexpr std::string_view askSellGain = "，获得游戏币";
@@ -52,5 +55,7 @@ inline constexpr std::array<std::string_view, 3> storageItemMenu{menuTakeOut, me
 inline constexpr std::array<std::string_view, 2> equipStates{"未装备", "已装备"};
 inline constexpr std::array<std::string_view, 3> bagEquipmentMenu{menuEquip, menuView, menuSell};
 inline constexpr std::array<std::string_view, 2> wornEquipmentMenu{menuTakeOff, menuView};
+
+// clang-format on
 
 }  // namespace nimbo::text

@@ -6,6 +6,9 @@
 
 namespace nimbo::text {
 
+// Each text stays on one line, so that a search finds it.
+// clang-format off
+
 // Kind marks, states and labels.
 inline constexpr std::string_view mainQuestMark = "主";
 inline constexpr std::string_view sideQuestMark = "支";
@@ -27,7 +30,8 @@ inline constexpr std::string_view questRewardLabel = "任务奖励:";
 
 // Giving up.
 inline constexpr std::string_view giveUpAskClint = "这任务也太坑爹了吧,这么难完成,还是回去问问克林特有没有什么方法吧.";
-inline constexpr std::string_view giveUpAskChrom =
-    "这次的任务又这么坑爹,再待下去也没有什么意义,还是回去问问库洛姆有没有什么方法吧.";
+inline constexpr std::string_view giveUpAskChrom = "这次的任务又这么坑爹,再待下去也没有什么意义,还是回去问问库洛姆有没有什么方法吧.";
+
+// clang-format on
 
 }  // namespace nimbo::text

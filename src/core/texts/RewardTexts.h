@@ -6,6 +6,9 @@
 
 namespace nimbo::text {
 
+// Each text stays on one line, so that a search finds it.
+// clang-format off
+
 // Achievements.
 inline constexpr std::string_view roleAchievements = "角色成就";
 inline constexpr std::string_view questAchievements = "任务成就";
@@ -15,8 +18,7 @@ inline constexpr std::string_view specialAchievements = "特殊成就";
 inline constexpr std::string_view achievementProgress = "进度";
 
 // Gift codes and announcements.
-inline constexpr std::string_view giftCodeHint =
-    "在此输入礼包兑换码，点击\"<html><t>领取礼包<t/><c>255,255,0<c/><m>76,17,79<m/><html/>\"";
+inline constexpr std::string_view giftCodeHint = "在此输入礼包兑换码，点击\"<html><t>领取礼包<t/><c>255,255,0<c/><m>76,17,79<m/><html/>\"";
 inline constexpr std::string_view enterCardNumber = "请输入卡号:";
 
 // Offline experience.
@@ -25,10 +27,8 @@ inline constexpr std::string_view claimOfflineExperience = "离线经验领取";
 inline constexpr std::string_view recoverExperience = "经验找回";
 inline constexpr std::string_view offlineMinutes = "当前累计离线<html><t>%d<t/><c>0,255,0<c/><html/>分钟";
 inline constexpr std::string_view offlineGoldHint = "注:花费少量金币可领取更多经验";
-inline constexpr std::string_view vipExtraDrawHint =
-    "成为vip,即可每天抽取一次额外奖励，vip等级越高，奖励数量越多，内容越好";
-inline constexpr std::string_view vipExperienceMultiple =
-    "(当前<html><t>vip<t/><c>255,255,0<c/><html/>可领取%.1f倍经验)";
+inline constexpr std::string_view vipExtraDrawHint = "成为vip,即可每天抽取一次额外奖励，vip等级越高，奖励数量越多，内容越好";
+inline constexpr std::string_view vipExperienceMultiple = "(当前<html><t>vip<t/><c>255,255,0<c/><html/>可领取%.1f倍经验)";
 
 // Monthly sign-in and growth fund.
 inline constexpr std::string_view monthSignInRewards = "%d月签到奖励";
@@ -41,9 +41,10 @@ inline constexpr std::string_view fullAttendanceReward = "全勤奖，可得%s,�
 // Treasure boxes and jackpot.
 inline constexpr std::string_view freeBoxOpensLeft = "剩余免费开启宝箱次数:<html><t>%d<t/><c><0,255,0><c/><html/>";
 inline constexpr std::string_view openBoxForGold = "花费<html><t>%d<t/><c><255,0,0><c/><html/>金币开启宝箱";
-inline constexpr std::string_view purchasesLeft =
-    "剩余购买次数:<html><t>%d<t/><c><0,255,0><c/><html/>/<html><t>%d<t/><c><255,0,0><c/><html/>";
+inline constexpr std::string_view purchasesLeft = "剩余购买次数:<html><t>%d<t/><c><0,255,0><c/><html/>/<html><t>%d<t/><c><255,0,0><c/><html/>";
 inline constexpr std::string_view jackpotWinner = "<html><t>%s<t/><c>0,0,255<c/><u>1<u/><html/>获得%.2f%%奖池奖金";
 inline constexpr std::string_view silverPrize = "银币%d";
+
+// clang-format on
 
 }  // namespace nimbo::text
