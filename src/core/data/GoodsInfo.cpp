@@ -1,0 +1,64 @@
+#include "core/data/GoodsInfo.h"
+
+#include "core/wire/BuffPacket.h"
+
+namespace nimbo {
+
+std::optional<playerGoodsLocationType> goodsLocationFromWire(int8_t code) {
+    switch (code) {
+        case 0: return playerGoodsLocationType::bag;
+        case 1: return playerGoodsLocationType::equipment;
+        case 2: return playerGoodsLocationType::storage;
+        default: return std::nullopt;
+    }
+}
+
+GoodsInfo GoodsInfo::read(BuffPacket& packet) {
+    const int32_t id = packet.ReadInt32();
+    if (id < 1) return emptyCell(noSlot);
+    return {
+        .goodsId = id,
+        .name = packet.ReadString(),
+        .slot = packet.ReadInt16(),
+        .count = packet.ReadInt16(),
+        .icon = packet.ReadInt16(),
+        .kind = packet.ReadInt16(),
+        .extraByte = packet.ReadInt8(),
+        .nameColour = packet.ReadInt8(),
+        .quality = packet.ReadInt8(),
+        .salePrice = packet.ReadInt32(),
+        .category = GoodsCategory{packet.ReadInt8()},
+        .effectId = packet.ReadInt16(),
+        .isEmpty = false,
+        .cellState = CellState::open,
+        .extraByte2 = packet.ReadInt8(),
+        .extraByte3 = packet.ReadInt8(),
+        .itemLevel = packet.ReadUInt8(),
+        .batchUse = packet.ReadBool(),
+    };
+}
+
+void goodsInfoAttCpy(GoodsInfo& to, const GoodsInfo& from) {
+    GoodsInfo item = from;
+    item.isEmpty = to.isEmpty;
+    item.cellState = to.cellState;
+    to = std::move(item);
+}
+
+sGoods sGoods::read(BuffPacket& packet) {
+    return {
+        .id = packet.ReadInt32(),
+        .name = packet.ReadString(),
+        .icon = packet.ReadInt16(),
+        .quality = packet.ReadInt8(),
+        .frame = packet.ReadInt8(),
+        .price = packet.ReadInt32(),
+        .extraValue = packet.ReadInt32(),
+        .extraByte1 = packet.ReadInt8(),
+        .extraByte2 = packet.ReadInt8(),
+        .effect = packet.ReadInt16(),
+        .description = packet.ReadString(),
+    };
+}
+
+}  // namespace nimbo
