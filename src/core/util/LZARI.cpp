@@ -184,9 +184,11 @@ public:
         }
 
         Match best;
-        for (size_t from = latest_[hashAt(place)]; place - from <= windowSize - longestMatch && best.length < ahead.size();
+        for (size_t from = latest_[hashAt(place)];
+             place - from <= windowSize - longestMatch && best.length < ahead.size();
              from = earlier_[from % windowSize]) {
-            const auto length = static_cast<size_t>(std::ranges::mismatch(ahead, text_.substr(from)).in1 - ahead.begin());
+            const auto length =
+                static_cast<size_t>(std::ranges::mismatch(ahead, text_.substr(from)).in1 - ahead.begin());
             if (length > best.length) best = {length, place - from};
         }
         return best;
