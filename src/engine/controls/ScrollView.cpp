@@ -151,8 +151,11 @@ void ScrollView::touchMoved(const Touch& touch) {
 void ScrollView::touchEnded(const Touch& touch) {
     if (!dragging_ || touch.finger != finger_) return;
     track(toLocal(touch.location));
-    const Point velocity = touchHasMoved_ ? fingerVelocity() : Point{};
-    dragging_ = touchHasMoved_ = false;
+    dragging_ = false;
+    if (!std::exchange(touchHasMoved_, false)) return springBack();
+
+    moveContainer(offset());
+    const Point velocity = fingerVelocity();
     if (velocity.length() < slowestCoast || restingOffset(offset()) != offset()) return springBack();
     stopGliding();
     velocity_ = velocity;
@@ -182,8 +185,12 @@ Point ScrollView::restingOffset(Point offset) const {
 }
 
 void ScrollView::moveContainer(Point offset) {
+    // A listener may hold the content in place by setting the offset at every step.
+    if (announcing_ && offset == this->offset()) return;
     container_->setPosition(offset);
+    const bool outer = std::exchange(announcing_, true);
     scrolled();
+    announcing_ = outer;
 }
 
 void ScrollView::track(Point location) {

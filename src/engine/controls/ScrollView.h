@@ -43,7 +43,7 @@ public:
     bool dragging() const { return dragging_; }
     bool touchHasMoved() const { return touchHasMoved_; }
 
-    /// For every step of the offset.
+    /// For every step of the offset, and once more where a drag lets go, no longer `dragging`. It may set the offset.
     std::function<void()> onScroll;
 
     void remove(Node* child, Removal removal = Removal::stopActivity) override;
@@ -84,6 +84,7 @@ private:
     ScrollDirection direction_;
     bool bounces_ = true;
     bool clips_ = true;
+    bool announcing_ = false;
     bool dragging_ = false;
     bool touchHasMoved_ = false;
 };

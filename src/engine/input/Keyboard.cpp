@@ -5,8 +5,8 @@ namespace nimbo {
 bool Keyboard::attach(TextReceiver& receiver) {
     if (receiver_ == &receiver) return true;
     if (!receiver.mayAttach()) return false;
-    // Moving between fields hides and shows again, so that the field left behind gets its did-hide.
-    if (receiver_ && !detach(*receiver_)) return false;
+    if (receiver_ && !receiver_->mayDetach()) return false;
+    if (auto* previous = std::exchange(receiver_, nullptr)) previous->detached();
     if (receiver_) return receiver_ == &receiver;  // A listener has given the keyboard away meanwhile.
 
     receiver_ = &receiver;

@@ -34,6 +34,7 @@ struct KeyboardChange {
 /// The input method. Its four phases are announced in order on every host, with or without a keyboard on screen.
 class Keyboard {
 public:
+    /// Taking over from another receiver announces the showing again, and no hiding.
     bool attach(TextReceiver& receiver);
     bool detach(TextReceiver& receiver);
     /// For a receiver that is ending: detaches without asking or calling it.
