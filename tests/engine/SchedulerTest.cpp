@@ -33,7 +33,13 @@ TEST_F(SchedulerTest, TicksMayStartAndStopAnything) {
     scene().everyFrame("a", [&, name = std::string(40, 'a')](float) {
         scene().stopTimers();
         log += name[0];
-        scene().after(0, [&] { scene().after(0, [&] { log += 'c'; }, "once"); }, "once");
+        scene().after(
+            0,
+            [&] {
+                scene().after(
+                    0, [&] { log += 'c'; }, "once");
+            },
+            "once");
     });
     scene().everyFrame("b", [&](float) { log += 'b'; });
     step(2);

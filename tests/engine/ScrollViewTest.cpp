@@ -108,16 +108,15 @@ TEST_F(ScrollViewTest, LeavingTheStageEndsADrag) {
 class TableViewTest : public EngineTest {
 protected:
     void show(ScrollDirection direction) {
-        TableView::Source source{
-            .count = [this] { return static_cast<int>(sizes.size()); },
-            .cellSize = [this](int index) { return sizes.at(index); },
-            .fill =
-                [this](TableCell& cell, int index) {
-                    cellsUsed.insert(&cell);
-                    cell.removeChildren();
-                    cell.add(make<TextLabel>(std::to_string(index)), {.at = cell.size().center()});
-                },
-            .tapped = [this](TableCell& cell) { taps.push_back(cell.index()); }};
+        TableView::Source source{.count = [this] { return static_cast<int>(sizes.size()); },
+                                 .cellSize = [this](int index) { return sizes.at(index); },
+                                 .fill =
+                                     [this](TableCell& cell, int index) {
+                                         cellsUsed.insert(&cell);
+                                         cell.removeChildren();
+                                         cell.add(make<TextLabel>(std::to_string(index)), {.at = cell.size().center()});
+                                     },
+                                 .tapped = [this](TableCell& cell) { taps.push_back(cell.index()); }};
         table = scene().add(make<TableView>(Size{100, 100}, direction, source));
         table->reload();
     }

@@ -28,7 +28,8 @@ private:
     std::shared_ptr<const Recipe> recipe_;
 };
 
-/// Durations are seconds. An action of no duration ends on the first frame that advances it.
+/// Durations are seconds. An action starts from the node as the first frame that advances it finds it; one of no
+/// duration ends on that frame.
 namespace act {
 
 /// Moves on one node add up, and go on from wherever other code puts the node meanwhile.

@@ -18,7 +18,6 @@ struct ActionPlayer::Run {
     bool live() const { return !performer.stopped; }
 
     void advance(float seconds) {
-        if (!playback) playback = action.recipe().start(performer);
         time += seconds;
         if (playback(time)) performer.stopped = true;
     }
@@ -56,6 +55,10 @@ void ActionPlayer::setPaused(bool paused) {
 
 void ActionPlayer::advance(float seconds) {
     advancing_ = true;
+    // Actions that begin together all see the node as it is before any of them moves it.
+    for (const auto& run : runs_) {
+        if (!run->playback) run->playback = run->action.recipe().start(run->performer);
+    }
     // By index: a step may start further actions, which wait for the next frame.
     for (size_t i = 0, count = runs_.size(); i < count && !paused_; ++i) {
         if (runs_[i]->live()) runs_[i]->advance(seconds);
