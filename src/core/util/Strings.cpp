@@ -44,6 +44,13 @@ std::string& Trim_line_feed(std::string& text) {
     return Replace_all_distinct(text, "\\n", "\n");
 }
 
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
+
 std::vector<std::string> SplitString(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     while (!text.empty()) {

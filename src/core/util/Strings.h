@@ -14,6 +14,8 @@ std::string& Replace_all_distinct(std::string& text, std::string_view from, std:
 int replace(std::string& text, std::string_view from, std::string_view to);
 /// Turns each backslash followed by "n" into a line feed.
 std::string& Trim_line_feed(std::string& text);
+/// Without the blanks and tabs at both ends.
+std::string_view trimmed(std::string_view text);
 
 /// Empty pieces stay, except the one after a separator at the very end.
 std::vector<std::string> SplitString(std::string_view text, char separator);

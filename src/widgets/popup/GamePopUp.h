@@ -43,6 +43,7 @@ public:
     void popupRCallback();
 
 private:
+    /// Sends that command of the front record, or none for null, and moves on.
     void answer(std::string GamePopUpData::*command);
     void timeUp();
     /// Drops the front record and shows the next.

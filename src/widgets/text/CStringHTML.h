@@ -35,6 +35,9 @@ struct CStringHTML {
 
 namespace markup {
 
+/// A byte and the continuation bytes after it; nothing of an empty text.
+std::string_view firstCharacter(std::string_view text);
+
 /// From the key's first opening tag to its last closing one. Without them: the whole body for 't', else nothing.
 std::string_view getValueByKeyString(std::string_view body, char key);
 

@@ -36,8 +36,7 @@ struct RichTextStyle {
 };
 
 /// Shows mark-up as lines of text runs and pictures; anchored at its lower left corner and as large as its lines.
-/// `text()` is what the player reads, without the mark-up.
-class SkLabelExtHTML : public Label {
+class SkLabelExtHTML : public Node {
 public:
     static constexpr int containerTag = 9527;
 
@@ -71,17 +70,15 @@ protected:
         Weak<Node> node;
     };
 
-    /// Lays out `pieces`, each of which starts a run of its own; a picture's text is its file.
+    /// Lays out `pieces`, each of which starts a run of its own.
     void build(std::string markup, const std::vector<CStringHTML>& pieces);
     const std::vector<Run>& runs() const { return runs_; }
     /// Null when it cannot be had.
     virtual Node* makePicture(std::string_view name);
 
 private:
-    using Label::setText;
     using Report = void (SkLabelExtHTMLDelegate::*)(SkLabelExtHTML&, Node&, const CStringHTML&);
 
-    void layOut() override {}
     void updateTouchRule();
     std::optional<size_t> runAt(Point world) const;
     void report(Report event, size_t run);

@@ -1,0 +1,232 @@
+#include "widgets/text/SkLabelExtHTML.h"
+
+#include <algorithm>
+
+#include "core/util/Strings.h"
+#include "engine/scene/Layer.h"
+#include "engine/services/Files.h"
+#include "widgets/Pictures.h"
+
+namespace nimbo {
+namespace {
+
+/// Mark-up comes from other players too; a run in larger letters than these is left out.
+constexpr int maxFontSize = 200;
+constexpr float underlineHeight = 2;
+
+/// Breaks pieces into runs and lines. A run never spans two pieces or two lines; lines break at any character.
+class Typesetter {
+public:
+    struct Piece {
+        CStringHTML record;
+        Node* node;
+    };
+    using Line = std::vector<Piece>;
+
+    explicit Typesetter(const RichTextStyle& style) : style_(style), wraps_(style.wrap != Size{}) {}
+
+    void addPicture(const CStringHTML& record, Node* picture) {
+        if (!picture) return;
+        if (overflows(picture->width())) lines_.emplace_back();
+        lines_.back().push_back({record, picture});
+    }
+
+    void addText(const CStringHTML& record) {
+        const TextStyle look = lookOf(record);
+        if (look.size > maxFontSize) return;
+
+        std::string run;
+        const auto closeRun = [&] {
+            if (run.empty()) return;
+            Piece& piece = lines_.back().emplace_back(record, make<TextLabel>(run, look));
+            piece.record.text = std::exchange(run, {});
+        };
+        for (std::string_view rest = record.text; !rest.empty();) {
+            const std::string_view character = markup::firstCharacter(rest);
+            rest.remove_prefix(character.size());
+
+            const bool newline = character.front() == '\n';
+            if (newline || (wraps_ && overflows(measureText(character, look).width))) {
+                closeRun();
+                lines_.emplace_back();
+            }
+            if (newline) {
+                x_ = 0;
+            } else {
+                run += character;
+            }
+        }
+        closeRun();
+    }
+
+    std::vector<Line>& lines() { return lines_; }
+
+    /// A line without runs is as large as the one before it.
+    std::vector<Size> lineSizes() const {
+        std::vector<Size> sizes;
+        Size size;
+        for (const Line& line : lines_) {
+            if (!line.empty()) size = {};
+            for (const Piece& piece : line) {
+                size = {size.width + piece.node->width(), std::max(size.height, piece.node->height())};
+            }
+            sizes.push_back(size);
+        }
+        return sizes;
+    }
+
+    Size sizeAround(const std::vector<Size>& lineSizes) const {
+        if (lines_.size() == 1 && lines_.front().empty()) return style_.wrap;
+        Size size;
+        for (const Size line : lineSizes) size = {std::max(size.width, line.width), size.height + line.height};
+        return {wraps_ ? style_.wrap.width : size.width, size.height};
+    }
+
+private:
+    /// Moves on by that width; true when it had to go to the start of a new line for it.
+    bool overflows(float width) {
+        x_ += width;
+        if (!wraps_ || x_ <= style_.wrap.width) return false;
+        x_ = width;
+        return true;
+    }
+
+    TextStyle lookOf(const CStringHTML& record) const {
+        TextStyle look{.size = static_cast<float>(record.fontSize > 0 ? record.fontSize : style_.size),
+                       .color = record.color};
+        if (const Rgb outline = record.strokeColor != noOutline ? record.strokeColor : style_.outline;
+            outline != noOutline) {
+            look.outline = outline;
+        }
+        if (record.shadow > 0) {
+            look.shadow = withAlpha(color::black);
+            look.shadowOffset = {record.shadow, record.shadow};
+        }
+        if (staysInside(record.fontName)) look.font = record.fontName;
+        return look;
+    }
+
+    const RichTextStyle& style_;
+    const bool wraps_;
+    std::vector<Line> lines_{1};
+    float x_ = 0;
+};
+
+float indent(Align align, float spare) {
+    return align == Align::left ? 0 : align == Align::center ? spare / 2 : spare;
+}
+
+}  // namespace
+
+SkLabelExtHTML::SkLabelExtHTML(std::string_view markup, const RichTextStyle& style) {
+    setStyle(style);
+    setString(markup);
+}
+
+void SkLabelExtHTML::setStyle(const RichTextStyle& style) {
+    style_ = style;
+    updateTouchRule();
+}
+
+void SkLabelExtHTML::setDelegate(SkLabelExtHTMLDelegate* delegate) {
+    style_.delegate = delegate;
+    updateTouchRule();
+}
+
+void SkLabelExtHTML::updateTouchRule() {
+    // Most labels are only read; a claim that nobody hears of and that hides nothing is not worth a handler.
+    if (style_.delegate || style_.swallows) {
+        listenForTouches({.priority = style_.priority, .swallows = style_.swallows});
+    } else if (listensForTouches()) {
+        ignoreTouches();
+    }
+}
+
+void SkLabelExtHTML::setString(std::string_view markup) {
+    std::string text(markup);
+    Trim_line_feed(text);
+    int counter = 0;
+    const std::vector<CStringHTML> segments = markup::readSegments(text, counter, style_.color);
+    build(std::move(text), segments);
+}
+
+Node* SkLabelExtHTML::makePicture(std::string_view name) {
+    return getSprite(name);
+}
+
+void SkLabelExtHTML::build(std::string markup, const std::vector<CStringHTML>& pieces) {
+    markup_ = std::move(markup);
+    runs_.clear();
+    touchedRun_.reset();
+    removeChildren();
+
+    Typesetter typesetter(style_);
+    for (const CStringHTML& piece : pieces) {
+        if (piece.isPicture) {
+            typesetter.addPicture(piece, makePicture(piece.text));
+        } else {
+            typesetter.addText(piece);
+        }
+    }
+    lineSizes_ = typesetter.lineSizes();
+    setSize(typesetter.sizeAround(lineSizes_));
+
+    Node* container = add(make<Node>(), {.z = containerTag, .tag = containerTag});
+    container->setSize(size());
+    float bottom = height();
+    for (size_t line = 0; line < lineSizes_.size(); ++line) {
+        bottom -= lineSizes_[line].height;
+        float x = indent(style_.align, width() - lineSizes_[line].width);
+        for (auto& [record, node] : typesetter.lines()[line]) {
+            const int index = static_cast<int>(runs_.size());
+            container->add(node, {.at = Point{x, bottom} + node->size().center(), .z = index, .tag = index});
+            x += node->width();
+            if (record.underline) {
+                node->add(make<ColorLayer>(withAlpha(record.color), Size{node->width(), underlineHeight}));
+            }
+            record.segment = 0;
+            runs_.push_back({std::move(record), node});
+        }
+    }
+}
+
+std::optional<size_t> SkLabelExtHTML::runAt(Point world) const {
+    const Point local = toLocal(world);
+    for (size_t run = 0; run < runs_.size(); ++run) {
+        if (runs_[run].node && runs_[run].node->bounds().contains(local)) return run;
+    }
+    return std::nullopt;
+}
+
+void SkLabelExtHTML::report(Report event, size_t run) {
+    const Run copy = runs_[run];
+    if (style_.delegate && copy.node) (style_.delegate->*event)(*this, *copy.node, copy.record);
+}
+
+bool SkLabelExtHTML::touchBegan(const Touch& touch) {
+    const Point at = touch.location;
+    const bool reachable =
+        shown() && Rect({}, size()).contains(toLocal(at)) && (!viewRect || viewRect->contains(at)) && !clippedAt(at);
+    touchedRun_ = reachable ? runAt(at) : std::nullopt;
+    if (!touchedRun_) return false;
+    report(&SkLabelExtHTMLDelegate::skLabelExtHTMLTouchedBegin, *touchedRun_);
+    return true;
+}
+
+void SkLabelExtHTML::touchMoved(const Touch& touch) {
+    touchedRun_ = runAt(touch.location);
+    if (touchedRun_) report(&SkLabelExtHTMLDelegate::skLabelExtHTMLTouchedMoved, *touchedRun_);
+}
+
+void SkLabelExtHTML::touchEnded(const Touch& touch) {
+    const auto touched = std::exchange(touchedRun_, std::nullopt);
+    if (touched && touched == runAt(touch.location))
+        report(&SkLabelExtHTMLDelegate::skLabelExtHTMLTouchedEnded, *touched);
+}
+
+void SkLabelExtHTML::touchCancelled(const Touch& touch) {
+    const auto touched = std::exchange(touchedRun_, std::nullopt);
+    if (touched && runAt(touch.location)) report(&SkLabelExtHTMLDelegate::skLabelExtHTMLTouchedCanceled, *touched);
+}
+
+}  // namespace nimbo
