@@ -13,6 +13,7 @@
 namespace nimbo {
 
 class Connection;
+class GameData;
 class WakeUp;
 struct HttpResponse;
 
@@ -85,13 +86,15 @@ private:
     void flushLocally(Lock& lock);
     void disconnect();
     void setState(LinkState state);
-    void startThread();
 
     void updateSendThread();
     void serveSocket(Lock& lock);
     void sendHttp();
     std::vector<std::vector<uint8_t>> Wrap();
     void onHttpReqFinished(const HttpResponse& response, uint64_t generation);
+
+    /// Made before the link, and so purged after its thread has ended.
+    const GameData& store_;
 
     /// Guards everything below it but the thread and its wake-up.
     mutable std::mutex mutex_;
@@ -103,8 +106,6 @@ private:
     /// Rises with each disconnection, so that work begun for an earlier link can tell that it is stale.
     uint64_t generation_ = 0;
     std::shared_ptr<Connection> connection_;
-    /// The store's, as of the last request: the sender thread never reads the store.
-    std::string sessionId_;
     std::vector<std::vector<uint8_t>> outgoing_;
     std::vector<ByteArray> replies_;
     LocalLink* localLink_ = nullptr;
