@@ -1,0 +1,49 @@
+#include "windows/OptionColumn.h"
+
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int panelPicture = 1220;
+constexpr float padding = 5;
+
+}  // namespace
+
+OptionColumn::OptionColumn(const std::vector<Option>& options, int touchPriority) {
+    std::vector<SkButton*> buttons;
+    Size stack;
+    for (const Option& option : options) {
+        SkButton* button = buttons.emplace_back(getButton({.normal = npic(1149),
+                                                           .pressed = npic(1150),
+                                                           .caption = npic(option.caption),
+                                                           .pressedCaption = npic(option.pressedCaption),
+                                                           .priority = touchPriority,
+                                                           .onClick = option.choose}));
+        stack = {std::max(stack.width, button->width()), stack.height + button->height()};
+    }
+
+    const Size padded{stack.width + 2 * padding, stack.height + 2 * padding};
+    setSize(add(getSkScale9Tile(npic(panelPicture), padded))->size());
+    float top = (height() + stack.height) / 2;
+    int index = 0;
+    for (SkButton* button : buttons) {
+        add(button, {.at = {width() / 2, top - button->height() / 2}, .tag = index++});
+        top -= button->height();
+    }
+}
+
+SkButton* OptionColumn::button(int index) const {
+    return childAs<SkButton>(index);
+}
+
+Node* makeNameTag(std::string_view markup, float textWidth) {
+    auto* label = getRichLabel(markup, {.wrap = {textWidth, 0}, .align = Align::center});
+    Node* tag = getSkScale9Tile(npic(panelPicture), {label->width() + 2 * padding, label->height() + 2 * padding});
+    tag->add(label, {.at = tag->size().center(), .anchor = anchor::center});
+    return tag;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "widgets/TouchPriority.h"
+
+namespace nimbo {
+
+class SkButton;
+
+/// One thing that can be done to an item or a player. The captions are picture numbers.
+struct Option {
+    int caption = 0;
+    int pressedCaption = 0;
+    std::function<void()> choose;
+};
+
+/// Buttons stacked on a small panel, the first option on top; anchored at its lower left corner.
+class OptionColumn : public Node {
+public:
+    explicit OptionColumn(const std::vector<Option>& options, int touchPriority = priority::dialog);
+
+    /// Null past the last.
+    SkButton* button(int index) const;
+};
+
+/// Mark-up on the same small panel, as the name beside a column is; anchored at its lower left corner.
+Node* makeNameTag(std::string_view markup, float textWidth = 72);
+
+}  // namespace nimbo

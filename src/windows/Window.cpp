@@ -1,0 +1,44 @@
+#include "windows/Window.h"
+
+#include "core/net/GameNetEngine.h"
+#include "engine/scene/Stage.h"
+#include "widgets/popup/GameGc.h"
+#include "world/registry/GameOtherGui.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+
+void Window::close() {
+    if (parent() == windowContainer()) {
+        closeWindow(*this);
+    } else {
+        detach();
+    }
+}
+
+void Window::touchEnded(const Touch&) {
+    if (strayTap_ == StrayTap::closes) close();
+}
+
+void Window::makeModal(int touchPriority, StrayTap strayTap) {
+    strayTap_ = strayTap;
+    listenForTouches({.priority = touchPriority});
+}
+
+void Window::onReply(int16_t messageId, std::function<void(BuffPacket&)> handler) {
+    awaitReply(*this, messageId, std::move(handler));
+}
+
+void Window::addVeil(Rgba shade) {
+    const Size screen = windowSize();
+    add(make<ColorLayer>(shade, screen * 3), {.at = {-screen.width, -screen.height}, .z = -1});
+}
+
+void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler) {
+    listenForReply(node, messageId, [messageId, handler = std::move(handler)](BuffPacket& packet) {
+        GameGc::disappear(messageId);
+        handler(packet);
+    });
+}
+
+}  // namespace nimbo

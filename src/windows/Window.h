@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "world/registry/WorldWindow.h"
+
+namespace nimbo {
+
+/// The base of every feature window and of the dialogs that open inside one. A subclass names its replies and world
+/// events in its constructor, where they are tied to its time on stage, and builds its nodes in `gameInit`.
+class Window : public WorldWindow {
+public:
+    /// Takes the window out of the container, or a dialog out of whatever holds it.
+    virtual void close();
+
+    bool touchBegan(const Touch&) override { return shown(); }
+    void touchEnded(const Touch&) override;
+
+protected:
+    enum class StrayTap { ignored, closes };
+
+    /// Swallows every touch that the window's own controls, at this priority or a lower one, leave. A window at the
+    /// container's priority needs this only to shield another window that is open beneath it.
+    void makeModal(int touchPriority, StrayTap strayTap = StrayTap::ignored);
+
+    /// Handles that reply while on stage. The wait overlay for the same id goes first, so the handler need not think
+    /// of it and is free to put it up again.
+    template <class Self>
+    void onReply(int16_t messageId, void (Self::*handler)(BuffPacket&)) {
+        onReply(messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); });
+    }
+    void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
+
+    /// Greys out the whole screen behind the window, wherever the window is placed.
+    void addVeil(Rgba shade = {128, 128, 128, 128});
+
+private:
+    StrayTap strayTap_ = StrayTap::ignored;
+};
+
+/// `Window::onReply` for any node, such as one tab of a window.
+void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler);
+
+}  // namespace nimbo

@@ -1,0 +1,24 @@
+#include "world/registry/GameOtherGui.h"
+
+#include <algorithm>
+
+#include "engine/draw/Caches.h"
+#include "engine/services/MainThread.h"
+#include "widgets/TouchPriority.h"
+
+namespace nimbo {
+
+GameOtherGui::GameOtherGui() {
+    listenForTouches({.priority = priority::window});
+}
+
+bool GameOtherGui::holdsWindows() const {
+    return std::ranges::any_of(children(), [](Node* node) { return dynamic_cast<WorldWindow*>(node) != nullptr; });
+}
+
+void GameOtherGui::left() {
+    // The closed windows hold their textures until this frame ends.
+    postToMainThread([] { textureCache().dropUnused(); });
+}
+
+}  // namespace nimbo
