@@ -53,6 +53,7 @@ struct Batch {
     Mask mask;
     size_t firstQuad = 0;
     size_t quadCount = 0;
+    bool tinted = false;  ///< Without tints a cheaper shader will do.
 };
 
 /// A recorded picture, which can be drawn at any later time.

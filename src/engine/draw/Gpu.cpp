@@ -1,5 +1,6 @@
 #include "engine/draw/Gpu.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <GLES2/gl2.h>
@@ -39,7 +40,8 @@ uniform sampler2D picture;
 uniform sampler2D secondPicture;
 )";
 
-constexpr const char* plainSource = "void main() { gl_FragColor = tint * texture2D(picture, uv); }";
+constexpr const char* plainSource = "void main() { gl_FragColor = texture2D(picture, uv); }";
+constexpr const char* tintSource = "void main() { gl_FragColor = tint * texture2D(picture, uv); }";
 constexpr const char* maskSource = R"(
 void main() {
     if (tint.a * texture2D(picture, uv).a < 0.5) discard;
@@ -104,7 +106,7 @@ GLenum toGl(BlendFactor factor) {
 void clearTarget(Rgba color) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void applyMask(Mask mask) {
@@ -115,9 +117,11 @@ void applyMask(Mask mask) {
 }
 
 /// Edges are rounded, not sizes, so that clips which touch leave no gap.
-void applyClip(const Rect& pixels) {
-    const long left = std::lround(pixels.left()), bottom = std::lround(pixels.bottom());
-    glScissor(left, bottom, std::lround(pixels.right()) - left, std::lround(pixels.top()) - bottom);
+void applyClip(std::optional<Rect> pixels) {
+    if (!pixels) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    const long left = std::lround(pixels->left()), bottom = std::lround(pixels->bottom());
+    glScissor(left, bottom, std::lround(pixels->right()) - left, std::lround(pixels->top()) - bottom);
 }
 
 void bindTexture(GLenum unit, Texture* texture) {
@@ -153,8 +157,6 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.object.name(), 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_STENCIL_BUFFER_BIT);
     }
     TextureTarget(const TextureTarget&) = delete;
     TextureTarget& operator=(const TextureTarget&) = delete;
@@ -178,7 +180,7 @@ std::shared_ptr<Shader> Shader::fromSource(std::string_view fragmentSource) {
     return Gpu::getInstance().shader(fragmentSource);
 }
 
-Gpu::Gpu() : plainShader_(shader(plainSource)), maskShader_(shader(maskSource)) {}
+Gpu::Gpu() : plainShader_(shader(plainSource)), tintShader_(shader(tintSource)), maskShader_(shader(maskSource)) {}
 
 std::shared_ptr<Shader> Gpu::shader(std::string_view fragmentSource) {
     auto& known = shaders_[std::string(fragmentSource)];
@@ -283,6 +285,12 @@ void Gpu::bindBuffers() {
         glEnableVertexAttribArray(attribute);
 }
 
+Shader* Gpu::shaderFor(const Batch& batch) const {
+    if (batch.mask.use != MaskUse::test) return maskShader_.get();
+    if (batch.material.shader) return batch.material.shader;
+    return batch.tinted ? tintShader_.get() : plainShader_.get();
+}
+
 bool Gpu::use(Shader::State& shader) {
     const bool fresh = !shader.program;
     if (fresh) shader.program.reset(buildProgram(shader.source), glDeleteProgram, bin_);
@@ -307,15 +315,17 @@ void Gpu::draw(const DrawList& list, RowOrder order) {
 
     glViewport(0, 0, std::lround(list.pixels.width), std::lround(list.pixels.height));
     glEnable(GL_BLEND);
-    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    if (std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.mask.use != MaskUse::test; })) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     bindBuffers();
     glBufferData(GL_ARRAY_BUFFER, std::span(list.quads).size_bytes(), list.quads.data(), GL_STREAM_DRAW);
 
     const Shader* inUse = nullptr;
     for (const Batch& batch : list.batches) {
         const Material& material = batch.material;
-        const bool masking = batch.mask.use != MaskUse::test;
-        Shader* const shader = masking ? maskShader_.get() : material.shader ? material.shader : plainShader_.get();
+        Shader* const shader = shaderFor(batch);
         if (shader != inUse) {
             if (!use(shader->state())) continue;
             glUniform4f(shader->state().viewUniform, scale.x, scale.y, shift.x, shift.y);
@@ -324,9 +334,9 @@ void Gpu::draw(const DrawList& list, RowOrder order) {
         if (material.shader) bindTexture(GL_TEXTURE1, material.secondTexture);
         bindTexture(GL_TEXTURE0, material.texture);
         // The mask shader's colour is nothing, which the plain blend leaves unseen.
-        const Blend blend = masking ? Blend{} : material.blend;
+        const Blend blend = batch.mask.use == MaskUse::test ? material.blend : Blend{};
         glBlendFunc(toGl(blend.source), toGl(blend.destination));
-        applyClip(toPixels.apply(batch.clip));
+        applyClip(batch.clip == list.view ? std::nullopt : std::optional(toPixels.apply(batch.clip)));
         applyMask(batch.mask);
         pointAtQuad(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, batch.quadCount * indicesPerQuad, GL_UNSIGNED_SHORT, nullptr);

@@ -30,11 +30,13 @@ private:
     void paint(Texture::State& texture);
     void draw(const DrawList& list, RowOrder order);
     void bindBuffers();
+    Shader* shaderFor(const Batch& batch) const;
     bool use(Shader::State& shader);
 
     std::shared_ptr<GpuObject::Bin> bin_ = std::make_shared<GpuObject::Bin>();
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders_;
     std::shared_ptr<Shader> plainShader_;
+    std::shared_ptr<Shader> tintShader_;
     std::shared_ptr<Shader> maskShader_;
     GpuObject vertices_;
     GpuObject indices_;

@@ -90,7 +90,9 @@ void Renderer::quad(const Material& material, const Quad& corners) {
         startBatch(material);
     }
     list_.quads.push_back(corners);
-    ++list_.batches.back().quadCount;
+    Batch& batch = list_.batches.back();
+    ++batch.quadCount;
+    for (const Vertex& corner : corners) batch.tinted |= corner.tint != withAlpha(color::white);
     ++statistics_.quads;
 }
 
