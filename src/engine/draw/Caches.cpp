@@ -63,11 +63,7 @@ std::string pictureOf(const Value& sheet, std::filesystem::path list) {
 TexturePtr TextureCache::load(std::string_view file) {
     if (TexturePtr known = find(file)) return known;
     TexturePtr texture = Texture::load(file);
-    if (texture) {
-        textures_.emplace(file, texture);
-    } else {
-        files().reportMissing(file);
-    }
+    if (texture) textures_.emplace(file, texture);
     return texture;
 }
 

@@ -5,7 +5,8 @@
 namespace nimbo {
 
 /// A sprite of a texture that nodes can be drawn into, upright like any other. What is painted is recorded at once
-/// and reaches the GPU when the texture is next used, so painting needs no GL context.
+/// and reaches the GPU when the texture is next used, so painting needs no GL context; a canvas painted on another
+/// shows what it holds by then.
 class Canvas : public Sprite {
 public:
     explicit Canvas(Size size);

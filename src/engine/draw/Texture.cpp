@@ -27,7 +27,9 @@ TexturePtr fromEncoded(Bytes encoded, std::string_view file) {
 
 TexturePtr Texture::load(std::string_view file) {
     auto bytes = files().read(file);
-    return bytes ? fromEncoded(std::move(*bytes), file) : nullptr;
+    TexturePtr texture = bytes ? fromEncoded(std::move(*bytes), file) : nullptr;
+    if (!texture) files().reportMissing(file);
+    return texture;
 }
 
 TexturePtr Texture::decode(std::span<const uint8_t> encoded) {

@@ -19,7 +19,7 @@ enum class Filter { linear, nearest };
 /// after the context is lost.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    /// PNG or JPEG, outside the cache. Null when missing or damaged.
+    /// PNG or JPEG, outside the cache. Null, reported as missing, when absent or damaged.
     static TexturePtr load(std::string_view file);
     static TexturePtr decode(std::span<const uint8_t> encoded);
     /// Premultiplied RGBA, top row first.
