@@ -1,0 +1,108 @@
+#include "core/data/CommonGoodsInfo.h"
+#include "core/data/GameData.h"
+#include "core/wire/BuffPacket.h"
+#include "engine/services/Files.h"
+#include "support/engine/EngineTest.h"
+
+namespace nimbo {
+namespace {
+
+using Store = EngineTest;
+using Location = playerGoodsLocationType;
+
+/// Reads a record that must take exactly these bytes.
+template <class Record>
+Record readAll(Record (*read)(BuffPacket&), const Bytes& payload) {
+    BuffPacket packet(0, payload);
+    Record record = read(packet);
+    EXPECT_TRUE(packet.remaining() == 0 && !packet.overran());
+    return record;
+}
+
+TEST(GoodsRecords, AnItemIsReadInWireOrder) {
+    const auto item = readAll(GoodsInfo::read, {0, 0, 1, 0, 0, 1, 'a', 0, 2, 0,  3,  0,  4,   0, 5,
+                                                6, 7, 8, 0, 0, 0, 9,   3, 0, 10, 11, 12, 200, 2});
+    EXPECT_EQ(item, (GoodsInfo{256, "a", 2, 3, 4, 5, 6, 7, 8, 9, GoodsCategory::gem, 10, false, CellState::open, 11, 12,
+                               200, true}));
+    EXPECT_EQ(readAll(GoodsInfo::read, {0, 0, 0, 0}), GoodsInfo{.cellState = CellState::open});
+    EXPECT_EQ(readAll(sGoods::read, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 4, 0, 0, 0, 5, 0, 0, 0, 6, 7, 8, 0, 9, 0, 1, 'b'}),
+              (sGoods{1, "a", 2, 3, 4, 5, 6, 7, 8, 9, "b"}));
+
+    auto cell = GoodsInfo::emptyCell(0, CellState::unlocking);
+    goodsInfoAttCpy(cell, item);
+    EXPECT_EQ(std::tuple(cell.goodsId, cell.isEmpty, cell.cellState), std::tuple(256, true, CellState::unlocking));
+}
+
+TEST(GoodsRecords, RewardsComeInThreeEncodings) {
+    using Reward = CommonGoodsInfo;
+    EXPECT_EQ(readAll(Reward::readFull, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'}),
+              (Reward{.id = 1,
+                      .name = "a",
+                      .goodsType = 2,
+                      .count = 3,
+                      .icon = 4,
+                      .frame = 6,
+                      .quality = 5,
+                      .effectId = 7,
+                      .des = "b"}));
+    EXPECT_EQ(
+        readAll(Reward::readKindedWithCount, {2, 0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7, 3}),
+        (Reward{.id = 1, .name = "a", .count = 3, .icon = 4, .kind = 2, .frame = 6, .quality = 5, .effectId = 7}));
+    EXPECT_EQ(readAll(Reward::readKindedWithCount, {1, 0, 0, 1, 0}), (Reward{.id = 256, .kind = 1}));
+}
+
+TEST_F(Store, AddsOnlyToFreeSlotsAndChangesOnlyTakenOnes) {
+    auto& data = GameData::getInstance();
+    const auto worn = goodsLocationFromWire(1).value();
+    const auto& equipment = data.getGoodsMap(Location::equipment);
+
+    data.chgGoods(worn, 11, {.goodsId = 1});
+    data.insertGoods(worn, 11, {.goodsId = 2});
+    data.insertGoods(worn, 11, {.goodsId = 3});
+    EXPECT_EQ(equipment.GetFromMap(11).value().goodsId, 2);
+    data.chgGoods(worn, 11, {.goodsId = 4});
+    data.delGoods(Location::storage, 11);
+    EXPECT_EQ(equipment.snapshot().at(11).goodsId, 4);
+    data.delGoods(worn, 11);
+    EXPECT_FALSE(equipment.GetFromMap(11));
+}
+
+TEST_F(Store, ABadLocationReadsAsTheBagButNeverChangesIt) {
+    auto& data = GameData::getInstance();
+    EXPECT_FALSE(goodsLocationFromWire(3));
+    data.insertGoods(Location::bag, 0, {.goodsId = 1});
+    data.insertGoods(Location{7}, 1, {.goodsId = 2});
+    data.delGoods(Location{7}, 0);
+    EXPECT_THAT(data.getGoodsMap(Location{7}).snapshot(), testing::ElementsAre(testing::Key(0)));
+}
+
+TEST_F(Store, FindsTheWorldsNodesByTheirTags) {
+    auto& data = GameData::getInstance();
+    EXPECT_EQ(data.getPlayer<Node>(), nullptr);
+    auto* actors = scene().add(make<Node>(), {.tag = 0})->add(make<Node>(), {.tag = 2});
+    auto* role = actors->add(make<Node>(), {.tag = 999});
+    EXPECT_EQ(data.getManage<Node>(), actors);
+    EXPECT_EQ(data.getPlayer<Node>(), role);
+    EXPECT_EQ(data.getPet<Node>(), nullptr);
+}
+
+TEST_F(Store, TheFirstRowOfASkillWins) {
+    files().setSearchPaths({writableDirectory()});
+    writeFile("skill/iskillConf_0.csv", "ID,sName,cdTime\r\n1001,Slash,3\r\n1001,Again,4\r\n");
+    writeFile("skill/iskillConf_1.csv", "cdTime,ID\r\n5,1001\r\n6,2001");
+    writeFile("skill/iskillSound_1.csv", "skillID,soundID\r\n2001,7\r\n2001,8");
+    writeFile("skill/iskillSound_2.csv", "skillID,soundID");
+    auto& data = GameData::getInstance();
+    data.loadSkillTables(1);
+
+    const auto& skills = data.skillTable();
+    EXPECT_EQ(std::pair(skills.at(1001).sName, skills.at(1001).cdTime), std::pair(std::string("Slash"), 3));
+    EXPECT_EQ(std::pair(skills.at(2001).sName, skills.at(2001).cdTime), std::pair(std::string("skill"), 6));
+    EXPECT_EQ(data.getSkillConfData(-5), nullptr);
+    EXPECT_EQ(data.getSkillSoundID(2001), 7);
+    data.loadSkillTables(2);
+    EXPECT_EQ(data.getSkillSoundID(2001), 0);
+}
+
+}  // namespace
+}  // namespace nimbo
