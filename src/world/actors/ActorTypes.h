@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace nimbo {
@@ -31,6 +32,11 @@ struct DelHpInfo {
     int32_t value = 0;
     int blinkEffectID = 0;
 };
+
+/// For amounts from the server, which may be anything.
+constexpr int32_t saturatedSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
 
 /// Turns server pixels into map points. An odd pixel is rounded the way the actor faces; an unknown direction leaves
 /// both as they are.

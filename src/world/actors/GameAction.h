@@ -12,6 +12,7 @@
 
 namespace nimbo {
 
+struct Delay;
 struct ModelData;
 class ModelFigure;
 
@@ -153,11 +154,14 @@ protected:
     virtual void setActionPlayStatus() {}
     /// The animation of `state` has shown its last step, or the model has none for it.
     virtual void setActionEndStatus(ActionType state);
+    /// Notes a part as worn without loading it.
+    void assumeAvatar(int id, AvatarPart part) { avatar_[static_cast<size_t>(part)] = id; }
     /// Queues a hit, takes it off `hp` (damage is negative) and floats it.
     void takeHit(const DelHpInfo& hit, std::string_view digits);
 
 private:
     void adoptRequest();
+    const std::vector<Delay>* shownAnimation() const;
     void setStepTime(float seconds);
     void setAutoAttType();
     void finishVanishing();

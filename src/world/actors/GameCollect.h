@@ -17,6 +17,7 @@ public:
     static constexpr int barTag = 1000;
 
     GameCollect(int picture, std::string_view name);
+    ~GameCollect() override;
 
     /// Called when it is touched, and again when it has been gathered.
     void registerHandler(Handler onTouch);

@@ -49,6 +49,7 @@ private:
     void followDash();
     void finishDash();
     void logicEffce();
+    void tieTo(const GameAction& actor);
     Point screenPoint() const;
     int moveTag() const;
 
@@ -56,9 +57,11 @@ private:
     Weak<GameAction> attacker_;
     Weak<GameAction> target_;
     SkillEffect effect_;
+    std::vector<Weak<Node>> pictures_;  ///< Those that stay on the map point as the view moves.
     int effectX_ = 0;  ///< The map point that the effect is tied to.
     int effectY_ = 0;
     float dashX_ = 0;  ///< The attacker's screen x at the last step of a dash.
+    float dashRest_ = 0;
 };
 
 }  // namespace nimbo

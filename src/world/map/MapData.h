@@ -51,7 +51,7 @@ struct MapData {
     int mapID = 0;      ///< Selects the background.
     int textureID = 0;  ///< Selects the tile set.
     /// Both run column after column. A negative tile is none.
-    std::vector<CellAttribute> attributes{1};
+    std::vector<CellAttribute> attributes{CellAttribute{}};
     std::vector<int8_t> tiles{-1};
     std::vector<SceneryItem> frontScenery;
     std::vector<SceneryItem> skyScenery;
