@@ -76,8 +76,9 @@ void GameEffectManange::start() {
 void GameEffectManange::launch() {
     tieTo(*attacker_);
     const bool leftwards = effect_.facing == Direction::left;
+    const int tag = attacker_->actionType == ActorKind::pet ? petShotTag : shotTag;
     Sprite* shot = GameEffectCache::playCartoon_Recycle(field_, effect_.first.effect,
-                                                        {.tag = moveTag(),
+                                                        {.tag = tag,
                                                          .frameDelay = 0.2f,
                                                          .at = screenPoint(),
                                                          .flip = leftwards,
@@ -121,41 +122,31 @@ void GameEffectManange::playEndEffect() {
 }
 
 void GameEffectManange::dash() {
-    dashX_ = attacker_->position().x;
     const float seconds = effect_.seconds == 0 ? usualDashSeconds : effect_.seconds;
-    const Point run{effect_.facing == Direction::left ? -effect_.distance : effect_.distance, 0};
-    const Action finish = act::call([self = Weak(this)] {
-        if (self) self->finishDash();
-    });
-    attacker_->run(act::sequence({act::moveBy(seconds, run), finish}), moveTag());
+    run(act::sequence({act::tween(seconds, [this](float share) { advanceDash(share); }),
+                       act::call([this] { finishDash(); }), act::detach()}));
 }
 
-void GameEffectManange::followDash() {
-    // The map takes whole points; the fraction is carried, so that a dash is as long to the right as to the left.
-    dashRest_ += attacker_->position().x - dashX_;
-    const int step = static_cast<int>(std::lround(dashRest_));
-    dashRest_ -= step;
-    attacker_->setXY(attacker_->x + step, attacker_->y);
-    field_->centerOnOwnRole();
-    dashX_ = attacker_->position().x;
+void GameEffectManange::advanceDash(float share) {
+    if (!present(attacker_)) return;
+    const int covered = static_cast<int>(std::lround(effect_.distance * share));
+    const int step = covered - std::exchange(dashed_, covered);
+    attacker_->setXY(attacker_->x + (effect_.facing == Direction::left ? -step : step), attacker_->y);
     attacker_->isAuto = false;
+    field_->centerOnOwnRole();
 }
 
 void GameEffectManange::finishDash() {
-    detach();
-    if (!field_ || !field_->map() || !present(attacker_)) return;
-    followDash();
+    if (!field_->map() || !present(attacker_)) return;
     const int tile = field_->map()->tile();
-    if (attacker_->isStand()) attacker_->y = attacker_->y / tile * tile + tile / 2;
+    if (attacker_->isStand()) attacker_->setXY(attacker_->x, attacker_->y / tile * tile + tile / 2);
     const GameData& data = GameData::getInstance();
     if (data.selectStatus && data.selectID != GameData::noTarget) attacker_->isAuto = true;
 }
 
 void GameEffectManange::logicEffce() {
     if (!field_ || !field_->map()) return detach();
-    if (effect_.type == SkillEffectType::dash) {
-        return present(attacker_) && attacker_->runsAction(moveTag()) ? followDash() : detach();
-    }
+    if (effect_.type == SkillEffectType::dash) return;
 
     std::erase_if(pictures_, [](const Weak<Node>& picture) { return !picture || !picture->parent(); });
     if (pictures_.empty()) return detach();
@@ -169,10 +160,6 @@ void GameEffectManange::tieTo(const GameAction& actor) {
 
 Point GameEffectManange::screenPoint() const {
     return field_->map()->toScreen(effectX_, effectY_);
-}
-
-int GameEffectManange::moveTag() const {
-    return attacker_->actionType == ActorKind::pet ? petShotTag : shotTag;
 }
 
 }  // namespace nimbo

@@ -46,12 +46,11 @@ private:
     void playOnTarget();
     void playEndEffect();
     void dash();
-    void followDash();
+    void advanceDash(float share);
     void finishDash();
     void logicEffce();
     void tieTo(const GameAction& actor);
     Point screenPoint() const;
-    int moveTag() const;
 
     Weak<ActorField> field_;
     Weak<GameAction> attacker_;
@@ -60,8 +59,7 @@ private:
     std::vector<Weak<Node>> pictures_;  ///< Those that stay on the map point as the view moves.
     int effectX_ = 0;  ///< The map point that the effect is tied to.
     int effectY_ = 0;
-    float dashX_ = 0;  ///< The attacker's screen x at the last step of a dash.
-    float dashRest_ = 0;
+    int dashed_ = 0;  ///< Points covered so far.
 };
 
 }  // namespace nimbo

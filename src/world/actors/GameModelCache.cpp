@@ -25,8 +25,11 @@ TexturePtr GameModelCache::setTexture(int id) {
 }
 
 size_t GameModelCache::dumpCachedTextureInfo() const {
+    constexpr size_t bytesPerPixel = 4;
     size_t bytes = 0;
-    for (const auto& [id, texture] : textures_) bytes += texture->byteCount();
+    for (const auto& [id, texture] : textures_) {
+        bytes += static_cast<size_t>(texture->pixelSize().width * texture->pixelSize().height) * bytesPerPixel;
+    }
     return bytes;
 }
 

@@ -59,7 +59,7 @@ void GameNpc::updateNpcStatus(int newStates) {
     const bool wasBobbing = old && old->child(backTag)->runsAction(bobbingTag);
     remove(old);
 
-    const Mark* mark = entryAt(marks, states);
+    const Mark* mark = findAt(marks, states);
     if (!mark) return;
     Sprite* back = getSprite(pic(mark->back));
     Sprite* front = getSprite(pic(mark->front));

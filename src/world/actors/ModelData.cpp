@@ -82,14 +82,14 @@ ModelData ModelData::readAvatar(std::span<const uint8_t> file, float pixelsPerPo
 }
 
 const Animation* ModelData::animation(int pack, int key) const {
-    const ActionPacks* animations = entryAt(actions, pack);
-    const Animation* steps = animations ? entryAt(*animations, key) : nullptr;
+    const ActionPacks* animations = findAt(actions, pack);
+    const Animation* steps = animations ? findAt(*animations, key) : nullptr;
     return steps && !steps->empty() ? steps : nullptr;
 }
 
 SpriteFrame ModelData::picture(const FrameSlices& layer) const {
-    const Sheet* sheet = entryAt(sheets, layer.textureIndex);
-    const Rect* slice = sheet && sheet->texture ? entryAt(sheet->slices, layer.sliceIndex) : nullptr;
+    const Sheet* sheet = findAt(sheets, layer.textureIndex);
+    const Rect* slice = sheet && sheet->texture ? findAt(sheet->slices, layer.sliceIndex) : nullptr;
     return slice ? SpriteFrame::part(sheet->texture, *slice) : SpriteFrame{};
 }
 

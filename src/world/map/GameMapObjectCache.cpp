@@ -31,8 +31,11 @@ void GameMapObjectCache::removeUnuseTexture() {
 }
 
 size_t GameMapObjectCache::dumpCachedTextureInfo() const {
+    constexpr size_t bytesPerPixel = 4;
     size_t bytes = 0;
-    for (const auto& [key, texture] : textures_) bytes += texture->byteCount();
+    for (const auto& [key, texture] : textures_) {
+        bytes += static_cast<size_t>(texture->pixelSize().width * texture->pixelSize().height) * bytesPerPixel;
+    }
     return bytes;
 }
 
