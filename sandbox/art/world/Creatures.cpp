@@ -160,12 +160,18 @@ struct Creature {
 };
 
 const Creature creatures[] = {
-    {1, drawSlime, green.lighter(0.15), 1, {1, -14}}, {2, drawMushroom, red, 1, {1, -23}},
-    {3, drawBoar, bronze, 1.1, {10, -21}},            {4, drawHound, rgb(0x8794ad), 1, {11, -28}},
-    {5, drawBat, purple, 1, {1, -26}},                {6, drawGhost, rgb(0xe4eeff), 1, {1, -26}},
-    {7, drawGolem, rgb(0x9a948a), 1.9, {2, -29}},     {8, drawDragon, red, 1.9, {5, -29}},
-    {11, drawHound, orange, 0.72, {11, -28}},         {12, drawChick, yellow, 0.72, {1, -20}},
-    {13, drawSlime, cyan, 0.75, {1, -14}},            {14, drawDragon, teal.lighter(0.2), 0.75, {5, -29}},
+    {1, drawSlime, green.lighter(0.15), 1, {1, -14}},
+    {2, drawMushroom, red, 1, {1, -23}},
+    {3, drawBoar, bronze, 1.1, {10, -21}},
+    {4, drawHound, rgb(0x8794ad), 1, {11, -28}},
+    {5, drawBat, purple, 1, {1, -26}},
+    {6, drawGhost, rgb(0xe4eeff), 1, {1, -26}},
+    {7, drawGolem, rgb(0x9a948a), 1.9, {2, -29}},
+    {8, drawDragon, red, 1.9, {5, -29}},
+    {11, drawHound, orange, 0.72, {11, -28}},
+    {12, drawChick, yellow, 0.72, {1, -20}},
+    {13, drawSlime, cyan, 0.75, {1, -14}},
+    {14, drawDragon, teal.lighter(0.2), 0.75, {5, -29}},
 };
 
 void writeCreature(Output& out, const Creature& creature) {
@@ -191,11 +197,16 @@ void writeCreature(Output& out, const Creature& creature) {
                                   {0, 0.6, {-6, 0}, 0, false, true, 0.25}});
 
     // A wounded boss is hit, and then stands, with the keys 0 to 2.
-    const Actions actions{{stand, stand, stand}, {walk}, std::vector(attackKeys, attack), {hit, hit, hit},
-                          {walk},                {walk}, {walk},                          {vanish, vanish}};
+    const Actions actions{
+        {stand, stand, stand}, {walk}, std::vector(attackKeys, attack), {hit, hit, hit}, {walk}, {walk}, {walk},
+        {vanish, vanish}};
     const Size size{2 * std::round(20 * creature.scale), std::round(44 * creature.scale)};
-    const Model model{fmt::format("monster{}", creature.number), 200 + creature.number, size,
-                      static_cast<int>(motions.size()),          1,                     actions};
+    const Model model{fmt::format("monster{}", creature.number),
+                      200 + creature.number,
+                      size,
+                      static_cast<int>(motions.size()),
+                      1,
+                      actions};
     writeModel(out, model, [&](Image& image, int frame, int) {
         const Motion& motion = motions[frame];
         image.faded(motion.opacity, [&] {

@@ -52,7 +52,8 @@ void drawCrypt(Image& image, Random& random) {
     image.rect(image.bounds()).fill(wall.darker(0.35));
     for (int row = 0; row < 18; ++row) {
         for (int col = -1; col < 18; ++col) {
-            image.rect({col * 40.0 + row % 2 * 20, row * 20.0, 38.5, 18.5}, 2).fill(wall.darker(random.between(0, 0.2)));
+            image.rect({col * 40.0 + row % 2 * 20, row * 20.0, 38.5, 18.5}, 2)
+                .fill(wall.darker(random.between(0, 0.2)));
         }
     }
     for (double x = 90; x < backgroundSize.width; x += 180) {
@@ -203,14 +204,18 @@ Image sceneryPicture(Scenery scenery) {
                 inked(image.rect({29, 90, 10, 25}), brown);
                 for (const double tier : {2.0, 1.0, 0.0}) {
                     const double top = 2 + 22 * tier, half = 18 + 7 * tier;
-                    image.moveTo({34, top}).lineTo({34 + half, top + 44}).curveTo({34, top + 56}, {34 - half, top + 44});
+                    image.moveTo({34, top})
+                        .lineTo({34 + half, top + 44})
+                        .curveTo({34, top + 56}, {34 - half, top + 44});
                     inked(image.close(), teal.mixed(green, 0.5).darker(0.12 * tier));
                 }
             });
         case Scenery::house: return house(rgb(0xc4573f), false);
         case Scenery::shop: return house(rgb(0x4a7fb8), true);
         case Scenery::bush:
-            return painted({56, 26}, [](Image& image) { drawFoliage(image, {{14, 20}, {42, 20}, {28, 14}}, 12, green); });
+            return painted({56, 26}, [](Image& image) {
+                drawFoliage(image, {{14, 20}, {42, 20}, {28, 14}}, 12, green);
+            });
         case Scenery::flowers:
             return painted({32, 16}, [](Image& image) {
                 for (int i = 0; const Color color : {pink, white, yellow}) {
@@ -254,7 +259,8 @@ Image sceneryPicture(Scenery scenery) {
             });
         case Scenery::crystal:
             return painted({36, 36}, [](Image& image) {
-                inked(image.path("M 9 35 L 1 20 L 3 13 L 10 17 L 17 35 Z M 20 35 L 27 15 L 34 11 L 35 19 L 28 35 Z"), purple);
+                inked(image.path("M 9 35 L 1 20 L 3 13 L 10 17 L 17 35 Z M 20 35 L 27 15 L 34 11 L 35 19 L 28 35 Z"),
+                      purple);
                 inked(image.path("M 13 35 L 12 9 L 18 1 L 24 9 L 23 35 Z"), cyan);
                 image.line({{16, 10}, {16, 29}}).stroke(white.alpha(0.7), 1.4);
             });

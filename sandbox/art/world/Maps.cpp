@@ -22,7 +22,8 @@ public:
 
     /// Two rows high, between the feet of its slopes.
     void hill(int leftFoot, int rightFoot) {
-        for (int col = leftFoot + 3; col <= rightFoot - 3; ++col) raise(col, groundRow_ - 2, {open | solid, Tile::ground});
+        for (int col = leftFoot + 3; col <= rightFoot - 3; ++col)
+            raise(col, groundRow_ - 2, {open | solid, Tile::ground});
         slope(leftFoot, 1);
         slope(rightFoot, -1);
     }
@@ -48,7 +49,8 @@ public:
         const Size size = sceneryPicture(picture).size();
         const double floor = row * cellSize;
         const double top = depth == sky ? floor + 20 : floor + (depth == back ? 10 : 22) - size.height;
-        for (const double col : columns) scenery_[depth].push_back({picture, {(col + 0.5) * cellSize - size.width / 2, top}});
+        for (const double col : columns)
+            scenery_[depth].push_back({picture, {(col + 0.5) * cellSize - size.width / 2, top}});
     }
 
     void write(Output& out, int number) const {
@@ -195,7 +197,8 @@ void writeTheme(Output& out, Theme theme) {
     constexpr int firstBackground = 100000;
     constexpr int tiles = static_cast<int>(Tile::count);
     Image strip({tiles * cellSize, cellSize});
-    for (int tile = 0; tile < tiles; ++tile) strip.draw(tilePicture(theme, static_cast<Tile>(tile)), {tile * cellSize, 0});
+    for (int tile = 0; tile < tiles; ++tile)
+        strip.draw(tilePicture(theme, static_cast<Tile>(tile)), {tile * cellSize, 0});
     const int number = static_cast<int>(theme);
     out.picture(fmt::format("surface/{}", number), strip);
     out.file(fmt::format("mapData/{}@2x.jpg", firstBackground + number), backgroundPicture(theme).jpeg());

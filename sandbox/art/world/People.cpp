@@ -95,11 +95,8 @@ Choreography choreograph() {
     for (int key = 0; key < attackKeys; ++key) actions.attack.push_back(blows[key % blows.size()]);
     actions.hit = {all.add({reeling(1), reeling(0.5)})};
     actions.climb = {all.add({climbing(1), climbing(-1)}, 166)};
-    actions.jump = {all.add({{.nearArm = {1.9, 0.5},
-                              .farArm = {-1.2, 0.3},
-                              .nearLeg = {-0.3, -0.9},
-                              .farLeg = {1.2, -1.6},
-                              .flap = -1}})};
+    actions.jump = {all.add(
+        {{.nearArm = {1.9, 0.5}, .farArm = {-1.2, 0.3}, .nearLeg = {-0.3, -0.9}, .farLeg = {1.2, -1.6}, .flap = -1}})};
     actions.fall = {all.add({{.nearArm = {-1.9, -0.3},
                               .farArm = {2, 0.3},
                               .nearLeg = {-0.4, -0.2},
@@ -169,8 +166,9 @@ void planAvatarParts(Pack& pack) {
                           {"bodylight", &Look::bodyLight, 1, {layer::bodyLight}, true},
                           {"weaponlight", &Look::weaponLight, 1, {layer::weaponLight}, true}};
     const auto addHiding = [&pack](const std::string& name, const std::vector<int>& layers) {
-        pack.add("action/" + name,
-                 [=](Output& out) { writeHidingPart(out, name, static_cast<int>(choreograph().poses.size()), layers); });
+        pack.add("action/" + name, [=](Output& out) {
+            writeHidingPart(out, name, static_cast<int>(choreograph().poses.size()), layers);
+        });
     };
 
     for (int firstTexture = 1000; const Kind& kind : kinds) {

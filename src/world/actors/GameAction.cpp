@@ -66,8 +66,9 @@ GameAction::GameAction(std::string_view model, bool debug) : model_(GameModelCac
     setSize(model_->size);
     figure_ = add(make<ModelFigure>(*model_, debug), {.z = figureTag, .tag = figureTag});
     setDirection(Direction::left);
-    showIf(GameEffectCache::playCartoon_UnRecycle(this, selectEffect, {.tag = selectFlagTag, .at = {-model_->drawX, 0}}),
-           false);
+    showIf(
+        GameEffectCache::playCartoon_UnRecycle(this, selectEffect, {.tag = selectFlagTag, .at = {-model_->drawX, 0}}),
+        false);
 }
 
 int GameAction::getActionSize() const {
@@ -323,7 +324,8 @@ void GameAction::changeActionGroupsColor(Rgb color) {
     isChangeColor_ = true;
     const Rgb own = figure_->color();
     figure_->setColor(color);
-    figure_->run(act::sequence({act::wait(0.99f), act::tintTo(0.01f, own), act::call([this] { isChangeColor_ = false; })}));
+    figure_->run(
+        act::sequence({act::wait(0.99f), act::tintTo(0.01f, own), act::call([this] { isChangeColor_ = false; })}));
 }
 
 void GameAction::setBeAttackBlink(int effect) {

@@ -73,7 +73,8 @@ void GameCollect::progressBar() {
     if (Node* fill = ProgressSprite::fromFile(HD_PNG(pic(1263)), Fill::fromLeft)) {
         bar_->add(fill, {.anchor = anchor::bottomLeft, .tag = 0})->run(act::progress(gatherSeconds, 0, 100));
     }
-    after(gatherSeconds, [this] { progressBarCallBack(); }, gatherTimer);
+    after(
+        gatherSeconds, [this] { progressBarCallBack(); }, gatherTimer);
 }
 
 void GameCollect::stopProgress() {

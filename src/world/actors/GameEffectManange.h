@@ -57,7 +57,7 @@ private:
     Weak<GameAction> target_;
     SkillEffect effect_;
     std::vector<Weak<Node>> pictures_;  ///< Those that stay on the map point as the view moves.
-    int effectX_ = 0;  ///< The map point that the effect is tied to.
+    int effectX_ = 0;                   ///< The map point that the effect is tied to.
     int effectY_ = 0;
     int dashed_ = 0;  ///< Points covered so far.
 };

@@ -65,10 +65,9 @@ void GameNpc::updateNpcStatus(int newStates) {
     Sprite* front = getSprite(pic(mark->front));
     if (!back || !front) return;
 
-    Node* marker = add(make<Node>(), {.at = {width() / 2, back->height() / 2 + markY},
-                                      .anchor = anchor::center,
-                                      .z = markerTag,
-                                      .tag = markerTag});
+    Node* marker = add(
+        make<Node>(),
+        {.at = {width() / 2, back->height() / 2 + markY}, .anchor = anchor::center, .z = markerTag, .tag = markerTag});
     marker->setSize(back->size());
     marker->add(back, {.at = back->size().center(), .z = backTag, .tag = backTag});
     marker->add(front, {.at = back->size().center(), .z = frontTag, .tag = frontTag});

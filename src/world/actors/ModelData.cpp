@@ -11,12 +11,13 @@ constexpr uint8_t hidingPart = 1;
 /// The blocks that model files and avatar part files are made of.
 class ModelReader {
 public:
-    ModelReader(std::span<const uint8_t> file, float pixelsPerPoint) : in_(file), pixelsPerPoint_(pixelsPerPoint) {}
+    ModelReader(std::span<const uint8_t> file, float pixelsPerPoint)
+        : in_(std::vector(file.begin(), file.end())), pixelsPerPoint_(pixelsPerPoint) {}
 
-    uint8_t byte() { return in_.readUInt8(); }
-    float coordinate() { return in_.readInt16() / pixelsPerPoint_; }
+    uint8_t byte() { return in_.read_uchar(); }
+    float coordinate() { return in_.read_short() / pixelsPerPoint_; }
     Point point() { return {coordinate(), coordinate()}; }
-    Size size() { return Size{in_.readUInt16(), in_.readUInt16()} / pixelsPerPoint_; }
+    Size size() { return Size{in_.read_ushort(), in_.read_ushort()} / pixelsPerPoint_; }
 
     /// A count byte, then that many items.
     template <class Read>
@@ -28,8 +29,8 @@ public:
 
     std::vector<ModelData::Sheet> sheets() {
         return list([this] {
-            ModelData::Sheet sheet{.textureID = in_.readUInt16()};
-            sheet.slices.resize(in_.readUInt16());
+            ModelData::Sheet sheet{.textureID = in_.read_ushort()};
+            sheet.slices.resize(in_.read_ushort());
             for (Rect& slice : sheet.slices) slice = {point(), size()};
             return sheet;
         });
@@ -39,14 +40,14 @@ public:
         return list([&] {
             return FrameSlices{.textureIndex = byte(),
                                .targetLayer = targeted ? byte() : 0,
-                               .sliceIndex = in_.readUInt16(),
+                               .sliceIndex = in_.read_ushort(),
                                .offset = point(),
                                .flag = byte()};
         });
     }
 
     Animation animation() {
-        return list([this] { return Delay{.frameID = byte(), .milliseconds = in_.readInt16()}; });
+        return list([this] { return Delay{.frameID = byte(), .milliseconds = in_.read_short()}; });
     }
 
 private:

@@ -24,13 +24,13 @@ bool isWhole(std::span<const uint8_t> file) {
 
 std::vector<SceneryItem> readScenery(ByteArray& in, int multiple) {
     const auto toPoints = [multiple](int pixels) { return pixels / multiple + pixels % multiple; };
-    std::vector<SceneryItem> items(in.readUInt8());
+    std::vector<SceneryItem> items(in.read_uchar());
     for (SceneryItem& item : items) {
-        const uint16_t word = in.readUInt16();
+        const uint16_t word = in.read_ushort();
         item.picture = word & ((1 << pictureBits) - 1);
         item.transform = word >> pictureBits;
-        item.x = toPoints(in.readInt16());
-        item.y = toPoints(in.readInt16());
+        item.x = toPoints(in.read_short());
+        item.y = toPoints(in.read_short());
     }
     return items;
 }
@@ -40,21 +40,21 @@ std::vector<SceneryItem> readScenery(ByteArray& in, int multiple) {
 std::optional<MapData> MapData::read(std::span<const uint8_t> file, int multiple) {
     if (multiple <= 0 || !isWhole(file)) return std::nullopt;
 
-    ByteArray in(file);
+    ByteArray in(std::vector(file.begin(), file.end()));
     MapData map;
-    map.cols = in.readUInt8();
-    map.rows = in.readUInt8();
-    map.tile = in.readUInt8() / multiple;
-    map.mapID = in.readUInt8();
-    map.textureID = in.readInt16();
+    map.cols = in.read_uchar();
+    map.rows = in.read_uchar();
+    map.tile = in.read_uchar() / multiple;
+    map.mapID = in.read_uchar();
+    map.textureID = in.read_short();
     if (map.cols == 0 || map.rows == 0 || map.tile == 0) return std::nullopt;
 
     const size_t cells = map.cols * map.rows;
     map.attributes.resize(cells);
     map.tiles.resize(cells);
     for (size_t cell = 0; cell < cells; ++cell) {
-        map.attributes[cell].bits = in.readUInt8();
-        map.tiles[cell] = in.readInt8();
+        map.attributes[cell].bits = in.read_uchar();
+        map.tiles[cell] = in.read_char();
     }
     map.frontScenery = readScenery(in, multiple);
     map.skyScenery = readScenery(in, multiple);
