@@ -140,6 +140,13 @@ Image& Image::path(std::string_view commands) {
             const Point first = point();
             const Point second = point();
             curveTo(first, second, point());
+        } else if (command == "O") {
+            const Point centre = point();
+            circle(centre, nextNumber(commands));
+        } else if (command == "R") {
+            const Point corner = point();
+            const Point size = point();
+            rect({corner.x, corner.y, size.x, size.y}, nextNumber(commands));
         } else if (command == "Z") {
             close();
         } else {

@@ -53,6 +53,7 @@ public:
     Image& line(const std::vector<Point>& points);
     Image& star(Point centre, double outerRadius, double innerRadius, int rays = 5);
     /// Absolute SVG commands M, L, Q, C and Z with blanks between all tokens: "M 0 0 Q 5 9 10 0 Z".
+    /// Also "O x y radius" for a circle and "R x y width height cornerRadius" for a rectangle.
     Image& path(std::string_view commands);
     Image& moveTo(Point point);
     Image& lineTo(Point point);
