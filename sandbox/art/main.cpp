@@ -4,13 +4,14 @@
 
 #include "kit/Text.h"
 #include "pack/Catalogue.h"
+#include "pack/ContactSheet.h"
 #include "pack/Files.h"
 #include "pack/Update.h"
 
+namespace fs = std::filesystem;
+
 namespace sandbox::art {
 namespace {
-
-namespace fs = std::filesystem;
 
 /// Tables are kept with plain line ends and shipped with CR LF.
 std::string withCarriageReturns(const std::string& text) {
@@ -56,12 +57,18 @@ std::vector<std::string> generate(const fs::path& sources, const fs::path& folde
 }  // namespace sandbox::art
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fmt::print(stderr, "usage: nimbo-art SOURCES PACK\n");
+    using namespace sandbox::art;
+    const bool showing = argc == 4 && argv[1] == std::string_view("--show");
+    if (argc != 3 && !showing) {
+        fmt::print(stderr, "usage: nimbo-art SOURCES PACK\n       nimbo-art --show CATALOGUE.txt PICTURE.png\n");
         return 2;
     }
     try {
-        const auto faults = sandbox::art::generate(argv[1], argv[2]);
+        if (showing) {
+            writeFile(fs::absolute(argv[3]), drawContactSheet(readFile(argv[2])).png());
+            return 0;
+        }
+        const auto faults = generate(argv[1], argv[2]);
         for (const auto& fault : std::set(faults.begin(), faults.end())) fmt::print(stderr, "error: {}\n", fault);
         return faults.empty() ? 0 : 1;
     } catch (const std::exception& error) {
