@@ -1,7 +1,6 @@
-#include "world/actors/ActorField.h"
-
 #include "core/data/GameData.h"
 #include "support/engine/EngineTest.h"
+#include "world/actors/ActorField.h"
 #include "world/actors/GameCollect.h"
 #include "world/actors/GameEffectManange.h"
 #include "world/actors/GameMonster.h"
@@ -54,8 +53,8 @@ protected:
         return put(make<GameMonster>(monsterModel(model), "怪物", 44), x, row);
     }
     GameCollect& putHerb(int x) {
-        return *field->add(make<Node>())->add(make<GameCollect>(1, "灵草"),
-                                              {.at = map->toScreen(x, 368), .anchor = anchor::bottom});
+        return *field->add(make<Node>())
+                    ->add(make<GameCollect>(1, "灵草"), {.at = map->toScreen(x, 368), .anchor = anchor::bottom});
     }
     Sprite* effect(int number) {
         for (Sprite* sprite : findAll<Sprite>(field)) {
@@ -102,7 +101,8 @@ TEST_F(ActorFieldTest, ADashCarriesTheAttackerAndResumesThePursuit) {
     GameData::getInstance().selectStatus = true;
     GameData::getInstance().selectID = 3;
     EXPECT_FALSE(GameEffectManange::create(&role, &monster, {.type = static_cast<SkillEffectType>(5)}));
-    GameEffectManange::create(&role, &monster, {.type = SkillEffectType::dash, .facing = Direction::left, .distance = 96});
+    GameEffectManange::create(&role, &monster,
+                              {.type = SkillEffectType::dash, .facing = Direction::left, .distance = 96});
     wait(0.45f);
     EXPECT_GT(role.x, 104);
     EXPECT_FALSE(role.isAuto);
@@ -167,7 +167,8 @@ TEST_F(ActorFieldTest, MonstersFightOnTheHillAndInTheDungeon) {
     putRole(496, 1, 0, 9).switchAction(ActionType::climbUp);
     putMonster(620, 6, 7);
     putMonster(790, 8).switchAction(ActionType::attack);
-    GameEffectManange::create(&machinist, &putMonster(640, 7), {.type = SkillEffectType::onTarget, .first = {2006, true}});
+    GameEffectManange::create(&machinist, &putMonster(640, 7),
+                              {.type = SkillEffectType::onTarget, .first = {2006, true}});
     wait(0.4f);
     screenshot("actors-dungeon");
 }
@@ -182,8 +183,9 @@ TEST_F(ActorFieldTest, DressedRolesWalkAndSwingBothWays) {
         for (int column = 0; column < 6; ++column) {
             GameAction& actor = put(make<GameAction>(roleModel(column / 3, column % 3)), 45 + 78 * column, 2 + 2 * row);
             if (row % 2) {
-                const int ids[] = {6 - column, 3 * (column % 3) + 2 + column / 3, column % 5, 6 - column, 3, column % 4,
-                                   (column + 2) % 4};
+                const int ids[] = {
+                    6 - column,      3 * (column % 3) + 2 + column / 3, column % 5, 6 - column, 3, column % 4,
+                    (column + 2) % 4};
                 for (int part = 0; const int id : ids) actor.setAvatar(id, static_cast<AvatarPart>(part++));
             }
             actor.setDirection(direction);

@@ -118,7 +118,7 @@ TEST_F(ActorTest, SurvivesCutAndGarbledFiles) {
 TEST_F(ActorTest, SomeRequestsAreRefused) {
     const struct {
         ActionType from, request, result;
-    } cases[] = {{jump, stand, jump}, {jump, fall, fall},    {fall, walk, fall},
+    } cases[] = {{jump, stand, jump},  {jump, fall, fall},    {fall, walk, fall},
                  {fall, stand, stand}, {attack, hit, attack}, {attack, vanish, vanish}};
     for (const auto& [from, request, result] : cases) {
         GameAction& actor = spawn("role00");
@@ -170,7 +170,8 @@ TEST_F(ActorTest, MovesOnlyWhileItShowsAMovement) {
 TEST_F(ActorTest, TheOwnRoleIsDrawnInTheMiddleExceptNearTheEdges) {
     GameAction& actor = spawn("role00");
     actor.player = true;
-    const std::pair<Point, Point> cases[] = {{{100, 50}, {100, 270}}, {{500, 300}, {240, 160}}, {{900, 580}, {380, 20}}};
+    const std::pair<Point, Point> cases[] = {
+        {{100, 50}, {100, 270}}, {{500, 300}, {240, 160}}, {{900, 580}, {380, 20}}};
     for (const auto& [map, screen] : cases) {
         actor.setXY(map.x, map.y);
         EXPECT_EQ(actor.position(), screen);

@@ -1,7 +1,7 @@
-#include "world/Landscape.h"
+#include "painters/world/Landscape.h"
 
 #include "kit/Random.h"
-#include "world/Model.h"
+#include "painters/world/Model.h"
 
 namespace sandbox::art {
 namespace {

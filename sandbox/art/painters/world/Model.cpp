@@ -1,4 +1,4 @@
-#include "world/Model.h"
+#include "painters/world/Model.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "kit/Bytes.h"
 #include "pack/Pack.h"
-#include "world/Landscape.h"
+#include "painters/world/Landscape.h"
 
 namespace sandbox::art {
 namespace {

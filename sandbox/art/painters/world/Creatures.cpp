@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "world/Model.h"
+#include "painters/world/Model.h"
 
 namespace sandbox::art {
 namespace {

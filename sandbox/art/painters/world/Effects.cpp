@@ -3,7 +3,7 @@
 #include "kit/Random.h"
 #include "kit/Sheet.h"
 #include "kit/Text.h"
-#include "world/Model.h"
+#include "painters/world/Model.h"
 
 namespace sandbox::art {
 namespace {
@@ -123,7 +123,10 @@ void flame(Image& image, Color color, double t) {
     glow(image, {}, 18, color.alpha(0.5));
     inked(image.path("M -6 6 L 6 6 L 2 18 L -2 18 Z"), wood);
     const Point tip{3 * std::sin(2 * pi * t), -15 + 2 * std::cos(4 * pi * t)};
-    image.moveTo(tip).curveTo({12, 6}, {0, 6}).curveTo({-12, 6}, tip).fill(Paint::radial({0, 3}, 16, {white, yellow, red}));
+    image.moveTo(tip)
+        .curveTo({12, 6}, {0, 6})
+        .curveTo({-12, 6}, tip)
+        .fill(Paint::radial({0, 3}, 16, {white, yellow, red}));
 }
 
 Draw notice(const char* words) {

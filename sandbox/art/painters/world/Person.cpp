@@ -1,4 +1,4 @@
-#include "world/Person.h"
+#include "painters/world/Person.h"
 
 #include <array>
 

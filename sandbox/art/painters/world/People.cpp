@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "world/Person.h"
+#include "painters/world/Person.h"
 
 namespace sandbox::art {
 namespace {

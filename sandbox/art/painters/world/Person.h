@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/Model.h"
+#include "painters/world/Model.h"
 
 namespace sandbox::art {
 

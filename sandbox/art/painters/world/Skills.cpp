@@ -19,7 +19,7 @@ using enum Delivery;
 
 constexpr int jobs = 3, skillsPerJob = 6, levels = 10;
 constexpr int learntAt[skillsPerJob] = {1, 3, 6, 10, 15, 20};
-constexpr int firstIcon = 9001;
+constexpr int firstIcon = 601;
 constexpr int firstSound = 9101;
 
 constexpr Skill skills[jobs][skillsPerJob] = {
