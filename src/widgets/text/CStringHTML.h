@@ -17,6 +17,8 @@ namespace nimbo {
 inline constexpr std::string_view gameFont = "fonts/SiC.ttf";
 /// The outline colour that stands for none. White is an ordinary one.
 inline constexpr Rgb noOutline{255, 255, 254};
+/// Mark-up comes from other players too; a run in larger letters than these is left out.
+inline constexpr int maxFontSize = 200;
 
 /// One character, one run of characters or one picture of a marked-up text.
 struct CStringHTML {

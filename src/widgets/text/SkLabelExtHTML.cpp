@@ -10,8 +10,6 @@
 namespace nimbo {
 namespace {
 
-/// Mark-up comes from other players too; a run in larger letters than these is left out.
-constexpr int maxFontSize = 200;
 constexpr float underlineHeight = 2;
 
 /// Breaks pieces into runs and lines. A run never spans two pieces or two lines; lines break at any character.

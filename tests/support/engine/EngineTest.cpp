@@ -67,7 +67,10 @@ struct EngineTest::State {
 
 Spot::Spot(const Node* node) {
     if (node && node->onStage()) {
-        point = node->worldBounds().center();
+        // A button has the size of its face but shows it around its origin.
+        const auto& children = node->children();
+        const auto face = std::ranges::find(children, Rect::around({}, node->size()), &Node::bounds);
+        point = (face == children.end() ? node : face->get())->worldBounds().center();
     } else {
         ADD_FAILURE() << (node ? "the node to touch is not on stage" : "there is no node to touch");
     }
