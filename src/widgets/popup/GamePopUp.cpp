@@ -82,7 +82,7 @@ void GamePopUp::nextInfo() {
     }
 }
 
-void GamePopUp::answer(std::string GamePopUpData::* command) {
+void GamePopUp::answer(std::string GamePopUpData::*command) {
     if (gameCueDate_.empty()) return disappear();
     const GamePopUpData& record = gameCueDate_.front();
     if (command) sendCommand(record, record.*command);
