@@ -1,0 +1,7 @@
+#include "app/Wiring.h"
+
+namespace nimbo {
+
+void wireGame() {}
+
+}  // namespace nimbo
