@@ -1,7 +1,24 @@
 #include "app/Wiring.h"
 
-namespace nimbo {
+#include "core/net/PublicMsgHandler.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
 
-void wireGame() {}
+namespace nimbo {
+namespace {
+
+void wireLink() {
+    PublicMsgHandler::getInstance().listener = {
+        .showWait = [](MessageId awaited) { GameGc::show(awaited); },
+        .hideWait = [] { GameGc::disappear(); },
+        .showNotice = [](const std::string& text) { GamePopUp::notice(text); },
+    };
+}
+
+}  // namespace
+
+void wireGame() {
+    wireLink();
+}
 
 }  // namespace nimbo

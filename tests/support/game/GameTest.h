@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sandbox/server/Server.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/Messages.h"
+
+namespace nimbo {
+
+/// The wired game on an empty scene, with the test as its server: no socket, no thread, and time only as it is stepped.
+///
+///     scene().add(make<GameKnapsack>());
+///     push(1234, Fields().i16(48).i16(12));
+///     tapText("整理");
+///     EXPECT_THAT(takeSent(), ElementsAre(request(1373)));
+class GameTest : public EngineTest {
+public:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts anew as the player does, from the launch, still without sockets. So does every later `restart`.
+    void launchGame();
+    /// Switches to a new scene with that node as its screen, the child with tag 0.
+    template <class Screen>
+    Screen* showScreen(Screen* screen) {
+        showInNewScene(screen);
+        return screen;
+    }
+
+    /// Sends a reply through the dispatcher, in the one frame that this steps. As on the wire, an empty one is dropped.
+    void push(int id, const Fields& fields);
+    void push(int id, std::string_view written) { push(id, hex(written)); }
+    /// A reply with the error flag.
+    void pushFailure(int id);
+    /// Several in one frame.
+    void pushAll(const std::vector<sandbox::Reply>& replies);
+
+    /// Oldest first, since the last `takeSent`.
+    const std::vector<Sent>& sent() const;
+    std::vector<Sent> sent(int id) const;
+    std::vector<int> sentIds() const;
+    std::vector<std::string> sentCommands() const;
+    /// When there is none the test fails.
+    Sent lastSent() const;
+    Sent lastSent(int id) const;
+    /// What `sent` gives, which is then forgotten.
+    std::vector<Sent> takeSent();
+
+    /// The servers that the link turned to, oldest first: "http://127.0.0.1:8000", "tcp://127.0.0.1:8001".
+    const std::vector<std::string>& connections() const;
+    void refuseSockets(bool refuse = true);
+
+    /// From now on the sandbox answers too, a frame after each request, and its time moves with the game's. Requests are
+    /// still recorded and `push` still works; `server().on.message(...)` scripts an answer.
+    void useSandbox(bool use = true);
+    sandbox::Server& server();
+    /// The sandbox's side of the session that the game holds: `session().state<sandbox::Bag>()`.
+    sandbox::Session& session();
+    /// Steps until a frame passes in which the game sends nothing.
+    void settle();
+
+    /// The reply that the wait overlay is up for.
+    std::optional<int> awaitedReply() const;
+    /// The messages in the pop-up queue, front first, whether shown yet or not.
+    std::vector<std::string> popUps() const;
+
+protected:
+    std::unique_ptr<Application> makeApplication() override;
+    void beforeFrame() override;
+
+private:
+    struct Link;
+
+    void showInNewScene(Node* screen);
+
+    std::unique_ptr<Link> link_;
+    bool fromLaunch_ = false;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "sandbox/server/Listeners.h"
+#include "sandbox/server/Server.h"
+#include "support/engine/EngineTest.h"
+
+namespace nimbo {
+
+/// The whole application, from its launch, against the sandbox over loopback sockets. Both keep the stepped clock's
+/// time, but replies come when they come: wait for them with `appears` or `waitInRealTime`, never by counting frames.
+class JourneyTest : public EngineTest {
+public:
+    JourneyTest();
+    ~JourneyTest() override;
+
+    /// The only way to the server, whose threads are held off meanwhile. Do not step inside it.
+    template <class Use>
+    auto withServer(Use use) {
+        const auto held = listeners_ ? listeners_->lock() : std::unique_lock<std::mutex>();
+        return use(server_);
+    }
+    /// With the sandbox's side of the session that the game holds.
+    template <class Use>
+    auto withSession(Use use) {
+        return withServer([&](sandbox::Server& server) { return use(server.session(sessionId())); });
+    }
+
+    /// The server keeps its state and its ports from one opening to the next. It is open at first.
+    void openServer();
+    void closeServer();
+    void dropConnections();
+
+    /// Plays on until the text is shown: `ASSERT_TRUE(appears("..."))`.
+    testing::AssertionResult appears(std::string_view text, float seconds = 20);
+
+protected:
+    std::unique_ptr<Application> makeApplication() override;
+    void beforeFrame() override;
+
+private:
+    static std::string sessionId();
+
+    sandbox::Server server_;
+    std::optional<sandbox::Listeners> listeners_;
+};
+
+}  // namespace nimbo
