@@ -1,5 +1,4 @@
 #include "app/AppDelegate.h"
-
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "core/storage/GameDataBase.h"

@@ -1,8 +1,8 @@
-#include "engine/services/Value.h"
-
 #include <random>
 
 #include <gtest/gtest.h>
+
+#include "engine/services/Value.h"
 
 namespace nimbo {
 namespace {

@@ -1,7 +1,7 @@
-#include "sandbox/server/Server.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "sandbox/server/Server.h"
 
 namespace sandbox {
 namespace {
@@ -13,7 +13,9 @@ using testing::IsEmpty;
 using Status = RequestFrame::Status;
 
 TEST(SandboxFrames, ReadsARequestFrameOnlyWhenItIsWholeAndSound) {
-    const std::string frame = "\0\7SOCKSDAT\x3C\x89\x14\x79\0\x09\0\2id" "\0\1\0\3\x04\xD2\0\0\6"s;
+    const std::string frame =
+        "\0\7SOCKSDAT\x3C\x89\x14\x79\0\x09\0\2id"
+        "\0\1\0\3\x04\xD2\0\0\6"s;
     const auto read = RequestFrame::read(frame + "more", Carrier::socket);
     EXPECT_EQ(read.status, Status::whole);
     EXPECT_EQ(read.length, frame.size());
@@ -33,7 +35,10 @@ TEST(SandboxFrames, ReadsARequestFrameOnlyWhenItIsWholeAndSound) {
 
 TEST(SandboxFrames, WritesNothingAfterAnErrorFlag) {
     EXPECT_EQ(replyFrame({{.id = 1, .failed = true}, {.id = 2, .payload = Fields().i16(-2).bytes()}}),
-              "SDAT\0\0\0\0\x0C" "\0\2" "\0\1\1" "\0\2\0\0\2\xFF\xFE"s);
+              "SDAT\0\0\0\0\x0C"
+              "\0\2"
+              "\0\1\1"
+              "\0\2\0\0\2\xFF\xFE"s);
 }
 
 TEST(SandboxServer, NoTwoFeaturesAnswerOneRequest) {

@@ -1,6 +1,4 @@
 #include "engine/services/Http.h"
-
-
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/Server.h"
 #include "support/engine/EngineTest.h"

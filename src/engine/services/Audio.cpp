@@ -46,7 +46,12 @@ public:
     /// Null when the file is not a sound.
     Mix_Chunk* effect(const std::string& path) {
         const auto [entry, isNew] = effects_.try_emplace(path, nullptr, Mix_FreeChunk);
-        if (isNew) entry->second.reset(Mix_LoadWAV(path.c_str()));
+        if (isNew) {
+            // Opened here, as the mixer does not close a file that it fails to recognise.
+            const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"),
+                                                                          SDL_RWclose);
+            if (file) entry->second.reset(Mix_LoadWAV_RW(file.get(), /*freesrc=*/0));
+        }
         return entry->second.get();
     }
 

@@ -55,8 +55,8 @@ public:
     const std::vector<std::string>& connections() const;
     void refuseSockets(bool refuse = true);
 
-    /// From now on the sandbox answers too, a frame after each request, and its time moves with the game's. Requests are
-    /// still recorded and `push` still works; `server().on.message(...)` scripts an answer.
+    /// From now on the sandbox answers too, a frame after each request, and its time moves with the game's. Requests
+    /// are still recorded and `push` still works; `server().on.message(...)` scripts an answer.
     void useSandbox(bool use = true);
     sandbox::Server& server();
     /// The sandbox's side of the session that the game holds: `session().state<sandbox::Bag>()`.
