@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Stage.h"
+#include "engine/services/Files.h"
 #include "platform/Log.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/TouchPriority.h"
@@ -60,7 +61,7 @@ int scaledStep(int step, float factor) {
 GameAction::GameAction(std::string_view model, bool debug) : model_(GameModelCache::getInstance().readKK(model)) {
     setAnchor(anchor::bottom);
     if (!model_) {
-        logLine("actor", "no model {}", model);
+        files().reportMissing(fmt::format("action/{}@2x.ani", model));
         return;
     }
     setSize(model_->size);

@@ -94,7 +94,7 @@ void column(Image& image, Color color, double t) {
 
 void levelUp(Image& image, Color color, double t) {
     column(image, color, t);
-    image.faded(fading(t), [&] { drawText(image, Rect::around({0, -16 - 8 * t}, 30, 13), "升级", {.color = color}); });
+    image.faded(fading(t), [&] { drawText(image, Rect::around({0, 6 - 12 * t}, 26, 11), "升级", {.color = color}); });
 }
 
 void shot(Image& image, Color color, double t) {

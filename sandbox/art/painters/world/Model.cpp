@@ -10,8 +10,8 @@
 namespace sandbox::art {
 namespace {
 
-constexpr Size easel{160, 136};
-constexpr Point feet{80, 116};
+constexpr Size easel{208, 136};
+constexpr Point feet{104, 116};
 
 long pixels(double points) {
     return std::lround(points * pixelsPerPoint);
