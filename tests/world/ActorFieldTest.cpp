@@ -7,6 +7,7 @@
 #include "world/actors/GameNpc.h"
 #include "world/actors/GamePet.h"
 #include "world/actors/GameRole.h"
+#include "world/actors/ModelData.h"
 #include "world/map/GameMap.h"
 #include "world/map/GameMapObject.h"
 
@@ -127,6 +128,24 @@ TEST_F(ActorFieldTest, APetShootsAtATargetThatIsStillThere) {
     EXPECT_FALSE(waitUntil([&] { return effect(1055); }, 1));
 }
 
+TEST_F(ActorFieldTest, EverySkillOfThePackCanBeCast) {
+    enterTown();
+    GameData::getInstance().loadSkillTables(0);
+    const auto& skills = GameData::getInstance().skillTable();
+    ASSERT_EQ(skills.size(), 180u);
+    GameRole& role = putRole(100);
+    GameMonster& monster = putMonster(200);
+    for (const auto& [id, skill] : skills) {
+        EXPECT_TRUE(role.modelData()->animation(2, skill.actFrame - 1)) << id;
+        EXPECT_TRUE(GameEffectManange::create(&role, &monster,
+                                              {.type = static_cast<SkillEffectType>(skill.processActionType),
+                                               .first = {skill.processActionID},
+                                               .endEffect = skill.endActionID}));
+    }
+    wait(2);
+    EXPECT_FALSE(findNode<GameEffectManange>());
+}
+
 TEST_F(ActorFieldTest, EveryKindOfActorStandsInTown) {
     enterTown();
     const DynamicObject portal[] = {{.effectID = 3001, .x = 72, .y = 668}};
@@ -147,6 +166,8 @@ TEST_F(ActorFieldTest, EveryKindOfActorStandsInTown) {
 
 TEST_F(ActorFieldTest, MonstersFightOnTheHillAndInTheDungeon) {
     enter(40002, 400, 192);
+    const DynamicObject portal[] = {{.effectID = 3001, .x = 870, .y = 790}};
+    map->analyticDynamicObject(portal, {});
     GameRole& mage = putRole(610, 1, 2, 13);
     GameMonster& slime = putMonster(500, 1, 13);
     putMonster(470, 5, 9);

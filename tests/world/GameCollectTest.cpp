@@ -1,7 +1,6 @@
-#include "world/actors/GameCollect.h"
-
 #include "core/data/GameData.h"
 #include "support/game/GameTest.h"
+#include "world/actors/GameCollect.h"
 
 namespace nimbo {
 namespace {
