@@ -18,6 +18,10 @@ endif()
 # Everything is position independent: the same objects go into the shared library and the programs.
 add_compile_options(-fPIC -fvisibility=hidden -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_link_options(-pthread)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # When it optimises, GCC 12 sees overflows in the plain assignment of a std::string (its bug 105329).
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 
 add_library(nimbo_sanitizers INTERFACE)
 if(NIMBO_SANITIZE)
