@@ -19,6 +19,12 @@ namespace {
 
 using KitTest = EngineTest;
 
+/// Of a strip of ten.
+Size glyphOf(int strip) {
+    const Size size = getTexture(digitStrip(strip))->size();
+    return {size.width / 10, size.height};
+}
+
 TEST_F(KitTest, AShadowLabelKeepsItsLookWhenItsTextChanges) {
     auto* label = scene().add(getLabelExt(7, 14), {.at = {100, 100}});
     const TextLabel& drawn = *findNode<TextLabel>();
@@ -39,7 +45,8 @@ TEST_F(KitTest, AShadowLabelKeepsItsLookWhenItsTextChanges) {
 }
 
 TEST_F(KitTest, AtlasDigitsOverlapAndSkipWhatThePictureLacks) {
-    auto* label = scene().add(SkLabelAtlasExt::create("1-2", HD_PNG(digitStrip(7)), {14, 20}, '0', 3));
+    auto* label =
+        scene().add(make<SkLabelAtlasExt>("1-2", make<Canvas>(Size{140, 20})->texture(), Size{14, 20}, '0', 3));
     EXPECT_EQ(label->size(), Size(42, 20));
 
     Renderer renderer;
@@ -172,7 +179,7 @@ TEST_F(KitTest, TheWholeKitOnOneScreen) {
     page->add(createStroke(haloed, 1.5f, color::blue));
     haloed->setZ(1);
     putCentred(makeNumberFrame(digitStrip(3), 25, 11, true), 40);
-    putCentred(SkLabelAtlasExt::create("1280", HD_PNG(digitStrip(7)), {14, 20}, '0', 3), 70);
+    putCentred(SkLabelAtlasExt::create("1280", HD_PNG(digitStrip(7)), glyphOf(7), '0', 3), 70);
 
     row(145);
     for (const Align align : {Align::left, Align::center, Align::right}) {
@@ -199,7 +206,7 @@ TEST_F(KitTest, TheWholeKitOnOneScreen) {
     put(SkProgressIndicator::progressIndicator(
             {.barFile = HD_PNG(npic(1151)), .backFile = HD_PNG(npic(1295)), .width = 200, .ratio = 0.6f}),
         240);
-    auto* counter = page->add(make<TTCounterDown>(12345, getTexture(digitStrip(8)), Size{14, 20}), {.at = {300, 12}});
+    auto* counter = page->add(make<TTCounterDown>(12345, getTexture(digitStrip(8)), glyphOf(8)), {.at = {300, 12}});
     counter->setPlayTime(1);
     counter->setNumber(12346);
     wait(0.5f);
