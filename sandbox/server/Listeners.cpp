@@ -146,7 +146,7 @@ private:
 class Listeners::LoginPort {
 public:
     LoginPort(Server& server, std::mutex& mutex) : server_(server), mutex_(mutex) {
-        http_.new_task_queue = [] { return new httplib::ThreadPool(4); };
+        http_.new_task_queue = [] { return new httplib::ThreadPool(1); };  // answers take turns anyway
         http_.set_keep_alive_max_count(1);
         http_.set_socket_options([](int socket) { setOption(socket, SOL_SOCKET, SO_REUSEADDR, 1); });
         http_.Post("/", [this](const auto& request, auto& response) { answer(request, response); });
