@@ -69,6 +69,17 @@ struct Job {
     }
 };
 
+/// What holds should the run be interrupted: files of recipes that are not up to date may have been overwritten.
+Manifest trustingOnly(const std::vector<Job>& jobs, Manifest manifest) {
+    constexpr size_t noRecipe = 0;
+    Manifest trusted;
+    for (const Job& job : jobs) {
+        if (!job.files.empty()) trusted.insert(manifest.extract(job.hash));
+    }
+    for (const auto& [hash, files] : manifest) std::ranges::copy(files, std::back_inserter(trusted[noRecipe]));
+    return trusted;
+}
+
 void runAll(const std::vector<Job*>& jobs, const fs::path& folder) {
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers(std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())));
@@ -104,6 +115,7 @@ UpdateReport update(const fs::path& folder, const Pack& pack, const std::string&
             stale.push_back(&job);
         }
     }
+    if (!stale.empty()) writeManifest(manifestPath, trustingOnly(jobs, before));
     runAll(stale, folder);
 
     UpdateReport report{.made = stale.size()};
@@ -128,7 +140,7 @@ UpdateReport update(const fs::path& folder, const Pack& pack, const std::string&
     for (const auto& [hash, files] : before) {
         for (const auto& file : files) report.removed += !makers.contains(file) && fs::remove(folder / file);
     }
-    if (after != before) writeManifest(manifestPath, after);
+    if (!stale.empty() || after != before) writeManifest(manifestPath, after);
     return report;
 }
 
