@@ -1,7 +1,6 @@
-#include "pack/Catalogue.h"
-
 #include "engine/draw/Caches.h"
 #include "engine/text/BitmapLabel.h"
+#include "pack/Catalogue.h"
 #include "pack/Files.h"
 #include "pack/Update.h"
 #include "support/engine/EngineTest.h"

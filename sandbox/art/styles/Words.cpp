@@ -27,9 +27,9 @@ void digits(Image& image, Rect box, const Look& look) {
     Rect cell{box.x, box.y, box.width / static_cast<double>(glyphs.size()), box.height};
     for (const auto& glyph : glyphs) {
         image.scoped([&] {
-            // Figures are shorter than a line, so they may overshoot the cell's height.
+            // Figures do not fill their line, so its box may overshoot the cell.
             image.rect(cell).clip();
-            drawText(image, cell.inset(0, -cell.height * 0.12), glyph, bareLettering(look, white));
+            drawText(image, cell.inset(-cell.width * 0.07, -cell.height * 0.12), glyph, bareLettering(look, white));
         });
         cell.x += cell.width;
     }
