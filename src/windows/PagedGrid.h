@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "widgets/TouchPriority.h"
+
+namespace nimbo {
+
+class CTPageScrollView;
+class GameTableView;
+
+struct PagedGridOptions {
+    int columns = 4;
+    int rows = 4;
+    Size cell{55, 55};
+    Size gap{1, 1};  ///< Between cells; a page is as large as its cells and gaps.
+    bool vertical = true;
+    int priority = priority::window;
+    std::function<void(int index)> onTap;
+    /// After a finger turned the page, counted from 0 at the top or at the left.
+    std::function<void(int page)> onPageChanged;
+};
+
+/// Pages of equal cells, the first page at the top (or at the left), filled row by row; anchored at its lower left
+/// corner. A cell's tag is its index over all pages, and it is placed by its lower left corner.
+class PagedGrid : public Node {
+public:
+    explicit PagedGrid(PagedGridOptions options);
+
+    /// Replaces the cells; always at least one page. Shows the first page.
+    void setCells(const std::vector<Node*>& cells);
+    /// Null past the ends.
+    Node* cell(int index) const;
+    int cellCount() const { return static_cast<int>(cells_.size()); }
+    int perPage() const { return options_.columns * options_.rows; }
+    int pageCount() const;
+    /// From 0.
+    int page() const;
+    void showPage(int page, float seconds = 0);
+
+    GameTableView& table() const { return *table_; }
+    CTPageScrollView& view() const { return *view_; }
+
+private:
+    /// The page scroll view counts its pages from 1 at the bottom of a column.
+    int viewPage(int page) const;
+
+    PagedGridOptions options_;
+    CTPageScrollView* view_;
+    GameTableView* table_;
+    std::vector<Ref<Node>> cells_;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,142 @@
+#include "support/engine/EngineTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/SkScrollButton.h"
+#include "widgets/text/SkTextFieldExt.h"
+#include "windows/CountPicker.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+
+namespace nimbo {
+namespace {
+
+using SharedPiecesTest = EngineTest;
+
+Node* block(Size size) {
+    auto* node = make<ColorLayer>(Rgba{90, 90, 200, 255}, size);
+    return node;
+}
+
+struct StepCase {
+    int maximum;
+    int start;
+    std::vector<int> steps;
+    int expected;
+    std::vector<int> disabledSteps;
+};
+
+TEST_F(SharedPiecesTest, StepsHoldTheCountWithinItsLimitsAndGreyWhatCannotGoFurther) {
+    const std::vector<StepCase> cases = {
+        {5, 1, {10}, 5, {-10, 1, 10}},   {40, 12, {-10}, 2, {-10}},          {25, 25, {-10}, 15, {}},
+        {25, 25, {-10, -10}, 5, {-10}},  {25, 3, {10, 10, 10}, 25, {1, 10}}, {40, 12, {-1, -1}, 10, {-10}},
+        {1, 1, {}, 1, {-10, -1, 1, 10}},
+    };
+    for (const StepCase& test : cases) {
+        auto* picker = scene().add(make<CountPicker>(CountPickerOptions{.maximum = test.maximum}), {.at = {130, 150}});
+        picker->setCount(test.start);
+        for (int by : test.steps) {
+            tap(picker->stepper(by));
+            wait(0.4f);
+        }
+        EXPECT_EQ(picker->count(), test.expected) << "maximum " << test.maximum;
+        EXPECT_EQ(picker->field().getTextFieldString(), std::to_string(test.expected));
+        for (int by : {-10, -1, 1, 10}) {
+            const bool expectDisabled = std::ranges::count(test.disabledSteps, by) > 0;
+            EXPECT_EQ(picker->stepper(by)->disabled(), expectDisabled) << "step " << by << " of " << test.maximum;
+        }
+        picker->detach();
+        step();
+    }
+}
+
+TEST_F(SharedPiecesTest, ATypedCountIsHeldWithinItsLimitsWhenTheKeyboardGoes) {
+    auto* dialog = scene().add(make<Node>(), {.at = {0, 0}});
+    auto* picker =
+        dialog->add(make<CountPicker>(CountPickerOptions{.maximum = 40, .lifted = dialog}), {.at = {130, 60}});
+    tap(&picker->field());
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(dialog->position().y, CountPicker::lift);
+
+    type("\b300\n");
+    wait(0.5f);
+    EXPECT_EQ(picker->count(), 40);
+    EXPECT_EQ(picker->field().getTextFieldString(), "40");
+    EXPECT_FLOAT_EQ(dialog->position().y, 0);
+
+    tap(&picker->field());
+    type("\b\b0\n");
+    wait(0.5f);
+    EXPECT_EQ(picker->count(), 1);
+    EXPECT_TRUE(picker->stepper(-1)->disabled());
+}
+
+TEST_F(SharedPiecesTest, ATabBarSelectsByTapAndPassesOverADisabledTab) {
+    std::vector<int> chosen;
+    auto* window = scene().add(make<Node>(), {.at = {40, 40}});
+    window->setSize({300, 200});
+    TabBar* tabs =
+        addTabBar(*window, {.captions = {1065, 1066, 1067}, .onSelect = [&](int tab) { chosen.push_back(tab); }});
+    ASSERT_EQ(tabs->itemCount(), 3);
+    EXPECT_EQ(tabs->selected(), 0);
+    EXPECT_LE(tabs->worldBounds().top(), window->worldBounds().top());
+
+    tap(tabs->item(2));
+    tabs->setEnabled(1, false);
+    tap(tabs->item(1));
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_EQ(tabs->selected(), 2);
+
+    tabs->setEnabled(1, true);
+    tap(tabs->item(1));
+    EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
+}
+
+TEST_F(SharedPiecesTest, AListStacksItsRowsFromTheTopAndShowsItsIndicatorOnlyWhenTheyOverflow) {
+    std::vector<int> tapped;
+    auto* list = scene().add(
+        make<ScrollList>(ScrollListOptions{.size = {200, 100}, .onTap = [&](int row) { tapped.push_back(row); }}),
+        {.at = {100, 100}});
+    list->setRows({block({180, 40}), block({180, 40})});
+    EXPECT_FLOAT_EQ(list->row(0)->worldBounds().top(), 200);
+    EXPECT_FLOAT_EQ(list->row(1)->worldBounds().top(), 160);
+    EXPECT_FALSE(list->indicator()->visible());
+
+    list->setRows({block({180, 40}), block({180, 40}), block({180, 40}), block({180, 40})});
+    EXPECT_TRUE(list->indicator()->visible());
+    const float thumbAtTop = list->indicator()->thumb()->worldBounds().top();
+    EXPECT_NEAR(thumbAtTop, list->indicator()->worldBounds().top(), 0.5f);
+
+    tap(Point{150, 180});
+    EXPECT_EQ(tapped, std::vector<int>{0});
+    drag(Point{150, 110}, Point{150, 190});
+    wait(1);
+    EXPECT_LT(list->indicator()->thumb()->worldBounds().top(), thumbAtTop);
+}
+
+TEST_F(SharedPiecesTest, AGridFillsItsFirstPageFirstAndTurnsToTheNext) {
+    std::vector<int> tapped;
+    auto* grid = scene().add(make<PagedGrid>(PagedGridOptions{
+                                 .columns = 2, .rows = 2, .onTap = [&](int index) { tapped.push_back(index); }}),
+                             {.at = {150, 100}});
+    std::vector<Node*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(block({55, 55}));
+    grid->setCells(cells);
+    EXPECT_EQ(grid->pageCount(), 2);
+    EXPECT_EQ(grid->page(), 0);
+    EXPECT_EQ(grid->cell(0)->worldBounds().origin, Point(150, 156));
+    EXPECT_EQ(grid->cell(3)->worldBounds().origin, Point(206, 100));
+
+    tap(grid->cell(3));
+    grid->showPage(1);
+    step();
+    EXPECT_EQ(grid->page(), 1);
+    EXPECT_EQ(grid->cell(4)->worldBounds().origin, Point(150, 156));
+    tap(grid->cell(5));
+    EXPECT_EQ(tapped, (std::vector<int>{3, 5}));
+
+    grid->setCells({});
+    EXPECT_EQ(grid->pageCount(), 1);
+}
+
+}  // namespace
+}  // namespace nimbo
