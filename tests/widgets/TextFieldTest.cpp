@@ -1,0 +1,76 @@
+#include "support/engine/EngineTest.h"
+#include "widgets/text/SkTextFieldExt.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+
+class TextFieldTest : public EngineTest {
+protected:
+    SkTextFieldExt* addField(TextFieldOptions options, float y = 160) {
+        options.frame = {{140, y}, {200, 24}};
+        return scene().add(make<SkTextFieldExt>(options));
+    }
+};
+
+TEST_F(TextFieldTest, TakesChineseTextAndHoldsItsLimitInBytes) {
+    SkTextFieldExt* field = addField({});
+    EXPECT_EQ(field->getTextFieldString(), "");
+    tap(field);
+    type("天下a");
+    EXPECT_EQ(field->getTextFieldString(), "天下a");
+
+    SkTextFieldExt* limited = addField({.textNumLimited = 7}, 100);
+    tap(limited);
+    type("一二a三b");  // Three bytes each.
+    EXPECT_EQ(limited->getTextFieldString(), "一二a");
+}
+
+TEST_F(TextFieldTest, DigitsOnlyTestsEveryByteOfWhatIsTyped) {
+    SkTextFieldExt* field = addField({.digitalOnly = true});
+    tap(field);
+    type("1a2");
+    field->textField().insertText("3４");  // A full-width digit, and input-method text of several characters.
+    field->textField().insertText("45");
+    EXPECT_EQ(field->getTextFieldString(), "1245");
+}
+
+TEST_F(TextFieldTest, APasswordShowsStarsAndBackspaceTakesAWholeCharacter) {
+    SkTextFieldExt* field = addField({.password = true});
+    tap(field);
+    type("ab龙");
+    wait(1);
+    EXPECT_EQ(field->textField().text(), std::string(5, '*'));
+    type("\b");
+    EXPECT_EQ(field->getTextFieldString(), "ab");
+    type("\b\b\b");
+    EXPECT_EQ(field->getTextFieldString(), "");
+    type("x\n");
+    EXPECT_EQ(field->getTextFieldString(), "x");
+
+    // Tapping it again starts the password afresh.
+    tap(field);
+    EXPECT_EQ(field->getTextFieldString(), "");
+}
+
+TEST_F(TextFieldTest, OnlyTheFieldTappedLastHearsTheKeyboardAndARemovedOneNothing) {
+    std::vector<std::string> heard;
+    SkTextFieldExt* first = addField({});
+    SkTextFieldExt* second = addField({}, 100);
+    first->notifyKeyboardDidShow = [&](const KeyboardChange&) { heard.push_back("first"); };
+    second->notifyKeyboardDidShow = [&](const KeyboardChange&) { heard.push_back("second"); };
+    second->notifyDidInput = [&] { heard.push_back("second ended"); };
+    tap(first);
+    tap(second);
+    second->detach();
+    step();
+    EXPECT_FALSE(keyboard().receiver());
+    tap(first);
+    type("x");
+    EXPECT_THAT(heard, ElementsAre("first", "second", "first"));
+    EXPECT_EQ(first->getTextFieldString(), "x");
+}
+
+}  // namespace
+}  // namespace nimbo
