@@ -7,11 +7,19 @@
 #include "widgets/SkLayerExt.h"
 #include "widgets/SpriteTools.h"
 #include "widgets/frames/GeneralFrames.h"
+#include "widgets/frames/SkClipLayer.h"
+#include "widgets/frames/SkMaskLayer.h"
 #include "widgets/frames/SkProgressIndicator.h"
+#include "widgets/lists/CTPageScrollView.h"
+#include "widgets/lists/SkScrollLayer.h"
+#include "widgets/lists/SkScrollMenu.h"
+#include "widgets/lists/SoTableView.h"
 #include "widgets/popup/GameExplainCase.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelAtlasExt.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/SkLabelWithAction.h"
+#include "widgets/text/SkTextFieldExt.h"
 #include "widgets/text/TTCounterDown.h"
 
 namespace nimbo {
@@ -214,6 +222,54 @@ TEST_F(KitTest, TheWholeKitOnOneScreen) {
     const Screenshot before = screenshot("widgets-kit");
     loseContext();
     EXPECT_TRUE(capture() == before);
+}
+
+TEST_F(KitTest, TheListsFieldsAndCoversOfTheKitOnOneScreen) {
+    Node* page = scene().add(getFullBackground("列表与输入", [] {}, {470, 304}));
+    const auto tab = [](std::string title) {
+        return getScrollButton({.normal = npic(1174), .pressed = npic(1173), .disabled = npic(1175), .title = title});
+    };
+    auto* tabs = page->add(make<SkScrollMenu>(ScrollMenuOptions{.frame = {16, 236, 250, 28}, .padding = 2}));
+    tabs->addMenuItems({tab("装备"), tab("宝石"), tab("坐骑"), tab("时装"), tab("称号")});
+    tabs->setMenuItemSelected(1);
+    tabs->item(3)->setDisable(true);
+
+    auto* rows = page->add(make<SoTableView>(Size{200, 150}), {.at = {16, 72}});
+    for (int index = 0; index < 8; ++index) {
+        Node* row = getSkScale9Tile(npic(1053), {196, 34});
+        row->add(getLabel(fmt::format("第{}名  玩家{}", 8 - index, 1000 + index), 14), {.at = {98, 17}});
+        rows->addItem(row);
+    }
+    rows->reload();
+
+    auto* grid = page->add(
+        make<SkMultiGridScrollLayer>(MultiGridOptions{
+            .size = {210, 130},
+            .rows = 2,
+            .cols = 3,
+            .pages = 2,
+            .defaultSelect = true,
+            .makeButton = [](int, int) { return getScrollButton({.normal = npic(1057), .pressed = pic(1012)}); }}),
+        {.at = {240, 110}});
+    grid->buttonForIndex(0, 2)->add(getSprite("props/100"), {.at = {27, 27}, .z = 5});
+
+    for (const float y : {64, 30}) page->add(getSkScale9Tile(npic(1053), {140, 26}), {.at = {240, y}});
+    page->add(make<SkTextFieldExt>(
+        TextFieldOptions{.frame = {{240, 64}, {140, 26}}, .placeholder = "请输入数量", .digitalOnly = true}));
+    page->add(
+        make<SkTextFieldExt>(TextFieldOptions{.frame = {{240, 30}, {140, 26}}, .text = "secret", .password = true}));
+    auto* gain = page->add(make<SkLabelWithAction>(), {.at = {390, 77}});
+    gain->setNumAndPlayAction(250);
+    auto* loss = page->add(make<SkLabelWithAction>(), {.at = {390, 43}});
+    loss->setNumAndPlayAction(-36);
+
+    auto* clip = page->add(SkClipLayer::SkClipLayerWithFrame({300, 240, 140, 24}));
+    clip->add(getLabel("裁剪层只留下中间的文字", 20, color::yellow), {.at = {70, 12}});
+    auto* cover = scene().add(SkMaskLayer::create({0, 0, 0, 110}));
+    cover->scratchOff(grid->worldBounds());
+    cover->end();
+    wait(0.5f);
+    screenshot("widgets-kit-lists");
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpriteTools.h"
+#include "widgets/TouchPriority.h"
+#include "widgets/popup/GameExplainCase.h"
+#include "widgets/text/SkLabelAtlasExt.h"
+#include "widgets/text/TTCounterDown.h"
 
 namespace nimbo {
 namespace {
@@ -91,6 +95,16 @@ TEST_F(PicturesTest, WhatIsMissingBuildsNothing) {
     EXPECT_EQ(GameEffectCache::playCartoon_Recycle(&scene(), 99999), nullptr);
     EXPECT_EQ(GameEffectCache::playCartoon_Recycle(nullptr, spinner), nullptr);
     EXPECT_EQ(GameEffectCache::playCartoon_Flower_Recycle(&scene(), 1, "none", 2), nullptr);
+    EXPECT_EQ(SkLabelAtlasExt::create("12", "none.png", {10, 10}), nullptr);
+    EXPECT_EQ(SkLabelAtlasExt::create("12", HD_PNG(digitStrip(3)), {0, 10}), nullptr);
+
+    auto* explanation = scene().add(make<GameExplainCase>(priority::window));
+    explanation->addToSecTextVtr({.text = "没有版面"});
+    explanation->setSecTextRop("标题", "none");
+    explanation->makeFrameCell();
+    EXPECT_THAT(explanation->children(), testing::IsEmpty());
+    auto* counter = scene().add(make<TTCounterDown>(123, nullptr, Size{14, 20}));
+    counter->setNumber(4567);
 
     const Screenshot blank = capture();
     EXPECT_EQ(scene().add(getSkScale9Tile("none", {100, 50}))->size(), Size(100, 50));

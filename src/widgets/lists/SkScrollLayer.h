@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/draw/Clipping.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/SkScrollButton.h"
 
@@ -11,8 +12,8 @@ namespace nimbo {
 enum class SkScrollLayerType { row = 1, column = 2 };
 
 /// Pages side by side, or one under the other, that the finger drags and that come to rest on a whole page. Anchored
-/// at its lower left corner, the size of one page; page 0 is first.
-class SkScrollLayer : public Node {
+/// at its lower left corner, the size of one page, which it cuts them to; page 0 is first.
+class SkScrollLayer : public ClipBox {
 public:
     SkScrollLayer(Size pageSize, std::vector<Node*> pages, float pagesOffset = 0, Point origin = {},
                   SkScrollLayerType type = SkScrollLayerType::row, int touchPriority = priority::window);
