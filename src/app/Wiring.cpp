@@ -1,8 +1,10 @@
 #include "app/Wiring.h"
 
+#include "character/bag/GameKnapsack.h"
 #include "core/net/PublicMsgHandler.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
@@ -15,10 +17,16 @@ void wireLink() {
     };
 }
 
+void registerCharacterWindows() {
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add<GameKnapsack>(WindowId::knapsack);
+}
+
 }  // namespace
 
 void wireGame() {
     wireLink();
+    registerCharacterWindows();
 }
 
 }  // namespace nimbo

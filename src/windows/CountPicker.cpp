@@ -90,6 +90,11 @@ void CountPicker::setCount(int count) {
     if (changed && options_.onChange) options_.onChange(count_);
 }
 
+int CountPicker::settledCount() {
+    setCount(parseCount(field_->getTextFieldString()));
+    return count_;
+}
+
 void CountPicker::step(int by) {
     // A step down of ten from ten or less lands on one, as a step up lands on the maximum.
     setCount(count_ + by);

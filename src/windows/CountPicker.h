@@ -29,6 +29,9 @@ public:
     explicit CountPicker(CountPickerOptions options);
 
     int count() const { return count_; }
+    /// The typed count brought within the limits, as when the keyboard goes: what a dialog confirmed with the
+    /// keyboard still up sends.
+    int settledCount();
     void setCount(int count);
     void setMaximum(int maximum);
     SkTextFieldExt& field() const { return *field_; }

@@ -52,6 +52,16 @@ Node* PagedGrid::cell(int index) const {
     return index >= 0 && index < cellCount() ? cells_[index].get() : nullptr;
 }
 
+void PagedGrid::replaceCell(int index, Node* replacement) {
+    Node* old = cell(index);
+    if (!old || !replacement) return;
+    const Point corner = old->toWorld({});
+    table_->remove(old);
+    cells_[index] = replacement;
+    table_->add(replacement, {.tag = index});
+    placeCorner(replacement, table_->toLocal(corner));
+}
+
 void PagedGrid::setCells(const std::vector<Node*>& cells) {
     for (const auto& cell : cells_) table_->remove(cell.get());
     cells_.clear();

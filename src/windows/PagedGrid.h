@@ -33,6 +33,8 @@ public:
     void setCells(const std::vector<Node*>& cells);
     /// Null past the ends.
     Node* cell(int index) const;
+    /// Puts a new cell in the place of one, on the page that is shown; nothing past the ends.
+    void replaceCell(int index, Node* cell);
     int cellCount() const { return static_cast<int>(cells_.size()); }
     int perPage() const { return options_.columns * options_.rows; }
     int pageCount() const;

@@ -38,6 +38,27 @@ GoodsInfo GoodsInfo::read(BuffPacket& packet) {
     };
 }
 
+GoodsInfo GoodsInfo::readListed(BuffPacket& packet) {
+    GoodsInfo item{.goodsId = packet.ReadInt32(), .name = packet.ReadString(), .slot = packet.ReadInt16()};
+    item.cellState = CellState::open;
+    if (item.goodsId < 1) return item;
+    item.count = packet.ReadInt16();
+    item.icon = packet.ReadInt16();
+    item.kind = packet.ReadInt16();
+    item.extraByte = packet.ReadInt8();
+    item.nameColour = packet.ReadInt8();
+    item.quality = packet.ReadInt8();
+    item.salePrice = packet.ReadInt32();
+    item.category = GoodsCategory{packet.ReadInt8()};
+    item.effectId = packet.ReadInt16();
+    item.extraByte2 = packet.ReadInt8();
+    item.extraByte3 = packet.ReadInt8();
+    item.itemLevel = packet.ReadUInt8();
+    item.batchUse = packet.ReadBool();
+    item.isEmpty = false;
+    return item;
+}
+
 void goodsInfoAttCpy(GoodsInfo& to, const GoodsInfo& from) {
     GoodsInfo item = from;
     item.isEmpty = to.isEmpty;

@@ -44,6 +44,9 @@ struct GoodsInfo {
     /// The entry of "item added" and "item changed", which follows their location code. An id below 1 ends the entry
     /// and gives an open, empty cell.
     static GoodsInfo read(BuffPacket& packet);
+    /// An entry of a list of cells, as a sorted bag or the worn equipment give them: the id, name and slot always, the
+    /// rest only for an id of 1 or more.
+    static GoodsInfo readListed(BuffPacket& packet);
     /// A cell without an item, which is also what a deleted item leaves.
     static GoodsInfo emptyCell(int16_t slot, CellState state = CellState::open) {
         return {.slot = slot, .cellState = state};

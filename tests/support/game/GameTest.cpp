@@ -7,6 +7,8 @@
 #include "core/net/PublicMsgHandler.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameRole.h"
 
 namespace nimbo {
 namespace {
@@ -99,6 +101,23 @@ void GameTest::showInNewScene(Node* screen) {
     next->add(screen, {.tag = 0});
     stage().show(next);
     step();
+}
+
+Node* GameTest::showStandInWorld(const MemberOfPlayer& own) {
+    auto* world = showScreen(make<Layer>());
+    GameData& data = GameData::getInstance();
+    // Nothing reads the world through this pointer: the look-ups go by the running scene.
+    data.world = reinterpret_cast<GameWorld*>(world);
+    data.playerID = own.playerId;
+    data.ownPlayer = own;
+    auto* sprites = addToWorld(make<Node>(), WorldChild::sprites);
+    auto* role = sprites->add(
+        make<GameRole>(fmt::format("role{}{}", own.sex, own.job), own.nickname, own.label, true, own.vipLevel),
+        {.at = {240, 120}, .tag = GameData::ownRoleTag});
+    role->level = own.level;
+    role->label = own.label;
+    step();
+    return world;
 }
 
 void GameTest::push(int id, const Fields& fields) {

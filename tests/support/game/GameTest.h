@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/WorldRecords.h"
 #include "sandbox/server/Server.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/Messages.h"
@@ -31,6 +32,10 @@ public:
         showInNewScene(screen);
         return screen;
     }
+
+    /// A bare world layer for windows to open in through the registry, as the screen of a new scene: the data store
+    /// names it the world, holds `own` as the own player's record, and the sprite layer holds his role.
+    Node* showStandInWorld(const MemberOfPlayer& own = {.playerId = 7, .nickname = "云游", .level = 30});
 
     /// Sends a reply through the dispatcher, in the one frame that this steps. As on the wire, an empty one is dropped.
     void push(int id, const Fields& fields);

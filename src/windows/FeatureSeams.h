@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Singleton.h"
+
+namespace nimbo {
+
+class Node;
+struct GoodsInfo;
+struct sGoods;
+
+/// What one feature makes for another that may not include it. The game fills them in as it is wired; a build without
+/// the maker leaves them empty, and the caller then goes without.
+struct FeatureSeams : Singleton<FeatureSeams> {
+    /// The mall's buy dialog for one offer of a shop, for the caller to add to itself.
+    std::function<Node*(const sGoods& offer, int32_t shopId)> mallBuyDialog;
+};
+
+inline FeatureSeams& featureSeams() {
+    return FeatureSeams::getInstance();
+}
+
+/// The NPC shop, which buys what the bag beside it sells.
+class OpenShop {
+public:
+    virtual int32_t getShopID() const = 0;
+
+protected:
+    ~OpenShop() = default;
+};
+
+/// A window that works on the item it is handed, as the enhancement window does on its tabs.
+class TakesGoods {
+public:
+    virtual void sendGoodsToReinforcement(const GoodsInfo& item, int tab) = 0;
+
+protected:
+    ~TakesGoods() = default;
+};
+
+}  // namespace nimbo
