@@ -72,5 +72,16 @@ TEST_F(TextFieldTest, OnlyTheFieldTappedLastHearsTheKeyboardAndARemovedOneNothin
     EXPECT_EQ(first->getTextFieldString(), "x");
 }
 
+TEST_F(TextFieldTest, AKeyboardShownTwiceIsUpUntilItHasHiddenTwice) {
+    SkTextFieldExt* field = addField({});
+    tap(field);
+    EXPECT_TRUE(field->popuping() && field->popupend());
+    keyboard().changed.emit({.phase = KeyboardPhase::didShow});
+    keyboard().changed.emit({.phase = KeyboardPhase::didHide});
+    EXPECT_TRUE(field->popupend());
+    keyboard().changed.emit({.phase = KeyboardPhase::didHide});
+    EXPECT_FALSE(field->popupend());
+}
+
 }  // namespace
 }  // namespace nimbo

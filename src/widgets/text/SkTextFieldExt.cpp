@@ -147,17 +147,22 @@ void SkTextFieldExt::showStars() {
 void SkTextFieldExt::keyboardChanged(const KeyboardChange& change) {
     if (!armed_) return;
     if (keyboard().receiver() && !input_->hasKeyboard()) {
-        armed_ = popuping_ = popupend_ = false;
+        armed_ = popuping_ = popupend_ = repeatedShow_ = false;
         return stopAnimation();
     }
     switch (change.phase) {
         case KeyboardPhase::willShow: popuping_ = true; return notify(notifyKeyboardWillShow, change);
-        case KeyboardPhase::didShow: popupend_ = true; return notify(notifyKeyboardDidShow, change);
+        case KeyboardPhase::didShow:
+            // A keyboard that changes its height while up tells of showing again, and then hides only once.
+            repeatedShow_ = std::exchange(popupend_, true);
+            return notify(notifyKeyboardDidShow, change);
         case KeyboardPhase::willHide:
             stopAnimation();
             popuping_ = false;
             return notify(notifyKeyboardWillHide, change);
-        case KeyboardPhase::didHide: armed_ = popupend_ = false; return notify(notifyKeyboardDidHide, change);
+        case KeyboardPhase::didHide:
+            if (!std::exchange(repeatedShow_, false)) armed_ = popupend_ = false;
+            return notify(notifyKeyboardDidHide, change);
     }
 }
 

@@ -91,6 +91,7 @@ private:
     bool didEnter_ = false;
     bool popuping_ = false;
     bool popupend_ = false;
+    bool repeatedShow_ = false;
 };
 
 }  // namespace nimbo
