@@ -2,12 +2,15 @@
 
 #include "app/Wiring.h"
 #include "core/GameManage.h"
+#include "core/bridge/SDKCenter.h"
 #include "core/data/GameData.h"
 #include "core/storage/GameDataBase.h"
+#include "core/texts/LoginTexts.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
 #include "engine/services/Value.h"
+#include "platform/DeviceBridge.h"
 
 namespace nimbo {
 namespace {
@@ -25,6 +28,29 @@ Size designSizeFor(Size surface) {
     return {smallestDesign.width, smallestDesign.width / aspect};
 }
 
+struct Reminder {
+    std::string_view key;
+    int hour;
+    int id;
+    std::string_view text;
+};
+
+constexpr std::array<Reminder, 5> dailyReminders{{
+    {"Tarvex0_0", 12, 19172439, text::ruinsReminder},
+    {"Tarvex0_1", 19, 19172440, text::ruinsReminder},
+    {"Tarvex1_0", 12, 19172441, text::quizReminder},
+    {"Tarvex1_1", 18, 19172442, text::quizReminder},
+    {"Tarvex2", 13, 19172443, text::worldBossReminder},
+}};
+
+/// Each launch clears and schedules them all again, so that exactly these are pending.
+void scheduleReminders() {
+    for (const Reminder& reminder : dailyReminders) {
+        SkClearLocalNotification(reminder.key);
+        SkLocalNotification(reminder.text, reminder.hour, 0, 1, reminder.key, reminder.id);
+    }
+}
+
 }  // namespace
 
 bool AppDelegate::launch() {
@@ -35,6 +61,9 @@ bool AppDelegate::launch() {
     // Not through the scene manager, which has no current scene until the logo hands over.
     Scene* logo = GameManage::getInstance().newOneScene(SceneType::logo);
     stage().show(logo ? logo : make<Scene>());
+
+    scheduleReminders();
+    SDKCenter_Android::NimboSdk_Init();
     return true;
 }
 

@@ -18,6 +18,13 @@ public:
     virtual void playCG() {}
     virtual void sendOrderToAlipay(std::string_view /*order*/) {}
 
+    /// A daily reminder at `hour`. What `repeat`, `flag` and `id` make of it is the device's affair.
+    virtual void showNotification(std::string_view /*text*/, std::string_view /*title*/, int /*hour*/, int /*repeat*/,
+                                  bool /*flag*/, int /*id*/) {}
+    /// The device is not told which reminder to clear: it clears what it clears.
+    virtual void clearLocalNotification() {}
+    virtual void clearAllLocalNotification() {}
+
     virtual std::string getDeviceID() { return {}; }
     /// The kind of network in use.
     virtual std::string getNetWorkID() { return {}; }
@@ -37,5 +44,11 @@ DeviceBridge& deviceBridge();
 
 /// The bridge serves until the singletons are purged; null restores the one that does nothing.
 void setDeviceBridge(std::unique_ptr<DeviceBridge> bridge);
+
+/// Reminders, by the key that the game knows them by. The minute and the key are not passed on, so the device
+/// schedules on the hour and clears without knowing which reminder is meant.
+void SkLocalNotification(std::string_view text, int hour, int minute, int repeat, std::string_view key, int id);
+void SkClearLocalNotification(std::string_view key);
+void SkClearAllLocalNotification();
 
 }  // namespace nimbo

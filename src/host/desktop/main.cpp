@@ -12,6 +12,7 @@
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/DesktopOptions.h"
 #include "host/desktop/DesktopWindow.h"
+#include "host/machine/MachineBridge.h"
 #include "platform/Log.h"
 
 namespace nimbo {
@@ -65,6 +66,7 @@ void play(const DesktopOptions& options) {
                        messages.push_back({std::string(title), std::string(text)});
                    }});
     DesktopInput input(engine);
+    setDeviceBridge(std::make_unique<MachineBridge>());
     if (!engine.launch(std::make_unique<AppDelegate>(options.config))) throw std::runtime_error("the launch failed");
 
     FramePacer pacer;
