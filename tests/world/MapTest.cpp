@@ -129,8 +129,8 @@ TEST_F(MapTest, CullingKeepsFewerSpritesAndShowsTheSame) {
 }
 
 TEST_F(MapTest, AScrollingBackgroundNeverLeavesAGap) {
-    using enum ScrollDirection;
-    for (const ScrollDirection direction : {up, down, left, right}) {
+    using enum DriftDirection;
+    for (const DriftDirection direction : {up, down, left, right}) {
         GameMap& map = show("mapData/40013@2x.dat", {.scroll = {direction, 35}});
         const auto pictures = findSprites("100004", &map);
         ASSERT_EQ(pictures.size(), 2u);

@@ -9,12 +9,12 @@ namespace {
 constexpr std::string_view scrollTimer = "scroll";
 constexpr float scrollSeconds = 0.01f;
 
-Point heading(ScrollDirection direction) {
+Point heading(DriftDirection direction) {
     switch (direction) {
-        case ScrollDirection::up: return {0, 1};
-        case ScrollDirection::down: return {0, -1};
-        case ScrollDirection::left: return {-1, 0};
-        case ScrollDirection::right: return {1, 0};
+        case DriftDirection::up: return {0, 1};
+        case DriftDirection::down: return {0, -1};
+        case DriftDirection::left: return {-1, 0};
+        case DriftDirection::right: return {1, 0};
         default: return {};
     }
 }
@@ -23,7 +23,7 @@ Point heading(ScrollDirection direction) {
 
 MapBackground::MapBackground(std::string_view picture, BackgroundScroll scroll) : scroll_(scroll) {
     first_ = add(getSkSprite(picture), {.at = windowSize().center()});
-    if (!first_ || scroll_.direction == ScrollDirection::none) return;
+    if (!first_ || scroll_.direction == DriftDirection::none) return;
     second_ = add(getSkSprite(picture), {.at = first_->position() + trailingOffset()});
     if (second_) every(scrollTimer, scrollSeconds, [this] { moveRopSp(); });
 }
@@ -43,10 +43,10 @@ void MapBackground::moveRopSp() {
 bool MapBackground::hasLeftWindow(const Node& picture) const {
     const Rect box = picture.bounds();
     switch (scroll_.direction) {
-        case ScrollDirection::up: return box.bottom() > windowSize().height;
-        case ScrollDirection::down: return box.top() < 0;
-        case ScrollDirection::left: return box.right() < 0;
-        case ScrollDirection::right: return box.center().x > windowSize().width / 2 + picture.width();
+        case DriftDirection::up: return box.bottom() > windowSize().height;
+        case DriftDirection::down: return box.top() < 0;
+        case DriftDirection::left: return box.right() < 0;
+        case DriftDirection::right: return box.center().x > windowSize().width / 2 + picture.width();
         default: return false;
     }
 }

@@ -6,10 +6,11 @@
 
 namespace nimbo {
 
-enum class ScrollDirection { none, up, down, left, right };
+/// Which way a map's background drifts.
+enum class DriftDirection { none, up, down, left, right };
 
 struct BackgroundScroll {
-    ScrollDirection direction = ScrollDirection::none;
+    DriftDirection direction = DriftDirection::none;
     int speed = 0;  ///< Points a tick.
 };
 
