@@ -19,6 +19,10 @@ inline constexpr std::string_view unpackingResources = "资源解压%d / %d";
 inline constexpr std::string_view unpackingFinished = "资源解压完毕";
 inline constexpr std::string_view requestingServerList = "请求服务器列表";
 inline constexpr std::string_view serverFullQueueing = "服务器己满，正在排队中";
+inline constexpr std::string_view loadingFailed = "Error loading,reload";
+inline constexpr std::string_view loadingFailedTitle = "error";
+inline constexpr std::string_view lowMemory = "您的设备内存低于700MB，会影响您游戏的流畅性。";
+inline constexpr std::string_view lowMemoryTitle = "提示";
 
 // Account prompts.
 inline constexpr std::string_view enterAccount = "请输入账号";
@@ -35,6 +39,9 @@ inline constexpr std::string_view recentServerLabel = "<html><t>最近登陆:<t/
 inline constexpr std::string_view quickRegistrationHint = "<html><t>快速注册：输入密码即完成注册<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view tapToReconnect = "点击重新连接";
 inline constexpr std::string_view reconnecting = "正在重新连接...";
+
+// Loading the world.
+inline constexpr std::string_view loadingWorld = "loading....";
 
 // Zones.
 inline constexpr std::string_view zoneNumber = "第%d大区";

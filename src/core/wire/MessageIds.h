@@ -7,6 +7,7 @@ namespace nimbo::msg {
 
 inline constexpr int16_t registerAccount = 1000;
 inline constexpr int16_t login = 1001;
+inline constexpr int16_t changePassword = 1002;
 inline constexpr int16_t serverList = 1003;
 inline constexpr int16_t kickOut = 1011;
 inline constexpr int16_t quickRegister = 1030;

@@ -1,0 +1,121 @@
+#include "sandbox/server/features/Roles.h"
+
+#include <array>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int playerQuery = 1200, createRole = 1201, randomName = 1205, requestFailed = 1102;
+constexpr int careers = 3, sexes = 2;
+constexpr size_t longestName = 6;  // characters
+
+/// Who has logged in, and the names that roles have taken.
+struct Registry {
+    std::map<std::string, std::string> sessionOfAccount;
+    std::set<std::string> names;
+    int32_t lastPlayerId = 1000;
+    int drawn = 0;
+};
+
+constexpr std::array<std::array<std::string_view, 6>, sexes> namesBySex{{
+    {"铁山", "孤鸿", "啸天", "青锋", "云翔", "破军"},
+    {"紫萱", "灵儿", "月华", "清歌", "雪舞", "落霞"},
+}};
+
+size_t characters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+std::string drawName(Server& server, int sex) {
+    Registry& registry = server.state<Registry>();
+    const auto& names = namesBySex[static_cast<size_t>(sex == 1)];
+    for (int tries = 0;; ++tries) {
+        std::string name(names[static_cast<size_t>(registry.drawn++) % names.size()]);
+        if (tries >= std::ssize(names)) name += std::to_string(registry.drawn);
+        if (!registry.names.contains(name)) return name;
+    }
+}
+
+/// The first UI command on the game port: the token of the log-in shows who has come.
+void queryPlayer(Session& session, const Command&) {
+    Role& role = session.state<Role>();
+    if (role.created()) return session.reply(playerWithRole(role.userId, role.playerId));
+    const int career = role.userId % careers;
+    const int sex = role.userId / careers % sexes;
+    session.reply(playerWithoutRole(role.userId, static_cast<int8_t>(career), static_cast<int8_t>(sex),
+                                    drawName(session.server(), sex)));
+}
+
+void create(Session& session, FieldReader& in) {
+    in.str();  // the session id, which the frame carries anyway
+    in.i32();
+    const std::string name = in.str();
+    const int8_t career = in.i8();
+    const int8_t sex = in.i8();
+
+    Role& role = session.state<Role>();
+    Registry& registry = session.server().state<Registry>();
+    std::string_view refusal;
+    if (role.userId == 0)
+        refusal = "请先登录";
+    else if (role.created())
+        refusal = "已经创建过角色";
+    else if (name.empty() || characters(name) > longestName)
+        refusal = "名字须为1到6个字";
+    else if (registry.names.contains(name))
+        refusal = "名字已被使用";
+    else if (career < 0 || career >= careers || sex < 0 || sex >= sexes)
+        refusal = "职业或性别不对";
+    if (!refusal.empty()) return session.push(requestFailed, requestError(createRole, refusal));
+
+    registry.names.insert(name);
+    role.name = name;
+    role.career = career;
+    role.sex = sex;
+    role.playerId = ++registry.lastPlayerId;
+    session.server().log(
+        fmt::format("{} creates {} ({}, {}) as player {}", role.account, name, career, sex, role.playerId));
+    session.push(playerQuery, playerWithRole(role.userId, role.playerId));
+}
+
+const Feature roles([](Handlers& on) {
+    on.command(playerQuery, queryPlayer);
+    on.message(randomName, [](Session& session, FieldReader& in) {
+        session.reply(Fields().str(drawName(session.server(), in.i8())));
+    });
+    on.message(createRole, create);
+});
+
+}  // namespace
+
+std::string admit(Server& server, const std::string& account) {
+    Registry& registry = server.state<Registry>();
+    const auto [known, isNew] =
+        registry.sessionOfAccount.try_emplace(account, fmt::format("s{}", registry.sessionOfAccount.size() + 1));
+    Role& role = server.session(known->second).state<Role>();
+    if (isNew) {
+        role.account = account;
+        role.userId = static_cast<int32_t>(registry.sessionOfAccount.size());
+    }
+    return known->second;
+}
+
+Fields playerWithoutRole(int32_t userId, int8_t career, int8_t sex, std::string_view name) {
+    return Fields().i8(0).i32(userId).i8(career).i8(sex).str(name);
+}
+
+Fields playerWithRole(int32_t userId, int32_t playerId) {
+    return Fields().i8(1).i32(userId).i32(playerId);
+}
+
+Fields requestError(int messageId, std::string_view text) {
+    return Fields().i16(messageId).str(text);
+}
+
+}  // namespace sandbox
