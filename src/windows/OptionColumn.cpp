@@ -12,10 +12,10 @@ constexpr float padding = 5;
 
 }  // namespace
 
-OptionColumn::OptionColumn(const std::vector<Option>& options, int touchPriority) {
+OptionColumn::OptionColumn(const std::vector<ColumnOption>& options, int touchPriority) {
     std::vector<SkButton*> buttons;
     Size stack;
-    for (const Option& option : options) {
+    for (const ColumnOption& option : options) {
         SkButton* button = buttons.emplace_back(getButton({.normal = npic(1149),
                                                            .pressed = npic(1150),
                                                            .caption = npic(option.caption),

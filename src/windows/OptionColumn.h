@@ -12,7 +12,7 @@ namespace nimbo {
 class SkButton;
 
 /// One thing that can be done to an item or a player. The captions are picture numbers.
-struct Option {
+struct ColumnOption {
     int caption = 0;
     int pressedCaption = 0;
     std::function<void()> choose;
@@ -21,7 +21,7 @@ struct Option {
 /// Buttons stacked on a small panel, the first option on top; anchored at its lower left corner.
 class OptionColumn : public Node {
 public:
-    explicit OptionColumn(const std::vector<Option>& options, int touchPriority = priority::dialog);
+    explicit OptionColumn(const std::vector<ColumnOption>& options, int touchPriority = priority::dialog);
 
     /// Null past the last.
     SkButton* button(int index) const;

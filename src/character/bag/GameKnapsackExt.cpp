@@ -135,7 +135,7 @@ void GameKnapsackExt::makeListForm(const GoodsInfo& item, const std::vector<BagA
     column_ = nullptr;
     if (actions.empty()) return;
 
-    std::vector<Option> options;
+    std::vector<ColumnOption> options;
     for (BagAction action : actions) {
         const ActionLook& look = actionLooks.at(action);
         options.push_back({look.caption, look.pressedCaption, [this, action] { act(action); }});
