@@ -178,13 +178,17 @@ TEST_F(ActorTest, TheOwnRoleIsDrawnInTheMiddleExceptNearTheEdges) {
     }
 }
 
-TEST_F(ActorTest, TheDeadTakeNoTapsAndComeBackWithoutOldNumbers) {
+TEST_F(ActorTest, TheHiddenAndTheDeadTakeNoTapsAndComeBackWithoutOldNumbers) {
     auto& monster = spawn<GameMonster>("monster1", "史莱姆", 40);
     int taps = 0;
     monster.registerHandler([&](GameAction&) { ++taps; });
     tap({240, 120});
     tap({270, 120});
     EXPECT_EQ(taps, 1);
+    monster.setVisible(false);
+    tap({240, 120});
+    EXPECT_EQ(taps, 1);
+    monster.setVisible(true);
 
     for (int blow = 0; blow < 6; ++blow) monster.delHp(0, -5);
     monster.switchAction(vanish);
