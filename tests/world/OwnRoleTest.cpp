@@ -1,0 +1,148 @@
+#include "core/data/GameData.h"
+#include "world/SpriteTest.h"
+#include "world/sprites/OwnRoleMover.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OwnRoleTest : public SpriteTest {};
+
+TEST_F(OwnRoleTest, ATapWalksTheRoleToTheCellAndTheViewFollows) {
+    enter();
+    takeSent();
+    tapMap(cellX(20), rowY(11));
+    EXPECT_THAT(takeSent(), ElementsAre(request(1722)));
+    ASSERT_TRUE(waitUntil([&] { return standsAt(20, 11) && role->isStand(); }, 10));
+    EXPECT_THAT(manage->route, IsEmpty());
+    // The role is in the middle of the window, and the map has scrolled under it.
+    EXPECT_EQ(map->view().x, cellX(20) - 240);
+    EXPECT_EQ(role->position().x, 240);
+    screenshot("sprites-walked");
+}
+
+TEST_F(OwnRoleTest, TheJoystickWalksAndLettingGoStands) {
+    enter();
+    manage->steer(Direction::right);
+    wait(1);
+    const int walked = role->x;
+    EXPECT_GT(walked, cellX(5) + 60);
+    EXPECT_TRUE(role->isWalk());
+    manage->steer(Direction::none);
+    step(2);
+    EXPECT_TRUE(role->isStand());
+    EXPECT_EQ(role->y, rowY(11));
+    manage->steer(Direction::left);
+    wait(0.5f);
+    EXPECT_LT(role->x, walked);
+}
+
+TEST_F(OwnRoleTest, AJumpRisesTwoAndAHalfTilesAndFallsBackToTheGround) {
+    enter();
+    ASSERT_TRUE(manage->jump());
+    EXPECT_FALSE(manage->jump());
+    int highest = role->y;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            highest = std::min(highest, role->y);
+            return role->isStand();
+        },
+        5));
+    // Eight points a frame up until 80 points are gained, then the same down.
+    EXPECT_EQ(rowY(11) - highest, 88);
+    EXPECT_EQ(role->y, rowY(11));
+}
+
+TEST_F(OwnRoleTest, TheRoleClimbsTheLadderToThePlatformAndFallsOffItsEnd) {
+    enter(40001, 18);
+    tapMap(cellX(24), rowY(7));
+    ASSERT_TRUE(waitUntil([&] { return role->isClmb(); }, 10));
+    EXPECT_EQ(role->x, cellX(21));
+    ASSERT_TRUE(waitUntil([&] { return standsAt(24, 7) && role->isStand(); }, 20));
+    screenshot("sprites-climbed");
+
+    manage->steer(Direction::right);
+    ASSERT_TRUE(waitUntil([&] { return role->isFall(); }, 10));
+    manage->steer(Direction::none);
+    ASSERT_TRUE(waitUntil([&] { return role->isStand(); }, 10));
+    EXPECT_EQ(role->y, rowY(11));
+}
+
+TEST_F(OwnRoleTest, AnUnreachableTapGivesNoRoute) {
+    enter();
+    // Under the ground there is no floor left to stand on.
+    tapMap(cellX(15), rowY(12));
+    EXPECT_TRUE(manage->route.empty());
+    tapMap(cellX(15), rowY(9));
+    ASSERT_FALSE(manage->route.empty());
+    EXPECT_EQ(manage->route.back(), 11 * 48 + 15);
+}
+
+TEST_F(OwnRoleTest, ATapOnAnExitTakesItOnlyWhenTheRoleStandsThere) {
+    enter(40001, 2);
+    world->exits = {11 * 48 + 1};
+    tapMap(cellX(1), rowY(11));
+    EXPECT_THAT(world->cuts, IsEmpty());
+    ASSERT_TRUE(waitUntil([&] { return standsAt(1, 11) && role->isStand(); }, 5));
+    tapMap(cellX(1), rowY(11));
+    EXPECT_THAT(world->cuts, ElementsAre(std::pair{10001, -1}));
+
+    world->cuts.clear();
+    world->loading = true;
+    tapMap(cellX(1), rowY(11));
+    EXPECT_THAT(world->cuts, IsEmpty());
+}
+
+TEST_F(OwnRoleTest, OnlyTheOwnRoleGoesThroughAnExitByClimbing) {
+    enter();
+    world->onExit = true;
+    GameRole* other = player(8) ? player(8) : (putPlayer(8, 6), player(8));
+    manage->steer(Direction::up);
+    manage->mover().moveActionPos(*other, Direction::up);
+    EXPECT_THAT(world->cuts, IsEmpty());
+    manage->mover().moveActionPos(*role, Direction::up);
+    EXPECT_THAT(world->cuts, ElementsAre(std::pair{10001, -1}));
+    // Once a finger takes the joystick.
+    manage->mover().moveActionPos(*role, Direction::up);
+    EXPECT_EQ(world->cuts.size(), 1u);
+}
+
+TEST_F(OwnRoleTest, ADragIsNoTap) {
+    enter();
+    takeSent();
+    const Point from = onScreen(cellX(15), rowY(11));
+    press(from);
+    moveTo(from + Point{4, 4});
+    release();
+    step();
+    EXPECT_FALSE(manage->route.empty());
+    manage->route.clear();
+    world->stops = 0;
+    press(from);
+    moveTo(from + Point{4.5f, 0});
+    release();
+    step();
+    EXPECT_TRUE(manage->route.empty());
+    EXPECT_EQ(world->stops, 0);
+}
+
+TEST_F(OwnRoleTest, TapsDoNothingOnTheTiltMap) {
+    enter();
+    world->type = 20;
+    takeSent();
+    tapMap(cellX(20), rowY(11));
+    EXPECT_TRUE(manage->route.empty());
+    EXPECT_THAT(takeSent(), IsEmpty());
+}
+
+TEST(CellPoint, IsTheCornerOrTheMiddle) {
+    EXPECT_EQ(coverBlockToPostion(0, 48, 32, false), (Point{0, 0}));
+    EXPECT_EQ(coverBlockToPostion(0, 48, 32, true), (Point{16, 16}));
+    EXPECT_EQ(coverBlockToPostion(49, 48, 32, true), (Point{48, 48}));
+    EXPECT_EQ(coverBlockToPostion(49, 0, 32, true), (Point{0, 0}));
+}
+
+}  // namespace
+}  // namespace nimbo
