@@ -41,7 +41,7 @@ WindowFrame::WindowFrame(FrameOptions options) {
 
     if (options.inner == Size{}) options.inner = {width() - 2 * innerMargin, height() - 24};
     inner_ = add(makePanel(Panel::inner, options.inner),
-                 {.at = {width() / 2, innerMargin}, .anchor = anchor::bottom, .z = panelZ});
+                 {.at = {width() / 2, options.innerBottom}, .anchor = anchor::bottom, .z = panelZ});
 
     if (!options.title.empty()) {
         plate_ = add(makeTitlePlate(options.title), {.at = {width() / 2, height() + 2}, .z = trimZ});

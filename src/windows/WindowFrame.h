@@ -25,8 +25,10 @@ Node* makeDivider(float width);
 struct FrameOptions {
     Size size;
     std::string title;  ///< A picture's name; without one there is no plate.
-    /// The inner panel, centred 7 points above the bottom; (0, 0) makes it 14 narrower and 24 lower than the frame.
+    /// The inner panel, centred `innerBottom` points above the bottom; (0, 0) makes it 14 narrower and 24 lower than
+    /// the frame.
     Size inner;
+    float innerBottom = 7;
     Point offset;  ///< From the middle of the window that holds the frame.
     int priority = priority::window;
     std::function<void()> onClose;  ///< Without it there is no close button.

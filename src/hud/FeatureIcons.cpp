@@ -1,0 +1,367 @@
+#include "hud/FeatureIcons.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "hud/GameControlPanel.h"
+#include "hud/HudWorld.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/Asking.h"
+#include "world/WorldLayers.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+enum IconChild { buttonTag = 0, effectTag = 1, badgeTag = 2, numberTag = 3 };
+
+constexpr int16_t businessmanCommand = 1591;
+constexpr int32_t businessmanNpc = 1057;
+constexpr int32_t goldDungeon = 40003;
+constexpr int shopOfReputation = 40, shopOfExchange = 30, shopOfMall = 10;
+constexpr int badgeLimit = 99;
+constexpr Size lowerIconSize{42, 50};
+
+enum Flags : unsigned { plain = 0, hidesBadge = 1, waitsForCartoon = 2 };
+
+struct Feature {
+    const char* name;
+    int8_t picture;
+    unsigned flags = plain;
+    std::function<void()> open;  ///< Empty for a feature without a handler.
+};
+
+Point sheetCorner() {
+    const Size screen = windowSize();
+    return {(screen.width - 480) / 2, (screen.height - 320) / 2};
+}
+
+void clear(HudWorld::Counter counter) {
+    if (hudWorld().clearCounter) hudWorld().clearCounter(counter);
+}
+
+void openGuild() {
+    const auto& player = GameData::getInstance().ownPlayer;
+    if (player && !player->confName.empty()) {
+        gotoConsortia(1);
+        return;
+    }
+    GameApp::send_Conf_List(0, 0);
+    GameGc::show(msg::guildList);
+    gotoConsortia(0);
+}
+
+const std::array<Feature, feature::count>& features() {
+    using Counter = HudWorld::Counter;
+    static const std::array<Feature, feature::count> table{{
+        {"CIDTYPE_MORE", 38, plain, [] { GameControlPanel::showMorePanel(); }},
+        {"CIDTYPE_ROLE", 44, plain,
+         [] {
+             gotoPortrait(sheetCorner(), 0);
+             GameGc::show(msg::playerAttributes);
+             GameApp::send_Check_Player_Att();
+         }},
+        {"CIDTYPE_TASK", 25, hidesBadge | waitsForCartoon,
+         [] {
+             gotoTask({.type = -1, .id = -1, .isFinished = 1, .fuc = true});
+             GameGc::show(msg::questList);
+             GameApp::send_Mission_List();
+             clear(Counter::mission);
+         }},
+        {"CIDTYPE_GIFTBOX", 8, plain,
+         [] {
+             gotoGifiBox();
+             GameApp::send_OnlineGift_View();
+             GameGc::show(msg::onlineGiftView);
+         }},
+        {"CIDTYPE_DAILY", 36, hidesBadge,
+         [] {
+             gotoDailyActivity();
+             GameGc::show(msg::latestActivities);
+             GameApp::send_Active_Lastest();
+             clear(Counter::activity);
+         }},
+        {"CIDTYPE_MAIL", 0, plain,
+         [] {
+             gotoMail();
+             GameApp::send_Mail_Box();
+             GameGc::show(msg::mailBox);
+         }},
+        {"CIDTYPE_REPUTATIONSHOP", 34, plain,
+         [] {
+             gotoReputationShop();
+             askAndWait(msg::shopView, shopOfReputation);
+         }},
+        {"CIDTYPE_EXCHANGE", 35, plain,
+         [] {
+             gotoExchange(0);
+             askAndWait(msg::shopView, shopOfExchange);
+         }},
+        {"CIDTYPE_BANK", 32, plain,
+         [] {
+             gotoBank();
+             GameApp::send_FundView();
+             GameGc::show(msg::fundView);
+         }},
+        {"CIDTYPE_BUSINESSMAN", 39, plain, [] { askAndWait(businessmanCommand, businessmanNpc, 1); }},
+        {"CIDTYPE_SHOPINGMALL", 3, waitsForCartoon, [] { askAndWait(msg::shopView, shopOfMall); }},
+        {"CIDTYPE_HANG", 27, hidesBadge,
+         [] {
+             gotoHangs();
+             clear(Counter::hangMachine);
+         }},
+        {"CIDTYPE_OPTIONS", 14, plain, [] { gotoGameOption(); }},
+        {"CIDTYPE_RECHARGEGIFT", 19, plain,
+         [] {
+             gotoRechargeGift();
+             GameApp::send_Gift_Firsttopup_View();
+             GameGc::show(msg::firstTopUpView);
+         }},
+        {"CIDTYPE_VIPRECHARGE", 28, plain,
+         [] {
+             gotoVip(1);
+             GameApp::send_Vip_View();
+             GameGc::show(msg::rechargeView);
+             GameApp::send_Recharge_CommonView();
+         }},
+        {"CIDTYPE_VIP", 28},
+        {"CIDTYPE_SKILL", 43, hidesBadge | waitsForCartoon,
+         [] {
+             gotoSkill();
+             clear(Counter::skill);
+         }},
+        {"CIDTYPE_PET", 6, hidesBadge | waitsForCartoon,
+         [] {
+             gotoPetBook(0);
+             GameGc::show(msg::petList);
+             GameApp::send_PetView();
+         }},
+        {"CIDTYPE_COMPOUNDTYPE", 45, hidesBadge | waitsForCartoon, [] { gotoReinforcement(0); }},
+        {"CIDTYPE_SOCIAL", 24, hidesBadge | waitsForCartoon,
+         [] {
+             gotoSocial(0);
+             GameApp::send_Social_Friends(0);
+             GameGc::show(msg::friendList);
+         }},
+        {"CIDTYPE_WINGS", 10, hidesBadge | waitsForCartoon,
+         [] {
+             gotoWings();
+             GameGc::show(msg::wingsStrengthenData);
+             GameApp::send_WingsStr_Data();
+         }},
+        {"CIDTYPE_GEMSTONE", 16, hidesBadge, [] { gotoGemstone(0); }},
+        {"CIDTYPE_WELFARE", 49, plain, [] { gotoRewardRecieve(0); }},
+        {"CIDTYPE_LUCKYBOX", 22, hidesBadge,
+         [] {
+             gotoLuckybox();
+             GameGc::show(msg::luckyBoxView);
+             GameApp::send_LuckyBox_View();
+         }},
+        {"CIDTYPE_MULTIDUPLICATE", 7, plain,
+         [] {
+             gotoMultiDuplicate();
+             GameApp::send_Duplicate_Team(1);
+             GameGc::show(msg::teamDungeonList);
+         }},
+        {"CIDTYPE_COLOSSEUM", 33, plain,
+         [] {
+             gotoColosseum();
+             GameApp::send_Instance_Colosseum(0, 1);
+             GameGc::show(msg::colosseumInfo);
+         }},
+        {"CIDTYPE_CHALLENGE", 46, plain,
+         [] {
+             gotoChallenge();
+             GameGc::show(msg::rankChallengeView);
+             GameApp::send_Rank_ChallengeView();
+         }},
+        {"CIDTYPE_PETLOTTERY", 29, plain, [] { gotoPetLottery(); }},
+        {"CIDTYPE_SOULSTAR", 31, waitsForCartoon, [] { gotoSoulStar(); }},
+        {"CIDTYPE_EXCHANGESLIVER", 47, plain,
+         [] {
+             gotoExchangeSliver();
+             GameGc::show(msg::silverExchangeView);
+             GameApp::send_Ld_Sg_View();
+         }},
+        {"CIDTYPE_DAILYSCHEDULE", 26, plain, [] { gotoDailySchedule(); }},
+        {"CIDTYPE_WELFARE", 49},
+        {"CIDTYPE_RANKING", 50, plain,
+         [] {
+             gotoRanking();
+             GameGc::show(msg::rankList);
+             GameApp::send_Rank_List(0);
+         }},
+        {"CIDTYPE_UNION", 12, plain, openGuild},
+        {"CIDTYPE_ARENA", 52, plain,
+         [] {
+             GameApp::send_Instance_Arena_List();
+             GameGc::show(msg::arenaList);
+         }},
+        {"CIDTYPE_HITMONEY", 51, plain,
+         [] {
+             gotoInstanceGold();
+             GameApp::send_Instance_GetTimes(goldDungeon);
+             GameGc::show(msg::goldDungeonTimes);
+         }},
+        {"CIDTYPE_GETGEM", 53, plain,
+         [] {
+             gotoLdStoneView();
+             GameApp::send_Ld_Stone_View();
+             GameGc::show(msg::gemDrawView);
+         }},
+        {"CIDTYPE_DRAGONTOWER", 54, plain,
+         [] {
+             gotoDragonTower();
+             GameApp::send_Instance_Colosseum(2, 1);
+             GameGc::show(msg::colosseumInfo);
+         }},
+    }};
+    return table;
+}
+
+/// The class of a feature's picture, which the server's records carry.
+int8_t groupOf(int picture) {
+    if (picture == 1 || picture == 2) return 1;
+    if (picture == 0 || (picture >= 3 && picture <= 5) || picture == 10) return 0;
+    if (picture == 9 || (picture >= 11 && picture <= 14)) return 2;
+    return 3;
+}
+
+/// The icons of the lower panel have a locked look and a fixed size.
+bool hasLockedLook(int id) {
+    return id == feature::skill || id == feature::pet || id == feature::compound || id == feature::gemstone ||
+           id == feature::social || id == feature::guild;
+}
+
+bool hasLowerSize(int id) {
+    return hasLockedLook(id) || id == feature::role || id == feature::task;
+}
+
+constexpr std::array<int8_t, 13> defaultFeatures{0, 1, 2, 3, 5, 9, 10, 11, 12, 13, 14, 15, 22};
+
+}  // namespace
+
+namespace feature {
+
+std::optional<int> picture(int id) {
+    if (!known(id)) return std::nullopt;
+    return features()[id].picture;
+}
+
+std::string name(int id) {
+    return known(id) ? features()[id].name : std::string();
+}
+
+}  // namespace feature
+
+void FeatureIconTable::controlerIconMapInit() {
+    for (int8_t id : defaultFeatures) {
+        const int8_t picture = features()[id].picture;
+        icons_.try_emplace(id, ControlerPanel_Icon{.imageNo = picture,
+                                                   .iconId = id,
+                                                   .isOpen = true,
+                                                   .name = feature::name(id),
+                                                   .group = groupOf(picture)});
+    }
+}
+
+void FeatureIconTable::addControlerIconItem(const ControlerPanel_Icon& icon) {
+    if (!feature::known(icon.iconId)) return;
+    if (auto found = icons_.find(icon.iconId); found != icons_.end()) {
+        found->second.isOpen = icon.isOpen;
+        return;
+    }
+    ControlerPanel_Icon added = icon;
+    added.group = 3;
+    icons_.emplace(icon.iconId, added);
+}
+
+bool FeatureIconTable::iconIsOpen(int id) const {
+    const ControlerPanel_Icon* icon = getFromMap(id);
+    return icon && icon->isOpen;
+}
+
+const ControlerPanel_Icon* FeatureIconTable::getFromMap(int id) const {
+    if (!feature::known(id)) return nullptr;
+    const auto found = icons_.find(static_cast<int8_t>(id));
+    return found == icons_.end() ? nullptr : &found->second;
+}
+
+Point FeatureIconTable::getControlerIconPosition(int id) const {
+    // These sit in the More panel, which opens from the More icon.
+    const bool inMorePanel = id == feature::reputationShop || id == feature::exchange || id == feature::bank ||
+                             id == feature::options || id == feature::petLottery;
+    const ControlerPanel_Icon* icon = getFromMap(inMorePanel ? feature::more : id);
+    return icon ? icon->position : Point{};
+}
+
+Point FeatureIconTable::getFunctionPosXYPosition(int slot) const {
+    const auto found = positions_.find(static_cast<int8_t>(slot));
+    return found == positions_.end() ? Point{} : found->second;
+}
+
+void pressFeature(int id, SkButton* sender) {
+    if (!feature::known(id)) return;
+    const Feature& feature = features()[id];
+    if (!feature.open) return;
+    if ((feature.flags & waitsForCartoon) && hudWorld().asks(hudWorld().cartoonPlaying)) return;
+    if (feature.flags & hidesBadge) setIconEffectPlayed(sender, false);
+    feature.open();
+}
+
+Node* getSkButtonWithIcon(int id, int touchPriority, bool showEffect, int effectId, bool disabled) {
+    const std::optional<int> picture = feature::picture(id);
+    if (!picture) return nullptr;
+    const std::string normal = HD_PNG(fmt::format("csi_{}", *picture));
+    if (!getSpriteWithFileNameFromCache(normal)) return nullptr;
+
+    SkButton* button = getButtonFromSpriteFrameCache(
+        {.normal = normal,
+         .disabled = hasLockedLook(id) ? HD_PNG(fmt::format("csi_{}_2", *picture)) : std::string(),
+         .priority = touchPriority});
+    button->onClick = [id, weak = Weak<SkButton>(button)] { pressFeature(id, weak.get()); };
+    if (hasLowerSize(id)) button->setSize(lowerIconSize);
+
+    auto* icon = make<Node>();
+    icon->setSize(button->size());
+    icon->add(button, {.at = icon->size().center(), .z = buttonTag, .tag = buttonTag});
+    button->setDisable(disabled);
+    if (Sprite* effect = GameEffectCache::playCartoon_UnRecycle(icon, effectId, {.tag = effectTag})) {
+        effect->setVisible(showEffect);
+    }
+    Sprite* badge = getSpriteWithFileNameFromCache(HD_PNG("iconNumBg"));
+    const Point corner = icon->size().at(anchor::topRight) - sizeOf(badge).center();
+    icon->add(badge, {.at = corner, .z = badgeTag, .tag = badgeTag});
+    showIf(badge, false);
+    StripLabel* number = makeStripLabel("ncontrolPanel/digit02", "0", 10);
+    icon->add(number, {.at = corner, .anchor = anchor::center, .z = numberTag, .tag = numberTag});
+    showIf(number, false);
+    return icon;
+}
+
+void updateIconButtonWithNum(Node* icon, int8_t count, bool showEffect, bool showBadge) {
+    if (!icon) return;
+    showIf(icon->child(effectTag), count != 0 && showEffect);
+    auto* number = icon->childAs<StripLabel>(numberTag);
+    if (number) {
+        number->setText(std::to_string(std::min<int>(count, badgeLimit)));
+        number->setVisible(count != 0 && showBadge);
+    }
+    showIf(icon->child(badgeTag), number && number->visible());
+}
+
+void setIconEffectPlayed(Node* button, bool show) {
+    Node* icon = button ? button->parent() : nullptr;
+    if (!icon) return;
+    for (int tag : {effectTag, badgeTag, numberTag}) showIf(icon->child(tag), show);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,828 @@
+#include "hud/GameControlPanel.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/storage/GameDataBase.h"
+#include "core/wire/MessageIds.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/scene/Stage.h"
+#include "hud/ChatStrip.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanelExt.h"
+#include "hud/GameQuickEquipment.h"
+#include "hud/GameShortcut.h"
+#include "hud/HRocker.h"
+#include "hud/HudWorld.h"
+#include "hud/PortraitFrame.h"
+#include "hud/ShortcutPanels.h"
+#include "hud/SmallMap.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/TTCounterDown.h"
+#include "windows/GoodsCell.h"
+#include "windows/Window.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int16_t teamUpdate = 1227;
+
+GameSpriteManage* spriteManage() {
+    return GameData::getInstance().getManage<GameSpriteManage>();
+}
+constexpr int lowerIconsTag = 0, expTag = 1;
+constexpr int giftLabelTag = 999;
+constexpr int lowHpTag = 4, combatEffectTag = 5;
+constexpr int iconEffect = 1003, lowerIconEffect = 1079;
+constexpr float slideSeconds = 0.2f, launchSeconds = 0.3f;
+constexpr Size upperPanelSize{115, 75};
+constexpr Size middlePanelSize{155, 40};
+constexpr float lowerPanelHeight = 50;
+constexpr float skillColumnWidth = 50, skillColumnHeight = 150;
+constexpr float smallMapDrop = 128;
+constexpr int exitEffect = 1037;
+constexpr const char* countdownMarkup = "<html><t>{}<t/><c>165,236,29<c/>{}<html/>";
+constexpr const char* countdownOutline = "<m>34,51,5<m/>";
+
+/// The lower panel's features, left to right, with the lesson slots that point at them.
+struct LowerIcon {
+    int8_t id;
+    float offset;  ///< From the middle of the skill bar.
+    std::initializer_list<int> slots;
+};
+const std::array<LowerIcon, 7> lowerIcons{{
+    {feature::role, -135, {4, 17, 34, 98, 109}},
+    {feature::skill, -90, {11, 114}},
+    {feature::pet, -45, {22, 40, 76, 90, 103}},
+    {feature::compound, 0, {26, 56, 66, 81}},
+    {feature::gemstone, 45, {46, 50, 71}},
+    {feature::social, 90, {30}},
+    {feature::guild, 135, {}},
+}};
+
+constexpr int moreSlots[] = {84, 0};
+constexpr int hangSlot = 95;
+
+}  // namespace
+
+GameControlPanel::GameControlPanel(HudContext context) : context_(std::move(context)) {
+    const Size screen = size();
+    const int8_t mapType = context_.mapType;
+    const bool event = maptype::isEvent(mapType);
+
+    buildPortrait();
+
+    // The joystick floats unless the saved settings fix it in place.
+    const bool follow = !GameDataBase::getInstance().isOption(OptionKey::lockDirectionKeys);
+    auto* rocker = make<HRocker>(rockerCentre, rockerRadius, getSpriteWithFileNameFromCache(HD_PNG("rocker")),
+                                 getSpriteWithFileNameFromCache(HD_PNG("rockerBack")), follow);
+    add(rocker, {.z = rockerTag, .tag = rockerTag});
+    if (event) {
+        rocker->setVisible(false);
+        rocker->Inactive();
+    }
+
+    SkButton* chat = getButtonFromSpriteFrameCache(
+        {.normal = HD_PNG("chat"), .pressed = HD_PNG("chat_1"), .priority = priority::panel, .onClick = [] {
+             gotoChat();
+         }});
+    add(chat, {.at = {screen.width / 2 - 190, chat->height() / 2 + 10}, .z = chatButtonTag, .tag = chatButtonTag});
+
+    auto* pad =
+        add(make<GameShortcut>(), {.at = {screen.width - GameShortcut::padWidth, 10}, .z = padTag, .tag = padTag});
+    pad->onAttack = [] {
+        if (auto* manage = spriteManage()) manage->attack();
+    };
+    pad->onJump = [] {
+        if (auto* manage = spriteManage()) manage->jump();
+    };
+
+    auto* teamPanel = add(make<TeamPanel>(), {.at = {0, screen.height - 200}, .z = teamTag, .tag = teamTag});
+    teamPanel->setVisible(!event);
+    auto* questTracker =
+        add(make<QuestTracker>(), {.at = {0, screen.height - 110}, .z = trackerTag, .tag = trackerTag});
+    questTracker->showLists(context_.quests, context_.hasQuestLists);
+    questTracker->setVisible(!event);
+
+    if (Sprite* skillBar = getSprite("ncontrolPanel/skillBg")) {
+        add(skillBar, {.at = {screen.width / 2, skillBar->height() / 2}, .z = skillBarTag, .tag = skillBarTag});
+        skillBar->add(make<GameTableView>(TableOptions{.frame = {{0, 10}, {skillBar->width(), lowerPanelHeight}},
+                                                       .priority = priority::panel}),
+                      {.tag = lowerIconsTag});
+        makeDownIconPanel();
+        makeDownIconSkills(context_.shortcutSkills);
+        const auto& player = GameData::getInstance().ownPlayer;
+        auto* exp = make<ExpBar>(player ? barPercent(player->exp, player->maxExp) : 0);
+        skillBar->add(exp, {.at = {(skillBar->width() - exp->width()) / 2, 0}, .z = expTag, .tag = expTag});
+        skillBar->setVisible(!event);
+    }
+
+    add(make<GameTableView>(
+            TableOptions{.frame = {{screen.width - middlePanelSize.width, screen.height - middlePanelSize.height - 112},
+                                   middlePanelSize},
+                         .priority = priority::panel}),
+        {.z = middleIconsTag, .tag = middleIconsTag});
+    auto* upper = add(make<GameTableView>(TableOptions{
+                          .frame = {{screen.width - 135 - upperPanelSize.width, screen.height - upperPanelSize.height},
+                                    upperPanelSize},
+                          .priority = priority::panel}),
+                      {.z = upperIconsTag, .tag = upperIconsTag});
+    upper->setVisible(mapType < maptype::firstInstance);
+
+    buildExitNode();
+
+    add(make<ChatStrip>(context_.chatRoll),
+        {.at = {screen.width / 2 - ChatStrip::stripWidth / 2, 63}, .z = chatTag, .tag = chatTag})
+        ->setVisible(!event);
+
+    makeUpIconPanel();
+    makeMiddleIconPanel();
+    if (mapType == 1 || mapType == 2 || mapType == maptype::mainCity) {
+        setDownIconsVisable(false);
+    } else {
+        setSkillIconsVisable(true);
+    }
+
+    buildSmallMap();
+    add(make<LoudspeakerBar>(),
+        {.at = {screen.width / 2, screen.height * 0.75f}, .z = loudspeakerTag, .tag = loudspeakerTag});
+    add(make<ColorLayer>(Rgba{255, 0, 0, 0}, screen), {.z = offersTag, .tag = offersTag});
+    setGarbageShow(context_.offers);
+    if (context_.giftCountdown >= 0) updateTime(3, context_.giftCountdown);
+
+    listenForTouches({.priority = priority::panel, .swallows = false});
+}
+
+GameControlPanel* GameControlPanel::current() {
+    return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
+}
+
+void GameControlPanel::entered() {
+    awaitReply(*this, teamUpdate, [this](BuffPacket& packet) {
+        if (TeamPanel* panel = team()) panel->onGetUpdateTeamCallBack(packet);
+    });
+    // The sprite manager walks the role the way the joystick points, every frame.
+    everyFrame("steer", [this](float) {
+        GameSpriteManage* manage = spriteManage();
+        if (HRocker* joystick = rocker(); manage && joystick) manage->steer(joystick->getDirection());
+    });
+}
+
+void GameControlPanel::left() {
+    GameEffectCache::purgeInstance();
+}
+
+void GameControlPanel::buildPortrait() {
+    const Size screen = size();
+    const auto& player = GameData::getInstance().ownPlayer;
+    PortraitLook look;
+    if (player) {
+        look = {.name = player->nickname,
+                .portrait = player->sex * 10 + player->job,
+                .level = player->level,
+                .hp = player->hp,
+                .maxHp = player->maxHp,
+                .mp = player->mp,
+                .maxMp = player->maxMp,
+                .vipLevel = player->vipLevel};
+    }
+    auto* frame = make<PortraitFrame>(
+        look, [this] { changeDownIconAndSkillIcon(); },
+        [] {
+            gotoVip(0);
+            GameApp::send_Vip_View();
+            GameGc::show(msg::vipView);
+        });
+    add(frame, {.at = {0, screen.height - frame->height() - 2}, .z = portraitTag, .tag = portraitTag});
+    updatePortraitBuffer(0);
+
+    auto* combat = make<Node>();
+    combat->setSize({100, 22});
+    combat->setAnchor(anchor::center);
+    Sprite* caption = getSpriteWithFileNameFromCache(HD_PNG("combatPic"));
+    combat->add(caption, {.at = {sizeOf(caption).width / 2, 11}, .tag = 0});
+    if (TexturePtr digits = getTexture("ncontrolPanel/digit")) {
+        const Size glyph{digits->size().width / 10, digits->size().height};
+        auto* counter = make<TTCounterDown>(player ? player->combatValue : 0, digits, glyph);
+        counter->setPlayTime(2.0f);
+        combat->add(counter, {.at = {44, 11 - glyph.height / 2}, .z = 1, .tag = 1});
+    }
+    add(combat, {.at = {52, screen.height - 11 - 58}, .z = combatTag, .tag = combatTag});
+}
+
+PortraitFrame* GameControlPanel::portrait() const {
+    return childAs<PortraitFrame>(portraitTag);
+}
+
+void GameControlPanel::updatePortraitBuffer(int64_t actionStatus) {
+    removeTagged(buffTag);
+    const float portraitHeight = sizeOf(portrait()).height;
+    Node* row = makePortraitBuffer(activeBuffs(actionStatus));
+    add(row, {.at = {54, height() - portraitHeight - 2 - row->height() - 2 - 6}, .z = buffTag, .tag = buffTag});
+}
+
+void GameControlPanel::setPortaitExp(float percent) {
+    Node* skillBar = child(skillBarTag);
+    if (auto* exp = skillBar ? skillBar->childAs<ExpBar>(expTag) : nullptr) exp->setPercent(percent);
+}
+
+void GameControlPanel::setCombatValue(uint32_t value) {
+    Node* combat = child(combatTag);
+    if (auto* counter = combat ? combat->childAs<TTCounterDown>(1) : nullptr) {
+        counter->setNumber(static_cast<int>(std::min<uint32_t>(value, INT32_MAX)));
+    }
+}
+
+void GameControlPanel::playCombatEffect(uint32_t gain) {
+    Node* combat = child(combatTag);
+    Node* effects = worldChild(WorldChild::effects);
+    if (!combat || !effects) return;
+    effects->removeTagged(combatEffectTag);
+    auto* rising = make<Node>();
+    rising->setAnchor(anchor::center);
+    effects->add(rising, {.at = size().center(), .tag = combatEffectTag});
+    const Rect target = combat->worldBounds();
+    if (Sprite* burst = GameEffectCache::playCartoon_Recycle(rising, 1080, {.frameDelay = 0.4f})) {
+        rising->setSize(burst->size());
+        burst->setPosition(rising->size().center());
+        rising->run(act::moveTo(1.0f, {target.origin.x + burst->width() / 2,
+                                       target.size.height / 2 + target.origin.y - burst->height() / 2}));
+    }
+    auto* number = make<Node>();
+    Sprite* caption = getSpriteWithFileNameFromCache(HD_PNG("combatPic"));
+    StripLabel* digits = makeStripLabel("ncontrolPanel/digit01", ":" + std::to_string(gain), 12);
+    number->setSize({sizeOf(caption).width + sizeOf(digits).width, sizeOf(caption).height});
+    number->add(caption, {.at = sizeOf(caption).center(), .tag = 0});
+    number->add(digits,
+                {.at = {sizeOf(caption).width, (sizeOf(caption).height - sizeOf(digits).height) / 2}, .tag = 1});
+    number->setVisible(false);
+    rising->add(number, {.at = {0, rising->height() - number->height() - 30}, .tag = 1});
+    number->run(act::sequence({act::wait(0.5f), act::show(), act::moveBy(1.5f, {0, 30}), act::call([number] {
+                                   Node* holder = number->parent();
+                                   if (holder && holder->children().size() <= 1) {
+                                       holder->detach();
+                                   } else {
+                                       number->detach();
+                                   }
+                               })}));
+}
+
+void GameControlPanel::playLowHpPromptAction(bool on) {
+    Node* effects = worldChild(WorldChild::effects);
+    if (!effects) return;
+    effects->removeTagged(lowHpTag);
+    if (!on) return;
+    Node* warning = getSkScale9Tile("ncontrolPanel/lowHpPrompt", size());
+    warning->setAnchor(anchor::center);
+    effects->add(warning, {.at = size().center(), .tag = lowHpTag});
+    warning->run(act::forEver(act::sequence({act::scaleTo(0.5f, 1.05f), act::scaleTo(0.5f, 1)})));
+}
+
+// The target frames.
+
+TargetFrame* GameControlPanel::targetFrame() const {
+    return childAs<TargetFrame>(targetTag);
+}
+
+BossTargetFrame* GameControlPanel::bossFrame() const {
+    return childAs<BossTargetFrame>(bossTag);
+}
+
+void GameControlPanel::setTargetForm(const TargetAsObject& target, bool hide) {
+    targetRecord_ = target;
+    TargetFrame* frame = targetFrame();
+    if (hide) {
+        if (frame) frame->setVisible(false);
+        return;
+    }
+    if (frame) return frame->show(target);
+    frame = make<TargetFrame>(target);
+    add(frame, {.at = {(width() - 420) / 2 + 165 - frame->width() / 2, height() - frame->height() - 10},
+                .z = targetTag,
+                .tag = targetTag});
+}
+
+void GameControlPanel::updateTargetHp(float percent) {
+    if (TargetFrame* frame = targetFrame()) frame->updateTargetHp(percent);
+}
+
+void GameControlPanel::setBossTargetForm(const TargetAsObject& target) {
+    if (BossTargetFrame* frame = bossFrame()) return frame->show(target);
+    if (target.hpPercent <= 0) return;
+    auto* frame = make<BossTargetFrame>(target);
+    add(frame, {.at = {(width() - 420) / 2 + 170 - frame->width() / 2, height() - frame->height() - 32},
+                .z = bossTag,
+                .tag = bossTag});
+}
+
+void GameControlPanel::updateBossTargetHp(float percent) {
+    if (BossTargetFrame* frame = bossFrame()) frame->updateBossTargetHp(percent);
+}
+
+// The skill column.
+
+GameShortcut* GameControlPanel::pad() const {
+    return childAs<GameShortcut>(padTag);
+}
+
+HRocker* GameControlPanel::rocker() const {
+    return childAs<HRocker>(rockerTag);
+}
+
+void GameControlPanel::makeDownIconSkills(const std::vector<uint32_t>& skillIds) {
+    GameShortcut* shortcut = pad();
+    if (!shortcut) return;
+    shortcut->removeTagged(GameShortcut::columnTag);
+    auto* column = make<Node>();
+    column->setSize({skillColumnWidth, 0});
+    std::vector<SkButton*> buttons;
+    for (auto id = skillIds.rbegin(); id != skillIds.rend(); ++id) {
+        const Skill_Conf* skill = GameData::getInstance().getSkillConfData(static_cast<int32_t>(*id));
+        if (!skill || skill->skillType == 2) continue;
+        auto* button = make<SkButton>(priority::window, [this, skillId = skill->ID] { pressSkill(skillId); });
+        auto face = [skill](std::string_view frame) {
+            Sprite* ground = getSpriteWithFileNameFromCache(HD_PNG(frame));
+            addCentered(ground, getSprite(propsPicture(skill->icon)));
+            return ground;
+        };
+        button->setImageForState(face("skill"), ButtonState::normal);
+        button->setImageForState(face("skill_1"), ButtonState::pressed);
+        column->setSize({skillColumnWidth, column->height() + button->height()});
+        column->add(
+            button,
+            {.at = {skillColumnWidth / 2, column->height() - button->height() / 2}, .z = skill->ID, .tag = skill->ID});
+    }
+    auto* view = make<ScrollView>(Size{skillColumnWidth, skillColumnHeight}, ScrollDirection::vertical, column);
+    view->setTouchPriority(priority::window);
+    column->setPosition({0, skillColumnHeight - column->height()});
+    shortcut->add(view,
+                  {.at = {GameShortcut::padWidth, 0}, .z = GameShortcut::columnTag, .tag = GameShortcut::columnTag});
+}
+
+SkButton* GameControlPanel::skillButton(int32_t skillId) const {
+    GameShortcut* shortcut = pad();
+    auto* view = shortcut ? shortcut->childAs<ScrollView>(GameShortcut::columnTag) : nullptr;
+    return view ? dynamic_cast<SkButton*>(view->container().child(skillId)) : nullptr;
+}
+
+void GameControlPanel::makeDownIconSkillCds(int32_t skillId) {
+    SkButton* button = skillButton(skillId);
+    const Skill_Conf* skill = GameData::getInstance().getSkillConfData(skillId);
+    if (!button || !skill) return;
+    GameShortcut::progressRadial(*button, skill->cdTime > 0 ? static_cast<float>(skill->cdTime) : 1.f);
+}
+
+void GameControlPanel::pressSkill(int32_t skillId) {
+    GameData& data = GameData::getInstance();
+    const Skill_Conf* skill = data.getSkillConfData(skillId);
+    if (!skill) return;
+    if (const auto* role = data.getPlayer<GameRole>(); role && (role->isFlying() || role->isClmb())) return;
+    auto say = [](std::string_view text) {
+        if (hudWorld().textPopup) return hudWorld().textPopup(text);
+        GamePopUp::toast(text);
+    };
+    if (context_.mapType == maptype::mainCity) return say("在主城内，不允许使用任何伤害技能");
+    if (const auto* role = data.getPlayer<GameRole>(); role && role->mp < skill->costMagic) {
+        return say("蓝药不足，无法释放技能");
+    }
+    auto* role = data.getPlayer<GameRole>();
+    GameSpriteManage* manage = spriteManage();
+    if (!role || !manage) return;
+    // A press again while the skill is on its way does not pick the target anew.
+    const int attackStatus = skill->actFrame - 1;
+    if (role->attackStatus == attackStatus) return;
+    role->attackStatus = attackStatus;
+    manage->cast(static_cast<int16_t>(skillId));
+}
+
+// The mode switch.
+
+bool GameControlPanel::panelsMissing() const {
+    for (int tag : {skillBarTag, padTag, upperIconsTag, middleIconsTag, chatTag}) {
+        if (!child(tag)) return true;
+    }
+    return false;
+}
+
+bool GameControlPanel::panelsMoving() const {
+    for (int tag : {skillBarTag, padTag, upperIconsTag, chatTag}) {
+        if (child(tag)->actionCount() == 0) return false;
+    }
+    return true;
+}
+
+void GameControlPanel::slide(int tag, Point by, int actionTag, float seconds) {
+    if (Node* panel = child(tag); panel && !panel->runsAction(actionTag))
+        panel->run(act::moveBy(seconds, by), actionTag);
+}
+
+void GameControlPanel::setSkillIconsVisable(bool show) {
+    if (panelsMissing() || panelsMoving()) return;
+    const Mode wanted = show ? Mode::skills : Mode::icons;
+    if (mode_ == wanted) return;
+    slide(skillBarTag, {0, -100}, 1);
+    slide(upperIconsTag, {0, 100}, 1);
+    slide(middleIconsTag, {85, 0}, 1);
+    slide(padTag, {-50, 0}, 1);
+    slide(chatTag, {0, -55}, 1);
+    mode_ = wanted;
+}
+
+void GameControlPanel::setDownIconsVisable(bool show) {
+    if (panelsMissing() || panelsMoving()) return;
+    const Mode wanted = show ? Mode::skills : Mode::icons;
+    if (mode_ == wanted) return;
+    slide(skillBarTag, {0, 100}, 0);
+    slide(upperIconsTag, {0, -100}, 1);
+    slide(middleIconsTag, {-85, 0}, 1);
+    slide(padTag, {50, 0}, 0);
+    slide(chatTag, {0, 55}, 0);
+    mode_ = wanted;
+}
+
+void GameControlPanel::changeDownIconAndSkillIcon() {
+    if (mode_ != Mode::icons) {
+        setDownIconsVisable(false);
+    } else {
+        setSkillIconsVisable(true);
+    }
+}
+
+bool GameControlPanel::touchBegan(const Touch& touch) {
+    touchStart_ = touch.location;
+    return true;
+}
+
+void GameControlPanel::touchEnded(const Touch& touch) {
+    const int dy = static_cast<int>(touch.location.y - touchStart_.y);
+    if (dy != 0 && std::abs(dy) >= swipeLength) changeDownIconAndSkillIcon();
+    touchStart_ = {};
+}
+
+// The More panel.
+
+void GameControlPanel::showMorePanel() {
+    GameControlPanel* hud = current();
+    if (!hud) return;
+    hud->removeTagged(moreTag);
+    hud->add(make<GameControlPanelExt>(hud->curIconIdx_), {.z = moreTag, .tag = moreTag});
+}
+
+void GameControlPanel::clearControlPanelExt() {
+    removeTagged(moreTag);
+}
+
+void GameControlPanel::lockJoystick(bool fixed) {
+    GameControlPanel* hud = current();
+    if (HRocker* joystick = hud ? hud->rocker() : nullptr) {
+        joystick->setFollowRole(!fixed, fixed ? rockerCentre : Point{});
+    }
+}
+
+// The feature icons.
+
+void GameControlPanel::makeUpIconPanel() {
+    Node* panel = child(upperIconsTag);
+    if (!panel) return;
+    const float top = upperPanelSize.height - 17;
+    struct Upper {
+        int8_t id;
+        bool effect;
+        int slot;
+    };
+    const std::array<Upper, 6> icons{{{feature::giftBox, true, 0},
+                                      {feature::welfare, context_.checkInReady, 1},
+                                      {feature::daily, false, 2},
+                                      {feature::shoppingMall, false, 3},
+                                      {feature::mail, context_.mailCount != 0, 4},
+                                      {feature::more, false, 5}}};
+    for (const Upper& upper : icons) {
+        Node* icon = getSkButtonWithIcon(upper.id, priority::panel, upper.effect, iconEffect, false);
+        if (!icon) continue;
+        const Size own = icon->size();
+        Point at;
+        switch (upper.id) {
+            case feature::giftBox: at = {17, top}; break;
+            case feature::welfare: at = {own.width / 2 + 40, top}; break;
+            case feature::daily: at = {own.width / 2 + 80, top}; break;
+            case feature::shoppingMall: at = {own.width / 2, own.height / 2}; break;
+            case feature::mail: at = {57, own.height / 2}; break;
+            default: at = {own.width / 2 + 80, own.height / 2}; break;
+        }
+        panel->add(icon, {.at = at, .anchor = anchor::center, .z = upper.id, .tag = upper.id});
+        featureIcons().setFunctionPosition(upper.slot, at);
+        icon->setVisible(upper.id != feature::more && featureIcons().iconIsOpen(upper.id));
+        if (upper.id == feature::daily) updateIconButtonWithNum(icon, context_.activityCount, true, false);
+        if (upper.id == feature::mail) updateIconButtonWithNum(icon, context_.mailCount, true, true);
+        if (upper.id == feature::more) {
+            after(0, [this] {
+                if (Node* more = featureIcon(feature::more))
+                    guide().store({moreSlots[0], moreSlots[1]}, guideBox(more));
+            });
+        }
+    }
+    if (Node* gift = panel->child(feature::giftBox); gift && context_.giftCountdown == -1) {
+        gift->setVisible(false);
+        featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = false});
+    }
+    StripLabel* clock = makeStripLabel(digitStrip(14), "00:00", 11);
+    panel->add(clock, {.at = {17, top}, .anchor = anchor::center, .z = giftLabelTag, .tag = giftLabelTag});
+    showIf(clock, context_.giftCountdown > 0);
+    upDataUpIconPanel();
+}
+
+void GameControlPanel::upDataUpIconPanel() {
+    Node* panel = child(upperIconsTag);
+    if (!panel) return;
+    for (int index = 6; index < GameControlPanelExt::upperListSize; ++index) panel->removeTagged(upperFeature(index));
+    int placed = 0;
+    int open = 0;
+    for (int index = 1; index < GameControlPanelExt::upperListSize; ++index) {
+        const int id = upperFeature(index);
+        const bool isOpen = featureIcons().iconIsOpen(id);
+        if (Node* icon = panel->child(id)) {
+            icon->setVisible(isOpen);
+            if (isOpen) icon->setPosition(featureIcons().getFunctionPosXYPosition(placed++));
+        }
+        if (isOpen) ++open;
+    }
+    const int limit = open > 6 ? 5 : (open == 6 ? 6 : 5);
+    showIf(panel->child(feature::more), open > 6);
+    if (placed >= limit) {
+        curIconIdx_ = 5;
+        return;
+    }
+    for (int index = 6; index < GameControlPanelExt::upperListSize && placed < limit; ++index) {
+        const int id = upperFeature(index);
+        if (!featureIcons().iconIsOpen(id)) continue;
+        Node* icon = getSkButtonWithIcon(id, priority::panel, false, iconEffect, false);
+        if (!icon) continue;
+        panel->add(
+            icon,
+            {.at = featureIcons().getFunctionPosXYPosition(placed++), .anchor = anchor::center, .z = id, .tag = id});
+        curIconIdx_ = index;
+    }
+}
+
+void GameControlPanel::makeMiddleIconPanel() {
+    Node* panel = child(middleIconsTag);
+    if (!panel) return;
+    struct Middle {
+        int8_t id;
+        bool effect;
+        int k;
+    };
+    const auto* player = GameData::getInstance().ownPlayer ? &*GameData::getInstance().ownPlayer : nullptr;
+    for (const Middle& middle : {Middle{feature::rechargeGift, true, 3}, Middle{feature::vipRecharge, true, 3},
+                                 Middle{feature::businessman, false, 7}, Middle{feature::hang, false, 5},
+                                 Middle{feature::options, false, 1}}) {
+        Node* icon = getSkButtonWithIcon(middle.id, priority::panel, middle.effect, iconEffect, false);
+        if (!icon) continue;
+        panel->add(icon, {.at = {middlePanelSize.width - static_cast<float>(middle.k) * 40 / 2, 20},
+                          .anchor = anchor::center,
+                          .z = middle.id,
+                          .tag = middle.id});
+        bool shown = true;
+        switch (middle.id) {
+            case feature::rechargeGift: shown = !context_.firstTopUpDone; break;
+            case feature::vipRecharge: shown = context_.firstTopUpDone; break;
+            case feature::businessman:
+                shown = context_.mapType <= maptype::mainCity && player && (player->actionStatus & (1 << 16));
+                break;
+            default: shown = !maptype::isEvent(context_.mapType); break;
+        }
+        icon->setVisible(shown);
+        if (middle.id == feature::hang) {
+            updateIconButtonWithNum(icon, context_.hangMachineCount, true, true);
+            after(0, [this] { guide().store({hangSlot}, guideBox(featureIcon(feature::hang))); });
+        }
+    }
+}
+
+void GameControlPanel::makeDownIconPanel() {
+    Node* skillBar = child(skillBarTag);
+    Node* panel = skillBar ? skillBar->child(lowerIconsTag) : nullptr;
+    if (!panel) return;
+    for (const LowerIcon& lower : lowerIcons) {
+        Node* icon = getSkButtonWithIcon(lower.id, priority::panel, false, lowerIconEffect, lower.id != feature::role);
+        if (!icon) continue;
+        panel->add(icon, {.at = {panel->width() / 2 + lower.offset, icon->height() / 2 - 7},
+                          .anchor = anchor::center,
+                          .z = lower.id,
+                          .tag = lower.id});
+        if (lower.id == feature::skill && featureIcons().iconIsOpen(lower.id)) {
+            updateIconButtonWithNum(icon, context_.skillCount, false, true);
+        }
+        after(0, [this, id = lower.id, slots = std::vector<int>(lower.slots)] {
+            const Rect box = guideBox(featureIcon(id));
+            for (int slot : slots) guide().store({slot}, box);
+        });
+    }
+}
+
+void GameControlPanel::upDataDownIconPanel() {
+    Node* skillBar = child(skillBarTag);
+    Node* panel = skillBar ? skillBar->child(lowerIconsTag) : nullptr;
+    if (!panel) return;
+    for (const LowerIcon& lower : lowerIcons) {
+        Node* icon = panel->child(lower.id);
+        if (auto* button = icon ? icon->childAs<SkButton>(0) : nullptr) {
+            button->setDisable(!featureIcons().iconIsOpen(lower.id));
+        }
+    }
+}
+
+Node* GameControlPanel::featureIcon(int id) const {
+    Node* skillBar = child(skillBarTag);
+    for (Node* panel :
+         {child(upperIconsTag), child(middleIconsTag), skillBar ? skillBar->child(lowerIconsTag) : nullptr}) {
+        if (Node* icon = panel ? panel->child(id) : nullptr) return icon;
+    }
+    return nullptr;
+}
+
+void GameControlPanel::showCount(int id, int8_t count) {
+    Node* icon = featureIcon(id);
+    switch (id) {
+        case feature::daily: updateIconButtonWithNum(icon, count, true, false); break;
+        case feature::skill: updateIconButtonWithNum(icon, count, false, true); break;
+        default: updateIconButtonWithNum(icon, count, true, true); break;
+    }
+}
+
+void GameControlPanel::reSetFunction(int id) {
+    if (id > feature::soulStar) return;
+    Node* panel = nullptr;
+    Node* skillBar = child(skillBarTag);
+    if (id == feature::wings || (id >= feature::welfare && id <= feature::soulStar)) panel = child(upperIconsTag);
+    if ((id >= feature::skill && id <= feature::social) || id == feature::gemstone) {
+        panel = skillBar ? skillBar->child(lowerIconsTag) : nullptr;
+    }
+    Node* icon = panel ? panel->child(id) : nullptr;
+    if (Node* effect = icon ? icon->child(1) : nullptr) {
+        effect->run(act::sequence({act::show(), act::wait(2.0f), act::hide()}));
+    }
+}
+
+void GameControlPanel::setIconVisible(bool show) {
+    Node* panel = child(middleIconsTag);
+    showIf(panel ? panel->child(feature::businessman) : nullptr, show && context_.mapType < maptype::firstInstance);
+}
+
+// The dungeon exit and the clocks.
+
+void GameControlPanel::buildExitNode() {
+    const Size screen = size();
+    const bool shown = maptype::hasExit(context_.mapType);
+    auto* exit = make<Node>();
+    exit->setSize({50, 50});
+    exit->setAnchor(anchor::center);
+    auto* button = make<SkButton>(priority::panel, [] {
+        gotoDuplicateExit();
+        GameApp::send_Duplicate_TeamInfo();
+        GameGc::show(msg::teamInfo);
+    });
+    button->setImageForState(make<ColorLayer>(Rgba{}, exit->size()), ButtonState::normal);
+    exit->add(button, {.at = exit->size().center(), .tag = 0});
+    if (Sprite* sign = GameEffectCache::playCartoon_UnRecycle(exit, exitEffect, {.tag = 1, .frameDelay = 0.2f})) {
+        sign->setScale(1);
+    }
+    add(exit, {.at = {screen.width - 25 - 135, screen.height - 25 - 40}, .z = exitTag, .tag = exitTag});
+    exit->setVisible(shown);
+
+    auto* clock = getRichLabel(fmt::format(countdownMarkup, "00:00", countdownOutline), {.size = 10});
+    add(clock, {.at = {screen.width - 135, screen.height - 65},
+                .anchor = anchor::center,
+                .z = countdownTag,
+                .tag = countdownTag});
+    clock->setVisible(shown);
+}
+
+void GameControlPanel::updateTime(int8_t kind, int seconds) {
+    if (kind == 2) {
+        auto* clock = childAs<SkLabelExtHTML>(countdownTag);
+        if (!clock) return;
+        clock->setString(fmt::format(countdownMarkup, clockText(std::max(seconds, 0)), countdownOutline));
+        if (seconds < 1) clock->setVisible(false);
+        return;
+    }
+    if (kind != 3) return;
+    Node* panel = child(upperIconsTag);
+    Node* gift = panel ? panel->child(feature::giftBox) : nullptr;
+    if (!gift || !gift->child(0)) return;
+    auto* clock = panel->childAs<StripLabel>(giftLabelTag);
+    if (seconds < 0) {
+        gift->setVisible(false);
+        showIf(clock, false);
+        featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = false});
+        upDataUpIconPanel();
+        return;
+    }
+    if (!clock) return;
+    if (clock->visible()) clock->setText(clockText(seconds));
+    clock->setVisible(seconds != 0);
+    showIf(gift->child(1), seconds == 0);
+    if (!gift->visible()) {
+        gift->setVisible(true);
+        featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = true});
+        upDataUpIconPanel();
+    }
+}
+
+// The small map.
+
+void GameControlPanel::buildSmallMap() {
+    const Size screen = size();
+    auto* map = make<SmallMap>(context_.mapName, context_.mapPicture, [] { gotoWorldMap(); });
+    add(map, {.at = {screen.width - map->width() / 2, screen.height - map->height() / 2},
+              .z = smallMapTag,
+              .tag = smallMapTag});
+    SkButton* arrow = getButtonFromSpriteFrameCache(
+        {.normal = HD_PNG("arrow"), .pressed = HD_PNG("arrow_1"), .priority = priority::panel, .onClick = [this] {
+             onLauchSmallMapCallBack();
+         }});
+    add(arrow, {.at = {screen.width - arrow->width() / 2 - 5, screen.height - arrow->height() / 2 - 2},
+                .z = smallMapArrowTag,
+                .tag = smallMapArrowTag});
+}
+
+void GameControlPanel::onLauchSmallMapCallBack() {
+    smallMapLaunched_ = !smallMapLaunched_;
+    if (auto* arrow = childAs<SkButton>(smallMapArrowTag)) {
+        for (ButtonState state : {ButtonState::normal, ButtonState::pressed}) {
+            if (Node* face = arrow->imageForState(state)) face->setScale(1, smallMapLaunched_ ? 1 : -1);
+        }
+    }
+    slide(smallMapTag, {0, smallMapLaunched_ ? -smallMapDrop : smallMapDrop}, noTag, launchSeconds);
+}
+
+void GameControlPanel::updateSmallMapPanel() {
+    if (SmallMap* map = smallMap()) map->updateSmallMapPanel();
+}
+
+void GameControlPanel::addNpcInSmallMapPanel(const MemberOfNpc& npc) {
+    if (SmallMap* map = smallMap()) map->addNpcInSmallMapPanel(&npc);
+}
+
+void GameControlPanel::deleteOtherPlayerInSmallMapPanel(int32_t playerId) {
+    if (SmallMap* map = smallMap()) map->deleteOtherPlayerInSmallMapPanel(playerId);
+}
+
+SmallMap* GameControlPanel::smallMap() const {
+    return childAs<SmallMap>(smallMapTag);
+}
+
+// The tracker, the team, the chat and the offers.
+
+QuestTracker* GameControlPanel::tracker() const {
+    return childAs<QuestTracker>(trackerTag);
+}
+
+TeamPanel* GameControlPanel::team() const {
+    return childAs<TeamPanel>(teamTag);
+}
+
+ChatStrip* GameControlPanel::chatStrip() const {
+    return childAs<ChatStrip>(chatTag);
+}
+
+LoudspeakerBar* GameControlPanel::loudspeaker() const {
+    return childAs<LoudspeakerBar>(loudspeakerTag);
+}
+
+void GameControlPanel::onGetMissionListCallBack(const QuestLists& lists, const TrackedQuest* accepted) {
+    context_.quests = lists;
+    context_.hasQuestLists = true;
+    if (QuestTracker* questTracker = tracker()) questTracker->showLists(lists, true, accepted);
+}
+
+void GameControlPanel::setGarbageShow(const std::vector<EquipOffer>& offers) {
+    Node* holder = child(offersTag);
+    if (!holder) return;
+    holder->removeChildren();
+    int index = 0;
+    for (const EquipOffer& offer : offers) {
+        holder->add(make<GameQuickEquipment>(offer,
+                                             [this](int32_t itemId) {
+                                                 if (onOfferTaken) onOfferTaken(itemId);
+                                             }),
+                    {.z = index, .tag = index});
+        ++index;
+    }
+}
+
+}  // namespace nimbo

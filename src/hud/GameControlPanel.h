@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+#include "hud/HudRecords.h"
+#include "hud/TargetFrame.h"
+#include "world/sprites/SpriteSeams.h"
+
+namespace nimbo {
+
+class BossTargetFrame;
+class ChatStrip;
+class ExpBar;
+class GameShortcut;
+class HRocker;
+class LoudspeakerBar;
+class PortraitFrame;
+class QuestTracker;
+class SkButton;
+class SmallMap;
+class TeamPanel;
+class TTCounterDown;
+
+/// The heads-up display over the world: the portrait and target frames, the feature icons, the skill column and the
+/// pad, the joystick, the small map, the quest tracker and team, the chat strip and the offers of better items. It
+/// has two modes: icons, with the panels in place, and skills, with them slid away and the skill column in view. A
+/// vertical swipe across it, or a tap on the portrait, switches them.
+class GameControlPanel : public Layer, public SpriteHud {
+public:
+    /// The children, each at a z equal to its tag.
+    enum Child {
+        portraitTag = 1,
+        combatTag = 2,
+        targetTag = 3,
+        bossTag = 4,
+        buffTag = 5,
+        chatButtonTag = 7,
+        chatTag = 8,
+        padTag = 9,
+        teamTag = 10,
+        trackerTag = 11,
+        upperIconsTag = 12,
+        skillBarTag = 13,
+        exitTag = 14,
+        upperArrowTag = 15,
+        lowerArrowTag = 16,
+        smallMapTag = 17,
+        countdownTag = 18,
+        middleIconsTag = 19,
+        smallMapArrowTag = 20,
+        loudspeakerTag = 21,
+        offersTag = 22,
+        rockerTag = 23,
+        moreTag = 24,
+    };
+    enum class Mode : int8_t { icons = 0, skills = 1 };
+    static constexpr Point rockerCentre{60, 76};
+    static constexpr float rockerRadius = 38;
+    static constexpr int swipeLength = 30;
+
+    explicit GameControlPanel(HudContext context);
+
+    /// The control panel of the world on stage, or null.
+    static GameControlPanel* current();
+    /// What the More icon and a lesson open.
+    static void showMorePanel();
+    /// The settings' switch that fixes the joystick in place.
+    static void lockJoystick(bool fixed);
+
+    Mode mode() const { return mode_; }
+    void setSkillIconsVisable(bool show);
+    void setDownIconsVisable(bool show);
+    void changeDownIconAndSkillIcon();
+    void clearControlPanelExt();
+
+    // The portrait.
+    PortraitFrame* portrait() const;
+    void updatePortraitBuffer(int64_t actionStatus);
+    void setPortaitExp(float percent);
+    void setCombatValue(uint32_t value);
+    void playCombatEffect(uint32_t gain);
+    void playLowHpPromptAction(bool on);
+
+    // The target frames.
+    /// The normal frame hides while a boss's shows.
+    void setTargetForm(const TargetAsObject& target, bool hide) override;
+    const TargetAsObject& target() const override { return targetRecord_; }
+    void updateTargetHp(float percent) override;
+    void setBossTargetForm(const TargetAsObject& target) override;
+    void updateBossTargetHp(float percent);
+    TargetFrame* targetFrame() const;
+    BossTargetFrame* bossFrame() const;
+
+    // The skill column and the pad.
+    void makeDownIconSkills(const std::vector<uint32_t>& skillIds);
+    void makeDownIconSkillCds(int32_t skillId) override;
+    GameShortcut* pad() const;
+    SkButton* skillButton(int32_t skillId) const;
+    HRocker* rocker() const;
+
+    // The feature icons.
+    void upDataUpIconPanel();
+    void upDataDownIconPanel();
+    void reSetFunction(int id);
+    void setIconVisible(bool show);
+    /// The icon of a feature in any of the three panels, or null.
+    Node* featureIcon(int id) const;
+    int curIconIdx() const { return curIconIdx_; }
+    /// Badge counts as the world learns them.
+    void showCount(int id, int8_t count);
+
+    // The small map, the tracker and team, the chat and the offers.
+    SmallMap* smallMap() const;
+    QuestTracker* tracker() const;
+    TeamPanel* team() const;
+    ChatStrip* chatStrip() const;
+    LoudspeakerBar* loudspeaker() const;
+    void onGetMissionListCallBack(const QuestLists& lists, const TrackedQuest* accepted = nullptr);
+    void setGarbageShow(const std::vector<EquipOffer>& offers);
+    /// One second of the dungeon's clock (kind 2) or of the online gift's (kind 3).
+    void updateTime(int8_t kind, int seconds);
+    void onLauchSmallMapCallBack();
+    void updateSmallMapPanel() override;
+    void addNpcInSmallMapPanel(const MemberOfNpc& npc) override;
+    void deleteOtherPlayerInSmallMapPanel(int32_t playerId) override;
+
+    /// Called when an offer is taken.
+    std::function<void(int32_t itemId)> onOfferTaken;
+
+    bool touchBegan(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+
+protected:
+    void entered() override;
+    void left() override;
+
+private:
+    void buildPortrait();
+    void buildIcons();
+    void makeUpIconPanel();
+    void makeMiddleIconPanel();
+    void makeDownIconPanel();
+    void buildExitNode();
+    void buildSmallMap();
+    void slide(int tag, Point by, int actionTag, float seconds = 0.2f);
+    bool panelsMissing() const;
+    bool panelsMoving() const;
+    void pressSkill(int32_t skillId);
+
+    HudContext context_;
+    Mode mode_ = Mode::icons;
+    int curIconIdx_ = 6;
+    bool smallMapLaunched_ = true;
+    Point touchStart_;
+    TargetAsObject targetRecord_;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,77 @@
+#include "hud/GameControlPanelExt.h"
+
+#include <array>
+
+#include "engine/controls/ScrollView.h"
+#include "hud/FeatureIcons.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/Pictures.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr std::array<int8_t, GameControlPanelExt::upperListSize> upperList{0, 3,  22, 4, 10, 5, 20, 28, 24, 25, 26, 23,
+                                                                           6, 30, 32, 7, 27, 8, 29, 34, 35, 36, 37};
+
+constexpr Size frameSize{300, 200};
+constexpr int perRow = 5;
+constexpr int exchangeSlot = 85, getGemSlot = 1;
+
+}  // namespace
+
+int upperFeature(int index) {
+    return index >= 0 && index < GameControlPanelExt::upperListSize ? upperList[index] : -1;
+}
+
+GameControlPanelExt::GameControlPanelExt(int lastUpperIndex) {
+    listenForTouches({.priority = priority::window});
+    WindowFrame* frame = addWindowFrame(
+        *this, {.size = frameSize, .title = npic(1790), .offset = {0, -12}, .onClose = [this] { detach(); }});
+    const Size holder{frameSize.width - 16, frameSize.height - 26};
+    Node* inset = frame->add(makePanel(Panel::content, holder), {.at = {frameSize.width / 2, holder.height / 2 + 8}});
+
+    const Size view{holder.width - 10, holder.height - 10};
+    view_ = inset->add(make<ScrollView>(view, ScrollDirection::vertical), {.at = {2, 5}});
+    view_->setTouchPriority(priority::window);
+    grid_ = make<Node>();
+    grid_->setSize({view.width, 2 * view.height});
+    view_->setContainer(grid_);
+
+    Sprite* sample = getSprite(npic(1057));
+    const Size cell = sizeOf(sample);
+    const float gap = (grid_->width() - perRow * cell.width) / (perRow + 1);
+    int placed = 0;
+    for (int index = lastUpperIndex + 1; index < upperListSize; ++index) {
+        const int id = upperList[index];
+        if (!featureIcons().iconIsOpen(id)) continue;
+        Sprite* back = getSprite(npic(1057));
+        if (!back) continue;
+        back->add(getSkButtonWithIcon(id, priority::window, false, 1003, false),
+                  {.at = cell.center(), .anchor = anchor::center, .tag = 0});
+        const float x = static_cast<float>(placed % perRow) * (cell.width + gap) + cell.width / 2 + gap;
+        const float y = grid_->height() - cell.height / 2 - static_cast<float>(placed / perRow) * cell.height;
+        grid_->add(back, {.at = {x, y}, .z = id, .tag = id});
+        ++placed;
+    }
+    view_->scrollToTop();
+    iconPages_ = std::max(grid_->height() / view.height, 1.f);
+
+    indicator_ = inset->add(make<ScrollIndicator>(holder.height), {.at = {holder.width - 6, 5}, .z = 1});
+    indicator_->follow(*view_);
+    view_->onScroll = [this] { indicator_->follow(*view_); };
+
+    if (guide().guiding) {
+        after(0, [this] {
+            guide().mark({exchangeSlot}, guideBox(icon(feature::exchange)));
+            guide().mark({getGemSlot}, guideBox(icon(feature::getGem)));
+        });
+    }
+}
+
+Node* GameControlPanelExt::icon(int id) const {
+    return grid_->child(id);
+}
+
+}  // namespace nimbo

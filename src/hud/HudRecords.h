@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nimbo {
+
+/// The kinds of map that change what the control panel shows.
+namespace maptype {
+inline constexpr int8_t mainCity = 5;
+inline constexpr int8_t firstInstance = 6;
+inline constexpr int8_t giftBubble = 19, fallingTreasure = 20;
+
+/// The tilt and bubble events leave the screen to themselves.
+constexpr bool isEvent(int8_t type) {
+    return type == giftBubble || type == fallingTreasure;
+}
+/// Maps with a way out through the dungeon exit and a countdown.
+constexpr bool hasExit(int8_t type) {
+    return type == 6 || (type >= 8 && type <= 17) || type >= 21;
+}
+}  // namespace maptype
+
+/// One line of chat as the strip shows it: the name runs straight into the content, both mark-up.
+struct HudChatLine {
+    std::string name;
+    std::string content;
+    int8_t channel = 0;
+
+    bool operator==(const HudChatLine&) const = default;
+};
+
+/// A better item that the server offers to put on at once.
+struct EquipOffer {
+    int32_t itemId = 0;
+    int16_t iconId = 0;
+    int8_t quality = 0;
+    int16_t effect = 0;
+    std::string name;  ///< Mark-up.
+    int8_t value = 0;  ///< Shown signed.
+
+    bool operator==(const EquipOffer&) const = default;
+};
+
+/// One quest of the quest lists, as the tracker shows it.
+struct TrackedQuest {
+    int32_t id = -1;
+    int8_t type = -1;
+    int8_t state = 0;  ///< The list it belongs to: 0, 1 or 4.
+    std::string text;  ///< Mark-up.
+
+    bool operator==(const TrackedQuest&) const = default;
+};
+
+/// The quest lists by their key 0, 1 or 4.
+using QuestLists = std::map<int8_t, std::vector<TrackedQuest>>;
+
+/// A member of the player's team, as message 1227 gives it.
+struct ShortcutAsTeam {
+    int32_t id = 0;
+    std::string name = "AAAA";
+    int8_t hp = 40;  ///< Per cent.
+    int8_t unused = 0;
+    int8_t job = 0;
+    int8_t sex = 0;
+
+    int portrait() const { return sex * 10 + job; }
+};
+
+/// What the world knows that the control panel shows when it is built.
+struct HudContext {
+    int8_t mapType = 0;
+    std::string mapName;
+    int mapPicture = 0;
+    std::vector<uint32_t> shortcutSkills;
+    std::vector<HudChatLine> chatRoll;
+    std::vector<HudChatLine> loudspeaker;
+    std::vector<EquipOffer> offers;
+    QuestLists quests;
+    bool hasQuestLists = false;
+    int giftCountdown = -1;  ///< Seconds until the online gift; -1 for none.
+    bool checkInReady = false;
+    bool firstTopUpDone = false;
+    int8_t activityCount = 0;
+    int8_t mailCount = 0;
+    int8_t hangMachineCount = 0;
+    int8_t skillCount = 0;
+};
+
+}  // namespace nimbo

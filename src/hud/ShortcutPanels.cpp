@@ -1,0 +1,227 @@
+#include "hud/ShortcutPanels.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "hud/HudWorld.h"
+#include "hud/PortraitFrame.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int16_t questGuideCommand = 1582;
+constexpr std::array<int8_t, 10> urgentKinds{3, 4, 5, 6, 7, 8, 9, 10, 18, 11};
+constexpr int8_t acceptedList = 1, openList = 0, doneList = 4;
+constexpr Size trackerSize{120, 50};
+constexpr Size teamSize{80, 75};
+constexpr Size teamTableSize{114, 90};
+constexpr float portraitScale = 0.7f;
+
+int roleLevel() {
+    const auto& player = GameData::getInstance().ownPlayer;
+    return player ? player->level : 0;
+}
+
+const std::vector<TrackedQuest>* chosenList(const QuestLists& lists) {
+    for (int8_t key : {acceptedList, openList}) {
+        const auto found = lists.find(key);
+        if (found != lists.end() && !found->second.empty()) return &found->second;
+    }
+    const auto done = lists.find(doneList);
+    return done == lists.end() ? nullptr : &done->second;
+}
+
+}  // namespace
+
+std::string clockText(int seconds) {
+    return fmt::format("{:02d}:{:02d}", seconds / 60, seconds % 60);
+}
+
+QuestTracker::QuestTracker() {
+    setSize(trackerSize);
+}
+
+void QuestTracker::showLists(const QuestLists& lists, bool hasLists, const TrackedQuest* accepted) {
+    removeChildren();
+    text_ = nullptr;
+    list_ = nullptr;
+    if (!hasLists || lists.empty()) {
+        SkButton* button = getButtonFromSpriteFrameCache(
+            {.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] { openQuestWindow(true); }});
+        add(button,
+            {.at = {button->width() / 2 + 10, button->height() / 2}, .z = emptyButtonTag, .tag = emptyButtonTag});
+        return;
+    }
+    const std::vector<TrackedQuest>* list = chosenList(lists);
+    if (!list || list->empty()) return;
+    for (int8_t kind : urgentKinds) {
+        for (const TrackedQuest& quest : *list) {
+            const bool isAccepted = accepted && accepted->id == quest.id && accepted->type == kind;
+            if (quest.type == kind || isAccepted) {
+                setShortcutTaskItem(quest);
+                return;
+            }
+        }
+    }
+    setShortcutTaskItem(list->back());
+}
+
+Node* QuestTracker::makeShortcutTaskItem(const TrackedQuest& quest) {
+    Sprite* back = getSpriteWithFileNameFromCache(HD_PNG("tb02"));
+    auto* item = make<Node>();
+    item->setSize(sizeOf(back));
+    const Size box = item->size();
+    item->add(back, {.at = box.center(), .tag = 0});
+
+    SkButton* open = getButtonFromSpriteFrameCache(
+        {.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] { openQuestWindow(false); }});
+    open->setSize({20, box.height});
+    item->add(open, {.at = {10, box.height / 2}, .z = 1, .tag = 1});
+
+    list_ =
+        item->add(make<GameTableView>(TableOptions{.frame = {{22, 0}, {90, box.height}}, .priority = priority::panel}),
+                  {.z = 2, .tag = 2});
+    list_->notifyForIndex = [this](int, int) {
+        if (shown()) goToTarget(0);
+    };
+    text_ = getRichLabel(quest.text, {.size = 10, .color = color::black, .wrap = {80, 0}});
+    list_->add(text_, {.at = {0, (box.height - text_->height()) / 2}, .tag = 0});
+
+    Sprite* pin = getSprite(pic(1226));
+    if (pin) pin->setScale(1.4f);
+    auto* go = make<SkButton>(priority::panel, [this] {
+        if (hudWorld().asks(hudWorld().inTransfer)) return;
+        if (hudWorld().stopFindPoint) hudWorld().stopFindPoint();
+        goToTarget(1);
+    });
+    go->setImageForState(pin, ButtonState::normal);
+    go->setSize({sizeOf(pin).width * 1.4f + 10, box.height});
+    item->add(go, {.at = {go->width() / 2 + box.width, box.height / 2}, .z = 3, .tag = 3});
+
+    if (roleLevel() <= guidedLevel) {
+        if (Sprite* bounds = getSprite("guide/clickbounds")) {
+            bounds->setScale(1.7f, 1);
+            item->add(bounds, {.at = box.center(), .z = 50, .tag = 50});
+            bounds->run(act::forEver(act::sequence({act::scaleBy(1, 1.2f), act::scaleBy(1, 1 / 1.2f)})));
+        }
+        if (Sprite* arrow = getSprite("guide/arrow")) {
+            item->add(arrow, {.at = {box.width / 2 + arrow->width() + 50, box.height / 2}, .z = 100, .tag = 100});
+            arrow->run(act::forEver(act::sequence({act::moveBy(1, {6, 0}), act::moveBy(1, {-6, 0})})));
+        }
+    }
+    return item;
+}
+
+void QuestTracker::setShortcutTaskItem(const TrackedQuest& quest) {
+    tracked_ = quest;
+    if (text_) {
+        text_->setString(quest.text);
+        text_->setPosition({0, (list_->height() - text_->height()) / 2});
+        return;
+    }
+    removeChildren();
+    add(makeShortcutTaskItem(quest), {.z = itemTag, .tag = itemTag});
+}
+
+void QuestTracker::onGetMissionListUpCallBack(const TrackedQuest& quest) {
+    if (quest.id == tracked_.id) setShortcutTaskItem(quest);
+}
+
+void QuestTracker::onGetMissionChangeCallBack(const QuestLists& lists, int8_t key, int32_t id) {
+    const auto list = lists.find(key);
+    if (list == lists.end()) return;
+    for (const TrackedQuest& quest : list->second) {
+        if (quest.id == id) return setShortcutTaskItem(quest);
+    }
+}
+
+void QuestTracker::openQuestWindow(bool fromEmpty) {
+    gotoTask({.type = tracked_.type, .id = tracked_.id, .isFinished = fromEmpty ? doneList : tracked_.state});
+    GameGc::show(msg::questList);
+    GameApp::send_Mission_List();
+}
+
+void QuestTracker::goToTarget(int8_t how) {
+    askAndWait(questGuideCommand, how, tracked_.id, 1);
+}
+
+TeamPanel::TeamPanel() {
+    setSize(teamSize);
+    table_ = add(make<GameTableView>(TableOptions{.frame = {{8, 6}, teamTableSize}, .priority = priority::panel}),
+                 {.z = 1, .tag = 1});
+    table_->notifyForIndex = [](int, int) { gotoSocial(1); };
+}
+
+Node* TeamPanel::member(int index) const {
+    return table_->child(index);
+}
+
+namespace {
+
+Node* makeTeamMember(const ShortcutAsTeam& member) {
+    Sprite* bound = getSpriteWithFileNameFromCache(HD_PNG("handBound"));
+    auto* node = make<Node>();
+    node->setAnchor(anchor::center);
+    node->setSize(sizeOf(bound));
+    node->add(bound, {.at = node->size().center(), .tag = 0});
+    if (Sprite* face = getSprite(fmt::format("portrait/portrait_{:02d}", member.portrait()))) {
+        face->setScale(-portraitScale, portraitScale);
+        addCentered(bound, face)->setTag(0);
+    }
+    Sprite* trough = getSprite("ncontrolPanel/bloodBg");
+    const float troughHeight = sizeOf(trough).height;
+    node->setSize({node->width(), node->height() + troughHeight});
+    for (Node* child : node->children()) child->setPosition(child->position() + Point{0, troughHeight});
+    node->add(trough, {.at = {node->width() / 2, troughHeight / 2}, .z = 1, .tag = 1});
+    if (trough) {
+        auto* bar = make<StrandBar>("ncontrolPanel/blood", 0);
+        bar->setPercent(member.hp);
+        trough->add(bar, {.at = {(trough->width() - bar->width()) / 2, trough->height() / 2}, .tag = 0});
+    }
+    return node;
+}
+
+}  // namespace
+
+void TeamPanel::onGetUpdateTeamCallBack(BuffPacket& packet) {
+    const int count = packet.ReadInt8();
+    members_.resize(std::max(count, 0));
+    for (ShortcutAsTeam& member : members_) {
+        member.id = packet.ReadInt32();
+        member.name = packet.ReadString();
+        member.hp = packet.ReadInt8();
+        member.unused = packet.ReadInt8();
+        member.job = packet.ReadInt8();
+        member.sex = packet.ReadInt8();
+    }
+    show();
+}
+
+void TeamPanel::onTeamBeCancelCallBack() {
+    members_.clear();
+    show();
+}
+
+void TeamPanel::show() {
+    const Size grid = table_->size();
+    for (int index = 0; index < shown; ++index) {
+        table_->removeTagged(index);
+        if (index >= static_cast<int>(members_.size())) continue;
+        const float x = grid.width * 0.25f * static_cast<float>(2 * (index % 2) + 1);
+        const float y = grid.height - grid.height * 0.25f * static_cast<float>(2 * (index / 2) + 1);
+        table_->add(makeTeamMember(members_[index]), {.at = {x, y}, .z = index, .tag = index});
+    }
+}
+
+}  // namespace nimbo

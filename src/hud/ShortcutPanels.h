@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "hud/HudRecords.h"
+
+namespace nimbo {
+
+class BuffPacket;
+class GameTableView;
+class SkLabelExtHTML;
+
+/// The quest tracker at the left edge: one quest of the lists, a button that opens the quest window and one that
+/// walks the role to the quest's target.
+class QuestTracker : public Node {
+public:
+    static constexpr int emptyButtonTag = 10;
+    static constexpr int itemTag = 0;
+
+    QuestTracker();
+
+    /// Shows the first quest of the most urgent kind, else the list's last; `accepted` names a quest just taken on,
+    /// which counts as of its kind whatever the list says.
+    void showLists(const QuestLists& lists, bool hasLists, const TrackedQuest* accepted = nullptr);
+    /// Redraws the tracked quest when it changed.
+    void onGetMissionListUpCallBack(const TrackedQuest& quest);
+    /// A quest was accepted: it becomes the tracked one when the lists hold it.
+    void onGetMissionChangeCallBack(const QuestLists& lists, int8_t key, int32_t id);
+
+    const TrackedQuest& tracked() const { return tracked_; }
+    SkLabelExtHTML* text() const { return text_; }
+
+    /// The level up to which the tracker points at itself.
+    static constexpr int guidedLevel = 15;
+
+private:
+    void setShortcutTaskItem(const TrackedQuest& quest);
+    Node* makeShortcutTaskItem(const TrackedQuest& quest);
+    void openQuestWindow(bool fromEmpty);
+    void goToTarget(int8_t how);
+
+    TrackedQuest tracked_;
+    SkLabelExtHTML* text_ = nullptr;
+    GameTableView* list_ = nullptr;
+};
+
+/// Up to four team members with their portraits and life, on a grid of two by two. A tap opens the team page.
+class TeamPanel : public Node {
+public:
+    static constexpr int shown = 4;
+
+    TeamPanel();
+
+    /// Message 1227.
+    void onGetUpdateTeamCallBack(BuffPacket& packet);
+    /// The role has left its team.
+    void onTeamBeCancelCallBack();
+    const std::vector<ShortcutAsTeam>& members() const { return members_; }
+    Node* member(int index) const;
+
+private:
+    void show();
+
+    GameTableView* table_ = nullptr;
+    std::vector<ShortcutAsTeam> members_;
+};
+
+/// "01:05".
+std::string clockText(int seconds);
+
+}  // namespace nimbo

@@ -1,0 +1,416 @@
+#include "core/data/GameData.h"
+#include "core/storage/GameDataBase.h"
+#include "core/wire/MessageIds.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/text/StripLabel.h"
+#include "hud/ChatStrip.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanelExt.h"
+#include "hud/GameQuickEquipment.h"
+#include "hud/GameShortcut.h"
+#include "hud/HRocker.h"
+#include "hud/HudFixture.h"
+#include "hud/HudWorld.h"
+#include "hud/PortraitFrame.h"
+#include "hud/ShortcutPanels.h"
+#include "hud/SmallMap.h"
+#include "hud/TargetFrame.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "world/WorldLayers.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(HudTest, TheTownStartsWithTheIconsAndAFieldWithTheSkills) {
+    GameControlPanel& town = showHud({.mapType = maptype::mainCity});
+    EXPECT_EQ(town.mode(), GameControlPanel::Mode::icons);
+    const float padInTown = town.pad()->worldBounds().origin.x;
+
+    GameControlPanel& field = showHud({.mapType = 0, .shortcutSkills = {1101, 1201}});
+    wait(0.5f);
+    EXPECT_EQ(field.mode(), GameControlPanel::Mode::skills);
+    EXPECT_FLOAT_EQ(field.pad()->worldBounds().origin.x, padInTown - 50);
+    SkButton* skill = field.skillButton(1101);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_LE(skill->worldRect().right(), windowSize().width);
+}
+
+TEST_F(HudTest, AVerticalSwipeOfThirtyPointsSwitchesTheMode) {
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    drag(Point{240, 200}, Point{240, 229});
+    wait(0.5f);
+    EXPECT_EQ(panel.mode(), GameControlPanel::Mode::icons);
+    drag(Point{240, 200}, Point{240, 230});
+    wait(0.5f);
+    EXPECT_EQ(panel.mode(), GameControlPanel::Mode::skills);
+    drag(Point{240, 230}, Point{240, 200});
+    wait(0.5f);
+    EXPECT_EQ(panel.mode(), GameControlPanel::Mode::icons);
+
+    tap(panel.portrait());
+    wait(0.5f);
+    EXPECT_EQ(panel.mode(), GameControlPanel::Mode::skills);
+}
+
+TEST_F(HudTest, BarsStayWithinTheirPictureWhateverTheNumbers) {
+    struct Case {
+        int64_t value, maximum;
+        float percent;
+    };
+    for (const Case& test : std::vector<Case>{{50, 0, 100},
+                                              {0, 0, 0},
+                                              {1, 200, 1},
+                                              {300, 200, 100},
+                                              {-5, 200, 0},
+                                              {INT32_MAX, INT32_MAX, 100},
+                                              {3'000'000'000, 4'000'000'000, 75},
+                                              {2'147'483'647, 2, 100}}) {
+        EXPECT_FLOAT_EQ(barPercent(test.value, test.maximum), test.percent) << test.value << " of " << test.maximum;
+    }
+
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    PortraitFrame& portrait = *panel.portrait();
+    EXPECT_EQ(portrait.bar(PortraitFrame::Bar::hp)->label()->text(), "86%");
+    portrait.setHaemalStand(PortraitFrame::Bar::hp, 1, 200);
+    EXPECT_EQ(portrait.bar(PortraitFrame::Bar::hp)->label()->text(), "1%");
+    portrait.setHaemalStand(PortraitFrame::Bar::mp, 900, 0);
+    EXPECT_EQ(portrait.bar(PortraitFrame::Bar::mp)->label()->text(), "100%");
+}
+
+TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
+    GameControlPanel& panel = showHud({.mapType = 0});
+    panel.setTargetForm({.name = "史莱姆", .level = 3, .hpPercent = 40, .kind = 2, .id = 5}, false);
+    TargetFrame* frame = panel.targetFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(showsText("史莱姆"));
+    panel.updateTargetHp(0);
+    EXPECT_FALSE(frame->visible());
+    panel.updateTargetHp(12);
+    EXPECT_TRUE(frame->visible());
+    EXPECT_FLOAT_EQ(frame->percent(), 12);
+
+    panel.setBossTargetForm({.name = "石像", .hpPercent = 0});
+    EXPECT_EQ(panel.bossFrame(), nullptr);
+    panel.setBossTargetForm({.name = "石像", .level = 40, .portrait = "portrait/monster7", .hpPercent = 100});
+    struct Case {
+        float percent;
+        int front;
+        float share;
+        bool back;
+        int layers;
+    };
+    for (const Case& test : std::vector<Case>{{100, 3, 1, true, 4}, {26, 1, 0.04f, true, 2}, {25, 0, 1, false, 1}}) {
+        panel.updateBossTargetHp(test.percent);
+        BossTargetFrame* boss = panel.bossFrame();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->frontLayer(), test.front) << test.percent;
+        EXPECT_NEAR(boss->frontShare(), test.share, 0.001f) << test.percent;
+        EXPECT_EQ(boss->backShown(), test.back) << test.percent;
+        EXPECT_EQ(boss->layersLeft(), test.layers) << test.percent;
+    }
+    panel.updateBossTargetHp(0);
+    step();
+    EXPECT_EQ(panel.bossFrame(), nullptr);
+}
+
+TEST_F(HudTest, TheJoystickTurnsTheKnobIntoFourDirectionsAndLetsGoWhenATouchIsCancelled) {
+    Option fixed;
+    fixed[OptionKey::lockDirectionKeys] = true;
+    GameDataBase::getInstance().saveOption(fixed);
+    GameControlPanel& panel = showHud({.mapType = 0});
+    HRocker& rocker = *panel.rocker();
+    ASSERT_FALSE(rocker.followRole()) << "the saved lock holds before the settings were ever opened";
+    const Point centre = GameControlPanel::rockerCentre;
+
+    press(centre + Point{0, 38.01f});
+    EXPECT_EQ(rocker.getCurrentPoint(), centre);
+    release();
+    press(centre + Point{38, 0});
+    EXPECT_EQ(rocker.getDirection(), Direction::right);
+    release();
+
+    struct Case {
+        Point to;
+        Direction direction;
+    };
+    for (const Case& test : std::vector<Case>{{{-30, 2}, Direction::left},
+                                              {{2, 30}, Direction::up},
+                                              {{3, -30}, Direction::down},
+                                              {{200, 0}, Direction::right},
+                                              {{20, 20}, Direction::none},
+                                              {{-20, -20}, Direction::none}}) {
+        press(centre);
+        moveTo(centre + test.to);
+        EXPECT_EQ(rocker.getDirection(), test.direction) << testing::PrintToString(test.to);
+        EXPECT_LE((rocker.getCurrentPoint() - centre).length(), GameControlPanel::rockerRadius + 0.01f);
+        release();
+    }
+
+    press(centre);
+    moveTo(centre + Point{-30, 0});
+    rocker.touchCancelled({});
+    EXPECT_EQ(rocker.getDirection(), Direction::none);
+    release();
+
+    // The joystick and the jump button held by two fingers at once: the role walks left while the button is down.
+    press(centre, 0);
+    moveTo(centre + Point{-30, 0}, 0);
+    press(panel.pad()->jumpButton(), 1);
+    step();
+    EXPECT_TRUE(panel.pad()->isEnterJumpBtn());
+    EXPECT_EQ(manage().steering(), Direction::left);
+    release(1);
+    release(0);
+    step();
+    EXPECT_EQ(manage().steering(), Direction::none);
+}
+
+TEST_F(HudTest, TheJoystickFloatsUnlessLockedAndTakesNoTouchOnTheEventMaps) {
+    GameControlPanel& panel = showHud({.mapType = 0});
+    HRocker& rocker = *panel.rocker();
+    EXPECT_TRUE(rocker.followRole());
+    EXPECT_FALSE(rocker.visible());
+    press(Point{100, 90});
+    EXPECT_TRUE(rocker.visible());
+    EXPECT_EQ(rocker.getCenterPoint(), Point(100, 90));
+    EXPECT_EQ(rocker.getDirection(), Direction::none);
+    release();
+    EXPECT_FALSE(rocker.visible());
+    press(Point{300, 90});
+    EXPECT_FALSE(rocker.visible()) << "outside the lower left corner";
+    release();
+
+    GameControlPanel& event = showHud({.mapType = maptype::fallingTreasure});
+    EXPECT_FALSE(event.rocker()->active());
+    event.rocker()->setCurrentPoint(event.rocker()->getCenterPoint() + Point{10, 0});
+    EXPECT_EQ(event.rocker()->getDirection(), Direction::right);
+    for (Node* hidden : {static_cast<Node*>(event.tracker()), static_cast<Node*>(event.team()),
+                         static_cast<Node*>(event.chatStrip())}) {
+        EXPECT_FALSE(hidden->visible());
+    }
+}
+
+TEST_F(HudTest, ACooldownGreysTheSkillForItsTimeAndAPressAsksTheSpriteManager) {
+    GameControlPanel& panel = showHud({.mapType = 0, .shortcutSkills = {1101, 1201}});
+    wait(0.5f);
+    SkButton& first = *panel.skillButton(1101);
+    SkButton& second = *panel.skillButton(1201);
+    EXPECT_GT(first.worldRect().center().y, second.worldRect().center().y) << "the first of the bar on top";
+    tap(&first);
+    EXPECT_EQ(manage().skillFrameID, 1101);
+    EXPECT_EQ(role().attackStatus, GameData::getInstance().getSkillConfData(1101)->actFrame - 1);
+
+    panel.makeDownIconSkillCds(1101);
+    EXPECT_TRUE(first.disabled());
+    EXPECT_TRUE(GameShortcut::isCd(first));
+    screenshot("hud-cooldown");
+    wait(1.5f);
+    EXPECT_TRUE(first.disabled());
+    wait(0.6f);
+    EXPECT_FALSE(first.disabled());
+    EXPECT_FALSE(GameShortcut::isCd(first));
+}
+
+TEST_F(HudTest, AFeatureOutsideTheTableGetsNoIconAndTheUpperPanelHandsTheRestToMore) {
+    for (int id : {-1, 38, 100, 127}) {
+        EXPECT_EQ(getSkButtonWithIcon(id, priority::panel, false, 1003, false), nullptr) << id;
+        featureIcons().addControlerIconItem({.iconId = static_cast<int8_t>(id), .isOpen = true});
+        EXPECT_FALSE(featureIcons().iconIsOpen(id)) << id;
+        pressFeature(id);
+    }
+
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity, .giftCountdown = 30, .mailCount = 120});
+    const auto* mailNumber = panel.featureIcon(feature::mail)->childAs<StripLabel>(3);
+    EXPECT_EQ(mailNumber->text(), "99");
+    EXPECT_TRUE(mailNumber->visible());
+    EXPECT_FALSE(panel.featureIcon(feature::more)->visible());
+
+    // Six open: all shown and no More.
+    for (int id : {feature::wings, feature::soulStar})
+        featureIcons().addControlerIconItem({.iconId = static_cast<int8_t>(id), .isOpen = true});
+    panel.upDataUpIconPanel();
+    EXPECT_FALSE(panel.featureIcon(feature::more)->visible());
+    ASSERT_NE(panel.featureIcon(feature::soulStar), nullptr);
+
+    // Seven: five and More; the More panel lists the rest.
+    featureIcons().addControlerIconItem({.iconId = feature::luckyBox, .isOpen = true});
+    featureIcons().addControlerIconItem({.iconId = feature::exchange, .isOpen = true});
+    panel.upDataUpIconPanel();
+    EXPECT_TRUE(panel.featureIcon(feature::more)->visible());
+    EXPECT_EQ(panel.curIconIdx(), 6);
+    tap(panel.featureIcon(feature::more));
+    auto* more = panel.childAs<GameControlPanelExt>(GameControlPanel::moreTag);
+    ASSERT_NE(more, nullptr);
+    EXPECT_NE(more->icon(feature::soulStar), nullptr);
+    EXPECT_NE(more->icon(feature::luckyBox), nullptr);
+    EXPECT_NE(more->icon(feature::exchange), nullptr);
+    EXPECT_EQ(more->icon(feature::wings), nullptr);
+    EXPECT_EQ(more->icon(feature::bank), nullptr) << "closed features leave no gap";
+    screenshot("hud-more");
+    tap(Point{100, 60});
+    EXPECT_EQ(takeSent(), std::vector<Sent>{}) << "nothing below the More panel takes a touch";
+
+    featureIcons().addControlerIconItem({.position = {30, 40}, .iconId = feature::more});
+    EXPECT_EQ(featureIcons().getControlerIconPosition(feature::exchange),
+              featureIcons().getControlerIconPosition(feature::more));
+}
+
+TEST_F(HudTest, AFeatureIconOpensItsWindowOrAsksTheServer) {
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    takeSent();
+    tap(panel.featureIcon(feature::mail));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::mailBox)));
+    EXPECT_EQ(awaitedReply(), msg::mailBox);
+    pushFailure(msg::mailBox);
+
+    bool flying = true;
+    hudWorld().cartoonPlaying = [&flying] { return flying; };
+    featureIcons().addControlerIconItem({.iconId = feature::skill, .isOpen = true});
+    panel.upDataDownIconPanel();
+    pressFeature(feature::shoppingMall);
+    EXPECT_EQ(takeSent(), std::vector<Sent>{}) << "while a new feature flies to its icon";
+    flying = false;
+    pressFeature(feature::shoppingMall);
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11350&10")));
+    hudWorld() = {};
+}
+
+TEST_F(HudTest, TheSmallMapSkipsItsMarkersWithoutAMap) {
+    GameControlPanel& panel = showHud({.mapType = 0}, field);
+    SmallMap& map = *panel.smallMap();
+    ASSERT_NE(map.picture(), nullptr);
+    EXPECT_NE(map.layer(SmallMap::roleLayer)->child(0), nullptr);
+
+    removeFromWorld(WorldChild::map);
+    step();
+    map.resetMonsterInSmallMapPaenel();
+    map.showExit(40001, 30);
+    map.updateSmallMapPanel();
+    step(2);
+    EXPECT_TRUE(map.layer(SmallMap::exitLayer)->children().empty());
+
+    panel.onLauchSmallMapCallBack();
+    wait(0.5f);
+    panel.onLauchSmallMapCallBack();
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(map.worldBounds().top(), windowSize().height);
+}
+
+TEST_F(HudTest, TheChatStripShowsExactlyTheRollOldestFirst) {
+    GameControlPanel& panel = showHud(
+        {.mapType = maptype::mainCity, .chatRoll = {{"[世界]", "一", 0}, {"[世界]", "二", 0}, {"[帮派]", "三", 5}}});
+    ChatStrip& strip = *panel.chatStrip();
+    strip.upDateChatForm({{"[世界]", "二", 0}, {"[帮派]", "三", 5}, {"[组队]", "四", 17}});
+    ASSERT_EQ(strip.lineCount(), 3);
+    EXPECT_EQ(textOf(strip.line(0)), "[世界]二");
+    EXPECT_EQ(textOf(strip.line(2)), "[组队]四");
+    EXPECT_GT(strip.line(0)->worldBounds().top(), strip.line(2)->worldBounds().top());
+    strip.upDateChatForm({});
+    EXPECT_EQ(strip.lineCount(), 0);
+    EXPECT_EQ(strip.bubble(), nullptr);
+
+    for (auto [channel, colour] : std::vector<std::pair<int8_t, Rgb>>{
+             {5, {255, 0, 255}}, {17, {255, 0, 255}}, {0, color::white}, {-1, color::white}}) {
+        EXPECT_EQ(channelColour(channel), colour) << int(channel);
+    }
+}
+
+TEST_F(HudTest, TheLoudspeakerRunsEachMessageOnce) {
+    std::vector<HudChatLine> queue{{"[喇叭]", "甲", 0}, {"[喇叭]", "乙", 0}};
+    hudWorld().loudspeakerLine = [&queue](bool take) -> std::optional<HudChatLine> {
+        if (queue.empty()) return std::nullopt;
+        HudChatLine line = queue.front();
+        if (take) queue.erase(queue.begin());
+        return line;
+    };
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    LoudspeakerBar& bar = *panel.loudspeaker();
+    EXPECT_TRUE(bar.visible());
+    EXPECT_EQ(textOf(bar.message()), "[喇叭]甲");
+    wait(windowSize().width / 30 + 0.2f);
+    EXPECT_EQ(bar.message(), nullptr);
+    wait(windowSize().width / 30 * 3);
+    EXPECT_TRUE(queue.empty());
+    hudWorld() = {};
+}
+
+TEST_F(HudTest, TakingAnOfferEquipsItAndLeavesTheOthers) {
+    std::vector<int32_t> taken;
+    GameControlPanel& panel = showHud(
+        {.mapType = maptype::mainCity,
+         .offers = {{.itemId = 501, .iconId = 120, .quality = 4, .name = "青锋剑", .value = static_cast<int8_t>(200)},
+                    {.itemId = 501, .iconId = 121, .quality = 2, .name = "铁剑", .value = 127}}});
+    panel.onOfferTaken = [&taken](int32_t id) { taken.push_back(id); };
+    EXPECT_TRUE(showsText("-56"));
+    EXPECT_TRUE(showsText("127"));
+    screenshot("hud-quick-equip");
+    auto offers = findAll<GameQuickEquipment>();
+    ASSERT_EQ(offers.size(), 2u);
+    takeSent();
+    tap(offers.back()->equipButton());
+    EXPECT_THAT(sent(msg::itemEquip), ElementsAre(request(msg::itemEquip, "000001F5 FFFF")));
+    takeSent();
+    EXPECT_EQ(taken, std::vector<int32_t>{501});
+    EXPECT_EQ(findAll<GameQuickEquipment>().size(), 1u);
+    tap(findNode<GameQuickEquipment>()->iconCell());
+    EXPECT_THAT(sent(msg::itemEquip), ElementsAre(request(msg::itemEquip, "000001F5 FFFF")));
+}
+
+TEST_F(HudTest, TheTeamPanelFollowsItsUpdatesAndTheClocksReadMinutes) {
+    GameControlPanel& panel = showHud({.mapType = 6});
+    auto member = [](int id, std::string_view name, int hp) {
+        return Fields().i32(id).str(name).i8(hp).i8(0).i8(1).i8(0);
+    };
+    push(1227, Fields().i8(3).add(member(1, "甲", 80)).add(member(2, "乙", 40)).add(member(3, "丙", 10)));
+    EXPECT_NE(panel.team()->member(2), nullptr);
+    push(1227, Fields()
+                   .i8(5)
+                   .add(member(1, "甲", 80))
+                   .add(member(2, "乙", 40))
+                   .add(member(3, "丙", 10))
+                   .add(member(4, "丁", 1))
+                   .add(member(5, "戊", 1)));
+    EXPECT_EQ(panel.team()->members().size(), 5u);
+    EXPECT_NE(panel.team()->member(3), nullptr);
+    EXPECT_EQ(panel.team()->member(4), nullptr);
+    push(1227, Fields().i8(2).add(member(1, "甲", 80)).add(member(2, "乙", 40)));
+    EXPECT_EQ(panel.team()->member(2), nullptr);
+    push(1227, Fields().i8(0));
+    EXPECT_EQ(panel.team()->member(0), nullptr);
+
+    panel.updateTime(2, 61);
+    EXPECT_TRUE(showsText("01:01"));
+    panel.updateTime(2, 0);
+    EXPECT_FALSE(showsText("00:00"));
+}
+
+TEST_F(HudTest, TheTrackerFollowsTheMostUrgentQuest) {
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    QuestTracker& tracker = *panel.tracker();
+    EXPECT_NE(tracker.child(QuestTracker::emptyButtonTag), nullptr);
+
+    panel.onGetMissionListCallBack({{1, {}}, {0, {}}, {4, {{.id = 9, .type = 1, .state = 4, .text = "完成"}}}});
+    EXPECT_EQ(tracker.tracked().id, 9);
+    panel.onGetMissionListCallBack({{1,
+                                     {{.id = 1, .type = 1, .text = "支线"},
+                                      {.id = 2, .type = 5, .text = "日常"},
+                                      {.id = 3, .type = 3, .text = "主线"}}}});
+    EXPECT_EQ(tracker.tracked().id, 3);
+    panel.onGetMissionListCallBack({{1, {{.id = 1, .type = 1, .text = "甲"}, {.id = 2, .type = 2, .text = "乙"}}}});
+    EXPECT_EQ(tracker.tracked().id, 2);
+
+    takeSent();
+    tap(tracker.text());
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11582&0&2&1"));
+    pushFailure(1582);
+    takeSent();
+    tracker.setVisible(false);
+    tap(Point{50, windowSize().height - 85});
+    EXPECT_THAT(sentCommands(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace nimbo
