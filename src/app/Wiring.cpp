@@ -8,6 +8,10 @@
 #include "login/GameMenu.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "world/Countdowns.h"
+#include "world/GameTouchControl.h"
+#include "world/GameWorld.h"
+#include "world/WorldHud.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -33,12 +37,25 @@ void wireLoginScenes() {
     scenes.setSceneFactory(SceneType::roleCreation, &GameCSRole::scene);
 }
 
+void wireWorld() {
+    GameManage::getInstance().setSceneFactory(SceneType::world, &GameWorld::scene);
+    GameTouchControl::worldState = []() -> std::optional<GameTouchControl::WorldState> {
+        const GameWorld* world = gameWorld();
+        if (!world) return std::nullopt;
+        const WorldHud* hud = worldHud();
+        return GameTouchControl::WorldState{.countdown = world->countdowns().arena.seconds > 0,
+                                            .joystickShown = hud && hud->isHRockerEntered(),
+                                            .jumpHeld = hud && hud->isJumpBtnEntered()};
+    };
+}
+
 }  // namespace
 
 void wireGame() {
     wireLink();
     registerCharacterWindows();
     wireLoginScenes();
+    wireWorld();
 }
 
 }  // namespace nimbo

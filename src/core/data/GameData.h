@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/FeatureIcons.h"
 #include "core/data/GoodsInfo.h"
 #include "core/data/MapManager.h"
 #include "core/data/MutexManage.h"
@@ -82,6 +83,9 @@ public:
 
     void clearPetManager() { ownPet.reset(); }
 
+    /// The features open to the player, whose icons the HUD shows.
+    FeatureIcons featureIcons;
+
     /// The world layer enters itself here for as long as it lives.
     GameWorld* world = nullptr;
 
@@ -128,6 +132,8 @@ public:
     const Skill_Conf* getSkillConfData(int32_t skillId) const;
     /// 0 for a skill without a sound.
     int32_t getSkillSoundID(int32_t skillId) const;
+    /// Skill id to sound id, for this job.
+    const std::map<int32_t, int32_t>& skillSoundTable() const { return skillSounds_; }
 
 private:
     Node* layerChild(int tag) const;

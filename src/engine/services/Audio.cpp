@@ -55,6 +55,9 @@ public:
         return entry->second.get();
     }
 
+    /// Halts the channels that play it.
+    void forget(const std::string& path) { effects_.erase(path); }
+
 private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
     std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects_;
@@ -132,6 +135,11 @@ void Audio::setMusicVolume(float volume) {
 
 void Audio::preloadEffect(std::string_view file) {
     state_->loadEffect(file);
+}
+
+void Audio::unloadEffect(std::string_view file) {
+    const auto path = files().find(file);
+    if (path && state_->mixer) state_->mixer->forget(*path);
 }
 
 void Audio::playEffect(std::string_view file) {

@@ -25,6 +25,8 @@ public:
     void setMusicVolume(float volume);
 
     void preloadEffect(std::string_view file);
+    /// Lets a preloaded effect go; it loads again when it is next played.
+    void unloadEffect(std::string_view file);
     void playEffect(std::string_view file);
     void stopEffects();
     void pauseEffects();

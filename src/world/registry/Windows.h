@@ -132,6 +132,10 @@ void exitHangs();
 WorldWindow* gotoLdStoneView();
 void exitLdStoneView();
 
+/// The team has no window of its own.
+void gotoTeam(Point at = {});
+void exitTeam();
+
 /// This one lies outside the container: it has no open flag and stays when the others are cleared.
 WorldWindow* gotoSevenDayGiftBox(Point at = {});
 void exitSevenDayGiftBox();

@@ -1,0 +1,184 @@
+#include "world/FeatureReplies.h"
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/net/GameNetEngine.h"
+#include "engine/draw/ParticleEmitter.h"
+#include "engine/scene/Stage.h"
+#include "engine/time/Action.h"
+#include "widgets/Pictures.h"
+#include "widgets/popup/GameGc.h"
+#include "world/GameWorld.h"
+#include "world/TextNotices.h"
+#include "world/WorldHud.h"
+#include "world/WorldLayers.h"
+#include "world/WorldMessages.h"
+#include "world/actors/GameAction.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int flyingIconTag = 13;
+constexpr int16_t cashTreeNpc = 1064;
+constexpr int cashTreeShares = 5;
+
+/// A count and where the HUD shows it.
+struct Badge {
+    int16_t message;
+    int8_t FeatureReplies::*counter;
+    int8_t feature;
+    bool mustBeOpen;
+    bool showEffect;
+    bool showCount;
+};
+
+constexpr std::array<Badge, 6> badges{{
+    {msg::questCount, &FeatureReplies::haveMissionNum, 2, true, false, true},
+    {msg::skillCount, &FeatureReplies::haveSkillNum, 16, true, false, true},
+    {msg::hangMachineCount, &FeatureReplies::haveHangMachineNum, 11, true, true, true},
+    {msg::activityCount, &FeatureReplies::haveActiveNum, 4, true, true, false},
+    {msg::checkInReady, &FeatureReplies::haveCheckInOk, 22, true, true, false},
+    {msg::mailQuery, &FeatureReplies::haveMailNum, 5, false, true, true},
+}};
+
+FeatureIcons& icons() {
+    return GameData::getInstance().featureIcons;
+}
+
+/// Opens the feature; false for an id that is none.
+bool open(int8_t id, Point position = {}) {
+    std::optional<ControlerPanel_Icon> icon = FeatureIcons::featureIcon(id);
+    if (!icon) return false;
+    icon->position = position;
+    icons().addControlerIconItem(*icon);
+    return true;
+}
+
+}  // namespace
+
+FeatureReplies::FeatureReplies(GameWorld& world) : WorldConcern(world) {
+    const auto on = [&](int16_t id, void (FeatureReplies::*handler)(BuffPacket&)) {
+        listenForReply(world, id, [this, handler](BuffPacket& packet) { (this->*handler)(packet); });
+    };
+    on(msg::featureMenu, &FeatureReplies::onInitFunctionCallBack);
+    on(msg::featureOpened, &FeatureReplies::onFunctionCallBack);
+    on(msg::shortcutKeys, &FeatureReplies::onGetKeyViewCallBack);
+    on(msg::autoCombatRequest, &FeatureReplies::onHangRequestCallBack);
+    on(msg::firstTopUp, &FeatureReplies::onSendFirstTopupCallBack);
+    on(msg::treasureGet, &FeatureReplies::onGetTreasureCallBack);
+    on(msg::cashTree, &FeatureReplies::onGetCashTreeCallBack);
+    listenForReply(world, msg::smashEgg, [](BuffPacket&) {});
+    for (const Badge& badge : badges) {
+        listenForReply(world, badge.message, [this, &badge](BuffPacket& packet) {
+            const int8_t count = packet.ReadInt8();
+            this->*badge.counter = count;
+            WorldHud* hud = worldHud();
+            if (hud && (!badge.mustBeOpen || icons().iconIsOpen(badge.feature))) {
+                hud->showIconCount(badge.feature, count, badge.showEffect && count != 0, badge.showCount);
+            }
+        });
+    }
+}
+
+void FeatureReplies::onInitFunctionCallBack(BuffPacket& packet) {
+    const int8_t count = packet.ReadInt8();
+    for (int i = 0; i < count && !packet.overran(); ++i) open(packet.ReadInt8());
+    if (WorldHud* hud = worldHud()) {
+        hud->upDataUpIconPanel();
+        hud->upDataDownIconPanel();
+    }
+}
+
+void FeatureReplies::onFunctionCallBack(BuffPacket& packet) {
+    const int8_t id = packet.ReadInt8();
+    if (!open(id, icons().getControlerIconPosition(id))) return;
+    WorldHud* hud = worldHud();
+    if (!hud || !hud->hasUpperPanel()) return;
+    const auto place = std::ranges::find(upperPanel, id);
+    const ControlerPanel_Icon* icon = icons().getFromMap(id);
+    Sprite* flying = place == upperPanel.end() || !icon
+                         ? nullptr
+                         : getSpriteWithFileNameFromCache(FIT_STR(fmt::format("csi_{}", icon->imageNo), "png"));
+    if (!flying) {
+        refreshIcons(id);
+        return;
+    }
+
+    // Lands on the first free place of the panel, which shows no more than six.
+    const auto opened =
+        std::count_if(upperPanel.begin() + 1, place, [](int8_t each) { return icons().iconIsOpen(each); });
+    const Point target = hud->upperIconSlot(std::min<int>(lastUpperSlot, static_cast<int>(opened)));
+    functionCartoon = true;
+    const Size window = windowSize();
+    world().add(flying, {.at = {window.width / 2, window.height / 2}, .z = flyingIconTag, .tag = flyingIconTag});
+    if (ParticleEmitter* sparks = ParticleEmitter::fromFile("effect/particle_00.plist", "effect/particle_00@2x.png")) {
+        flying->add(sparks, {.at = flying->size().center()});
+    }
+    flying->run(act::sequence({act::wait(1), act::moveTo(1, target), act::wait(1),
+                               act::call([this, id] { onFunctionCartoonRecycle(id); })}),
+                0);
+}
+
+void FeatureReplies::onFunctionCartoonRecycle(int8_t id) {
+    if (Node* flying = world().child(flyingIconTag)) flying->detach();
+    refreshIcons(id);
+}
+
+void FeatureReplies::refreshIcons(int8_t opened) {
+    if (WorldHud* hud = worldHud()) {
+        hud->upDataDownIconPanel();
+        hud->upDataUpIconPanel();
+        hud->reSetFunction(opened);
+    }
+    functionCartoon = false;
+}
+
+void FeatureReplies::onGetKeyViewCallBack(BuffPacket& packet) {
+    keySkills_.clear();
+    constexpr int8_t skill = 1, item = 2;
+    const int8_t count = packet.ReadInt8();
+    for (int i = 0; i < count && !packet.overran(); ++i) {
+        packet.ReadInt8();
+        const int8_t kind = packet.ReadInt8();
+        if (kind == skill) {
+            keySkills_.push_back(static_cast<uint32_t>(packet.ReadInt32()));
+        } else if (kind == item) {
+            packet.ReadInt32();
+            packet.ReadString();
+            packet.ReadInt16();
+            packet.ReadInt32();
+        }
+    }
+    if (WorldHud* hud = worldHud()) hud->makeDownIconSkills(keySkills_, 1);
+}
+
+void FeatureReplies::onHangRequestCallBack(BuffPacket& packet) {
+    GameData& data = GameData::getInstance();
+    data.hangSkillList.clear();
+    for (int i = 0; i < 6; ++i) data.hangSkillList.push_back(packet.ReadInt16());
+    data.hangTeam = packet.ReadInt8() != 0;
+}
+
+void FeatureReplies::onSendFirstTopupCallBack(BuffPacket& packet) {
+    isFirstTopup = packet.ReadInt8() != 0;
+    if (WorldHud* hud = worldHud()) hud->showFirstTopup(isFirstTopup);
+}
+
+void FeatureReplies::onGetTreasureCallBack(BuffPacket& packet) {
+    packet.ReadInt8();
+    GameData::getInstance().treasureStatus = false;
+    if (auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites))) sprites->removeTreasureBtn();
+    GameGc::disappear(msg::treasureGet);
+}
+
+void FeatureReplies::onGetCashTreeCallBack(BuffPacket& packet) {
+    const int32_t share = packet.ReadInt32() / cashTreeShares;
+    for (int i = 0; i < cashTreeShares; ++i) world().notices().queue(fmt::format("{}", share), TextNotices::gain);
+    Node* sprites = worldChild(WorldChild::sprites);
+    Node* npcs = sprites ? sprites->child(GameSpriteManage::npcLayer) : nullptr;
+    if (auto* tree = npcs ? npcs->childAs<GameAction>(cashTreeNpc) : nullptr) tree->switchAction(ActionType::walk);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "world/WorldConcern.h"
+
+namespace nimbo {
+
+class BuffPacket;
+
+/// The features that open on the HUD, the counts on their icons, and the small replies that have no window of their
+/// own: auto-combat's skills, the shortcut keys, the first top-up, the treasure dig and the cash tree.
+class FeatureReplies : public WorldConcern {
+public:
+    /// The upper icon panel, in order.
+    static constexpr std::array<int8_t, 23> upperPanel{0, 3,  22, 4, 10, 5, 20, 28, 24, 25, 26, 23,
+                                                       6, 30, 32, 7, 27, 8, 29, 34, 35, 36, 37};
+    static constexpr int lastUpperSlot = 5;
+
+    explicit FeatureReplies(GameWorld& world);
+
+    /// The counts on the HUD's icons.
+    int8_t haveMailNum = 0, haveMissionNum = 0, haveSkillNum = 0, haveHangMachineNum = 0, haveActiveNum = 0,
+           haveCheckInOk = 0;
+    bool isFirstTopup = false;
+    /// The icon of a new feature is flying to its place.
+    bool functionCartoon = false;
+    /// The skills on the shortcut keys.
+    const std::vector<uint32_t>& keySkills() const { return keySkills_; }
+
+    void clearMemory() override { keySkills_.clear(); }
+
+private:
+    void onInitFunctionCallBack(BuffPacket& packet);
+    void onFunctionCallBack(BuffPacket& packet);
+    void onFunctionCartoonRecycle(int8_t id);
+    void refreshIcons(int8_t opened);
+    void onGetKeyViewCallBack(BuffPacket& packet);
+    void onHangRequestCallBack(BuffPacket& packet);
+    void onSendFirstTopupCallBack(BuffPacket& packet);
+    void onGetTreasureCallBack(BuffPacket& packet);
+    void onGetCashTreeCallBack(BuffPacket& packet);
+
+    std::vector<uint32_t> keySkills_;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,184 @@
+#include "world/GameWorld.h"
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "engine/draw/Caches.h"
+#include "engine/services/Notifications.h"
+#include "engine/services/Value.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/SkLayerExt.h"
+#include "widgets/TouchPriority.h"
+#include "widgets/popup/GamePopUp.h"
+#include "world/CloudLayer.h"
+#include "world/Countdowns.h"
+#include "world/FeatureReplies.h"
+#include "world/MapInfo.h"
+#include "world/MapLoader.h"
+#include "world/QuestStore.h"
+#include "world/SystemReplies.h"
+#include "world/TextNotices.h"
+#include "world/WindowReplies.h"
+#include "world/WorldAudio.h"
+#include "world/WorldEntry.h"
+#include "world/WorldLayers.h"
+#include "world/WorldPlugins.h"
+#include "world/WorldUpdater.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+constexpr std::string_view logOutNotice = "GAMEUSERLOGINOUT";
+constexpr Rgba backdropColour{255, 0, 255, 255};
+
+}  // namespace
+
+GameWorld::GameWorld() {
+    GameData& data = GameData::getInstance();
+    data.world = this;
+    // The previous world freed these as it ended; a world built over a living one starts from nothing too.
+    data.ownPlayer.reset();
+    data.clearPetManager();
+    if (WorldTutorial* tutorial = worldPlugins().tutorial ? worldPlugins().tutorial() : nullptr) {
+        tutorial->setOwner(this);
+    }
+
+    entry_ = own(std::make_unique<WorldEntry>(*this));
+    maps_ = own(std::make_unique<MapLoader>(*this));
+    countdowns_ = own(std::make_unique<Countdowns>(*this));
+    quests_ = own(std::make_unique<QuestStore>(*this));
+    notices_ = own(std::make_unique<TextNotices>(*this));
+    audio_ = own(std::make_unique<WorldAudio>(*this));
+    features_ = own(std::make_unique<FeatureReplies>(*this));
+    updater_ = own(std::make_unique<WorldUpdater>(*this));
+    own(std::make_unique<SystemReplies>(*this));
+    own(std::make_unique<WindowReplies>(*this));
+    own(std::make_unique<CloudLayer>(*this));
+    for (const auto& make : worldPlugins().concerns) own(make(*this));
+
+    // The world starts with nothing of a previous one.
+    forEachConcern([](WorldConcern& concern) { concern.clearMemory(); });
+    transfer_ = false;
+
+    listenForTouches({.priority = priority::scene, .swallows = true});
+    add(make<ColorLayer>(backdropColour),
+        {.z = static_cast<int>(WorldChild::backdrop), .tag = static_cast<int>(WorldChild::backdrop)});
+}
+
+GameWorld::~GameWorld() {
+    clearMemory();
+    if (GameData* data = GameData::existingInstance(); data && data->world == this) data->world = nullptr;
+    if (WorldPlugins* plugins = WorldPlugins::existingInstance(); plugins && plugins->tutorial) {
+        if (WorldTutorial* tutorial = plugins->tutorial(); tutorial && tutorial->owner() == this) {
+            tutorial->setOwner(nullptr);
+        }
+    }
+    GameEffectCache::purgeInstance();
+}
+
+template <class T>
+T* GameWorld::own(std::unique_ptr<T> concern) {
+    T* kept = concern.get();
+    if (kept) concerns_.push_back(std::move(concern));
+    return kept;
+}
+
+Scene* GameWorld::scene() {
+    return makeScene(make<GameWorld>());
+}
+
+const MemberOfPlayer* GameWorld::getMySelfStrcut() const {
+    const auto& player = GameData::getInstance().ownPlayer;
+    return player ? &*player : nullptr;
+}
+
+const MapInfoStruct* GameWorld::getCurMapInfoStruct() const {
+    return maps_->current();
+}
+
+void GameWorld::stop_FindPoint() {
+    forEachConcern([](WorldConcern& concern) { concern.stopAutoWalk(); });
+}
+
+void GameWorld::clearMemory() {
+    forEachConcern([](WorldConcern& concern) { concern.clearMemory(); });
+}
+
+void GameWorld::downloadingStatus(DownloadStatus status, double /*total*/, double /*done*/) {
+    updater_->downloadingStatus(status);
+}
+
+void GameWorld::entered() {
+    startTimer("popups", {.interval = 0.2F, .firstDelay = 0.5F}, [](float) { GamePopUp::isHavePopu(); });
+    every("server time", 60, [] { GameApp::send_SystemTime(); });
+    entry_->checkIn();
+    listen(notifications().named(logOutNotice), [] {
+        if (GamePopUp* popUps = GamePopUp::existingInstance()) popUps->disappear();
+        WorldEntry::backToMenu(true);
+    });
+    // The item messages fill them again.
+    GameData& data = GameData::getInstance();
+    data.clearGoodsMap();
+}
+
+void GameWorld::left() {
+    stopTimer("server time");
+    forEachConcern([](WorldConcern& concern) { concern.worldLeft(); });
+}
+
+int GameWorld::mapType() const {
+    const MapInfoStruct* map = maps_->current();
+    return map ? map->mapType : 0;
+}
+
+int32_t GameWorld::mapId() const {
+    const MapInfoStruct* map = maps_->current();
+    return map ? static_cast<int32_t>(map->mapId) : 0;
+}
+
+std::vector<int> GameWorld::exitBlocks() const {
+    std::vector<int> blocks;
+    for (const MemberOfMapExit& exit : maps_->getMapExit()) blocks.push_back(exit.block);
+    return blocks;
+}
+
+bool GameWorld::isLoading() const {
+    return maps_->isLoading();
+}
+
+bool GameWorld::isCutMap() const {
+    return maps_->isCutMap();
+}
+
+void GameWorld::cutMap(int /*kind*/, int /*exit*/) {
+    maps_->cutMap();
+}
+
+bool GameWorld::isAttackOtherPlayer(int16_t playerId) const {
+    const PlayerRules* rules = concern<PlayerRules>();
+    return rules && rules->isAttackOtherPlayer(playerId);
+}
+
+void GameWorld::updateOnePlayerNameColor(GameRole& role) {
+    if (PlayerRules* rules = concern<PlayerRules>()) rules->updateOnePlayerNameColor(role);
+}
+
+void GameWorld::playSound(int soundId) {
+    audio_->playSound(fmt::format("{}", soundId));
+}
+
+void GameWorld::playVibrationScreen() {
+    audio_->playVibrationScreen();
+}
+
+bool GameWorld::taskDialogueOpen() const {
+    return isWindowOpen(WindowId::taskDialogue);
+}
+
+GameWorld* gameWorld() {
+    return GameData::getInstance().world;
+}
+
+}  // namespace nimbo

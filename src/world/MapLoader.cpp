@@ -1,0 +1,618 @@
+#include "world/MapLoader.h"
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/net/GameNetEngine.h"
+#include "core/requests/GameApp.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/TextLabel.h"
+#include "widgets/Pictures.h"
+#include "widgets/popup/GameGc.h"
+#include "world/GameLoading.h"
+#include "world/GameTouchControl.h"
+#include "world/GameWorld.h"
+#include "world/WorldHud.h"
+#include "world/WorldLayers.h"
+#include "world/WorldMessages.h"
+#include "world/WorldPlugins.h"
+#include "world/actors/GameModelCache.h"
+#include "world/actors/GamePet.h"
+#include "world/actors/GameRole.h"
+#include "world/map/GameMap.h"
+#include "world/map/GameMapObject.h"
+#include "world/map/GameMapObjectCache.h"
+#include "world/registry/WindowRegistry.h"
+#include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+constexpr std::string_view sectionTimer = "loading section";
+constexpr int16_t portalEffect = 1002;
+constexpr int8_t ignoreSidewaysMapType = 20;
+
+struct Section {
+    std::string_view text;
+    int percent;
+    float nextAfter;
+};
+
+constexpr std::array<Section, 6> sections{{
+    {"地图加载...", 20, 0.2F},
+    {"精灵加载...", 60, 0.2F},
+    {"宠物加载...", 80, 0.2F},
+    {"更新地图信息...", 90, 0.2F},
+    {"请求配置...", 99, 0.5F},
+    {"加载完毕...", 100, 0},
+}};
+
+struct BackgroundScrolling {
+    bool on = false;
+    int8_t direction = 0;
+    int8_t speed = 10;
+};
+
+BackgroundScrolling scrollingOf(int32_t mapFileId) {
+    switch (mapFileId) {
+        case 40015: return {true, 4, 1};
+        case 40013: return {true, 2, 5};
+        default: return {};
+    }
+}
+
+MemberOfMonster readMonsterKind(BuffPacket& packet) {
+    MemberOfMonster kind;
+    kind.typeId = packet.ReadInt16();
+    kind.model = packet.ReadUInt8();
+    kind.name = packet.ReadString();
+    kind.level = packet.ReadInt16();
+    kind.maxHp = packet.ReadInt32();
+    kind.camp = packet.ReadInt8();
+    kind.kind = packet.ReadInt8();
+    packet.ReadInt8();
+    kind.height = packet.ReadInt16();
+    kind.shake = packet.ReadInt8();
+    kind.attackRange = static_cast<int16_t>(packet.ReadInt16() / 2);
+    kind.untargetable = packet.ReadInt8();
+    kind.invasionWeight = packet.ReadInt16();
+    return kind;
+}
+
+MemberOfNpc readNpc(BuffPacket& packet, int32_t mapId) {
+    MemberOfNpc npc;
+    npc.mapId = mapId;
+    npc.npcId = packet.ReadInt16();
+    npc.name = packet.ReadString();
+    npc.level = packet.ReadInt8();
+    npc.extraByte1 = packet.ReadInt8();
+    npc.block = static_cast<uint16_t>(packet.ReadInt16());
+    npc.extraByte2 = packet.ReadUInt8();
+    npc.extraByte3 = packet.ReadUInt8();
+    npc.model = packet.ReadInt8();
+    npc.hidden = packet.ReadInt8();
+    npc.extraByte4 = packet.ReadInt8();
+    npc.namePrefix = packet.ReadString();
+    return npc;
+}
+
+DynamicObject readDynamicObject(BuffPacket& packet) {
+    DynamicObject effect;
+    effect.effectID = packet.ReadInt16();
+    effect.x = packet.ReadInt16();
+    effect.y = packet.ReadInt16();
+    effect.mirrored = packet.ReadInt8() != 0;
+    effect.layer = packet.ReadInt8();
+    effect.scale = packet.ReadInt8();
+    return effect;
+}
+
+template <class T = Node>
+T* child(WorldChild which) {
+    return dynamic_cast<T*>(worldChild(which));
+}
+
+GameSpriteManage* spriteManager() {
+    return child<GameSpriteManage>(WorldChild::sprites);
+}
+
+GameRole* ownRole() {
+    GameSpriteManage* sprites = spriteManager();
+    return sprites ? sprites->childAs<GameRole>(GameSpriteManage::ownRoleTag) : nullptr;
+}
+
+}  // namespace
+
+MapInfoStruct MapInfoStruct::read(BuffPacket& packet) {
+    MapInfoStruct map;
+    map.mapId = packet.ReadUInt32();
+    map.mapName = packet.ReadString();
+    map.extraByte = packet.ReadInt8();
+    map.extraValue = packet.ReadInt64();
+    map.extraShort = packet.ReadInt16();
+    map.safeZone = packet.ReadInt8();
+    map.entryBlock = packet.ReadInt16();
+    map.mapType = packet.ReadInt8();
+    map.extraText = packet.ReadString();
+    map.mapFileId = packet.ReadInt32();
+    map.pkMode = packet.ReadInt8();
+    return map;
+}
+
+MapLoader::MapLoader(GameWorld& world) : WorldConcern(world) {
+    listenForReply(world, msg::mapSwitch, [this](BuffPacket& packet) { onGetRequestSwitchCallBack(packet); });
+    listenForReply(world, msg::mapData, [this](BuffPacket& packet) { onGetRequestDataCallBack(packet); });
+    listenForReply(world, msg::mapExits, [this](BuffPacket& packet) { onGetUpdataMapExitCallBack(packet); });
+}
+
+// The loading and reconnect screens.
+
+GameLoading* MapLoader::loading() const {
+    return child<GameLoading>(WorldChild::loading);
+}
+
+void MapLoader::setLoading() {
+    GameLoading::putUp(worldLayer());
+}
+
+void MapLoader::removeLoading() {
+    removeFromWorld(WorldChild::loading);
+}
+
+bool MapLoader::isLoading() const {
+    return worldChild(WorldChild::loading) != nullptr;
+}
+
+void MapLoader::setLoadingRatio(int percent) {
+    if (GameLoading* screen = loading()) screen->setLoadingForm(percent);
+}
+
+void MapLoader::setLoadingStr(std::string_view text) {
+    if (GameLoading* screen = loading()) screen->setLoadingStr(text);
+}
+
+void MapLoader::setReconnecting() {
+    const auto& makeReconnect = worldPlugins().makeReconnect;
+    if (isLoading() || isReconnecting() || !makeReconnect) return;
+    addToWorld(makeReconnect(), WorldChild::reconnect);
+}
+
+void MapLoader::removeReconnecting() {
+    removeFromWorld(WorldChild::reconnect);
+}
+
+bool MapLoader::isReconnecting() const {
+    return worldChild(WorldChild::reconnect) != nullptr;
+}
+
+// The switch.
+
+void MapLoader::takeDown() {
+    // A switch that comes while the previous map still loads ends that loading where it is.
+    world().stopTimer(sectionTimer);
+    awaitingFirstPage_ = false;
+    setLoading();
+    removeFromWorld(WorldChild::sprites);
+    if (current_) forEventDuplicateClear(current_->mapType);
+    removeFromWorld(WorldChild::map);
+    removeFromWorld(WorldChild::foreground);
+    forGuiClear();
+    removeFromWorld(WorldChild::effects);
+    otherGuiClear();
+    removeFromWorld(WorldChild::touchFilter);
+    exitInstanceDialogue();
+    world().forEachConcern([](WorldConcern& concern) { concern.mapLeaving(); });
+    removeReconnecting();
+}
+
+void MapLoader::onGetRequestSwitchCallBack(BuffPacket& packet) {
+    GameGc::disappear();
+    takeDown();
+
+    const MapInfoStruct next = MapInfoStruct::read(packet);
+    GameData& data = GameData::getInstance();
+    if (data.ownPlayer) data.ownPlayer->pkMode = next.pkMode;
+
+    const std::optional<MapInfoStruct> previous = current_;
+    clearMemory();
+    current_ = next;
+    world().forEachConcern(
+        [&](WorldConcern& concern) { concern.mapEntering(previous ? &*previous : nullptr, *current_); });
+
+    addToWorld(make<GameTouchControl>(), WorldChild::touchFilter);
+    addToWorld(make<GameSpriteManage>(), WorldChild::sprites)->gameInit();
+
+    awaitingFirstPage_ = true;
+    GameApp::send_Request_Data(0, static_cast<int32_t>(next.mapId));
+}
+
+// The map's data.
+
+void MapLoader::onGetRequestDataCallBack(BuffPacket& packet) {
+    const int8_t stage = packet.ReadInt8();
+    GameData& data = GameData::getInstance();
+    if (stage == 0) {
+        if (!awaitingFirstPage_ || !current_) return;
+        awaitingFirstPage_ = false;
+        data.npcs.DelAll();
+        behindTiles_.clear();
+        readMonsters(packet);
+
+        const uint8_t npcCount = packet.ReadUInt8();
+        for (int i = 0; i < npcCount && !packet.overran(); ++i) {
+            MemberOfNpc npc = readNpc(packet, static_cast<int32_t>(current_->mapId));
+            data.npcs.AddToMap(npc.npcId, std::move(npc));
+        }
+        const int8_t effectCount = packet.ReadInt8();
+        for (int i = 0; i < effectCount && !packet.overran(); ++i) {
+            const DynamicObject effect = readDynamicObject(packet);
+            (effect.layer == 0 ? behindTiles_ : effect.layer == 2 ? beforeTiles_ : aboveActors_).push_back(effect);
+        }
+        runSection(0);
+        GameApp::send_Request_Data(1, static_cast<int32_t>(current_->mapId));
+    } else if (stage == 2) {
+        readMonsters(packet);
+        if (GameSpriteManage* sprites = spriteManager()) {
+            sprites->delMonster();
+            sprites->addMonster();
+        }
+        if (WorldHud* hud = worldHud()) hud->resetMonsterInSmallMapPaenel();
+    }
+}
+
+void MapLoader::readMonsters(BuffPacket& packet) {
+    GameData& data = GameData::getInstance();
+    data.monsters.DelAll();
+    data.monsterKinds.clear();
+
+    const int8_t kindCount = packet.ReadInt8();
+    for (int i = 0; i < kindCount && !packet.overran(); ++i) data.monsterKinds.push_back(readMonsterKind(packet));
+
+    const int8_t monsterCount = packet.ReadInt8();
+    for (int16_t id = 0; id < monsterCount && !packet.overran(); ++id) {
+        const int16_t typeId = packet.ReadInt16();
+        const MapPosition position = MapPosition::fromWord(packet.ReadUInt32());
+        const auto kind = std::ranges::find(data.monsterKinds, typeId, &MemberOfMonster::typeId);
+        MemberOfMonster monster = kind != data.monsterKinds.end() ? *kind : MemberOfMonster{};
+        monster.monsterId = id;
+        monster.dir = static_cast<int8_t>(position.dir);
+        monster.x = static_cast<int16_t>(position.x);
+        monster.y = static_cast<int16_t>(position.y);
+        data.monsters.AddToMap(id, std::move(monster));
+    }
+}
+
+void MapLoader::onGetUpdataMapExitCallBack(BuffPacket& packet) {
+    const int32_t mapId = packet.ReadInt32();
+    const int8_t count = packet.ReadInt8();
+    for (int8_t index = 0; index < count && !packet.overran(); ++index) {
+        MemberOfMapExit exit{.mapId = mapId};
+        exit.block = packet.ReadInt16();
+        exit.extraShort = packet.ReadInt16();
+        exit.extraByte = packet.ReadInt8();
+        exit.name = packet.ReadString();
+        exit.extraByte2 = packet.ReadInt8();
+        exit.index = index;
+        exits_.push_back(std::move(exit));
+    }
+}
+
+// The sections.
+
+void MapLoader::runSection(int section) {
+    using Step = void (MapLoader::*)();
+    static constexpr std::array<Step, sections.size()> steps{
+        &MapLoader::oneSectionLoading0, &MapLoader::oneSectionLoading1, &MapLoader::oneSectionLoading2,
+        &MapLoader::oneSectionLoading3, &MapLoader::oneSectionLoading4, &MapLoader::oneSectionLoading5,
+    };
+    (this->*steps[static_cast<size_t>(section)])();
+    const size_t next = static_cast<size_t>(section) + 1;
+    if (next < sections.size()) {
+        world().after(
+            sections[static_cast<size_t>(section)].nextAfter, [this, next] { runSection(static_cast<int>(next)); },
+            sectionTimer);
+    }
+}
+
+void MapLoader::oneSectionLoading0() {
+    setLoadingStr(sections[0].text);
+    setLoadingRatio(sections[0].percent);
+    mapInit();
+}
+
+void MapLoader::oneSectionLoading1() {
+    setLoadingStr(sections[1].text);
+    setLoadingRatio(sections[1].percent);
+    GameModelCache::purgeInstance();
+    spriteInit();
+}
+
+void MapLoader::oneSectionLoading2() {
+    setLoadingStr(sections[2].text);
+    setLoadingRatio(sections[2].percent);
+    petInit();
+}
+
+void MapLoader::oneSectionLoading3() {
+    setLoadingStr(sections[3].text);
+    setMapXY();
+    forGuiInit();
+    forEffectInit();
+    setLoadingRatio(sections[3].percent);
+    if (current_) forEventDuplicateInit(current_->mapType);
+}
+
+void MapLoader::oneSectionLoading4() {
+    setLoadingStr(sections[4].text);
+    setLoadingRatio(sections[4].percent);
+    GameData::getInstance().monsterTargets.clear();
+    world().setTransfer(false);
+    world().forEachConcern([](WorldConcern& concern) { concern.mapReady(); });
+    GameApp::send_ControlPanel_Init_End();
+    GameApp::send_Menu();
+    if (current_ && current_->isInstance()) GameApp::send_Guide_InstanceDialogue(0);
+}
+
+void MapLoader::oneSectionLoading5() {
+    GameApp::send_Guide(0, 0);
+    setLoadingStr(sections[5].text);
+    setLoadingRatio(sections[5].percent);
+    behindTiles_.clear();
+    beforeTiles_.clear();
+    aboveActors_.clear();
+    GameMapObjectCache::purgeInstance();
+    removeLoading();
+    world().forEachConcern([](WorldConcern& concern) { concern.mapShown(); });
+}
+
+// Building.
+
+void MapLoader::mapInit() {
+    if (!current_) return;
+    const BackgroundScrolling scrolling = scrollingOf(current_->mapFileId);
+    // Numbered as the scroll directions are, from 1 up to 4 right.
+    const BackgroundScroll scroll{
+        .direction = scrolling.on ? static_cast<DriftDirection>(scrolling.direction) : DriftDirection::none,
+        .speed = scrolling.on ? scrolling.speed : 0};
+    auto* map = make<GameMap>(MapOptions{.scroll = scroll});
+    const Size window = windowSize();
+    const MapRect view{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
+    map->analyticMapDataOther(FIT_STR(fmt::format("mapData/{}", current_->mapFileId), "dat"));
+    map->analyticMap(view);
+    exportInit(map->cols(), map->tile());
+    map->analyticDynamicObject(behindTiles_, beforeTiles_);
+    addToWorld(map, WorldChild::map);
+
+    auto* foreground = make<GameMapObject>(map->data());
+    foreground->analyticMap(view);
+    foreground->analyticDynamicObject(aboveActors_);
+    addToWorld(foreground, WorldChild::foreground);
+
+    mapWidth = static_cast<int16_t>(map->mapWidth());
+    mapHeight = static_cast<int16_t>(map->mapHeight());
+    mapTile = static_cast<uint8_t>(map->tile());
+
+    auto& player = GameData::getInstance().ownPlayer;
+    if (player && current_->entryBlock != MapInfoStruct::keepPosition) {
+        const Point entry = coverBlockToPostion(current_->entryBlock, map->cols(), map->tile(), true);
+        player->x = static_cast<int16_t>(entry.x);
+        player->y = static_cast<int16_t>(entry.y);
+    }
+}
+
+void MapLoader::exportInit(int cols, int tile) {
+    for (const MemberOfMapExit& exit : exits_) {
+        const Point at = coverBlockToPostion(exit.block, cols, tile, true);
+        beforeTiles_.push_back({.effectID = portalEffect,
+                                .x = static_cast<int16_t>(at.x * 2),
+                                .y = static_cast<int16_t>(at.y * 2),
+                                .mirrored = false,
+                                .layer = 2,
+                                .scale = 1});
+    }
+}
+
+void MapLoader::spriteInit() {
+    GameSpriteManage* sprites = spriteManager();
+    const auto& record = GameData::getInstance().ownPlayer;
+    if (!sprites || !record) return;
+    sprites->setPosition({});
+
+    auto* role = make<GameRole>(roleModel(record->sex, record->job), record->nickname, record->label, false, 0);
+    role->player = true;
+    role->mapWidth = mapWidth;
+    role->mapHeight = mapHeight;
+    role->mapTile = mapTile;
+    role->playerID = static_cast<int16_t>(record->playerId);
+    role->actionID = static_cast<int16_t>(record->playerId);
+    role->gold = record->gold;
+    role->label = record->label;
+    role->vipLv = record->vipLevel;
+    role->money = record->money;
+    role->point = record->point;
+    role->repute = record->repute;
+    role->hp = record->hp;
+    role->maxHp = record->maxHp;
+    role->mp = record->mp;
+    role->maxMp = record->maxMp;
+    role->exp = record->exp;
+    role->maxExp = record->maxExp;
+    role->level = record->level;
+    role->sex = record->sex;
+    role->job = record->job;
+    role->setXY(record->x, record->y);
+    sprites->addOwnRole(role);
+
+    role->setAvatar(record->body, AvatarPart::body);
+    role->setAvatar(record->wings, AvatarPart::wings);
+    role->setAvatar(record->weapon, AvatarPart::weapon);
+    role->setAvatar(record->hair, AvatarPart::hair);
+    role->setAvatar(record->face, AvatarPart::face);
+    role->setAvatar(record->tiara, AvatarPart::tiara);
+    role->setAvatar(record->mask, AvatarPart::mask);
+    role->setConfName(record->confName);
+    if (current_ && current_->mapType == ignoreSidewaysMapType) {
+        role->ignoreMapXmove = true;
+        role->ignoreMapYmove = false;
+    }
+
+    sprites->addNpc();
+    sprites->addMonster();
+    for (const auto& [id, player] : GameData::getInstance().otherPlayers) sprites->addOtherPlayer(player);
+}
+
+void MapLoader::petInit() {
+    const auto& record = GameData::getInstance().ownPet;
+    GameSpriteManage* sprites = spriteManager();
+    if (!record || !sprites) return;
+    petClear();
+    const GameRole* role = ownRole();
+    if (!role) return;
+    auto* pet = make<GamePet>(monsterModel(record->model), record->name);
+    pet->setDirection(role->dir());
+    pet->attEffectID = record->attEffectId;
+    pet->modelID = record->model;
+    pet->x = role->x;
+    pet->y = role->y;
+    const GameMap* map = child<GameMap>(WorldChild::map);
+    sprites->updataActionPos(*pet, map ? map->view().x : 0, map ? map->view().y : 0);
+    sprites->add(pet, {.z = GameSpriteManage::ownPetTag, .tag = GameSpriteManage::ownPetTag});
+}
+
+void MapLoader::petClear() {
+    if (GameSpriteManage* sprites = spriteManager()) sprites->removeTagged(GameSpriteManage::ownPetTag);
+}
+
+void MapLoader::convoyInit() {
+    GameSpriteManage* sprites = spriteManager();
+    if (!sprites) return;
+    convoyClear();
+    const GameRole* role = ownRole();
+    if (!role) return;
+    constexpr float behind = 57.6F;
+    auto* escort = make<GameAction>(monsterModel(3));
+    escort->disposable = true;
+    escort->effectID = 1032;
+    escort->playTime = 240;
+    escort->actionType = ActorKind::pet;
+    escort->setDirection(role->dir());
+    escort->x = static_cast<int>(role->dir() == Direction::left ? role->x + behind : role->x - behind);
+    escort->y = role->y;
+    const GameMap* map = child<GameMap>(WorldChild::map);
+    sprites->updataActionPos(*escort, map ? map->view().x : 0, map ? map->view().y : 0);
+    sprites->add(escort, {.z = GameSpriteManage::convoyTag, .tag = GameSpriteManage::convoyTag});
+}
+
+void MapLoader::convoyClear() {
+    if (GameSpriteManage* sprites = spriteManager()) sprites->removeTagged(GameSpriteManage::convoyTag);
+}
+
+void MapLoader::forGuiInit() {
+    const auto& makeHud = worldPlugins().makeHud;
+    if (!makeHud) return;
+    if (WorldHud* hud = addToWorld(makeHud(), WorldChild::hud)) {
+        hud->gameInit();
+        hud->setPosition({});
+    }
+}
+
+void MapLoader::forGuiClear() {
+    removeFromWorld(WorldChild::hud);
+}
+
+void MapLoader::forGuiExtClear() {
+    if (WorldHud* hud = worldHud()) hud->closeMorePanel();
+}
+
+void MapLoader::forEffectInit() {
+    addToWorld(make<ColorLayer>(), WorldChild::effects);
+}
+
+void MapLoader::forEventDuplicateInit(int8_t mapType) {
+    const auto& panels = worldPlugins().instancePanels;
+    const auto found = panels.find(mapType);
+    if (found == panels.end() || !found->second) return;
+    addToWorld(found->second(), WorldChild::instanceHud);
+}
+
+void MapLoader::forEventDuplicateClear(int8_t mapType) {
+    if (worldPlugins().instancePanels.contains(mapType)) removeFromWorld(WorldChild::instanceHud);
+}
+
+// Exits and the view.
+
+const MemberOfMapExit* MapLoader::exitAtOwnRole() const {
+    const GameRole* role = ownRole();
+    const GameMap* map = child<GameMap>(WorldChild::map);
+    if (!role || !map) return nullptr;
+    for (const MemberOfMapExit& exit : exits_) {
+        const Point at = coverBlockToPostion(exit.block, map->cols(), map->tile(), true);
+        if (role->x >= at.x - exitHalfWidth && role->x <= at.x + exitHalfWidth && role->y >= at.y - exitHalfHeight &&
+            role->y <= at.y + exitHalfHeight) {
+            return &exit;
+        }
+    }
+    return nullptr;
+}
+
+void MapLoader::cutMap() {
+    if (world().transfer() || isLoading()) return;
+    const MemberOfMapExit* exit = exitAtOwnRole();
+    if (!exit) return;
+    world().setTransfer(true);
+    GameApp::send_Request_Switch(exit->mapId, exit->index);
+}
+
+bool MapLoader::isCutMap() const {
+    return !isLoading() && exitAtOwnRole() != nullptr;
+}
+
+void MapLoader::switchRefused() {
+    world().setTransfer(false);
+}
+
+void MapLoader::MapMove(int dx, int dy) {
+    auto* map = child<GameMap>(WorldChild::map);
+    if (!map) return;
+    const Size window = windowSize();
+    const int width = static_cast<int>(window.width), height = static_cast<int>(window.height);
+    const int x = std::clamp(map->view().x + dx, 0, std::max(0, map->mapWidth() - width));
+    const int y = std::clamp(map->view().y + dy, 0, std::max(0, map->mapHeight() - height));
+    map->upDataMapCoordinate(x, y, width, height);
+    if (auto* foreground = child<GameMapObject>(WorldChild::foreground)) {
+        foreground->upDataMapCoordinate(x, y, width, height);
+    }
+}
+
+void MapLoader::setMapXY() {
+    const GameMap* map = child<GameMap>(WorldChild::map);
+    GameRole* role = ownRole();
+    if (!map || !role) return;
+    if (role->y >= map->mapHeight()) role->setXY(role->x, 0);
+    const Size window = windowSize();
+    const int dx = role->x - map->view().x - static_cast<int>(window.width / 2);
+    const int dy = role->y - map->view().y - static_cast<int>(window.height / 2);
+    MapMove(role->ignoreMapXmove ? 0 : dx, role->ignoreMapYmove ? 0 : dy);
+}
+
+void MapLoader::clearMemory() {
+    current_.reset();
+    exits_.clear();
+    behindTiles_.clear();
+    beforeTiles_.clear();
+    aboveActors_.clear();
+    GameData& data = GameData::getInstance();
+    data.monsterKinds.clear();
+    data.monsters.DelAll();
+    data.npcs.DelAll();
+    data.collectables.DelAll();
+    data.otherPlayers.DelAll();
+}
+
+MapLoader* mapLoader() {
+    GameWorld* world = gameWorld();
+    return world ? &world->maps() : nullptr;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,195 @@
+#include "world/WindowReplies.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/net/GameNetEngine.h"
+#include "core/requests/GameApp.h"
+#include "engine/scene/Stage.h"
+#include "widgets/popup/GameGc.h"
+#include "world/GameWorld.h"
+#include "world/WorldLayers.h"
+#include "world/WorldMessages.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/GameOtherGui.h"
+#include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+/// The item and pet windows that open over another take touches before it.
+constexpr int detailsPriority = -134;
+
+void waitFor(int16_t reply) {
+    GameGc::show(reply);
+}
+
+void dropTarget() {
+    if (auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites)))
+        sprites->touchActionSelect(-1);
+}
+
+/// Beside the bag, which stands right of the middle.
+Point leftOfBag() {
+    const Size window = windowSize();
+    return {window.width / 2 - 236 - 2, (window.height - 320) / 2};
+}
+Point rightOfMiddle() {
+    const Size window = windowSize();
+    return {window.width / 2 + 2, (window.height - 320) / 2};
+}
+
+struct Screen {
+    bool closeAll = false;
+    void (*open)() = nullptr;
+};
+
+// clang-format off
+const std::map<int16_t, Screen>& screens() {
+    static const std::map<int16_t, Screen> table{
+        {3, {false, [] {
+            const auto* skills = findWindow(WindowId::skill);
+            if (!(isWindowOpen(WindowId::skill) && skills && skills->busy())) GameGc::disappear();
+        }}},
+        {4, {false, [] { gotoShop(leftOfBag()); gotoKnapsack(rightOfMiddle(), false); }}},
+        {5, {false, [] { gotoStorage(leftOfBag()); gotoKnapsack(rightOfMiddle(), false); }}},
+        {7, {false, [] {
+            if (!isWindowOpen(WindowId::shoppingMall)) {
+                gotoShoppingMall();
+            } else if (WorldWindow* mall = findWindow(WindowId::shoppingMall)) {
+                mall->refresh();
+            }
+        }}},
+        {10, {true, [] { gotoTaskDialogue(); }}},
+        {11, {false, [] { gotoLottery(); }}},
+        {12, {false, [] { gotoConvoy(); }}},
+        {13, {false, [] { gotoBusinessman(); }}},
+        {14, {false, [] { dropTarget(); GameData::getInstance().selectStatus = false; }}},
+        {15, {true, [] { gotoDuplicateScore(); }}},
+        {16, {false, [] { gotoSendFlower(); }}},
+        {17, {true, [] { gotoColosseum(); GameApp::send_Instance_Colosseum(0, 1); waitFor(msg::colosseumInfo); }}},
+        {18, {false, [] { makeInstanceDialogueCallBack(); }}},
+        {19, {false, [] { gotoTowerDefend(); }}},
+        {20, {false, [] { gotoMultiGiftBox(); }}},
+        {21, {false, [] { gotoSevenDayGiftBox(); }}},
+        {22, {true, [] { gotoReinforcement(2); }}},
+        {23, {true, [] { gotoReinforcement(0); }}},
+        {24, {true, [] { gotoPortrait({}, 2); }}},
+        {25, {true, [] { gotoReinforcement(1); }}},
+        {26, {true, [] { gotoGemstone(0); }}},
+        {27, {true, [] { gotoGemstone(2); }}},
+        {28, {true, [] { gotoGemstone(1); }}},
+        {29, {true, [] { gotoReinforcement(3); }}},
+        {30, {true, [] { gotoSkill(); GameGc::disappear(); }}},
+        {31, {true, [] { gotoPetBook(0); waitFor(msg::petList); GameApp::send_PetView(); }}},
+        {32, {true, [] { gotoPetBook(1); }}},
+        {33, {true, [] { gotoReinforcement(5); }}},
+        {34, {true, [] { gotoRewardRecieve(0); }}},
+        {35, {true, [] { gotoWings(); waitFor(msg::wingsStrengthenData); GameApp::send_WingsStr_Data(); }}},
+        {36, {true, [] { gotoExchangeSliver(); waitFor(msg::silverExchangeView); GameApp::send_Ld_Sg_View(); }}},
+        {37, {true, [] { gotoSocial(0); GameApp::send_Social_Friends(0); waitFor(msg::friendList); }}},
+        {38, {true, [] { gotoChallenge(); waitFor(msg::rankChallengeView); GameApp::send_Rank_ChallengeView(); }}},
+        {39, {true, [] {
+            gotoExchange(0);
+            GameApp::send_PopUp(fmt::format("S:1{}&{}", msg::shopView, 30));
+            waitFor(msg::shopView);
+        }}},
+        {40, {true, [] { gotoLuckybox(); waitFor(msg::luckyBoxView); GameApp::send_LuckyBox_View(); }}},
+        {41, {true, [] { gotoInstanceGold(); }}},
+        {42, {true, [] { gotoLdStoneView(); GameApp::send_Ld_Stone_View(); waitFor(msg::gemDrawView); }}},
+        {43, {true, [] { gotoMultiDuplicate(); GameApp::send_Duplicate_Team(1); waitFor(msg::teamDungeonList); }}},
+        {44, {true, [] { gotoRewardRecieve(2); }}},
+        {45, {true, [] { gotoPortrait({}, 4); }}},
+        {46, {true, [] { gotoPortrait({}, 5); }}},
+        {47, {true, [] { gotoGemstone(3); }}},
+        {48, {true, [] { gotoRechargeGift(); GameApp::send_Gift_Firsttopup_View(); waitFor(msg::firstTopUpView); }}},
+        {50, {true, [] { gotoRewardRecieve(1); }}},
+        {51, {true, [] { gotoGifiBox(); GameApp::send_OnlineGift_View(); waitFor(msg::onlineGiftView); }}},
+        {52, {true, [] {
+            // The quiz window opens with the answer; a quiz closed earlier must not stop this one.
+            if (GameWorld* world = gameWorld()) world->concern<WindowReplies>()->awaitQuiz();
+            GameApp::send_Question_View();
+            waitFor(msg::quizView);
+        }}},
+        {53, {true, [] { gotoArena(); }}},
+        {54, {true, [] { gotoArenaRoom(); }}},
+        {55, {false, [] {
+            if (isWindowOpen(WindowId::consortiaTask)) return;
+            otherGuiClear();
+            gotoConsortiaTask();
+            dropTarget();
+            if (auto* role = GameData::getInstance().getPlayer()) role->switchAction(ActionType::stand);
+            GameData::getInstance().selectStatus = false;
+            GameApp::send_Conf_Mission();
+            waitFor(msg::guildMissions);
+        }}},
+        {56, {true, [] { gotoDragonTower(); GameApp::send_Instance_Colosseum(2, 1); waitFor(msg::colosseumInfo); }}},
+    };
+    return table;
+}
+// clang-format on
+
+}  // namespace
+
+void openServerScreen(int16_t screenId) {
+    const auto found = screens().find(screenId);
+    if (found == screens().end()) return;
+    if (found->second.closeAll) otherGuiClear();
+    found->second.open();
+}
+
+std::vector<int16_t> serverScreenIds() {
+    std::vector<int16_t> ids;
+    for (const auto& [id, screen] : screens()) ids.push_back(id);
+    return ids;
+}
+
+WindowReplies::WindowReplies(GameWorld& world) : WorldConcern(world) {
+    const auto on = [&](int16_t id, void (WindowReplies::*handler)(BuffPacket&)) {
+        listenForReply(world, id, [this, handler](BuffPacket& packet) { (this->*handler)(packet); });
+    };
+    on(msg::itemView, &WindowReplies::onItemViewCallBack);
+    on(msg::forgeView, &WindowReplies::onItemViewCallBack);
+    on(msg::petView, &WindowReplies::onPetViewCallBack);
+    on(msg::fittingRoom, &WindowReplies::onGetFittingRoomCallBack);
+    on(msg::openWindow, &WindowReplies::onGetOpenScreenCallBack);
+    awaitQuiz();
+}
+
+void WindowReplies::awaitQuiz() {
+    if (quiz_) return;
+    quiz_ =
+        GameNetEngine::getInstance().subscribe(msg::quizView, [this](BuffPacket& packet) { onOpenAnsewer(packet); });
+}
+
+// A goto adds a window even where one is open, so each reply feeds the window that it has just opened.
+
+void WindowReplies::onItemViewCallBack(BuffPacket& packet) {
+    if (WorldWindow* details = gotoArticleInfo(detailsPriority)) details->receiveForwarded(packet);
+}
+
+void WindowReplies::onPetViewCallBack(BuffPacket& packet) {
+    if (windowContainer()) {
+        if (WorldWindow* details = gotoPetInfo(detailsPriority)) details->receiveForwarded(packet);
+    }
+    GameGc::disappear(msg::petView);
+}
+
+void WindowReplies::onOpenAnsewer(BuffPacket& packet) {
+    // The quiz window hears the rest of the quiz itself.
+    quiz_.cancel();
+    if (WorldWindow* quiz = gotoAnswerLayer()) quiz->receiveForwarded(packet);
+}
+
+void WindowReplies::onGetFittingRoomCallBack(BuffPacket& packet) {
+    if (WorldWindow* preview = findWindow(WindowId::equipPreview)) preview->receiveForwarded(packet);
+}
+
+void WindowReplies::onGetOpenScreenCallBack(BuffPacket& packet) {
+    openServerScreen(packet.ReadInt16());
+}
+
+}  // namespace nimbo

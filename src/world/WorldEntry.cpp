@@ -1,0 +1,90 @@
+#include "world/WorldEntry.h"
+
+#include "core/GameManage.h"
+#include "core/data/GameData.h"
+#include "core/net/GameNetEngine.h"
+#include "core/requests/GameApp.h"
+#include "core/storage/GameDataBase.h"
+#include "engine/scene/Stage.h"
+#include "platform/Log.h"
+#include "widgets/popup/GamePopUp.h"
+#include "world/GameWorld.h"
+#include "world/WorldPlugins.h"
+#include "world/actors/ActorTypes.h"
+
+namespace nimbo {
+namespace {
+
+struct CheckIn {
+    std::string sessionId;
+    MemberOfPlayer player;
+
+    static CheckIn read(BuffPacket& packet) {
+        CheckIn reply;
+        reply.sessionId = packet.ReadString();
+        MemberOfPlayer& player = reply.player;
+        player.playerId = packet.ReadInt32();
+        player.nickname = packet.ReadString();
+        player.job = packet.ReadInt8();
+        player.sex = packet.ReadInt8();
+        player.checkInByte = packet.ReadUInt8();
+        player.mapId = packet.ReadInt32();
+        player.x = packet.ReadInt16();
+        player.y = packet.ReadInt16();
+        correctPosition(Direction::left, player.x, player.y);
+        for (int8_t* part : {&player.weapon, &player.body, &player.wings, &player.hair, &player.face, &player.tiara,
+                             &player.mask, &player.equipEffect}) {
+            *part = packet.ReadInt8();
+        }
+        player.label = packet.ReadInt16();
+        return reply;
+    }
+};
+
+}  // namespace
+
+WorldEntry::WorldEntry(GameWorld& world) : WorldConcern(world) {
+    listenForReply(world, msg::checkIn, [this](BuffPacket& packet) { onGetPlayerCheckinCallBack(packet); });
+}
+
+void WorldEntry::checkIn() {
+    const GameData& data = GameData::getInstance();
+    GameApp::send_CheckIn(data.getSessionID(), data.playerID, static_cast<int8_t>(data.pipeID));
+}
+
+void WorldEntry::onGetPlayerCheckinCallBack(BuffPacket& packet) {
+    CheckIn reply = CheckIn::read(packet);
+    GameData& data = GameData::getInstance();
+    data.setSessionID(reply.sessionId);
+
+    // Entering again without a new log-in keeps the record that the world has been keeping up to date.
+    if (!data.ownPlayer) {
+        data.ownPlayer = reply.player;
+        const Service service = GameDataBase::getInstance().getService();
+        logLine("world", " areaName {} nickName {} playerID {} ", service.serverName, reply.player.nickname,
+                reply.player.playerId);
+    }
+    data.loadSkillTables(reply.player.job);
+
+    const Size screen = windowSize() * stage().contentScale();
+    GameApp::send_Player_Option(static_cast<int16_t>(static_cast<uint32_t>(screen.width)),
+                                static_cast<int16_t>(static_cast<uint32_t>(screen.height)));
+    GameApp::send_Request_Switch(data.ownPlayer->mapId, -1);
+}
+
+void WorldEntry::backToMenu(bool loggedOut) {
+    GameManage& scenes = GameManage::getInstance();
+    if (scenes.getcurScene() == SceneType::menu) return;
+    const auto& makeMenu = worldPlugins().makeMenuScene;
+    Scene* menu = makeMenu ? makeMenu(loggedOut) : scenes.newOneScene(SceneType::menu);
+    scenes.replaceScene(menu, SceneType::menu);
+}
+
+void WorldEntry::clearMemory() {
+    GameData& data = GameData::getInstance();
+    data.ownPlayer.reset();
+    data.clearPetManager();
+    data.isLogin = false;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "world/WorldConcern.h"
+
+namespace nimbo {
+
+class BuffPacket;
+
+/// How the player gets into the world: the check-in and its reply, and the ways back out to the log-in menu.
+class WorldEntry : public WorldConcern {
+public:
+    explicit WorldEntry(GameWorld& world);
+
+    /// Sends the check-in.
+    void checkIn();
+    /// Replaces the world scene with the log-in menu. Nothing while the menu is the current scene already.
+    static void backToMenu(bool loggedOut);
+
+    void clearMemory() override;
+
+private:
+    void onGetPlayerCheckinCallBack(BuffPacket& packet);
+};
+
+}  // namespace nimbo
