@@ -3,6 +3,7 @@
 #include "character/bag/GameKnapsack.h"
 #include "core/GameManage.h"
 #include "core/net/PublicMsgHandler.h"
+#include "hud/FeatureIcons.h"
 #include "login/GameCSRole.h"
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
@@ -12,6 +13,7 @@
 #include "world/GameTouchControl.h"
 #include "world/GameWorld.h"
 #include "world/WorldHud.h"
+#include "world/WorldPlugins.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -37,8 +39,30 @@ void wireLoginScenes() {
     scenes.setSceneFactory(SceneType::roleCreation, &GameCSRole::scene);
 }
 
+void wireFeatureTable() {
+    worldPlugins().features = {
+        .open =
+            [](int8_t id, Point position) {
+                const std::optional<int> picture = feature::picture(id);
+                if (!picture) return false;
+                featureIcons().addControlerIconItem({.position = position,
+                                                     .imageNo = static_cast<int8_t>(*picture),
+                                                     .iconId = id,
+                                                     .isOpen = true,
+                                                     .name = feature::name(id)});
+                return true;
+            },
+        .isOpen = [](int8_t id) { return featureIcons().iconIsOpen(id); },
+        .position = [](int8_t id) { return featureIcons().getControlerIconPosition(id); },
+        .picture = [](int8_t id) { return feature::picture(id); },
+        .addDefaults = [] { featureIcons().controlerIconMapInit(); },
+        .clear = [] { featureIcons().clearControlIconMap(); },
+    };
+}
+
 void wireWorld() {
     GameManage::getInstance().setSceneFactory(SceneType::world, &GameWorld::scene);
+    wireFeatureTable();
     GameTouchControl::worldState = []() -> std::optional<GameTouchControl::WorldState> {
         const GameWorld* world = gameWorld();
         if (!world) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "world/WorldHud.h"
 #include "world/WorldLayers.h"
 #include "world/WorldMessages.h"
+#include "world/WorldPlugins.h"
 #include "world/actors/GameAction.h"
 #include "world/sprites/GameSpriteManage.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int flyingIconTag = 13;
 constexpr int16_t cashTreeNpc = 1064;
 constexpr int cashTreeShares = 5;
+constexpr int featureCount = 38;
 
 /// A count and where the HUD shows it.
 struct Badge {
@@ -43,17 +45,29 @@ constexpr std::array<Badge, 6> badges{{
     {msg::mailQuery, &FeatureReplies::haveMailNum, 5, false, true, true},
 }};
 
-FeatureIcons& icons() {
-    return GameData::getInstance().featureIcons;
+const FeatureTable& table() {
+    return worldPlugins().features;
 }
 
-/// Opens the feature; false for an id that is none.
+/// The numbers that name no feature are let go.
+bool isFeature(int id) {
+    return id >= 0 && id < featureCount;
+}
+
 bool open(int8_t id, Point position = {}) {
-    std::optional<ControlerPanel_Icon> icon = FeatureIcons::featureIcon(id);
-    if (!icon) return false;
-    icon->position = position;
-    icons().addControlerIconItem(*icon);
-    return true;
+    return isFeature(id) && table().open && table().open(id, position);
+}
+
+bool isOpen(int8_t id) {
+    return table().isOpen && table().isOpen(id);
+}
+
+Point positionOf(int8_t id) {
+    return table().position ? table().position(id) : Point{};
+}
+
+std::optional<int> pictureOf(int8_t id) {
+    return table().picture ? table().picture(id) : std::nullopt;
 }
 
 }  // namespace
@@ -75,7 +89,7 @@ FeatureReplies::FeatureReplies(GameWorld& world) : WorldConcern(world) {
             const int8_t count = packet.ReadInt8();
             this->*badge.counter = count;
             WorldHud* hud = worldHud();
-            if (hud && (!badge.mustBeOpen || icons().iconIsOpen(badge.feature))) {
+            if (hud && (!badge.mustBeOpen || isOpen(badge.feature))) {
                 hud->showIconCount(badge.feature, count, badge.showEffect && count != 0, badge.showCount);
             }
         });
@@ -93,22 +107,21 @@ void FeatureReplies::onInitFunctionCallBack(BuffPacket& packet) {
 
 void FeatureReplies::onFunctionCallBack(BuffPacket& packet) {
     const int8_t id = packet.ReadInt8();
-    if (!open(id, icons().getControlerIconPosition(id))) return;
+    if (!open(id, positionOf(id))) return;
     WorldHud* hud = worldHud();
     if (!hud || !hud->hasUpperPanel()) return;
     const auto place = std::ranges::find(upperPanel, id);
-    const ControlerPanel_Icon* icon = icons().getFromMap(id);
-    Sprite* flying = place == upperPanel.end() || !icon
+    const std::optional<int> picture = pictureOf(id);
+    Sprite* flying = place == upperPanel.end() || !picture
                          ? nullptr
-                         : getSpriteWithFileNameFromCache(FIT_STR(fmt::format("csi_{}", icon->imageNo), "png"));
+                         : getSpriteWithFileNameFromCache(FIT_STR(fmt::format("csi_{}", *picture), "png"));
     if (!flying) {
         refreshIcons(id);
         return;
     }
 
     // Lands on the first free place of the panel, which shows no more than six.
-    const auto opened =
-        std::count_if(upperPanel.begin() + 1, place, [](int8_t each) { return icons().iconIsOpen(each); });
+    const auto opened = std::count_if(upperPanel.begin() + 1, place, [](int8_t each) { return isOpen(each); });
     const Point target = hud->upperIconSlot(std::min<int>(lastUpperSlot, static_cast<int>(opened)));
     functionCartoon = true;
     const Size window = windowSize();

@@ -203,6 +203,7 @@ void MapLoader::takeDown() {
     removeFromWorld(WorldChild::touchFilter);
     exitInstanceDialogue();
     world().forEachConcern([](WorldConcern& concern) { concern.mapLeaving(); });
+    if (const auto& clear = worldPlugins().features.clear) clear();
     removeReconnecting();
 }
 
@@ -325,6 +326,7 @@ void MapLoader::oneSectionLoading1() {
     setLoadingStr(sections[1].text);
     setLoadingRatio(sections[1].percent);
     GameModelCache::purgeInstance();
+    if (const auto& addDefaults = worldPlugins().features.addDefaults) addDefaults();
     spriteInit();
 }
 

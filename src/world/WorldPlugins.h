@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -27,6 +28,21 @@ public:
     virtual Node* owner() const = 0;
 };
 
+/// The table of the features open to the player, which the HUD keeps and draws its icons from. Unset, it knows of
+/// none.
+struct FeatureTable {
+    /// Adds the feature, with its name and picture, or opens the one there; false for an id that is no feature.
+    std::function<bool(int8_t id, Point position)> open;
+    std::function<bool(int8_t id)> isOpen;
+    /// Where its icon is; the features of the More panel answer with the More icon's place.
+    std::function<Point(int8_t id)> position;
+    /// The number in the names of its icon's frames.
+    std::function<std::optional<int>(int8_t id)> picture;
+    /// The features that every player has.
+    std::function<void()> addDefaults;
+    std::function<void()> clear;
+};
+
 /// What the higher layers lend the world. Set once in the wiring; a slot left empty makes the world go without it.
 struct WorldPlugins : Singleton<WorldPlugins> {
     /// World child 5.
@@ -42,6 +58,7 @@ struct WorldPlugins : Singleton<WorldPlugins> {
     std::map<int8_t, std::function<Node*()>> instancePanels;
     /// A singleton that outlives every world.
     std::function<WorldTutorial*()> tutorial;
+    FeatureTable features;
     /// Each world makes one of each, in this order, after its own.
     std::vector<std::function<std::unique_ptr<WorldConcern>(GameWorld&)>> concerns;
 };

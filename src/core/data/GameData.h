@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/FeatureIcons.h"
 #include "core/data/GoodsInfo.h"
 #include "core/data/MapManager.h"
 #include "core/data/MutexManage.h"
@@ -82,9 +81,6 @@ public:
     std::map<int16_t, int16_t> monsterTargets;
 
     void clearPetManager() { ownPet.reset(); }
-
-    /// The features open to the player, whose icons the HUD shows.
-    FeatureIcons featureIcons;
 
     /// The world layer enters itself here for as long as it lives.
     GameWorld* world = nullptr;
