@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "character/bag/GameKnapsack.h"
+#include "character/details/GameArticleInfo.h"
 #include "core/GameManage.h"
 #include "core/net/PublicMsgHandler.h"
 #include "hud/FeatureIcons.h"
@@ -30,6 +31,7 @@ void wireLink() {
 void registerCharacterWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add<GameKnapsack>(WindowId::knapsack);
+    windows.add<GameArticleInfo>(WindowId::articleInfo);
 }
 
 void wireLoginScenes() {

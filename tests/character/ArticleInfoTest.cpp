@@ -1,0 +1,143 @@
+#include "character/details/GameArticleInfo.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/controls/ScrollView.h"
+#include "support/game/GameTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/WindowFrame.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+Fields plainItem(std::string_view useExt) {
+    return Fields()
+        .i8(0)
+        .i32(501)
+        .str("回春丹")
+        .i16(540)
+        .i8(12)
+        .i8(2)
+        .i16(0)
+        .str("<html><t>恢复少量生命<t/><html/>")
+        .str("双击使用")
+        .str(useExt);
+}
+
+/// One piece of equipment in the reply's order: stars, their effect, the level and the worn flag come before the rest.
+Fields equipment(int32_t id, std::string_view name, int8_t plus, int8_t worn, int8_t stars = 0, int attributes = 2) {
+    Fields fields;
+    fields.i32(id).str(name).i16(101).i8(20).i8(3).i16(0).i8(stars).i16(0).i8(plus).i8(worn).i32(1250);
+    fields.str("武器").str("剑士").i8(attributes);
+    for (int line = 0; line < attributes; ++line) fields.str("攻击+").str(std::to_string(10 * (line + 1)));
+    fields.i8(1).i16(450).str("红宝石：攻击+5");
+    fields.i8(1).str("套装：青锋");
+    return fields.str("绑定").str("可强化").str("售价：400");
+}
+
+class ArticleInfoTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld();
+    }
+
+    /// What the world does with an item-view reply: it opens a window and hands it the reply.
+    GameArticleInfo* forward(const Fields& reply, int16_t id = msg::itemView) {
+        GameGc::show(id);
+        auto* window = dynamic_cast<GameArticleInfo*>(gotoArticleInfo(priority::window - 4));
+        EXPECT_NE(window, nullptr);
+        if (!window) return nullptr;
+        const std::string& bytes = reply.bytes();
+        BuffPacket packet(id, bytesOf(bytes));
+        window->receiveForwarded(packet);
+        step();
+        return window;
+    }
+
+    static std::string useText() {
+        auto* label = enclosing<SkLabelExtHTML>(findText("双击使用"));
+        return label ? label->getUrlString() : "";
+    }
+};
+
+TEST_F(ArticleInfoTest, APlainItemShowsItsNameLevelDescriptionAndUse) {
+    GameArticleInfo* window = forward(plainItem("每日限用十次"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->form(), GameArticleInfo::Form::item);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    EXPECT_TRUE(showsText("回春丹"));
+    EXPECT_TRUE(showsText("使用等级:12"));
+    EXPECT_TRUE(showsText("恢复少量生命"));
+    EXPECT_EQ(useText(), "双击使用\n每日限用十次");
+    EXPECT_TRUE(showsPicture("props/540"));
+    EXPECT_TRUE(showsPicture("2@2x.png"));
+    EXPECT_EQ(window->frame()->width(), 192);
+    screenshot("item_details");
+
+    tap(window->frame()->closeButton());
+    EXPECT_EQ(findWindow(WindowId::articleInfo), nullptr);
+}
+
+TEST_F(ArticleInfoTest, AnEmptySecondUseTextLeavesTheFirstAlone) {
+    forward(plainItem(""));
+    EXPECT_TRUE(showsText("双击使用"));
+    EXPECT_EQ(useText(), "双击使用");
+}
+
+TEST_F(ArticleInfoTest, TwoPiecesOfEquipmentStandSideBySideEachWithItsWornState) {
+    GameArticleInfo* window =
+        forward(Fields().i8(1).i8(2).add(equipment(900, "青锋剑", 0, 1, 10)).add(equipment(901, "玄铁剑", 4, 0, 0, 30)),
+                msg::forgeView);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    ASSERT_EQ(window->records().size(), 2u);
+    EXPECT_EQ(window->records()[0].starCount, 10);
+    EXPECT_EQ(window->records()[1].plusLevel, 4);
+    EXPECT_EQ(window->records()[1].equipped, 0);
+    EXPECT_EQ(window->frame()->width(), 370);
+    ASSERT_EQ(window->columns().size(), 2u);
+    EXPECT_LT(window->columns()[0]->position().x, window->columns()[1]->position().x);
+    // The level is always shown behind equipment, also when it is 0.
+    EXPECT_TRUE(showsText("青锋剑(+0)"));
+    EXPECT_TRUE(showsText("玄铁剑(+4)"));
+    EXPECT_TRUE(showsText("已装备"));
+    EXPECT_TRUE(showsText("未装备"));
+    EXPECT_TRUE(showsText("红宝石：攻击+5"));
+    EXPECT_TRUE(showsText("攻击+10"));
+    EXPECT_EQ(findSprites("npic_1293", window->columns()[0]).size(), 10u);
+    EXPECT_TRUE(findSprites("npic_1293", window->columns()[1]).empty());
+    // Thirty attribute lines do not fit: the column scrolls and shows its top first.
+    ScrollView& tall = *window->columns()[1];
+    EXPECT_GT(tall.contentSize().height, tall.height());
+    EXPECT_TRUE(showsText("玄铁剑(+4)"));
+    screenshot("item_details_compared");
+}
+
+TEST_F(ArticleInfoTest, AnEquipmentReplyWithoutRecordsDrawsTheNarrowFrameAlone) {
+    GameArticleInfo* window = forward(Fields().i8(1).i8(0));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frame()->width(), 192);
+    EXPECT_TRUE(window->columns().empty());
+}
+
+TEST_F(ArticleInfoTest, AnUnknownFormOpensNothingThatWouldSwallowTouches) {
+    forward(Fields().i8(7).i32(1));
+    EXPECT_EQ(findWindow(WindowId::articleInfo), nullptr);
+    EXPECT_EQ(windowContainer(), nullptr);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+}
+
+TEST_F(ArticleInfoTest, ACountCutShortByThePayloadDropsTheIncompleteRecord) {
+    Fields cut = Fields().i8(1).i8(3).add(equipment(900, "青锋剑", 1, 1));
+    cut.i32(901).str("半截");
+    GameArticleInfo* window = forward(cut);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->records().size(), 1u);
+    EXPECT_FALSE(showsText("半截"));
+}
+
+}  // namespace
+}  // namespace nimbo
