@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/WorldControlPanel.h"
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
 #include "core/GameManage.h"
@@ -65,6 +66,8 @@ void wireFeatureTable() {
 void wireWorld() {
     GameManage::getInstance().setSceneFactory(SceneType::world, &GameWorld::scene);
     wireFeatureTable();
+    worldPlugins().makeHud = [](GameWorld& world) -> Node* { return make<WorldControlPanel>(world); };
+    wireHudWorld();
     GameTouchControl::worldState = []() -> std::optional<GameTouchControl::WorldState> {
         const GameWorld* world = gameWorld();
         if (!world) return std::nullopt;

@@ -513,10 +513,9 @@ void MapLoader::convoyClear() {
 void MapLoader::forGuiInit() {
     const auto& makeHud = worldPlugins().makeHud;
     if (!makeHud) return;
-    if (WorldHud* hud = addToWorld(makeHud(), WorldChild::hud)) {
-        hud->gameInit();
-        hud->setPosition({});
-    }
+    Node* hud = addToWorld(makeHud(world()), WorldChild::hud);
+    if (auto* panel = dynamic_cast<WorldHud*>(hud)) panel->gameInit();
+    if (hud) hud->setPosition({});
 }
 
 void MapLoader::forGuiClear() {

@@ -23,7 +23,7 @@ void QuestStore::clearMemory() {
 
 void QuestStore::onGetMissionListCallBack(BuffPacket& packet) {
     clearMemory();
-    QuestLists lists;
+    MissionLists lists;
     for (const int8_t kind : listKinds) lists[kind];
     const int8_t count = packet.ReadInt8();
     for (int i = 0; i < count && !packet.overran(); ++i) {

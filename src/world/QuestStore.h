@@ -13,7 +13,7 @@ public:
     explicit QuestStore(GameWorld& world);
 
     /// Kinds 0, 1 and 4 once the first list has come.
-    const QuestLists& lists() const { return lists_; }
+    const MissionLists& lists() const { return lists_; }
 
     /// The quest last accepted, and whether its marker must be drawn again.
     int16_t curAcceptMissionID = 0;
@@ -26,7 +26,7 @@ private:
     void onGetMissionListCallBack(BuffPacket& packet);
     void onGetMissionListUpDateCallBack(BuffPacket& packet);
 
-    QuestLists lists_;
+    MissionLists lists_;
 };
 
 }  // namespace nimbo

@@ -25,7 +25,7 @@ struct MemberOfMission {
 };
 
 /// By list kind: 0, 1 and 4.
-using QuestLists = std::map<int8_t, std::vector<MemberOfMission>>;
+using MissionLists = std::map<int8_t, std::vector<MemberOfMission>>;
 
 /// What an NPC says, and what the player may answer.
 struct GameDialogueData {

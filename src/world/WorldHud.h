@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "engine/base/Geometry.h"
 #include "world/SystemRecords.h"
 
 namespace nimbo {
@@ -14,10 +14,13 @@ namespace nimbo {
 struct ChatInfo;
 struct Garbage;
 
-/// The heads-up display, as the world layer sees it: world child 5. Every call is safe at any moment; one that the HUD
-/// has nothing for does nothing. What the sprite manager asks of it is `SpriteHud`.
-class WorldHud : public Layer {
+/// The heads-up display, as the world layer sees it: world child 5, a node that also implements this. Every call is
+/// safe at any moment; one that the HUD has nothing for does nothing. What the sprite manager asks of it is
+/// `SpriteHud`.
+class WorldHud {
 public:
+    virtual ~WorldHud() = default;
+
     /// Builds the panels; runs once the HUD is in the world.
     virtual void gameInit() {}
 
@@ -38,7 +41,7 @@ public:
     // Countdowns and quests.
     /// Kind 2 the dungeon, 3 the online gift.
     virtual void updateTime(int8_t /*kind*/, int32_t /*seconds*/) {}
-    virtual void onGetMissionListCallBack(const QuestLists& /*lists*/) {}
+    virtual void onGetMissionListCallBack(const MissionLists& /*lists*/) {}
     virtual void onGetMissionListUpCallBack(const MemberOfMission& /*quest*/) {}
 
     // The small map.

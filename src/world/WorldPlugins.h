@@ -45,8 +45,8 @@ struct FeatureTable {
 
 /// What the higher layers lend the world. Set once in the wiring; a slot left empty makes the world go without it.
 struct WorldPlugins : Singleton<WorldPlugins> {
-    /// World child 5.
-    std::function<WorldHud*()> makeHud;
+    /// World child 5: a node that implements `WorldHud` and `SpriteHud`.
+    std::function<Node*(GameWorld&)> makeHud;
     /// World child 11, for what an NPC says.
     std::function<Node*(const GameDialogueData&)> makeNpcDialogue;
     /// World child 17.

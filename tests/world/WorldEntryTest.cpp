@@ -29,6 +29,7 @@ TEST_F(WorldEntryTest, EnteringAsksForThePlayerTheMapAndItsDataInOrder) {
     wait(0.5F);
     EXPECT_THAT(takeSent(), ElementsAre(request(1605, "0000 00")));
     EXPECT_EQ(worldChild(WorldChild::loading), nullptr);
+    screenshot("world-town");
 }
 
 }  // namespace
