@@ -8,7 +8,8 @@ namespace nimbo {
 
 /// Item `index` of `count`, `spacing` apart and centred on `centre`.
 float getAverPosition(float centre, int count, int index, float spacing);
-/// Item `index` of `count` spread from `a` to `b`, both included; a single one lies half way along.
+/// Item `index` of `count` spread from `a` to `b`, both included. A single one lies at half the span, `(b - a) / 2`,
+/// not counted from `a`.
 float getLimitPosition(float a, float b, int count, int index);
 
 /// Divided by `factor` too, unless it is 0.
