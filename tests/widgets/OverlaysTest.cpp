@@ -1,5 +1,6 @@
 #include "engine/services/Files.h"
 #include "support/engine/EngineTest.h"
+#include "widgets/MultiTouchesButton.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/frames/SkClipLayer.h"
@@ -55,6 +56,11 @@ TEST_F(OverlaysTest, AClipLayerCutsItsChildrenAndMayBlockEveryTouch) {
     clip->setTouchEnabled(true);
     EXPECT_FALSE(buttonTakesTaps());
     clip->touchDispatch = true;
+    EXPECT_TRUE(buttonTakesTaps());
+}
+
+TEST_F(OverlaysTest, AMultiTouchButtonTakesNoTouchYet) {
+    scene().add(make<MultiTouchesButton>());
     EXPECT_TRUE(buttonTakesTaps());
 }
 
