@@ -25,6 +25,14 @@
 #include "world/WorldLayers.h"
 #include "world/WorldPlugins.h"
 #include "world/WorldUpdater.h"
+#include "world/objects/AutoPath.h"
+#include "world/objects/BetterItemOffers.h"
+#include "world/objects/ChatStore.h"
+#include "world/objects/ItemMessages.h"
+#include "world/objects/NameColours.h"
+#include "world/objects/PlayerUpdate.h"
+#include "world/objects/PositionUpload.h"
+#include "world/objects/WorldObjects.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -56,6 +64,14 @@ GameWorld::GameWorld() {
     own(std::make_unique<SystemReplies>(*this));
     own(std::make_unique<WindowReplies>(*this));
     own(std::make_unique<CloudLayer>(*this));
+    own(std::make_unique<PlayerUpdate>(*this));
+    own(std::make_unique<WorldObjects>(*this));
+    own(std::make_unique<NameColours>(*this));
+    own(std::make_unique<ItemMessages>(*this));
+    own(std::make_unique<ChatStore>(*this));
+    own(std::make_unique<PositionUpload>(*this));
+    own(std::make_unique<AutoPath>(*this));
+    own(std::make_unique<BetterItemOffers>(*this));
     for (const auto& make : worldPlugins().concerns) own(make(*this));
 
     // The world starts with nothing of a previous one.

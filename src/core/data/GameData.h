@@ -82,6 +82,12 @@ public:
 
     void clearPetManager() { ownPet.reset(); }
 
+    /// The server's data has been asked for, which happens once a game, at the first stats of the own player.
+    bool serverDataAsked = false;
+    /// The world boss's and the arena's panels are up, which changes what a death offers.
+    bool worldBossHudShown = false;
+    bool arenaHudShown = false;
+
     /// The world layer enters itself here for as long as it lives.
     GameWorld* world = nullptr;
 

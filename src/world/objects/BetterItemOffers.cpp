@@ -1,0 +1,31 @@
+#include "world/objects/BetterItemOffers.h"
+
+#include "core/net/GameNetEngine.h"
+
+namespace nimbo {
+namespace {
+
+constexpr MessageId betterItem = 1607;
+
+}  // namespace
+
+BetterItemOffers::BetterItemOffers(GameWorld& world) : ObjectConcern(world) {
+    listenForReply(world, betterItem, [this](BuffPacket& packet) { onGetGarbageCallBack(packet); });
+}
+
+void BetterItemOffers::onGetGarbageCallBack(BuffPacket& packet) {
+    Garbage offer;
+    offer.itemId = packet.ReadInt32();
+    offer.iconId = packet.ReadInt16();
+    // The byte after the icon is the carried one; the quality follows it.
+    offer.extraByte = packet.ReadInt8();
+    offer.quality = packet.ReadInt8();
+    offer.effect = packet.ReadInt16();
+    offer.name = packet.ReadString();
+    offer.value = packet.ReadInt8();
+    garbageVtr.push_back(std::move(offer));
+    if (garbageVtr.size() > kept) garbageVtr.erase(garbageVtr.begin());
+    if (WorldHud* hud = this->hud()) hud->setGarbageShow(garbageVtr, true);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "world/GameWorld.h"
+#include "world/WorldHud.h"
+#include "world/WorldLayers.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+
+/// A concern of the world that keeps its objects: it reaches the actors and the HUD, each null while missing.
+class ObjectConcern : public WorldConcern {
+public:
+    using WorldConcern::WorldConcern;
+
+protected:
+    GameSpriteManage* sprites() const {
+        return world().childAs<GameSpriteManage>(static_cast<int>(WorldChild::sprites));
+    }
+    GameRole* role() const {
+        const GameSpriteManage* manage = sprites();
+        return manage ? manage->role() : nullptr;
+    }
+    WorldHud* hud() const { return world().childAs<WorldHud>(static_cast<int>(WorldChild::hud)); }
+};
+
+}  // namespace nimbo

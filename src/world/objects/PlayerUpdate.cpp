@@ -1,0 +1,420 @@
+#include "world/objects/PlayerUpdate.h"
+
+#include "core/data/GameData.h"
+#include "core/net/GameNetEngine.h"
+#include "core/requests/GameApp.h"
+#include "core/requests/UiCommand.h"
+#include "engine/scene/Stage.h"
+#include "platform/Log.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
+#include "world/MapInfo.h"
+#include "world/MapLoader.h"
+#include "world/QuestStore.h"
+#include "world/WorldEvents.h"
+#include "world/actors/GamePet.h"
+#include "world/actors/GameRole.h"
+#include "world/objects/NameColours.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+constexpr MessageId playerChange = 1228, reviveCommand = 1212, guildList = 1831;
+constexpr int deadBit = 0, autoCombatBit = 11, convoyBit = 12, stunBit = 22, slowBit = 23;
+constexpr int tiltMapType = 20;
+constexpr int levelUpEffect = 1085;
+constexpr int protectedLevel = 20;
+constexpr int8_t protectedMode = -2;
+
+enum Kind {
+    stats = 0,
+    assets = 1,
+    guild = 2,
+    title = 3,
+    experience = 4,
+    position = 5,
+    pet = 6,
+    attackValue = 7,
+    avatar = 8,
+    attackMode = 12,
+    vip = 14,
+    skills = 16,
+    combat = 18,
+    levelUp = 20,
+    stateBits = 21,
+    hair = 23,
+    body = 24,
+    weapon = 25,
+    wings = 26,
+};
+
+const std::string reviveNotice = "10秒后复活，或消耗10金币立即复活";
+
+std::string reviveChoice(std::string_view choice) {
+    return uiCommand(reviveCommand, 0, std::string(choice));
+}
+
+bool holdsQuest(const GameWorld& world, int32_t quest) {
+    for (const auto& [kind, list] : world.quests().lists()) {
+        for (const MemberOfMission& mission : list) {
+            if (mission.missionId == quest) return true;
+        }
+    }
+    return false;
+}
+
+void setAvatar(GameRole& role, const int8_t (&parts)[7]) {
+    // The body goes first, so that the parts are laid over it.
+    constexpr std::pair<int, AvatarPart> order[] = {
+        {1, AvatarPart::body}, {2, AvatarPart::wings}, {0, AvatarPart::weapon}, {3, AvatarPart::hair},
+        {4, AvatarPart::face}, {5, AvatarPart::tiara}, {6, AvatarPart::mask}};
+    for (const auto& [index, part] : order) role.setAvatar(parts[index], part);
+}
+
+}  // namespace
+
+PlayerUpdate::PlayerUpdate(GameWorld& world) : ObjectConcern(world) {
+    listenForReply(world, playerChange, [this](BuffPacket& packet) { onGetUpdataSomeDataCallBack(packet); });
+}
+
+void PlayerUpdate::onGetUpdataSomeDataCallBack(BuffPacket& packet) {
+    const int kind = packet.ReadInt8();
+    const int32_t playerId = packet.ReadInt32();
+    GameData& data = GameData::getInstance();
+    const bool own = playerId == data.playerID;
+    MemberOfPlayer* ownRecord = data.ownPlayer ? &*data.ownPlayer : nullptr;
+    MemberOfPlayer* record = own ? ownRecord : data.otherPlayers.GetFromMap(static_cast<int16_t>(playerId));
+    GameSpriteManage* sprites = this->sprites();
+    GameRole* role =
+        own ? this->role()
+            : (sprites ? sprites->inLayer<GameRole>(GameSpriteManage::otherPlayerLayer, static_cast<int16_t>(playerId))
+                       : nullptr);
+    WorldHud* hud = this->hud();
+    const NameColours* colours = world().concern<NameColours>();
+
+    switch (kind) {
+        case stats:
+            if (own) return ownStats(packet);
+            return;
+        case assets: {
+            const int32_t money = packet.ReadInt32(), gold = packet.ReadInt32();
+            const int32_t point = packet.ReadInt32(), repute = packet.ReadInt32();
+            if (!ownRecord) return;
+            ownRecord->money = money;
+            ownRecord->gold = gold;
+            ownRecord->point = point;
+            ownRecord->repute = repute;
+            worldEvents().assetsChanged.emit();
+            return;
+        }
+        case guild: {
+            const std::string name = packet.ReadString();
+            const int8_t icon = packet.ReadInt8();
+            if (role) role->setConfName(name);
+            if (!own || !record) return;
+            record->confIcon = icon;
+            if (name.empty() && isWindowOpen(WindowId::consortia)) {
+                worldEvents().guildChanged.emit(false);
+                GameGc::show(guildList);
+                GameApp::send_Conf_List(0, 0);
+            } else if (!name.empty() && name != record->confName && isWindowOpen(WindowId::consortia)) {
+                worldEvents().guildChanged.emit(true);
+            }
+            record->confName = name;
+            return;
+        }
+        case title: {
+            const int16_t label = packet.ReadInt16();
+            if (record) record->label = label;
+            if (!own && role) role->updateRoleTitle(label);
+            return;
+        }
+        case experience: {
+            const int32_t exp = packet.ReadInt32();
+            if (ownRecord) ownRecord->exp = exp;
+            if (GameRole* ownRole = this->role(); hud && ownRole) {
+                hud->setExpPercent(static_cast<int>(percentOf(exp, ownRole->maxExp)));
+            }
+            return;
+        }
+        case position: {
+            int x = packet.ReadInt32(), y = packet.ReadInt32();
+            if (own) {
+                world().setTransfer(false);
+                if (!role) return;
+                correctPosition(role->dir(), x, y);
+                role->setXY(x, y);
+                role->skillFrameId = -1;
+                return;
+            }
+            // The record keeps map points, as every other reader of it expects.
+            correctPosition(role ? role->dir() : static_cast<Direction>(record ? record->dir : 0), x, y);
+            if (record) {
+                record->x = static_cast<int16_t>(x);
+                record->y = static_cast<int16_t>(y);
+            }
+            if (role && sprites) {
+                role->setXY(x, y);
+                sprites->updataActionPos(*role);
+            }
+            return;
+        }
+        case pet: {
+            MemberOfGamePet shown{.petId = packet.ReadInt32()};
+            if (shown.petId != 0) {
+                shown.name = packet.ReadString();
+                shown.model = packet.ReadInt8();
+                shown.happiness = packet.ReadUInt8();
+                shown.quality = packet.ReadUInt8();
+                shown.extraValue = packet.ReadInt16();
+                shown.attEffectId = packet.ReadInt16();
+            }
+            if (own) {
+                GamePet* actor = sprites ? sprites->pet() : nullptr;
+                if (shown.petId == 0) {
+                    if (actor) actor->detach();
+                    data.clearPetManager();
+                    return;
+                }
+                const bool fresh = !data.ownPet;
+                data.ownPet = shown;
+                if (actor && actor->actionName != shown.name) actor->setNickName(shown.name);
+                if (fresh || !actor || actor->modelID != shown.petId) world().maps().petInit();
+                return;
+            }
+            if (shown.petId == 0) {
+                if (role) role->removeTagged(GameSpriteManage::playerPetTag);
+                data.pets.DelFromMap(static_cast<int16_t>(playerId));
+                return;
+            }
+            data.pets.AddToMap(static_cast<int16_t>(playerId), shown);
+            return;
+        }
+        case attackValue: {
+            const int32_t value = packet.ReadInt32();
+            if (record) record->pkValue = static_cast<int8_t>(value);
+            if (!own && role && colours) colours->updateOnePlayerNameColor(*role);
+            return;
+        }
+        case avatar: {
+            int8_t parts[7];
+            for (int8_t& part : parts) part = packet.ReadInt8();
+            if (own && record) {
+                int8_t* fields[] = {&record->weapon, &record->body,  &record->wings, &record->hair,
+                                    &record->face,   &record->tiara, &record->mask};
+                for (int index = 0; index < 7; ++index) *fields[index] = parts[index];
+                logLine("world", "clothModel===={}", parts[1]);
+            }
+            if (role) setAvatar(*role, parts);
+            return;
+        }
+        case attackMode: {
+            if (own) packet.ReadInt64();
+            int8_t mode = packet.ReadInt8();
+            if (!record) return;
+            if (own) {
+                record->pkMode = mode;
+                if (colours) colours->updateAllOtherPlayerNameColor();
+                return;
+            }
+            if (record->level < protectedLevel) mode = protectedMode;
+            record->pkMode = mode;
+            if (role && colours) colours->updateOnePlayerNameColor(*role);
+            return;
+        }
+        case 13:
+        case 15: packet.ReadInt8(); return;
+        case vip: {
+            const int8_t level = packet.ReadInt8();
+            if (record) record->vipLevel = level;
+            if (own && hud) hud->setVipLevel(level);
+            if (!own && role) role->updateVipTitle(level);
+            return;
+        }
+        case skills: {
+            const int count = packet.ReadInt8();
+            std::vector<uint16_t> ids;
+            for (int index = 0; index < count && !packet.overran(); ++index) {
+                const uint16_t id = packet.ReadUInt16();
+                if (id % 1000 != 0) ids.push_back(id);
+            }
+            if (ownRecord) ownRecord->skillIdVtr = std::move(ids);
+            return;
+        }
+        case 17: packet.ReadString(); return;
+        case combat: {
+            const int32_t value = packet.ReadInt32();
+            if (!own || !record) return;
+            if (hud) {
+                hud->setCombatValue(value);
+                if (static_cast<uint32_t>(record->combatValue) < static_cast<uint32_t>(value)) {
+                    hud->playCombatEffect(value - record->combatValue);
+                }
+            }
+            record->combatValue = value;
+            return;
+        }
+        case levelUp: {
+            packet.ReadInt16();
+            if (!role) return;
+            role->playLevelUp();
+            if (!own) return;
+            const Size window = windowSize();
+            GameEffectCache::playCartoon_Recycle(world().child(static_cast<int>(WorldChild::effects)), levelUpEffect,
+                                                 {.at = {window.width / 2, window.height / 2}});
+            return;
+        }
+        case stateBits: {
+            const int64_t bits = packet.ReadInt64();
+            if (!own) return;
+            if (record) record->actionStatus = bits;
+            if (!role) return;
+            const bool oldDead = role->getActorState(deadBit);
+            role->actionStatus = bits;
+            GameWorldUpdata(*role, oldDead);
+            return;
+        }
+        case hair:
+        case body:
+        case weapon:
+        case wings: {
+            const int8_t id = packet.ReadInt8();
+            GameRole* ownRole = this->role();
+            if (!ownRole) return;
+            const AvatarPart part = kind == hair     ? AvatarPart::hair
+                                    : kind == body   ? AvatarPart::body
+                                    : kind == weapon ? AvatarPart::weapon
+                                                     : AvatarPart::wings;
+            ownRole->setAvatar(id, part);
+            return;
+        }
+        default: return;
+    }
+}
+
+void PlayerUpdate::ownStats(BuffPacket& packet) {
+    const int level = packet.ReadUInt8();
+    const int32_t hp = packet.ReadInt32(), maxHp = packet.ReadInt32();
+    const int32_t mp = packet.ReadInt32(), maxMp = packet.ReadInt32();
+    const int32_t exp = packet.ReadInt32(), maxExp = packet.ReadInt32();
+    const int32_t combatValue = packet.ReadInt32();
+    GameData& data = GameData::getInstance();
+    if (!data.serverDataAsked) {
+        data.serverDataAsked = true;
+        GameApp::send_Get_ServerData();
+    }
+    if (!data.ownPlayer) return;
+    MemberOfPlayer& own = *data.ownPlayer;
+    const int32_t oldCombat = own.combatValue;
+    own.level = static_cast<int8_t>(level);
+    own.hp = hp;
+    own.maxHp = maxHp;
+    own.mp = mp;
+    own.maxMp = maxMp;
+    own.exp = exp;
+    own.maxExp = maxExp;
+    own.combatValue = combatValue;
+    if (GameRole* role = this->role()) {
+        role->level = level;
+        role->hp = hp;
+        role->maxHp = maxHp;
+        role->mp = mp;
+        role->maxMp = maxMp;
+        role->exp = exp;
+        role->maxExp = maxExp;
+        role->combatValue = static_cast<uint32_t>(combatValue);
+    }
+    WorldHud* hud = this->hud();
+    if (!hud) return;
+    if (combatValue != oldCombat) {
+        hud->setCombatValue(combatValue);
+        if (combatValue > oldCombat) hud->playCombatEffect(combatValue - oldCombat);
+    }
+    hud->setExpPercent(static_cast<int>(resetProgressRatio(percentOf(exp, maxExp))));
+    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOf(hp, maxHp))), 0, hp, maxHp);
+    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOf(mp, maxMp))), 1, mp, maxMp);
+    hud->setLevel(level);
+}
+
+void PlayerUpdate::GameWorldUpdata(GameRole& role, bool oldDead) {
+    if (world().mapType() != tiltMapType) role.speedPer = role.getActorState(slowBit) ? 0.5f : 1.f;
+    const bool stunned = role.getActorState(stunBit);
+    if (stunned != role.vertigo) role.setAndPlayVertigoEffect(stunned);
+    const bool dead = role.getActorState(deadBit);
+
+    if (role.isVanishing()) {
+        GameGc::disappear();
+        if (!dead) role.switchAction(ActionType::stand);
+    } else if (!oldDead && dead) {
+        role.switchAction(ActionType::vanish);
+        if (role.getActorState(autoCombatBit)) GameApp::send_Hang_Over();
+        if (GameSpriteManage* sprites = this->sprites()) {
+            sprites->touchActionSelect(-1);
+            sprites->route.clear();
+        }
+        role.isAuto = false;
+        role.switchAction(ActionType::stand);
+        GameData& data = GameData::getInstance();
+        data.selectStatus = false;
+        data.selectID = GameData::noTarget;
+        data.select = SelectKind::none;
+        queueReviveNotice();
+        GamePopUp::isHavePopu();
+        role.skillFrameId = -1;
+    }
+
+    if (dead && role.visible()) role.setVisible(false);
+    if (!dead && !role.visible()) role.setVisible(true);
+
+    GameSpriteManage* sprites = this->sprites();
+    if (role.getActorState(convoyBit)) {
+        if (!sprites || !sprites->child(GameSpriteManage::convoyTag)) world().maps().convoyInit();
+    } else {
+        world().maps().convoyClear();
+    }
+}
+
+void PlayerUpdate::queueReviveNotice() {
+    const GameData& data = GameData::getInstance();
+    if (data.worldBossHudShown) {
+        GamePopUp::add({.type = CueType::timedOffer,
+                        .delay = 10,
+                        .message = reviveNotice,
+                        .commandM = reviveChoice("3"),
+                        .commandR = reviveChoice("0"),
+                        .imageRNormal = "npic/npic_5494",
+                        .imageRPressed = "npic/npic_5494"});
+        return;
+    }
+    if (data.arenaHudShown) return;
+    const MapInfoStruct* map = world().getCurMapInfoStruct();
+    const int32_t mapFile = map ? map->mapFileId : 0;
+    const bool lostQuest =
+        (mapFile == 40007 && holdsQuest(world(), 1803)) || (mapFile == 40009 && holdsQuest(world(), 1806));
+    if (lostQuest) {
+        GamePopUp::add(
+            {.type = CueType::notice,
+             .delay = 10,
+             .message = mapFile == 40007
+                            ? "这任务也太坑爹了吧,这么难完成,还是回去问问克林特有没有什么方法吧."
+                            : "这次的任务又这么坑爹,再待下去也没有什么意义,还是回去问问库洛姆有没有什么方法吧.",
+             .commandL = "",
+             .commandM = reviveChoice("0"),
+             .commandR = ""});
+        return;
+    }
+    GamePopUp::add({.type = CueType::timedQuestion,
+                    .delay = 10,
+                    .message = reviveNotice,
+                    .commandL = reviveChoice("0"),
+                    .commandM = "",
+                    .commandR = reviveChoice("1"),
+                    .imageLNormal = "npic/npic_1345",
+                    .imageLPressed = "npic/npic_1346",
+                    .imageMNormal = "npic/npic_1347",
+                    .imageMPressed = "npic/npic_1348"});
+}
+
+}  // namespace nimbo

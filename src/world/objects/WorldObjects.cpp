@@ -1,0 +1,137 @@
+#include "world/objects/WorldObjects.h"
+
+#include "core/data/GameData.h"
+#include "core/net/GameNetEngine.h"
+#include "world/actors/GameNpc.h"
+#include "world/actors/GameRole.h"
+#include "world/objects/PlayerUpdate.h"
+
+namespace nimbo {
+namespace {
+
+constexpr MessageId ownState = 1222, npcMarks = 1226, collectChange = 1229, playerComes = 1231, npcComes = 1249;
+constexpr int deadBit = 0, teamBit = 1, iconBit = 16;
+constexpr float lowHpPercent = 15;
+
+}  // namespace
+
+WorldObjects::WorldObjects(GameWorld& world) : ObjectConcern(world) {
+    listenForReply(world, playerComes, [this](BuffPacket& packet) { onGetOtherPlayerAddCallBack(packet); });
+    listenForReply(world, npcComes, [this](BuffPacket& packet) { onAddNpcCallBack(packet); });
+    listenForReply(world, collectChange, [this](BuffPacket& packet) { oGetUpdataCollectCallBack(packet); });
+    listenForReply(world, npcMarks, [this](BuffPacket& packet) { onGetUpdataNpcStatusCallBack(packet); });
+    listenForReply(world, ownState, [this](BuffPacket& packet) { onGetUpdataPlayerCallBack(packet); });
+}
+
+void WorldObjects::onGetOtherPlayerAddCallBack(BuffPacket& packet) {
+    MemberOfPlayer record;
+    record.playerId = packet.ReadInt32();
+    record.nickname = packet.ReadString();
+    record.sex = packet.ReadInt8();
+    record.job = packet.ReadInt8();
+    record.level = packet.ReadInt8();
+    record.hp = packet.ReadInt32();
+    record.maxHp = packet.ReadInt32();
+    record.label = packet.ReadInt16();
+    for (int8_t* part : {&record.weapon, &record.body, &record.wings, &record.hair, &record.face, &record.tiara,
+                         &record.mask, &record.equipEffect}) {
+        *part = packet.ReadInt8();
+    }
+    record.x = packet.ReadInt16();
+    record.y = packet.ReadInt16();
+    record.dir = packet.ReadInt8();
+    record.vipLevel = packet.ReadInt8();
+    record.actionStatus = packet.ReadInt64();
+    record.confName = packet.ReadString();
+    record.confIcon = packet.ReadInt8();
+    record.hidden = 0;
+
+    GameData& data = GameData::getInstance();
+    if (record.playerId == data.playerID) return;
+    correctPosition(static_cast<Direction>(record.dir), record.x, record.y);
+    const MemberOfPlayer& kept = data.otherPlayers.AddToMap(static_cast<int16_t>(record.playerId), record);
+    if (GameSpriteManage* manage = sprites()) manage->addOtherPlayer(kept);
+    if (WorldHud* hud = this->hud()) hud->addOtherPlayerInSmallMapPanel(record.playerId);
+}
+
+void WorldObjects::onAddNpcCallBack(BuffPacket& packet) {
+    MemberOfNpc record;
+    record.mapId = world().mapId();
+    record.npcId = packet.ReadInt16();
+    record.name = packet.ReadString();
+    record.level = packet.ReadInt8();
+    record.extraByte1 = packet.ReadInt8();
+    record.block = packet.ReadUInt16();
+    record.extraByte2 = packet.ReadUInt8();
+    record.extraByte3 = packet.ReadUInt8();
+    record.model = packet.ReadInt8();
+    record.hidden = packet.ReadInt8();
+    const MemberOfNpc& kept = GameData::getInstance().npcs.AddToMap(record.npcId, record);
+    if (GameSpriteManage* manage = sprites()) manage->addNpc(kept);
+    if (auto* shown = dynamic_cast<SpriteHud*>(hud())) shown->addNpcInSmallMapPanel(kept);
+}
+
+void WorldObjects::oGetUpdataCollectCallBack(BuffPacket& packet) {
+    MemberOfCollect record;
+    record.state = packet.ReadUInt8();
+    record.mapId = packet.ReadUInt16();
+    record.collectId = packet.ReadUInt16();
+    record.model = packet.ReadUInt16();
+    record.name = packet.ReadString();
+    record.block = packet.ReadUInt16();
+    record.visible = packet.ReadUInt8() == 1;
+    record.extraValue = packet.ReadUInt32();
+    GameData::getInstance().collectables.AddToMap(static_cast<int16_t>(record.collectId), record);
+}
+
+void WorldObjects::onGetUpdataNpcStatusCallBack(BuffPacket& packet) {
+    const int32_t mapId = packet.ReadInt32();
+    const int count = packet.ReadInt8();
+    const bool here = !world().getCurMapInfoStruct() || world().mapId() == mapId;
+    for (int entry = 0; entry < count && !packet.overran(); ++entry) {
+        const int16_t npcId = packet.ReadInt16();
+        const int8_t status = packet.ReadInt8();
+        if (!here) continue;
+        if (MemberOfNpc* record = GameData::getInstance().npcs.GetFromMap(npcId)) record->taskStatus = status;
+        updateNpcTaskStatus(npcId, status);
+    }
+}
+
+void WorldObjects::updateNpcTaskStatus(int16_t npcId, int8_t status) {
+    if (GameSpriteManage* manage = sprites()) {
+        if (!manage->layer(GameSpriteManage::npcLayer)) return;
+        if (auto* npc = manage->inLayer<GameNpc>(GameSpriteManage::npcLayer, npcId)) npc->updateNpcStatus(status);
+    }
+    if (WorldHud* hud = this->hud()) hud->updateNpcStatusInSmallMap(npcId, status);
+}
+
+void WorldObjects::onGetUpdataPlayerCallBack(BuffPacket& packet) {
+    const int32_t hp = packet.ReadInt32();
+    const int32_t mp = packet.ReadInt32();
+    const int64_t bits = packet.ReadInt64();
+    GameData& data = GameData::getInstance();
+    if (!data.ownPlayer) return;
+    MemberOfPlayer& own = *data.ownPlayer;
+    own.hp = hp;
+    own.mp = mp;
+
+    GameRole* role = this->role();
+    if (!role) return;
+    role->hp = hp;
+    role->mp = mp;
+    const bool oldDead = role->getActorState(deadBit);
+    role->actionStatus = bits;
+    if (PlayerUpdate* updates = world().concern<PlayerUpdate>()) updates->GameWorldUpdata(*role, oldDead);
+
+    WorldHud* hud = this->hud();
+    if (!hud) return;
+    hud->updatePortraitBuffer(bits);
+    hud->setIconVisible(0, role->getActorState(iconBit));
+    const float percent = percentOf(hp, own.maxHp);
+    if (percent > 0 && percent < lowHpPercent) hud->playLowHpPromptAction();
+    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percent)), 0, hp, own.maxHp);
+    hud->setHaemalStand(static_cast<int>(percentOf(mp, own.maxMp)), 1, mp, own.maxMp);
+    if (!role->getActorState(teamBit)) hud->onTeamBeCancelCallBack();
+}
+
+}  // namespace nimbo
