@@ -43,6 +43,33 @@ TEST_F(ListsTest, AListTapsTheRowUnderTheFingerButNotASlide) {
     EXPECT_EQ(list->currentIndex, 2);
 }
 
+TEST_F(ListsTest, DraggedRowsSwapWhereTheyAreDroppedAndOtherwiseSlideHome) {
+    std::vector<std::string> events;
+    auto* list = scene().add(make<GameTableView>(TableOptions{.frame = {40, 40, 200, 150}}));
+    list->shifty = true;
+    list->shiftDidPress = [&](int row) { events.push_back(fmt::format("press {}", row)); };
+    list->shiftForIndex = [&](int from, int to) { events.push_back(fmt::format("swap {} {}", from, to)); };
+    list->shiftDidEnd = [&](int row) { events.push_back(fmt::format("end {}", row)); };
+    Node* rows[3];
+    for (int index = 0; index < 3; ++index) {
+        rows[index] = list->add(row({200, 40}, index), {.at = {0, 100 - 50.f * index}});
+    }
+    rows[1]->setVisible(false);  // Hidden rows take part in dragging.
+
+    drag({140, 160}, {140, 110});
+    EXPECT_TRUE(list->running());
+    tap({140, 110});  // Refused while the row slides home.
+    wait(0.5f);
+    EXPECT_EQ(std::pair(rows[0]->tag(), rows[1]->tag()), std::pair(1, 0));
+    EXPECT_EQ(rows[0]->position(), Point(0, 50));
+    EXPECT_EQ(rows[1]->position(), Point(0, 100));
+
+    drag({140, 60}, {140, 75});  // Dropped on its own slot.
+    wait(0.5f);
+    EXPECT_EQ(rows[2]->position(), Point(0, 0));
+    EXPECT_THAT(events, ElementsAre("press 0", "swap 0 1", "press 2", "end 2"));
+}
+
 TEST_F(ListsTest, ATabStripSelectsOneTabAndIgnoresADisabledOne) {
     std::vector<int> chosen;
     auto* menu = scene().add(make<SkScrollMenu>(ScrollMenuOptions{
