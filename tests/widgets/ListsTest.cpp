@@ -201,6 +201,16 @@ protected:
     std::vector<int> pages_;
 };
 
+TEST_F(ListsTest, APagedLayerWithoutPagesTakesNoTouch) {
+    auto* layer = scene().add(make<SkScrollLayer>(Size{200, 100}, std::vector<Node*>{}), {.at = {100, 100}});
+    EXPECT_FALSE(layer->touchBegan({.location = {150, 150}}));
+    layer->addPage(row({200, 100}, 0));
+    EXPECT_TRUE(layer->touchBegan({.location = {150, 150}}));
+    layer->removePageWithNumber(0);
+    dragBy({150, 150}, {-100, 0});
+    EXPECT_EQ(layer->getCurrentLayer(), nullptr);
+}
+
 TEST_F(GridPagesTest, SpreadsTheButtonsOverTheirCells) {
     // Gaps of (240 - 3 x 55) / 4 across and (120 - 2 x 55) / 3 down.
     EXPECT_EQ(positionOf(layer_->buttonForIndex(0, 0)), Point(18.75f + 27.5f, 120 - 10 / 3.f - 27.5f));

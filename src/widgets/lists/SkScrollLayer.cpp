@@ -98,7 +98,8 @@ void SkScrollLayer::selectPage(int index) {
 }
 
 bool SkScrollLayer::touchBegan(const Touch& touch) {
-    if (!scrollEnable || !shown() || !worldBounds().contains(touch.location) || clippedAt(touch.location)) return false;
+    if (!scrollEnable || pages_.empty() || !shown()) return false;
+    if (!worldBounds().contains(touch.location) || clippedAt(touch.location)) return false;
     if (mayTouch && !mayTouch(touch)) return false;
     strip_->stopActions();
     startAlong_ = along(touch.location);
