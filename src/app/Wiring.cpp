@@ -3,6 +3,7 @@
 #include "app/WorldControlPanel.h"
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
+#include "character/warehouse/GameStorage.h"
 #include "core/GameManage.h"
 #include "core/net/PublicMsgHandler.h"
 #include "hud/FeatureIcons.h"
@@ -33,6 +34,7 @@ void registerCharacterWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add<GameKnapsack>(WindowId::knapsack);
     windows.add<GameArticleInfo>(WindowId::articleInfo);
+    windows.add<GameStorage>(WindowId::storage);
 }
 
 void wireLoginScenes() {

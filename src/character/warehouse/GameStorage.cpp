@@ -1,0 +1,128 @@
+#include "character/warehouse/GameStorage.h"
+
+#include "character/warehouse/GameStorageExt.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+#include "world/WorldEvents.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{236, 272};
+constexpr Size cellAreaSize{222, 220};
+constexpr float gridTop = 18;
+constexpr int popupTag = 2, popupZ = 2;
+
+enum FrameChild { gridTag = 2, sortTag = 4 };
+
+GoodsCell* makeGoodsForm(const GoodsInfo& item) {
+    auto* cell = make<GoodsCell>(item.cellState == CellState::open ? GoodsLook::of(item) : GoodsLook{});
+    if (item.cellState == CellState::locked)
+        cell->add(getSprite(propsPicture(20000)), {.at = cell->size().center(), .z = 1, .tag = 1});
+    return cell;
+}
+
+}  // namespace
+
+GameStorage::GameStorage() {
+    onReply(msg::storageView, &GameStorage::onGetStorageGoodsCallBack);
+    onReply(msg::storageSort, &GameStorage::onGetStorageSortCallBack);
+    onReply(msg::storageSplit, [](BuffPacket&) {});
+    onReply(msg::storageExpand, &GameStorage::onGetStorageExpandCallBack);
+    listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
+        if (event.where == playerGoodsLocationType::storage) onItemChgCallBack(event.item);
+    });
+}
+
+void GameStorage::gameInit() {
+    frame_ = add(make<WindowFrame>(FrameOptions{
+                     .size = frameSize, .title = npic(1222), .inner = {224, 248}, .onClose = [this] { close(); }}),
+                 {.at = frameSize.center()});
+    frame_->add(makePanel(Panel::content, cellAreaSize),
+                {.at = {frameSize.width / 2, frameSize.height - gridTop - cellAreaSize.height / 2 + 1}});
+}
+
+GoodsCell* GameStorage::cell(int index) const {
+    return grid_ ? dynamic_cast<GoodsCell*>(grid_->cell(index)) : nullptr;
+}
+
+void GameStorage::onGetStorageGoodsCallBack(BuffPacket& packet) {
+    cells_ = StorageCells::fromStore(StorageView::read(packet),
+                                     GameData::getInstance().getGoodsMap(playerGoodsLocationType::storage));
+    makeStorehouseAll();
+}
+
+void GameStorage::onGetStorageSortCallBack(BuffPacket& packet) {
+    const SortedStorage sorted = SortedStorage::read(packet);
+    GameData& data = GameData::getInstance();
+    data.getGoodsMap(playerGoodsLocationType::storage).DelAll();
+    for (const GoodsInfo& entry : sorted.entries) {
+        if (!entry.isEmpty) data.insertGoods(playerGoodsLocationType::storage, entry.slot, entry);
+    }
+    cells_ = StorageCells::fromSort(sorted);
+    makeStorehouseAll();
+}
+
+void GameStorage::onGetStorageExpandCallBack(BuffPacket& packet) {
+    cells_.expand(packet.ReadInt16());
+    makeStorehouseAll();
+}
+
+void GameStorage::makeStorehouseAll() {
+    frame_->removeTagged(gridTag);
+    frame_->removeTagged(sortTag);
+    grid_ = frame_->add(make<PagedGrid>(PagedGridOptions{.columns = StorageCells::columns,
+                                                         .rows = StorageCells::rows,
+                                                         .cell = {GoodsCell::side, GoodsCell::side},
+                                                         .gap = {0, 0},
+                                                         .onTap = [this](int index) { notifyForIndex(index); }}),
+                        {.tag = gridTag});
+    placeCorner(grid_, {(frameSize.width - grid_->width()) / 2, frameSize.height - gridTop - grid_->height()});
+    std::vector<Node*> drawn;
+    for (int index = 0; index < cells_.shownCount(); ++index) drawn.push_back(makeGoodsForm(cells_.all()[index]));
+    grid_->setCells(drawn);
+    selected_ = -1;
+
+    sortButton_ = getButton({.normal = npic(1149),
+                             .pressed = npic(1150),
+                             .caption = npic(1231),
+                             .pressedCaption = npic(1232),
+                             .onClick = [] {
+                                 GameGc::show(msg::storageSort);
+                                 GameApp::send_StorageSort();
+                             }});
+    frame_->add(sortButton_, {.at = {frameSize.width / 2, sortButton_->height() / 2 + 7}, .tag = sortTag});
+}
+
+void GameStorage::onItemChgCallBack(const GoodsInfo& item) {
+    const int index = cells_.apply(item);
+    // Cells past the last whole page are not drawn.
+    GoodsCell* drawn = cell(index);
+    if (!drawn) return;
+    GoodsCell* redrawn = makeGoodsForm(cells_.all()[index]);
+    redrawn->setSelected(drawn->selected());
+    grid_->replaceCell(index, redrawn);
+}
+
+void GameStorage::notifyForIndex(int current) {
+    if (current < 0 || current >= cells_.shownCount()) return;
+    const GoodsInfo& item = cells_.all()[current];
+    if (!item.isEmpty) {
+        removeTagged(popupTag);
+        add(make<GameStorageExt>(*this), {.z = popupZ, .tag = popupTag})->showChoice(item);
+    }
+    if (current == selected_) return;
+    if (GoodsCell* left = cell(selected_)) left->setSelected(false);
+    if (GoodsCell* chosen = cell(current)) chosen->setSelected(true);
+    selected_ = current;
+}
+
+}  // namespace nimbo
