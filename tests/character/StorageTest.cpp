@@ -1,7 +1,11 @@
+#include "character/bag/GameKnapsack.h"
+#include "character/bag/GameKnapsackExt.h"
 #include "character/warehouse/GameStorage.h"
 #include "character/warehouse/GameStorageExt.h"
 #include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "sandbox/server/features/Items.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -9,6 +13,7 @@
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "world/WorldEvents.h"
+#include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -193,6 +198,67 @@ TEST_F(StorageTest, MoreCellsOpenWhenTheServerSaysSo) {
     // More than there are cells opens them all.
     push(msg::storageExpand, Fields().i16(500));
     EXPECT_EQ(storage.cells().all()[31].cellState, CellState::open);
+}
+
+}  // namespace
+}  // namespace nimbo
+
+namespace nimbo {
+namespace {
+
+/// The real world against the sandbox, which keeps the bag and the warehouse.
+class StorageRoundTripTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        enterWorld();
+        push(1202, checkIn());
+        loadMap(town);
+        takeSent();
+        useSandbox();
+        // What the sandbox sends a player who has just checked in.
+        auto& inventory = session().state<sandbox::Inventory>();
+        for (const auto place : {sandbox::Place::bag, sandbox::Place::equipment, sandbox::Place::storage}) {
+            for (const auto& [slot, item] : inventory.at(place)) sandbox::pushAdded(session(), place, slot, item);
+        }
+        settle();
+    }
+
+    GameKnapsack* bag() { return findWindow<GameKnapsack>(WindowId::knapsack); }
+    GameStorage* storage() { return findWindow<GameStorage>(WindowId::storage); }
+};
+
+TEST_F(StorageRoundTripTest, AnItemGoesIntoTheWarehouseAndComesBack) {
+    GameApp::sendCommand(msg::storageView);
+    settle();
+    ASSERT_NE(storage(), nullptr);
+    ASSERT_NE(bag(), nullptr);
+    EXPECT_EQ(bag()->screenID(), BagScreen::storage);
+    EXPECT_TRUE(showsPicture("props/400", bag()->cell(2)));
+    EXPECT_TRUE(showsPicture("props/560", storage()->cell(0)));
+    screenshot("storage_beside_bag");
+
+    tap(bag()->cell(2));
+    ASSERT_NE(findNode<GameKnapsackExt>(), nullptr);
+    tap(findNode<GameKnapsackExt>()->button(BagAction::store));
+    settle();
+    EXPECT_FALSE(showsPicture("props/400", bag()->cell(2)));
+    EXPECT_TRUE(showsPicture("props/400", storage()->cell(1)));
+    EXPECT_TRUE(GameData::getInstance().getGoodsMap(storageAt).snapshot().contains(1));
+    screenshot("storage_stored");
+
+    tap(storage()->cell(1));
+    tap(findNode<GameStorageExt>()->button(StorageAction::takeOut));
+    settle();
+    EXPECT_FALSE(showsPicture("props/400", storage()->cell(1)));
+    EXPECT_TRUE(showsPicture("props/400", bag()->cell(2)));
+
+    // Its details come from the server, beside nothing, as it is no equipment.
+    tap(storage()->cell(0));
+    tap(findNode<GameStorageExt>()->button(StorageAction::view));
+    settle();
+    EXPECT_TRUE(showsText("炼丹的材料"));
+    screenshot("storage_item_details");
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include "sandbox/server/features/Items.h"
+
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int checkIn = 1202, itemAdded = 1237, itemDeleted = 1238, itemChanged = 1239;
+
+Fields itemFields(int16_t slot, const Item& item) {
+    return Fields()
+        .i32(item.id)
+        .str(item.name)
+        .i16(slot)
+        .i16(item.count)
+        .i16(item.icon)
+        .i16(item.kind)
+        .i8(0)
+        .i8(0)
+        .i8(item.quality)
+        .i32(item.price)
+        .i8(item.category)
+        .i16(0)
+        .i8(0)
+        .i8(0)
+        .i8(item.level)
+        .i8(item.batch ? 1 : 0);
+}
+
+void pushEverything(Session& session) {
+    Inventory& inventory = session.state<Inventory>();
+    for (const Place place : {Place::bag, Place::equipment, Place::storage}) {
+        for (const auto& [slot, item] : inventory.at(place)) pushAdded(session, place, slot, item);
+    }
+}
+
+const Feature items([](Handlers& on) { on.after(checkIn, pushEverything); });
+
+}  // namespace
+
+Inventory::Inventory() {
+    bag[0] = {.id = newId(),
+              .name = "回春丹",
+              .count = 20,
+              .icon = 380,
+              .price = 30,
+              .batch = true,
+              .description = "恢复200点生命"};
+    bag[1] = {.id = newId(),
+              .name = "玄铁剑",
+              .count = 4,
+              .icon = 103,
+              .kind = 11,
+              .quality = 4,
+              .price = 400,
+              .category = 2,
+              .level = 20};
+    bag[2] = {.id = newId(),
+              .name = "红宝石",
+              .count = 12,
+              .icon = 400,
+              .quality = 3,
+              .price = 80,
+              .category = 3,
+              .description = "镶嵌后攻击+5"};
+    equipment[11] = {.id = newId(),
+                     .name = "青锋剑",
+                     .count = 1,
+                     .icon = 101,
+                     .kind = 11,
+                     .quality = 2,
+                     .price = 200,
+                     .category = 2,
+                     .level = 10};
+    equipment[12] = {.id = newId(), .name = "布衣", .count = 0, .icon = 200, .kind = 12, .price = 60, .category = 2};
+    storage[0] = {.id = newId(),
+                  .name = "灵芝",
+                  .count = 15,
+                  .icon = 560,
+                  .quality = 2,
+                  .price = 12,
+                  .category = 5,
+                  .description = "炼丹的材料"};
+}
+
+std::map<int16_t, Item>& Inventory::at(Place place) {
+    switch (place) {
+        case Place::equipment: return equipment;
+        case Place::storage: return storage;
+        default: return bag;
+    }
+}
+
+std::optional<int16_t> Inventory::freeSlot(Place place) {
+    const int16_t open = place == Place::storage ? storageOpenCells : bagOpenCells;
+    const auto& items = at(place);
+    for (int16_t slot = 0; slot < open; ++slot) {
+        if (!items.contains(slot)) return slot;
+    }
+    return std::nullopt;
+}
+
+const Item* Inventory::find(int32_t id) const {
+    for (const auto* items : {&bag, &equipment, &storage}) {
+        for (const auto& [slot, item] : *items) {
+            if (item.id == id) return &item;
+        }
+    }
+    return nullptr;
+}
+
+Fields listedItem(int16_t slot, const Item* item) {
+    if (!item) return Fields().i32(0).str("").i16(slot);
+    return itemFields(slot, *item);
+}
+
+void pushAdded(Session& session, Place place, int16_t slot, const Item& item) {
+    session.push(itemAdded, Fields().i8(static_cast<int8_t>(place)).add(itemFields(slot, item)));
+}
+
+void pushChanged(Session& session, Place place, int16_t slot, const Item& item) {
+    session.push(itemChanged, Fields().i8(static_cast<int8_t>(place)).add(itemFields(slot, item)));
+}
+
+void pushDeleted(Session& session, Place place, int16_t slot) {
+    session.push(itemDeleted, Fields().i8(static_cast<int8_t>(place)).i16(slot));
+}
+
+bool moveItem(Session& session, Place from, int16_t slot, Place to) {
+    Inventory& inventory = session.state<Inventory>();
+    auto& source = inventory.at(from);
+    const auto found = source.find(slot);
+    const std::optional<int16_t> free = inventory.freeSlot(to);
+    if (found == source.end() || !free) return false;
+    const Item item = found->second;
+    source.erase(found);
+    inventory.at(to)[*free] = item;
+    pushDeleted(session, from, slot);
+    pushAdded(session, to, *free, item);
+    return true;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "sandbox/server/Fields.h"
+
+namespace sandbox {
+
+class Session;
+
+/// An item as the server keeps it. Categories: 1 consumable, 2 equipment, 3 gem, 4 pet, 5 quest.
+struct Item {
+    int32_t id = 0;
+    std::string name;
+    int16_t count = 1;  ///< For equipment, the enhancement level.
+    int16_t icon = 0;
+    int16_t kind = 0;  ///< For equipment, the slot it is worn in.
+    int8_t quality = 1;
+    int32_t price = 0;
+    int8_t category = 1;
+    uint8_t level = 1;
+    bool batch = false;
+    std::string description;
+};
+
+/// Where items lie, by the item messages' codes.
+enum class Place : int8_t { bag = 0, equipment = 1, storage = 2 };
+
+/// A player's items by slot. New sessions start with a few of each.
+struct Inventory {
+    std::map<int16_t, Item> bag, equipment, storage;
+    int16_t bagCells = 36, bagOpenCells = 24;
+    int16_t storageCells = 48, storageOpenCells = 20;
+    int32_t lastId = 100;
+
+    Inventory();
+
+    std::map<int16_t, Item>& at(Place place);
+    /// The lowest free open cell of the bag or the warehouse.
+    std::optional<int16_t> freeSlot(Place place);
+    int32_t newId() { return ++lastId; }
+    /// Anywhere.
+    const Item* find(int32_t id) const;
+};
+
+/// An entry of a list of cells: id, name and slot, and the rest for an item.
+Fields listedItem(int16_t slot, const Item* item);
+/// The item messages.
+void pushAdded(Session& session, Place place, int16_t slot, const Item& item);
+void pushChanged(Session& session, Place place, int16_t slot, const Item& item);
+void pushDeleted(Session& session, Place place, int16_t slot);
+/// Moves an item, and tells the player.
+bool moveItem(Session& session, Place from, int16_t slot, Place to);
+
+}  // namespace sandbox
