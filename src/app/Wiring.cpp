@@ -1,21 +1,29 @@
 #include "app/Wiring.h"
 
-#include "app/WorldControlPanel.h"
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
 #include "character/warehouse/GameStorage.h"
 #include "core/GameManage.h"
 #include "core/net/PublicMsgHandler.h"
+#include "engine/services/Audio.h"
 #include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameHang.h"
+#include "hud/GameOptions.h"
+#include "hud/HudWorld.h"
 #include "login/GameCSRole.h"
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "world/Countdowns.h"
+#include "world/FeatureReplies.h"
 #include "world/GameTouchControl.h"
 #include "world/GameWorld.h"
+#include "world/TextNotices.h"
+#include "world/WorldAudio.h"
 #include "world/WorldHud.h"
+#include "world/WorldLayers.h"
 #include "world/WorldPlugins.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -35,6 +43,50 @@ void registerCharacterWindows() {
     windows.add<GameKnapsack>(WindowId::knapsack);
     windows.add<GameArticleInfo>(WindowId::articleInfo);
     windows.add<GameStorage>(WindowId::storage);
+}
+
+void registerHudWindows() {
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add<GameOptions>(WindowId::gameOption);
+    windows.add<GameHang>(WindowId::hangs);
+}
+
+/// The world on stage, found by its type, so that a stand-in world is never taken for one.
+GameWorld* liveWorld() {
+    return dynamic_cast<GameWorld*>(worldLayer());
+}
+
+void wireHud() {
+    worldPlugins().makeHud = [](GameWorld& world) -> Node* {
+        return make<GameControlPanel>(HudContext::fromWorld(world));
+    };
+    HudWorld& hud = hudWorld();
+    hud.cartoonPlaying = [] { return liveWorld() && liveWorld()->features().functionCartoon; };
+    hud.clearCounter = [](HudWorld::Counter counter) {
+        GameWorld* world = liveWorld();
+        if (!world) return;
+        FeatureReplies& counts = world->features();
+        switch (counter) {
+            case HudWorld::Counter::mission: counts.haveMissionNum = 0; break;
+            case HudWorld::Counter::activity: counts.haveActiveNum = 0; break;
+            case HudWorld::Counter::hangMachine: counts.haveHangMachineNum = 0; break;
+            case HudWorld::Counter::skill: counts.haveSkillNum = 0; break;
+        }
+    };
+    hud.inTransfer = [] { return liveWorld() && liveWorld()->transfer(); };
+    hud.stopFindPoint = [] {
+        if (GameWorld* world = liveWorld()) world->stop_FindPoint();
+    };
+    hud.musicOn = [] { return liveWorld() ? liveWorld()->sound().music : audio().musicPlaying(); };
+    hud.setMusic = [](bool on) {
+        GameWorld* world = liveWorld();
+        if (!world) return on ? audio().resumeMusic() : audio().pauseMusic();
+        world->sound().music = on;
+        on ? world->sound().resumeBackgroundMusic() : world->sound().pauseBackgroundMusic();
+    };
+    hud.textPopup = [](std::string_view text) {
+        if (GameWorld* world = liveWorld()) world->notices().playTextPopupWithContent(text, TextNotices::text);
+    };
 }
 
 void wireLoginScenes() {
@@ -68,8 +120,6 @@ void wireFeatureTable() {
 void wireWorld() {
     GameManage::getInstance().setSceneFactory(SceneType::world, &GameWorld::scene);
     wireFeatureTable();
-    worldPlugins().makeHud = [](GameWorld& world) -> Node* { return make<WorldControlPanel>(world); };
-    wireHudWorld();
     GameTouchControl::worldState = []() -> std::optional<GameTouchControl::WorldState> {
         const GameWorld* world = gameWorld();
         if (!world) return std::nullopt;
@@ -85,6 +135,8 @@ void wireWorld() {
 void wireGame() {
     wireLink();
     registerCharacterWindows();
+    registerHudWindows();
+    wireHud();
     wireLoginScenes();
     wireWorld();
 }

@@ -31,6 +31,11 @@
 #include "widgets/text/TTCounterDown.h"
 #include "windows/GoodsCell.h"
 #include "windows/Window.h"
+#include "world/Countdowns.h"
+#include "world/FeatureReplies.h"
+#include "world/GameWorld.h"
+#include "world/MapInfo.h"
+#include "world/QuestStore.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/Windows.h"
@@ -40,6 +45,7 @@ namespace nimbo {
 namespace {
 
 constexpr int16_t teamUpdate = 1227;
+constexpr int64_t lowHpShare = 15;
 
 GameSpriteManage* spriteManage() {
     return GameData::getInstance().getManage<GameSpriteManage>();
@@ -79,7 +85,35 @@ constexpr int hangSlot = 95;
 
 }  // namespace
 
-GameControlPanel::GameControlPanel(HudContext context) : context_(std::move(context)) {
+HudContext HudContext::fromWorld(const GameWorld& world) {
+    HudContext context;
+    if (const MapInfoStruct* map = world.getCurMapInfoStruct()) {
+        context.mapType = map->mapType;
+        context.mapName = map->mapName;
+        context.mapPicture = map->mapFileId;
+    }
+    const FeatureReplies& features = world.features();
+    context.shortcutSkills = features.keySkills();
+    context.checkInReady = features.haveCheckInOk != 0;
+    context.firstTopUpDone = features.isFirstTopup;
+    context.activityCount = features.haveActiveNum;
+    context.mailCount = features.haveMailNum;
+    context.hangMachineCount = features.haveHangMachineNum;
+    context.skillCount = features.haveSkillNum;
+    const QuestStore& quests = world.quests();
+    context.quests = quests.lists();
+    context.hasQuestLists = !context.quests.empty();
+    if (quests.isChangeAcceptMission) {
+        context.accepted = MemberOfMission{.missionId = quests.curAcceptMissionID, .acceptType = quests.curAcceptType};
+    }
+    context.giftCountdown = world.countdowns().record(Countdowns::onlineGift).seconds;
+    return context;
+}
+
+GameControlPanel::GameControlPanel(HudContext context) : context_(std::move(context)) {}
+
+void GameControlPanel::gameInit() {
+    if (child(portraitTag)) return;
     const Size screen = size();
     const int8_t mapType = context_.mapType;
     const bool event = maptype::isEvent(mapType);
@@ -115,7 +149,7 @@ GameControlPanel::GameControlPanel(HudContext context) : context_(std::move(cont
     teamPanel->setVisible(!event);
     auto* questTracker =
         add(make<QuestTracker>(), {.at = {0, screen.height - 110}, .z = trackerTag, .tag = trackerTag});
-    questTracker->showLists(context_.quests, context_.hasQuestLists);
+    questTracker->showLists(context_.quests, context_.hasQuestLists, context_.accepted ? &*context_.accepted : nullptr);
     questTracker->setVisible(!event);
 
     if (Sprite* skillBar = getSprite("ncontrolPanel/skillBg")) {
@@ -279,6 +313,26 @@ void GameControlPanel::playCombatEffect(uint32_t gain) {
                                        number->detach();
                                    }
                                })}));
+}
+
+void GameControlPanel::setHaemalStand(int, int bar, int32_t value, int32_t maximum) {
+    if (PortraitFrame* frame = portrait()) {
+        frame->setHaemalStand(bar == 0 ? PortraitFrame::Bar::hp : PortraitFrame::Bar::mp, value, maximum);
+    }
+}
+
+void GameControlPanel::setLevel(int level) {
+    if (PortraitFrame* frame = portrait()) frame->setLevel(level);
+}
+
+void GameControlPanel::setVipLevel(int level) {
+    if (PortraitFrame* frame = portrait()) frame->setVipLevel(level);
+}
+
+void GameControlPanel::playLowHpPromptAction() {
+    const auto* role = GameData::getInstance().getPlayer<GameRole>();
+    const int64_t share = role && role->maxHp > 0 ? int64_t{role->hp} * 100 / role->maxHp : 0;
+    playLowHpPromptAction(share > 0 && share < lowHpShare);
 }
 
 void GameControlPanel::playLowHpPromptAction(bool on) {
@@ -655,16 +709,24 @@ Node* GameControlPanel::featureIcon(int id) const {
     return nullptr;
 }
 
-void GameControlPanel::showCount(int id, int8_t count) {
-    Node* icon = featureIcon(id);
-    switch (id) {
-        case feature::daily: updateIconButtonWithNum(icon, count, true, false); break;
-        case feature::skill: updateIconButtonWithNum(icon, count, false, true); break;
-        default: updateIconButtonWithNum(icon, count, true, true); break;
-    }
+void GameControlPanel::showIconCount(int8_t id, int count, bool showEffect, bool showCount) {
+    updateIconButtonWithNum(featureIcon(id), static_cast<int8_t>(std::clamp(count, -128, 127)), showEffect, showCount);
 }
 
-void GameControlPanel::reSetFunction(int id) {
+void GameControlPanel::showFirstTopup(bool done) {
+    context_.firstTopUpDone = done;
+    Node* panel = child(middleIconsTag);
+    if (!panel) return;
+    showIf(panel->child(feature::rechargeGift), !done);
+    showIf(panel->child(feature::vipRecharge), done);
+}
+
+Point GameControlPanel::upperIconSlot(int slot) const {
+    Node* panel = child(upperIconsTag);
+    return panel ? panel->toWorld(featureIcons().getFunctionPosXYPosition(slot)) : Point{};
+}
+
+void GameControlPanel::reSetFunction(int8_t id) {
     if (id > feature::soulStar) return;
     Node* panel = nullptr;
     Node* skillBar = child(skillBarTag);
@@ -712,7 +774,7 @@ void GameControlPanel::buildExitNode() {
     clock->setVisible(shown);
 }
 
-void GameControlPanel::updateTime(int8_t kind, int seconds) {
+void GameControlPanel::updateTime(int8_t kind, int32_t seconds) {
     if (kind == 2) {
         auto* clock = childAs<SkLabelExtHTML>(countdownTag);
         if (!clock) return;
@@ -804,7 +866,50 @@ LoudspeakerBar* GameControlPanel::loudspeaker() const {
     return childAs<LoudspeakerBar>(loudspeakerTag);
 }
 
-void GameControlPanel::onGetMissionListCallBack(const QuestLists& lists, const TrackedQuest* accepted) {
+void GameControlPanel::onGetMissionListCallBack(const MissionLists& lists) {
+    onGetMissionListCallBack(lists, context_.accepted ? &*context_.accepted : nullptr);
+}
+
+void GameControlPanel::onGetMissionListUpCallBack(const MemberOfMission& quest) {
+    if (QuestTracker* questTracker = tracker()) questTracker->onGetMissionListUpCallBack(quest);
+}
+
+std::vector<int32_t> GameControlPanel::getShortcutAsTeamVtr() const {
+    std::vector<int32_t> ids;
+    if (const TeamPanel* panel = team()) {
+        for (const ShortcutAsTeam& member : panel->members()) ids.push_back(member.id);
+    }
+    return ids;
+}
+
+void GameControlPanel::onTeamBeCancelCallBack() {
+    if (TeamPanel* panel = team()) panel->onTeamBeCancelCallBack();
+}
+
+void GameControlPanel::resetMonsterInSmallMapPaenel() {
+    if (SmallMap* map = smallMap()) map->resetMonsterInSmallMapPaenel();
+}
+
+void GameControlPanel::updateNpcStatusInSmallMap(int16_t npcId, int8_t status) {
+    if (SmallMap* map = smallMap()) map->updateNpcStatusInSmallMap(npcId, status);
+}
+
+void GameControlPanel::addOtherPlayerInSmallMapPanel(int32_t playerId) {
+    if (SmallMap* map = smallMap()) map->addOtherPlayerInSmallMapPanel(playerId);
+}
+
+bool GameControlPanel::isHRockerEntered() const {
+    const HRocker* joystick = rocker();
+    // A fixed joystick is always in use; a floating one only while a finger holds it.
+    return joystick && (!joystick->followRole() || joystick->visible());
+}
+
+bool GameControlPanel::isJumpBtnEntered() const {
+    const GameShortcut* shortcut = pad();
+    return shortcut && shortcut->isEnterJumpBtn();
+}
+
+void GameControlPanel::onGetMissionListCallBack(const MissionLists& lists, const MemberOfMission* accepted) {
     context_.quests = lists;
     context_.hasQuestLists = true;
     if (QuestTracker* questTracker = tracker()) questTracker->showLists(lists, true, accepted);

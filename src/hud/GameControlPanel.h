@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "hud/HudRecords.h"
 #include "hud/TargetFrame.h"
+#include "world/WorldHud.h"
 #include "world/sprites/SpriteSeams.h"
 
 namespace nimbo {
@@ -27,7 +28,7 @@ class TTCounterDown;
 /// pad, the joystick, the small map, the quest tracker and team, the chat strip and the offers of better items. It
 /// has two modes: icons, with the panels in place, and skills, with them slid away and the skill column in view. A
 /// vertical swipe across it, or a tap on the portrait, switches them.
-class GameControlPanel : public Layer, public SpriteHud {
+class GameControlPanel : public Layer, public WorldHud, public SpriteHud {
 public:
     /// The children, each at a z equal to its tag.
     enum Child {
@@ -60,7 +61,9 @@ public:
     static constexpr float rockerRadius = 38;
     static constexpr int swipeLength = 30;
 
+    /// Builds nothing until `gameInit`, which the world calls once the panel is in it.
     explicit GameControlPanel(HudContext context);
+    void gameInit() override;
 
     /// The control panel of the world on stage, or null.
     static GameControlPanel* current();
@@ -74,13 +77,21 @@ public:
     void setDownIconsVisable(bool show);
     void changeDownIconAndSkillIcon();
     void clearControlPanelExt();
+    void closeMorePanel() override { clearControlPanelExt(); }
 
     // The portrait.
     PortraitFrame* portrait() const;
-    void updatePortraitBuffer(int64_t actionStatus);
+    void updatePortraitBuffer(int64_t actionStatus) override;
     void setPortaitExp(float percent);
-    void setCombatValue(uint32_t value);
-    void playCombatEffect(uint32_t gain);
+    void setExpPercent(int percent) override { setPortaitExp(static_cast<float>(percent)); }
+    /// Bar 0 is life and 1 magic; the bar works out its share itself.
+    void setHaemalStand(int percent, int bar, int32_t value, int32_t maximum) override;
+    void setLevel(int level) override;
+    void setVipLevel(int level) override;
+    void setCombatValue(uint32_t value) override;
+    void playCombatEffect(uint32_t gain) override;
+    /// The red pulse while life is low, from the own role's life.
+    void playLowHpPromptAction() override;
     void playLowHpPromptAction(bool on);
 
     // The target frames.
@@ -95,21 +106,26 @@ public:
 
     // The skill column and the pad.
     void makeDownIconSkills(const std::vector<uint32_t>& skillIds);
+    void makeDownIconSkills(const std::vector<uint32_t>& skillIds, int) override { makeDownIconSkills(skillIds); }
     void makeDownIconSkillCds(int32_t skillId) override;
     GameShortcut* pad() const;
     SkButton* skillButton(int32_t skillId) const;
     HRocker* rocker() const;
 
     // The feature icons.
-    void upDataUpIconPanel();
-    void upDataDownIconPanel();
-    void reSetFunction(int id);
+    void upDataUpIconPanel() override;
+    void upDataDownIconPanel() override;
+    void reSetFunction(int8_t id) override;
+    bool hasUpperPanel() const override { return child(upperIconsTag) != nullptr; }
+    Point upperIconSlot(int slot) const override;
+    void showIconCount(int8_t id, int count, bool showEffect, bool showCount) override;
+    void showFirstTopup(bool done) override;
+    /// The merchant's icon, while the role stands beside him.
     void setIconVisible(bool show);
+    void setIconVisible(int, bool show) override { setIconVisible(show); }
     /// The icon of a feature in any of the three panels, or null.
     Node* featureIcon(int id) const;
     int curIconIdx() const { return curIconIdx_; }
-    /// Badge counts as the world learns them.
-    void showCount(int id, int8_t count);
 
     // The small map, the tracker and team, the chat and the offers.
     SmallMap* smallMap() const;
@@ -117,10 +133,20 @@ public:
     TeamPanel* team() const;
     ChatStrip* chatStrip() const;
     LoudspeakerBar* loudspeaker() const;
-    void onGetMissionListCallBack(const QuestLists& lists, const TrackedQuest* accepted = nullptr);
+    void onGetMissionListCallBack(const MissionLists& lists) override;
+    void onGetMissionListCallBack(const MissionLists& lists, const MemberOfMission* accepted);
+    void onGetMissionListUpCallBack(const MemberOfMission& quest) override;
     void setGarbageShow(const std::vector<EquipOffer>& offers);
     /// One second of the dungeon's clock (kind 2) or of the online gift's (kind 3).
-    void updateTime(int8_t kind, int seconds);
+    void updateTime(int8_t kind, int32_t seconds) override;
+    std::vector<int32_t> getShortcutAsTeamVtr() const override;
+    void onTeamBeCancelCallBack() override;
+    void resetMonsterInSmallMapPaenel() override;
+    void updateNpcStatusInSmallMap(int16_t npcId, int8_t status) override;
+    void addOtherPlayerInSmallMapPanel(int32_t playerId) override;
+    /// For the touch filter: a finger on the joystick, or one holding the jump button.
+    bool isHRockerEntered() const override;
+    bool isJumpBtnEntered() const override;
     void onLauchSmallMapCallBack();
     void updateSmallMapPanel() override;
     void addNpcInSmallMapPanel(const MemberOfNpc& npc) override;

@@ -30,6 +30,7 @@ Node* optionButton(std::string_view markup) {
     Sprite* bar = getSprite(npic(5337));
     auto* face = make<Node>();
     face->setSize(sizeOf(bar));
+    face->setAnchor(anchor::center);
     face->add(bar, {.at = face->size().center(), .tag = barTag});
     face->add(getSprite(npic(5340)), {.at = {0, face->height() / 2}, .anchor = anchor::left, .z = 1, .tag = boxTag});
     if (bar) {

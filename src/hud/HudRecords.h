@@ -2,10 +2,15 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "world/SystemRecords.h"
+
 namespace nimbo {
+
+class GameWorld;
 
 /// The kinds of map that change what the control panel shows.
 namespace maptype {
@@ -44,19 +49,6 @@ struct EquipOffer {
     bool operator==(const EquipOffer&) const = default;
 };
 
-/// One quest of the quest lists, as the tracker shows it.
-struct TrackedQuest {
-    int32_t id = -1;
-    int8_t type = -1;
-    int8_t state = 0;  ///< The list it belongs to: 0, 1 or 4.
-    std::string text;  ///< Mark-up.
-
-    bool operator==(const TrackedQuest&) const = default;
-};
-
-/// The quest lists by their key 0, 1 or 4.
-using QuestLists = std::map<int8_t, std::vector<TrackedQuest>>;
-
 /// A member of the player's team, as message 1227 gives it.
 struct ShortcutAsTeam {
     int32_t id = 0;
@@ -71,6 +63,8 @@ struct ShortcutAsTeam {
 
 /// What the world knows that the control panel shows when it is built.
 struct HudContext {
+    static HudContext fromWorld(const GameWorld& world);
+
     int8_t mapType = 0;
     std::string mapName;
     int mapPicture = 0;
@@ -78,8 +72,10 @@ struct HudContext {
     std::vector<HudChatLine> chatRoll;
     std::vector<HudChatLine> loudspeaker;
     std::vector<EquipOffer> offers;
-    QuestLists quests;
+    MissionLists quests;
     bool hasQuestLists = false;
+    /// The quest just accepted, which the tracker shows first.
+    std::optional<MemberOfMission> accepted;
     int giftCountdown = -1;  ///< Seconds until the online gift; -1 for none.
     bool checkInReady = false;
     bool firstTopUpDone = false;

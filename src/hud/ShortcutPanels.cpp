@@ -33,7 +33,7 @@ int roleLevel() {
     return player ? player->level : 0;
 }
 
-const std::vector<TrackedQuest>* chosenList(const QuestLists& lists) {
+const std::vector<MemberOfMission>* chosenList(const MissionLists& lists) {
     for (int8_t key : {acceptedList, openList}) {
         const auto found = lists.find(key);
         if (found != lists.end() && !found->second.empty()) return &found->second;
@@ -52,7 +52,7 @@ QuestTracker::QuestTracker() {
     setSize(trackerSize);
 }
 
-void QuestTracker::showLists(const QuestLists& lists, bool hasLists, const TrackedQuest* accepted) {
+void QuestTracker::showLists(const MissionLists& lists, bool hasLists, const MemberOfMission* accepted) {
     removeChildren();
     text_ = nullptr;
     list_ = nullptr;
@@ -63,12 +63,12 @@ void QuestTracker::showLists(const QuestLists& lists, bool hasLists, const Track
             {.at = {button->width() / 2 + 10, button->height() / 2}, .z = emptyButtonTag, .tag = emptyButtonTag});
         return;
     }
-    const std::vector<TrackedQuest>* list = chosenList(lists);
+    const std::vector<MemberOfMission>* list = chosenList(lists);
     if (!list || list->empty()) return;
     for (int8_t kind : urgentKinds) {
-        for (const TrackedQuest& quest : *list) {
-            const bool isAccepted = accepted && accepted->id == quest.id && accepted->type == kind;
-            if (quest.type == kind || isAccepted) {
+        for (const MemberOfMission& quest : *list) {
+            const bool isAccepted = accepted && accepted->missionId == quest.missionId && accepted->acceptType == kind;
+            if (quest.acceptType == kind || isAccepted) {
                 setShortcutTaskItem(quest);
                 return;
             }
@@ -77,7 +77,7 @@ void QuestTracker::showLists(const QuestLists& lists, bool hasLists, const Track
     setShortcutTaskItem(list->back());
 }
 
-Node* QuestTracker::makeShortcutTaskItem(const TrackedQuest& quest) {
+Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     Sprite* back = getSpriteWithFileNameFromCache(HD_PNG("tb02"));
     auto* item = make<Node>();
     item->setSize(sizeOf(back));
@@ -123,7 +123,7 @@ Node* QuestTracker::makeShortcutTaskItem(const TrackedQuest& quest) {
     return item;
 }
 
-void QuestTracker::setShortcutTaskItem(const TrackedQuest& quest) {
+void QuestTracker::setShortcutTaskItem(const MemberOfMission& quest) {
     tracked_ = quest;
     if (text_) {
         text_->setString(quest.text);
@@ -134,26 +134,28 @@ void QuestTracker::setShortcutTaskItem(const TrackedQuest& quest) {
     add(makeShortcutTaskItem(quest), {.z = itemTag, .tag = itemTag});
 }
 
-void QuestTracker::onGetMissionListUpCallBack(const TrackedQuest& quest) {
-    if (quest.id == tracked_.id) setShortcutTaskItem(quest);
+void QuestTracker::onGetMissionListUpCallBack(const MemberOfMission& quest) {
+    if (quest.missionId == tracked_.missionId) setShortcutTaskItem(quest);
 }
 
-void QuestTracker::onGetMissionChangeCallBack(const QuestLists& lists, int8_t key, int32_t id) {
+void QuestTracker::onGetMissionChangeCallBack(const MissionLists& lists, int8_t key, int32_t id) {
     const auto list = lists.find(key);
     if (list == lists.end()) return;
-    for (const TrackedQuest& quest : list->second) {
-        if (quest.id == id) return setShortcutTaskItem(quest);
+    for (const MemberOfMission& quest : list->second) {
+        if (quest.missionId == id) return setShortcutTaskItem(quest);
     }
 }
 
 void QuestTracker::openQuestWindow(bool fromEmpty) {
-    gotoTask({.type = tracked_.type, .id = tracked_.id, .isFinished = fromEmpty ? doneList : tracked_.state});
+    gotoTask({.type = tracked_.acceptType,
+              .id = tracked_.missionId,
+              .isFinished = fromEmpty ? doneList : tracked_.listKind});
     GameGc::show(msg::questList);
     GameApp::send_Mission_List();
 }
 
 void QuestTracker::goToTarget(int8_t how) {
-    askAndWait(questGuideCommand, how, tracked_.id, 1);
+    askAndWait(questGuideCommand, how, tracked_.missionId, 1);
 }
 
 TeamPanel::TeamPanel() {

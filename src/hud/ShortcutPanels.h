@@ -24,25 +24,25 @@ public:
 
     /// Shows the first quest of the most urgent kind, else the list's last; `accepted` names a quest just taken on,
     /// which counts as of its kind whatever the list says.
-    void showLists(const QuestLists& lists, bool hasLists, const TrackedQuest* accepted = nullptr);
+    void showLists(const MissionLists& lists, bool hasLists, const MemberOfMission* accepted = nullptr);
     /// Redraws the tracked quest when it changed.
-    void onGetMissionListUpCallBack(const TrackedQuest& quest);
+    void onGetMissionListUpCallBack(const MemberOfMission& quest);
     /// A quest was accepted: it becomes the tracked one when the lists hold it.
-    void onGetMissionChangeCallBack(const QuestLists& lists, int8_t key, int32_t id);
+    void onGetMissionChangeCallBack(const MissionLists& lists, int8_t key, int32_t id);
 
-    const TrackedQuest& tracked() const { return tracked_; }
+    const MemberOfMission& tracked() const { return tracked_; }
     SkLabelExtHTML* text() const { return text_; }
 
     /// The level up to which the tracker points at itself.
     static constexpr int guidedLevel = 15;
 
 private:
-    void setShortcutTaskItem(const TrackedQuest& quest);
-    Node* makeShortcutTaskItem(const TrackedQuest& quest);
+    void setShortcutTaskItem(const MemberOfMission& quest);
+    Node* makeShortcutTaskItem(const MemberOfMission& quest);
     void openQuestWindow(bool fromEmpty);
     void goToTarget(int8_t how);
 
-    TrackedQuest tracked_;
+    MemberOfMission tracked_;
     SkLabelExtHTML* text_ = nullptr;
     GameTableView* list_ = nullptr;
 };

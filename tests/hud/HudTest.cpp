@@ -1,3 +1,5 @@
+#include "support/game/HudTest.h"
+
 #include "core/data/GameData.h"
 #include "core/storage/GameDataBase.h"
 #include "core/wire/MessageIds.h"
@@ -9,7 +11,6 @@
 #include "hud/GameQuickEquipment.h"
 #include "hud/GameShortcut.h"
 #include "hud/HRocker.h"
-#include "hud/HudFixture.h"
 #include "hud/HudWorld.h"
 #include "hud/PortraitFrame.h"
 #include "hud/ShortcutPanels.h"
@@ -18,6 +19,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "world/WorldLayers.h"
+#include "world/actors/GameRole.h"
 
 namespace nimbo {
 namespace {
@@ -392,15 +394,17 @@ TEST_F(HudTest, TheTrackerFollowsTheMostUrgentQuest) {
     QuestTracker& tracker = *panel.tracker();
     EXPECT_NE(tracker.child(QuestTracker::emptyButtonTag), nullptr);
 
-    panel.onGetMissionListCallBack({{1, {}}, {0, {}}, {4, {{.id = 9, .type = 1, .state = 4, .text = "完成"}}}});
-    EXPECT_EQ(tracker.tracked().id, 9);
+    panel.onGetMissionListCallBack(
+        {{1, {}}, {0, {}}, {4, {{.missionId = 9, .acceptType = 1, .listKind = 4, .text = "完成"}}}});
+    EXPECT_EQ(tracker.tracked().missionId, 9);
     panel.onGetMissionListCallBack({{1,
-                                     {{.id = 1, .type = 1, .text = "支线"},
-                                      {.id = 2, .type = 5, .text = "日常"},
-                                      {.id = 3, .type = 3, .text = "主线"}}}});
-    EXPECT_EQ(tracker.tracked().id, 3);
-    panel.onGetMissionListCallBack({{1, {{.id = 1, .type = 1, .text = "甲"}, {.id = 2, .type = 2, .text = "乙"}}}});
-    EXPECT_EQ(tracker.tracked().id, 2);
+                                     {{.missionId = 1, .acceptType = 1, .text = "支线"},
+                                      {.missionId = 2, .acceptType = 5, .text = "日常"},
+                                      {.missionId = 3, .acceptType = 3, .text = "主线"}}}});
+    EXPECT_EQ(tracker.tracked().missionId, 3);
+    panel.onGetMissionListCallBack(
+        {{1, {{.missionId = 1, .acceptType = 1, .text = "甲"}, {.missionId = 2, .acceptType = 2, .text = "乙"}}}});
+    EXPECT_EQ(tracker.tracked().missionId, 2);
 
     takeSent();
     tap(tracker.text());

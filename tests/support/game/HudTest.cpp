@@ -1,10 +1,12 @@
-#include "hud/HudFixture.h"
+#include "support/game/HudTest.h"
 
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
 #include "hud/FeatureIcons.h"
 #include "world/WorldLayers.h"
+#include "world/actors/GameRole.h"
+#include "world/map/GameMap.h"
 
 namespace nimbo {
 
@@ -24,7 +26,7 @@ GameControlPanel& HudTest::showHud(HudContext context, int mapPicture) {
                                     .combatValue = 12345,
                                     .skillIdVtr = {1101, 1201, 1301}};
     data.loadSkillTables(0);
-    world_ = showScreen(make<SpriteTestWorld>());
+    world_ = showScreen(make<HudTestWorld>());
     world_->type = context.mapType;
     // Nothing reads the world through this pointer: the look-ups go by the running scene.
     data.world = reinterpret_cast<GameWorld*>(world_);
@@ -47,6 +49,7 @@ GameControlPanel& HudTest::showHud(HudContext context, int mapPicture) {
     if (context.mapName.empty()) context.mapName = "新手村";
     context.mapPicture = mapPicture;
     hud_ = addToWorld(make<GameControlPanel>(std::move(context)), WorldChild::hud);
+    hud_->gameInit();
     wait(1.1f);
     return *hud_;
 }

@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+
+#include "core/net/GameNetEngine.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "support/game/HudTest.h"
+#include "widgets/SkButton.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/registry/GameOtherGui.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+/// One registered window: what it is opened with, the replies that the server gives it when it opens, and those that
+/// the world hands on to it.
+struct WindowRow {
+    WindowId id;
+    std::vector<sandbox::Reply> samples;
+    std::vector<sandbox::Reply> forwarded = {};
+    WindowArguments arguments = {};
+};
+
+void PrintTo(const WindowRow& row, std::ostream* out) {
+    *out << "window " << static_cast<int>(row.id);
+}
+
+Fields bagView(int cells, int open, int screen) {
+    return Fields().i16(cells).i16(open).i16(screen).i32(0);
+}
+
+Fields potionView() {
+    return Fields()
+        .i8(0)
+        .i32(501)
+        .str("回春丹")
+        .i16(540)
+        .i8(12)
+        .i8(2)
+        .i16(0)
+        .str("<html><t>恢复少量生命<t/><html/>")
+        .str("双击使用")
+        .str("");
+}
+
+/// A new window joins the walk with one row.
+const std::vector<WindowRow>& windowRows() {
+    static const std::vector<WindowRow> rows = {
+        {WindowId::knapsack, {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}}},
+        {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
+        {WindowId::gameOption, {}},
+        {WindowId::hangs, {}},
+    };
+    return rows;
+}
+
+/// Sees every touch that reaches the map, and takes none from it.
+class MapProbe : public Node {
+public:
+    MapProbe() { listenForTouches({.priority = priority::scene, .swallows = false}); }
+    bool touchBegan(const Touch&) override {
+        ++taps;
+        return false;
+    }
+    int taps = 0;
+};
+
+std::set<int> listenedIds() {
+    std::set<int> ids;
+    for (int id = 1000; id < 3000; ++id) {
+        if (GameNetEngine::getInstance().hasListener(static_cast<MessageId>(id))) ids.insert(id);
+    }
+    return ids;
+}
+
+class RegistryWalkTest : public HudTest, public testing::WithParamInterface<WindowRow> {};
+
+TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
+    const WindowRow& row = GetParam();
+    showHud({.mapType = 0});
+    auto* probe = scene().add(make<MapProbe>());
+    step();
+    const std::set<int> listenedBefore = listenedIds();
+    const size_t nodesBefore = Node::liveCount();
+
+    Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+    ASSERT_NE(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " is not registered";
+    pushAll(row.samples);
+    for (const sandbox::Reply& reply : row.forwarded) {
+        BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
+        window->receiveForwarded(packet);
+    }
+    wait(0.5f);
+    const std::string name = fmt::format("window-{:02d}", static_cast<int>(row.id));
+    screenshot(name);
+    if (auto* tabs = findNode<TabBar>(window.get())) {
+        for (int tab = 1; tab < tabs->itemCount(); ++tab) {
+            tabs->select(tab);
+            settle();
+            screenshot(fmt::format("{}-tab{}", name, tab));
+        }
+    }
+
+    const int tapsBefore = probe->taps;
+    tap(Point{240, 40});
+    EXPECT_EQ(probe->taps, tapsBefore) << "the open window keeps the map from taps";
+
+    auto* frame = findNode<WindowFrame>(window.get());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->closeButton(), nullptr);
+    tap(frame->closeButton());
+    wait(0.5f);
+
+    EXPECT_EQ(window.get(), nullptr);
+    EXPECT_EQ(windowContainer(), nullptr);
+    EXPECT_FALSE(isWindowOpen(row.id));
+    EXPECT_EQ(listenedIds(), listenedBefore);
+    step(2);
+    EXPECT_LE(Node::liveCount(), nodesBefore) << "every node of the window has gone, and its timers with it";
+    tap(Point{240, 40});
+    EXPECT_EQ(probe->taps, tapsBefore + 1) << "the map takes taps again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, RegistryWalkTest, testing::ValuesIn(windowRows()),
+                         [](const testing::TestParamInfo<WindowRow>& info) {
+                             return fmt::format("window{}", static_cast<int>(info.param.id));
+                         });
+
+TEST_F(RegistryWalkTest, EveryRegisteredWindowHasARow) {
+    std::set<WindowId> rows;
+    for (const WindowRow& row : windowRows()) rows.insert(row.id);
+    for (WindowId id : WindowRegistry::getInstance().registered()) {
+        EXPECT_TRUE(rows.contains(id)) << "window " << static_cast<int>(id) << " needs a row";
+    }
+}
+
+}  // namespace
+}  // namespace nimbo
