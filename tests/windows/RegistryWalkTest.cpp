@@ -48,6 +48,7 @@ Fields potionView() {
 const std::vector<WindowRow>& windowRows() {
     static const std::vector<WindowRow> rows = {
         {WindowId::knapsack, {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}}},
+        {WindowId::storage, {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}}},
         {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
         {WindowId::gameOption, {}},
         {WindowId::hangs, {}},
