@@ -1,11 +1,13 @@
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include <SDL_locale.h>
+#include <unistd.h>
 
 #include "app/AppDelegate.h"
 #include "engine/scene/Stage.h"
@@ -13,6 +15,7 @@
 #include "host/desktop/DesktopOptions.h"
 #include "host/desktop/DesktopWindow.h"
 #include "host/machine/MachineBridge.h"
+#include "platform/CrashHandler.h"
 #include "platform/Log.h"
 
 namespace nimbo {
@@ -52,8 +55,18 @@ void checkDirectories(const DesktopOptions& options) {
     if (error) throw std::runtime_error(fmt::format("no data directory at {}: {}", options.data, error.message()));
 }
 
+/// Nobody collects dumps from a desktop: the player is told where it lies.
+bool reportDump(const MinidumpDescriptor& descriptor, void*, bool succeeded) {
+    const std::string_view opening = succeeded ? "nimbo: crashed; the dump is " : "nimbo: crashed; no dump at ";
+    [[maybe_unused]] auto written = write(STDERR_FILENO, opening.data(), opening.size());
+    written = write(STDERR_FILENO, descriptor.path, std::strlen(descriptor.path));
+    written = write(STDERR_FILENO, "\n", 1);
+    return succeeded;
+}
+
 void play(const DesktopOptions& options) {
     checkDirectories(options);
+    installCrashHandler(options.data, reportDump);
     DesktopWindow window(options.width, options.height);
 
     std::vector<Message> messages;  // shown between frames, as a box holds up whoever opens it

@@ -1,0 +1,94 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/JavaPaths.h"
+#include "support/engine/EngineTest.h"
+
+namespace nimbo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+struct JavaRun {
+    std::vector<std::string> lines;
+    int status = -1;
+
+    int count(std::string_view part) const {
+        return static_cast<int>(
+            std::ranges::count_if(lines, [&](const auto& line) { return line.find(part) != std::string::npos; }));
+    }
+};
+
+/// Runs the game in a JVM that checks every JNI call, as a phone's activity would, for that many frames a surface.
+/// `withDevice` puts the SDK centre and the activity's classes on the class path.
+JavaRun runInJava(bool withDevice, int frames) {
+    const fs::path writable = fs::temp_directory_path() / fmt::format("nimbo-java-{}-{}", getpid(), withDevice);
+    fs::remove_all(writable);
+    fs::create_directories(writable);
+    std::string classPath = fmt::format("{}/game", java_test::classes);
+    if (withDevice) classPath += fmt::format(":{}/device", java_test::classes);
+    // The VM takes faults of its own for its null checks; with its signals chained, it hands the crash handler only
+    // the others, as a phone's runtime does.
+    std::string preload = java_test::signalChaining;
+    if (*java_test::sanitizerRuntime) preload = fmt::format("{} {}", java_test::sanitizerRuntime, preload);
+    const std::string command = fmt::format(
+        "LD_PRELOAD='{}' ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1 LP_NUM_THREADS=0 "
+        "timeout 120 '{}' -Xcheck:jni -Xss8m -cp '{}' com.Velkora5.nimbo.test.Launch '{}' '{}' '{}' '{}/' {} 2>&1",
+        preload, java_test::java, classPath, java_test::gameLibrary, java_test::surfaceLibrary,
+        EngineTest::resourceDirectory(), writable.string(), frames);
+    JavaRun run;
+    FILE* output = popen(command.c_str(), "r");
+    std::string text;
+    char buffer[4096];
+    for (size_t count; (count = fread(buffer, 1, sizeof buffer, output)) > 0;) text.append(buffer, count);
+    run.status = pclose(output);
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        run.lines.push_back(text.substr(start, end - start));
+    }
+    fs::remove_all(writable);
+    return run;
+}
+
+TEST(JavaHostTest, TheGameRunsInAJvmAndItsCallsArrive) {
+    const JavaRun run = runInJava(true, 60);
+    ASSERT_EQ(run.status, 0) << testing::PrintToString(run.lines);
+    EXPECT_THAT(run.lines, IsSupersetOf({"launched", "surface again", "back key true", "done"}));
+    for (const auto& line : run.lines) {
+        EXPECT_THAT(line, AllOf(Not(HasSubstr("WARNING")), Not(HasSubstr("FATAL")), Not(HasSubstr("Exception"))));
+    }
+
+    // Every launch clears the five reminders and schedules them again.
+    EXPECT_EQ(run.count("call clearLocalNotification"), 5);
+    EXPECT_EQ(run.count("call showNotification"), 5);
+    EXPECT_THAT(run.lines,
+                Contains("call showNotification | 云砂境5的仙境遗迹已经开启了，获得大量宝石提纯石的机会可别错过了！ | "
+                         "活动 | 19 | 1 | true | 19172440"));
+    EXPECT_THAT(
+        run.lines,
+        Contains("call showNotification | 世界boss‘洛图’开始进攻云砂境5的世界了，各位冒险家赶紧登录击杀boss吧！ "
+                 "| 活动 | 13 | 1 | true | 19172443"));
+    EXPECT_EQ(run.count("off the rendering thread"), 0);
+}
+
+TEST(JavaHostTest, WithoutTheDeviceClassesTheGameGoesOnAndSaysSo) {
+    const JavaRun run = runInJava(false, 60);
+    ASSERT_EQ(run.status, 0) << testing::PrintToString(run.lines);
+    EXPECT_THAT(run.lines, IsSupersetOf({"launched", "surface again", "done"}));
+    for (const auto& line : run.lines) EXPECT_THAT(line, AllOf(Not(HasSubstr("WARNING")), Not(HasSubstr("FATAL"))));
+    EXPECT_EQ(run.count("can't find method 'SkClearLocalNotification_android'"), 5);
+    EXPECT_EQ(run.count("can't find method 'showNotification'"), 5);
+    EXPECT_EQ(run.count("call "), 0);
+}
+
+}  // namespace
+}  // namespace nimbo
