@@ -14,6 +14,7 @@
 #include "login/GameCSRole.h"
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
+#include "login/GameVideoController.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "world/Countdowns.h"
@@ -94,6 +95,7 @@ void wireLoginScenes() {
     scenes.setSceneFactory(SceneType::logo, &GameLogo::scene);
     scenes.setSceneFactory(SceneType::menu, &GameMenu::scene);
     scenes.setSceneFactory(SceneType::roleCreation, &GameCSRole::scene);
+    scenes.setSceneFactory(SceneType::video, &GameVideoController::scene);
 }
 
 void wireFeatureTable() {

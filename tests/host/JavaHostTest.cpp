@@ -15,6 +15,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::MatchesRegex;
 using testing::Not;
 
 struct JavaRun {
@@ -29,7 +30,7 @@ struct JavaRun {
 
 /// Runs the game in a JVM that checks every JNI call, as a phone's activity would, for that many frames a surface.
 /// `withDevice` puts the SDK centre and the activity's classes on the class path.
-JavaRun runInJava(bool withDevice, int frames) {
+JavaRun runInJava(bool withDevice, int frames, std::string_view then = {}) {
     const fs::path writable = fs::temp_directory_path() / fmt::format("nimbo-java-{}-{}", getpid(), withDevice);
     fs::remove_all(writable);
     fs::create_directories(writable);
@@ -41,9 +42,10 @@ JavaRun runInJava(bool withDevice, int frames) {
     if (*java_test::sanitizerRuntime) preload = fmt::format("{} {}", java_test::sanitizerRuntime, preload);
     const std::string command = fmt::format(
         "LD_PRELOAD='{}' ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1 LP_NUM_THREADS=0 "
-        "timeout 120 '{}' -Xcheck:jni -Xss8m -cp '{}' com.Velkora5.nimbo.test.Launch '{}' '{}' '{}' '{}/' {} 2>&1",
+        "timeout 120 '{}' -Xcheck:jni -XX:-CreateCoredumpOnCrash -XX:ErrorFile=/dev/null -cp '{}' "
+        "com.Velkora5.nimbo.test.Launch '{}' '{}' '{}' '{}/' {} {} 2>&1",
         preload, java_test::java, classPath, java_test::gameLibrary, java_test::surfaceLibrary,
-        EngineTest::resourceDirectory(), writable.string(), frames);
+        EngineTest::resourceDirectory(), writable.string(), frames, then);
     JavaRun run;
     FILE* output = popen(command.c_str(), "r");
     std::string text;
@@ -60,7 +62,7 @@ JavaRun runInJava(bool withDevice, int frames) {
 }
 
 TEST(JavaHostTest, TheGameRunsInAJvmAndItsCallsArrive) {
-    const JavaRun run = runInJava(true, 60);
+    const JavaRun run = runInJava(true, 90);
     ASSERT_EQ(run.status, 0) << testing::PrintToString(run.lines);
     EXPECT_THAT(run.lines, IsSupersetOf({"launched", "surface again", "back key true", "done"}));
     for (const auto& line : run.lines) {
@@ -77,17 +79,30 @@ TEST(JavaHostTest, TheGameRunsInAJvmAndItsCallsArrive) {
         run.lines,
         Contains("call showNotification | 世界boss‘洛图’开始进攻云砂境5的世界了，各位冒险家赶紧登录击杀boss吧！ "
                  "| 活动 | 13 | 1 | true | 19172443"));
+    // The logo asks for the memory, the log-in menu for the device's facts; the back key ends the game through Java.
+    EXPECT_THAT(run.lines, IsSupersetOf({"call getTotalMemory | ", "call getAndroidId | ", "call getDeviceUUID | ",
+                                         "call finishgame"}));
     EXPECT_EQ(run.count("off the rendering thread"), 0);
 }
 
 TEST(JavaHostTest, WithoutTheDeviceClassesTheGameGoesOnAndSaysSo) {
-    const JavaRun run = runInJava(false, 60);
+    const JavaRun run = runInJava(false, 30);
     ASSERT_EQ(run.status, 0) << testing::PrintToString(run.lines);
     EXPECT_THAT(run.lines, IsSupersetOf({"launched", "surface again", "done"}));
     for (const auto& line : run.lines) EXPECT_THAT(line, AllOf(Not(HasSubstr("WARNING")), Not(HasSubstr("FATAL"))));
     EXPECT_EQ(run.count("can't find method 'SkClearLocalNotification_android'"), 5);
     EXPECT_EQ(run.count("can't find method 'showNotification'"), 5);
     EXPECT_EQ(run.count("call "), 0);
+}
+
+TEST(JavaHostTest, ACrashInTheGameIsHandedToTheJavaSide) {
+    const JavaRun run = runInJava(true, 10, "crash");
+    EXPECT_NE(run.status, 0);
+    EXPECT_THAT(run.lines, Contains("crashing"));
+    EXPECT_THAT(run.lines, Not(Contains("done")));
+    // There is no "/sdcard/" on this machine, so the dump itself fails; the crash test shows one written.
+    EXPECT_THAT(run.lines, Contains(MatchesRegex("call sendDumpFileToServer \\| /sdcard/[0-9a-f-]{36}\\.dmp")))
+        << testing::PrintToString(run.lines);
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ nimbogamesdk::GameUserLoginCallback gameUserLogin_callback(GameUserVerifier veri
 void pay_callback(int /*code*/, const std::string& /*orderId*/, float /*amount*/, int /*payWayId*/,
                   const std::string& /*payWayName*/) {}
 
-void ignored_callback(int /*code*/, const std::string& /*message*/) {}
+// The operator's own screens report how they ended; the game has nothing to do with that.
+void nimboPointCharge_callback(int /*code*/, const std::string& /*message*/) {}
+void enterUI_callback(int /*code*/, const std::string& /*message*/) {}
+void userCenter_callback(int /*code*/, const std::string& /*message*/) {}
 
 }  // namespace NimboSdkCallback
 
@@ -147,15 +150,15 @@ void SDKCenter_Android::NimboSdk_SubmitExtendData(const std::string& roleId, con
 }
 
 void SDKCenter_Android::NimboSdk_NimboPointCharge() {
-    CNimboGameSdk::getInstance().nimboPointCharge(NimboSdkCallback::ignored_callback);
+    CNimboGameSdk::getInstance().nimboPointCharge(NimboSdkCallback::nimboPointCharge_callback);
 }
 
 void SDKCenter_Android::NimboSdk_EnterBBS() {
-    CNimboGameSdk::getInstance().enterUI("bbs", NimboSdkCallback::ignored_callback);
+    CNimboGameSdk::getInstance().enterUI("bbs", NimboSdkCallback::enterUI_callback);
 }
 
 void SDKCenter_Android::NimboSdk_EnterUserCenter() {
-    CNimboGameSdk::getInstance().enterUserCenter(NimboSdkCallback::ignored_callback);
+    CNimboGameSdk::getInstance().enterUserCenter(NimboSdkCallback::userCenter_callback);
 }
 
 void SDKCenter_Android::NimboSdk_SetFloatButton(int /*x*/, int /*y*/, bool /*visible*/) {

@@ -5,6 +5,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <jni.h>
+#include <sys/mman.h>
 
 extern "C" JNIEXPORT void JNICALL Java_com_Velkora5_nimbo_test_Launch_makeSurface(JNIEnv*, jclass, jint width,
                                                                                   jint height) {
@@ -38,4 +39,10 @@ extern "C" JNIEXPORT void JNICALL Java_com_Velkora5_nimbo_test_Launch_makeSurfac
     const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
     if (found != 1 || !eglMakeCurrent(display, surface, surface, context))
         std::fputs("no off-screen surface\n", stderr);
+}
+
+/// A real crash in native code, as a fault of the game's would be: a write to a page that may not be written.
+extern "C" JNIEXPORT void JNICALL Java_com_Velkora5_nimbo_test_Launch_crash(JNIEnv*, jclass) {
+    void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 7;
 }

@@ -6,15 +6,20 @@ import com.Velkora5.nimbo.NimboRenderer;
 /**
  * Plays the part of a phone's activity and renderer: loads the game, gives it an off-screen surface, and drives it
  * frame by frame. Arguments: the game's library, the surface's library, the resources, the writable directory, and
- * the number of frames to run.
+ * the number of frames to run; then "crash" to crash once the game runs.
  */
 public final class Launch {
     private Launch() {}
 
     static native void makeSurface(int width, int height);
+    static native void crash();
 
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) NimboRenderer.nativeRender();
+    /** At the renderer's pace of thirty a second. */
+    static void frames(int count) throws InterruptedException {
+        for (int i = 0; i < count; ++i) {
+            NimboRenderer.nativeRender();
+            Thread.sleep(33);
+        }
     }
 
     public static void main(String[] arguments) throws Exception {
@@ -28,6 +33,11 @@ public final class Launch {
         NimboRenderer.nativeInit(960, 640);
         System.out.println("launched");
         frames(frames);
+        if (arguments.length > 5 && arguments[5].equals("crash")) {
+            System.out.println("crashing");
+            System.out.flush();
+            crash();
+        }
 
         NimboRenderer.nativeTouch(0, new int[] {0}, new float[] {480}, new float[] {320});
         NimboRenderer.nativeTouch(2, new int[] {0}, new float[] {480}, new float[] {320});
@@ -40,7 +50,7 @@ public final class Launch {
         makeSurface(960, 640);
         NimboRenderer.nativeInit(960, 640);
         System.out.println("surface again");
-        frames(frames);
+        frames(10);
 
         System.out.println("back key " + NimboRenderer.nativeKeyDown(4));
         frames(2);
