@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "core/data/GameData.h"
+#include "host/machine/MachineBridge.h"
 
 namespace nimbo {
 
@@ -31,6 +32,8 @@ testing::AssertionResult JourneyTest::appears(std::string_view text, float secon
 }
 
 std::unique_ptr<Application> JourneyTest::makeApplication() {
+    // As the desktop has it: the film ends as soon as it starts.
+    setDeviceBridge(std::make_unique<MachineBridge>());
     return std::make_unique<AppDelegate>(writeFile("sandbox.plist", server_.address.clientConfig()));
 }
 
