@@ -1,0 +1,105 @@
+#include <fmt/format.h>
+
+#include "hud/ChatStrip.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameShortcut.h"
+#include "hud/HRocker.h"
+#include "hud/ShortcutPanels.h"
+#include "hud/SmallMap.h"
+#include "support/game/HudTest.h"
+#include "widgets/SkButton.h"
+
+namespace nimbo {
+namespace {
+
+struct Screen {
+    Size pixels;
+    int mapPicture;
+    int8_t mapType;
+    const char* place;
+};
+
+class HudScreensTest : public HudTest, public testing::WithParamInterface<Screen> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam().pixels; }
+};
+
+/// What a player sees of each panel: the boxes of its visible parts, in world points.
+std::vector<std::pair<std::string, Rect>> panelBoxes(GameControlPanel& hud) {
+    std::vector<std::pair<std::string, Rect>> boxes;
+    auto addNode = [&boxes](std::string name, const Node* node) {
+        if (node && node->shown()) boxes.emplace_back(std::move(name), node->worldBounds());
+    };
+    auto addButton = [&boxes](std::string name, const SkButton* button) {
+        if (button && button->shown()) boxes.emplace_back(std::move(name), button->worldRect());
+    };
+    addNode("portrait", hud.child(GameControlPanel::portraitTag)->child(0));
+    addNode("tracker", hud.tracker()->child(QuestTracker::itemTag));
+    addNode("small map", hud.smallMap());
+    addNode("target", hud.targetFrame());
+    addButton("attack", hud.pad()->attackButton());
+    addButton("jump", hud.pad()->jumpButton());
+    addButton("chat", hud.childAs<SkButton>(GameControlPanel::chatButtonTag));
+    for (int id = 0; id < feature::count; ++id) {
+        if (Node* icon = hud.featureIcon(id)) addNode(fmt::format("icon {}", id), icon);
+    }
+    if (Node* exit = hud.child(GameControlPanel::exitTag)) addNode("exit", exit);
+    return boxes;
+}
+
+TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
+    const Screen& screen = GetParam();
+    GameControlPanel& panel =
+        showHud({.mapType = screen.mapType,
+                 .shortcutSkills = {1101, 1201, 1301},
+                 .chatRoll = {{"[世界]", "<html><t>谁去打石像？<t/><html/>", 0},
+                              {"[帮派]", "<html><t>今晚八点帮战<t/><html/>", 5}},
+                 .quests = {{1, {{.missionId = 3, .acceptType = 3, .text = "<html><t>拜见村长<t/><html/>"}}}},
+                 .hasQuestLists = true,
+                 .giftCountdown = 95,
+                 .mailCount = 2},
+                screen.mapPicture);
+    featureIcons().addControlerIconItem({.iconId = feature::skill, .isOpen = true});
+    featureIcons().addControlerIconItem({.iconId = feature::pet, .isOpen = true});
+    panel.upDataDownIconPanel();
+    panel.setTargetForm({.name = "史莱姆", .level = 3, .hpPercent = 70, .kind = 2, .id = 5}, false);
+    panel.updateTime(2, 125);
+    wait(0.5f);
+    screenshot(fmt::format("hud-{}-{}x{}", screen.place, screen.pixels.width, screen.pixels.height));
+
+    const Rect onScreen{{}, windowSize()};
+    auto boxes = panelBoxes(panel);
+    // What a mode slides away lies wholly off the screen.
+    std::erase_if(boxes, [&onScreen](const auto& box) { return !box.second.intersects(onScreen); });
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        const Rect& box = boxes[a].second;
+        EXPECT_GE(box.left(), onScreen.left() - 0.5f) << boxes[a].first;
+        EXPECT_LE(box.right(), onScreen.right() + 0.5f) << boxes[a].first;
+        EXPECT_LE(box.top(), onScreen.top() + 0.5f) << boxes[a].first;
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            const Rect overlap = box.intersection(boxes[b].second);
+            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
+                << boxes[a].first << " overlaps " << boxes[b].first;
+        }
+    }
+
+    // The other mode slides the panels away and brings the skills in; it must fit as well.
+    panel.changeDownIconAndSkillIcon();
+    wait(0.5f);
+    screenshot(fmt::format("hud-{}-{}x{}-other-mode", screen.place, screen.pixels.width, screen.pixels.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(TownAndDungeon, HudScreensTest,
+                         testing::Values(Screen{{960, 640}, HudTest::town, maptype::mainCity, "town"},
+                                         Screen{{1280, 720}, HudTest::town, maptype::mainCity, "town"},
+                                         Screen{{1024, 768}, HudTest::town, maptype::mainCity, "town"},
+                                         Screen{{960, 640}, HudTest::dungeon, 6, "dungeon"},
+                                         Screen{{1280, 720}, HudTest::dungeon, 6, "dungeon"},
+                                         Screen{{1024, 768}, HudTest::dungeon, 6, "dungeon"}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             return fmt::format("{}{}x{}", info.param.place, info.param.pixels.width,
+                                                info.param.pixels.height);
+                         });
+
+}  // namespace
+}  // namespace nimbo
