@@ -24,6 +24,10 @@ void Handlers::ignore(int id) {
 }
 
 void Handlers::after(int id, FollowUp followUp) {
+    followUps_.emplace(id, [followUp = std::move(followUp)](Session& session, FieldReader&) { followUp(session); });
+}
+
+void Handlers::after(int id, ReadingFollowUp followUp) {
     followUps_.emplace(id, std::move(followUp));
 }
 

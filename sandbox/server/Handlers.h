@@ -18,6 +18,8 @@ public:
     using OnMessage = std::function<void(Session&, FieldReader&)>;
     using OnCommand = std::function<void(Session&, const Command&)>;
     using FollowUp = std::function<void(Session&)>;
+    /// Also reads the request, which may be a command's.
+    using ReadingFollowUp = std::function<void(Session&, FieldReader&)>;
     using Tick = std::function<void(Session&, float seconds)>;
 
     void message(int id, OnMessage handler);
@@ -26,6 +28,7 @@ public:
     void ignore(int id);
     /// Runs once the message or command of that id has been answered. Any number of features may follow one id.
     void after(int id, FollowUp followUp);
+    void after(int id, ReadingFollowUp followUp);
     /// Runs as time passes for a connected player.
     void tick(Tick tick);
 
@@ -37,7 +40,7 @@ private:
 
     std::map<int, OnMessage> messages_;
     std::map<int, OnCommand> commands_;
-    std::multimap<int, FollowUp> followUps_;
+    std::multimap<int, ReadingFollowUp> followUps_;
     std::vector<Tick> ticks_;
     std::vector<int> replaced_;
 };

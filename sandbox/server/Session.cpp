@@ -63,7 +63,10 @@ void Session::handle(const Request& request) {
                                  : callHandler(handlers.messages_, answering_, *this, fields);
 
     const auto [first, last] = handlers.followUps_.equal_range(answering_);
-    for (auto followUp = first; followUp != last; ++followUp) followUp->second(*this);
+    for (auto followUp = first; followUp != last; ++followUp) {
+        FieldReader again(request.payload);
+        followUp->second(*this, again);
+    }
 
     if (!handled && first == last && server_.unanswered.insert(answering_).second) {
         server_.log(fmt::format("no answer for {} {}", command ? "command" : "message", answering_));

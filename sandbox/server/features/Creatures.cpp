@@ -1,0 +1,241 @@
+#include "sandbox/server/features/Creatures.h"
+
+#include <algorithm>
+#include <map>
+
+#include "sandbox/server/Session.h"
+#include "sandbox/server/features/Roles.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int32_t town = 40001, field = 40002, dungeon = 40003;
+
+constexpr MonsterKind kinds[] = {
+    {1, 1, "史莱姆", 2, 60, 0, 44, 80, 6, 20},      {2, 2, "蘑菇怪", 4, 90, 0, 44, 80, 9, 30},
+    {4, 4, "灰狼", 6, 140, 0, 44, 96, 14, 45},      {6, 6, "幽灵", 8, 180, 0, 44, 96, 18, 60},
+    {7, 7, "石魔像", 12, 900, 3, 84, 112, 30, 300},
+};
+
+struct Spawn {
+    int16_t type;
+    int col;
+    int row;
+};
+struct NpcPlace {
+    int16_t id;
+    const char* name;
+    int col;
+    int row;
+    int8_t model;
+};
+struct Herb {
+    uint16_t model;
+    const char* name;
+    int col;
+    int row;
+};
+struct Layout {
+    int columns;
+    int ground;
+    std::vector<Spawn> monsters;
+    std::vector<NpcPlace> npcs;
+    std::vector<Herb> herbs;
+    bool walkers = false;
+};
+
+const std::map<int32_t, Layout>& layouts() {
+    static const std::map<int32_t, Layout> all{
+        {town, {48, 11, {}, {{1, "村长", 8, 11, 1}, {2, "铁匠", 14, 11, 2}, {5, "治疗师", 31, 11, 5}}, {}, true}},
+        {field,
+         {60,
+          13,
+          {{1, 5, 13}, {1, 12, 13}, {1, 16, 13}, {2, 26, 11}, {2, 30, 11}, {4, 44, 13}, {4, 50, 13}},
+          {{4, "守卫", 2, 13, 4}},
+          {{1, "灵草", 38, 13}, {2, "矿脉", 57, 13}}}},
+        {dungeon, {40, 11, {{6, 8, 11}, {6, 24, 11}, {6, 29, 11}, {7, 34, 11}}, {}, {{3, "宝箱", 18, 7}}}},
+    };
+    return all;
+}
+
+Fields monsterPage(const Population& population) {
+    Fields page;
+    page.i8(2).i8(std::size(kinds));
+    for (const MonsterKind& kind : kinds) {
+        page.i16(kind.type).i8(kind.model).str(kind.name).i16(kind.level).i32(kind.maxHp).i8(0).i8(kind.rank).i8(0);
+        page.i16(kind.height).i8(kind.rank > 2 ? 1 : 0).i16(kind.reach).i8(0).i16(0);
+    }
+    page.i8(static_cast<int64_t>(population.monsters.size()));
+    for (const Monster& monster : population.monsters) {
+        page.i16(monster.type).i32(positionWord(monster.col, monster.row, 0));
+    }
+    return page;
+}
+
+Fields walkerComes(const Walker& walker) {
+    return Fields()
+        .i32(walker.id)
+        .str(walker.name)
+        .i8(walker.sex)
+        .i8(walker.job)
+        .i8(25)
+        .i32(200)
+        .i32(200)
+        .i16(0)
+        .i8(1 + walker.job * 3)
+        .i8(2 + walker.id % 4)
+        .i8(walker.id % 2 ? 1 : 0)
+        .i8(1 + walker.id % 3)
+        .i8(0)
+        .i8(0)
+        .i8(0)
+        .i8(0)
+        .i16(pixelOf(walker.col))
+        .i16(pixelOf(walker.row))
+        .i8(1)
+        .i8(0)
+        .i64(0)
+        .str("晨曦")
+        .i8(4);
+}
+
+/// A pet for the player's own role, and one for the first walker.
+Fields petOut(int32_t owner, int32_t petId, std::string_view name, int8_t model) {
+    return Fields().i8(6).i32(owner).i32(petId).str(name).i8(model).i8(80).i8(2).i16(0).i16(1055);
+}
+
+void enterMap(Session& session, int32_t mapId) {
+    Population& population = session.state<Population>();
+    population.mapId = mapId;
+    population.monsters.clear();
+    population.gatherings.clear();
+    population.walkers.clear();
+    const auto found = layouts().find(mapId);
+    if (found == layouts().end()) return;
+    const Layout& layout = found->second;
+
+    for (const Spawn& spawn : layout.monsters) {
+        const MonsterKind* kind = monsterKind(spawn.type);
+        population.monsters.push_back({.id = static_cast<int16_t>(population.monsters.size()),
+                                       .type = spawn.type,
+                                       .col = spawn.col,
+                                       .row = spawn.row,
+                                       .hp = kind->maxHp,
+                                       .maxHp = kind->maxHp});
+    }
+    uint16_t nextId = 1;
+    for (const Herb& herb : layout.herbs) {
+        population.gatherings.push_back(
+            {.id = nextId++, .model = herb.model, .name = herb.name, .col = herb.col, .row = herb.row});
+    }
+    if (layout.walkers) {
+        population.walkers = {
+            {.id = 9001, .name = "流浪剑客", .sex = 0, .job = 0, .col = 12, .row = 11, .fromCol = 10, .toCol = 28},
+            {.id = 9002, .name = "小法师", .sex = 1, .job = 2, .col = 36, .row = 11, .fromCol = 30, .toCol = 44}};
+    }
+
+    if (!population.monsters.empty()) session.push(1221, monsterPage(population));
+    for (const Monster& monster : population.monsters) session.push(1223, monsterState(monster));
+    for (const NpcPlace& npc : layout.npcs) {
+        session.push(1249, Fields()
+                               .i16(npc.id)
+                               .str(npc.name)
+                               .i8(30)
+                               .i8(0)
+                               .i16(npc.row * layout.columns + npc.col)
+                               .i8(0)
+                               .i8(0)
+                               .i8(npc.model)
+                               .i8(0));
+    }
+    for (const Gathering& each : population.gatherings) session.push(1229, gathering(population, each));
+
+    // Once the map stands, the players who are about and the pets.
+    session.after(2, [mapId](Session& later) {
+        Population& now = later.state<Population>();
+        if (now.mapId != mapId) return;
+        const int32_t own = later.state<Role>().playerId;
+        later.push(1228, Fields()
+                             .i8(0)
+                             .i32(own)
+                             .i8(12)
+                             .i32(now.hp)
+                             .i32(now.maxHp)
+                             .i32(now.mp)
+                             .i32(now.maxMp)
+                             .i32(now.exp)
+                             .i32(now.maxExp)
+                             .i32(1860));
+        later.push(1228, petOut(own, 501, "小狐", 11));
+        for (const Walker& walker : now.walkers) later.push(1231, walkerComes(walker));
+        if (!now.walkers.empty()) later.push(1228, petOut(now.walkers.front().id, 502, "小鸡", 12));
+    });
+}
+
+/// Every two seconds each walker takes a few steps toward the end of his beat, and turns there.
+void walk(Session& session) {
+    Population& population = session.state<Population>();
+    if (population.walkers.empty() || session.now() < population.nextWalk) return;
+    population.nextWalk = session.now() + 2;
+    Fields moves;
+    moves.i32(population.mapId).i8(static_cast<int64_t>(population.walkers.size()));
+    for (Walker& walker : population.walkers) {
+        const int step = walker.toCol > walker.col ? 3 : -3;
+        walker.col = std::clamp(walker.col + step, std::min(walker.fromCol, walker.toCol),
+                                std::max(walker.fromCol, walker.toCol));
+        if (walker.col == walker.toCol) std::swap(walker.fromCol, walker.toCol);
+        moves.i32(walker.id).i32(positionWord(walker.col, walker.row, step > 0 ? 1 : 0)).i64(0).i32(200);
+    }
+    session.push(1224, moves);
+}
+
+const Feature creatures([](Handlers& on) {
+    on.after(1221, [](Session& session, FieldReader& in) {
+        if (in.i8() == 0) enterMap(session, in.i32());
+    });
+    on.message(1236, [](Session& session, FieldReader& in) {
+        Population& population = session.state<Population>();
+        population.x = in.i16();
+        population.y = in.i16();
+    });
+    on.tick([](Session& session, float) { walk(session); });
+});
+
+}  // namespace
+
+const MonsterKind* monsterKind(int16_t type) {
+    const auto found = std::ranges::find(kinds, type, &MonsterKind::type);
+    return found == std::end(kinds) ? nullptr : found;
+}
+
+int columnsOf(int32_t mapId) {
+    const auto found = layouts().find(mapId);
+    return found == layouts().end() ? 48 : found->second.columns;
+}
+
+int groundOf(int32_t mapId) {
+    const auto found = layouts().find(mapId);
+    return found == layouts().end() ? 11 : found->second.ground;
+}
+
+Fields ownState(const Population& population) {
+    return Fields().i32(population.hp).i32(population.mp).i64(population.dead ? 1 : 0);
+}
+
+Fields monsterState(const Monster& monster, std::string_view shout) {
+    return Fields().i16(monster.id | (monster.dead ? 0x8000 : 0)).i32(0).i32(monster.hp).i8(0).str(shout).i8(0);
+}
+
+Fields gathering(const Population& population, const Gathering& each) {
+    return Fields()
+        .i8(each.state)
+        .i16(population.mapId)
+        .i16(each.id)
+        .i16(each.model)
+        .str(each.name)
+        .i16(each.row * columnsOf(population.mapId) + each.col)
+        .i8(0)
+        .i32(0);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/Fields.h"
+
+namespace sandbox {
+
+class Session;
+
+/// A monster on the map the player is on. Its id is its place in the map's list, as the client numbers them.
+struct Monster {
+    int16_t id = 0;
+    int16_t type = 0;
+    int col = 0;
+    int row = 0;
+    int32_t hp = 0;
+    int32_t maxHp = 0;
+    bool dead = false;
+    bool angry = false;  ///< Struck by the player, so it strikes back while he is near.
+    double respawnAt = 0;
+    double nextBlow = 0;
+};
+
+/// Something to gather, or what a monster dropped.
+struct Gathering {
+    uint16_t id = 0;
+    uint16_t model = 0;  ///< 1 herb, 2 ore, 3 chest.
+    std::string name;
+    int col = 0;
+    int row = 0;
+    uint8_t state = 0;  ///< 1: gathered.
+    bool regrows = true;
+    double regrowAt = 0;
+};
+
+/// Another player who walks up and down the town.
+struct Walker {
+    int32_t id = 0;
+    std::string name;
+    int8_t sex = 0;
+    int8_t job = 0;
+    int col = 0;
+    int row = 0;
+    int fromCol = 0;
+    int toCol = 0;
+};
+
+/// Who is on the map that the player has last entered, and how he fares.
+struct Population {
+    int32_t mapId = 0;
+    std::vector<Monster> monsters;
+    std::vector<Gathering> gatherings;
+    std::vector<Walker> walkers;
+    double nextWalk = 0;
+    /// The own role, in server pixels, as its uploads give it.
+    int x = 0;
+    int y = 0;
+    int32_t hp = 300;
+    int32_t maxHp = 300;
+    int32_t mp = 120;
+    int32_t maxMp = 120;
+    int32_t exp = 0;
+    int32_t maxExp = 1000;
+    bool dead = false;
+    int blows = 0;  ///< Struck by the player, to vary the damage.
+};
+
+/// A cell's middle in server pixels: 64 a cell, the cell's middle.
+constexpr int pixelOf(int cell) {
+    return 64 * cell + 32;
+}
+/// The position word: x in bits 0-11, y in bits 12-23, the direction in bits 24-31.
+constexpr int64_t positionWord(int col, int row, int dir = 1) {
+    return pixelOf(col) | int64_t{pixelOf(row)} << 12 | int64_t{dir} << 24;
+}
+
+/// The kind of a monster, by its type.
+struct MonsterKind {
+    int16_t type;
+    uint8_t model;
+    const char* name;
+    int16_t level;
+    int32_t maxHp;
+    int8_t rank;     ///< Above 2 a boss.
+    int16_t height;  ///< Of its speech bubble.
+    int16_t reach;   ///< Server pixels.
+    int32_t damage;  ///< Of each blow it strikes.
+    int32_t exp;
+};
+const MonsterKind* monsterKind(int16_t type);
+
+/// The own player's HP, MP and state bits: 1222.
+Fields ownState(const Population& population);
+/// A monster's HP, and whether it is dead: 1223.
+Fields monsterState(const Monster& monster, std::string_view shout = {});
+/// Something to gather, or gone: 1229.
+Fields gathering(const Population& population, const Gathering& each);
+/// The map's columns, for cell numbers.
+int columnsOf(int32_t mapId);
+/// The row that the map's ground lies on.
+int groundOf(int32_t mapId);
+
+}  // namespace sandbox

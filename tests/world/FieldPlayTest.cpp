@@ -1,0 +1,96 @@
+#include "sandbox/server/Session.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
+#include "world/WorldFixture.h"
+#include "world/actors/GameCollect.h"
+#include "world/actors/GameMonster.h"
+#include "world/actors/GamePet.h"
+#include "world/actors/GameRole.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+/// The sandbox's field and town against the game, whose world entry the test answers.
+class FieldPlayTest : public WorldTest {
+protected:
+    void enterMap(int32_t mapId) {
+        useSandbox();
+        server().on.message(1221, [](sandbox::Session& session, sandbox::FieldReader& in) {
+            if (in.i8() == 0) session.reply(emptyPage());
+        });
+        enterWorld();
+        push(1202, checkIn(mapId));
+        // The check-in has named the session.
+        session().state<sandbox::Role>().playerId = playerId;
+        push(1220, mapSwitch(mapId));
+        wait(2.5f);
+        ASSERT_NE(sprites().role(), nullptr);
+    }
+    GameSpriteManage& sprites() const { return *gameWorld()->childAs<GameSpriteManage>(2); }
+    GameMonster* monster(int16_t id) const {
+        return sprites().inLayer<GameMonster>(GameSpriteManage::monsterLayer, id);
+    }
+    sandbox::Population& population() { return session().state<sandbox::Population>(); }
+};
+
+TEST_F(FieldPlayTest, AMonsterStruckDownDropsAChestThatIsGatheredAndComesBack) {
+    enterMap(field);
+    GameRole& role = *sprites().role();
+    role.setXY(9 * 32 + 16, 13 * 32 + 16);
+    sprites().centerOnOwnRole();
+    ASSERT_NE(sprites().pet(), nullptr);
+    ASSERT_NE(monster(1), nullptr);
+
+    sprites().selectTarget(SelectKind::monster, 1);
+    ASSERT_TRUE(sprites().attack());
+    ASSERT_TRUE(waitUntil([&] { return population().monsters[1].dead; }, 30));
+    step(2);
+    screenshot("sprites-field-kill");
+    EXPECT_TRUE(monster(1)->isVanishing() || !monster(1)->visible());
+    // It struck back while it lived.
+    EXPECT_LT(population().hp, population().maxHp);
+    EXPECT_EQ(role.hp, population().hp);
+
+    const auto chest = std::ranges::find(population().gatherings, 3, &sandbox::Gathering::model);
+    ASSERT_NE(chest, population().gatherings.end());
+    ASSERT_TRUE(waitUntil(
+        [&] { return sprites().inLayer<GameCollect>(GameSpriteManage::collectLayer, chest->id) != nullptr; }, 5));
+    tap(*sprites().inLayer<GameCollect>(GameSpriteManage::collectLayer, chest->id));
+    ASSERT_TRUE(waitUntil([&] { return chest->state == 1; }, 10));
+    step(2);
+    bool gotPotion = false;
+    for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+        gotPotion |= item.name == "生命药水";
+    }
+    EXPECT_TRUE(gotPotion);
+
+    ASSERT_TRUE(waitUntil([&] { return !population().monsters[1].dead; }, 12));
+    step(2);
+    step(2);
+    EXPECT_TRUE(monster(1)->visible());
+}
+
+TEST_F(FieldPlayTest, TheTownsWalkersMoveAndTheOwnRoleIsRevivedAfterDeath) {
+    enterMap(town);
+    sprites().role()->setXY(16 * 32 + 16, 11 * 32 + 16);
+    sprites().centerOnOwnRole();
+    GameRole* walker = sprites().inLayer<GameRole>(GameSpriteManage::otherPlayerLayer, 9001);
+    ASSERT_NE(walker, nullptr);
+    const int from = walker->x;
+    wait(4);
+    EXPECT_NE(walker->x, from);
+    EXPECT_NE(walker->childAs<GamePet>(GameSpriteManage::playerPetTag), nullptr);
+    screenshot("sprites-town-walkers");
+
+    population().hp = 0;
+    population().dead = true;
+    push(1222, sandbox::ownState(population()));
+    EXPECT_FALSE(sprites().role()->visible());
+    ASSERT_TRUE(waitUntil([&] { return popUps().empty() && sprites().role()->visible(); }, 15));
+    EXPECT_EQ(sprites().role()->hp, population().maxHp);
+}
+
+}  // namespace
+}  // namespace nimbo
