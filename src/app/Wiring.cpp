@@ -4,6 +4,7 @@
 #include "character/details/GameArticleInfo.h"
 #include "character/warehouse/GameStorage.h"
 #include "core/GameManage.h"
+#include "core/bridge/SdkAccount.h"
 #include "core/net/PublicMsgHandler.h"
 #include "engine/services/Audio.h"
 #include "hud/FeatureIcons.h"
@@ -32,6 +33,7 @@ namespace nimbo {
 namespace {
 
 void wireLink() {
+    setChannelAccount(std::make_unique<SdkAccount>());
     PublicMsgHandler::getInstance().listener = {
         .showWait = [](MessageId awaited) { GameGc::show(awaited); },
         .hideWait = [] { GameGc::disappear(); },

@@ -1,8 +1,15 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "host/JavaPaths.h"
 #include "support/engine/EngineTest.h"
@@ -30,7 +37,9 @@ struct JavaRun {
 
 /// Runs the game in a JVM that checks every JNI call, as a phone's activity would, for that many frames a surface.
 /// `withDevice` puts the SDK centre and the activity's classes on the class path.
-JavaRun runInJava(bool withDevice, int frames, std::string_view then = {}) {
+/// `resources` defaults to the pack.
+JavaRun runInJava(bool withDevice, int frames, std::string_view then = {}, std::string resources = {}) {
+    if (resources.empty()) resources = EngineTest::resourceDirectory();
     const fs::path writable = fs::temp_directory_path() / fmt::format("nimbo-java-{}-{}", getpid(), withDevice);
     fs::remove_all(writable);
     fs::create_directories(writable);
@@ -44,8 +53,8 @@ JavaRun runInJava(bool withDevice, int frames, std::string_view then = {}) {
         "LD_PRELOAD='{}' ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1 LP_NUM_THREADS=0 "
         "timeout 120 '{}' -Xcheck:jni -XX:-CreateCoredumpOnCrash -XX:ErrorFile=/dev/null -cp '{}' "
         "com.Velkora5.nimbo.test.Launch '{}' '{}' '{}' '{}/' {} {} 2>&1",
-        preload, java_test::java, classPath, java_test::gameLibrary, java_test::surfaceLibrary,
-        EngineTest::resourceDirectory(), writable.string(), frames, then);
+        preload, java_test::java, classPath, java_test::gameLibrary, java_test::surfaceLibrary, resources,
+        writable.string(), frames, then);
     JavaRun run;
     FILE* output = popen(command.c_str(), "r");
     std::string text;
@@ -61,8 +70,73 @@ JavaRun runInJava(bool withDevice, int frames, std::string_view then = {}) {
     return run;
 }
 
+/// Stands in for the log-in server: takes the first request and keeps its bytes, answering nothing.
+class FirstRequest {
+public:
+    FirstRequest() {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { take(); });
+    }
+    ~FirstRequest() {
+        shutdown(listener_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        close(listener_);
+    }
+
+    int port() const { return port_; }
+    /// Once the game has gone.
+    std::string bytes() {
+        if (thread_.joinable()) thread_.join();
+        return bytes_;
+    }
+
+private:
+    void take() {
+        pollfd waiting{.fd = listener_, .events = POLLIN};
+        if (poll(&waiting, 1, 100'000) != 1) return;
+        const int connection = accept(listener_, nullptr, nullptr);
+        if (connection < 0) return;
+        char buffer[4096];
+        for (pollfd reading{.fd = connection, .events = POLLIN}; poll(&reading, 1, 3000) == 1;) {
+            const ssize_t count = read(connection, buffer, sizeof buffer);
+            if (count <= 0) break;
+            bytes_.append(buffer, count);
+        }
+        close(connection);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::string bytes_;
+    std::thread thread_;
+};
+
+/// The pack, with a "config.plist" that names this log-in server.
+std::string packWithServer(int port) {
+    const fs::path pack = fs::temp_directory_path() / fmt::format("nimbo-java-pack-{}", getpid());
+    fs::remove_all(pack);
+    fs::create_directories(pack);
+    for (const auto& entry : fs::directory_iterator(EngineTest::resourceDirectory())) {
+        if (entry.path().filename() != "config.plist") fs::create_symlink(entry.path(), pack / entry.path().filename());
+    }
+    std::ofstream(pack / "config.plist")
+        << "<plist><dict><key>Server</key><dict><key>ServerChois</key><string>Here</string></dict>"
+        << "<key>Here</key><dict><key>ServerIp</key><string>127.0.0.1</string><key>ServerPort</key><integer>" << port
+        << "</integer></dict></dict></plist>";
+    return pack.string();
+}
+
 TEST(JavaHostTest, TheGameRunsInAJvmAndItsCallsArrive) {
-    const JavaRun run = runInJava(true, 90);
+    FirstRequest server;
+    const std::string pack = packWithServer(server.port());
+    const JavaRun run = runInJava(true, 90, "", pack);
+    fs::remove_all(pack);
     ASSERT_EQ(run.status, 0) << testing::PrintToString(run.lines);
     EXPECT_THAT(run.lines, IsSupersetOf({"launched", "surface again", "back key true", "done"}));
     for (const auto& line : run.lines) {
@@ -83,6 +157,12 @@ TEST(JavaHostTest, TheGameRunsInAJvmAndItsCallsArrive) {
     EXPECT_THAT(run.lines, IsSupersetOf({"call getTotalMemory | ", "call getAndroidId | ", "call getDeviceUUID | ",
                                          "call finishgame"}));
     EXPECT_EQ(run.count("off the rendering thread"), 0);
+
+    // The device's id goes whole into the version check, however long, with characters beyond the basic plane.
+    std::string id = "设备-";
+    for (int i = 0; i < 100; ++i) id += "长";
+    id += "😀";
+    EXPECT_THAT(server.bytes(), HasSubstr(id));
 }
 
 TEST(JavaHostTest, WithoutTheDeviceClassesTheGameGoesOnAndSaysSo) {

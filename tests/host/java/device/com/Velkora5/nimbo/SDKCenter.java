@@ -11,11 +11,11 @@ public final class SDKCenter {
 
     public static void finishgame() { Calls.record("finishgame"); Calls.finished = true; }
     public static void openUrl(String url) { Calls.record("openUrl", url); }
-    public static String getAndroidId() { return answer("getAndroidId", "a0d1e2f3"); }
+    public static String getAndroidId() { return answer("getAndroidId", "设备-" + "长".repeat(100) + "\uD83D\uDE00"); }
     public static String getNetWorkId() { return answer("getNetWorkId", "wifi"); }
     public static String getMemoryInfo() { return answer("getMemoryInfo", "1048576/2097152"); }
     public static String getTotalMemory() { return answer("getTotalMemory", "2097152"); }
-    public static String getDeviceUUID() { return answer("getDeviceUUID", "uuid-" + "长".repeat(200) + "\uD83D\uDE00"); }
+    public static String getDeviceUUID() { return answer("getDeviceUUID", "0c8f5e2a-7d41-4b39-9e6a-2f1d3c4b5a69"); }
     public static String getDeviceSystemVersion() { return answer("getDeviceSystemVersion", "14"); }
     public static String getDeviceName() { return answer("getDeviceName", "Pixel"); }
     public static String getAppVersion() { return answer("getAppVersion", "1.00"); }
