@@ -116,6 +116,7 @@ private:
 struct Module {
     uint64_t base = 0;
     uint64_t end = 0;
+    bool code = false;  ///< Some of it is mapped to run: a program or a library, not a data file.
     std::array<char, longestPath> path{};
     uint32_t nameOffset = 0;
 };
@@ -124,6 +125,7 @@ struct Mapping {
     uint64_t start = 0;
     uint64_t end = 0;
     uint64_t offset = 0;
+    bool executable = false;
     const char* path = nullptr;  ///< Into the line; empty for anonymous memory.
 };
 
@@ -200,6 +202,7 @@ Mapping readMapping(const char* text) {
     ++text;
     mapping.end = readHex(text);
     skipField(text);
+    mapping.executable = text[0] && text[1] && text[2] == 'x';
     skipField(text);
     mapping.offset = readHex(text);
     skipField(text);
@@ -209,7 +212,7 @@ Mapping readMapping(const char* text) {
     return mapping;
 }
 
-/// The modules are the files mapped from their start; a file's later mappings extend its module.
+/// The modules are the files mapped from their start with code in them; a file's later mappings extend its module.
 size_t collectModules(uint64_t stackPointer, uint64_t& stackEnd) {
     size_t count = 0;
     stackEnd = 0;
@@ -219,15 +222,19 @@ size_t collectModules(uint64_t stackPointer, uint64_t& stackEnd) {
         if (mapping.path[0] != '/') return;
         if (count > 0 && std::strncmp(modules[count - 1].path.data(), mapping.path, longestPath - 1) == 0) {
             modules[count - 1].end = mapping.end;
+            modules[count - 1].code |= mapping.executable;
             return;
         }
+        if (count > 0 && !modules[count - 1].code) --count;  // a data file: its place goes to the next
         if (mapping.offset != 0 || count == modules.size()) return;
         Module& module = modules[count++];
         module.base = mapping.start;
         module.end = mapping.end;
+        module.code = mapping.executable;
         std::strncpy(module.path.data(), mapping.path, longestPath - 1);
         module.path[longestPath - 1] = 0;
     });
+    if (count > 0 && !modules[count - 1].code) --count;
     return count;
 }
 
