@@ -2,6 +2,7 @@
 
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
+#include "character/skill/GameSkill.h"
 #include "character/warehouse/GameStorage.h"
 #include "core/GameManage.h"
 #include "core/bridge/SdkAccount.h"
@@ -46,6 +47,7 @@ void registerCharacterWindows() {
     windows.add<GameKnapsack>(WindowId::knapsack);
     windows.add<GameArticleInfo>(WindowId::articleInfo);
     windows.add<GameStorage>(WindowId::storage);
+    windows.add<GameSkill>(WindowId::skill);
 }
 
 void registerHudWindows() {

@@ -167,6 +167,11 @@ void FeatureReplies::onGetKeyViewCallBack(BuffPacket& packet) {
     if (WorldHud* hud = worldHud()) hud->makeDownIconSkills(keySkills_, 1);
 }
 
+void FeatureReplies::setKeySkills(std::vector<uint32_t> skills) {
+    keySkills_ = std::move(skills);
+    if (WorldHud* hud = worldHud()) hud->makeDownIconSkills(keySkills_, 1);
+}
+
 void FeatureReplies::onHangRequestCallBack(BuffPacket& packet) {
     GameData& data = GameData::getInstance();
     data.hangSkillList.clear();

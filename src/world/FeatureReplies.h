@@ -28,6 +28,8 @@ public:
     bool functionCartoon = false;
     /// The skills on the shortcut keys.
     const std::vector<uint32_t>& keySkills() const { return keySkills_; }
+    /// The keys have been bound anew: the HUD shows them at once.
+    void setKeySkills(std::vector<uint32_t> skills);
 
     void clearMemory() override { keySkills_.clear(); }
 

@@ -17,8 +17,8 @@ struct Skill {
 
 using enum Delivery;
 
-constexpr int jobs = 3, skillsPerJob = 6, levels = 10;
-constexpr int learntAt[skillsPerJob] = {1, 3, 6, 10, 15, 20};
+constexpr int jobs = 3, skillsPerJob = 6, passivesPerJob = 2, levels = 10;
+constexpr int learntAt[skillsPerJob + passivesPerJob] = {1, 3, 6, 10, 15, 20, 5, 12};
 constexpr int firstIcon = 601;
 constexpr int firstSound = 9101;
 
@@ -43,6 +43,13 @@ constexpr Skill skills[jobs][skillsPerJob] = {
      {"陨星术", onTarget, 2008, 2005}},
 };
 
+/// Passive skills act through the plain attack's frames and are never cast.
+constexpr Skill passives[jobs][passivesPerJob] = {
+    {{"铁壁", onTarget, 2001}, {"坚韧", onTarget, 2001}},
+    {{"精准", onTarget, 2001}, {"机械亲和", onTarget, 2001}},
+    {{"冥想", onTarget, 2001}, {"法力涌动", onTarget, 2001}},
+};
+
 int skillID(int job, int number, int level) {
     return (job + 1) * 1000 + 100 * number + level;
 }
@@ -53,8 +60,10 @@ std::string description(int level) {
 
 /// Column names with their values.
 std::vector<std::pair<std::string, std::string>> skillRow(int job, int number, int level) {
-    const Skill& skill = skills[job][number - 1];
+    const bool passive = number > skillsPerJob;
+    const Skill& skill = passive ? passives[job][number - skillsPerJob - 1] : skills[job][number - 1];
     const int learnt = learntAt[number - 1];
+    const bool top = level == levels;
     const std::pair<const char*, int> numbers[] = {
         {"ID", skillID(job, number, level)},
         {"level", learnt + level - 1},
@@ -63,11 +72,12 @@ std::vector<std::pair<std::string, std::string>> skillRow(int job, int number, i
         {"cdTime", 2 * number},
         {"levelMax", levels},
         {"costMagic", 5 * number},
-        {"icon", firstIcon + job * skillsPerJob + number - 1},
+        {"icon", passive ? firstIcon + jobs * skillsPerJob + job * passivesPerJob + number - skillsPerJob - 1
+                         : firstIcon + job * skillsPerJob + number - 1},
         {"costSilverCoins", 100 * level},
-        {"actFrame", 3 + number},
+        {"actFrame", passive ? 1 : 3 + number},
         {"mFirstFrame", 3},
-        {"skillType", 1},
+        {"skillType", passive ? 2 : 0},
         {"skillevel", level},
         {"intalskill", skillID(job, number, 1)},
         {"processActionID", skill.effect},
@@ -76,8 +86,9 @@ std::vector<std::pair<std::string, std::string>> skillRow(int job, int number, i
         {"endActionID", skill.endEffect},
         {"out_time", 100},
         {"effecttime", 200},
-        {"nextlevel", learnt + level},
-        {"nextcostSilverCoins", 100 * (level + 1)},
+        // The last level has none after it.
+        {"nextlevel", top ? 0 : learnt + level},
+        {"nextcostSilverCoins", top ? 0 : 100 * (level + 1)},
         {"zerolevel", learnt},
         {"zerocostSilverCoins", 100},
     };
@@ -96,7 +107,7 @@ void writeTables(Output& out, int job) {
     std::vector<std::vector<std::string>> conf(1);
     std::vector<std::vector<std::string>> sounds{{"skillID", "soundID"}, {std::to_string(skillID(job, 0, 0)), sound}};
     for (const auto& [column, value] : skillRow(job, 1, 1)) conf.front().push_back(column);
-    for (int number = 1; number <= skillsPerJob; ++number) {
+    for (int number = 1; number <= skillsPerJob + passivesPerJob; ++number) {
         for (int level = 1; level <= levels; ++level) {
             auto& values = conf.emplace_back();
             for (const auto& [column, value] : skillRow(job, number, level)) values.push_back(value);
