@@ -50,6 +50,7 @@ const std::vector<WindowRow>& windowRows() {
         {WindowId::knapsack, {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}}},
         {WindowId::storage, {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}}},
         {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
+        {WindowId::skill, {}},
         {WindowId::gameOption, {}},
         {WindowId::hangs, {}},
     };
