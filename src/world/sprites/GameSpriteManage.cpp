@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "core/requests/GameApp.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
@@ -10,6 +12,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/Labels.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameCollect.h"
 #include "world/actors/GamePet.h"
@@ -311,6 +314,19 @@ void GameSpriteManage::takeExitAt(Point mapPoint) {
             host->setTransfer(false);
         }
         return;
+    }
+}
+
+void GameSpriteManage::drawBsFinder(const Route& cells) {
+    removeTagged(pathOverlayTag);
+    const GameMap* ground = map();
+    if (cells.empty() || !ground) return;
+    Node* overlay = add(make<nimbo::Layer>(), {.z = pathOverlayTag, .tag = pathOverlayTag});
+    for (const int16_t cell : cells) {
+        const Point at = coverBlockToPostion(cell, ground->cols(), ground->tile(), false);
+        Node* mark = overlay->add(make<ColorLayer>(Rgba{255, 0, 255, 255}, Size{2, 2}),
+                                  {.at = {at.x - ground->view().x, windowSize().height - (at.y - ground->view().y)}});
+        mark->add(getLabel(fmt::format("i:{}", cell), 12));
     }
 }
 

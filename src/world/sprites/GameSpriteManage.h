@@ -101,6 +101,9 @@ public:
     /// The treasure button shows while the own role stands on the spot of the treasure map.
     void checkTreasureSpot();
 
+    /// Marks the cells of a route, each with its number, for checking the path finder on screen.
+    void drawBsFinder(const Route& cells);
+
     /// Floats a number over a monster.
     void playDelHp(GameAction& actor, int kind, int32_t value);
 
