@@ -5,6 +5,7 @@
 #include "world/WorldFixture.h"
 #include "world/actors/GameCollect.h"
 #include "world/actors/GameMonster.h"
+#include "world/actors/GameNpc.h"
 #include "world/actors/GamePet.h"
 #include "world/actors/GameRole.h"
 #include "world/sprites/GameSpriteManage.h"
@@ -83,6 +84,11 @@ TEST_F(FieldPlayTest, TheTownsWalkersMoveAndTheOwnRoleIsRevivedAfterDeath) {
     EXPECT_NE(walker->x, from);
     EXPECT_NE(walker->childAs<GamePet>(GameSpriteManage::playerPetTag), nullptr);
     screenshot("sprites-town-walkers");
+
+    // Walked up to, the smith is asked to talk.
+    tap(*sprites().inLayer<GameNpc>(GameSpriteManage::npcLayer, 2));
+    ASSERT_TRUE(waitUntil([&] { return !sent(1310).empty(); }, 10));
+    EXPECT_LE(std::abs(sprites().role()->x - (14 * 32 + 16)), 29);
 
     population().hp = 0;
     population().dead = true;

@@ -28,6 +28,7 @@ struct NpcPlace {
     int col;
     int row;
     int8_t model;
+    const char* greeting = "旅途辛苦了，年轻人。";
 };
 struct Herb {
     uint16_t model;
@@ -46,12 +47,20 @@ struct Layout {
 
 const std::map<int32_t, Layout>& layouts() {
     static const std::map<int32_t, Layout> all{
-        {town, {48, 11, {}, {{1, "村长", 8, 11, 1}, {2, "铁匠", 14, 11, 2}, {5, "治疗师", 31, 11, 5}}, {}, true}},
+        {town,
+         {48,
+          11,
+          {},
+          {{1, "村长", 8, 11, 1, "欢迎来到小镇！野外的史莱姆越来越多了，去看看吧。"},
+           {2, "铁匠", 14, 11, 2, "好钢要用在刀刃上。"},
+           {5, "治疗师", 31, 11, 5, "受伤了就来找我。"}},
+          {},
+          true}},
         {field,
          {60,
           13,
           {{1, 5, 13}, {1, 12, 13}, {1, 16, 13}, {2, 26, 11}, {2, 30, 11}, {4, 44, 13}, {4, 50, 13}},
-          {{4, "守卫", 2, 13, 4}},
+          {{4, "守卫", 2, 13, 4, "小心前面的灰狼。"}},
           {{1, "灵草", 38, 13}, {2, "矿脉", 57, 13}}}},
         {dungeon, {40, 11, {{6, 8, 11}, {6, 24, 11}, {6, 29, 11}, {7, 34, 11}}, {}, {{3, "宝箱", 18, 7}}}},
     };
@@ -102,6 +111,19 @@ Fields walkerComes(const Walker& walker) {
 /// A pet for the player's own role, and one for the first walker.
 Fields petOut(int32_t owner, int32_t petId, std::string_view name, int8_t model) {
     return Fields().i8(6).i32(owner).i32(petId).str(name).i8(model).i8(80).i8(2).i16(0).i16(1055);
+}
+
+/// What an NPC says when he is talked to: 1310.
+void talk(Session& session, FieldReader& in) {
+    in.i32();
+    const int16_t id = in.i16();
+    for (const auto& [mapId, layout] : layouts()) {
+        for (const NpcPlace& npc : layout.npcs) {
+            if (npc.id != id) continue;
+            return session.reply(
+                Fields().i16(id).str(npc.name).i8(0).str(npc.greeting).i8(1).str("再见").str("").i16(0).i8(0));
+        }
+    }
 }
 
 void enterMap(Session& session, int32_t mapId) {
@@ -198,6 +220,7 @@ const Feature creatures([](Handlers& on) {
         population.x = in.i16();
         population.y = in.i16();
     });
+    on.message(1310, talk);
     on.tick([](Session& session, float) { walk(session); });
 });
 
