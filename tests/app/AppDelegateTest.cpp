@@ -3,6 +3,7 @@
 #include "core/data/GameData.h"
 #include "core/storage/GameDataBase.h"
 #include "engine/services/Audio.h"
+#include "platform/NimboGameSdk.h"
 #include "support/engine/EngineTest.h"
 
 namespace nimbo {
@@ -33,6 +34,13 @@ TEST_F(AppDelegateTest, StretchesOneSideOfTheDesignToTheScreen) {
 TEST_F(AppDelegateTest, RunsTheFirstSceneOutsideTheSceneManager) {
     EXPECT_NE(stage().scene(), nullptr);
     EXPECT_EQ(GameManage::getInstance().getcurScene(), SceneType::none);
+}
+
+TEST_F(AppDelegateTest, StartsTheChannelsSdkWithTheOperatorsIds) {
+    auto& sdk = nimbogamesdk::CNimboGameSdk::getInstance();
+    sdk.settle();
+    EXPECT_THAT(sdk.calls(), testing::ElementsAre("setLogLevel(0)", "setOrientation(1)", "setLogoutCallback",
+                                                  testing::StartsWith("initSDK(debug false, log 0, cp 1, game 1,")));
 }
 
 TEST_F(AppDelegateTest, TakesTheChosenServerOrNone) {

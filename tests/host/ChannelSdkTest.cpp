@@ -1,4 +1,6 @@
 #include "core/bridge/SDKCenter.h"
+#include "core/data/GameData.h"
+#include "core/storage/GameDataBase.h"
 #include "engine/services/Notifications.h"
 #include "platform/NimboGameSdk.h"
 #include "support/engine/EngineTest.h"
@@ -137,6 +139,18 @@ TEST_F(ChannelSdkTest, HandsOnTheRoleAsEscapedJsonOfAnyLength) {
         sdk().calls(),
         Contains(
             R"(submitExtendData(loginGameRole, {"roleId":"1","roleName":"n","roleLevel":"2","zoneId":3,"zoneName":"s"}))"));
+}
+
+TEST_F(ChannelSdkTest, TellsWhoIsPlayingWhereOnceThereIsSomeone) {
+    using Info = std::map<std::string, std::string>;
+    EXPECT_EQ(SDKCenter_Android::getUserInfo(), (Info{{"server", ""}, {"roleId", ""}, {"roleName", ""}}));
+
+    Service last;
+    last.serverName = "云砂境";
+    GameDataBase::getInstance().saveService(last);
+    GameData::getInstance().ownPlayer = MemberOfPlayer{.playerId = 812, .nickname = "星落云间"};
+    EXPECT_EQ(SDKCenter_Android::getUserInfo(),
+              (Info{{"server", "云砂境"}, {"roleId", "812"}, {"roleName", "星落云间"}}));
 }
 
 }  // namespace
