@@ -138,5 +138,17 @@ TEST_F(HudWindowsTest, StartingWithNothingTickedSendsSixZerosAndStoppingEndsIt) 
     EXPECT_FALSE(running.hang());
 }
 
+TEST_F(HudWindowsTest, TheSandboxStartsAutoCombatOnItsFirstMonster) {
+    showHud({.mapType = 0});
+    useSandbox();
+    GameHang& hang = openHang();
+    hang.onCellCallBack(0);
+    tap(hang.startButton());
+    settle();
+    EXPECT_FALSE(isWindowOpen(WindowId::hangs));
+    EXPECT_EQ(GameData::getInstance().selectID, 1);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace nimbo
