@@ -32,6 +32,8 @@ constexpr Size lowerIconSize{42, 50};
 
 enum Flags : unsigned { plain = 0, hidesBadge = 1, waitsForCartoon = 2 };
 
+// A handler asks the server only for a window that opened: one that is not built leaves the game as it was.
+
 struct Feature {
     const char* name;
     int8_t picture;
@@ -54,9 +56,9 @@ void openGuild() {
         gotoConsortia(1);
         return;
     }
+    if (!gotoConsortia(0)) return;
     GameApp::send_Conf_List(0, 0);
     GameGc::show(msg::guildList);
-    gotoConsortia(0);
 }
 
 const std::array<Feature, feature::count>& features() {
@@ -65,49 +67,49 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_MORE", 38, plain, [] { GameControlPanel::showMorePanel(); }},
         {"CIDTYPE_ROLE", 44, plain,
          [] {
-             gotoPortrait(sheetCorner(), 0);
+             if (!gotoPortrait(sheetCorner(), 0)) return;
              GameGc::show(msg::playerAttributes);
              GameApp::send_Check_Player_Att();
          }},
         {"CIDTYPE_TASK", 25, hidesBadge | waitsForCartoon,
          [] {
-             gotoTask({.type = -1, .id = -1, .isFinished = 1, .fuc = true});
+             if (!gotoTask({.type = -1, .id = -1, .isFinished = 1, .fuc = true})) return;
              GameGc::show(msg::questList);
              GameApp::send_Mission_List();
              clear(Counter::mission);
          }},
         {"CIDTYPE_GIFTBOX", 8, plain,
          [] {
-             gotoGifiBox();
+             if (!gotoGifiBox()) return;
              GameApp::send_OnlineGift_View();
              GameGc::show(msg::onlineGiftView);
          }},
         {"CIDTYPE_DAILY", 36, hidesBadge,
          [] {
-             gotoDailyActivity();
+             if (!gotoDailyActivity()) return;
              GameGc::show(msg::latestActivities);
              GameApp::send_Active_Lastest();
              clear(Counter::activity);
          }},
         {"CIDTYPE_MAIL", 0, plain,
          [] {
-             gotoMail();
+             if (!gotoMail()) return;
              GameApp::send_Mail_Box();
              GameGc::show(msg::mailBox);
          }},
         {"CIDTYPE_REPUTATIONSHOP", 34, plain,
          [] {
-             gotoReputationShop();
+             if (!gotoReputationShop()) return;
              askAndWait(msg::shopView, shopOfReputation);
          }},
         {"CIDTYPE_EXCHANGE", 35, plain,
          [] {
-             gotoExchange(0);
+             if (!gotoExchange(0)) return;
              askAndWait(msg::shopView, shopOfExchange);
          }},
         {"CIDTYPE_BANK", 32, plain,
          [] {
-             gotoBank();
+             if (!gotoBank()) return;
              GameApp::send_FundView();
              GameGc::show(msg::fundView);
          }},
@@ -115,19 +117,19 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_SHOPINGMALL", 3, waitsForCartoon, [] { askAndWait(msg::shopView, shopOfMall); }},
         {"CIDTYPE_HANG", 27, hidesBadge,
          [] {
-             gotoHangs();
+             if (!gotoHangs()) return;
              clear(Counter::hangMachine);
          }},
         {"CIDTYPE_OPTIONS", 14, plain, [] { gotoGameOption(); }},
         {"CIDTYPE_RECHARGEGIFT", 19, plain,
          [] {
-             gotoRechargeGift();
+             if (!gotoRechargeGift()) return;
              GameApp::send_Gift_Firsttopup_View();
              GameGc::show(msg::firstTopUpView);
          }},
         {"CIDTYPE_VIPRECHARGE", 28, plain,
          [] {
-             gotoVip(1);
+             if (!gotoVip(1)) return;
              GameApp::send_Vip_View();
              GameGc::show(msg::rechargeView);
              GameApp::send_Recharge_CommonView();
@@ -135,25 +137,25 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_VIP", 28},
         {"CIDTYPE_SKILL", 43, hidesBadge | waitsForCartoon,
          [] {
-             gotoSkill();
+             if (!gotoSkill()) return;
              clear(Counter::skill);
          }},
         {"CIDTYPE_PET", 6, hidesBadge | waitsForCartoon,
          [] {
-             gotoPetBook(0);
+             if (!gotoPetBook(0)) return;
              GameGc::show(msg::petList);
              GameApp::send_PetView();
          }},
         {"CIDTYPE_COMPOUNDTYPE", 45, hidesBadge | waitsForCartoon, [] { gotoReinforcement(0); }},
         {"CIDTYPE_SOCIAL", 24, hidesBadge | waitsForCartoon,
          [] {
-             gotoSocial(0);
+             if (!gotoSocial(0)) return;
              GameApp::send_Social_Friends(0);
              GameGc::show(msg::friendList);
          }},
         {"CIDTYPE_WINGS", 10, hidesBadge | waitsForCartoon,
          [] {
-             gotoWings();
+             if (!gotoWings()) return;
              GameGc::show(msg::wingsStrengthenData);
              GameApp::send_WingsStr_Data();
          }},
@@ -161,25 +163,25 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_WELFARE", 49, plain, [] { gotoRewardRecieve(0); }},
         {"CIDTYPE_LUCKYBOX", 22, hidesBadge,
          [] {
-             gotoLuckybox();
+             if (!gotoLuckybox()) return;
              GameGc::show(msg::luckyBoxView);
              GameApp::send_LuckyBox_View();
          }},
         {"CIDTYPE_MULTIDUPLICATE", 7, plain,
          [] {
-             gotoMultiDuplicate();
+             if (!gotoMultiDuplicate()) return;
              GameApp::send_Duplicate_Team(1);
              GameGc::show(msg::teamDungeonList);
          }},
         {"CIDTYPE_COLOSSEUM", 33, plain,
          [] {
-             gotoColosseum();
+             if (!gotoColosseum()) return;
              GameApp::send_Instance_Colosseum(0, 1);
              GameGc::show(msg::colosseumInfo);
          }},
         {"CIDTYPE_CHALLENGE", 46, plain,
          [] {
-             gotoChallenge();
+             if (!gotoChallenge()) return;
              GameGc::show(msg::rankChallengeView);
              GameApp::send_Rank_ChallengeView();
          }},
@@ -187,7 +189,7 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_SOULSTAR", 31, waitsForCartoon, [] { gotoSoulStar(); }},
         {"CIDTYPE_EXCHANGESLIVER", 47, plain,
          [] {
-             gotoExchangeSliver();
+             if (!gotoExchangeSliver()) return;
              GameGc::show(msg::silverExchangeView);
              GameApp::send_Ld_Sg_View();
          }},
@@ -195,7 +197,7 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_WELFARE", 49},
         {"CIDTYPE_RANKING", 50, plain,
          [] {
-             gotoRanking();
+             if (!gotoRanking()) return;
              GameGc::show(msg::rankList);
              GameApp::send_Rank_List(0);
          }},
@@ -207,19 +209,19 @@ const std::array<Feature, feature::count>& features() {
          }},
         {"CIDTYPE_HITMONEY", 51, plain,
          [] {
-             gotoInstanceGold();
+             if (!gotoInstanceGold()) return;
              GameApp::send_Instance_GetTimes(goldDungeon);
              GameGc::show(msg::goldDungeonTimes);
          }},
         {"CIDTYPE_GETGEM", 53, plain,
          [] {
-             gotoLdStoneView();
+             if (!gotoLdStoneView()) return;
              GameApp::send_Ld_Stone_View();
              GameGc::show(msg::gemDrawView);
          }},
         {"CIDTYPE_DRAGONTOWER", 54, plain,
          [] {
-             gotoDragonTower();
+             if (!gotoDragonTower()) return;
              GameApp::send_Instance_Colosseum(2, 1);
              GameGc::show(msg::colosseumInfo);
          }},

@@ -20,6 +20,8 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
+#include "world/registry/GameOtherGui.h"
+#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
@@ -260,23 +262,26 @@ TEST_F(HudTest, AFeatureOutsideTheTableGetsNoIconAndTheUpperPanelHandsTheRestToM
               featureIcons().getControlerIconPosition(feature::more));
 }
 
-TEST_F(HudTest, AFeatureIconOpensItsWindowOrAsksTheServer) {
+TEST_F(HudTest, AFeatureIconOpensItsWindowAndOneNotYetBuiltLeavesTheGameUsable) {
     GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
     takeSent();
     tap(panel.featureIcon(feature::mail));
-    EXPECT_THAT(takeSent(), ElementsAre(request(msg::mailBox)));
-    EXPECT_EQ(awaitedReply(), msg::mailBox);
-    pushFailure(msg::mailBox);
+    EXPECT_EQ(sent(msg::mailBox), std::vector<Sent>{});
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    EXPECT_EQ(windowContainer(), nullptr);
+    tap(panel.featureIcon(feature::hang));
+    EXPECT_TRUE(isWindowOpen(WindowId::hangs));
+    closeWindow(WindowId::hangs);
+    step();
 
     bool flying = true;
     hudWorld().cartoonPlaying = [&flying] { return flying; };
-    featureIcons().addControlerIconItem({.iconId = feature::skill, .isOpen = true});
-    panel.upDataDownIconPanel();
     pressFeature(feature::shoppingMall);
-    EXPECT_EQ(takeSent(), std::vector<Sent>{}) << "while a new feature flies to its icon";
+    EXPECT_THAT(sentCommands(), ElementsAre()) << "while a new feature flies to its icon";
     flying = false;
     pressFeature(feature::shoppingMall);
-    EXPECT_THAT(takeSent(), ElementsAre(command("S:11350&10")));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11350&10"));
+    EXPECT_EQ(awaitedReply(), msg::shopView);
     hudWorld() = {};
 }
 
