@@ -178,6 +178,7 @@ void GameControlPanel::gameInit() {
     upper->setVisible(mapType < maptype::firstInstance);
 
     buildExitNode();
+    buildArrows();
 
     add(make<ChatStrip>(context_.chatRoll),
         {.at = {screen.width / 2 - ChatStrip::stripWidth / 2, 63}, .z = chatTag, .tag = chatTag})
@@ -803,6 +804,48 @@ void GameControlPanel::updateTime(int8_t kind, int32_t seconds) {
         featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = true});
         upDataUpIconPanel();
     }
+}
+
+// The folding arrows.
+
+void GameControlPanel::buildArrows() {
+    const Size screen = size();
+    SkButton* up = getButtonFromSpriteFrameCache(
+        {.normal = HD_PNG("yarrow"), .pressed = HD_PNG("yarrow_1"), .priority = priority::panel, .onClick = [this] {
+             onLauchUpIconCallBack();
+         }});
+    if (Node* face = up->imageForState(ButtonState::normal)) face->setRotation(180);
+    add(up, {.at = {screen.width - up->width() / 2 - 115, screen.height - up->height() / 2},
+             .z = upperArrowTag,
+             .tag = upperArrowTag});
+    up->setVisible(false);
+
+    SkButton* down = getButtonFromSpriteFrameCache(
+        {.normal = HD_PNG("arrow"), .priority = priority::panel, .onClick = [this] { onLauchDownIconCallBack(); }});
+    if (Node* face = down->imageForState(ButtonState::normal)) face->setRotation(180);
+    add(down, {.at = {screen.width - 70, down->height() / 2}, .z = lowerArrowTag, .tag = lowerArrowTag});
+    down->setVisible(false);
+}
+
+void GameControlPanel::onLauchUpIconCallBack() {
+    upIconsLaunched_ = !upIconsLaunched_;
+    if (auto* arrow = childAs<SkButton>(upperArrowTag)) {
+        for (ButtonState state : {ButtonState::normal, ButtonState::pressed}) {
+            if (Node* face = arrow->imageForState(state)) face->setScale(1, upIconsLaunched_ ? 1 : -1);
+        }
+    }
+    slide(upperIconsTag, {0, upIconsLaunched_ ? -160.f : 160.f}, noTag, launchSeconds);
+}
+
+void GameControlPanel::onLauchDownIconCallBack() {
+    downIconsLaunched_ = !downIconsLaunched_;
+    if (auto* arrow = childAs<SkButton>(lowerArrowTag)) {
+        if (Node* face = arrow->imageForState(ButtonState::normal)) face->setScale(1, downIconsLaunched_ ? 1 : -1);
+    }
+    const float sign = downIconsLaunched_ ? 1 : -1;
+    slide(skillBarTag, {0, 160 * sign}, noTag, launchSeconds);
+    slide(chatTag, {0, 55 * sign}, noTag, launchSeconds);
+    slide(chatButtonTag, {0, 35 * sign}, noTag, launchSeconds);
 }
 
 // The small map.

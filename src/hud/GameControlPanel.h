@@ -148,6 +148,9 @@ public:
     bool isHRockerEntered() const override;
     bool isJumpBtnEntered() const override;
     void onLauchSmallMapCallBack();
+    /// The arrows that fold the upper icons and the skill bar away; built hidden, as nothing offers them yet.
+    void onLauchUpIconCallBack();
+    void onLauchDownIconCallBack();
     void updateSmallMapPanel() override;
     void addNpcInSmallMapPanel(const MemberOfNpc& npc) override;
     void deleteOtherPlayerInSmallMapPanel(int32_t playerId) override;
@@ -170,6 +173,7 @@ private:
     void makeDownIconPanel();
     void buildExitNode();
     void buildSmallMap();
+    void buildArrows();
     void slide(int tag, Point by, int actionTag, float seconds = 0.2f);
     bool panelsMissing() const;
     bool panelsMoving() const;
@@ -179,6 +183,8 @@ private:
     Mode mode_ = Mode::icons;
     int curIconIdx_ = 6;
     bool smallMapLaunched_ = true;
+    bool upIconsLaunched_ = true;
+    bool downIconsLaunched_ = true;
     Point touchStart_;
     TargetAsObject targetRecord_;
 };

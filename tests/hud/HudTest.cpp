@@ -304,6 +304,15 @@ TEST_F(HudTest, TheSmallMapSkipsItsMarkersWithoutAMap) {
     panel.onLauchSmallMapCallBack();
     wait(0.5f);
     EXPECT_FLOAT_EQ(map.worldBounds().top(), windowSize().height);
+
+    Node& upper = *panel.child(GameControlPanel::upperIconsTag);
+    const Point home = upper.position();
+    panel.onLauchUpIconCallBack();
+    wait(0.5f);
+    EXPECT_FLOAT_EQ(upper.position().y, home.y + 160);
+    panel.onLauchUpIconCallBack();
+    wait(0.5f);
+    EXPECT_EQ(upper.position(), home);
 }
 
 TEST_F(HudTest, TheChatStripShowsExactlyTheRollOldestFirst) {
