@@ -5,14 +5,13 @@
 namespace sandbox {
 namespace {
 
-constexpr int options = 1721, end = 1722;
+constexpr int options = 1721;
 /// The monster that the sandbox's auto-combat goes for first.
 constexpr int16_t firstTarget = 1;
 
 struct AutoCombat {
     std::vector<int16_t> skills;
     bool acceptsTeams = false;
-    bool running = false;
 };
 
 const Feature autoCombat([](Handlers& on) {
@@ -22,10 +21,8 @@ const Feature autoCombat([](Handlers& on) {
         combat.skills.clear();
         for (int i = 0; i < 6; ++i) combat.skills.push_back(in.i16());
         combat.acceptsTeams = in.i8() != 0;
-        combat.running = true;
         session.reply(Fields().i16(firstTarget));
     });
-    on.message(end, [](Session& session, FieldReader&) { session.state<AutoCombat>().running = false; });
 });
 
 }  // namespace
