@@ -48,8 +48,9 @@ bool pressBack() {
 
 }  // namespace
 
-/// Hands the dump to the Java side, which uploads it. It runs in the crash handler: it takes an environment only from a
-/// thread that is already attached, and it allocates no more than the calls to Java do.
+/// Hands the dump to the Java side, which uploads it. It runs in the crash handler, after the dump is written: it takes
+/// an environment only from a thread that is already attached. Neither its log lines nor the calls to Java are safe in
+/// a signal handler, so a crash that has broken the heap or the VM may lose the upload, never the dump.
 bool DumpCallback(const MinidumpDescriptor& descriptor, void* /*context*/, bool succeeded) {
     JNIEnv* env = java::environment();
     if (!env) {
