@@ -13,6 +13,9 @@
 #include "hud/GameHang.h"
 #include "hud/GameOptions.h"
 #include "hud/HudWorld.h"
+#include "hud/dialogue/GameDialogue.h"
+#include "hud/dialogue/GameInstanceDialogue.h"
+#include "hud/quest/GameTaskDialogue.h"
 #include "login/GameCSRole.h"
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
@@ -54,6 +57,13 @@ void registerHudWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add<GameOptions>(WindowId::gameOption);
     windows.add<GameHang>(WindowId::hangs);
+}
+
+void registerQuestWindows() {
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add<GameTaskDialogue>(WindowId::taskDialogue);
+    windows.instanceDialogue = [](const WindowArguments&) -> WorldWindow* { return make<GameInstanceDialogue>(); };
+    worldPlugins().makeNpcDialogue = [](const GameDialogueData& talk) -> Node* { return make<GameDialogue>(talk); };
 }
 
 /// The world on stage, found by its type, so that a stand-in world is never taken for one.
@@ -142,6 +152,7 @@ void wireGame() {
     wireLink();
     registerCharacterWindows();
     registerHudWindows();
+    registerQuestWindows();
     wireHud();
     wireLoginScenes();
     wireWorld();

@@ -44,6 +44,32 @@ Fields potionView() {
         .str("");
 }
 
+/// A quest the player has taken, with one reward to choose.
+Fields questDetail() {
+    return Fields()
+        .i32(42)
+        .i8(1)
+        .i8(1)
+        .str("")
+        .i8(1)
+        .str("村外的野狼越来越多了。")
+        .str("")
+        .str("击败野狼 0/3")
+        .str("经验 500")
+        .i8(0)
+        .i8(1)
+        .i32(501)
+        .str("回春丹")
+        .i16(3)
+        .i8(2)
+        .i16(540)
+        .i8(2)
+        .i8(0)
+        .i16(0)
+        .str("恢复少量生命")
+        .i8(0);
+}
+
 /// A new window joins the walk with one row.
 const std::vector<WindowRow>& windowRows() {
     static const std::vector<WindowRow> rows = {
@@ -53,6 +79,7 @@ const std::vector<WindowRow>& windowRows() {
         {WindowId::skill, {}},
         {WindowId::gameOption, {}},
         {WindowId::hangs, {}},
+        {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
     };
     return rows;
 }
