@@ -44,12 +44,12 @@ GameHang::GameHang() {
     team_ = data.hangTeam;
     if (data.ownPlayer) {
         for (uint16_t id : data.ownPlayer->skillIdVtr) {
-            if (activeSkill(id)) skills_.push_back(id);
+            if (activeSkill(id)) curSkillIDVec_.push_back(id);
         }
     }
     for (int32_t chosen : data.hangSkillList) {
-        for (int index = 0; index < static_cast<int>(skills_.size()); ++index) {
-            if (chosen != 0 && sameSkill(chosen, skills_[index])) cellMap_[index] = true;
+        for (int index = 0; index < static_cast<int>(curSkillIDVec_.size()); ++index) {
+            if (chosen != 0 && sameSkill(chosen, curSkillIDVec_[index])) cellMap_[index] = true;
         }
     }
     onReply(msg::autoCombatOptions, [this](BuffPacket& packet) { onHangOptionCallBack(&packet); });
@@ -65,7 +65,7 @@ int GameHang::optionCellSize() const {
 }
 
 int GameHang::skillOf(int cell) const {
-    return cell >= 0 && cell < static_cast<int>(skills_.size()) ? skills_[cell] : 0;
+    return cell >= 0 && cell < static_cast<int>(curSkillIDVec_.size()) ? curSkillIDVec_[cell] : 0;
 }
 
 SkButton* GameHang::cell(int index) const {
@@ -92,7 +92,8 @@ void GameHang::gameInit() {
         auto* button = make<SkButton>(priority::window, [this, index] { onCellCallBack(index); });
         Sprite* face = getSprite(npic(1057));
         button->setImageForState(face, ButtonState::normal);
-        if (const Skill_Conf* skill = activeSkill(skillOf(index)); skill && index < static_cast<int>(skills_.size())) {
+        if (const Skill_Conf* skill = activeSkill(skillOf(index));
+            skill && index < static_cast<int>(curSkillIDVec_.size())) {
             if (Node* shown = button->imageForState(ButtonState::normal)) {
                 shown->add(getSprite(propsPicture(skill->icon)),
                            {.at = shown->size().center(), .z = pictureTag, .tag = pictureTag});

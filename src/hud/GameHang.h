@@ -46,7 +46,7 @@ private:
     void showStartCaption();
     void showTick(int cell);
 
-    std::vector<uint16_t> skills_;
+    std::vector<uint16_t> curSkillIDVec_;
     std::map<int, bool> cellMap_;
     bool hang_ = false;
     bool team_ = false;

@@ -45,13 +45,13 @@ OptionKey keyOf(int index) {
 
 }  // namespace
 
-GameOptions::GameOptions() : options_(GameDataBase::getInstance().getOption()) {
+GameOptions::GameOptions() : optionMap_(GameDataBase::getInstance().getOption()) {
     makeModal(priority::window);
 }
 
 bool GameOptions::readOptonMap(OptionKey key) const {
-    const auto found = options_.values.find(key);
-    return found != options_.values.end() && found->second;
+    const auto found = optionMap_.values.find(key);
+    return found != optionMap_.values.end() && found->second;
 }
 
 void GameOptions::gameInit() {
@@ -60,18 +60,18 @@ void GameOptions::gameInit() {
                 {.at = {frameSize.width / 2, (frameSize.height - 26) / 2 + 8}});
     auto* panel = frame_->add(make<Node>(), {.z = panelTag, .tag = panelTag});
     for (int index = 0; index < optionCount; ++index) {
-        auto* row = make<SkButton>(priority::window, [this, key = keyOf(index)] { toggle(key); });
+        auto* row = make<SkButton>(priority::window, [this, key = keyOf(index)] { onButtonCallBack(key); });
         row->setImageForState(optionButton(labels[index]), ButtonState::normal);
         const float x = 74 + static_cast<float>(index % 2) * (row->width() + 5);
         const float y = 176 - static_cast<float>(index / 2) * (row->height() + 1.5f);
         rows_[index] = panel->add(row, {.at = {x, y}, .z = index, .tag = index});
-        showTick(keyOf(index));
+        updataChoisButton(keyOf(index));
     }
     reset_ = frame_->add(getButton({.normal = npic(1145),
                                     .pressed = npic(1146),
                                     .caption = npic(5341),
                                     .pressedCaption = npic(5342),
-                                    .onClick = [this] { resetOptions(); }}),
+                                    .onClick = [this] { resetOptionCallBack(); }}),
                          {.at = {frameSize.width / 2 - 60, 25}});
     save_ = frame_->add(getButton({.normal = npic(1151),
                                    .pressed = npic(1152),
@@ -92,7 +92,7 @@ bool GameOptions::ticked(OptionKey key) const {
     return box && box->child(tickTag);
 }
 
-void GameOptions::showTick(OptionKey key) {
+void GameOptions::updataChoisButton(OptionKey key) {
     Node* face = row(key) ? row(key)->imageForState(ButtonState::normal) : nullptr;
     Node* box = face ? face->child(boxTag) : nullptr;
     if (!box) return;
@@ -100,33 +100,33 @@ void GameOptions::showTick(OptionKey key) {
     if (readOptonMap(key)) box->add(getSprite(npic(5339)), {.at = box->size().center(), .tag = tickTag});
 }
 
-void GameOptions::toggle(OptionKey key) {
+void GameOptions::onButtonCallBack(OptionKey key) {
     const bool on = !readOptonMap(key);
-    options_[key] = on;
+    optionMap_[key] = on;
     if (key == OptionKey::music && hudWorld().setMusic) hudWorld().setMusic(on);
     if (key == OptionKey::lockDirectionKeys) GameControlPanel::lockJoystick(on);
-    showTick(key);
+    updataChoisButton(key);
 }
 
-void GameOptions::resetOptions() {
+void GameOptions::resetOptionCallBack() {
     for (int index = 0; index < optionCount; ++index) {
         const OptionKey key = keyOf(index);
-        options_[key] = index < 2;
-        showTick(key);
+        optionMap_[key] = index < 2;
+        updataChoisButton(key);
     }
     // Only music comes back at once; the joystick keeps its placement until the next map.
     if (!hudWorld().asks(hudWorld().musicOn) && hudWorld().setMusic) hudWorld().setMusic(true);
-    save();
+    saveOption();
 }
 
-void GameOptions::save() {
-    GameDataBase::getInstance().saveOption(options_);
+void GameOptions::saveOption() {
+    GameDataBase::getInstance().saveOption(optionMap_);
 }
 
 void GameOptions::close() {
     if (closing_) return;
     closing_ = true;
-    save();
+    saveOption();
     frame_->run(act::sequence({act::moveTo(slideSeconds, {frame_->position().x, height() + frameSize.height / 2}),
                                act::call([this] { Window::close(); })}));
 }

@@ -31,12 +31,12 @@ public:
     WindowFrame* frame() const { return frame_; }
 
 private:
-    void toggle(OptionKey key);
-    void resetOptions();
-    void save();
-    void showTick(OptionKey key);
+    void onButtonCallBack(OptionKey key);
+    void resetOptionCallBack();
+    void saveOption();
+    void updataChoisButton(OptionKey key);
 
-    Option options_;
+    Option optionMap_;
     std::array<SkButton*, optionCount> rows_{};
     SkButton* reset_ = nullptr;
     SkButton* save_ = nullptr;

@@ -36,7 +36,7 @@ Node* getGoodDesPanel(const EquipOffer& offer) {
 }  // namespace
 
 GameQuickEquipment::GameQuickEquipment(const EquipOffer& offer, std::function<void(int32_t)> onEquipped)
-    : offer_(offer), onEquipped_(std::move(onEquipped)) {
+    : garbage_(offer), onEquipped_(std::move(onEquipped)) {
     listenForTouches({.priority = priority::window, .swallows = false});
     WindowFrame* frame =
         addWindowFrame(*this, {.size = frameSize, .title = npic(1811), .inner = {180, 82}, .innerBottom = 48});
@@ -55,17 +55,18 @@ GameQuickEquipment::GameQuickEquipment(const EquipOffer& offer, std::function<vo
                              frameSize.height / 2 + 15 - GoodsCell::side / 2},
                       .z = 4,
                       .tag = 4});
-    icon_ = list->add(make<GoodsCell>(GoodsLook{
-                          .picture = propsPicture(offer_.iconId), .quality = offer_.quality, .effect = offer_.effect}),
-                      {.tag = 0});
-    Node* description = getGoodDesPanel(offer_);
+    icon_ = list->add(
+        make<GoodsCell>(GoodsLook{
+            .picture = propsPicture(garbage_.iconId), .quality = garbage_.quality, .effect = garbage_.effect}),
+        {.tag = 0});
+    Node* description = getGoodDesPanel(garbage_);
     frame->add(description,
                {.at = {frameSize.width / 2 - 15, frameSize.height / 2 - description->height() / 2 + 15}, .z = 5});
 }
 
 void GameQuickEquipment::equip() {
-    GameApp::send_Item_Equip(offer_.itemId, anySlot);
-    if (onEquipped_) onEquipped_(offer_.itemId);
+    GameApp::send_Item_Equip(garbage_.itemId, anySlot);
+    if (onEquipped_) onEquipped_(garbage_.itemId);
     detach();
 }
 

@@ -16,7 +16,7 @@ public:
     /// `onEquipped` lets the world drop the offer from its list.
     GameQuickEquipment(const EquipOffer& offer, std::function<void(int32_t itemId)> onEquipped);
 
-    const EquipOffer& offer() const { return offer_; }
+    const EquipOffer& offer() const { return garbage_; }
     SkButton* equipButton() const { return equip_; }
     Node* iconCell() const { return icon_; }
     /// Sends the equip request and goes.
@@ -25,7 +25,7 @@ public:
     bool touchBegan(const Touch&) override { return true; }
 
 private:
-    EquipOffer offer_;
+    EquipOffer garbage_;
     std::function<void(int32_t)> onEquipped_;
     SkButton* equip_ = nullptr;
     Node* icon_ = nullptr;

@@ -57,8 +57,10 @@ void QuestTracker::showLists(const MissionLists& lists, bool hasLists, const Mem
     text_ = nullptr;
     list_ = nullptr;
     if (!hasLists || lists.empty()) {
-        SkButton* button = getButtonFromSpriteFrameCache(
-            {.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] { openQuestWindow(true); }});
+        SkButton* button =
+            getButtonFromSpriteFrameCache({.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] {
+                                               onShortcutTaskButtonCallBack(true);
+                                           }});
         add(button,
             {.at = {button->width() / 2 + 10, button->height() / 2}, .z = emptyButtonTag, .tag = emptyButtonTag});
         return;
@@ -84,8 +86,10 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     const Size box = item->size();
     item->add(back, {.at = box.center(), .tag = 0});
 
-    SkButton* open = getButtonFromSpriteFrameCache(
-        {.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] { openQuestWindow(false); }});
+    SkButton* open =
+        getButtonFromSpriteFrameCache({.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] {
+                                           onShortcutTaskButtonCallBack(false);
+                                       }});
     open->setSize({20, box.height});
     item->add(open, {.at = {10, box.height / 2}, .z = 1, .tag = 1});
 
@@ -93,7 +97,7 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
         item->add(make<GameTableView>(TableOptions{.frame = {{22, 0}, {90, box.height}}, .priority = priority::panel}),
                   {.z = 2, .tag = 2});
     list_->notifyForIndex = [this](int, int) {
-        if (shown()) goToTarget(0);
+        if (shown()) quickGoToTarget(0);
     };
     text_ = getRichLabel(quest.text, {.size = 10, .color = color::black, .wrap = {80, 0}});
     list_->add(text_, {.at = {0, (box.height - text_->height()) / 2}, .tag = 0});
@@ -103,7 +107,7 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     auto* go = make<SkButton>(priority::panel, [this] {
         if (hudWorld().asks(hudWorld().inTransfer)) return;
         if (hudWorld().stopFindPoint) hudWorld().stopFindPoint();
-        goToTarget(1);
+        quickGoToTarget(1);
     });
     go->setImageForState(pin, ButtonState::normal);
     go->setSize({sizeOf(pin).width * 1.4f + 10, box.height});
@@ -146,7 +150,7 @@ void QuestTracker::onGetMissionChangeCallBack(const MissionLists& lists, int8_t 
     }
 }
 
-void QuestTracker::openQuestWindow(bool fromEmpty) {
+void QuestTracker::onShortcutTaskButtonCallBack(bool fromEmpty) {
     gotoTask({.type = tracked_.acceptType,
               .id = tracked_.missionId,
               .isFinished = fromEmpty ? doneList : tracked_.listKind});
@@ -154,7 +158,7 @@ void QuestTracker::openQuestWindow(bool fromEmpty) {
     GameApp::send_Mission_List();
 }
 
-void QuestTracker::goToTarget(int8_t how) {
+void QuestTracker::quickGoToTarget(int8_t how) {
     askAndWait(questGuideCommand, how, tracked_.missionId, 1);
 }
 

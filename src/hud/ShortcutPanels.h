@@ -39,8 +39,8 @@ public:
 private:
     void setShortcutTaskItem(const MemberOfMission& quest);
     Node* makeShortcutTaskItem(const MemberOfMission& quest);
-    void openQuestWindow(bool fromEmpty);
-    void goToTarget(int8_t how);
+    void onShortcutTaskButtonCallBack(bool fromEmpty);
+    void quickGoToTarget(int8_t how);
 
     MemberOfMission tracked_;
     SkLabelExtHTML* text_ = nullptr;
