@@ -1,11 +1,14 @@
+#include "core/data/WorldRecords.h"
 #include "support/engine/EngineTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/text/SkTextFieldExt.h"
+#include "windows/AvatarPreview.h"
 #include "windows/CountPicker.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "world/actors/GameAction.h"
 
 namespace nimbo {
 namespace {
@@ -136,6 +139,23 @@ TEST_F(SharedPiecesTest, AGridFillsItsFirstPageFirstAndTurnsToTheNext) {
 
     grid->setCells({});
     EXPECT_EQ(grid->pageCount(), 1);
+}
+
+TEST_F(SharedPiecesTest, APreviewDressesTheFigureInTheRecordsParts) {
+    const MemberOfPlayer player{.job = 2, .sex = 1, .weapon = 8, .body = 3, .wings = 2, .hair = 5, .face = 1};
+    auto* preview = scene().add(make<AvatarPreview>(AvatarLook::of(player)), {.at = {165, 85}});
+    wait(1.2f);
+    GameAction& figure = *preview->figure();
+    EXPECT_EQ(figure.avatar(AvatarPart::weapon), 8);
+    EXPECT_EQ(figure.avatar(AvatarPart::body), 3);
+    EXPECT_EQ(figure.avatar(AvatarPart::wings), 2);
+    EXPECT_EQ(figure.avatar(AvatarPart::hair), 5);
+    EXPECT_TRUE(figure.isStand());
+    screenshot("avatar-preview");
+
+    preview->dress({1, 3, 0, 5, 1, 2, 0});
+    EXPECT_EQ(figure.avatar(AvatarPart::weapon), 1);
+    EXPECT_EQ(figure.avatar(AvatarPart::tiara), 2);
 }
 
 }  // namespace
