@@ -15,6 +15,7 @@
 #include "hud/HudWorld.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "hud/dialogue/GameInstanceDialogue.h"
+#include "hud/quest/GameTask.h"
 #include "hud/quest/GameTaskDialogue.h"
 #include "login/GameCSRole.h"
 #include "login/GameLogo.h"
@@ -61,6 +62,7 @@ void registerHudWindows() {
 
 void registerQuestWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add<GameTask>(WindowId::task);
     windows.add<GameTaskDialogue>(WindowId::taskDialogue);
     windows.instanceDialogue = [](const WindowArguments&) -> WorldWindow* { return make<GameInstanceDialogue>(); };
     worldPlugins().makeNpcDialogue = [](const GameDialogueData& talk) -> Node* { return make<GameDialogue>(talk); };

@@ -20,6 +20,8 @@ struct WindowRow {
     std::vector<sandbox::Reply> samples;
     std::vector<sandbox::Reply> forwarded = {};
     WindowArguments arguments = {};
+    /// What the server answers to what a new tab asks for.
+    std::vector<sandbox::Reply> tabAnswers = {};
 };
 
 void PrintTo(const WindowRow& row, std::ostream* out) {
@@ -70,6 +72,34 @@ Fields questDetail() {
         .i8(0);
 }
 
+/// One quest ready to hand in, one taken and two to take.
+Fields questLists() {
+    return Fields()
+        .i8(1)
+        .i32(42)
+        .str("清剿野狼")
+        .i8(3)
+        .i8(0)
+        .i8(0)
+        .i8(1)
+        .i32(43)
+        .str("采集药草")
+        .i8(5)
+        .i8(0)
+        .i8(0)
+        .i8(2)
+        .i32(44)
+        .str("拜访铁匠")
+        .i8(4)
+        .i8(0)
+        .i8(0)
+        .i32(45)
+        .str("护送商队")
+        .i8(10)
+        .i8(0)
+        .i8(0);
+}
+
 /// A new window joins the walk with one row.
 const std::vector<WindowRow>& windowRows() {
     static const std::vector<WindowRow> rows = {
@@ -79,6 +109,11 @@ const std::vector<WindowRow>& windowRows() {
         {WindowId::skill, {}},
         {WindowId::gameOption, {}},
         {WindowId::hangs, {}},
+        {WindowId::task,
+         {{.id = 1550, .payload = questLists().bytes()}, {.id = 1551, .payload = questDetail().bytes()}},
+         {},
+         {.task = {.type = -1, .id = -1, .isFinished = 1, .fuc = true}},
+         {{.id = 1551, .payload = questDetail().bytes()}}},
         {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
     };
     return rows;
@@ -126,6 +161,7 @@ TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
     if (auto* tabs = findNode<TabBar>(window.get())) {
         for (int tab = 1; tab < tabs->itemCount(); ++tab) {
             tabs->select(tab);
+            pushAll(row.tabAnswers);
             settle();
             screenshot(fmt::format("{}-tab{}", name, tab));
         }

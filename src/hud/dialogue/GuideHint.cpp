@@ -63,8 +63,9 @@ void addButtonGuideHint(Node& button, HintSide side) {
 
 int ownRoleLevel() {
     const GameData& data = GameData::getInstance();
-    if (const GameRole* role = data.getPlayer<GameRole>()) return role->level;
-    return data.ownPlayer ? data.ownPlayer->level : 0;
+    if (data.ownPlayer) return data.ownPlayer->level;
+    const GameRole* role = data.getPlayer<GameRole>();
+    return role ? role->level : 0;
 }
 
 }  // namespace nimbo

@@ -14,7 +14,7 @@ void addButtonGuideHint(Node& button, HintSide side);
 
 /// Below this level the quest windows point at the next button.
 inline constexpr int guidedBelowLevel = 16;
-/// The own role's level, read from the role on the map.
+/// The own player's level.
 int ownRoleLevel();
 
 }  // namespace nimbo
