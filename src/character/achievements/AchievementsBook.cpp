@@ -1,0 +1,65 @@
+#include "character/achievements/AchievementsBook.h"
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "widgets/popup/GameGc.h"
+
+namespace nimbo {
+
+AchievementsBook::AchievementsBook(std::function<Node*()> canvas) : canvas_(std::move(canvas)) {}
+
+AchievementsPanel* AchievementsBook::panel() const {
+    return panel_.get();
+}
+
+void AchievementsBook::request() {
+    GameGc::show(msg::achievementView);
+    GameApp::send_Achive_View();
+}
+
+void AchievementsBook::onGetAchieveViewCallBack(BuffPacket& packet) {
+    // Each view replaces the last one whole.
+    const auto& own = GameData::getInstance().ownPlayer;
+    model_.apply(AchieveView::read(packet), Achievements::loadDefinitions(),
+                 {.level = own ? own->level : 0, .vipLevel = own ? own->vipLevel : 0});
+    draw();
+}
+
+void AchievementsBook::draw() {
+    Node* canvas = canvas_ ? canvas_() : nullptr;
+    if (!canvas) return;
+    canvas->removeChildren();
+    auto* panel = canvas->add(make<AchievementsPanel>(model_, canvas->size(),
+                                                      AchievementsPanel::Actions{
+                                                          .take = [this](int32_t id) { take(id); },
+                                                          .takeAll = [this] { takeAll(); },
+                                                      }));
+    panel->showAll();
+    panel_ = Weak<AchievementsPanel>(panel);
+}
+
+void AchievementsBook::take(int32_t id) {
+    GameGc::show(msg::achievementGet);
+    GameApp::send_Achive_Get(static_cast<int16_t>(id));
+}
+
+void AchievementsBook::takeAll() {
+    // The replies mark them one by one; the first takes the wait overlay down.
+    for (const uint16_t id : model_.readyIds()) take(id);
+}
+
+void AchievementsBook::onGetAchieveGetCallBack(BuffPacket& packet) {
+    const int16_t id = packet.ReadInt16();
+    const auto place = model_.take(id);
+    AchievementsPanel* shown = canvas_ && canvas_() ? panel() : nullptr;
+    if (!shown) return;
+    if (place) {
+        shown->taken(id, *place);
+    } else {
+        shown->taken(id, {.type = -1});
+    }
+}
+
+}  // namespace nimbo
