@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include <algorithm>
+
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
 #include "character/skill/GameSkill.h"
@@ -32,6 +34,8 @@
 #include "world/WorldHud.h"
 #include "world/WorldLayers.h"
 #include "world/WorldPlugins.h"
+#include "world/objects/BetterItemOffers.h"
+#include "world/objects/ChatStore.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -100,6 +104,20 @@ void wireHud() {
         if (!world) return on ? audio().resumeMusic() : audio().pauseMusic();
         world->sound().music = on;
         on ? world->sound().resumeBackgroundMusic() : world->sound().pauseBackgroundMusic();
+    };
+    hud.offerTaken = [](int32_t itemId) {
+        auto* offers = liveWorld() ? liveWorld()->concern<BetterItemOffers>() : nullptr;
+        if (!offers) return;
+        auto& list = offers->garbageVtr;
+        if (auto found = std::ranges::find(list, itemId, &Garbage::itemId); found != list.end()) list.erase(found);
+    };
+    hud.loudspeakerLine = [](bool take) -> std::optional<ChatInfo> {
+        auto* chat = liveWorld() ? liveWorld()->concern<ChatStore>() : nullptr;
+        if (!chat || chat->getChatInfoRoamHornVec().empty()) return std::nullopt;
+        auto& lines = chat->getChatInfoRoamHornVec();
+        ChatInfo line = lines.front();
+        if (take) lines.erase(lines.begin());
+        return line;
     };
     hud.textPopup = [](std::string_view text) {
         if (GameWorld* world = liveWorld()) world->notices().playTextPopupWithContent(text, TextNotices::text);

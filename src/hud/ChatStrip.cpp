@@ -17,7 +17,7 @@ constexpr Rgb magenta{255, 0, 255};
 constexpr std::string_view hornTimer = "horn";
 constexpr float atOnce = 0.01f;
 
-SkLabelExtHTML* lineLabel(const HudChatLine& line, Size wrap) {
+SkLabelExtHTML* lineLabel(const ChatInfo& line, Size wrap) {
     return getRichLabel(line.name + line.content, {.size = 14, .color = channelColour(line.channel), .wrap = wrap});
 }
 
@@ -37,7 +37,7 @@ Rgb channelColour(int8_t channel) {
     return entry == coloredChannel ? magenta : color::white;
 }
 
-ChatStrip::ChatStrip(const std::vector<HudChatLine>& lines) {
+ChatStrip::ChatStrip(const std::vector<ChatInfo>& lines) {
     setSize({stripWidth, viewHeight});
     form_ = make<Node>();
     lines_ = form_->add(make<Node>(), {.z = linesTag, .tag = linesTag});
@@ -46,7 +46,7 @@ ChatStrip::ChatStrip(const std::vector<HudChatLine>& lines) {
     upDateChatForm(lines);
 }
 
-void ChatStrip::upDateChatForm(const std::vector<HudChatLine>& lines) {
+void ChatStrip::upDateChatForm(const std::vector<ChatInfo>& lines) {
     const int count = static_cast<int>(lines.size());
     for (int index = 0; index < count; ++index) {
         lines_->removeTagged(index);
@@ -95,7 +95,7 @@ LoudspeakerBar::LoudspeakerBar() : ColorLayer({0, 0, 0, 128}, {windowSize().widt
     float first = atOnce;
     if (hudWorld().loudspeakerLine) {
         // The first message is shown without being taken, so the first tick shows it once more.
-        if (std::optional<HudChatLine> line = hudWorld().loudspeakerLine(false)) {
+        if (std::optional<ChatInfo> line = hudWorld().loudspeakerLine(false)) {
             run(*line);
             first = windowSize().width / 10;
         }
@@ -107,7 +107,7 @@ Node* LoudspeakerBar::message() const {
     return child(messageTag);
 }
 
-void LoudspeakerBar::run(const HudChatLine& line) {
+void LoudspeakerBar::run(const ChatInfo& line) {
     SkLabelExtHTML* label = lineLabel(line, {});
     const Size row = label->lineSizes().empty() ? label->size() : label->lineSizes().front();
     const float y = (barHeight - row.height) / 2;
@@ -126,7 +126,7 @@ void LoudspeakerBar::upDateChatHornForm() {
         return;
     }
     if (!hudWorld().loudspeakerLine) return;
-    if (std::optional<HudChatLine> line = hudWorld().loudspeakerLine(true)) run(*line);
+    if (std::optional<ChatInfo> line = hudWorld().loudspeakerLine(true)) run(*line);
 }
 
 }  // namespace nimbo

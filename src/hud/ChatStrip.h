@@ -17,10 +17,10 @@ class ChatStrip : public Node {
 public:
     static constexpr float stripWidth = 280, viewHeight = 50;
 
-    explicit ChatStrip(const std::vector<HudChatLine>& lines);
+    explicit ChatStrip(const std::vector<ChatInfo>& lines);
 
     /// Shows exactly these lines.
-    void upDateChatForm(const std::vector<HudChatLine>& lines);
+    void upDateChatForm(const std::vector<ChatInfo>& lines);
     int lineCount() const;
     Node* line(int index) const;
     Node* bubble() const;
@@ -47,7 +47,7 @@ public:
     Node* message() const;
 
 private:
-    void run(const HudChatLine& line);
+    void run(const ChatInfo& line);
 };
 
 }  // namespace nimbo

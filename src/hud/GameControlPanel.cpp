@@ -107,6 +107,8 @@ HudContext HudContext::fromWorld(const GameWorld& world) {
         context.accepted = MemberOfMission{.missionId = quests.curAcceptMissionID, .acceptType = quests.curAcceptType};
     }
     context.giftCountdown = world.countdowns().record(Countdowns::onlineGift).seconds;
+    if (const auto* chat = world.concern<ChatStore>()) context.chatRoll = chat->getChatInfoRoamVec();
+    if (const auto* offers = world.concern<BetterItemOffers>()) context.offers = offers->garbageVtr;
     return context;
 }
 
@@ -958,15 +960,19 @@ void GameControlPanel::onGetMissionListCallBack(const MissionLists& lists, const
     if (QuestTracker* questTracker = tracker()) questTracker->showLists(lists, true, accepted);
 }
 
-void GameControlPanel::setGarbageShow(const std::vector<EquipOffer>& offers) {
+void GameControlPanel::upDateChatForm(const std::vector<ChatInfo>& roll) {
+    if (ChatStrip* strip = chatStrip()) strip->upDateChatForm(roll);
+}
+
+void GameControlPanel::setGarbageShow(const std::vector<Garbage>& offers, bool) {
     Node* holder = child(offersTag);
     if (!holder) return;
     holder->removeChildren();
     int index = 0;
-    for (const EquipOffer& offer : offers) {
+    for (const Garbage& offer : offers) {
         holder->add(make<GameQuickEquipment>(offer,
-                                             [this](int32_t itemId) {
-                                                 if (onOfferTaken) onOfferTaken(itemId);
+                                             [](int32_t itemId) {
+                                                 if (hudWorld().offerTaken) hudWorld().offerTaken(itemId);
                                              }),
                     {.z = index, .tag = index});
         ++index;

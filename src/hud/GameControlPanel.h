@@ -136,7 +136,8 @@ public:
     void onGetMissionListCallBack(const MissionLists& lists) override;
     void onGetMissionListCallBack(const MissionLists& lists, const MemberOfMission* accepted);
     void onGetMissionListUpCallBack(const MemberOfMission& quest) override;
-    void setGarbageShow(const std::vector<EquipOffer>& offers);
+    void setGarbageShow(const std::vector<Garbage>& offers, bool = true) override;
+    void upDateChatForm(const std::vector<ChatInfo>& roll) override;
     /// One second of the dungeon's clock (kind 2) or of the online gift's (kind 3).
     void updateTime(int8_t kind, int32_t seconds) override;
     std::vector<int32_t> getShortcutAsTeamVtr() const override;
@@ -154,9 +155,6 @@ public:
     void updateSmallMapPanel() override;
     void addNpcInSmallMapPanel(const MemberOfNpc& npc) override;
     void deleteOtherPlayerInSmallMapPanel(int32_t playerId) override;
-
-    /// Called when an offer is taken.
-    std::function<void(int32_t itemId)> onOfferTaken;
 
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;

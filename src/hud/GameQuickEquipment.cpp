@@ -16,7 +16,7 @@ constexpr Size frameSize{191, 145};
 constexpr int16_t anySlot = -1;
 
 /// The name and the score, each behind its caption.
-Node* getGoodDesPanel(const EquipOffer& offer) {
+Node* getGoodDesPanel(const Garbage& offer) {
     auto* panel = make<Node>();
     panel->setSize({80, 55});
     const float top = panel->height();
@@ -35,7 +35,7 @@ Node* getGoodDesPanel(const EquipOffer& offer) {
 
 }  // namespace
 
-GameQuickEquipment::GameQuickEquipment(const EquipOffer& offer, std::function<void(int32_t)> onEquipped)
+GameQuickEquipment::GameQuickEquipment(const Garbage& offer, std::function<void(int32_t)> onEquipped)
     : garbage_(offer), onEquipped_(std::move(onEquipped)) {
     listenForTouches({.priority = priority::window, .swallows = false});
     WindowFrame* frame =

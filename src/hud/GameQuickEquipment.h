@@ -14,9 +14,9 @@ class SkButton;
 class GameQuickEquipment : public Layer {
 public:
     /// `onEquipped` lets the world drop the offer from its list.
-    GameQuickEquipment(const EquipOffer& offer, std::function<void(int32_t itemId)> onEquipped);
+    GameQuickEquipment(const Garbage& offer, std::function<void(int32_t itemId)> onEquipped);
 
-    const EquipOffer& offer() const { return garbage_; }
+    const Garbage& offer() const { return garbage_; }
     SkButton* equipButton() const { return equip_; }
     Node* iconCell() const { return icon_; }
     /// Sends the equip request and goes.
@@ -25,7 +25,7 @@ public:
     bool touchBegan(const Touch&) override { return true; }
 
 private:
-    EquipOffer garbage_;
+    Garbage garbage_;
     std::function<void(int32_t)> onEquipped_;
     SkButton* equip_ = nullptr;
     Node* icon_ = nullptr;

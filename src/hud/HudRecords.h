@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "world/SystemRecords.h"
+#include "world/objects/BetterItemOffers.h"
+#include "world/objects/ChatStore.h"
 
 namespace nimbo {
 
@@ -28,27 +30,6 @@ constexpr bool hasExit(int8_t type) {
 }
 }  // namespace maptype
 
-/// One line of chat as the strip shows it: the name runs straight into the content, both mark-up.
-struct HudChatLine {
-    std::string name;
-    std::string content;
-    int8_t channel = 0;
-
-    bool operator==(const HudChatLine&) const = default;
-};
-
-/// A better item that the server offers to put on at once.
-struct EquipOffer {
-    int32_t itemId = 0;
-    int16_t iconId = 0;
-    int8_t quality = 0;
-    int16_t effect = 0;
-    std::string name;  ///< Mark-up.
-    int8_t value = 0;  ///< Shown signed.
-
-    bool operator==(const EquipOffer&) const = default;
-};
-
 /// A member of the player's team, as message 1227 gives it.
 struct ShortcutAsTeam {
     int32_t id = 0;
@@ -69,9 +50,8 @@ struct HudContext {
     std::string mapName;
     int mapPicture = 0;
     std::vector<uint32_t> shortcutSkills;
-    std::vector<HudChatLine> chatRoll;
-    std::vector<HudChatLine> loudspeaker;
-    std::vector<EquipOffer> offers;
+    std::vector<ChatInfo> chatRoll;
+    std::vector<Garbage> offers;
     MissionLists quests;
     bool hasQuestLists = false;
     /// The quest just accepted, which the tracker shows first.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "hud/HudRecords.h"
+#include "world/objects/ChatStore.h"
 
 namespace nimbo {
 
@@ -24,8 +24,10 @@ struct HudWorld {
     std::function<void(bool on)> setMusic;
 
     /// The first loudspeaker message not yet shown, taken from the queue when `take` is set.
-    std::function<std::optional<HudChatLine>(bool take)> loudspeakerLine;
+    std::function<std::optional<ChatInfo>(bool take)> loudspeakerLine;
 
+    /// A quick-equip offer was taken: the world drops the first offer of that item.
+    std::function<void(int32_t itemId)> offerTaken;
     /// The world's floating line of text.
     std::function<void(std::string_view text)> textPopup;
 

@@ -52,8 +52,8 @@ TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
     GameControlPanel& panel =
         showHud({.mapType = screen.mapType,
                  .shortcutSkills = {1101, 1201, 1301},
-                 .chatRoll = {{"[世界]", "<html><t>谁去打石像？<t/><html/>", 0},
-                              {"[帮派]", "<html><t>今晚八点帮战<t/><html/>", 5}},
+                 .chatRoll = {{.name = "[世界]", .content = "<html><t>谁去打石像？<t/><html/>", .channel = 0},
+                              {.name = "[帮派]", .content = "<html><t>今晚八点帮战<t/><html/>", .channel = 5}},
                  .quests = {{1, {{.missionId = 3, .acceptType = 3, .text = "<html><t>拜见村长<t/><html/>"}}}},
                  .hasQuestLists = true,
                  .giftCountdown = 95,

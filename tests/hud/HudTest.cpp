@@ -316,10 +316,14 @@ TEST_F(HudTest, TheSmallMapSkipsItsMarkersWithoutAMap) {
 }
 
 TEST_F(HudTest, TheChatStripShowsExactlyTheRollOldestFirst) {
-    GameControlPanel& panel = showHud(
-        {.mapType = maptype::mainCity, .chatRoll = {{"[世界]", "一", 0}, {"[世界]", "二", 0}, {"[帮派]", "三", 5}}});
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity,
+                                       .chatRoll = {{.name = "[世界]", .content = "一", .channel = 0},
+                                                    {.name = "[世界]", .content = "二", .channel = 0},
+                                                    {.name = "[帮派]", .content = "三", .channel = 5}}});
     ChatStrip& strip = *panel.chatStrip();
-    strip.upDateChatForm({{"[世界]", "二", 0}, {"[帮派]", "三", 5}, {"[组队]", "四", 17}});
+    strip.upDateChatForm({{.name = "[世界]", .content = "二", .channel = 0},
+                          {.name = "[帮派]", .content = "三", .channel = 5},
+                          {.name = "[组队]", .content = "四", .channel = 17}});
     ASSERT_EQ(strip.lineCount(), 3);
     EXPECT_EQ(textOf(strip.line(0)), "[世界]二");
     EXPECT_EQ(textOf(strip.line(2)), "[组队]四");
@@ -335,10 +339,11 @@ TEST_F(HudTest, TheChatStripShowsExactlyTheRollOldestFirst) {
 }
 
 TEST_F(HudTest, TheLoudspeakerRunsEachMessageOnce) {
-    std::vector<HudChatLine> queue{{"[喇叭]", "甲", 0}, {"[喇叭]", "乙", 0}};
-    hudWorld().loudspeakerLine = [&queue](bool take) -> std::optional<HudChatLine> {
+    std::vector<ChatInfo> queue{{.name = "[喇叭]", .content = "甲", .channel = 0},
+                                {.name = "[喇叭]", .content = "乙", .channel = 0}};
+    hudWorld().loudspeakerLine = [&queue](bool take) -> std::optional<ChatInfo> {
         if (queue.empty()) return std::nullopt;
-        HudChatLine line = queue.front();
+        ChatInfo line = queue.front();
         if (take) queue.erase(queue.begin());
         return line;
     };
@@ -355,11 +360,11 @@ TEST_F(HudTest, TheLoudspeakerRunsEachMessageOnce) {
 
 TEST_F(HudTest, TakingAnOfferEquipsItAndLeavesTheOthers) {
     std::vector<int32_t> taken;
-    GameControlPanel& panel = showHud(
+    hudWorld().offerTaken = [&taken](int32_t id) { taken.push_back(id); };
+    showHud(
         {.mapType = maptype::mainCity,
          .offers = {{.itemId = 501, .iconId = 120, .quality = 4, .name = "青锋剑", .value = static_cast<int8_t>(200)},
                     {.itemId = 501, .iconId = 121, .quality = 2, .name = "铁剑", .value = 127}}});
-    panel.onOfferTaken = [&taken](int32_t id) { taken.push_back(id); };
     EXPECT_TRUE(showsText("-56"));
     EXPECT_TRUE(showsText("127"));
     screenshot("hud-quick-equip");
@@ -373,6 +378,7 @@ TEST_F(HudTest, TakingAnOfferEquipsItAndLeavesTheOthers) {
     EXPECT_EQ(findAll<GameQuickEquipment>().size(), 1u);
     tap(findNode<GameQuickEquipment>()->iconCell());
     EXPECT_THAT(sent(msg::itemEquip), ElementsAre(request(msg::itemEquip, "000001F5 FFFF")));
+    hudWorld() = {};
 }
 
 TEST_F(HudTest, TheTeamPanelFollowsItsUpdatesAndTheClocksReadMinutes) {
