@@ -4,6 +4,7 @@
 
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
+#include "core/bridge/SDKCenter.h"
 #include "core/login/LoginLink.h"
 #include "core/login/LoginReplies.h"
 #include "core/net/ClientLogCollectHandler.h"
@@ -314,7 +315,7 @@ void GameMenu::finishUnzip() {
 // The server list and the announcement.
 
 void GameMenu::requestServerList() {
-    if (!channelAccount().isLoggedIn()) channelAccount().openLogin();
+    if (!SDKCenter_Android::NimboSdk_IsLogin()) SDKCenter_Android::NimboSdk_Login();
     step(LoginStep::serverListRequested);
     GameGc::show(msg::serverList);
     reachLoginServer();
@@ -379,7 +380,7 @@ bool GameMenu::catchUp() {
 
 void GameMenu::onLoginButton() {
     if (catchUp()) return;
-    if (!channelAccount().isLoggedIn()) return channelAccount().openLogin();
+    if (!SDKCenter_Android::NimboSdk_IsLogin()) return SDKCenter_Android::NimboSdk_Login();
 
     auto& storage = GameDataBase::getInstance();
     Service record = storage.getService();
@@ -391,12 +392,12 @@ void GameMenu::onLoginButton() {
 }
 
 void GameMenu::logIn(const std::string& server) {
-    if (!channelAccount().isLoggedIn()) return channelAccount().openLogin();
+    if (!SDKCenter_Android::NimboSdk_IsLogin()) return SDKCenter_Android::NimboSdk_Login();
     askedService_ = server;
     step(LoginStep::loginRequested);
     GameGc::show(msg::login);
     reachLoginServer();
-    GameApp::send_Login(channelAccount().sessionId(), Settings::getInstance().loginPassword, server, 1, 0, "");
+    GameApp::send_Login(SDKCenter_Android::NimboSdk_GetSid(), Settings::getInstance().loginPassword, server, 1, 0, "");
 }
 
 void GameMenu::onGetLoginCallBack(BuffPacket& packet) {
@@ -410,8 +411,8 @@ void GameMenu::onGetLoginCallBack(BuffPacket& packet) {
         return;
     }
     if (reply.status == LoginReply::channelAgain) {
-        channelAccount().logOut();
-        channelAccount().openLogin();
+        SDKCenter_Android::NimboSdk_LoginOut();
+        SDKCenter_Android::NimboSdk_Login();
         switchAccount = false;
         return;
     }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/bridge/SDKCenter.h"
 #include "core/login/LoginLink.h"
 #include "core/texts/LoginTexts.h"
 #include "engine/controls/ScrollView.h"
@@ -122,8 +123,8 @@ void GameMenu::makeMenu00() {
     SkButton* account =
         getButton({.normal = "menu/menu05", .pressed = "menu/menu04", .priority = priority::scene, .onClick = [this] {
                        if (catchUp()) return;
-                       channelAccount().logOut();
-                       channelAccount().openLogin();
+                       SDKCenter_Android::NimboSdk_LoginOut();
+                       SDKCenter_Android::NimboSdk_Login();
                    }});
     pages_->add(account, {.at = {window.width - account->width() / 2 - 10, window.height - account->height() / 2},
                           .z = accountTag,

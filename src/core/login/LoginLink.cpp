@@ -3,29 +3,9 @@
 #include "core/data/GameData.h"
 #include "core/login/LoginReplies.h"
 #include "core/net/PublicMsgHandler.h"
-#include "platform/DeviceBridge.h"
-#include "platform/Singleton.h"
 
 namespace nimbo {
 namespace {
-
-class LocalAccount final : public ChannelAccount {
-public:
-    bool isLoggedIn() const override { return loggedIn_; }
-    void openLogin() override { loggedIn_ = true; }
-    std::string sessionId() const override {
-        const std::string device = deviceBridge().getDeviceID();
-        return loggedIn_ ? "local-" + (device.empty() ? std::string("player") : device) : std::string();
-    }
-    void logOut() override { loggedIn_ = false; }
-
-private:
-    bool loggedIn_ = false;
-};
-
-struct AccountHolder : Singleton<AccountHolder> {
-    std::unique_ptr<ChannelAccount> account = std::make_unique<LocalAccount>();
-};
 
 void openLoginServer(PublicMsgHandler& link) {
     const GameData& data = GameData::getInstance();
@@ -54,14 +34,6 @@ bool reachGameServer(const LoginReply& reply) {
     if (link.initThread(reply.host, reply.port, reply.headerByte, NetworkType::socket)) return true;
     openLoginServer(link);
     return false;
-}
-
-ChannelAccount& channelAccount() {
-    return *AccountHolder::getInstance().account;
-}
-
-void setChannelAccount(std::unique_ptr<ChannelAccount> replacement) {
-    if (replacement) AccountHolder::getInstance().account = std::move(replacement);
 }
 
 }  // namespace nimbo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace nimbo {
+
+class SoTableView;
+
+/// Lists the servers of "config.plist" as buttons; a touch makes that one the log-in server.
+class GameNetWork : public Layer {
+public:
+    GameNetWork();
+
+    void onButtonCallBack(int choice);
+
+private:
+    SoTableView* list_ = nullptr;
+};
+
+/// A tester's first screen, where the log-in server is picked before anything else runs.
+class TestScene : public Layer, public MultiTouchHandler {
+public:
+    static constexpr int serverChoiceTag = 101;
+
+    static Scene* scene();
+
+    TestScene();
+
+    void touchesChanged(TouchPhase, std::span<const Touch>) override {}
+
+protected:
+    void entered() override;
+    void left() override;
+
+private:
+    Subscription touches_;
+};
+
+}  // namespace nimbo

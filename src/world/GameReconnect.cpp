@@ -1,0 +1,77 @@
+#include "world/GameReconnect.h"
+
+#include "core/GameManage.h"
+#include "core/bridge/SDKCenter.h"
+#include "core/data/GameData.h"
+#include "core/login/LoginLink.h"
+#include "core/login/LoginReplies.h"
+#include "core/net/GameNetEngine.h"
+#include "core/requests/GameApp.h"
+#include "core/storage/GameDataBase.h"
+#include "core/storage/Settings.h"
+#include "core/texts/LoginTexts.h"
+#include "engine/draw/Caches.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/TextLabel.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/TouchPriority.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
+#include "world/GameLoading.h"
+
+namespace nimbo {
+
+GameReconnect::GameReconnect() {
+    const Size window = windowSize();
+    auto* dim = add(make<ColorLayer>(Rgba{0, 0, 0, 100}), {.tag = 0});
+    dim->add(make<ColorLayer>(Rgba{0, 0, 0, 255}, Size{window.width / 2, window.height / 4}),
+             {.at = {window.width / 4, window.height * 3 / 8}, .tag = 0});
+    label_ = dim->add(make<TextLabel>(text::tapToReconnect, TextStyle{.size = 12}), {.at = window.center(), .tag = 1});
+
+    listenForTouches({.priority = priority::reconnect});
+    listenForReply(*this, msg::login, &GameReconnect::onLoginCallBack);
+    listenForReply(*this, msg::playerQuery, &GameReconnect::onPlayerQueryCallBack);
+}
+
+bool GameReconnect::touchBegan(const Touch&) {
+    reConnectNetWork();
+    return true;
+}
+
+void GameReconnect::reConnectNetWork() {
+    restartAtLoginServer();
+    label_->setText(text::reconnecting);
+    const Service record = GameDataBase::getInstance().getService();
+    if (!SDKCenter_Android::NimboSdk_IsLogin()) return SDKCenter_Android::NimboSdk_Login();
+    GameApp::send_Login(SDKCenter_Android::NimboSdk_GetSid(), Settings::getInstance().loginPassword, record.serverName,
+                        1, 1, GameData::getInstance().getSessionID());
+}
+
+void GameReconnect::onLoginCallBack(BuffPacket& packet) {
+    GameGc::disappear(msg::login);
+    const LoginReply reply = LoginReply::read(packet);
+    if (reply.status == LoginReply::queued) {
+        GamePopUp::add({.type = CueType::notice, .message = std::string(text::cannotLogIn)});
+        return;
+    }
+    if (!reply.admitted()) return;
+    GameData::getInstance().setSessionID(reply.sessionId);
+    if (!reachGameServer(reply)) return;
+    GameApp::send_ComUI_Login(uiCommand(msg::playerQuery, reply.token));
+}
+
+void GameReconnect::onPlayerQueryCallBack(BuffPacket& packet) {
+    const PlayerQuery query = PlayerQuery::read(packet);
+    auto& data = GameData::getInstance();
+    data.userID = query.userId;
+    if (query.hasRole) {
+        data.playerID = query.playerId;
+        auto& scenes = GameManage::getInstance();
+        Scene* world = scenes.newOneScene(SceneType::world);
+        if (world) GameLoading::putUp(world->child(GameData::screenLayerTag));
+        scenes.replaceScene(world, SceneType::world);
+    }
+    GameGc::disappear(msg::playerQuery);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace nimbo {
+
+class BuffPacket;
+class TextLabel;
+
+/// Over the world when its link is lost: each tap logs in again from the start, and success brings a new world.
+class GameReconnect : public Layer {
+public:
+    GameReconnect();
+
+    /// One attempt: the log-in server by HTTP, then the game server's socket.
+    void reConnectNetWork();
+    TextLabel* getLabel() const { return label_; }
+
+    bool touchBegan(const Touch&) override;
+
+private:
+    void onLoginCallBack(BuffPacket& packet);
+    void onPlayerQueryCallBack(BuffPacket& packet);
+
+    TextLabel* label_ = nullptr;
+};
+
+}  // namespace nimbo
