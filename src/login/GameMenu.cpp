@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/GameManage.h"
-#include "core/data/GameData.h"
 #include "core/bridge/SDKCenter.h"
+#include "core/data/GameData.h"
 #include "core/login/LoginLink.h"
 #include "core/login/LoginReplies.h"
 #include "core/net/ClientLogCollectHandler.h"

@@ -50,10 +50,8 @@ Node* GameMenuExt::makePanel(Size size, std::string_view title, bool onPlate) {
     } else {
         panel->add(getSkSprite(FIT_STR(title, "png")), {.at = {size.width / 2, size.height / 2 + 58}, .z = 1});
     }
-    SkButton* close = getButton({.normal = npic(1055),
-                                 .pressed = npic(1056),
-                                 .priority = priority::panel,
-                                 .onClick = [this] { detach(); }});
+    SkButton* close = getButton(
+        {.normal = npic(1055), .pressed = npic(1056), .priority = priority::panel, .onClick = [this] { detach(); }});
     panel->add(close, {.at = {size.width, size.height + 14 - close->height() / 2}, .z = closeTag, .tag = closeTag});
     form_ = panel->add(make<Node>(), {.anchor = anchor::center, .z = 2, .tag = formTag});
     return panel;
@@ -97,11 +95,12 @@ void GameMenuExt::showLogin(std::string_view account, std::string_view password)
     addRow(*form_, y, "menu/m20", loginAccount, noTag, accountLimit, false, account);
     form_->setPosition(panel->size().center());
 
-    SkButton* quick = getButton({.normal = "menu/menu15",
-                                 .priority = priority::panel,
-                                 .onClick = [this] { onGoToFastRegistButtonCallback(); }});
-    panel->add(quick, {.at = {panel->width() - 10 - quick->width() / 2, panel->height() / 2 - 84}, .z = quickTag,
-                       .tag = quickTag});
+    SkButton* quick = getButton({.normal = "menu/menu15", .priority = priority::panel, .onClick = [this] {
+                                     onGoToFastRegistButtonCallback();
+                                 }});
+    panel->add(
+        quick,
+        {.at = {panel->width() - 10 - quick->width() / 2, panel->height() / 2 - 84}, .z = quickTag, .tag = quickTag});
     addConfirm(*panel, [this] { onLoginButtonCallback(); });
     addCentered(panel, getSkSprite(FIT_STR(npic(1062), "png")), {0, -50});
 }
@@ -145,9 +144,12 @@ std::string GameMenuExt::entry(int tag) const {
 }
 
 bool GameMenuExt::checked(const std::string& accountText, const std::string& passwordText) const {
-    if (missing(accountText)) complain(text::enterAccount);
-    else if (missing(passwordText)) complain(text::enterPassword);
-    else return true;
+    if (missing(accountText))
+        complain(text::enterAccount);
+    else if (missing(passwordText))
+        complain(text::enterPassword);
+    else
+        return true;
     return false;
 }
 

@@ -31,8 +31,8 @@ public:
 
 private:
     Node* makePanel(Size size, std::string_view title, bool onPlate);
-    EditBox* addRow(Node& form, float& y, std::string_view label, int boxTag, int labelTag, size_t limit,
-                    bool masked, std::string_view text = {});
+    EditBox* addRow(Node& form, float& y, std::string_view label, int boxTag, int labelTag, size_t limit, bool masked,
+                    std::string_view text = {});
     void addConfirm(Node& panel, std::function<void()> confirm);
     void makeFastRegistForm(std::string_view account);
     void makeRegistForm();

@@ -14,17 +14,15 @@
 namespace nimbo {
 namespace {
 
-constexpr const char* configFile = "config.plist";
-
 std::string choiceKey(int choice) {
     return fmt::format("Chois{}", choice);
 }
 
 }  // namespace
 
-GameNetWork::GameNetWork() {
+GameNetWork::GameNetWork(std::string configFile) : configFile_(std::move(configFile)) {
     list_ = add(make<SoTableView>(Size{200, 210}, ScrollDirection::vertical, priority::panel));
-    const Value config = readPropertyList(configFile);
+    const Value config = readPropertyList(configFile_);
     for (int choice = 0; choice < std::ssize(config.entries()); ++choice) {
         const Value& server = config[choiceKey(choice)];
         if (!server.isDictionary()) continue;
@@ -47,7 +45,7 @@ GameNetWork::GameNetWork() {
 }
 
 void GameNetWork::onButtonCallBack(int choice) {
-    const Value config = readPropertyList(configFile);
+    const Value config = readPropertyList(configFile_);
     const Value& server = config[choiceKey(choice)];
     auto& data = GameData::getInstance();
     data.serverIp = server["ServerIp"].asString();

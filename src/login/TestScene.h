@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 
 namespace nimbo {
@@ -9,11 +11,13 @@ class SoTableView;
 /// Lists the servers of "config.plist" as buttons; a touch makes that one the log-in server.
 class GameNetWork : public Layer {
 public:
-    GameNetWork();
+    /// "Chois0", "Chois1", ... of the file, each with "ServerIp" and "ServerPort".
+    explicit GameNetWork(std::string configFile = "config.plist");
 
     void onButtonCallBack(int choice);
 
 private:
+    std::string configFile_;
     SoTableView* list_ = nullptr;
 };
 

@@ -62,8 +62,19 @@ protected:
     void tapLogIn() { tap(findSprite("menu08")); }
     static std::string sid() { return SDKCenter_Android::NimboSdk_GetSid(); }
     static Fields loginRequest(std::string_view server) {
-        return Fields().str(sid()).str("739214").i8(1).str("1.0").str("1.00").str("android").i8(1).str(server).i16(0)
-            .i8(0).str("").str("");
+        return Fields()
+            .str(sid())
+            .str("739214")
+            .i8(1)
+            .str("1.0")
+            .str("1.00")
+            .str("android")
+            .i8(1)
+            .str(server)
+            .i16(0)
+            .i8(0)
+            .str("")
+            .str("");
     }
 
     GameMenu* menu_ = nullptr;
@@ -107,8 +118,9 @@ TEST_F(MenuTest, LogsInOpensTheGameServerAndEntersTheWorld) {
     tapLogIn();
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::login, loginRequest("丙"))));
 
-    push(msg::login, sandbox::loginGranted({.host = "127.0.0.1", .port = 8001, .headerByte = 7, .token = "tk",
-                                            .sessionId = "s9", .account = "acc"}));
+    push(msg::login,
+         sandbox::loginGranted(
+             {.host = "127.0.0.1", .port = 8001, .headerByte = 7, .token = "tk", .sessionId = "s9", .account = "acc"}));
     EXPECT_EQ(connections().back(), "tcp://127.0.0.1:8001");
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11200&tk")));
     EXPECT_EQ(GameData::getInstance().getSessionID(), "s9");
