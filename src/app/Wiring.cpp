@@ -27,6 +27,7 @@
 #include "widgets/popup/GamePopUp.h"
 #include "world/Countdowns.h"
 #include "world/FeatureReplies.h"
+#include "world/GameReconnect.h"
 #include "world/GameTouchControl.h"
 #include "world/GameWorld.h"
 #include "world/TextNotices.h"
@@ -130,6 +131,12 @@ void wireLoginScenes() {
     scenes.setSceneFactory(SceneType::menu, &GameMenu::scene);
     scenes.setSceneFactory(SceneType::roleCreation, &GameCSRole::scene);
     scenes.setSceneFactory(SceneType::video, &GameVideoController::scene);
+    worldPlugins().makeReconnect = [] { return make<GameReconnect>(); };
+    worldPlugins().makeMenuScene = [](bool loggedOut) {
+        Scene* scene = GameMenu::scene();
+        scene->childAs<GameMenu>(0)->gameInit(loggedOut ? GameMenu::Page::empty : GameMenu::Page::main);
+        return scene;
+    };
 }
 
 void wireFeatureTable() {

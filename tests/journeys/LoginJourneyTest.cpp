@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "core/GameManage.h"
+#include "core/storage/GameDataBase.h"
 #include "engine/controls/EditBox.h"
 #include "engine/input/Keyboard.h"
 #include "login/GameCSRole.h"
@@ -8,6 +11,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkLayerExt.h"
 #include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameExplainCase.h"
 #include "world/GameLoading.h"
 
 namespace nimbo {
@@ -33,10 +37,6 @@ protected:
 };
 
 TEST_P(LoginJourney, AFirstStartGoesFromTheLogoToTheWorldsDoor) {
-    auto& scenes = GameManage::getInstance();
-    if (!scenes.newOneScene(SceneType::world)) {
-        scenes.setSceneFactory(SceneType::world, [] { return makeScene(make<Layer>()); });
-    }
     ASSERT_TRUE(showsPicture("LOGO_00"));
     wait(0.5);
     screenshot(shot("logo"));
@@ -73,6 +73,60 @@ TEST_P(LoginJourney, AFirstStartGoesFromTheLogoToTheWorldsDoor) {
         EXPECT_EQ(role.career, 2);
         EXPECT_TRUE(role.created());
     });
+}
+
+TEST_P(LoginJourney, AnUpdateTheAnnouncementAChosenServerAndTheQueue) {
+    Service last;
+    last.serverName = "云砂境";
+    GameDataBase::getInstance().saveService(last);
+    withServer([](sandbox::Server& server) {
+        sandbox::publish(server, {.version = 2,
+                                  .files = {{"ui.v2.zip", sandbox::zipArchive({{"pic/banner.txt", "新春"}})},
+                                            {"notes.txt", "更新说明"}}});
+        server.state<sandbox::LoginDesk>().queueRounds = 1;
+    });
+    restart();
+
+    ASSERT_TRUE(reaches(SceneType::menu));
+    ASSERT_TRUE(appears("资源解压"));
+    screenshot(shot("unpacking"));
+    ASSERT_TRUE(appears("欢迎来到云砂境！"));
+    EXPECT_TRUE(std::filesystem::exists(writableDirectory() + "pic/banner.txt"));
+    EXPECT_TRUE(std::filesystem::exists(writableDirectory() + "notes.txt"));
+    EXPECT_EQ(GameDataBase::getInstance().getService().resourceVersion, 2);
+    screenshot(shot("announcement"));
+
+    tap(findNode<GameExplainCase>()->child(GameExplainCase::closeTag));
+    EXPECT_EQ(findNode<GameExplainCase>(), nullptr);
+    tap(findText("云砂境"));
+    ASSERT_TRUE(showsText("第1大区"));
+    screenshot(shot("servers"));
+    tap(findText("晨曦之地"));
+    EXPECT_EQ(screen<GameMenu>()->selService, "晨曦之地");
+
+    tap(findSprite("menu08"));
+    ASSERT_TRUE(appears("服务器己满，正在排队中"));
+    wait(2);
+    screenshot(shot("queue"));
+    ASSERT_TRUE(reaches(SceneType::roleCreation, 10));
+    withSession([](sandbox::Session& session) { EXPECT_FALSE(session.state<sandbox::Role>().created()); });
+}
+
+TEST_P(LoginJourney, WithoutAServerThePlayerIsToldAndCanTryAgain) {
+    closeServer();
+    restart();
+    ASSERT_TRUE(reaches(SceneType::menu));
+    ASSERT_TRUE(appears("网络连接失败"));
+    wait(0.5f);
+    screenshot(shot("no-server"));
+
+    openServer();
+    tap(findSprite("npic_1107"));  // the notice's button
+
+    wait(0.4f);
+    tap(findSprite("menu02"));  // any button of the main page checks the version again
+    ASSERT_TRUE(waitInRealTime([&] { return screen<GameMenu>()->stage() == GameMenu::Stage::serversListed; }));
+    EXPECT_TRUE(showsText("云砂境"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoginJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
