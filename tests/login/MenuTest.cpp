@@ -6,6 +6,7 @@
 #include "core/net/PublicMsgHandler.h"
 #include "core/storage/GameDataBase.h"
 #include "core/wire/MessageIds.h"
+#include "engine/services/Notifications.h"
 #include "engine/text/TextLabel.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
@@ -135,11 +136,14 @@ TEST_F(MenuTest, LogsInOpensTheGameServerAndEntersTheWorld) {
     EXPECT_NE(findNode<GameLoading>(), nullptr);
 }
 
-TEST_F(MenuTest, AnAccountWithoutARoleGoesToRoleCreationWithTheProposalHeldToTheTables) {
+TEST_F(MenuTest, AnAccountWithoutARoleSeesTheFilmThenRoleCreationWithTheProposalHeldToTheTables) {
     reachServerList();
     tapLogIn();
     push(msg::login, sandbox::loginGranted({.host = "127.0.0.1", .port = 8001, .token = "tk", .sessionId = "s9"}));
     push(msg::playerQuery, Fields().i8(0).i32(5).i8(7).i8(-1).str("小明"));
+    step();
+    EXPECT_EQ(GameManage::getInstance().getcurScene(), SceneType::video);
+    notifications().post("kSkMusicEnd");  // the film is over
     step();
     auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
     ASSERT_NE(creation, nullptr);
