@@ -7,7 +7,6 @@
 #include "character/skill/GameSkill.h"
 #include "character/warehouse/GameStorage.h"
 #include "core/GameManage.h"
-#include "core/bridge/SdkAccount.h"
 #include "core/net/PublicMsgHandler.h"
 #include "engine/services/Audio.h"
 #include "hud/FeatureIcons.h"
@@ -43,7 +42,6 @@ namespace nimbo {
 namespace {
 
 void wireLink() {
-    setChannelAccount(std::make_unique<SdkAccount>());
     PublicMsgHandler::getInstance().listener = {
         .showWait = [](MessageId awaited) { GameGc::show(awaited); },
         .hideWait = [] { GameGc::disappear(); },
