@@ -172,6 +172,18 @@ TEST_F(HudTest, TheJoystickTurnsTheKnobIntoFourDirectionsAndLetsGoWhenATouchIsCa
     EXPECT_EQ(manage().steering(), Direction::none);
 }
 
+TEST_F(HudTest, TheJoystickTakesNoTouchOnceTheHudHasLeft) {
+    GameControlPanel& panel = showHud({.mapType = 0});
+    Weak<HRocker> rocker = panel.rocker();
+    Ref<HRocker> kept = rocker.get();
+    removeFromWorld(WorldChild::hud);
+    step();
+    press(Point{60, 76});
+    EXPECT_FALSE(kept->getFirstTouch());
+    EXPECT_EQ(manage().steering(), Direction::none);
+    release();
+}
+
 TEST_F(HudTest, TheJoystickFloatsUnlessLockedAndTakesNoTouchOnTheEventMaps) {
     GameControlPanel& panel = showHud({.mapType = 0});
     HRocker& rocker = *panel.rocker();
