@@ -4,6 +4,7 @@
 
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
+#include "character/sheet/GamePortrait.h"
 #include "character/skill/GameSkill.h"
 #include "character/warehouse/GameStorage.h"
 #include "core/GameManage.h"
@@ -52,6 +53,7 @@ void wireLink() {
 void registerCharacterWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add<GameKnapsack>(WindowId::knapsack);
+    windows.add<GamePortrait>(WindowId::portrait);
     windows.add<GameArticleInfo>(WindowId::articleInfo);
     windows.add<GameStorage>(WindowId::storage);
     windows.add<GameSkill>(WindowId::skill);

@@ -116,6 +116,12 @@ Node* GameTest::showStandInWorld(const MemberOfPlayer& own) {
         {.at = {240, 120}, .tag = GameData::ownRoleTag});
     role->level = own.level;
     role->label = own.label;
+    const std::pair<int, AvatarPart> parts[] = {{own.body, AvatarPart::body},
+                                                {own.weapon, AvatarPart::weapon},
+                                                {own.hair, AvatarPart::hair},
+                                                {own.face, AvatarPart::face}};
+    for (const auto& [id, part] : parts) role->setAvatar(id, part);
+    role->runActionCallBack();
     step();
     return world;
 }

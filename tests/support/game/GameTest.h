@@ -35,7 +35,9 @@ public:
 
     /// A bare world layer for windows to open in through the registry, as the screen of a new scene: the data store
     /// names it the world, holds `own` as the own player's record, and the sprite layer holds his role.
-    Node* showStandInWorld(const MemberOfPlayer& own = {.playerId = 7, .nickname = "云游", .level = 30});
+    Node* showStandInWorld(
+        const MemberOfPlayer& own = {
+            .playerId = 7, .nickname = "云游", .weapon = 1, .body = 1, .hair = 1, .face = 1, .level = 30});
 
     /// Sends a reply through the dispatcher, in the one frame that this steps. As on the wire, an empty one is dropped.
     void push(int id, const Fields& fields);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "character/sheet/PortraitTab.h"
+
+namespace nimbo {
+
+/// The character and his equipment on the left, his attributes and PK mode on the right.
+class AttributesTab : public PortraitTab {
+public:
+    explicit AttributesTab(GamePortrait& sheet);
+
+    void request() override;
+
+private:
+    void onGetPlayerAttCallBack(BuffPacket& packet);
+};
+
+}  // namespace nimbo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "character/sheet/PortraitTab.h"
+
+namespace nimbo {
+
+class GameTableView;
+class SkButton;
+
+/// The trainable attributes as they are, and what the last training would make of them.
+struct FosterValue {
+    std::array<int16_t, 4> current{};
+    std::array<int16_t, 4> delta{};
+    int32_t counter = 0;
+    bool showDelta = false;
+};
+
+/// What an item of a training option names; kept, not shown.
+struct FosterItem {
+    int32_t goodsUid = 0;
+    int32_t icon = 0;
+    int16_t count = 0;
+    int16_t effect = 0;
+};
+
+/// One way to train, and its price.
+struct FosterModel {
+    int8_t costKind = 0;  ///< 0 in silver, else in gold.
+    int32_t gameCurrencyCost = 0;
+    int32_t goldCoinCost = 0;
+    std::vector<FosterItem> items;
+
+    bool inSilver() const { return costKind == 0; }
+    int32_t cost() const { return inSilver() ? gameCurrencyCost : goldCoinCost; }
+    static FosterModel read(BuffPacket& packet);
+};
+
+/// Training: four options of different prices reroll the trainable attributes, and the result, shown beside each as
+/// a gain or a loss, is kept only when saved. The attributes panel stands on the right.
+class FosterTab : public PortraitTab {
+public:
+    static constexpr int optionCount = 4;
+
+    explicit FosterTab(GamePortrait& sheet);
+
+    void request() override;
+    void clear() override;
+
+    /// As a touch on the option does.
+    void chooseOption(int option);
+    int chosenOption() const { return choice_; }
+    const std::optional<FosterValue>& value() const { return value_; }
+    const std::vector<FosterModel>& models() const { return models_; }
+    SkButton* trainButton() const { return train_; }
+    SkButton* saveButton() const { return save_; }
+    GameTableView* optionGrid() const { return options_; }
+
+private:
+    enum class Reply { opened, trained, saved };
+
+    void onReply(Reply kind, BuffPacket& packet);
+    void makePortraitFoster();
+    Node* makeFosterValueForm(int row, int index) const;
+    Node* makeFosterOptionForm(int option) const;
+    void setFosterCost();
+    void onFosterCallback();
+    void onSaveCallback();
+
+    std::optional<FosterValue> value_;
+    std::vector<FosterModel> models_;
+    int choice_ = 0;
+    Node* panel_ = nullptr;
+    GameTableView* options_ = nullptr;
+    Node* costLine_ = nullptr;
+    SkButton* train_ = nullptr;
+    SkButton* save_ = nullptr;
+};
+
+}  // namespace nimbo

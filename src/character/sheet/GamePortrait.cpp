@@ -1,0 +1,281 @@
+#include "character/sheet/GamePortrait.h"
+
+#include "character/sheet/AttributePanel.h"
+#include "character/sheet/GamePortraitExt.h"
+#include "character/sheet/PortraitLeftPanel.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/texts/PetTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/WorldEvents.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+/// The server's own word when the character's attributes change while the sheet is open.
+constexpr int16_t attributesChanged = 1211;
+
+enum ContentChild { leftPanelTag, rightPanelTag };
+constexpr int popoverTag = 2, popoverZ = 2;
+constexpr float panelMargin = 11;
+constexpr int modeCount = 5;
+
+struct TabLookRow {
+    int normal, selected, disabled;
+    int minimumLevel;
+};
+
+constexpr std::array<TabLookRow, sheetTabCount> tabRows{{
+    {1023, 1012, 1001, 0},
+    {1024, 1013, 1002, 0},
+    {1025, 1014, 1003, 14},
+    {1026, 1015, 1004, 0},
+    {1028, 1017, 1006, 0},
+    {1954, 1952, 1953, 0},
+}};
+
+/// Which tab each lesson waits for on the sheet, and where it wants its box.
+struct TabHook {
+    GuideStep step;
+    SheetTab tab;
+    int slot;
+};
+constexpr std::array<TabHook, 5> tabHooks{{
+    {{2, 3}, SheetTab::equipment, 5},
+    {{4, 3}, SheetTab::equipment, 18},
+    {{7, 3}, SheetTab::foster, 35},
+    {{21, 3}, SheetTab::equipment, 99},
+    {{24, 3}, SheetTab::titles, 110},
+}};
+
+int ownLevel() {
+    const auto& own = GameData::getInstance().ownPlayer;
+    return own ? own->level : 0;
+}
+
+}  // namespace
+
+int minimumLevel(SheetTab tab) {
+    return tabRows[static_cast<int>(tab)].minimumLevel;
+}
+
+GamePortrait::GamePortrait(const WindowArguments& arguments) : current_(static_cast<SheetTab>(arguments.tab)) {
+    if (arguments.tab < 0 || arguments.tab >= sheetTabCount) current_ = SheetTab::attributes;
+    buildTabs();
+    onReply(msg::pkStatus, &GamePortrait::onGetPkStatusCallBack);
+    onReply(attributesChanged, &GamePortrait::onGetPlayerAttModifyCallBack);
+    listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
+        if (event.where != playerGoodsLocationType::equipment) return;
+        if (event.change == ItemEvent::added) onGetAccessoriesCallBack(event.item);
+        if (event.change == ItemEvent::deleted) setUnsnatchAccessories(event.item.slot);
+    });
+}
+
+GamePortrait::~GamePortrait() = default;
+
+void GamePortrait::buildTabs() {
+    const PortraitTabs& makers = PortraitTabs::getInstance();
+    for (int index = 0; index < sheetTabCount; ++index) {
+        if (const PortraitTabMaker& maker = makers.maker(static_cast<SheetTab>(index))) tabs_[index] = maker(*this);
+    }
+}
+
+void GamePortrait::gameInit() {
+    // The tutorial finds the sheet's parts by these tags.
+    add(make<ColorLayer>(Rgba{255, 0, 0, 0}), {.tag = 0});
+    auto* holder = add(make<ColorLayer>(Rgba{128, 128, 128, 0}), {.z = 1, .tag = 1});
+    frame_ = holder->add(make<WindowFrame>(FrameOptions{.size = frameSize,
+                                                        .title = npic(1050),
+                                                        .inner = {frameSize.width - 14, frameSize.height - 44},
+                                                        .onClose = [this] { onClosePortraitCallback(); }}),
+                         {.at = frameSize.center(), .tag = 0});
+    guide().mark({10, 21, 39, 102, 113}, guideBox(frame_->closeButton()));
+
+    std::vector<Tab> captions;
+    for (const TabLookRow& row : tabRows) captions.emplace_back(row.normal, row.selected, row.disabled);
+    tabBar_ = addTabBar(*frame_, {.captions = captions,
+                                  .length = 320,
+                                  .at = Point{14, frameSize.height - 11},
+                                  .selected = static_cast<int>(current_),
+                                  .onSelect = [this](int tab) { onSelectSignAsPortraitCallback(tab); }});
+    tabBar_->setTag(2);
+    tabBar_->setMenuItemSelected(static_cast<int>(current_), false);
+    for (int index = 0; index < sheetTabCount; ++index) {
+        if (minimumLevel(static_cast<SheetTab>(index)) > ownLevel()) tabBar_->setEnabled(index, false);
+    }
+
+    content_ = frame_->add(make<Node>(), {.z = 3, .tag = 3});
+    content_->setSize(frameSize);
+    // The opener asks for the attributes itself.
+    if (current_ != SheetTab::attributes) onSelectSignAsPortraitCallback(static_cast<int>(current_));
+}
+
+void GamePortrait::choose(SheetTab tab) {
+    tabBar_->setMenuItemSelected(static_cast<int>(tab), false);
+    onSelectSignAsPortraitCallback(static_cast<int>(tab));
+}
+
+void GamePortrait::onSelectSignAsPortraitCallback(int index) {
+    current_ = static_cast<SheetTab>(index);
+    if (current_ == SheetTab::equipment) {
+        content_->removeChildren();
+    } else {
+        exitKnapsack();
+    }
+    if (PortraitTab* chosen = tab(current_)) chosen->request();
+}
+
+void GamePortrait::onClosePortraitCallback() {
+    if (needSave) {
+        constexpr std::string_view keep = "21&41209", drop = "22&41209";
+        GamePopUp::add({.type = CueType::question,
+                        .message = std::string(text::askSaveNewAttributes),
+                        .commandL = std::string(keep),
+                        .commandM = "",
+                        .commandR = std::string(drop),
+                        .listCommand = true,
+                        .imageRNormal = npic(1105),
+                        .imageRPressed = npic(1106)});
+    }
+    removeChildren();
+    exitKnapsack();
+    close();
+}
+
+void GamePortrait::clearMemory() {
+    portraitInfo.reset();
+    accessories.clear();
+    for (const auto& each : tabs_) {
+        if (each) each->clear();
+    }
+}
+
+Node* GamePortrait::addHalfPanel(bool right) {
+    const Size panel{(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
+    const float x = right ? content_->width() - panel.width - panelMargin : panelMargin;
+    Node* node = content_->add(getSkScale9Tile(npic(1053), panel), {.tag = right ? rightPanelTag : leftPanelTag});
+    node->setPosition({x, panelMargin});
+    return node;
+}
+
+void GamePortrait::makePortraitBWH() {
+    content_->removeChildren();
+    if (!portraitInfo) return;
+    const Size panel{(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
+    auto* left = content_->add(make<PortraitLeftPanel>(PortraitLeftPanel::Options{
+                                   .size = panel,
+                                   .info = *portraitInfo,
+                                   .figure = Figure::own(),
+                                   .worn = accessories,
+                                   .onChoose =
+                                       [this](const GoodsInfo& record) {
+                                           removeTagged(popoverTag);
+                                           auto* popover =
+                                               add(make<GamePortraitExt>(), {.z = popoverZ, .tag = popoverTag});
+                                           popover->makeAccessoriesForm(record);
+                                           return true;
+                                       }}),
+                               {.at = {panelMargin, panelMargin}, .tag = leftPanelTag});
+    (void)left;
+    if (current_ == SheetTab::attributes) addAttributePanel();
+}
+
+AttributePanel* GamePortrait::addAttributePanel() {
+    if (!portraitInfo) return nullptr;
+    const Size panel{(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
+    auto* attributes = content_->add(
+        make<AttributePanel>(panel, *portraitInfo,
+                             [this](int step) {
+                                 const int mode = ((attackType + step) % modeCount + modeCount) % modeCount;
+                                 attackType = static_cast<int16_t>(mode);
+                                 GameGc::show(msg::pkStatus);
+                                 GameApp::send_PKstatus(static_cast<int8_t>(mode));
+                             }),
+        {.tag = rightPanelTag});
+    attributes->setPosition({content_->width() - panel.width - panelMargin, panelMargin});
+    const auto& own = GameData::getInstance().ownPlayer;
+    if (own) attackType = own->pkMode;
+    const auto* role = GameData::getInstance().getPlayer();
+    if (role && role->level < leastLevelForPk) attackType = static_cast<int16_t>(AttackMode::protectedPlayer);
+    attributes->switchAttackType(attackType);
+    return attributes;
+}
+
+PortraitLeftPanel* GamePortrait::leftPanel() const {
+    return content_ ? content_->childAs<PortraitLeftPanel>(leftPanelTag) : nullptr;
+}
+
+AttributePanel* GamePortrait::attributePanel() const {
+    return content_ ? content_->childAs<AttributePanel>(rightPanelTag) : nullptr;
+}
+
+void GamePortrait::reportTabsToGuide() {
+    GameGuideManage& manager = guide();
+    if (!manager.guiding) return;
+    const Rect bar = tabBar_->worldBounds();
+    const float width = bar.size.width / sheetTabCount;
+    for (const TabHook& hook : tabHooks) {
+        const Rect box{bar.left() + static_cast<int>(hook.tab) * width, bar.bottom(), width, bar.size.height};
+        if (manager.offer(hook.step, hook.slot, box)) return;
+    }
+}
+
+void GamePortrait::onGetPkStatusCallBack(BuffPacket& packet) {
+    const int8_t mode = packet.ReadInt8();
+    auto& own = GameData::getInstance().ownPlayer;
+    if (own) own->pkMode = mode;
+    attackType = mode;
+    if (AttributePanel* panel = attributePanel()) panel->switchAttackType(mode);
+}
+
+void GamePortrait::onGetPlayerAttModifyCallBack(BuffPacket& packet) {
+    if (!portraitInfo) return;
+    portraitInfo->readChange(packet);
+    if (PortraitLeftPanel* left = leftPanel()) left->setAvatar(portraitInfo->avatar);
+    if (AttributePanel* panel = attributePanel()) panel->update(*portraitInfo, current_ == SheetTab::attributes);
+}
+
+void GamePortrait::onGetAccessoriesCallBack(const GoodsInfo& item) {
+    const auto record = std::ranges::find(accessories, item.slot, &GoodsInfo::slot);
+    if (record == accessories.end()) return;
+    *record = item;
+    redrawCase(item.slot);
+}
+
+void GamePortrait::setUnsnatchAccessories(int16_t slot) {
+    const auto record = std::ranges::find(accessories, slot, &GoodsInfo::slot);
+    if (record == accessories.end()) return;
+    GoodsInfo& taken = *record;
+    taken.cellState = CellState::open;
+    taken.isEmpty = true;
+    taken.goodsId = 0;
+    taken.count = 0;
+    taken.icon = 0;
+    taken.kind = 0;
+    taken.extraByte = 0;
+    taken.nameColour = 0;
+    taken.quality = 0;
+    taken.salePrice = 0;
+    taken.category = GoodsCategory::none;
+    taken.effectId = 0;
+    redrawCase(slot);
+}
+
+void GamePortrait::redrawCase(int16_t slot) {
+    if (current_ != SheetTab::attributes && current_ != SheetTab::equipment) return;
+    const auto record = std::ranges::find(accessories, slot, &GoodsInfo::slot);
+    PortraitLeftPanel* left = leftPanel();
+    if (left && record != accessories.end()) left->setCase(*record);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "character/sheet/PortraitInfo.h"
+#include "character/sheet/PortraitTab.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class AttributePanel;
+class PortraitLeftPanel;
+class TabBar;
+class WindowFrame;
+
+/// The own character's sheet: a frame with six tabs, each a class of its own that asks for its data and draws into
+/// the content. The sheet keeps what several tabs share: the character's record, the worn items that the world's
+/// item events keep current, the PK mode and whether a training result waits to be saved.
+class GamePortrait : public Window {
+public:
+    static constexpr Size frameSize{480, 300};
+
+    explicit GamePortrait(const WindowArguments& arguments = {});
+    ~GamePortrait() override;
+
+    void gameInit() override;
+    /// The tab to open on, before `gameInit`.
+    void setForGui_Portrait(SheetTab tab) { current_ = tab; }
+    SheetTab currentTab() const { return current_; }
+    /// As a tap on its tab does.
+    void choose(SheetTab tab);
+    PortraitTab* tab(SheetTab tab) const { return tabs_[static_cast<int>(tab)].get(); }
+    template <class T>
+    T* tabAs(SheetTab which) const {
+        return dynamic_cast<T*>(tab(which));
+    }
+
+    WindowFrame& frame() const { return *frame_; }
+    TabBar& tabBar() const { return *tabBar_; }
+    /// Where the tab shown draws; the tab empties it first.
+    Node& content() const { return *content_; }
+
+    /// Every tab lets go of what it holds, as each full reply of the sheet asks.
+    void clearMemory();
+
+    /// What tabs 0 to 2 show of the character.
+    std::optional<PortraitInfo> portraitInfo;
+    /// One record for each equipment slot, as the last full reply gave them.
+    std::vector<GoodsInfo> accessories;
+    int16_t attackType = 0;
+    /// A training result has come and is neither saved nor dropped.
+    bool needSave = false;
+
+    /// The character, its cases and, on the attributes tab, its attributes: the content of tabs 0 and 1.
+    void makePortraitBWH();
+    /// Null while the content holds none.
+    PortraitLeftPanel* leftPanel() const;
+    AttributePanel* attributePanel() const;
+    /// The right half of the content, with the attribute panel on it; tabs 0 and 2 show it.
+    AttributePanel* addAttributePanel();
+    /// A panel of the content's, by its lower left corner; `right` puts it at the right edge.
+    Node* addHalfPanel(bool right);
+
+    /// While guiding: the boxes of the tabs that the lessons ask for next.
+    void reportTabsToGuide();
+
+private:
+    void buildTabs();
+    void onSelectSignAsPortraitCallback(int tab);
+    void onClosePortraitCallback();
+    void onGetPkStatusCallBack(BuffPacket& packet);
+    void onGetPlayerAttModifyCallBack(BuffPacket& packet);
+    void onGetAccessoriesCallBack(const GoodsInfo& item);
+    void setUnsnatchAccessories(int16_t slot);
+    void redrawCase(int16_t slot);
+
+    std::array<std::unique_ptr<PortraitTab>, sheetTabCount> tabs_;
+    SheetTab current_ = SheetTab::attributes;
+    WindowFrame* frame_ = nullptr;
+    TabBar* tabBar_ = nullptr;
+    Node* content_ = nullptr;
+};
+
+/// The level below which a tab cannot be chosen.
+int minimumLevel(SheetTab tab);
+
+}  // namespace nimbo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "character/sheet/PortraitTab.h"
+#include "engine/base/Geometry.h"
+
+namespace nimbo {
+
+class SoTableView;
+
+/// A state that lies on the player, good or bad.
+struct StatusModel {
+    int32_t id = 0;
+    std::string name;
+    int16_t iconId = 0;  ///< "pic/buffer_%d".
+    std::string description;
+
+    static StatusModel read(BuffPacket& packet);
+};
+
+/// The states on the player, one a row, and the chosen one's description beside them. It only shows.
+class StatusTab : public PortraitTab {
+public:
+    explicit StatusTab(GamePortrait& sheet);
+
+    void request() override;
+    void clear() override { statuses_.clear(); }
+
+    const std::vector<StatusModel>& statuses() const { return statuses_; }
+    int selected() const { return selected_; }
+    /// Null while no list is shown.
+    SoTableView* list() const { return list_; }
+
+private:
+    void onGetBuffListCallBack(BuffPacket& packet);
+    void makeStausPanel();
+    Node* makeStatusDetail(const StatusModel& status, Size size) const;
+    void onSelectStatusItemCallBack(Node& item);
+    void loadStatusDetail(int index);
+
+    std::vector<StatusModel> statuses_;
+    int selected_ = -1;
+    SoTableView* list_ = nullptr;
+    Node* detail_ = nullptr;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,297 @@
+#include "character/sheet/TitlesTab.h"
+
+#include "character/sheet/GamePortrait.h"
+#include "character/sheet/PortraitLeftPanel.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/services/Value.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/Labels.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/TabBar.h"
+#include "world/actors/GameAction.h"
+#include "world/actors/GameRole.h"
+
+namespace nimbo {
+namespace {
+
+constexpr std::string_view tableFile = "title/label.json";
+/// The categories that the table may fill; the last one of the sheet's stays empty.
+constexpr int tableCategories = 4;
+
+enum LeftChild { categoriesTag = 1, listTag = 3 };
+enum RightChild { plateTag = 4, figureTag = 5, upperTextTag = 6, useTag = 7, lowerTextTag = 8, pictureTag = 9 };
+enum RowChild { markTag, nameTag, separatorTag };
+
+constexpr Size panelSize{218, 248};
+constexpr Rgb bodyText{80, 29, 12};
+constexpr Rgb chosenText{0, 255, 0};
+constexpr int wearFace = 1234, takeOffFace = 1235;
+constexpr int8_t wear = 0, takeOff = 1;
+
+std::string textOf(const Value& value) {
+    return value.isString() && value.asString() != "null" ? value.asString() : std::string();
+}
+
+GameRole* ownRole() {
+    return GameData::getInstance().getPlayer();
+}
+
+}  // namespace
+
+int16_t wornTitle() {
+    const GameRole* role = ownRole();
+    return role ? static_cast<int16_t>(role->label) : 0;
+}
+
+TitleModel TitleModel::read(BuffPacket& packet) {
+    TitleModel title;
+    title.id = packet.ReadInt16();
+    title.name = packet.ReadString();
+    title.type = packet.ReadInt8();
+    title.quality = packet.ReadInt8();
+    title.description1 = packet.ReadString();
+    title.description3 = packet.ReadString();
+    title.time = packet.ReadString();
+    return title;
+}
+
+std::optional<TitleModel> TitleModel::fromTable(const Value& entry) {
+    // An entry without an id would name no picture and take the place of title 0.
+    if (!entry["ID"].isNumber()) return std::nullopt;
+    TitleModel title;
+    title.id = static_cast<int16_t>(entry["ID"].asInt());
+    title.type = static_cast<int8_t>(entry["type"].isNumber() ? entry["type"].asInt() : 0);
+    title.name = textOf(entry["name"]);
+    title.quality = static_cast<int8_t>(entry["quality"].isNumber() ? entry["quality"].asInt() : 0);
+    title.description1 = textOf(entry["Description1"]);
+    title.description3 = textOf(entry["Description3"]);
+    title.time = textOf(entry["time"]);
+    return title;
+}
+
+TitlesTab::TitlesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::titles) {
+    onReply(msg::titleList, [this](BuffPacket& packet) { onGetLabelListCallBack(packet); });
+    onReply(msg::titleUpdate, [this](BuffPacket& packet) { onGetUpdateLabelCallBack(packet); });
+}
+
+void TitlesTab::request() {
+    GameGc::show(msg::titleList);
+    GameApp::send_Lable_List();
+}
+
+void TitlesTab::clear() {
+    for (TitleMap& titles : titles_) titles.clear();
+}
+
+const TitleMap& TitlesTab::getTargetMap(int category) const {
+    return titles_[category >= 0 && category < categoryCount ? category : 0];
+}
+
+int TitlesTab::category() const {
+    return categories_ ? std::max(categories_->selected(), 0) : 0;
+}
+
+void TitlesTab::parseTitleJson() {
+    const Value table = readJson(tableFile);
+    const auto file = [this](const Value& entry) {
+        const std::optional<TitleModel> title = TitleModel::fromTable(entry);
+        if (!title || title->type >= tableCategories) return;
+        auto& titles = titles_[title->type >= 0 ? title->type : 0];
+        titles.try_emplace(title->id, *title);
+    };
+    for (const Value& entry : table.items()) file(entry);
+    for (const auto& [key, entry] : table.entries()) file(entry);
+}
+
+void TitlesTab::onGetLabelListCallBack(BuffPacket& packet) {
+    sheet().clearMemory();
+    parseTitleJson();
+    for (TitleModel& title : readList(packet, packet.ReadInt8(), TitleModel::read)) {
+        titles_[0].try_emplace(title.id, std::move(title));
+    }
+    if (!shown()) return;
+    makeTitlePanel();
+    findAndUpdateRoleTitle();
+}
+
+void TitlesTab::makeTitlePanel() {
+    Node& area = content();
+    area.removeChildren();
+    left_ = area.add(getSkScale9Tile(npic(1053), {panelSize.width, area.height() - 52}), {.tag = 0});
+    left_->setPosition({32, 11});
+    right_ = area.add(getSkScale9Tile(npic(1053), {panelSize.width, area.height() - 52}), {.z = 1, .tag = 1});
+    right_->setPosition({area.width() - panelSize.width - 10, 11});
+
+    std::vector<Tab> captions;
+    for (int k = 0; k < shownCategories; ++k) {
+        const int caption = 1135 + 3 * k;
+        captions.emplace_back(caption, caption - 1, caption - 2);
+    }
+    categories_ = addTabBar(*left_, {.captions = captions,
+                                     .look = {.normal = 1178, .selected = 1176, .disabled = 1177},
+                                     .layout = MenuLayout::column,
+                                     .length = 240,
+                                     .padding = -2,
+                                     .at = Point{-24, 240},
+                                     .onSelect = [this](int category) { onSelectSignAsTitleCallback(category); }});
+    categories_->setTag(categoriesTag);
+    listView_ = left_->add(makeTitleListTablePanel(getTargetMap(0), left_->size()), {.z = 3, .tag = listTag});
+
+    const float row = left_->height() / rowsPerPage;
+    const Point origin = listView_->toWorld({});
+    guide().offer({24, 5}, 111, Rect{origin.x + 6, origin.y + 8 * row + 6, left_->width() - 12, row - 12});
+
+    const Size right = right_->size();
+    right_->add(getSprite(npic(1131)), {.at = right.center(), .z = plateTag, .tag = plateTag});
+    right_->add(makeFigure(Figure::own(), 2), {.at = {right.width / 2, 70}, .z = figureTag, .tag = figureTag});
+    const RichTextStyle style{.size = 10, .color = bodyText, .priority = priority::scene};
+    RichTextStyle centred = style;
+    centred.wrap = {right.width, 0};
+    centred.align = Align::center;
+    upperText_ = right_->add(make<SkLabelExtHTML>("", centred), {.z = upperTextTag, .tag = upperTextTag});
+    upperText_->setVisible(false);
+    RichTextStyle leftAligned = style;
+    leftAligned.wrap = {right.width - 40, 0};
+    lowerText_ = right_->add(make<SkLabelExtHTML>("", leftAligned), {.z = lowerTextTag, .tag = lowerTextTag});
+    lowerText_->setVisible(false);
+    useButton_ = right_->add(getButton({.normal = npic(1149),
+                                        .pressed = npic(1150),
+                                        .caption = npic(wearFace),
+                                        .onClick = [this] { onUseTitleCallBack(); }}),
+                             {.at = {right.width / 2, 25}, .z = useTag, .tag = useTag});
+    useButton_->setVisible(false);
+}
+
+ScrollView* TitlesTab::makeTitleListTablePanel(const TitleMap& titles, Size size) {
+    const int count = static_cast<int>(titles.size());
+    const float rowHeight = size.height / rowsPerPage;
+    const Size content{size.width, ((count - 1) / rowsPerPage + 1) * size.height};
+    auto* table = make<GameTableView>(TableOptions{.frame = {{0, 0}, content}});
+    table->notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); };
+    int k = 0;
+    for (const auto& [id, title] : titles) {
+        auto* row =
+            table->add(make<Node>(), {.at = {0, content.height - (count - k++) * rowHeight}, .z = id, .tag = id});
+        row->setSize({size.width, rowHeight});
+        Sprite* mark = row->add(getSprite(npic(1132)), {.at = row->size().center(), .z = markTag, .tag = markTag});
+        showIf(mark, false);
+        row->add(getLabel(title.name, 10, bodyText), {.at = row->size().center(), .z = nameTag, .tag = nameTag});
+        row->add(getSprite(npic(1062)), {.at = {size.width / 2, 0}, .z = separatorTag, .tag = separatorTag});
+    }
+    auto* view = make<ScrollView>(size, ScrollDirection::vertical, table);
+    view->setContentSize(content);
+    view->setOffset({0, size.height - content.height});
+    list_ = table;
+    return view;
+}
+
+void TitlesTab::onSelectSignAsTitleCallback(int category) {
+    left_->removeTagged(listTag);
+    listView_ = left_->add(makeTitleListTablePanel(getTargetMap(category), left_->size()), {.z = 3, .tag = listTag});
+    findAndUpdateRoleTitle();
+}
+
+void TitlesTab::markRow(int id, bool marked) const {
+    Node* row = list_ ? list_->child(id) : nullptr;
+    if (!row) return;
+    showIf(row->child(markTag), marked);
+    if (Node* name = row->child(nameTag)) name->setColor(marked ? chosenText : bodyText);
+}
+
+void TitlesTab::chooseRow(int16_t id) {
+    if (!list_) return;
+    const int previous = list_->currentIndex;
+    list_->previousIndex = previous;
+    list_->currentIndex = id;
+    notifyForIndex(previous, id);
+}
+
+void TitlesTab::notifyForIndex(int previous, int current) {
+    if (previous == current) return;
+    if (previous != GameTableView::noRow) markRow(previous, false);
+    markRow(current, true);
+    const TitleMap& titles = getTargetMap(category());
+    const auto found = titles.find(static_cast<int16_t>(current));
+    if (found != titles.end()) loadTitleDetail(found->second, false);
+}
+
+void TitlesTab::loadTitleDetail(const TitleModel& title, bool held) {
+    if (!right_) return;
+    if (guide().expects({24, 6})) guide().store({112}, guideBox(useButton_));
+    upperText_->setString(title.description1);
+    upperText_->setPosition({(right_->width() - upperText_->width()) / 2, 60 - upperText_->height()});
+    upperText_->setVisible(true);
+    lowerText_->setString(title.description3);
+    lowerText_->setPosition({20, right_->height() - 25 - lowerText_->height() / 2});
+    lowerText_->setVisible(true);
+    right_->removeTagged(pictureTag);
+    right_->add(getSprite(fmt::format("title/{}", title.id)),
+                {.at = {right_->width() / 2, 195}, .z = pictureTag, .tag = pictureTag});
+    const bool usable = category() == 0 || held;
+    useButton_->setVisible(usable);
+    if (usable) updateUseTitleBtnTexture(title.id);
+}
+
+void TitlesTab::updateUseTitleBtnTexture(int16_t id) {
+    setUseFace(wornTitle() == id ? takeOffFace : wearFace);
+}
+
+void TitlesTab::setUseFace(int face) {
+    useButton_->setImageForState(getCaptionedSprite(npic(1149), npic(face)), ButtonState::normal);
+    useButton_->setImageForState(getCaptionedSprite(npic(1150), npic(face)), ButtonState::pressed);
+}
+
+void TitlesTab::onUseTitleCallBack() {
+    const int16_t worn = wornTitle();
+    if (list_ && list_->currentIndex != GameTableView::noRow) {
+        if (!list_->child(list_->currentIndex)) return;
+        const auto id = static_cast<int16_t>(list_->currentIndex);
+        if (id == worn) {
+            GameApp::send_Lable_Update(takeOff, 0);
+        } else {
+            GameApp::send_Lable_Update(wear, id);
+        }
+    } else {
+        GameApp::send_Lable_Update(takeOff, 0);
+    }
+    GameGc::show(msg::titleUpdate);
+}
+
+void TitlesTab::onGetUpdateLabelCallBack(BuffPacket& packet) {
+    const int16_t title = packet.ReadInt16();
+    if (GameRole* role = ownRole()) {
+        role->updateRoleTitle(title);
+        role->label = title;
+    }
+    if (!shown() || !useButton_) return;
+    if (!list_ || list_->currentIndex == GameTableView::noRow) {
+        findAndUpdateRoleTitle();
+    } else {
+        setUseFace(title == 0 ? wearFace : takeOffFace);
+    }
+}
+
+void TitlesTab::findAndUpdateRoleTitle() {
+    const int16_t worn = wornTitle();
+    for (const TitleMap& titles : titles_) {
+        if (const auto found = titles.find(worn); found != titles.end()) {
+            loadTitleDetail(found->second, true);
+            return;
+        }
+    }
+    if (!right_) return;
+    right_->removeTagged(pictureTag);
+    showIf(lowerText_, false);
+    showIf(upperText_, false);
+    showIf(useButton_, false);
+}
+
+}  // namespace nimbo
