@@ -27,7 +27,7 @@ SkButton* GamePortraitExt::button(Button which) const {
 void GamePortraitExt::makeAccessoriesForm(const GoodsInfo& item) {
     item_ = item;
     holder_->removeChildren();
-    column_ = holder_->add(make<OptionColumn>(std::vector<Option>{
+    column_ = holder_->add(make<OptionColumn>(std::vector<ColumnOption>{
                                {1165, 1166, [this] { onAccessoriesCallBack(takeOff); }},
                                {1153, 1154, [this] { onAccessoriesCallBack(details); }},
                                {1161, 1162, [this] { onAccessoriesCallBack(synthesis); }},
