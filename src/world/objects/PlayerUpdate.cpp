@@ -135,7 +135,7 @@ void PlayerUpdate::onGetUpdataSomeDataCallBack(BuffPacket& packet) {
             const int32_t exp = packet.ReadInt32();
             if (ownRecord) ownRecord->exp = exp;
             if (GameRole* ownRole = this->role(); hud && ownRole) {
-                hud->setExpPercent(static_cast<int>(percentOf(exp, ownRole->maxExp)));
+                hud->setExpPercent(static_cast<int>(percentOfMaximum(exp, ownRole->maxExp)));
             }
             return;
         }
@@ -332,9 +332,9 @@ void PlayerUpdate::ownStats(BuffPacket& packet) {
         hud->setCombatValue(combatValue);
         if (combatValue > oldCombat) hud->playCombatEffect(combatValue - oldCombat);
     }
-    hud->setExpPercent(static_cast<int>(resetProgressRatio(percentOf(exp, maxExp))));
-    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOf(hp, maxHp))), 0, hp, maxHp);
-    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOf(mp, maxMp))), 1, mp, maxMp);
+    hud->setExpPercent(static_cast<int>(resetProgressRatio(percentOfMaximum(exp, maxExp))));
+    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(hp, maxHp))), 0, hp, maxHp);
+    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(mp, maxMp))), 1, mp, maxMp);
     hud->setLevel(level);
 }
 

@@ -127,10 +127,10 @@ void WorldObjects::onGetUpdataPlayerCallBack(BuffPacket& packet) {
     if (!hud) return;
     hud->updatePortraitBuffer(bits);
     hud->setIconVisible(0, role->getActorState(iconBit));
-    const float percent = percentOf(hp, own.maxHp);
+    const float percent = percentOfMaximum(hp, own.maxHp);
     if (percent > 0 && percent < lowHpPercent) hud->playLowHpPromptAction();
     hud->setHaemalStand(static_cast<int>(resetProgressRatio(percent)), 0, hp, own.maxHp);
-    hud->setHaemalStand(static_cast<int>(percentOf(mp, own.maxMp)), 1, mp, own.maxMp);
+    hud->setHaemalStand(static_cast<int>(percentOfMaximum(mp, own.maxMp)), 1, mp, own.maxMp);
     if (!role->getActorState(teamBit)) hud->onTeamBeCancelCallBack();
 }
 

@@ -265,7 +265,7 @@ void CombatReplies::attributeCallBack(Node& box, GameAction& actor) {
     SpriteWorld* world = manage_.world();
     const MemberOfMonster* record = GameData::getInstance().monsters.GetFromMap(static_cast<int16_t>(actor.tag()));
     if (record && record->isBoss() && world && world->goldEventRuns()) {
-        const int quotient = static_cast<int>((100 - percentOf(actor.hp, actor.maxHp)) / 30);
+        const int quotient = static_cast<int>((100 - percentOfMaximum(actor.hp, actor.maxHp)) / 30);
         if (quotient > 0) variant = quotient - 1;
     }
     actor.switchAction(ActionType::hit, variant);

@@ -27,7 +27,7 @@ bool isMonster(SelectKind kind) {
 
 /// Of a monster's record, for its target frame; `shown` is false for a node out of sight.
 float monsterPercent(const MemberOfMonster& record, bool shown) {
-    const float percent = percentOf(record.hp, record.maxHp);
+    const float percent = percentOfMaximum(record.hp, record.maxHp);
     if (record.dead || percent > 100 || percent <= 0 || !shown) return 0;
     return percent < 1 ? 1 : percent;
 }
@@ -175,7 +175,7 @@ void MapActors::onGetUpdateMonsterCallBack(BuffPacket& packet) {
 
     SpriteHud* hud = manage_.hud();
     if (hud && hud->target().kind == static_cast<int8_t>(SelectKind::monster) && hud->target().id == id) {
-        hud->updateTargetHp(resetProgressRatio(percentOf(hp, record->maxHp)));
+        hud->updateTargetHp(resetProgressRatio(percentOfMaximum(hp, record->maxHp)));
     }
     if (mark < 1) {
         marks_.erase(id);

@@ -163,7 +163,7 @@ void OtherPlayers::onGetUpdataOtherPlayerCallBack(BuffPacket& packet) {
         SpriteHud* hud = manage_.hud();
         if (hud && record && hud->target().kind == static_cast<int8_t>(SelectKind::player) &&
             hud->target().id == playerId) {
-            hud->updateTargetHp(resetProgressRatio(percentOf(hp, record->maxHp)));
+            hud->updateTargetHp(resetProgressRatio(percentOfMaximum(hp, record->maxHp)));
         }
         if (!record) continue;
         record->x = static_cast<int16_t>(position.x);
@@ -222,7 +222,7 @@ void OtherPlayers::callBackOtherPlayer(GameAction& touched) {
             hud->setTargetForm({.name = node->actionName,
                                 .level = node->level,
                                 .portrait = fmt::format("portrait_{:02d}", node->sex * 10 + node->job),
-                                .hpPercent = resetProgressRatio(percentOf(node->hp, node->maxHp)),
+                                .hpPercent = resetProgressRatio(percentOfMaximum(node->hp, node->maxHp)),
                                 .kind = static_cast<int8_t>(SelectKind::player),
                                 .id = node->tag()},
                                false);

@@ -82,7 +82,7 @@ constexpr float resetProgressRatio(float percent) {
 }
 
 /// A share in per cent, in 64 bits so that no amount overflows; of a maximum of 0 it is 0.
-constexpr float percentOf(int64_t value, int64_t maximum) {
+constexpr float percentOfMaximum(int64_t value, int64_t maximum) {
     return maximum == 0 ? 0.f : static_cast<float>(static_cast<double>(value) * 100 / static_cast<double>(maximum));
 }
 
