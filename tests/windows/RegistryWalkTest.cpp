@@ -100,10 +100,58 @@ Fields questLists() {
         .i8(0);
 }
 
+Fields gaugesAndAttributes() {
+    Fields fields;
+    fields.i32(800).i32(1000).i32(300).i32(500);
+    for (int value : {11, 14, 13, 12}) fields.i16(value);
+    for (int value = 100; value < 108; ++value) fields.i32(value);
+    return fields;
+}
+
+Fields sheetAttributes() {
+    return Fields()
+        .i32(7)
+        .str("云游")
+        .i8(30)
+        .i8(0)
+        .str("战神")
+        .i32(1500)
+        .add(gaugesAndAttributes())
+        .i32(107)
+        .i32(109)
+        .i8(0)
+        .raw(std::string(7, '\1'))
+        .i8(0);
+}
+
+Fields training() {
+    Fields fields = gaugesAndAttributes();
+    fields.i16(11).i16(14).i16(13).i16(12).i8(1).i8(0).i32(2000).i32(0).i16(0).i16(0).i16(0);
+    return fields.i8(0).i32(3).i32(107).i32(109);
+}
+
 /// A new window joins the walk with one row.
 const std::vector<WindowRow>& windowRows() {
     static const std::vector<WindowRow> rows = {
         {WindowId::knapsack, {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}}},
+        {.id = WindowId::portrait,
+         .samples = {{.id = msg::playerAttributes, .payload = sheetAttributes().bytes()}},
+         .tabAnswers = {{.id = msg::bagAttributes,
+                         .payload = Fields()
+                                        .i32(7)
+                                        .str("云游")
+                                        .i8(30)
+                                        .i8(0)
+                                        .str("战神")
+                                        .i32(1500)
+                                        .i8(0)
+                                        .raw(std::string(7, '\1'))
+                                        .bytes()},
+                        {.id = msg::bagView, .payload = bagView(30, 10, 6).bytes()},
+                        {.id = msg::cultivateView, .payload = training().bytes()},
+                        {.id = msg::buffList,
+                         .payload = Fields().i8(1).i32(1).str("狂暴").i16(2).str("攻击提升").bytes()},
+                        {.id = msg::titleList, .payload = Fields().i8(0).bytes()}}},
         {WindowId::storage, {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}}},
         {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
         {WindowId::skill, {}},
