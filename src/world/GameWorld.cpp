@@ -78,7 +78,8 @@ GameWorld::GameWorld() {
     forEachConcern([](WorldConcern& concern) { concern.clearMemory(); });
     transfer_ = false;
 
-    listenForTouches({.priority = priority::scene, .swallows = true});
+    // Behind the actors' layer, which shares the scene's priority and must see every tap whichever entered first.
+    listenForTouches({.priority = priority::scene + 1, .swallows = true});
     add(make<ColorLayer>(backdropColour),
         {.z = static_cast<int>(WorldChild::backdrop), .tag = static_cast<int>(WorldChild::backdrop)});
 }

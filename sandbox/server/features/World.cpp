@@ -1,0 +1,158 @@
+#include "sandbox/server/features/World.h"
+
+#include <fmt/format.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Roles.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int checkIn = 1202, options = 1203, mapSwitch = 1220, mapData = 1221, mapExitList = 1225;
+constexpr int positionUpload = 1236, hudReady = 1246, systemTime = 1280, guide = 1605, dungeonDialogue = 1730;
+constexpr int featureMenu = 1750, requestFailed = 1102;
+constexpr int8_t noExit = -1;
+constexpr int16_t keepPosition = -1;
+
+/// The features that the sandbox's players have, beyond those that every player has.
+constexpr std::array<int8_t, 8> openFeatures{4, 16, 17, 18, 19, 21, 23, 33};
+
+void enter(Session& session, FieldReader&) {
+    Role& role = session.state<Role>();
+    Whereabouts& place = session.state<Whereabouts>();
+    place.entered = true;
+    session.reply(checkInReply(session.id(), role.playerId, role.name.empty() ? "无名" : role.name, role.career,
+                               role.sex, place));
+}
+
+void switchMap(Session& session, FieldReader& in) {
+    const int32_t mapId = in.i32();
+    const int8_t exitIndex = in.i8();
+    Whereabouts& place = session.state<Whereabouts>();
+    const Atlas& atlas = session.server().state<Atlas>();
+
+    const MapSpec* next = nullptr;
+    int16_t entry = keepPosition;
+    if (exitIndex == noExit) {
+        next = atlas.find(mapId);
+    } else if (const MapSpec* here = atlas.find(place.mapId); here && exitIndex < std::ssize(here->exits)) {
+        // A portal names the map it stands on, and the exit's place in that map's list.
+        const Exit& exit = here->exits[static_cast<size_t>(exitIndex)];
+        next = atlas.find(exit.to);
+        entry = exit.arrival;
+    }
+    if (!place.entered || !next) return session.push(requestFailed, requestError(mapSwitch, "此路不通"));
+
+    place.mapId = next->id;
+    if (entry != keepPosition) {
+        place.x = entry % next->cols * mapCell + mapCell / 2;
+        place.y = (entry / next->cols + 1) * mapCell;
+    }
+    session.server().log(fmt::format("{} enters {}", session.id(), next->name));
+    session.reply(mapRecord(*next, entry));
+    session.push(mapExitList, mapExits(*next));
+}
+
+void sendMapData(Session& session, FieldReader& in) {
+    const int8_t stage = in.i8();
+    const MapSpec* map = session.server().state<Atlas>().find(in.i32());
+    // The client asks for the second page and has no use for it.
+    if (stage == 0 && map) session.reply(mapPage(*map));
+}
+
+void upload(Session& session, FieldReader& in) {
+    Whereabouts& place = session.state<Whereabouts>();
+    place.x = in.i16() / 2;
+    place.y = in.i16() / 2;
+}
+
+Fields features() {
+    Fields fields;
+    fields.i8(std::ssize(openFeatures));
+    for (const int8_t id : openFeatures) fields.i8(id);
+    return fields;
+}
+
+Fields page(const std::vector<Fields>& entries) {
+    Fields fields;
+    fields.i8(std::ssize(entries));
+    for (const Fields& entry : entries) fields.add(entry);
+    return fields;
+}
+
+const Feature world([](Handlers& on) {
+    on.message(checkIn, enter);
+    on.ignore(options);
+    on.message(mapSwitch, switchMap);
+    on.message(mapData, sendMapData);
+    on.message(positionUpload, upload);
+    on.ignore(hudReady);
+    on.ignore(systemTime);
+    on.ignore(guide);
+    on.ignore(dungeonDialogue);
+    on.message(featureMenu, [](Session& session, FieldReader&) { session.reply(features()); });
+});
+
+}  // namespace
+
+Atlas::Atlas() {
+    MapSpec town{.id = townMap, .name = "云砂镇", .type = 5, .cols = 48, .groundRow = 11};
+    MapSpec field{.id = fieldMap, .name = "落霞原", .type = 1, .cols = 60, .groundRow = 13};
+    MapSpec dungeon{.id = dungeonMap, .name = "幽影洞", .type = 6, .cols = 40, .groundRow = 11};
+    town.exits = {{town.standingBlock(46), fieldMap, field.standingBlock(4), "落霞原"}};
+    field.exits = {{field.standingBlock(1), townMap, town.standingBlock(43), "云砂镇"},
+                   {field.standingBlock(16), dungeonMap, dungeon.standingBlock(4), "幽影洞"}};
+    dungeon.exits = {{dungeon.standingBlock(1), fieldMap, field.standingBlock(13), "落霞原"}};
+    for (MapSpec& map : {std::ref(town), std::ref(field), std::ref(dungeon)}) maps.emplace(map.id, std::move(map));
+}
+
+const MapSpec* Atlas::find(int32_t id) const {
+    const auto found = maps.find(id);
+    return found == maps.end() ? nullptr : &found->second;
+}
+
+Fields checkInReply(std::string_view sessionId, int32_t playerId, std::string_view name, int8_t job, int8_t sex,
+                    const Whereabouts& place) {
+    // Positions travel doubled.
+    return Fields()
+        .str(sessionId)
+        .i32(playerId)
+        .str(name)
+        .i8(job)
+        .i8(sex)
+        .i8(0)
+        .i32(place.mapId)
+        .i16(place.x * 2)
+        .i16(place.y * 2)
+        .raw(std::string(8, '\0'))
+        .i16(0);
+}
+
+Fields mapRecord(const MapSpec& map, int16_t entryBlock) {
+    return Fields()
+        .i32(map.id)
+        .str(map.name)
+        .i8(0)
+        .i64(0)
+        .i16(0)
+        .i8(map.type == 5 ? 1 : 0)
+        .i16(entryBlock)
+        .i8(map.type)
+        .str("")
+        .i32(map.id)
+        .i8(0);
+}
+
+Fields mapExits(const MapSpec& map) {
+    Fields fields;
+    fields.i32(map.id).i8(std::ssize(map.exits));
+    for (const Exit& exit : map.exits) fields.i16(exit.block).i16(0).i8(0).str(exit.name).i8(0);
+    return fields;
+}
+
+Fields mapPage(const MapSpec& map) {
+    const Population& population = map.population;
+    return Fields().add(page(population.monsterKinds)).add(page(population.monsters)).add(page(population.npcs)).i8(0);
+}
+
+}  // namespace sandbox

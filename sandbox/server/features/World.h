@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/Fields.h"
+
+namespace sandbox {
+
+class Server;
+
+/// A way from one map to another. `block` is the cell, counted row after row from the top left.
+struct Exit {
+    int16_t block = 0;
+    int32_t to = 0;
+    int16_t arrival = 0;  ///< The cell that the player arrives at on the other map.
+    std::string name;
+};
+
+/// What stands on a map besides the players: each entry is written as the map's data page carries it. Other features
+/// fill it in.
+struct Population {
+    std::vector<Fields> monsterKinds;
+    std::vector<Fields> monsters;
+    std::vector<Fields> npcs;
+};
+
+struct MapSpec {
+    int32_t id = 0;
+    std::string name;
+    int8_t type = 0;  ///< 5 the town, 6 and above instances.
+    int cols = 0;
+    int groundRow = 0;  ///< The row of the floor; players stand in the row above it.
+    std::vector<Exit> exits;
+    Population population;
+
+    /// The cell in that column of the row that players stand in.
+    int16_t standingBlock(int col) const { return static_cast<int16_t>((groundRow - 1) * cols + col); }
+};
+
+/// The maps of the sandbox: a town, a field and a dungeon joined by exits. Server-wide.
+struct Atlas {
+    std::map<int32_t, MapSpec> maps;
+
+    Atlas();
+    const MapSpec* find(int32_t id) const;
+};
+
+inline constexpr int32_t townMap = 40001, fieldMap = 40002, dungeonMap = 40003;
+inline constexpr int mapCell = 32;  ///< Points.
+
+/// Where a session's own role is, in map points.
+struct Whereabouts {
+    int32_t mapId = townMap;
+    int x = 8 * mapCell + mapCell / 2;
+    int y = 11 * mapCell;
+    bool entered = false;  ///< Checked in.
+};
+
+// The replies, as the tests write them too.
+Fields checkInReply(std::string_view sessionId, int32_t playerId, std::string_view name, int8_t job, int8_t sex,
+                    const Whereabouts& place);
+Fields mapRecord(const MapSpec& map, int16_t entryBlock);
+Fields mapExits(const MapSpec& map);
+Fields mapPage(const MapSpec& map);
+
+}  // namespace sandbox
