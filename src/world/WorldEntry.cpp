@@ -1,6 +1,9 @@
 #include "world/WorldEntry.h"
 
+#include <fmt/format.h>
+
 #include "core/GameManage.h"
+#include "core/bridge/SDKCenter.h"
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
@@ -45,6 +48,7 @@ struct CheckIn {
 
 WorldEntry::WorldEntry(GameWorld& world) : WorldConcern(world) {
     listenForReply(world, msg::checkIn, [this](BuffPacket& packet) { onGetPlayerCheckinCallBack(packet); });
+    listenForReply(world, msg::serverData, [](BuffPacket& packet) { onGetServerDataCallBack(packet); });
 }
 
 void WorldEntry::checkIn() {
@@ -61,8 +65,9 @@ void WorldEntry::onGetPlayerCheckinCallBack(BuffPacket& packet) {
     if (!data.ownPlayer) {
         data.ownPlayer = reply.player;
         const Service service = GameDataBase::getInstance().getService();
-        logLine("world", " areaName {} nickName {} playerID {} ", service.serverName, reply.player.nickname,
-                reply.player.playerId);
+        const std::string playerId = fmt::format("{}", reply.player.playerId);
+        SDKCenter_Android::NimboSdk_NotifyZone(service.serverName, playerId, reply.player.nickname);
+        logLine("world", " areaName {} nickName {} playerID {} ", service.serverName, reply.player.nickname, playerId);
     }
     data.loadSkillTables(reply.player.job);
 
@@ -70,6 +75,15 @@ void WorldEntry::onGetPlayerCheckinCallBack(BuffPacket& packet) {
     GameApp::send_Player_Option(static_cast<int16_t>(static_cast<uint32_t>(screen.width)),
                                 static_cast<int16_t>(static_cast<uint32_t>(screen.height)));
     GameApp::send_Request_Switch(data.ownPlayer->mapId, -1);
+}
+
+void WorldEntry::onGetServerDataCallBack(BuffPacket& packet) {
+    const int32_t zoneId = packet.ReadInt32();
+    const auto& player = GameData::getInstance().ownPlayer;
+    if (!player) return;
+    SDKCenter_Android::NimboSdk_SubmitExtendData(fmt::format("{}", player->playerId), player->nickname,
+                                                 fmt::format("{}", player->level), zoneId,
+                                                 GameDataBase::getInstance().getService().serverName);
 }
 
 void WorldEntry::backToMenu(bool loggedOut) {

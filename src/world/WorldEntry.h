@@ -21,6 +21,8 @@ public:
 
 private:
     void onGetPlayerCheckinCallBack(BuffPacket& packet);
+    /// Tells the channel which role plays in which zone.
+    static void onGetServerDataCallBack(BuffPacket& packet);
 };
 
 }  // namespace nimbo

@@ -71,8 +71,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return role()->isStand(); }, 5));
         for (int tries = 0; tries < 20 && std::abs(role()->x - x) > 12; ++tries) {
             const int target = role()->x + std::clamp(x - role()->x, -150, 150);
-            // A little above the feet, so that the route finds the floor below, over hills too.
-            tap(onScreen(target, role()->y - 40));
+            // At the feet, under the bodies of whatever stands there.
+            tap(onScreen(target, role()->y + 8));
             wait(0.2F);
             ASSERT_TRUE(waitUntil([&] { return !role()->isAuto && role()->isStand(); }, 10));
         }

@@ -9,8 +9,9 @@ namespace sandbox {
 namespace {
 
 constexpr int checkIn = 1202, options = 1203, mapSwitch = 1220, mapData = 1221, mapExitList = 1225;
-constexpr int positionUpload = 1236, hudReady = 1246, systemTime = 1280, guide = 1605, dungeonDialogue = 1730;
-constexpr int featureMenu = 1750, requestFailed = 1102;
+constexpr int hudReady = 1246, systemTime = 1280, guide = 1605, dungeonDialogue = 1730;
+constexpr int featureMenu = 1750, requestFailed = 1102, serverData = 1290;
+constexpr int32_t zoneId = 3;
 constexpr int8_t noExit = -1;
 constexpr int16_t keepPosition = -1;
 
@@ -57,13 +58,7 @@ void sendMapData(Session& session, FieldReader& in) {
     const int8_t stage = in.i8();
     const MapSpec* map = session.server().state<Atlas>().find(in.i32());
     // The client asks for the second page and has no use for it.
-    if (stage == 0 && map) session.reply(mapPage(*map));
-}
-
-void upload(Session& session, FieldReader& in) {
-    Whereabouts& place = session.state<Whereabouts>();
-    place.x = in.i16() / 2;
-    place.y = in.i16() / 2;
+    if (stage == 0 && map) session.reply(mapPage());
 }
 
 Fields features() {
@@ -73,23 +68,16 @@ Fields features() {
     return fields;
 }
 
-Fields page(const std::vector<Fields>& entries) {
-    Fields fields;
-    fields.i8(std::ssize(entries));
-    for (const Fields& entry : entries) fields.add(entry);
-    return fields;
-}
-
 const Feature world([](Handlers& on) {
     on.message(checkIn, enter);
     on.ignore(options);
     on.message(mapSwitch, switchMap);
     on.message(mapData, sendMapData);
-    on.message(positionUpload, upload);
     on.ignore(hudReady);
     on.ignore(systemTime);
     on.ignore(guide);
     on.ignore(dungeonDialogue);
+    on.message(serverData, [](Session& session, FieldReader&) { session.reply(Fields().i32(zoneId)); });
     on.message(featureMenu, [](Session& session, FieldReader&) { session.reply(features()); });
 });
 
@@ -101,7 +89,7 @@ Atlas::Atlas() {
     MapSpec dungeon{.id = dungeonMap, .name = "幽影洞", .type = 6, .cols = 40, .groundRow = 11};
     town.exits = {{town.standingBlock(46), fieldMap, field.standingBlock(4), "落霞原"}};
     field.exits = {{field.standingBlock(1), townMap, town.standingBlock(43), "云砂镇"},
-                   {field.standingBlock(16), dungeonMap, dungeon.standingBlock(4), "幽影洞"}};
+                   {field.standingBlock(18), dungeonMap, dungeon.standingBlock(4), "幽影洞"}};
     dungeon.exits = {{dungeon.standingBlock(1), fieldMap, field.standingBlock(13), "落霞原"}};
     for (MapSpec& map : {std::ref(town), std::ref(field), std::ref(dungeon)}) maps.emplace(map.id, std::move(map));
 }
@@ -150,9 +138,8 @@ Fields mapExits(const MapSpec& map) {
     return fields;
 }
 
-Fields mapPage(const MapSpec& map) {
-    const Population& population = map.population;
-    return Fields().add(page(population.monsterKinds)).add(page(population.monsters)).add(page(population.npcs)).i8(0);
+Fields mapPage() {
+    return Fields().i8(0).i8(0).i8(0).i8(0).i8(0);
 }
 
 }  // namespace sandbox

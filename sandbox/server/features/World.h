@@ -19,14 +19,6 @@ struct Exit {
     std::string name;
 };
 
-/// What stands on a map besides the players: each entry is written as the map's data page carries it. Other features
-/// fill it in.
-struct Population {
-    std::vector<Fields> monsterKinds;
-    std::vector<Fields> monsters;
-    std::vector<Fields> npcs;
-};
-
 struct MapSpec {
     int32_t id = 0;
     std::string name;
@@ -34,7 +26,6 @@ struct MapSpec {
     int cols = 0;
     int groundRow = 0;  ///< The row of the floor; players stand in the row above it.
     std::vector<Exit> exits;
-    Population population;
 
     /// The cell in that column of the row that players stand in.
     int16_t standingBlock(int col) const { return static_cast<int16_t>((groundRow - 1) * cols + col); }
@@ -64,6 +55,7 @@ Fields checkInReply(std::string_view sessionId, int32_t playerId, std::string_vi
                     const Whereabouts& place);
 Fields mapRecord(const MapSpec& map, int16_t entryBlock);
 Fields mapExits(const MapSpec& map);
-Fields mapPage(const MapSpec& map);
+/// The first page of a map's data. It carries no one: the creatures come in messages of their own.
+Fields mapPage();
 
 }  // namespace sandbox
