@@ -4,6 +4,7 @@
 
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
+#include "character/preview/GameEquipmentPreview.h"
 #include "character/sheet/GamePortrait.h"
 #include "character/skill/GameSkill.h"
 #include "character/warehouse/GameStorage.h"
@@ -57,6 +58,7 @@ void registerCharacterWindows() {
     windows.add<GameArticleInfo>(WindowId::articleInfo);
     windows.add<GameStorage>(WindowId::storage);
     windows.add<GameSkill>(WindowId::skill);
+    windows.add<GameEquipmentPreview>(WindowId::equipPreview);
 }
 
 void registerHudWindows() {

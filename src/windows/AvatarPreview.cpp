@@ -7,8 +7,6 @@
 namespace nimbo {
 namespace {
 
-constexpr float feetHeight = 35;
-
 /// Where each of the records' parts goes on the figure.
 constexpr std::array<AvatarPart, AvatarLook::partCount> layers{AvatarPart::weapon, AvatarPart::body, AvatarPart::wings,
                                                                AvatarPart::hair,   AvatarPart::face, AvatarPart::tiara,

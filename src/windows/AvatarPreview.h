@@ -25,6 +25,8 @@ struct AvatarLook {
 class AvatarPreview : public Node {
 public:
     static constexpr int glowEffect = 10100;
+    /// Where the figure stands, above the holder's bottom.
+    static constexpr float feetHeight = 35;
 
     explicit AvatarPreview(const AvatarLook& look, Size holder = {150, 150}, float scale = 1.5f);
 

@@ -22,6 +22,8 @@ struct WindowRow {
     WindowArguments arguments = {};
     /// What the server answers to what a new tab asks for.
     std::vector<sandbox::Reply> tabAnswers = {};
+    /// Where a tap closes a window that has no close button.
+    std::optional<Point> closeTap = {};
 };
 
 void PrintTo(const WindowRow& row, std::ostream* out) {
@@ -155,6 +157,12 @@ const std::vector<WindowRow>& windowRows() {
         {WindowId::storage, {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}}},
         {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
         {WindowId::skill, {}},
+        {.id = WindowId::equipPreview,
+         .samples = {},
+         .forwarded = {{.id = msg::fittingRoom,
+                        .payload = Fields().raw(std::string(8, '\0')).i32(0).i32(0).i32(9).i16(1).i16(0).bytes()}},
+         .arguments = {.at = {130, 20}, .priority = priority::window - 4},
+         .closeTap = Point{5, 300}},
         {WindowId::gameOption, {}},
         {WindowId::hangs, {}},
         {WindowId::task,
@@ -219,10 +227,14 @@ TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
     tap(Point{240, 40});
     EXPECT_EQ(probe->taps, tapsBefore) << "the open window keeps the map from taps";
 
-    auto* frame = findNode<WindowFrame>(window.get());
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(frame->closeButton(), nullptr);
-    tap(frame->closeButton());
+    if (row.closeTap) {
+        tap(*row.closeTap);
+    } else {
+        auto* frame = findNode<WindowFrame>(window.get());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->closeButton(), nullptr);
+        tap(frame->closeButton());
+    }
     wait(0.5f);
 
     EXPECT_EQ(window.get(), nullptr);
