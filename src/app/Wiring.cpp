@@ -20,6 +20,7 @@
 #include "hud/dialogue/GameInstanceDialogue.h"
 #include "hud/quest/GameTask.h"
 #include "hud/quest/GameTaskDialogue.h"
+#include "hud/worldmap/GameWorldMap.h"
 #include "login/GameCSRole.h"
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
@@ -71,6 +72,7 @@ void registerQuestWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add<GameTask>(WindowId::task);
     windows.add<GameTaskDialogue>(WindowId::taskDialogue);
+    windows.add<GameWorldMap>(WindowId::worldMap);
     windows.instanceDialogue = [](const WindowArguments&) -> WorldWindow* { return make<GameInstanceDialogue>(); };
     worldPlugins().makeNpcDialogue = [](const GameDialogueData& talk) -> Node* { return make<GameDialogue>(talk); };
 }

@@ -170,6 +170,7 @@ const std::vector<WindowRow>& windowRows() {
          {},
          {.task = {.type = -1, .id = -1, .isFinished = 1, .fuc = true}},
          {{.id = 1551, .payload = questDetail().bytes()}}},
+        {WindowId::worldMap, {{.id = 1800, .payload = Fields().i8(3).i8(3).i8(1).i8(3).i8(0).bytes()}}},
         {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
     };
     return rows;

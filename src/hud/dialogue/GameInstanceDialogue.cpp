@@ -6,6 +6,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "engine/scene/Stage.h"
+#include "hud/quest/QuestForms.h"
 #include "widgets/Pictures.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "world/GameWorld.h"
@@ -111,7 +112,7 @@ void GameInstanceDialogue::showLine(const DialogueInfo& line) {
 }
 
 bool GameInstanceDialogue::touchBegan(const Touch&) {
-    const GameWorld* world = gameWorld();
+    const GameWorld* world = liveWorld();
     return shown() && !(world && world->isLoading());
 }
 

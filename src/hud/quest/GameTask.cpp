@@ -417,7 +417,7 @@ void GameTask::onSelectVipBtnItemCallBack(int tag) {
 }
 
 void GameTask::quickGoToNPC() {
-    GameWorld* world = gameWorld();
+    GameWorld* world = liveWorld();
     if (world && world->transfer()) return;
     if (world) world->stop_FindPoint();
     if (detail_) askAndWait(questCommand::go, 1, detail_->id, 1);

@@ -17,6 +17,10 @@
 
 namespace nimbo {
 
+GameWorld* liveWorld() {
+    return dynamic_cast<GameWorld*>(worldLayer());
+}
+
 GoodsCell* makeQuestGoodsForm(const CommonGoodsInfo& goods, bool selected) {
     GoodsLook look{.picture = propsPicture(goods.icon), .quality = goods.quality, .effect = goods.effectId};
     if (goods.count >= 2) look.number = goods.count;
@@ -26,7 +30,7 @@ GoodsCell* makeQuestGoodsForm(const CommonGoodsInfo& goods, bool selected) {
 }
 
 void markAcceptedQuest(int32_t questId) {
-    GameWorld* world = gameWorld();
+    GameWorld* world = liveWorld();
     auto* hud = dynamic_cast<GameControlPanel*>(worldHud());
     if (!world || !hud) return;
     QuestStore& quests = world->quests();
@@ -37,7 +41,7 @@ void markAcceptedQuest(int32_t questId) {
 }
 
 void unmarkAcceptedQuest(bool forget) {
-    GameWorld* world = gameWorld();
+    GameWorld* world = liveWorld();
     if (!world) return;
     QuestStore& quests = world->quests();
     quests.curAcceptMissionID = -1;

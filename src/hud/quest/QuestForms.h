@@ -6,8 +6,12 @@
 
 namespace nimbo {
 
+class GameWorld;
 class GoodsCell;
 struct CommonGoodsInfo;
+
+/// The world on stage, or null; a stand-in layer that only hangs windows is none.
+GameWorld* liveWorld();
 
 /// A reward as the quest windows draw it: the item's picture with its quality border and effect, whatever its kind,
 /// and its count from two up.
