@@ -134,6 +134,10 @@ GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(argument
         if (event.where == playerGoodsLocationType::bag)
             onItemChgCallBack(event.item, event.change != ItemEvent::added);
     });
+    listen(worldEvents().assetsChanged, [this] {
+        const auto& own = GameData::getInstance().ownPlayer;
+        if (own && coins_) upDateAssets(own->gold, own->money);
+    });
     listen(WindowRegistry::getInstance().windowClosed, [this](WindowId closed) {
         if (closed == WindowId::shop || closed == WindowId::storage) screen_ = BagScreen::alone;
     });

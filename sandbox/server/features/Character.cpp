@@ -1,0 +1,264 @@
+#include "sandbox/server/features/Character.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int attributes = 1206, train = 1208, saveTraining = 1209, openTraining = 1210, attributesChanged = 1211;
+constexpr int bagAttributes = 1214, playerChange = 1228, titleList = 1260, titleUpdate = 1261, statusList = 1265;
+constexpr int pkStatus = 1330;
+constexpr int8_t lookChange = 8, assetsChange = 1;
+constexpr int8_t wear = 0;
+constexpr int8_t keep = 1;
+
+struct TrainingOption {
+    int8_t inGold;
+    int32_t price;
+};
+constexpr std::array<TrainingOption, 4> trainingOptions{{{0, 2000}, {1, 20}, {1, 50}, {1, 100}}};
+
+struct Title {
+    int16_t id;
+    std::string name;
+    std::string description;
+};
+
+const std::vector<Title> heldTitleNames{{1, "初出茅庐", "<html><t>踏上旅途的第一步<t/><c>80,29,12<c/><html/>"},
+                                        {2, "小有名气", "<html><t>击败一百只怪物<t/><c>80,29,12<c/><html/>"},
+                                        {8, "天下第一", "<html><t>竞技场第一名<t/><c>80,29,12<c/><html/>"}};
+
+struct Status {
+    int32_t id;
+    std::string name;
+    int16_t icon;
+    std::string description;
+};
+
+const std::vector<Status> statuses{
+    {1, "狂暴", 1, "<html><t>攻击提升20%，持续30分钟<t/><html/>"},
+    {2, "护盾", 0, "<html><t>吸收500点伤害<t/><html/>"},
+    {3, "祝福", 8, "<html><t>经验获得提升50%<t/><c>255,255,0<c/><html/>"},
+};
+
+std::string roleName(Session& session) {
+    const Role& role = session.state<Role>();
+    return role.name.empty() ? "云游" : role.name;
+}
+
+Fields head(Session& session) {
+    const Role& role = session.state<Role>();
+    const Character& character = session.state<Character>();
+    return Fields()
+        .i32(role.playerId)
+        .str(roleName(session))
+        .i8(character.level)
+        .i8(role.career)
+        .str("战神")
+        .i32(character.rating);
+}
+
+Fields gauges(const Character& character) {
+    return Fields().i32(character.hp).i32(character.maxHp).i32(character.exp).i32(character.maxExp);
+}
+
+/// The four trained values, in the order 0, 3, 2, 1 that most replies use, or in their own.
+Fields trainedValues(const std::array<int16_t, 4>& values, bool inIndexOrder = false) {
+    Fields fields;
+    for (int index : inIndexOrder ? std::array{0, 1, 2, 3} : std::array{0, 3, 2, 1}) fields.i16(values[index]);
+    return fields;
+}
+
+Fields derivedToEight(const std::array<int32_t, 10>& derived) {
+    Fields fields;
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 8}) fields.i32(derived[index]);
+    return fields;
+}
+
+Fields avatarFields(const Character& character) {
+    Fields fields;
+    for (int8_t part : character.avatar) fields.i8(part);
+    return fields;
+}
+
+void sendAttributes(Session& session, FieldReader& in) {
+    const Role& role = session.state<Role>();
+    const int32_t asked = in.remaining() >= 4 ? in.i32() : role.playerId;
+    Character& character = session.state<Character>();
+    const auto derived = character.derived(session);
+    Fields reply = head(session);
+    if (asked != role.playerId) {
+        // Another player: the sandbox has one character, so he looks like the own one but wears nothing.
+        reply = Fields().i32(asked).str("路人").i8(25).i8(2).str("行者").i32(900);
+    }
+    reply.add(gauges(character)).add(trainedValues(character.trained)).add(derivedToEight(derived));
+    reply.i32(derived[7]).i32(derived[9]).i8(role.sex).add(avatarFields(character));
+    const auto& worn = session.state<Inventory>().equipment;
+    if (asked != role.playerId) {
+        reply.i8(0);
+    } else {
+        reply.i8(static_cast<int8_t>(worn.size()));
+        for (const auto& [slot, item] : worn) reply.add(listedItem(slot, &item));
+    }
+    session.reply(reply);
+}
+
+Fields trainingOptionsFields() {
+    Fields fields;
+    fields.i8(static_cast<int8_t>(trainingOptions.size()));
+    for (const TrainingOption& option : trainingOptions)
+        fields.i8(option.inGold).i32(option.price).i32(0).i16(0).i16(0).i16(0);
+    return fields;
+}
+
+/// What every training reply ends with.
+Fields trainingTail(Session& session) {
+    Character& character = session.state<Character>();
+    const auto derived = character.derived(session);
+    return Fields().i32(character.trainings).i32(derived[7]).i32(derived[9]);
+}
+
+void openTrainingTab(Session& session, FieldReader&) {
+    Character& character = session.state<Character>();
+    Fields reply = gauges(character).add(trainedValues(character.trained));
+    reply.add(derivedToEight(character.derived(session))).add(trainedValues(character.trained));
+    reply.add(trainingOptionsFields()).i8(character.hasPending ? 1 : 0);
+    if (character.hasPending) reply.add(trainedValues(character.pending, true));
+    session.reply(reply.add(trainingTail(session)));
+}
+
+void trainOnce(Session& session, FieldReader& in) {
+    Character& character = session.state<Character>();
+    const int option = std::clamp<int>(in.i8(), 0, static_cast<int>(trainingOptions.size()) - 1);
+    const TrainingOption& price = trainingOptions[option];
+    (price.inGold ? character.gold : character.money) -= price.price;
+    ++character.trainings;
+    // A fixed pattern that changes with each try, so that a test can tell one result from the next.
+    for (int index = 0; index < 4; ++index) {
+        character.pending[index] = static_cast<int16_t>((character.trainings * (index + 3) + option) % 9 - 3);
+    }
+    character.hasPending = true;
+    Fields reply = trainedValues(character.pending).add(gauges(character));
+    reply.add(trainedValues(character.trained, true)).add(derivedToEight(character.derived(session)));
+    reply.add(trainedValues(character.trained)).add(trainingOptionsFields());
+    session.reply(reply.add(trainingTail(session)));
+    pushAssets(session);
+}
+
+void saveTrainingResult(Session& session, FieldReader& in) {
+    Character& character = session.state<Character>();
+    if (in.i8() == keep && character.hasPending) {
+        for (int index = 0; index < 4; ++index) {
+            character.trained[index] = static_cast<int16_t>(character.trained[index] + character.pending[index]);
+        }
+    }
+    character.pending = {};
+    character.hasPending = false;
+    Fields reply = gauges(character).add(trainedValues(character.trained));
+    reply.add(derivedToEight(character.derived(session))).add(trainedValues(character.trained));
+    session.reply(reply.add(trainingOptionsFields()).add(trainingTail(session)));
+}
+
+void listTitles(Session& session, FieldReader&) {
+    const Character& character = session.state<Character>();
+    Fields reply;
+    int8_t count = 0;
+    for (const Title& title : heldTitleNames) {
+        if (!character.titles.contains(title.id)) continue;
+        reply.i16(title.id).str(title.name).i8(0).i8(2).str(title.description).str("").str("永久");
+        ++count;
+    }
+    session.reply(Fields().i8(count).add(reply));
+}
+
+void changeTitle(Session& session, FieldReader& in) {
+    Character& character = session.state<Character>();
+    const int8_t action = in.i8();
+    const int16_t id = in.i16();
+    character.wornTitle = action == wear && character.titles.contains(id) ? id : 0;
+    session.reply(Fields().i16(character.wornTitle));
+}
+
+void listStatuses(Session& session, FieldReader&) {
+    Fields reply = Fields().i8(static_cast<int8_t>(statuses.size()));
+    for (const Status& status : statuses)
+        reply.i32(status.id).str(status.name).i16(status.icon).str(status.description);
+    session.reply(reply);
+}
+
+const Feature character([](Handlers& on) {
+    on.message(attributes, sendAttributes);
+    on.message(bagAttributes, [](Session& session, FieldReader&) {
+        session.reply(head(session).i8(session.state<Role>().sex).add(avatarFields(session.state<Character>())));
+    });
+    on.message(pkStatus, [](Session& session, FieldReader& in) {
+        Character& character = session.state<Character>();
+        character.pkMode = in.i8();
+        session.reply(Fields().i8(character.pkMode));
+    });
+    on.message(openTraining, openTrainingTab);
+    on.message(train, trainOnce);
+    on.message(saveTraining, saveTrainingResult);
+    on.message(titleList, listTitles);
+    on.message(titleUpdate, changeTitle);
+    on.message(statusList, listStatuses);
+});
+
+}  // namespace
+
+std::array<int32_t, 10> Character::derived(Session& session) const {
+    int32_t bonus = 0;
+    for (const auto& [slot, item] : session.state<Inventory>().equipment) {
+        bonus += item.quality * 12 + item.count * 5;
+    }
+    const auto [strength, agility, stamina, intellect] = trained;
+    return {maxHp,
+            strength * 6 + bonus,
+            stamina * 3 + bonus / 2,
+            intellect * 3 + bonus / 2,
+            agility * 2,
+            agility * 2,
+            agility + strength,
+            intellect,
+            stamina + bonus / 4,
+            strength / 2 + bonus / 4};
+}
+
+int8_t weaponModel(const Item& weapon) {
+    // Each twenty pictures from 100 on are of one kind of weapon; the figures have nine.
+    return static_cast<int8_t>(1 + (weapon.icon % 100) % 9);
+}
+
+void pushLook(Session& session) {
+    Character& character = session.state<Character>();
+    const auto& worn = session.state<Inventory>().equipment;
+    constexpr int16_t weaponSlot = 11;
+    const auto weapon = worn.find(weaponSlot);
+    character.avatar[0] = weapon == worn.end() ? 0 : weaponModel(weapon->second);
+    const int32_t own = session.state<Role>().playerId;
+    session.push(playerChange, Fields().i8(lookChange).i32(own).add(avatarFields(character)));
+
+    const auto derived = character.derived(session);
+    Fields change = Fields().i32(character.rating).add(gauges(character)).add(trainedValues(character.trained, true));
+    change.add(derivedToEight(derived)).i32(derived[7]).i32(derived[9]).add(avatarFields(character));
+    session.push(attributesChanged, change);
+}
+
+void pushAssets(Session& session) {
+    const Character& character = session.state<Character>();
+    session.push(playerChange, Fields()
+                                   .i8(assetsChange)
+                                   .i32(session.state<Role>().playerId)
+                                   .i32(character.money)
+                                   .i32(character.gold)
+                                   .i32(0)
+                                   .i32(0));
+}
+
+}  // namespace sandbox

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+
+#include "sandbox/server/Fields.h"
+
+namespace sandbox {
+
+class Session;
+struct Item;
+
+/// What the character sheet shows of a player, as the sandbox keeps it.
+struct Character {
+    int8_t level = 30;
+    int32_t rating = 1500;
+    int32_t hp = 860, maxHp = 1000;
+    int32_t exp = 300, maxExp = 1000;
+    /// The four that training changes: strength, agility, stamina, intellect.
+    std::array<int16_t, 4> trained{18, 16, 15, 12};
+    /// A training result that waits to be saved.
+    std::array<int16_t, 4> pending{};
+    bool hasPending = false;
+    int32_t trainings = 0;
+    int8_t pkMode = 0;
+    int32_t money = 52000, gold = 300;
+    std::set<int16_t> titles{1, 2, 8};
+    int16_t wornTitle = 0;
+    /// Weapon, cloth, wings, hair, face, tiara, mask.
+    std::array<int8_t, 7> avatar{1, 1, 0, 1, 1, 0, 0};
+
+    /// The ten derived attributes, from the trained ones and what is worn.
+    std::array<int32_t, 10> derived(Session& session) const;
+};
+
+/// The figure's weapon for a weapon's picture.
+int8_t weaponModel(const Item& weapon);
+/// Tells the player of his new look and the sheet of his new attributes.
+void pushLook(Session& session);
+/// Of the gold and silver.
+void pushAssets(Session& session);
+
+}  // namespace sandbox

@@ -1,0 +1,152 @@
+#include "character/bag/GameKnapsack.h"
+#include "character/bag/GameKnapsackExt.h"
+#include "character/sheet/FosterTab.h"
+#include "character/sheet/GamePortrait.h"
+#include "character/sheet/GamePortraitExt.h"
+#include "character/sheet/PortraitLeftPanel.h"
+#include "character/sheet/TitlesTab.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "windows/CountPicker.h"
+#include "windows/GoodsCell.h"
+#include "world/WorldFixture.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameAction.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+/// The sheet and the bag in a world that the sandbox answers, which keeps the items and changes them.
+class PlayTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        enterWorld();
+        push(1202, checkIn());
+        loadMap(town);
+        GameData::getInstance().ownPlayer->level = 30;
+        takeSent();
+        useSandbox();
+        session().state<sandbox::Role>().playerId = playerId;
+        // What the sandbox tells a player as he checks in.
+        const auto& inventory = session().state<sandbox::Inventory>();
+        for (const auto& [place, items] : {std::pair{0, &inventory.bag}, std::pair{1, &inventory.equipment}}) {
+            for (const auto& [slot, item] : *items)
+                push(1237, Fields().i8(place).add(sandbox::listedItem(slot, &item)));
+        }
+    }
+
+    GamePortrait& sheetOnEquipment() {
+        auto* sheet = dynamic_cast<GamePortrait*>(gotoPortrait({}, static_cast<int>(SheetTab::equipment)));
+        settle();
+        return *sheet;
+    }
+    GameKnapsack& bag() { return *findWindow<GameKnapsack>(WindowId::knapsack); }
+    GameKnapsackExt& popup() { return *findNode<GameKnapsackExt>(); }
+    const sandbox::Inventory& inventory() { return session().state<sandbox::Inventory>(); }
+};
+
+TEST_F(PlayTest, APotionIsUsedAndAStackSplitInTheBagBesideTheSheet) {
+    sheetOnEquipment();
+    ASSERT_TRUE(showsText("20", bag().cell(0)));
+    tap(bag().cell(0));
+    tap(popup().button(BagAction::use));
+    settle();
+    EXPECT_EQ(inventory().bag.at(0).count, 19);
+    EXPECT_TRUE(showsText("19", bag().cell(0)));
+
+    tap(bag().cell(0));
+    tap(popup().button(BagAction::split));
+    for (int step = 0; step < 4; ++step) {
+        tap(popup().picker()->stepper(1));
+        wait(0.4f);
+    }
+    tap(findSprite("npic_1107", &popup()));
+    settle();
+    EXPECT_EQ(inventory().bag.at(0).count, 14);
+    EXPECT_EQ(inventory().bag.at(3).count, 5);
+    EXPECT_TRUE(showsText("5", bag().cell(3)));
+    screenshot("play-split");
+}
+
+TEST_F(PlayTest, AnEquippedWeaponDressesTheRoleAndTheFigureAndTheOldOneReturnsToTheBag) {
+    GamePortrait& sheet = sheetOnEquipment();
+    EXPECT_TRUE(showsPicture("props/101", sheet.leftPanel()->caseAt(0)));
+    tap(bag().cell(1));
+    tap(popup().button(BagAction::equip));
+    settle();
+
+    const int weapon = sandbox::weaponModel(inventory().equipment.at(11));
+    EXPECT_EQ(inventory().equipment.at(11).name, "玄铁剑");
+    EXPECT_TRUE(showsPicture("props/103", sheet.leftPanel()->caseAt(0)));
+    EXPECT_TRUE(showsPicture("props/101", bag().cell(1)));
+    EXPECT_EQ(sheet.leftPanel()->avatar()->avatar(AvatarPart::weapon), weapon);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->weapon, weapon);
+    EXPECT_EQ(GameData::getInstance().getPlayer()->avatar(AvatarPart::weapon), weapon);
+    wait(0.5f);
+    screenshot("play-equipped");
+
+    tap(sheet.leftPanel()->caseAt(0));
+    screenshot("play-worn-popover");
+    tap(findNode<GamePortraitExt>()->button(GamePortraitExt::takeOff));
+    settle();
+    EXPECT_FALSE(inventory().equipment.contains(11));
+    EXPECT_TRUE(showsPicture("eqMask_11", sheet.leftPanel()->caseAt(0)));
+}
+
+TEST_F(PlayTest, SortingGathersTheBagAndSellingPaysForIt) {
+    sheetOnEquipment();
+    tap(bag().cell(0));
+    tap(popup().button(BagAction::split));
+    tap(popup().picker()->stepper(1));
+    tap(findSprite("npic_1107", &popup()));
+    settle();
+    tap(bag().cell(1));
+    tap(popup().button(BagAction::itemCommand));  // thrown away
+    settle();
+    EXPECT_FALSE(inventory().bag.contains(1));
+    session().state<sandbox::Character>().money = 900;
+    sandbox::pushAssets(session());
+    step(2);
+    EXPECT_TRUE(showsText("900", &bag()));
+
+    tap(findSprite("npic_1101", &bag()));
+    settle();
+    const auto stored = GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot();
+    ASSERT_EQ(stored.size(), inventory().bag.size());
+    for (const auto& [slot, item] : inventory().bag) EXPECT_EQ(stored.at(slot).goodsId, item.id) << "slot " << slot;
+    screenshot("play-sorted");
+}
+
+TEST_F(PlayTest, TrainingAndATitleChangeWhatTheServerKeeps) {
+    GamePortrait& sheet = sheetOnEquipment();
+    sheet.choose(SheetTab::foster);
+    settle();
+    auto* foster = sheet.tabAs<FosterTab>(SheetTab::foster);
+    tap(foster->trainButton());
+    settle();
+    EXPECT_TRUE(sheet.needSave);
+    const auto pending = session().state<sandbox::Character>().pending;
+    tap(foster->saveButton());
+    settle();
+    EXPECT_FALSE(sheet.needSave);
+    EXPECT_EQ(foster->value()->current[0], 18 + pending[0]);
+
+    sheet.choose(SheetTab::titles);
+    settle();
+    auto* titles = sheet.tabAs<TitlesTab>(SheetTab::titles);
+    tap(titles->list()->child(8));
+    tap(titles->useButton());
+    settle();
+    EXPECT_EQ(session().state<sandbox::Character>().wornTitle, 8);
+    EXPECT_EQ(GameData::getInstance().getPlayer()->label, 8);
+    screenshot("play-title");
+}
+
+}  // namespace
+}  // namespace nimbo
