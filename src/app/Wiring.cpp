@@ -25,6 +25,7 @@
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
 #include "login/GameVideoController.h"
+#include "social/chat/GameChat.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "world/Countdowns.h"
@@ -60,6 +61,10 @@ void registerCharacterWindows() {
     windows.add<GameStorage>(WindowId::storage);
     windows.add<GameSkill>(WindowId::skill);
     windows.add<GameEquipmentPreview>(WindowId::equipPreview);
+}
+
+void registerSocialWindows() {
+    WindowRegistry::getInstance().add<GameChat>(WindowId::chat);
 }
 
 void registerHudWindows() {
@@ -184,6 +189,7 @@ void wireGame() {
     registerCharacterWindows();
     registerHudWindows();
     registerQuestWindows();
+    registerSocialWindows();
     wireHud();
     wireLoginScenes();
     wireWorld();

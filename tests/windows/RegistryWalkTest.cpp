@@ -172,6 +172,7 @@ const std::vector<WindowRow>& windowRows() {
          {{.id = 1551, .payload = questDetail().bytes()}}},
         {WindowId::worldMap, {{.id = 1800, .payload = Fields().i8(3).i8(3).i8(1).i8(3).i8(0).bytes()}}},
         {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
+        {WindowId::chat, {}},
     };
     return rows;
 }

@@ -1,0 +1,258 @@
+#include "social/chat/GameChatExt.h"
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/wire/BuffPacket.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/scene/Stage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/lists/SkScrollMenu.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/GoodsCell.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int16_t insertList = 1604;
+
+constexpr float cell = 56;
+constexpr int columns = 5;
+constexpr Size insertView{columns * cell, 224};
+constexpr Size insertBackground{312, 256};
+constexpr float tabColumnWidth = 56;
+constexpr Size panelSize{tabColumnWidth + insertBackground.width, insertBackground.height};
+constexpr float panelRise = 24;
+constexpr Point tableCorner{70, 8};
+constexpr float synopsisWidth = 280, synopsisTop = 168, synopsisLift = 8;
+
+constexpr Size faceGrid{336, 168};
+constexpr int faceColumns = 8;
+constexpr float faceWidth = 42, faceHeight = 84;
+
+/// Children of the content node.
+enum PanelChild { backgroundTag = 0, tabsTag = 1, closeTag = 3, tableTag = 4, synopsisTag = 5 };
+enum CellMark { amountTag = 4 };
+
+std::string chatPicture(std::string_view name) {
+    return fmt::format("chat/{}", name);
+}
+
+chat::AdditiveAsItem readItem(BuffPacket& packet) {
+    chat::AdditiveAsItem item;
+    item.itemId = packet.ReadInt32();
+    item.name = packet.ReadString();
+    item.slot = packet.ReadInt16();
+    item.amount = packet.ReadInt8();
+    item.icon = packet.ReadInt16();
+    item.flag = packet.ReadInt8();
+    item.quality = packet.ReadInt8();
+    item.effectId = packet.ReadInt16();
+    item.des = packet.ReadString();
+    return item;
+}
+
+chat::AdditiveAsPet readPet(BuffPacket& packet) {
+    chat::AdditiveAsPet pet;
+    pet.petId = packet.ReadInt32();
+    pet.portrait = packet.ReadInt16();
+    pet.name = packet.ReadString();
+    pet.flag = packet.ReadInt8();
+    return pet;
+}
+
+GoodsCell* makeAdditiveAsItemForm(const chat::AdditiveAsItem& item) {
+    GoodsLook look{.picture = propsPicture(item.icon), .quality = item.quality, .effect = item.effectId};
+    if (item.amount != 0) look.number = item.amount;
+    return make<GoodsCell>(look);
+}
+
+GoodsCell* makeAdditiveAsPetItemForm(const chat::AdditiveAsPet& pet) {
+    return make<GoodsCell>(GoodsLook{.picture = fmt::format("portrait/monster{}", pet.portrait)});
+}
+
+/// Lays cells out five a row from the top of a table just as tall as its rows.
+GameTableView* makeCellTable(const std::vector<Node*>& cells, int priority) {
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+    const float height = rows * cell;
+    auto* table = make<GameTableView>(TableOptions{.frame = {{}, {insertView.width, height}}, .priority = priority});
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        const Point middle{cell / 2 * (2 * (index % columns) + 1), height - cell / 2 * (2 * (index / columns) + 1)};
+        table->add(cells[static_cast<size_t>(index)], {.at = middle, .anchor = anchor::center, .tag = index});
+    }
+    table->currentIndex = 0;
+    return table;
+}
+
+}  // namespace
+
+GameChatExt::GameChatExt(ChatInput& parent, int touchPriority) : parent_(parent), priority_(touchPriority) {
+    makeModal(priority_);
+    onReply(insertList, &GameChatExt::onGetInsertCallBack);
+}
+
+void GameChatExt::clearContent() {
+    removeChildren();
+    table_ = nullptr;
+    tabs_ = nullptr;
+    panel_ = nullptr;
+    content_ = add(make<Node>(), {.z = 1, .tag = 1});
+    content_->setSize(windowSize());
+}
+
+void GameChatExt::makeChannelSelForm(const Node& button) {
+    form_ = Form::channel;
+    clearContent();
+    std::vector<Node*> rows;
+    for (int channel = chat::firstSendChannel; channel <= chat::lastSendChannel; ++channel) {
+        rows.push_back(getCaptionedSprite(npic(1151), chatPicture(fmt::format("ccf{:02d}", channel))));
+    }
+    const Size row = sizeOf(rows.front());
+    table_ = content_->add(make<GameTableView>(TableOptions{.frame = {{}, {row.width, row.height * std::ssize(rows)}},
+                                                            .priority = priority_,
+                                                            .notifyForIndex = [this](int, int channel) {
+                                                                parent_.setChatChannel(channel);
+                                                                close();
+                                                            }}));
+    for (int index = 0; index < std::ssize(rows); ++index) {
+        table_->add(rows[static_cast<size_t>(index)], {.at = {row.width / 2, row.height * (index + 0.5f)},
+                                                       .anchor = anchor::center,
+                                                       .tag = chat::firstSendChannel + index});
+    }
+    const Rect shown = button.worldBounds();
+    table_->setPosition(content_->toLocal({shown.origin.x, shown.origin.y + shown.size.height + 4}));
+}
+
+void GameChatExt::makeFaceForm() {
+    form_ = Form::face;
+    clearContent();
+    const Point middle = content_->size().center();
+    if (Sprite* background = getSkSprite(HD_PNG("cbd18"), HD_NAME("chat/chat", "plist"))) {
+        background->setScale(faceGrid.width / std::max(background->width(), 1.f),
+                             faceGrid.height / std::max(background->height(), 1.f));
+        content_->add(background, {.at = middle, .anchor = anchor::center});
+    }
+    table_ = content_->add(make<GameTableView>(TableOptions{
+        .frame = {{}, faceGrid}, .priority = priority_, .swallows = true, .notifyForIndex = [this](int, int face) {
+            parent_.onSetFace(chat::faceCode(face));
+            close();
+        }}));
+    table_->notifyUnForIndex = [this] { close(); };
+    table_->setPosition(middle - faceGrid.center());
+    for (int face = 0; face < chat::faceCount; ++face) {
+        const Point at{faceWidth / 2 * (2 * (face % faceColumns) + 1),
+                       faceGrid.height - faceHeight / 2 * (2 * (face / faceColumns) + 1)};
+        table_->add(getSprite(chat::facePicture(face)), {.at = at, .anchor = anchor::center, .tag = face});
+    }
+}
+
+void GameChatExt::makeInsertForm() {
+    form_ = Form::insert;
+    clearContent();
+    panel_ =
+        content_->add(make<Node>(), {.at = content_->size().center() + Point{0, panelRise}, .anchor = anchor::center});
+    panel_->setSize(panelSize);
+    panel_->add(getSkScale9Tile(npic(1054), insertBackground), {.at = {tabColumnWidth, 0}, .tag = backgroundTag});
+
+    tabs_ = panel_->add(
+        make<SkScrollMenu>(ScrollMenuOptions{.layout = MenuLayout::column,
+                                             .frame = {{}, {tabColumnWidth, 80}},
+                                             .priority = priority_,
+                                             .onSelect = [this](int tab) { onSelectSignAsInsertCallback(tab); }}),
+        {.z = 1, .tag = tabsTag});
+    std::vector<SkScrollButton*> buttons;
+    for (const auto& [normal, selected] : {std::pair{"cbd11", "cbd12"}, std::pair{"cbd13", "cbd14"}}) {
+        auto* tab = make<SkScrollButton>();
+        tab->setImageForState(getCaptionedSprite(chatPicture("cbd09"), chatPicture(normal)), ButtonState::normal);
+        tab->setImageForState(getCaptionedSprite(chatPicture("cbd10"), chatPicture(selected)), ButtonState::selected);
+        buttons.push_back(tab);
+    }
+    tabs_->addMenuItems(buttons);
+    tabs_->setMenuItemSelected(itemTab);
+    tabs_->setPosition({0, panelSize.height - 10 - tabs_->height()});
+
+    panel_->add(makeCloseButton([this] { close(); }, priority_),
+                {.at = {panelSize.width, panelSize.height}, .z = 3, .tag = closeTag});
+    makeInsertTable();
+    makeSynopsisForm(-1);
+}
+
+Node* GameChatExt::synopsis() const {
+    return panel_ ? panel_->child(synopsisTag) : nullptr;
+}
+
+void GameChatExt::onGetInsertCallBack(BuffPacket& packet) {
+    additiveAsItemVtr_ = readList(packet, packet.ReadUInt16(), readItem);
+    additiveAsPetVtr_ = readList(packet, packet.ReadUInt16(), readPet);
+    if (form_ != Form::insert || !panel_) return;
+    makeInsertTable();
+    if (insertForGui_ == itemTab && !additiveAsItemVtr_.empty()) makeSynopsisForm(0);
+}
+
+void GameChatExt::onSelectSignAsInsertCallback(int tab) {
+    insertForGui_ = tab;
+    makeInsertTable();
+    panel_->removeTagged(synopsisTag);
+    if (tab == itemTab && !additiveAsItemVtr_.empty()) makeSynopsisForm(0);
+}
+
+void GameChatExt::makeInsertTable() {
+    panel_->removeTagged(tableTag);
+    std::vector<Node*> cells;
+    if (insertForGui_ == itemTab) {
+        for (const chat::AdditiveAsItem& item : additiveAsItemVtr_) cells.push_back(makeAdditiveAsItemForm(item));
+    } else {
+        for (const chat::AdditiveAsPet& pet : additiveAsPetVtr_) cells.push_back(makeAdditiveAsPetItemForm(pet));
+    }
+    if (!cells.empty()) static_cast<GoodsCell*>(cells.front())->setSelected(true);
+
+    table_ = makeCellTable(cells, priority_);
+    table_->notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); };
+    auto* view = make<ScrollView>(insertView, ScrollDirection::vertical, table_);
+    view->setTouchPriority(priority_ - 1);
+    view->setBounces(table_->height() > insertView.height);
+    panel_->add(view, {.at = tableCorner, .z = 2, .tag = tableTag});
+    view->scrollToTop();
+}
+
+void GameChatExt::makeSynopsisForm(int index) {
+    panel_->removeTagged(synopsisTag);
+    const bool listed = index >= 0 && index < std::ssize(additiveAsItemVtr_);
+    auto* label = make<SkLabelExtHTML>(listed ? additiveAsItemVtr_[static_cast<size_t>(index)].des : "",
+                                       RichTextStyle{.size = 14, .wrap = {synopsisWidth, 0}});
+    auto* bubble = make<Node>();
+    float widest = 0;
+    for (const Size& line : label->lineSizes()) widest = std::max(widest, line.width);
+    bubble->setSize({widest + 4, label->height()});
+    if (Sprite* ground = getSkSprite(HD_PNG("cbd18"), HD_NAME("chat/chat", "plist"))) {
+        ground->setScale(bubble->width() / std::max(ground->width(), 1.f),
+                         bubble->height() / std::max(ground->height(), 1.f));
+        bubble->add(ground, {.at = bubble->size().center(), .anchor = anchor::center});
+    }
+    bubble->add(label, {.at = {2, 0}, .z = 1, .tag = 1});
+    const int at = std::max(index, 0);
+    const Point corner{panelSize.width - insertBackground.width + cell * (at % columns),
+                       synopsisTop - bubble->height() + synopsisLift - cell * (at / columns)};
+    panel_->add(bubble, {.at = corner, .z = 5, .tag = synopsisTag});
+}
+
+void GameChatExt::notifyForIndex(int previous, int current) {
+    const int count = insertForGui_ == itemTab ? std::ssize(additiveAsItemVtr_) : std::ssize(additiveAsPetVtr_);
+    if (current < 0 || current >= count) return;
+    if (current != previous) {
+        if (auto* cell = table_->childAs<GoodsCell>(current)) cell->setSelected(true);
+        if (auto* cell = table_->childAs<GoodsCell>(previous)) cell->setSelected(false);
+        if (insertForGui_ == itemTab) makeSynopsisForm(current);
+        return;
+    }
+    const int32_t owner = GameData::getInstance().playerID;
+    const auto index = static_cast<size_t>(current);
+    parent_.onSetContent(insertForGui_ == itemTab ? chat::itemLink(additiveAsItemVtr_[index], owner)
+                                                  : chat::petLink(additiveAsPetVtr_[index], owner));
+    close();
+}
+
+}  // namespace nimbo

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "social/chat/GameChat.h"
+#include "social/chat/GameChatExt.h"
+#include "support/game/GameTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/lists/SkScrollMenu.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkTextFieldExt.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view swordLink = "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>";
+
+Fields insertList(const std::vector<chat::AdditiveAsItem>& items, const std::vector<chat::AdditiveAsPet>& pets) {
+    Fields fields;
+    fields.i16(static_cast<int64_t>(items.size()));
+    for (const auto& item : items) {
+        fields.i32(item.itemId).str(item.name).i16(item.slot).i8(item.amount).i16(item.icon).i8(0).i8(item.quality);
+        fields.i16(item.effectId).str(item.des);
+    }
+    fields.i16(static_cast<int64_t>(pets.size()));
+    for (const auto& pet : pets) fields.i32(pet.petId).i16(pet.portrait).str(pet.name).i8(0);
+    return fields;
+}
+
+const std::vector<chat::AdditiveAsItem> twoItems{
+    {.itemId = 901, .name = "剑", .slot = 3, .amount = 1, .icon = 101, .quality = 3, .des = "一把好剑"},
+    {.itemId = 902, .name = "药", .slot = 4, .amount = 5, .icon = 540, .quality = 1, .des = "回复生命"},
+};
+
+ChatInfo line(int channel, std::string content, std::string name = "<html><t>[云游]:<t/><html/>") {
+    return {.senderId = 7,
+            .secondId = 0,
+            .name = std::move(name),
+            .content = std::move(content),
+            .channel = static_cast<int8_t>(channel)};
+}
+
+class ChatWindowTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld();
+        chat_ = dynamic_cast<GameChat*>(gotoChat());
+        ASSERT_NE(chat_.get(), nullptr);
+        step();
+        takeSent();
+    }
+
+    GameChat& chat() const { return *chat_; }
+    SkButton* barButton(int tag) const { return chat().bar().childAs<SkButton>(tag); }
+    GameChatExt* panel() const { return findNode<GameChatExt>(); }
+
+    /// Opens the insert panel over those goods.
+    void openInsert(const Fields& reply) {
+        tap(barButton(3));
+        ASSERT_NE(panel(), nullptr);
+        EXPECT_THAT(takeSent(), ElementsAre(request(1604)));
+        push(1604, reply);
+    }
+
+    Weak<GameChat> chat_;
+};
+
+TEST_F(ChatWindowTest, SendsALineWithAFaceAndAnItemLinkOnTheChosenChannel) {
+    EXPECT_EQ(chat().sendChannel(), 1);
+    tap(barButton(0));
+    ASSERT_NE(panel(), nullptr);
+    tap(panel()->table()->child(2));
+    EXPECT_EQ(chat().sendChannel(), 2);
+    EXPECT_EQ(panel(), nullptr);
+
+    chat().editBox().setTextFieldString("看");
+    tap(barButton(1));
+    tap(findSprite("face/f03"));
+    EXPECT_EQ(panel(), nullptr);
+
+    openInsert(insertList(twoItems, {}));
+    // The first cell is the selected one from the start: one tap links it.
+    tap(panel()->table()->child(0));
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(chat().editBox().getTextFieldString(), "看[F03/][-剑-]");
+
+    tap(barButton(4));
+    const std::string sent = "看<html><p>face/f03<p/><html/>[-" + std::string(swordLink) + "-]";
+    EXPECT_THAT(takeSent(), ElementsAre(request(1600, Fields().i8(2).i32(0).str(sent))));
+    EXPECT_EQ(chat().editBox().getTextFieldString(), "");
+    EXPECT_EQ(chat().editBox().getPlaceHolder(), "请输入内容");
+}
+
+TEST_F(ChatWindowTest, AnEmptyLineOrASecondLinkIsRefused) {
+    tap(barButton(4));
+    EXPECT_THAT(takeSent(), IsEmpty());
+
+    chat().onSetContent(chat::itemLink(twoItems[0], 7));
+    chat().onSetContent(chat::itemLink(twoItems[1], 7));
+    EXPECT_EQ(chat().editBox().getTextFieldString(), "[-剑-]");
+    EXPECT_THAT(popUps(), ElementsAre("请输入内容", "不能超过一个"));
+}
+
+TEST_F(ChatWindowTest, TheInsertPanelSelectsFirstDescribesAndListsPetsApart) {
+    openInsert(insertList(twoItems, {{.petId = 55, .portrait = 3, .name = "小狼"}}));
+    tap(panel()->table()->child(1));
+    ASSERT_NE(panel(), nullptr) << "the first tap on another item only selects it";
+    EXPECT_TRUE(panel()->table()->childAs<GoodsCell>(1)->selected());
+    EXPECT_FALSE(panel()->table()->childAs<GoodsCell>(0)->selected());
+    EXPECT_TRUE(showsText("回复生命", panel()->synopsis()));
+
+    panel()->tabs()->setMenuItemSelected(GameChatExt::petTab, true);
+    EXPECT_EQ(panel()->synopsis(), nullptr);
+    ASSERT_TRUE(showsPicture("portrait/monster3", panel()));
+    tap(panel()->table()->child(0));
+    EXPECT_EQ(chat().editBox().getTextFieldString(), "[-小狼-]");
+}
+
+TEST_F(ChatWindowTest, AnEmptyOrCutShortInsertListGivesAnEmptyTable) {
+    openInsert(insertList({}, {}));
+    EXPECT_EQ(panel()->table()->children().size(), 0u);
+    tap(panel()->table());
+    ASSERT_NE(panel(), nullptr);
+
+    // One whole item, then one cut short.
+    Fields cut = insertList(twoItems, {});
+    push(1604, Fields().raw(cut.bytes().substr(0, cut.bytes().size() - 8)));
+    EXPECT_EQ(panel()->items().size(), 1u);
+    EXPECT_THAT(panel()->pets(), IsEmpty());
+}
+
+TEST_F(ChatWindowTest, TheListKeepsTheNewestAtTheBottomAndFollowsTheTabOnShow) {
+    std::vector<ChatInfo> lines;
+    for (int index = 0; index < 21; ++index) lines.push_back(line(1, "第" + std::to_string(index) + "句"));
+    chat().onGetChatInfo(lines);
+    EXPECT_EQ(chat().list().rowCount(), 21);
+    EXPECT_EQ(chat().list().view().offset().y, 0) << "the bottom is shown";
+
+    lines.erase(lines.begin());
+    lines.push_back(line(5, "系统消息"));
+    chat().onGetChatInfo(lines);
+    ASSERT_EQ(chat().list().rowCount(), 21);
+    EXPECT_TRUE(showsText("系统消息", chat().list().row(20)));
+    EXPECT_TRUE(showsText("第1句", chat().list().row(0)));
+
+    chat().tabs().setMenuItemSelected(ChatStore::teamTab, true);
+    EXPECT_EQ(chat().curChannel(), ChatStore::teamTab);
+    EXPECT_EQ(chat().list().rowCount(), 0);
+}
+
+TEST_F(ChatWindowTest, ATappedLinkSendsOnlyACommandOfItsOwnForm) {
+    struct Case {
+        std::string payload;
+        std::vector<Sent> sent;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"S:11378&0&3&901&7", {command("S:11378&0&3&901&7")}},
+             {"S:11705&0&0", {}},
+         }) {
+        chat().onGetChatInfo({line(1, "<html><p>props/101<p/><i>1378<i/><v>" + each.payload + "<v/><html/>")});
+        tap(findSprite("props/101", &chat().list()));
+        EXPECT_EQ(takeSent(), each.sent) << each.payload;
+        GameGc::disappear();
+    }
+    chat().onGetChatInfo({line(1, "<html><t>[入队]<t/><u>1<u/><i>1716<i/><v>1042<v/><html/>", "")});
+    Node* row = chat().list().row(0);
+    tap(row->toWorld({12, row->height() / 2}));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11716&1042")));
+}
+
+}  // namespace
+}  // namespace nimbo
