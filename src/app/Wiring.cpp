@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "character/achievements/AchievementsTab.h"
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
 #include "character/preview/GameEquipmentPreview.h"
@@ -61,6 +62,8 @@ void registerCharacterWindows() {
     windows.add<GameStorage>(WindowId::storage);
     windows.add<GameSkill>(WindowId::skill);
     windows.add<GameEquipmentPreview>(WindowId::equipPreview);
+    PortraitTabs::getInstance().add(SheetTab::achievements,
+                                    [](GamePortrait& sheet) { return std::make_unique<AchievementsTab>(sheet); });
 }
 
 void registerSocialWindows() {

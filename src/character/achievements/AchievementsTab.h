@@ -1,0 +1,22 @@
+#pragma once
+
+#include "character/achievements/AchievementsBook.h"
+#include "character/sheet/PortraitTab.h"
+
+namespace nimbo {
+
+/// The character sheet's last tab: the achievements, which it asks for when it is chosen.
+class AchievementsTab : public PortraitTab {
+public:
+    explicit AchievementsTab(GamePortrait& sheet);
+
+    void request() override { book_.request(); }
+    void clear() override { book_.clear(); }
+
+    AchievementsBook& book() { return book_; }
+
+private:
+    AchievementsBook book_;
+};
+
+}  // namespace nimbo
