@@ -2,6 +2,7 @@
 #include "character/bag/GameKnapsackExt.h"
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
+#include "hud/guide/GameGuideManage.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -288,6 +289,27 @@ TEST_F(BagTest, SellingBesideNoOpenShopSendsNothing) {
     EXPECT_EQ(popup(), nullptr);
     EXPECT_THAT(takeSent(), IsEmpty());
     EXPECT_EQ(bag.z(), 3);
+}
+
+TEST_F(BagTest, ASaleShowsThePriceOfWhatTheWireCanCarry) {
+    GameKnapsack& bag = openBag({potion(0, 300)}, BagScreen::shop);
+    tap(bag.cell(0));
+    EXPECT_EQ(popup()->saleAmount(), 127 * 30);
+    EXPECT_TRUE(showsText("是否出售回春丹，获得游戏币3810"));
+}
+
+TEST_F(BagTest, TheCellsThatLessonsPointAtAreMarkedAndOffered) {
+    GameGuideManage& manager = guide();
+    manager.guiding = true;
+    manager.expected = {2, 5};
+    GoodsInfo scroll = potion(2);
+    scroll.kind = 201;
+    GoodsInfo later = potion(5);
+    later.kind = 201;
+    GameKnapsack& bag = openBag({scroll, later});
+    EXPECT_EQ(manager.indexes.cellForChain2First, 2);
+    EXPECT_EQ(manager.guideRects[6], guideBox(bag.cell(2)));
+    EXPECT_FALSE(manager.guideRects[6].empty());
 }
 
 TEST_F(BagTest, TheRemoteShopNeedsAVipLevel) {

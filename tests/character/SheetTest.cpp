@@ -8,6 +8,7 @@
 #include "character/sheet/TitlesTab.h"
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
+#include "hud/guide/GameGuideManage.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
@@ -124,6 +125,18 @@ TEST_F(SheetTest, TheAttributesTabShowsTheCharacterAndWhatHeWears) {
     EXPECT_EQ(stored.size(), 2u);  // slot 28 too, which has no case
     wait(0.5f);
     screenshot("sheet-attributes");
+}
+
+TEST_F(SheetTest, LessonsAreToldWhereTheTabsAndTheCloseButtonLie) {
+    GameGuideManage& manager = guide();
+    manager.guiding = true;
+    manager.expected = {7, 3};
+    GamePortrait& sheet = sheetWithAttributes();
+    const Rect bar = sheet.tabBar().worldBounds();
+    EXPECT_EQ(manager.guideRects[35],
+              Rect(bar.left() + 2 * bar.size.width / 6, bar.bottom(), bar.size.width / 6, bar.size.height));
+    EXPECT_EQ(manager.guideRects[10], guideBox(sheet.frame().closeButton()));
+    EXPECT_TRUE(manager.guideRects[5].empty());  // another lesson's
 }
 
 TEST_F(SheetTest, AnotherPlayersAttributesAreNotTheOwnEquipmentAndAnUnknownJobHasAName) {
