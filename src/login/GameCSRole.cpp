@@ -181,9 +181,11 @@ void GameCSRole::makeCSRole00() {
 
 void GameCSRole::makeCSRole01(int8_t career) {
     const Point centre = windowSize().center();
-    Sprite* frame = pageHolder_->add(getCaptionedSprite("creater/c08", "creater/c00"), {.at = centre, .z = 1});
+    pageHolder_->add(getSkSprite(FIT_STR("menu/cover", "jpg")), {.at = centre, .z = 0});
+    Sprite* frame = pageHolder_->add(getSkSprite(FIT_STR("creater/c08", "png")), {.at = centre, .z = 1});
     if (!frame) return;
     const Size size = frame->size();
+    frame->add(getSkSprite(FIT_STR("creater/c00", "png")), {.at = {size.width / 2, size.height - 20}, .z = 3});
     frame->add(
         getButton(
             {.normal = "creater/c09", .priority = priority::scene, .onClick = [this] { gameInit(Page::create); }}),
@@ -329,6 +331,23 @@ void GameCSRole::loadRoleAction(int8_t career, int8_t sex) {
     figure->setAvatar(-(2 * career + sex + 1), AvatarPart::wings);
     panel_->add(figure, {.at = windowSize().center() + Point{97, -81}, .z = actorTag, .tag = actorTag});
     figure->runActionCallBack();
+}
+
+void GameCSRole::setPortraitMask(Node& node, bool on) const {
+    constexpr int maskTag = 1;
+    node.removeTagged(maskTag);
+    if (!on) return;
+    Node* portrait = sexPortrait(static_cast<int8_t>(node.tag()), 1);
+    node.add(portrait, {.at = node.size().center(), .tag = maskTag, .scale = 2});
+}
+
+Node* GameCSRole::makePortraitForm(std::string_view picture, std::string_view overlay, bool withOverlay) {
+    Sprite* face = getSkSprite(FIT_STR(picture, "png"));
+    auto* form = make<Node>();
+    form->setSize(sizeOf(face));
+    addCentered(form, face);
+    if (withOverlay) addCentered(form, getSkSprite(FIT_STR(overlay, "png")));
+    return form;
 }
 
 void GameCSRole::setNickName(std::string_view name) {

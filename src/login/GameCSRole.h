@@ -48,6 +48,10 @@ public:
     void setRoleCartoon(bool visible);
     void loadRoleAction(int8_t career, int8_t sex);
     void setNickName(std::string_view name);
+    /// Lays the career's second portrait over the node, whose tag names the career, or takes it away.
+    void setPortraitMask(Node& node, bool on) const;
+    /// A node of the picture's size with the picture and, when asked, the overlay centred on it.
+    static Node* makePortraitForm(std::string_view picture, std::string_view overlay, bool withOverlay);
 
     int8_t getCareer() const { return career_; }
     int8_t getSex() const { return sex_; }
@@ -65,6 +69,7 @@ protected:
 private:
     void makeCSRole00();
     void makeCSRole01(int8_t career);
+    void onGobackCallback() { gameInit(Page::create); }
     void onCareerTapped(int current);
     void onSexTapped();
     void askRandomName();

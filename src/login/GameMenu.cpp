@@ -481,6 +481,10 @@ void GameMenu::onGetRegistCallBack(BuffPacket& packet) {
         GameGc::disappear(msg::registerAccount);
         return;
     }
+    onGotoGameCallback();
+}
+
+void GameMenu::onGotoGameCallback() {
     auto& storage = GameDataBase::getInstance();
     Service record = storage.getService();
     record.account = selAccount;

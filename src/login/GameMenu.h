@@ -79,6 +79,8 @@ private:
     void logIn(const std::string& server);
     void autoLogin() { logIn(rectService_); }
     void onLoginButton();
+    /// Logs in with the chosen account, password and server, as a registration does.
+    void onGotoGameCallback();
     /// What each button of the main page does before the server list has come.
     bool catchUp();
 

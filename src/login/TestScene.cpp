@@ -61,13 +61,17 @@ Scene* TestScene::scene() {
 
 TestScene::TestScene() {
     const Size window = windowSize();
-    auto* close = make<SkButton>(priority::scene, [] { Engine::current().requestEnd(); });
+    auto* close = make<SkButton>(priority::scene, &TestScene::menuCloseCallback);
     close->setImageForState(Sprite::fromFile("test/close.png"), ButtonState::normal);
     close->setImageForState(Sprite::fromFile("test/close_pressed.png"), ButtonState::pressed);
     add(close, {.at = {window.width - 20, 20}, .z = 1});
     add(make<TextLabel>("Test scene", TextStyle{.size = 34, .font = "fonts/SiC.ttf"}),
         {.at = {window.width / 2, window.height - 20}, .z = 1});
     add(make<GameNetWork>(), {.at = {0, 0}, .z = serverChoiceTag, .tag = serverChoiceTag});
+}
+
+void TestScene::menuCloseCallback() {
+    Engine::current().requestEnd();
 }
 
 void TestScene::entered() {

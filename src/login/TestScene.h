@@ -31,6 +31,8 @@ public:
     TestScene();
 
     void touchesChanged(TouchPhase, std::span<const Touch>) override {}
+    /// Ends the application.
+    static void menuCloseCallback();
 
 protected:
     void entered() override;

@@ -148,6 +148,23 @@ TEST_F(RoleCreationTest, AProposalTurnsTheChoiceBeforeTheSceneShows) {
     EXPECT_EQ(creation->nickName(), "铁山");
 }
 
+TEST_F(RoleCreationTest, TheCareerDetailPageGoesBackToCreation) {
+    open()->gameInit(GameCSRole::Page::careerDetail);
+    EXPECT_TRUE(showsText("剑士职业介绍"));
+    EXPECT_TRUE(showsText("擅长打飞机"));
+    screenshot("login-career-detail");
+    tap(findSprite("c09"));
+    EXPECT_EQ(creation_->getGuiFor(), GameCSRole::Page::create);
+    EXPECT_NE(creation_->careerList(), nullptr);
+
+    auto* holder = scene().add(make<Node>(), {.tag = 2});
+    creation_->setPortraitMask(*holder, true);
+    EXPECT_TRUE(showsPicture("career_2_1", holder));
+    creation_->setPortraitMask(*holder, false);
+    EXPECT_EQ(holder->child(1), nullptr);
+    EXPECT_NE(GameCSRole::makePortraitForm("creater/c02", "creater/c04", true)->children().size(), 1u);
+}
+
 TEST(FirstCharacters, CountsALeadByteAndItsContinuations) {
     EXPECT_EQ(firstCharacters("", 6), "");
     EXPECT_EQ(firstCharacters("ab云c", 3), "ab云");
