@@ -48,6 +48,8 @@ TEST_P(LoginJourney, AFirstStartGoesFromTheLogoToTheWorldsDoor) {
     screenshot(shot("menu"));
 
     tap(findSprite("menu08"));
+    ASSERT_TRUE(reaches(SceneType::video));
+    screenshot(shot("film"));
     ASSERT_TRUE(reaches(SceneType::roleCreation));
     auto* creation = screen<GameCSRole>();
     wait(1);

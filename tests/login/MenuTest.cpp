@@ -85,6 +85,7 @@ TEST_F(MenuTest, AFirstStartChecksTheVersionAndTakesTheNewestServer) {
     open();
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::resourceVersion, "'1.1.0' '1.00' 'android' ''")));
     EXPECT_TRUE(showsText("验证资源"));
+    screenshot("login-version-check");
 
     push(msg::resourceVersion, sandbox::versionCurrent());
     EXPECT_TRUE(showsText("无需更新"));
