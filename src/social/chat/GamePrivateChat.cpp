@@ -1,0 +1,156 @@
+#include "social/chat/GamePrivateChat.h"
+
+#include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
+#include "widgets/text/Labels.h"
+#include "widgets/text/SkTextFieldExt.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+#include "world/GameWorld.h"
+#include "world/WorldEvents.h"
+#include "world/WorldLayers.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int16_t insertList = 1604;
+constexpr Size panelSize{360, 300};
+constexpr Size listSize{332, 140};
+constexpr Size inputSize{220, 108};
+constexpr float margin = 14;
+constexpr int openerTag = 2, openerZ = 2;
+constexpr int rowTextSize = 14;
+
+enum Control { titleTag = 0, listTag = 1, faceTag = 2, insertTag = 3, sendTag = 4, editTag = 5 };
+
+}  // namespace
+
+const std::vector<ChatInfo>& privateLinesWith(int32_t partnerId) {
+    static const std::vector<ChatInfo> none;
+    const auto* world = dynamic_cast<const GameWorld*>(worldLayer());
+    const ChatStore* store = world ? world->concern<ChatStore>() : nullptr;
+    return store ? store->getChatInfoPrivate(partnerId) : none;
+}
+
+GamePrivateChat* openPrivateChat(Node& opener, int32_t partnerId, std::string_view partnerName, int touchPriority) {
+    opener.removeTagged(openerTag);
+    auto* window = opener.add(make<GamePrivateChat>(partnerId, std::string(partnerName), touchPriority),
+                              {.z = openerZ, .tag = openerTag});
+    window->gameInit();
+    return window;
+}
+
+GamePrivateChat::GamePrivateChat(int32_t targetId, std::string nickName, int touchPriority)
+    : targetId_(targetId), nickName_(std::move(nickName)), priority_(touchPriority) {
+    makeModal(priority_);
+    listen(worldEvents().privateChatChanged, [this](int32_t partner) {
+        if (partner == targetId_) onGetChatInfo(privateLinesWith(partner));
+    });
+}
+
+void GamePrivateChat::gameInit() {
+    const Size screen = windowSize();
+    frame_ = add(make<WindowFrame>(FrameOptions{
+                     .size = panelSize, .inner = {340, 272}, .priority = priority_, .onClose = [this] { close(); }}),
+                 {.at = screen.center()});
+    controls_ = frame_->add(make<Node>(), {.z = 2, .tag = 1});
+    controls_->setSize(panelSize);
+
+    controls_->add(getLabel(nickName_, 14),
+                   {.at = {panelSize.width / 2, panelSize.height - 24}, .anchor = anchor::center, .tag = titleTag});
+    const Point listCorner{(panelSize.width - listSize.width) / 2, panelSize.height - 40 - listSize.height};
+    controls_->add(makePanel(Panel::content, listSize), {.at = listCorner + listSize.center(), .z = -1});
+    list_ = controls_->add(make<ScrollList>(ScrollListOptions{.size = listSize, .priority = priority_}),
+                           {.at = listCorner, .tag = listTag});
+
+    const Point inputCorner{margin, margin};
+    controls_->add(makePanel(Panel::content, inputSize), {.at = inputCorner + inputSize.center(), .z = -1});
+    editBox_ = controls_->add(make<SkTextFieldExt>(TextFieldOptions{.frame = {inputCorner, {inputSize.width, 28}},
+                                                                    .placeholder = std::string(text::enterContent),
+                                                                    .fontSize = 12,
+                                                                    .align = Align::left,
+                                                                    .priority = priority_ - 1,
+                                                                    .textNumLimited = chat::longestLine * 3}),
+                              {.at = {inputCorner.x, inputCorner.y + inputSize.height - 28}, .tag = editTag});
+
+    const float buttonsX = inputCorner.x + inputSize.width + (panelSize.width - inputSize.width - margin) / 2;
+    controls_->add(getButton({.normal = "chat/cf02",
+                              .pressed = "chat/cfh02",
+                              .priority = priority_,
+                              .onClick = [this] { openPanel(GameChatExt::Form::face); }}),
+                   {.at = {buttonsX, margin + 88}, .tag = faceTag});
+    controls_->add(getButton({.normal = npic(1151),
+                              .pressed = npic(1152),
+                              .caption = "chat/cf03",
+                              .pressedCaption = "chat/cfh03",
+                              .priority = priority_,
+                              .onClick = [this] { openPanel(GameChatExt::Form::insert); }}),
+                   {.at = {buttonsX, margin + 52}, .tag = insertTag});
+    controls_->add(getButton({.normal = npic(1151),
+                              .pressed = npic(1152),
+                              .caption = "chat/cf01",
+                              .pressedCaption = "chat/cfh01",
+                              .priority = priority_,
+                              .onClick = [this] { onSendCallback(); }}),
+                   {.at = {buttonsX, margin + 16}, .tag = sendTag});
+    onGetChatInfo(privateLinesWith(targetId_));
+}
+
+Node* GamePrivateChat::makeRow(const ChatInfo& line) {
+    return make<SkLabelExtHTML>(line.name + line.content, RichTextStyle{.size = rowTextSize,
+                                                                        .color = chat::rowColour(line.channel),
+                                                                        .wrap = {listSize.width, 0},
+                                                                        .priority = priority_ - 1,
+                                                                        .delegate = this});
+}
+
+void GamePrivateChat::onGetChatInfo(const std::vector<ChatInfo>& lines) {
+    if (!list_) return;
+    std::vector<Node*> rows;
+    for (const ChatInfo& line : lines) rows.push_back(makeRow(line));
+    list_->setRows(rows);
+    list_->view().setOffset({});
+    if (list_->indicator()) list_->indicator()->follow(list_->view());
+}
+
+void GamePrivateChat::openPanel(GameChatExt::Form form) {
+    removeTagged(openerTag);
+    auto* panel = add(make<GameChatExt>(*this, priority_ - 1), {.z = openerZ, .tag = openerTag});
+    if (form == GameChatExt::Form::face) return panel->makeFaceForm();
+    panel->makeInsertForm();
+    GameGc::show(insertList);
+    GameApp::send_Chat_Insert();
+}
+
+void GamePrivateChat::onSetFace(const std::string& code) {
+    editBox_->setTextFieldString(editBox_->getTextFieldString() + code);
+}
+
+void GamePrivateChat::onSetContent(const std::string& link) {
+    const std::string label = composer_.onSetContent(link);
+    if (!label.empty()) editBox_->setTextFieldString(editBox_->getTextFieldString() + label);
+}
+
+void GamePrivateChat::onSendCallback() {
+    const std::string typed = editBox_->getTextFieldString();
+    if (typed.empty()) return GamePopUp::notice(text::enterContent);
+    GameApp::send_Chat(chat::personal, targetId_, composer_.onAnalysisContent(typed));
+    editBox_->setTextFieldString("");
+    editBox_->setPlaceHolder(text::enterContent);
+}
+
+void GamePrivateChat::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CStringHTML& run) {
+    // Here only items are shown: names and pets lead elsewhere.
+    if (run.itemId != msg::itemView || chat::linkAction(run.itemId, run.value).kind != chat::LinkAction::sendAsIs)
+        return;
+    GameGc::show(msg::itemView);
+    GameApp::send_ComUI_Login(run.value);
+}
+
+}  // namespace nimbo

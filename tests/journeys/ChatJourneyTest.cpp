@@ -1,0 +1,86 @@
+#include "character/details/GameArticleInfo.h"
+#include "core/GameManage.h"
+#include "core/data/GameData.h"
+#include "hud/GameControlPanel.h"
+#include "login/GameCSRole.h"
+#include "login/GameMenu.h"
+#include "social/chat/GameChat.h"
+#include "social/chat/GameChatExt.h"
+#include "social/chat/GamePrivateChat.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameExplainCase.h"
+#include "widgets/text/SkTextFieldExt.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+#include "world/actors/GameRole.h"
+
+namespace nimbo {
+namespace {
+
+class ChatJourney : public JourneyTest {
+protected:
+    /// From the start button to the world, creating the role on the first visit.
+    void logIn() {
+        const auto at = [] { return GameManage::getInstance().getcurScene(); };
+        ASSERT_TRUE(waitInRealTime([] {
+            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
+            return menu && menu->stage() == GameMenu::Stage::serversListed;
+        }));
+        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
+        tap(findSprite("menu08"));
+        ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));
+        if (at() == SceneType::roleCreation) {
+            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
+            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
+            tap(Spot(windowSize().center() + Point{97, -145}));
+        }
+        ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
+        // The notices of the entry rise and go.
+        wait(4);
+    }
+};
+
+TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
+    logIn();
+    tap(findNode<GameControlPanel>()->child(GameControlPanel::chatButtonTag));
+    auto* chat = findNode<GameChat>();
+    ASSERT_NE(chat, nullptr);
+
+    tap(chat->bar().child(3));
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameChatExt>() && !findNode<GameChatExt>()->items().empty(); }));
+    wait(0.5f);
+    screenshot("chat-journey-insert");
+    const int icon = findNode<GameChatExt>()->items().front().icon;
+    tap(findNode<GameChatExt>()->table()->child(0));
+    tap(chat->bar().child(1));
+    screenshot("chat-journey-faces");
+    tap(findSprite("face/f03"));
+    chat->editBox().setTextFieldString("快看" + chat->editBox().getTextFieldString());
+    tap(chat->bar().child(4));
+
+    ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() == 1; }));
+    wait(0.5f);
+    screenshot("chat-journey-line");
+    Sprite* link = findSprite(propsPicture(icon), chat->list().row(0));
+    ASSERT_NE(link, nullptr);
+    tap(link);
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameArticleInfo>() != nullptr; }));
+    wait(0.5f);
+    screenshot("chat-journey-item-details");
+    tap(findNode<WindowFrame>(findNode<GameArticleInfo>())->closeButton());
+
+    // The social windows and the sheets open whispers; here the chat window stands in for them.
+    auto* whisper = openPrivateChat(*chat, 9001, "流浪剑客", priority::dialog);
+    whisper->editBox().setTextFieldString("一起下副本吗");
+    tap(whisper->controls().child(4));
+    ASSERT_TRUE(appears("收到，一会儿组队下副本吧！"));
+    wait(0.5f);
+    screenshot("chat-journey-whisper");
+    EXPECT_EQ(whisper->list().rowCount(), 2);
+}
+
+}  // namespace
+}  // namespace nimbo
