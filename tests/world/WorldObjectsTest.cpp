@@ -1,3 +1,4 @@
+#include "widgets/popup/GameGc.h"
 #include "world/GameWorld.h"
 #include "world/WorldEvents.h"
 #include "world/WorldFixture.h"
@@ -97,8 +98,10 @@ TEST_F(WorldObjectsTest, TheOwnRoleDiesOnceAndIsOfferedARevival) {
     push(1222, Fields().i32(0).i32(0).i64(1));
     EXPECT_EQ(popUps().size(), 1u);
 
+    GameGc::show(0);
     push(1228, Fields().i8(21).i32(playerId).i64(0));
     EXPECT_TRUE(own->visible());
+    EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 
 TEST_F(WorldObjectsTest, ThePositionGoesUpOnceASecondOnAMap) {

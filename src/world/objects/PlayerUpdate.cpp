@@ -344,7 +344,9 @@ void PlayerUpdate::GameWorldUpdata(GameRole& role, bool oldDead) {
     if (stunned != role.vertigo) role.setAndPlayVertigoEffect(stunned);
     const bool dead = role.getActorState(deadBit);
 
-    if (role.isVanishing()) {
+    // A death leaves the role standing, hidden, so a revival is also known by the bit that has cleared; either way
+    // the wait overlay of the revive choice goes.
+    if (role.isVanishing() || (oldDead && !dead)) {
         GameGc::disappear();
         if (!dead) role.switchAction(ActionType::stand);
     } else if (!oldDead && dead) {
