@@ -209,6 +209,18 @@ TEST_F(MenuTest, AFullServerIsRetriedEveryFourthSecondForTheServerAskedFor) {
     EXPECT_THAT(sent(msg::login), IsEmpty());
 }
 
+TEST_F(MenuTest, LoggingInByItselfNamesTheLastLogInsServer) {
+    Service record = GameDataBase::getInstance().getService();
+    record.serverName = "甲";
+    GameDataBase::getInstance().saveService(record);
+    reachServerList();
+    takeSent();
+    menu_->selService = "丙";
+    menu_->gameInit(GameMenu::Page::mainThenLogIn);
+    wait(0.6f);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::login, loginRequest("甲"))));
+}
+
 TEST_F(MenuTest, ServersAreGroupedInRegionsOfTwelveTheNewestFirst) {
     std::vector<sandbox::ServerEntry> servers;
     for (int id = 0; id < 13; ++id) servers.push_back({id, fmt::format("服{}", id), 1, false});

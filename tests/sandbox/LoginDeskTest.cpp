@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Login.h"
+#include "sandbox/server/features/Roles.h"
+
+namespace sandbox {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+Request logIn(std::string_view account, std::string_view password = "739214") {
+    return {1001, Fields()
+                      .str(account)
+                      .str(password)
+                      .i8(1)
+                      .str("1.0")
+                      .str("1.00")
+                      .str("android")
+                      .i8(1)
+                      .str("云砂境")
+                      .i16(0)
+                      .i8(0)
+                      .str("")
+                      .str("")
+                      .bytes()};
+}
+
+Request create(std::string_view name, int career = 0, int sex = 0) {
+    return {1201, Fields().str("").i32(0).str(name).i8(career).i8(sex).bytes()};
+}
+
+TEST(SandboxLoginDesk, QueuesThenAdmitsAndKeepsEachAccountsSession) {
+    Server server;
+    server.address.gamePort = 9001;
+    server.state<LoginDesk>().queueRounds = 1;
+    Session& desk = server.session("");
+
+    EXPECT_THAT(desk.answer({logIn("anna")}), ElementsAre(FieldsAre(1001, loginQueued().bytes(), false)));
+    const auto admitted =
+        loginGranted({.host = "127.0.0.1", .port = 9001, .token = "token-s1", .sessionId = "s1", .account = "anna"});
+    EXPECT_THAT(desk.answer({logIn("anna")}), ElementsAre(FieldsAre(1001, admitted.bytes(), false)));
+    EXPECT_THAT(desk.answer({logIn("anna")}), ElementsAre(FieldsAre(1001, admitted.bytes(), false)));
+    EXPECT_THAT(desk.answer({logIn("anna", "wrong")}),
+                ElementsAre(FieldsAre(1102, requestError(1001, "账号或密码错误").bytes(), false)));
+}
+
+TEST(SandboxLoginDesk, MakesOneRoleAnAccountWithAFreeNameOfSixCharactersAtMost) {
+    Server server;
+    server.session("").answer({logIn("anna"), logIn("bert")});
+    Session& anna = server.session("s1");
+    Session& bert = server.session("s2");
+
+    const std::pair<Request, std::string> refused[] = {{create(""), "名字须为1到6个字"},
+                                                       {create("一二三四五六七"), "名字须为1到6个字"},
+                                                       {create("星", 3), "职业或性别不对"}};
+    for (const auto& [request, text] : refused) {
+        EXPECT_THAT(anna.answer({request}), ElementsAre(FieldsAre(1102, requestError(1201, text).bytes(), false)));
+    }
+    EXPECT_THAT(anna.answer({create("一二三四五六", 2, 1)}),
+                ElementsAre(FieldsAre(1200, playerWithRole(1, 1001).bytes(), false)));
+    EXPECT_THAT(bert.answer({create("一二三四五六")}),
+                ElementsAre(FieldsAre(1102, requestError(1201, "名字已被使用").bytes(), false)));
+    EXPECT_THAT(anna.answer({{1101, Fields().str("S:11200&token-s1").bytes()}}),
+                ElementsAre(FieldsAre(1200, playerWithRole(1, 1001).bytes(), false)));
+    EXPECT_LT(anna.state<Role>().playerId, 32768);
+}
+
+TEST(SandboxLoginDesk, OffersAnUpdateOnlyToAClientBehindIt) {
+    Server server;
+    server.address.loginPort = 9000;
+    publish(server, {.version = 2, .files = {{"a.zip", "z"}, {"b.txt", "t"}}});
+    EXPECT_EQ(server.downloads.at("/res/b.txt"), "t");
+    const auto check = [&](std::string_view version) {
+        return server.session("").answer({{1105, Fields().str(version).bytes()}}).at(0).payload;
+    };
+    EXPECT_EQ(check("1.1.0"), versionUpdate("http://127.0.0.1:9000/res/", 2, {"a.zip", "b.txt"}).bytes());
+    EXPECT_EQ(check("1.1.2"), versionCurrent().bytes());
+}
+
+}  // namespace
+}  // namespace sandbox
