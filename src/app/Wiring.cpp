@@ -5,6 +5,7 @@
 #include "character/achievements/AchievementsTab.h"
 #include "character/bag/GameKnapsack.h"
 #include "character/details/GameArticleInfo.h"
+#include "character/other/GameOtherRolePortrait.h"
 #include "character/preview/GameEquipmentPreview.h"
 #include "character/sheet/GamePortrait.h"
 #include "character/skill/GameSkill.h"
@@ -29,6 +30,7 @@
 #include "social/chat/GameChat.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "windows/FeatureSeams.h"
 #include "world/Countdowns.h"
 #include "world/FeatureReplies.h"
 #include "world/GameReconnect.h"
@@ -62,6 +64,9 @@ void registerCharacterWindows() {
     windows.add<GameStorage>(WindowId::storage);
     windows.add<GameSkill>(WindowId::skill);
     windows.add<GameEquipmentPreview>(WindowId::equipPreview);
+    featureSeams().otherPlayerSheet = [](int32_t playerId, int priority) -> Node* {
+        return make<GameOtherRolePortrait>(playerId, priority);
+    };
     PortraitTabs::getInstance().add(SheetTab::achievements,
                                     [](GamePortrait& sheet) { return std::make_unique<AchievementsTab>(sheet); });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/Singleton.h"
 
@@ -16,6 +17,10 @@ struct sGoods;
 struct FeatureSeams : Singleton<FeatureSeams> {
     /// The mall's buy dialog for one offer of a shop, for the caller to add to itself.
     std::function<Node*(const sGoods& offer, int32_t shopId)> mallBuyDialog;
+    /// Another player's sheet, for the caller to add to itself; it asks for the player at once.
+    std::function<Node*(int32_t playerId, int priority)> otherPlayerSheet;
+    /// The whisper window with a player, for the caller to add to itself.
+    std::function<Node*(int32_t playerId, std::string_view name, int priority)> whisperWindow;
 };
 
 inline FeatureSeams& featureSeams() {

@@ -94,18 +94,15 @@ void sendAttributes(Session& session, FieldReader& in) {
     const auto derived = character.derived(session);
     Fields reply = head(session);
     if (asked != role.playerId) {
-        // Another player: the sandbox has one character, so he looks like the own one but wears nothing.
+        // Another player: the sandbox has one character, so he looks like the own one, in a stranger's equipment.
         reply = Fields().i32(asked).str("路人").i8(25).i8(2).str("行者").i32(900);
     }
     reply.add(gauges(character)).add(trainedValues(character.trained)).add(derivedToEight(derived));
     reply.i32(derived[7]).i32(derived[9]).i8(role.sex).add(avatarFields(character));
     const auto& worn = session.state<Inventory>().equipment;
-    if (asked != role.playerId) {
-        reply.i8(0);
-    } else {
-        reply.i8(static_cast<int8_t>(worn.size()));
-        for (const auto& [slot, item] : worn) reply.add(listedItem(slot, &item));
-    }
+    const auto& shown = asked != role.playerId ? strangerEquipment() : worn;
+    reply.i8(static_cast<int8_t>(shown.size()));
+    for (const auto& [slot, item] : shown) reply.add(listedItem(slot, &item));
     session.reply(reply);
 }
 

@@ -6,6 +6,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
@@ -67,9 +68,12 @@ Fields describe(Inventory& inventory, const Item& item, bool worn) {
 void view(Session& session, const Command& command) {
     Inventory& inventory = session.state<Inventory>();
     const int source = command.number(0);
-    const auto& place = inventory.at(source == wornSource      ? Place::equipment
-                                     : source == storageSource ? Place::storage
-                                                               : Place::bag);
+    const int32_t owner = command.number(3);
+    const bool stranger = source == wornSource && owner != 0 && owner != session.state<Role>().playerId;
+    const auto& place = stranger                  ? strangerEquipment()
+                        : source == wornSource    ? inventory.at(Place::equipment)
+                        : source == storageSource ? inventory.at(Place::storage)
+                                                  : inventory.at(Place::bag);
     for (const auto& [slot, item] : place) {
         if (item.id == command.number(2)) return session.reply(describe(inventory, item, source == wornSource));
     }

@@ -109,6 +109,18 @@ const Item* Inventory::find(int32_t id) const {
     return nullptr;
 }
 
+const std::map<int16_t, Item>& strangerEquipment() {
+    static const std::map<int16_t, Item> worn{
+        {11,
+         {.id = 9001, .name = "赤霄剑", .count = 6, .icon = 105, .kind = 11, .quality = 5, .category = 2, .level = 25}},
+        {12,
+         {.id = 9002, .name = "玄甲", .count = 3, .icon = 201, .kind = 12, .quality = 3, .category = 2, .level = 25}},
+        {14,
+         {.id = 9003, .name = "灵戒", .count = 2, .icon = 302, .kind = 14, .quality = 4, .category = 2, .level = 20}},
+    };
+    return worn;
+}
+
 Fields listedItem(int16_t slot, const Item* item) {
     if (!item) return Fields().i32(0).str("").i16(slot);
     return itemFields(slot, *item);

@@ -46,6 +46,9 @@ struct Inventory {
     const Item* find(int32_t id) const;
 };
 
+/// What any other player wears: the sandbox knows no one else, and dresses every stranger alike.
+const std::map<int16_t, Item>& strangerEquipment();
+
 /// An entry of a list of cells: id, name and slot, and the rest for an item.
 Fields listedItem(int16_t slot, const Item* item);
 /// The item messages.

@@ -90,6 +90,7 @@ AttributePanel::AttributePanel(Size size, const PortraitInfo& info, std::functio
     divider(1);
     valuesTop_ = top;
     makeValues(info);
+    if (!onChooseMode) return;
 
     auto* pk = add(make<Node>(), {.tag = pkTag});
     Sprite* base = pk->add(getSprite(npic(1060)), {.tag = 0});
@@ -170,6 +171,7 @@ void AttributePanel::update(const PortraitInfo& info, bool withValues) {
 }
 
 void AttributePanel::switchAttackType(int16_t mode) {
+    if (!modeText_) return;
     const std::optional<ModeLook> look = lookOf(mode);
     modeText_->setStringColor(color::white);
     modeText_->setString(look ? look->hint : "");

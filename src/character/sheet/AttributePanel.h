@@ -30,6 +30,7 @@ inline constexpr int leastLevelForPk = 21;
 /// derived attributes, and the PK mode between its two arrows. Anchored at its lower left corner.
 class AttributePanel : public Node {
 public:
+    /// Without `onChooseMode` the panel has no PK row, as on another player's sheet, which puts its buttons there.
     AttributePanel(Size size, const PortraitInfo& info, std::function<void(int mode)> onChooseMode);
 
     /// After a change pushed by the server; `withValues` also rewrites the attributes.

@@ -96,7 +96,7 @@ PortraitLeftPanel::PortraitLeftPanel(Options options) : options_(std::move(optio
 
     const Size pageSize{width() - 2, height() - sizeOf(strip_).height - 2};
     for (int index = 0; index < 2; ++index) {
-        auto* page = add(make<GameTableView>(TableOptions{.frame = {{0, 0}, pageSize}}),
+        auto* page = add(make<GameTableView>(TableOptions{.frame = {{0, 0}, pageSize}, .priority = options_.priority}),
                          {.at = {1, 2}, .tag = index == 0 ? firstPageTag : secondPageTag});
         page->notifyForIndex = [this, page](int previous, int current) { chooseCase(*page, previous, current); };
         pages_[index] = page;
@@ -105,7 +105,9 @@ PortraitLeftPanel::PortraitLeftPanel(Options options) : options_(std::move(optio
     pages_[1]->setVisible(false);
 
     pageButton_ =
-        add(getButton({.normal = npic(1124), .onClick = [this] { onChangeEquipmentPanel(); }}), {.tag = pageButtonTag});
+        add(getButton(
+                {.normal = npic(1124), .priority = options_.priority, .onClick = [this] { onChangeEquipmentPanel(); }}),
+            {.tag = pageButtonTag});
     pageButton_->setPosition(Point{58, 58} + pageButton_->size().center());
 
     auto* id = add(make<SkLabelExtHTML>(fmt::format("ID:{}", options_.info.playerId),

@@ -5,6 +5,7 @@
 
 #include "character/sheet/PortraitInfo.h"
 #include "engine/scene/Node.h"
+#include "widgets/TouchPriority.h"
 
 namespace nimbo {
 
@@ -39,6 +40,8 @@ public:
         std::vector<GoodsInfo> worn;
         /// A case was chosen; true when it shows something and so stays marked.
         std::function<bool(const GoodsInfo& record)> onChoose;
+        /// Of the cases and the page button; a sheet over other windows takes touches before them.
+        int priority = priority::window;
     };
 
     explicit PortraitLeftPanel(Options options);

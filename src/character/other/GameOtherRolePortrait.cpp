@@ -1,0 +1,107 @@
+#include "character/other/GameOtherRolePortrait.h"
+
+#include "character/sheet/AttributePanel.h"
+#include "character/sheet/PortraitLeftPanel.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "windows/FeatureSeams.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+enum ContentChild { leftPanelTag = 0, rightPanelTag = 1 };
+constexpr float panelMargin = 11;
+constexpr Size buttonRow{180, 40};
+constexpr int buttonsTag = 6, nameTag = 6;
+constexpr int whisperTag = 2, whisperZ = 2;
+
+}  // namespace
+
+GameOtherRolePortrait::GameOtherRolePortrait(int32_t playerId, int priority) : priority_(priority) {
+    makeModal(priority_);
+    const Point middle = windowSize().center();
+    add(make<ColorLayer>(Rgba{128, 128, 128, 0}, Size{480, 320}), {.at = middle - Point{240, 160}, .z = 1, .tag = 1});
+    frame_ = add(make<WindowFrame>(FrameOptions{
+                     .size = frameSize, .title = npic(1254), .priority = priority_, .onClose = [this] { close(); }}),
+                 {.at = middle, .z = 2});
+    content_ = frame_->add(make<Node>(), {.z = 2, .tag = 2});
+    content_->setSize(frameSize);
+    onReply(msg::playerAttributes, &GameOtherRolePortrait::onGetPlayerAttCallBack);
+    // The server's word on a friend request needs nothing more than the wait overlay down.
+    onReply(msg::relationOperate, [](BuffPacket&) {});
+    GameGc::show(msg::playerAttributes);
+    GameApp::send_Check_Player_Att(playerId);
+}
+
+SkButton* GameOtherRolePortrait::button(Button which) const {
+    return buttons_ ? buttons_->childAs<SkButton>(which) : nullptr;
+}
+
+void GameOtherRolePortrait::onGetPlayerAttCallBack(BuffPacket& packet) {
+    sheet_ = CharacterSheet::read(packet);
+    makePortraitBWH();
+}
+
+void GameOtherRolePortrait::makePortraitBWH() {
+    content_->removeChildren();
+    const Size panel{(frameSize.width - 14) / 2 - 6, frameSize.height - 32};
+    const PortraitInfo& info = sheet_->info;
+    left_ = content_->add(make<PortraitLeftPanel>(PortraitLeftPanel::Options{
+                              .size = panel,
+                              .info = info,
+                              .figure = {.sex = info.sex, .job = info.job, .parts = info.avatar},
+                              .worn = sheet_->worn,
+                              .onChoose = [this](const GoodsInfo& record) { return chooseCase(record); },
+                              .priority = priority_}),
+                          {.tag = leftPanelTag});
+    placeCorner(left_, {panelMargin, panelMargin});
+    auto* name = left_->add(make<SkLabelExtHTML>(info.roleName, RichTextStyle{.size = 10, .color = color::black}),
+                            {.tag = nameTag});
+    name->setAnchor(anchor::center);
+    name->setPosition({panel.width / 2, panel.height - 50});
+
+    right_ = content_->add(make<AttributePanel>(panel, info, nullptr), {.tag = rightPanelTag});
+    placeCorner(right_, {frameSize.width - panel.width - panelMargin, panelMargin});
+    buttons_ = right_->add(make<Node>(), {.tag = buttonsTag});
+    buttons_->setSize(buttonRow);
+    placeCorner(buttons_, {(panel.width - buttonRow.width) / 2, 8});
+    for (const auto& [which, caption] : {std::pair{addFriend, 1277}, std::pair{whisper, 1279}}) {
+        SkButton* button = getButton({.normal = npic(1151),
+                                      .pressed = npic(1152),
+                                      .caption = npic(caption),
+                                      .priority = priority_,
+                                      .onClick = [this, which] { onSelectBtnCallBack(which); }});
+        const float x = which == addFriend ? button->width() / 2 : buttonRow.width - button->width() / 2;
+        buttons_->add(button, {.at = {x, buttonRow.height / 2}, .tag = which});
+    }
+}
+
+bool GameOtherRolePortrait::chooseCase(const GoodsInfo& record) {
+    if (record.isEmpty || !sheet_) return false;
+    askItemDetails(ItemSource::worn, record.slot, record.goodsId, sheet_->info.playerId);
+    return true;
+}
+
+void GameOtherRolePortrait::onSelectBtnCallBack(Button which) {
+    if (!sheet_) return;
+    const PortraitInfo& info = sheet_->info;
+    if (which == addFriend) {
+        GameApp::send_Social_RelationOperate(0, 0, info.playerId);
+        return;
+    }
+    const auto& makeWhisper = featureSeams().whisperWindow;
+    if (!makeWhisper) return;
+    removeTagged(whisperTag);
+    add(makeWhisper(info.playerId, info.roleName, priority_ - 1), {.z = whisperZ, .tag = whisperTag});
+}
+
+}  // namespace nimbo
