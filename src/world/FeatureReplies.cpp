@@ -120,8 +120,10 @@ void FeatureReplies::onFunctionCallBack(BuffPacket& packet) {
         return;
     }
 
-    // Lands on the first free place of the panel, which shows no more than six.
-    const auto opened = std::count_if(upperPanel.begin() + 1, place, [](int8_t each) { return isOpen(each); });
+    // Lands on the first free place of the panel, which shows no more than six; the More icon, first, is never
+    // counted.
+    const auto counted = upperPanel.begin() + 1;
+    const auto opened = place > counted ? std::count_if(counted, place, [](int8_t each) { return isOpen(each); }) : 0;
     const Point target = hud->upperIconSlot(std::min<int>(lastUpperSlot, static_cast<int>(opened)));
     functionCartoon = true;
     const Size window = windowSize();

@@ -62,9 +62,10 @@ protected:
         return fields;
     }
 
-    /// From the switch reply to the end of loading.
-    void loadMap(int32_t mapId, int8_t mapType = 5) {
+    /// From the switch reply to the end of loading, with exits in those cells.
+    void loadMap(int32_t mapId, int8_t mapType = 5, std::initializer_list<int16_t> exitBlocks = {}) {
         push(1220, mapSwitch(mapId, mapType));
+        if (exitBlocks.size() > 0) push(1225, exits(mapId, exitBlocks));
         push(1221, emptyPage());
         wait(1.5);
     }
