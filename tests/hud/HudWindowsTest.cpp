@@ -5,6 +5,7 @@
 #include "hud/GameHang.h"
 #include "hud/GameOptions.h"
 #include "hud/HRocker.h"
+#include "sandbox/server/features/Creatures.h"
 #include "support/game/HudTest.h"
 #include "widgets/SkButton.h"
 #include "world/actors/GameRole.h"
@@ -141,12 +142,14 @@ TEST_F(HudWindowsTest, StartingWithNothingTickedSendsSixZerosAndStoppingEndsIt) 
 TEST_F(HudWindowsTest, TheSandboxStartsAutoCombatOnItsFirstMonster) {
     showHud({.mapType = 0});
     useSandbox();
+    session().state<sandbox::Population>().monsters = {{.id = 0, .dead = true}, {.id = 4}};
     GameHang& hang = openHang();
     hang.onCellCallBack(0);
     tap(hang.startButton());
     settle();
     EXPECT_FALSE(isWindowOpen(WindowId::hangs));
-    EXPECT_EQ(GameData::getInstance().selectID, 1);
+    EXPECT_EQ(GameData::getInstance().select, SelectKind::monster);
+    EXPECT_TRUE(session().state<sandbox::Population>().autoCombat);
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 

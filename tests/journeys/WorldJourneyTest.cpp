@@ -1,7 +1,14 @@
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
+#include "core/storage/GameDataBase.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameHang.h"
+#include "hud/GameOptions.h"
+#include "hud/HRocker.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
@@ -117,6 +124,59 @@ TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedO
     ASSERT_TRUE(standsOn(sandbox::dungeonMap));
     wait(0.5);
     screenshot("world-journey-back");
+}
+
+TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
+    logIn();
+    ASSERT_TRUE(standsOn(sandbox::townMap));
+    wait(0.5);
+    auto hud = [] { return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud)); };
+    ASSERT_NE(hud(), nullptr);
+    EXPECT_EQ(hud()->mode(), GameControlPanel::Mode::icons);
+    screenshot("hud-journey-town");
+
+    drag(Point{240, 220}, Point{240, 180});
+    wait(0.5);
+    EXPECT_EQ(hud()->mode(), GameControlPanel::Mode::skills);
+    screenshot("hud-journey-town-skills");
+    drag(Point{240, 180}, Point{240, 220});
+    wait(0.5);
+    EXPECT_EQ(hud()->mode(), GameControlPanel::Mode::icons);
+
+    tap(hud()->featureIcon(feature::options));
+    wait(0.5);
+    auto* settings = findNode<GameOptions>();
+    ASSERT_NE(settings, nullptr);
+    tap(settings->row(OptionKey::lockDirectionKeys));
+    screenshot("hud-journey-settings");
+    tap(settings->saveButton());
+    wait(0.5);
+    EXPECT_TRUE(GameDataBase::getInstance().isOption(OptionKey::lockDirectionKeys));
+    EXPECT_FALSE(hud()->rocker()->followRole());
+
+    const sandbox::MapSpec town = spec(sandbox::townMap);
+    takeExit(town.exits.front(), town.cols);
+    ASSERT_TRUE(standsOn(sandbox::fieldMap));
+    const sandbox::MapSpec field = spec(sandbox::fieldMap);
+    takeExit(field.exits.back(), field.cols);
+    ASSERT_TRUE(standsOn(sandbox::dungeonMap));
+    wait(0.5);
+    EXPECT_FALSE(hud()->rocker()->followRole()) << "the lock holds on the next map";
+    screenshot("hud-journey-dungeon");
+
+    tap(hud()->featureIcon(feature::hang));
+    wait(0.3);
+    auto* hang = findNode<GameHang>();
+    ASSERT_NE(hang, nullptr);
+    hang->onCellCallBack(0);
+    screenshot("hud-journey-auto-combat-options");
+    tap(hang->startButton());
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameHang>() == nullptr; }, 5));
+    const auto strikes = [this] {
+        return withSession([](sandbox::Session& session) { return session.state<sandbox::Population>().blows; });
+    };
+    EXPECT_TRUE(waitInRealTime([&] { return strikes() > 0; }, 20)) << "auto-combat fights by itself";
+    screenshot("hud-journey-auto-combat");
 }
 
 }  // namespace

@@ -139,7 +139,6 @@ const Feature combat([](Handlers& on) {
         if (kind == monsterKind_) strike(session, target, skill);
     });
     on.message(1431, [](Session& session, FieldReader& in) { gather(session, in.u16()); });
-    on.ignore(1722);
     on.command(1212, [](Session& session, const Command&) {
         Population& population = session.state<Population>();
         if (!population.dead) return;

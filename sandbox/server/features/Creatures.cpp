@@ -242,7 +242,11 @@ int groundOf(int32_t mapId) {
 }
 
 Fields ownState(const Population& population) {
-    return Fields().i32(population.hp).i32(population.mp).i64(population.dead ? 1 : 0);
+    constexpr int64_t deadBit = 1, autoCombatBit = int64_t{1} << 11;
+    return Fields()
+        .i32(population.hp)
+        .i32(population.mp)
+        .i64((population.dead ? deadBit : 0) | (population.autoCombat ? autoCombatBit : 0));
 }
 
 Fields monsterState(const Monster& monster, std::string_view shout) {

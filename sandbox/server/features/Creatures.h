@@ -65,7 +65,8 @@ struct Population {
     int32_t exp = 0;
     int32_t maxExp = 1000;
     bool dead = false;
-    int blows = 0;  ///< Struck by the player, to vary the damage.
+    bool autoCombat = false;  ///< The server fights for the player.
+    int blows = 0;            ///< Struck by the player, to vary the damage.
 };
 
 /// A cell's middle in server pixels: 64 a cell, the cell's middle.
