@@ -28,6 +28,7 @@
 #include "login/GameMenu.h"
 #include "login/GameVideoController.h"
 #include "social/chat/GameChat.h"
+#include "social/chat/GamePrivateChat.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "windows/FeatureSeams.h"
@@ -64,6 +65,9 @@ void registerCharacterWindows() {
     windows.add<GameStorage>(WindowId::storage);
     windows.add<GameSkill>(WindowId::skill);
     windows.add<GameEquipmentPreview>(WindowId::equipPreview);
+    featureSeams().openWhisper = [](Node& opener, int32_t playerId, std::string_view name, int priority) {
+        openPrivateChat(opener, playerId, name, priority);
+    };
     featureSeams().otherPlayerSheet = [](int32_t playerId, int priority) -> Node* {
         return make<GameOtherRolePortrait>(playerId, priority);
     };

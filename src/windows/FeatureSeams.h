@@ -19,8 +19,8 @@ struct FeatureSeams : Singleton<FeatureSeams> {
     std::function<Node*(const sGoods& offer, int32_t shopId)> mallBuyDialog;
     /// Another player's sheet, for the caller to add to itself; it asks for the player at once.
     std::function<Node*(int32_t playerId, int priority)> otherPlayerSheet;
-    /// The whisper window with a player, for the caller to add to itself.
-    std::function<Node*(int32_t playerId, std::string_view name, int priority)> whisperWindow;
+    /// Opens the whisper window with a player over the opener.
+    std::function<void(Node& opener, int32_t playerId, std::string_view name, int priority)> openWhisper;
 };
 
 inline FeatureSeams& featureSeams() {

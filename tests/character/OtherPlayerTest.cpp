@@ -3,6 +3,7 @@
 #include "character/sheet/AttributePanel.h"
 #include "character/sheet/PortraitLeftPanel.h"
 #include "core/wire/MessageIds.h"
+#include "social/chat/GamePrivateChat.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "windows/FeatureSeams.h"
@@ -84,6 +85,11 @@ TEST_F(OtherPlayerTest, TheButtonsAskForFriendshipAndTheCloseButtonTakesTheSheet
     takeSent();
     tap(sheet->button(GameOtherRolePortrait::addFriend));
     EXPECT_THAT(sent(msg::relationOperate), ElementsAre(request(msg::relationOperate, "00 00 0000004D")));
+    tap(sheet->button(GameOtherRolePortrait::whisper));
+    auto* whisper = findNode<GamePrivateChat>(sheet);
+    ASSERT_NE(whisper, nullptr);
+    whisper->detach();
+    step();
     tap(sheet->frame().closeButton());
     EXPECT_EQ(findNode<GameOtherRolePortrait>(), nullptr);
 }

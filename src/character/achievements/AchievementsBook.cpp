@@ -33,21 +33,21 @@ void AchievementsBook::draw() {
     canvas->removeChildren();
     auto* panel = canvas->add(make<AchievementsPanel>(model_, canvas->size(),
                                                       AchievementsPanel::Actions{
-                                                          .take = [this](int32_t id) { take(id); },
-                                                          .takeAll = [this] { takeAll(); },
+                                                          .take = [this](int32_t id) { onAchieveRecieveCallBack(id); },
+                                                          .takeAll = [this] { onOneKeyToRecieveAllCallBack(); },
                                                       }));
     panel->showAll();
     panel_ = Weak<AchievementsPanel>(panel);
 }
 
-void AchievementsBook::take(int32_t id) {
+void AchievementsBook::onAchieveRecieveCallBack(int32_t id) {
     GameGc::show(msg::achievementGet);
     GameApp::send_Achive_Get(static_cast<int16_t>(id));
 }
 
-void AchievementsBook::takeAll() {
+void AchievementsBook::onOneKeyToRecieveAllCallBack() {
     // The replies mark them one by one; the first takes the wait overlay down.
-    for (const uint16_t id : model_.readyIds()) take(id);
+    for (const uint16_t id : model_.readyIds()) onAchieveRecieveCallBack(id);
 }
 
 void AchievementsBook::onGetAchieveGetCallBack(BuffPacket& packet) {
@@ -56,9 +56,9 @@ void AchievementsBook::onGetAchieveGetCallBack(BuffPacket& packet) {
     AchievementsPanel* shown = canvas_ && canvas_() ? panel() : nullptr;
     if (!shown) return;
     if (place) {
-        shown->taken(id, *place);
+        shown->updateRecieveNum(id, *place);
     } else {
-        shown->taken(id, {.type = -1});
+        shown->updateRecieveNum(id, {.type = -1});
     }
 }
 

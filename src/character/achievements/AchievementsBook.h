@@ -30,8 +30,8 @@ public:
     AchievementsPanel* panel() const;
 
 private:
-    void take(int32_t id);
-    void takeAll();
+    void onAchieveRecieveCallBack(int32_t id);
+    void onOneKeyToRecieveAllCallBack();
 
     std::function<Node*()> canvas_;
     Achievements model_;

@@ -37,7 +37,7 @@ Node* addPanelAt(Node& parent, Point corner, Size size) {
     return panel;
 }
 
-Node* makeSubCategoryRow(std::string_view caption, int16_t ready, bool full, bool selected) {
+Node* getTableListCellNode(std::string_view caption, int16_t ready, bool full, bool selected) {
     auto* row = make<Node>();
     Sprite* selection = getSprite(npic(1193));
     row->setSize(sizeOf(selection));
@@ -71,12 +71,12 @@ void AchievementsPanel::showAll() {
     unfolded_.fill(true);
     const auto& first = Achievements::functionTypes(0);
     focus_ = {0, first.empty() ? 0 : first.front()};
-    makeLeftPanel();
+    makeAchieveLeftPanel();
     updateRightUpPanel();
-    makeRightDownPanel();
+    makeAchieveRightDownPanel();
 }
 
-void AchievementsPanel::makeLeftPanel() {
+void AchievementsPanel::makeAchieveLeftPanel() {
     // A list built anew stays as far down from its top as the old one was.
     const float scrolled = types_ ? types_->view().offset().y - types_->view().minOffset().y : 0;
     discard(types_);
@@ -85,14 +85,14 @@ void AchievementsPanel::makeLeftPanel() {
             {.z = 1, .tag = 1});
     placeCorner(types_, leftAt + Point{3, 3});
     std::vector<Node*> cells;
-    for (int type = 0; type < achieveTypeCount; ++type) cells.push_back(makeTypeCell(type));
+    for (int type = 0; type < achieveTypeCount; ++type) cells.push_back(getAchieveTableCellNode(type));
     types_->setRows(cells);
     ScrollView& view = types_->view();
     const float top = view.minOffset().y;
     if (top < 0) view.setOffset({0, std::min(top + scrolled, 0.0f)});
 }
 
-Node* AchievementsPanel::makeTypeCell(int type) {
+Node* AchievementsPanel::getAchieveTableCellNode(int type) {
     auto* cell = make<Node>();
     const bool open = unfolded_[static_cast<size_t>(type)];
     const int16_t ready = model_.getCanRecieveNumWithBasicMap(type);
@@ -123,8 +123,8 @@ Node* AchievementsPanel::makeTypeCell(int type) {
         for (const auto& [key, group] : groups) {
             const std::string caption = group.empty() ? std::string() : group.begin()->second.condition1;
             const bool chosen = focus_.type == type && focus_.functiontype == key;
-            Node* row = makeSubCategoryRow(caption, Achievements::getCanRecieveNumWithMap(group),
-                                           Achievements::isFullRecieveWithMap(group), chosen);
+            Node* row = getTableListCellNode(caption, Achievements::getCanRecieveNumWithMap(group),
+                                             Achievements::isFullRecieveWithMap(group), chosen);
             row->setTag(key);
             rows.push_back(row);
             listHeight += row->height();
@@ -140,7 +140,7 @@ Node* AchievementsPanel::makeTypeCell(int type) {
                             .tag = row->tag()});
         }
         list->notifyForIndex = [this, type](int, int current) {
-            if (current != GameTableView::noRow) choose({type, current});
+            if (current != GameTableView::noRow) locateFocusWithTypeAndSelect({type, current});
         };
     }
     cell->setSize({titleSize.width, titleSize.height + listHeight});
@@ -152,7 +152,7 @@ Node* AchievementsPanel::makeTypeCell(int type) {
 void AchievementsPanel::fold(int type) {
     bool& open = unfolded_[static_cast<size_t>(type)];
     open = !open;
-    makeLeftPanel();
+    makeAchieveLeftPanel();
 }
 
 SkButton* AchievementsPanel::foldButton(int type) const {
@@ -167,11 +167,11 @@ Node* AchievementsPanel::subCategory(int type, int32_t functiontype) const {
     return list ? list->child(functiontype) : nullptr;
 }
 
-void AchievementsPanel::choose(AchievementFocus focus) {
+void AchievementsPanel::locateFocusWithTypeAndSelect(AchievementFocus focus) {
     if (Node* old = subCategory(focus_.type, focus_.functiontype)) showIf(old->child(selectionTag), false);
     focus_ = focus;
     if (Node* chosen = subCategory(focus_.type, focus_.functiontype)) showIf(chosen->child(selectionTag), true);
-    makeRightDownPanel();
+    makeAchieveRightDownPanel();
 }
 
 void AchievementsPanel::makeRightUpPanel() {
@@ -198,7 +198,7 @@ void AchievementsPanel::updateRightUpPanel() {
     takeAll_->setDisable(model_.getAllCanRecieveNum() == 0);
 }
 
-void AchievementsPanel::makeRightDownPanel() {
+void AchievementsPanel::makeAchieveRightDownPanel() {
     detailNode_->removeChildren();
     details_ = nullptr;
     detailIds_.clear();
@@ -228,7 +228,7 @@ AchievementRow* AchievementsPanel::row(int32_t id) const {
     return dynamic_cast<AchievementRow*>(details_->row(static_cast<int>(found - detailIds_.begin())));
 }
 
-void AchievementsPanel::taken(int32_t id, Achievements::Place place) {
+void AchievementsPanel::updateRecieveNum(int32_t id, Achievements::Place place) {
     if (place.type == focus_.type && place.functiontype == focus_.functiontype) {
         if (AchievementRow* shown = row(id)) shown->markTaken();
     }

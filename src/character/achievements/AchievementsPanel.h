@@ -34,9 +34,9 @@ public:
 
     /// Every type unfolded, and the first sub-category of the first type chosen.
     void showAll();
-    void choose(AchievementFocus focus);
+    void locateFocusWithTypeAndSelect(AchievementFocus focus);
     /// After a take: the marks, the counts, the bar and the one row.
-    void taken(int32_t id, Achievements::Place place);
+    void updateRecieveNum(int32_t id, Achievements::Place place);
 
     AchievementFocus focus() const { return focus_; }
     ScrollList& types() const { return *types_; }
@@ -52,12 +52,12 @@ public:
     bool unfolded(int type) const { return unfolded_[static_cast<size_t>(type)]; }
 
 private:
-    void makeLeftPanel();
-    Node* makeTypeCell(int type);
+    void makeAchieveLeftPanel();
+    Node* getAchieveTableCellNode(int type);
     void fold(int type);
     void makeRightUpPanel();
     void updateRightUpPanel();
-    void makeRightDownPanel();
+    void makeAchieveRightDownPanel();
 
     const Achievements& model_;
     Actions actions_;

@@ -254,7 +254,7 @@ void GameArticleInfo::receiveForwarded(BuffPacket& packet) {
         close();
         return;
     }
-    records_ = std::move(reply.records);
+    articleInfoVtr_ = std::move(reply.records);
     if (reply.form == ArticleReply::Form::item) {
         makeItemForm();
     } else {
@@ -294,7 +294,7 @@ void GameArticleInfo::makeItemForm() {
     auto* column = make<Node>();
     column->setSize({panelSize.width, 0});
     Stack stack(*column, (panelSize.width - textWidth - 4) / 2);
-    const ArticleInfo* info = records_.empty() ? nullptr : &records_.front();
+    const ArticleInfo* info = articleInfoVtr_.empty() ? nullptr : &articleInfoVtr_.front();
     std::string use = info ? info->use : "";
     if (info && !info->useExt.empty()) use += "\n" + info->useExt;
     stack.block(makeContentForm(use, 60));
@@ -312,7 +312,7 @@ void GameArticleInfo::makeItemForm() {
 
 void GameArticleInfo::makeEquipForm() {
     form_ = Form::equipment;
-    const int count = static_cast<int>(records_.size());
+    const int count = static_cast<int>(articleInfoVtr_.size());
     makeFrame(count >= 2 ? pairFrameWidth : singleFrameWidth);
 
     const float step = panelSize.width + panelGap;
@@ -324,7 +324,7 @@ void GameArticleInfo::makeEquipForm() {
     for (int index = 0; index < count; ++index) {
         auto* column = make<Node>();
         column->setSize({step, 0});
-        const float height = makeItemInfoForm(*column, records_[index], priority_);
+        const float height = makeItemInfoForm(*column, articleInfoVtr_[index], priority_);
         addColumn(column, {index * step, 0}, height);
     }
 }

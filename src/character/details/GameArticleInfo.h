@@ -23,7 +23,7 @@ public:
     void receiveForwarded(BuffPacket& packet) override;
 
     Form form() const { return form_; }
-    const std::vector<ArticleInfo>& records() const { return records_; }
+    const std::vector<ArticleInfo>& records() const { return articleInfoVtr_; }
     /// The frame of the form on show.
     WindowFrame* frame() const { return frame_; }
     /// The scrolling column of each record, left to right.
@@ -40,7 +40,7 @@ private:
     WindowFrame* frame_ = nullptr;
     Node* holder_ = nullptr;
     Form form_ = Form::item;
-    std::vector<ArticleInfo> records_;
+    std::vector<ArticleInfo> articleInfoVtr_;
     std::vector<ScrollView*> columns_;
 };
 

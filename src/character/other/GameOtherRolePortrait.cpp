@@ -22,7 +22,6 @@ enum ContentChild { leftPanelTag = 0, rightPanelTag = 1 };
 constexpr float panelMargin = 11;
 constexpr Size buttonRow{180, 40};
 constexpr int buttonsTag = 6, nameTag = 6;
-constexpr int whisperTag = 2, whisperZ = 2;
 
 }  // namespace
 
@@ -98,10 +97,8 @@ void GameOtherRolePortrait::onSelectBtnCallBack(Button which) {
         GameApp::send_Social_RelationOperate(0, 0, info.playerId);
         return;
     }
-    const auto& makeWhisper = featureSeams().whisperWindow;
-    if (!makeWhisper) return;
-    removeTagged(whisperTag);
-    add(makeWhisper(info.playerId, info.roleName, priority_ - 1), {.z = whisperZ, .tag = whisperTag});
+    if (const auto& openWhisper = featureSeams().openWhisper)
+        openWhisper(*this, info.playerId, info.roleName, priority_ - 1);
 }
 
 }  // namespace nimbo

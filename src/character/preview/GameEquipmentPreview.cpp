@@ -54,7 +54,7 @@ void GameEquipmentPreview::gameInit() {
     }
 }
 
-void GameEquipmentPreview::receiveForwarded(BuffPacket& packet) {
+void GameEquipmentPreview::onGetEquipmentPreviewCallBack(BuffPacket& packet) {
     // Goods of the mall show their prices whoever opened the fitting.
     form_ = isWindowOpen(WindowId::shoppingMall) ? Form::mall : Form::bag;
     data_ = PreviewInfo::read(packet);

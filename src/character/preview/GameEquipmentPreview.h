@@ -33,7 +33,8 @@ public:
     explicit GameEquipmentPreview(const WindowArguments& arguments = {});
 
     void gameInit() override;
-    void receiveForwarded(BuffPacket& packet) override;
+    /// The server's fitting, which the world hands on.
+    void receiveForwarded(BuffPacket& packet) override { onGetEquipmentPreviewCallBack(packet); }
 
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch&) override {}
@@ -45,6 +46,7 @@ public:
     SkButton* button(Button which) const;
 
 private:
+    void onGetEquipmentPreviewCallBack(BuffPacket& packet);
     void makeCommonForm();
     SkButton* getSelectButton(Button which, int normalFace, int pressedFace, int colour);
     void onButtonClickCallBack(Button which);

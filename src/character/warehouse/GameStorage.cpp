@@ -35,7 +35,7 @@ GoodsCell* makeGoodsForm(const GoodsInfo& item) {
 GameStorage::GameStorage() {
     onReply(msg::storageView, &GameStorage::onGetStorageGoodsCallBack);
     onReply(msg::storageSort, &GameStorage::onGetStorageSortCallBack);
-    onReply(msg::storageSplit, [](BuffPacket&) {});
+    onReply(msg::storageSplit, &GameStorage::onGetStorageSplitCallBack);
     onReply(msg::storageExpand, &GameStorage::onGetStorageExpandCallBack);
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::storage) onItemChgCallBack(event.item);
@@ -95,11 +95,17 @@ void GameStorage::makeStorehouseAll() {
                              .pressed = npic(1150),
                              .caption = npic(1231),
                              .pressedCaption = npic(1232),
-                             .onClick = [] {
-                                 GameGc::show(msg::storageSort);
-                                 GameApp::send_StorageSort();
-                             }});
+                             .onClick = [this] { onSortCallback(); }});
     frame_->add(sortButton_, {.at = {frameSize.width / 2, sortButton_->height() / 2 + 7}, .tag = sortTag});
+}
+
+void GameStorage::onGetStorageSplitCallBack(BuffPacket&) {
+    // The split itself comes as item messages.
+}
+
+void GameStorage::onSortCallback() {
+    GameGc::show(msg::storageSort);
+    GameApp::send_StorageSort();
 }
 
 void GameStorage::onItemChgCallBack(const GoodsInfo& item) {

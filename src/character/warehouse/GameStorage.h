@@ -34,6 +34,8 @@ private:
     void onGetStorageGoodsCallBack(BuffPacket& packet);
     void onGetStorageSortCallBack(BuffPacket& packet);
     void onGetStorageExpandCallBack(BuffPacket& packet);
+    void onGetStorageSplitCallBack(BuffPacket& packet);
+    void onSortCallback();
     void onItemChgCallBack(const GoodsInfo& item);
 
     void makeStorehouseAll();

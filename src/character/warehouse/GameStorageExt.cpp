@@ -55,9 +55,9 @@ void GameStorageExt::showChoice(const GoodsInfo& item) {
     goods_ = item;
     form_->removeChildren();
     const std::vector<ColumnOption> options{
-        {1692, 1693, [this] { act(StorageAction::takeOut); }},
-        {1155, 1156, [this] { act(StorageAction::split); }},
-        {1153, 1154, [this] { act(StorageAction::view); }},
+        {1692, 1693, [this] { onButtonNodeCallBack(StorageAction::takeOut); }},
+        {1155, 1156, [this] { onButtonNodeCallBack(StorageAction::split); }},
+        {1153, 1154, [this] { onButtonNodeCallBack(StorageAction::view); }},
     };
     column_ = form_->add(make<OptionColumn>(options), {.z = columnTag, .tag = columnTag});
     // By the screen, wherever the warehouse stands.
@@ -67,7 +67,7 @@ void GameStorageExt::showChoice(const GoodsInfo& item) {
     name->setPosition(corner + Point{column_->width(), 0});
 }
 
-void GameStorageExt::act(StorageAction action) {
+void GameStorageExt::onButtonNodeCallBack(StorageAction action) {
     const GoodsInfo item = goods_;
     switch (action) {
         case StorageAction::takeOut: GameApp::send_StorageGet(item.goodsId, item.slot); break;
@@ -88,7 +88,9 @@ void GameStorageExt::onSplitButtonCallBack() {
     panel->setSize(size);
     panel->setPosition(toLocal(windowSize().center()) - size.center());
     panel->add(background, {.at = size.center(), .tag = backgroundTag});
-    panel->add(getCaptionedSprite(npic(1218), npic(1096)), {.at = {size.width / 2, size.height}, .tag = titleTag});
+    if (Sprite* title = panel->add(getSprite(npic(1048)), {.tag = titleTag})) {
+        title->setPosition({title->width() / 2 + 7, size.height - title->height() / 2});
+    }
 
     auto* cell = panel->add(make<GoodsCell>(GoodsLook::of(goods_)), {.tag = cellTag});
     placeCorner(cell, {60 - GoodsCell::side / 2, 90});
@@ -105,13 +107,13 @@ void GameStorageExt::onSplitButtonCallBack() {
         {.tag = pickerTag});
     placeCorner(picker_, {0, 64 - picker_->height() / 2});
 
-    confirm_ = makeDialogButton(1107, 1149, [this] { confirmSplit(); });
+    confirm_ = makeDialogButton(1107, 1149, [this] { onSureButtonCallBack(); });
     panel->add(confirm_, {.at = {70, confirm_->height() / 2 + 10}, .tag = confirmTag});
     cancel_ = makeDialogButton(1105, 1145, [this] { close(); });
     panel->add(cancel_, {.at = {size.width - 70, cancel_->height() / 2 + 10}, .tag = cancelTag});
 }
 
-void GameStorageExt::confirmSplit() {
+void GameStorageExt::onSureButtonCallBack() {
     // A count typed with the keyboard still up is brought within the limits first.
     const int count = picker_->settledCount();
     if (count > 0) GameApp::send_StorageSplit(goods_.goodsId, goods_.slot, static_cast<int8_t>(count));

@@ -38,8 +38,8 @@ protected:
     void left() override;
 
 private:
-    void act(StorageAction action);
-    void confirmSplit();
+    void onButtonNodeCallBack(StorageAction action);
+    void onSureButtonCallBack();
     void raiseStorage(bool raised);
 
     Weak<GameStorage> storage_;
