@@ -12,6 +12,8 @@
 #include "character/warehouse/GameStorage.h"
 #include "core/GameManage.h"
 #include "core/net/PublicMsgHandler.h"
+#include "dungeons/exit/GameDuplicateExit.h"
+#include "dungeons/result/GameDuplicateScore.h"
 #include "engine/services/Audio.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
@@ -77,6 +79,12 @@ void registerCharacterWindows() {
 
 void registerSocialWindows() {
     WindowRegistry::getInstance().add<GameChat>(WindowId::chat);
+}
+
+void registerDungeonWindows() {
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add<GameDuplicateExit>(WindowId::duplicateExit);
+    windows.add<GameDuplicateScore>(WindowId::duplicateScore);
 }
 
 void registerHudWindows() {
@@ -202,6 +210,7 @@ void wireGame() {
     registerHudWindows();
     registerQuestWindows();
     registerSocialWindows();
+    registerDungeonWindows();
     wireHud();
     wireLoginScenes();
     wireWorld();

@@ -24,6 +24,8 @@ struct WindowRow {
     std::vector<sandbox::Reply> tabAnswers = {};
     /// Where a tap closes a window that has no close button.
     std::optional<Point> closeTap = {};
+    /// Where the window has no control of its own, for a tap that must reach the map once it is closed.
+    Point idleSpot = {240, 40};
 };
 
 void PrintTo(const WindowRow& row, std::ostream* out) {
@@ -132,6 +134,39 @@ Fields training() {
     return fields.i8(0).i32(3).i32(107).i32(109);
 }
 
+/// Halfway through a dungeon, with two goods found.
+Fields dungeonRun() {
+    return Fields()
+        .str("幽灵洞穴")
+        .i16(2)
+        .i16(4)
+        .i8(0)
+        .i8(1)
+        .str("石魔像")
+        .i32(120)
+        .i32(80)
+        .i8(2)
+        .i32(501)
+        .str("回春丹")
+        .i16(540)
+        .i8(2)
+        .i8(0)
+        .i16(0)
+        .i32(900)
+        .str("青锋剑")
+        .i16(101)
+        .i8(3)
+        .i8(0)
+        .i16(0);
+}
+
+/// A team of two has cleared a dungeon.
+Fields teamResult() {
+    Fields fields = Fields().i8(1).i16(4).i32(5200).i8(0).i32(125).i8(2).i32(300).i32(900).i8(2);
+    fields.i32(7).str("云游").str("输出第一").i16(3).i8(0).i8(0);
+    return fields.i32(9001).str("流浪剑客").str("").i16(1).i8(2).i8(1);
+}
+
 /// A new window joins the walk with one row.
 const std::vector<WindowRow>& windowRows() {
     static const std::vector<WindowRow> rows = {
@@ -175,6 +210,10 @@ const std::vector<WindowRow>& windowRows() {
         {WindowId::worldMap, {{.id = 1800, .payload = Fields().i8(3).i8(3).i8(1).i8(3).i8(0).bytes()}}},
         {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
         {WindowId::chat, {}},
+        {WindowId::duplicateExit, {{.id = msg::teamInfo, .payload = dungeonRun().bytes()}}},
+        {.id = WindowId::duplicateScore,
+         .samples = {{.id = msg::dungeonStatistics, .payload = teamResult().bytes()}},
+         .idleSpot = {470, 160}},
     };
     return rows;
 }
@@ -228,7 +267,7 @@ TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
     }
 
     const int tapsBefore = probe->taps;
-    tap(Point{240, 40});
+    tap(row.idleSpot);
     EXPECT_EQ(probe->taps, tapsBefore) << "the open window keeps the map from taps";
 
     if (row.closeTap) {
@@ -247,7 +286,7 @@ TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
     EXPECT_EQ(listenedIds(), listenedBefore);
     step(2);
     EXPECT_LE(Node::liveCount(), nodesBefore) << "every node of the window has gone, and its timers with it";
-    tap(Point{240, 40});
+    tap(row.idleSpot);
     EXPECT_EQ(probe->taps, tapsBefore + 1) << "the map takes taps again";
 }
 

@@ -1,0 +1,146 @@
+#include "dungeons/exit/GameDuplicateExit.h"
+
+#include "core/requests/GameApp.h"
+#include "core/texts/DungeonTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int leaveDungeon = 1705;
+constexpr float leaveCooldown = 1;
+constexpr Size panelSize{245, 188};
+constexpr int goodsPerPage = 4;
+
+CommonGoodsInfo readGoods(BuffPacket& packet) {
+    CommonGoodsInfo goods;
+    goods.id = packet.ReadInt32();
+    goods.name = packet.ReadString();
+    goods.icon = packet.ReadInt16();
+    goods.quality = packet.ReadInt8();
+    packet.ReadInt8();  // a flag that the panel does not show
+    goods.effectId = packet.ReadInt16();
+    return goods;
+}
+
+/// Whatever the goods are, the cell shows their icon.
+GoodsCell* makeGoodsForm(const CommonGoodsInfo& goods) {
+    GoodsLook look{.picture = propsPicture(goods.icon), .quality = goods.quality, .effect = goods.effectId};
+    if (goods.count > 1) look.number = goods.count;
+    return make<GoodsCell>(look);
+}
+
+}  // namespace
+
+DuplicateExitInfo DuplicateExitInfo::read(BuffPacket& packet) {
+    DuplicateExitInfo info;
+    info.dungeonName = packet.ReadString();
+    info.monsterNum = packet.ReadInt16();
+    info.monsterMax = packet.ReadInt16();
+    info.clearCount = packet.ReadInt8();
+    info.clearMax = packet.ReadInt8();
+    info.bossName = packet.ReadString();
+    info.experience = packet.ReadInt32();
+    info.silver = packet.ReadInt32();
+    info.goods = readList(packet, packet.ReadInt8(), readGoods);
+    return info;
+}
+
+GameDuplicateExit::GameDuplicateExit() {
+    makeModal(priority::dialog);
+    onReply(msg::teamInfo, &GameDuplicateExit::onGetDuplicateInfoCallBack);
+}
+
+void GameDuplicateExit::gameInit() {
+    frame_ = add(make<WindowFrame>(
+                     FrameOptions{.size = panelSize, .priority = priority::dialog, .onClose = [this] { close(); }}),
+                 {.at = windowSize().center()});
+    frame_->add(getSprite(npic(1709)), {.at = panelSize.center(), .z = 1});
+    frame_->add(getSprite(npic(1713)), {.at = {panelSize.width / 2, panelSize.height}, .z = 4});
+    title_ = frame_->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 20}),
+                         {.at = {panelSize.width / 2, panelSize.height}, .anchor = anchor::center, .z = 5});
+    content_ = frame_->add(make<Node>(), {.z = 2});
+    content_->setSize({panelSize.width, panelSize.height - 15});
+}
+
+void GameDuplicateExit::onGetDuplicateInfoCallBack(BuffPacket& packet) {
+    // A later reply tells the whole story again.
+    exitInfo_ = DuplicateExitInfo::read(packet);
+    title_->setString(exitInfo_->dungeonName);
+    title_->setPosition({panelSize.width / 2 - title_->width() / 2, panelSize.height - title_->height() / 2});
+    title_->setAnchor({});
+    makeDuplicateExitPanel();
+}
+
+void GameDuplicateExit::makeDuplicateExitPanel() {
+    content_->removeChildren();
+    const DuplicateExitInfo& info = *exitInfo_;
+    const float width = content_->width(), top = content_->height();
+    const auto heading = [&](int picture, float y) {
+        if (Sprite* sprite = content_->add(getSprite(npic(picture)))) {
+            sprite->setAnchor({0, 0.5f});
+            sprite->setPosition({10, y});
+        }
+    };
+
+    heading(1711, top - 6);
+    auto* progress =
+        content_->add(make<SkLabelExtHTML>(text::fill(text::dungeonProgress, info.monsterNum, info.monsterMax,
+                                                      info.bossName, info.clearCount, info.clearMax),
+                                           RichTextStyle{.size = 10, .wrap = {width - 20, 0}}));
+    progress->setPosition({15, top - 14 - progress->height()});
+    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 50}});
+    heading(1710, top - 56);
+    auto* gains = content_->add(make<SkLabelExtHTML>(text::fill(text::dungeonRewards, info.experience, info.silver),
+                                                     RichTextStyle{.size = 10}));
+    gains->setPosition({60, top - 56 - gains->height() / 2});
+    heading(1712, top - 70);
+
+    goods_ = content_->add(
+        make<PagedGrid>(PagedGridOptions{.columns = goodsPerPage,
+                                         .rows = 1,
+                                         .gap = {(width - 10 - goodsPerPage * GoodsCell::side) / (goodsPerPage + 1), 0},
+                                         .vertical = false,
+                                         .priority = priority::dialog,
+                                         .onTap =
+                                             [this](int index) {
+                                                 if (!exitInfo_ || index < 0 || index >= std::ssize(exitInfo_->goods))
+                                                     return;
+                                                 const CommonGoodsInfo& goods =
+                                                     exitInfo_->goods[static_cast<size_t>(index)];
+                                                 askItemDetails(ItemSource::catalogue, goods.goodsType, goods.id);
+                                             }}),
+        {.at = {5 + 4, top - 132}});
+    std::vector<Node*> cells;
+    for (const CommonGoodsInfo& goods : info.goods) cells.push_back(makeGoodsForm(goods));
+    goods_->setCells(cells);
+    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 134}});
+
+    leave_ = content_->add(getButton({.normal = npic(1151),
+                                      .pressed = npic(1152),
+                                      .caption = npic(1714),
+                                      .pressedCaption = npic(1715),
+                                      .priority = priority::dialog,
+                                      .onClick = [this] { onExitDuplicateCallBack(); }}),
+                           {.at = {width / 2, top - 148}});
+}
+
+void GameDuplicateExit::onExitDuplicateCallBack() {
+    if (leave_->disabled()) return;
+    leave_->setDisable(true);
+    GameApp::sendCommand(leaveDungeon, 0, 0);
+    after(leaveCooldown, [this] {
+        if (leave_ && leave_->disabled()) leave_->setDisable(false);
+    });
+}
+
+}  // namespace nimbo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class PagedGrid;
+class SkButton;
+class SkLabelExtHTML;
+class WindowFrame;
+
+/// How a dungeon run stands, as the exit panel shows it.
+struct DuplicateExitInfo {
+    std::string dungeonName;
+    int16_t monsterNum = 0;
+    int16_t monsterMax = 0;
+    int8_t clearCount = 0;
+    int8_t clearMax = 0;
+    std::string bossName;
+    int32_t experience = 0;
+    int32_t silver = 0;
+    std::vector<CommonGoodsInfo> goods;
+
+    static DuplicateExitInfo read(BuffPacket& packet);
+};
+
+/// Opened inside a dungeon by the HUD's exit button: the run's progress, what it has earned so far, and a button that
+/// asks the server to take the player out. It takes every touch while open.
+class GameDuplicateExit : public Window {
+public:
+    GameDuplicateExit();
+
+    void gameInit() override;
+
+    const std::optional<DuplicateExitInfo>& exitInfo() const { return exitInfo_; }
+    /// Null until the run's data has come.
+    SkButton* leaveButton() const { return leave_; }
+    PagedGrid* goods() const { return goods_; }
+
+private:
+    void onGetDuplicateInfoCallBack(BuffPacket& packet);
+    void makeDuplicateExitPanel();
+    void onExitDuplicateCallBack();
+
+    WindowFrame* frame_ = nullptr;
+    SkLabelExtHTML* title_ = nullptr;
+    Node* content_ = nullptr;
+    SkButton* leave_ = nullptr;
+    PagedGrid* goods_ = nullptr;
+    std::optional<DuplicateExitInfo> exitInfo_;
+};
+
+}  // namespace nimbo

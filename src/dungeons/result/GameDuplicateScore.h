@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GameTableView;
+class WindowFrame;
+
+/// One of the best clears of a dungeon run alone.
+struct DuplicateScoreHeroInfo {
+    int32_t playerId = 0;
+    std::string name;
+    std::string remark;
+    int32_t clearSeconds = 0;
+};
+
+/// One member of a team's run.
+struct DuplicateScoreTeamInfo {
+    int32_t playerId = 0;
+    std::string name;
+    std::string remark;
+    int16_t killCount = 0;
+    int8_t job = 0;
+    int8_t sex = 0;
+};
+
+/// How a run went.
+struct DuplicateScoreSummary {
+    int16_t killCount = 0;
+    int32_t finalDamage = 0;
+    int32_t clearSeconds = 0;
+    int8_t grade = 0;
+    int32_t silver = 0;
+    int32_t experience = 0;
+    std::vector<DuplicateScoreHeroInfo> heroes;  ///< Of a run alone.
+    std::vector<DuplicateScoreTeamInfo> team;    ///< Of a team's run.
+};
+
+/// The end of a dungeon run, opened by the server: the run's figures and grade, the best clears or the team with a
+/// button to give each member charm, and four chests of which two may be opened. Closing it tells the server.
+class GameDuplicateScore : public Window {
+public:
+    enum Type : int8_t { single = 0, team = 1 };
+    static constexpr int chestCount = 4, mostOpened = 2;
+
+    GameDuplicateScore();
+
+    void gameInit() override;
+
+    int curType() const { return curType_; }
+    const std::optional<DuplicateScoreSummary>& summary(Type type) const { return summaries_[type]; }
+    int openCount() const { return openCount_; }
+    /// The chest opened last, or -1.
+    int curSelect() const { return curSelect_; }
+    /// Null before the figures have come.
+    GameTableView* chests() const { return chests_; }
+    /// The rows of the left list, from the top.
+    std::vector<Node*> leftRows() const;
+
+private:
+    void onGetDuplicateStatisticsCallBack(BuffPacket& packet);
+    void onGetLotteryCallBack(BuffPacket& packet);
+    void onGetAddCharmCallBack(BuffPacket& packet);
+    void makeDuplicateScoreBasicPanel();
+    void makeSingleDuplicateLeftPanel();
+    void makeMultiDuplicateLeftPanel();
+    void makeRightUpPanel();
+    void makeRightDownPanel();
+    void notifyForIndex(int previous, int current);
+    void askForChest();
+    void onCloseCallBack();
+
+    WindowFrame* frame_ = nullptr;
+    Node* content_ = nullptr;
+    Node* left_ = nullptr;
+    Node* stats_ = nullptr;
+    Node* lottery_ = nullptr;
+    GameTableView* chests_ = nullptr;
+    std::optional<DuplicateScoreSummary> summaries_[2];
+    int curType_ = single;
+    int openCount_ = 0;
+    int curSelect_ = -1;
+    bool isOpenging_ = false;
+};
+
+}  // namespace nimbo

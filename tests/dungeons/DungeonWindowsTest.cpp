@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "core/wire/MessageIds.h"
+#include "dungeons/exit/GameDuplicateExit.h"
+#include "dungeons/result/GameDuplicateScore.h"
+#include "support/game/GameTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/PagedGrid.h"
+#include "windows/WindowFrame.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Fields runWithGoods(int goods) {
+    Fields fields = Fields().str("幽灵洞穴").i16(2).i16(4).i8(0).i8(1).str("石魔像").i32(120).i32(80).i8(goods);
+    for (int index = 0; index < goods; ++index) fields.i32(500 + index).str("药").i16(540).i8(0).i8(0).i16(0);
+    return fields;
+}
+
+Fields singleResult(int seconds, const std::vector<std::string>& names) {
+    Fields fields = Fields().i8(0).i16(9).i32(4000).i8(0).i32(seconds).i8(1).i32(300).i32(900);
+    fields.i8(static_cast<int64_t>(names.size()));
+    for (const std::string& name : names) fields.i32(7).str(name).str("").i32(seconds).i8(0).i8(0);
+    return fields;
+}
+
+Fields teamResult(int grade) {
+    Fields fields = Fields().i8(1).i16(4).i32(5200).i8(0).i32(125).i8(grade).i32(300).i32(900).i8(2);
+    fields.i32(7).str("云游").str("").i16(3).i8(0).i8(0);
+    return fields.i32(9001).str("流浪剑客").str("").i16(1).i8(2).i8(1);
+}
+
+class DungeonWindowsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld();
+    }
+};
+
+TEST_F(DungeonWindowsTest, TheExitPanelShowsTheRunAskedAgainInPlaceOfTheFirstAndLeavesOnceASecond) {
+    Weak<GameDuplicateExit> panel = dynamic_cast<GameDuplicateExit*>(gotoDuplicateExit());
+    push(msg::teamInfo, runWithGoods(5));
+    EXPECT_EQ(panel->goods()->pageCount(), 2);
+    EXPECT_TRUE(showsText("幽灵洞穴"));
+    push(msg::teamInfo, runWithGoods(1));
+    EXPECT_EQ(panel->exitInfo()->goods.size(), 1u);
+    EXPECT_EQ(panel->goods()->cellCount(), 1);
+
+    tap(panel->goods()->cell(0));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11378&4&0&500&0")));
+    GameGc::disappear();
+
+    tap(panel->leaveButton());
+    tap(panel->leaveButton());
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&0&0")));
+    wait(1.1f);
+    tap(panel->leaveButton());
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&0&0")));
+}
+
+TEST_F(DungeonWindowsTest, ARunAloneShowsItsClearsAndFillsTheRestWithThePlaceholder) {
+    gotoDuplicateScore();
+    push(msg::dungeonStatistics, singleResult(125, {"云游"}));
+    EXPECT_TRUE(showsText("02:05"));
+    EXPECT_TRUE(showsText("获通关用时02分05秒"));
+    EXPECT_TRUE(showsText("测试名"));
+
+    // A second account replaces the first.
+    push(msg::dungeonStatistics, singleResult(61, {"云游", "铁山"}));
+    auto* window = findNode<GameDuplicateScore>();
+    EXPECT_EQ(window->summary(GameDuplicateScore::single)->heroes.size(), 2u);
+    EXPECT_EQ(window->leftRows().size(), 3u);
+    EXPECT_FALSE(showsText("02:05"));
+}
+
+TEST_F(DungeonWindowsTest, TwoChestsOpenAtMostAndTheOpenedOneTakesNoSecondTap) {
+    gotoDuplicateScore();
+    push(msg::dungeonStatistics, teamResult(2));
+    auto* window = findNode<GameDuplicateScore>();
+    GameTableView& chests = *window->chests();
+
+    tap(chests.child(1));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::dungeonLottery)));
+    push(msg::dungeonLottery, Fields().i8(0));
+    tap(chests.child(1));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::dungeonLottery))) << "a refused chest may be asked for again";
+    push(msg::dungeonLottery, Fields().i8(1));
+    EXPECT_EQ(window->openCount(), 1);
+    tap(chests.child(1));
+    EXPECT_THAT(takeSent(), IsEmpty());
+
+    tap(chests.child(3));
+    push(msg::dungeonLottery, Fields().i8(1));
+    takeSent();
+    EXPECT_EQ(window->openCount(), 2);
+    tap(chests.child(0));
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_EQ(chests.child(0)->child(0)->actionCount(), 0u) << "the closed chests stop shaking";
+}
+
+TEST_F(DungeonWindowsTest, CharmGoesToOneMemberWithTheGradeAndThenNoMore) {
+    gotoDuplicateScore();
+    push(msg::dungeonStatistics, teamResult(2));
+    auto* window = findNode<GameDuplicateScore>();
+    const std::vector<Node*> rows = window->leftRows();
+    ASSERT_EQ(rows.size(), 2u);
+    tap(rows[1]->child(5));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11207&9001&2&2&0")));
+    push(msg::addCharm, Fields().i32(0).i32(0));
+    for (Node* row : rows) EXPECT_TRUE(row->childAs<SkButton>(5)->disabled());
+
+    tap(findNode<WindowFrame>(window)->closeButton());
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::dungeonClear)));
+    EXPECT_EQ(findNode<GameDuplicateScore>(), nullptr);
+}
+
+}  // namespace
+}  // namespace nimbo
