@@ -163,7 +163,7 @@ void ActionLogic::Attack_Monster_Logic(GameSpriteManage& manage, GameAction& mon
     }
 }
 
-void ActionLogic::ReturnBack_Monster_Logic(GameSpriteManage& manage, GameAction& monster) {
+void ActionLogic::ReturnBack_Monster_Logic(GameSpriteManage& /*manage*/, GameAction& monster) {
     const MemberOfMonster* record = GameData::getInstance().monsters.GetFromMap(static_cast<int16_t>(monster.tag()));
     if (!record) return;
     const int home = record->x;
@@ -177,7 +177,6 @@ void ActionLogic::ReturnBack_Monster_Logic(GameSpriteManage& manage, GameAction&
     monster.switchAction(ActionType::walk);
     // Truncation makes the steps 5 points to the left and 4 to the right.
     monster.x = static_cast<int>(monster.x + (monster.x <= home ? monsterStep : -monsterStep));
-    (void)manage;
 }
 
 GameAction* ActionLogic::getPlayer(GameSpriteManage& manage, int monsterTag) {

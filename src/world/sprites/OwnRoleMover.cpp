@@ -23,10 +23,6 @@ constexpr float jumpTiles = 2.5f;
 constexpr int autoCombatEffect = 1054, autoRouteEffect = 1057;
 constexpr int autoCombatTag = 2, autoRouteTag = 3;
 
-bool isClimbing(const GameAction& actor) {
-    return actor.isClmb();
-}
-
 int windowHeight() {
     return static_cast<int>(windowSize().height);
 }
@@ -104,7 +100,7 @@ void OwnRoleMover::applyFloorRules(GameAction& actor, Direction d) {
     const bool ladder = map->getMapStairs(row, col);
 
     if (!floor && ladder && !actor.isAuto &&
-        ((isClimbing(actor) && d == Direction::none) || (actor.isFlying() && d == Direction::up))) {
+        ((actor.isClmb() && d == Direction::none) || (actor.isFlying() && d == Direction::up))) {
         actor.switchAction(ActionType::holdLadder);
     }
     if (actor.isStand() && floor) {
@@ -114,7 +110,7 @@ void OwnRoleMover::applyFloorRules(GameAction& actor, Direction d) {
     if (actor.isFall() && floor) {
         actor.setXY(actor.x, actor.y / tile * tile + tile / 2);
         actor.switchAction(ActionType::stand);
-    } else if (!floor && !isClimbing(actor) && !actor.istJump() && !actor.slope) {
+    } else if (!floor && !actor.isClmb() && !actor.istJump() && !actor.slope) {
         actor.switchAction(ActionType::fall);
         int drop = fallStep;
         for (int k = fallStep - 1; k >= 1; --k) {
@@ -198,7 +194,7 @@ void OwnRoleMover::moveActionPos(GameAction& actor, Direction dir) {
         case Direction::left:
         case Direction::right: {
             actor.setDirection(dir);
-            if (isClimbing(actor) && !actor.isAuto) {
+            if (actor.isClmb() && !actor.isAuto) {
                 actor.switchAction(ActionType::holdLadder);
                 break;
             }
@@ -301,7 +297,7 @@ void OwnRoleMover::findingRoutePoint(Point point, bool fromTouch) {
     if (found.empty()) return;
     role->isAuto = true;
     const int startCol = role->x / tile;
-    if (!isClimbing(*role) && map->getMapAisle(role->y / tile - 1, startCol)) found.erase(found.begin());
+    if (!role->isClmb() && map->getMapAisle(role->y / tile - 1, startCol)) found.erase(found.begin());
 
     const bool chasing = (data.selectStatus && data.select == SelectKind::monster) || data.select == SelectKind::player;
     SpriteWorld* world = manage_.world();
@@ -372,7 +368,7 @@ void OwnRoleMover::findingRoute(Route& route, GameAction& actor) {
         const int col = actor.x / tile;
         const int row = actor.y / tile;
         const int targetCol = static_cast<int>(p.x) / tile;
-        if (col != targetCol && row != static_cast<int>(p.y) / tile && !isClimbing(actor)) {
+        if (col != targetCol && row != static_cast<int>(p.y) / tile && !actor.isClmb()) {
             moveActionPos(actor, col > targetCol ? Direction::left : Direction::right);
         } else {
             moveActionPos(actor, Direction::down);
