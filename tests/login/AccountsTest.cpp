@@ -67,12 +67,15 @@ protected:
 
 TEST_F(AccountsTest, AQuickRegistrationTakesTheProposedAccountAndLogsInAtOnce) {
     openDialog()->showLogin("", "");
+    wait(0.2f);
+    screenshot("login-account-dialog");
     tap(findSprite("menu15"));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::quickRegister)));
     EXPECT_EQ(awaitedReply(), msg::quickRegister);
 
     push(msg::quickRegister, "'nimbo0001'");
     EXPECT_EQ(dialog_->box(GameMenuExt::account)->text(), "nimbo0001");
+    screenshot("login-quick-registration");
     enter(GameMenuExt::password, "abc");
     confirm();
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::registerAccount, "'nimbo0001' 'abc' 'android' '0.0' ''")));
@@ -170,6 +173,7 @@ TEST_F(ReconnectTest, EachTapLogsInAgainFromTheStart) {
     GameData::getInstance().setSessionID("old");
     GameReconnect* overlay = open();
     EXPECT_TRUE(showsText("点击重新连接"));
+    screenshot("login-reconnect");
 
     tap(overlay);
     EXPECT_THAT(takeSent(), IsEmpty()) << "without a channel user the channel's log-in opens first";
@@ -216,6 +220,7 @@ TEST_F(TestSceneTest, ListsTheServersToChooseFromAndCloses) {
     stage().show(TestScene::scene());
     step();
     EXPECT_TRUE(showsText("Test scene"));
+    screenshot("login-test-scene");
     tap(Spot(windowSize().width - 20, 20));
     EXPECT_TRUE(engine().endRequested());
 }
