@@ -120,11 +120,29 @@ void talk(Session& session, FieldReader& in) {
     for (const auto& [mapId, layout] : layouts()) {
         for (const NpcPlace& npc : layout.npcs) {
             if (npc.id != id) continue;
-            return session.reply(
-                Fields().i16(id).str(npc.name).i8(0).str(npc.greeting).i8(1).str("再见").str("").i16(0).i8(0));
+            std::vector<NpcOption> options;
+            for (const NpcOptionMaker& make : npcOptionMakers()) {
+                for (NpcOption& option : make(session, id)) options.push_back(std::move(option));
+            }
+            options.push_back({.text = "再见"});
+            Fields talk;
+            talk.i16(id).str(npc.name).i8(0).str(npc.greeting).i8(std::ssize(options));
+            for (const NpcOption& option : options) {
+                talk.str(option.text).str(option.command).i16(option.waitId).i8(option.guide);
+            }
+            return session.reply(talk);
         }
     }
 }
+
+}  // namespace
+
+std::vector<NpcOptionMaker>& npcOptionMakers() {
+    static std::vector<NpcOptionMaker> makers;
+    return makers;
+}
+
+namespace {
 
 void enterMap(Session& session, int32_t mapId) {
     Population& population = session.state<Population>();

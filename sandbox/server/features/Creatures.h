@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,5 +104,16 @@ Fields gathering(const Population& population, const Gathering& each);
 int columnsOf(int32_t mapId);
 /// The row that the map's ground lies on.
 int groundOf(int32_t mapId);
+
+/// An answer that another feature adds to what an NPC says.
+struct NpcOption {
+    std::string text;
+    std::string command;  ///< Sent as a command when it is chosen.
+    int16_t waitId = 0;
+    int8_t guide = 0;
+};
+using NpcOptionMaker = std::function<std::vector<NpcOption>(Session&, int16_t npcId)>;
+/// Each is asked, for every NPC talked to, which answers it adds before the farewell.
+std::vector<NpcOptionMaker>& npcOptionMakers();
 
 }  // namespace sandbox

@@ -1,0 +1,231 @@
+#include "core/GameManage.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameShortcut.h"
+#include "hud/ShortcutPanels.h"
+#include "hud/SmallMap.h"
+#include "hud/dialogue/GameDialogue.h"
+#include "hud/dialogue/GameInstanceDialogue.h"
+#include "hud/quest/GameTask.h"
+#include "hud/quest/GameTaskDialogue.h"
+#include "hud/worldmap/GameWorldMap.h"
+#include "login/GameCSRole.h"
+#include "login/GameMenu.h"
+#include "sandbox/server/features/World.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameExplainCase.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "windows/Window.h"
+#include "world/GameWorld.h"
+#include "world/MapInfo.h"
+#include "world/MapLoader.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameNpc.h"
+#include "world/actors/GameRole.h"
+#include "world/map/GameMap.h"
+#include "world/registry/WindowRegistry.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+class QuestJourney : public JourneyTest {
+protected:
+    bool standsOn(int32_t mapId, float seconds = 40) {
+        return waitInRealTime(
+            [mapId] {
+                const GameWorld* world = gameWorld();
+                const MapInfoStruct* map = world ? world->getCurMapInfoStruct() : nullptr;
+                return map && static_cast<int32_t>(map->mapId) == mapId && !world->maps().isLoading() &&
+                       GameData::getInstance().getPlayer() != nullptr;
+            },
+            seconds);
+    }
+
+    void logIn() {
+        ASSERT_TRUE(waitInRealTime([] {
+            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
+            return menu && menu->stage() == GameMenu::Stage::serversListed;
+        }));
+        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
+        tap(findSprite("menu08"));
+        ASSERT_TRUE(waitInRealTime([] {
+            const SceneType at = GameManage::getInstance().getcurScene();
+            return at == SceneType::roleCreation || at == SceneType::world;
+        }));
+        if (GameManage::getInstance().getcurScene() == SceneType::roleCreation) {
+            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
+            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
+            tap(Spot(windowSize().center() + Point{97, -145}));
+        }
+        ASSERT_TRUE(standsOn(sandbox::townMap));
+    }
+
+    static GameControlPanel* hud() { return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud)); }
+    static GameDialogue* npcBox() { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); }
+    static GameTaskDialogue* questDialogue() { return findWindow<GameTaskDialogue>(WindowId::taskDialogue); }
+    static std::string trackerText() {
+        QuestTracker* tracker = hud() ? hud()->tracker() : nullptr;
+        return tracker && tracker->text() ? tracker->text()->getUrlString() : "";
+    }
+    static bool roleAtRest() {
+        const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
+        return role && !role->isAuto && role->isStand();
+    }
+
+    /// Talks to the chief and picks his quest, whatever he says first.
+    void askChief() {
+        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the chief speaks";
+        wait(0.3f);
+        tap(npcBox()->optionRow(0));
+        ASSERT_TRUE(waitInRealTime([] { return questDialogue() && questDialogue()->detail(); }));
+        wait(0.3f);
+    }
+};
+
+TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravelsByTheMapAndReadsTheDungeonsStory) {
+    logIn();
+    wait(0.5f);
+
+    // The chief, in the town, offers his quest.
+    GameNpc* chief = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        for (GameNpc* npc : findAll<GameNpc>()) {
+            if (npc->npcID == 1) chief = npc;
+        }
+        return chief != nullptr;
+    }));
+    tap(Spot(chief->toWorld(chief->size().center())));
+    ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40));
+    wait(0.3f);
+    screenshot("quest-journey-1-npc");
+    askChief();
+    ASSERT_FALSE(questDialogue()->showsQuestPanel());
+    screenshot("quest-journey-2-offer");
+    tap(questDialogue()->acceptButton());
+    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("0/3") != std::string::npos; }));
+    screenshot("quest-journey-3-accepted");
+    tap(questDialogue()->closeButton());
+    wait(0.5f);
+
+    // The tracker walks the role out of the town to the slimes of the field.
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::taskDialogue) == nullptr; }));
+    tap(hud()->tracker()->text());
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 60)) << "the route crosses into the field";
+    ASSERT_TRUE(waitInRealTime(roleAtRest, 40));
+    screenshot("quest-journey-4-field");
+
+    // Three slimes fall to the attack button.
+    SkButton* attack = hud()->pad()->attackButton();
+    ASSERT_TRUE(waitInRealTime(
+        [&] {
+            if (trackerText().find("可提交") != std::string::npos) return true;
+            tap(attack);
+            return false;
+        },
+        120))
+        << trackerText();
+    screenshot("quest-journey-5-done");
+
+    // The tracker brings the role back to the chief, who takes the quest in for the reward chosen.
+    wait(1);
+    tap(hud()->tracker()->text());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 60));
+    askChief();
+    GameTaskDialogue* dialogue = questDialogue();
+    ASSERT_TRUE(dialogue->showsQuestPanel());
+    tap(dialogue->goodsList()->child(1));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; })) << "its details";
+    wait(0.3f);
+    screenshot("quest-journey-6-reward-details");
+    if (auto* details = dynamic_cast<Window*>(findWindow(WindowId::articleInfo))) details->close();
+    wait(0.5f);
+    screenshot("quest-journey-6-reward-chosen");
+    tap(questDialogue()->actionButton(4));
+    ASSERT_TRUE(waitInRealTime([] { return questDialogue() == nullptr; }));
+    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("拜访铁匠") != std::string::npos; }));
+    screenshot("quest-journey-7-handed-in");
+
+    // The quest log.
+    wait(0.5f);
+    auto* questLog = dynamic_cast<GameTask*>(gotoTask({.type = -1, .id = -1, .isFinished = 1, .fuc = true}));
+    ASSERT_NE(questLog, nullptr);
+    GameApp::send_Mission_List();
+    ASSERT_TRUE(appears("拜访铁匠"));
+    screenshot("quest-journey-8-log");
+    questLog->tabs()->select(GameTask::acceptable);
+    ASSERT_TRUE(waitInRealTime([&] { return questLog->descriptionText() == "铁匠有话要对你说。"; }));
+    screenshot("quest-journey-9-log-acceptable");
+    exitTask();
+    wait(0.5f);
+
+    // The map: another line, then a walk to the field and a transfer back.
+    tap(hud()->smallMap());
+    GameWorldMap* map = nullptr;
+    ASSERT_TRUE(
+        waitInRealTime([&] { return (map = findWindow<GameWorldMap>(WindowId::worldMap)) && map->lineButton(); }));
+    screenshot("quest-journey-10-map");
+    tap(map->lineButton());
+    ASSERT_NE(map->popup(), nullptr);
+    screenshot("quest-journey-11-lines");
+    tap(map->popup()->lineList()->row(2));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::worldMap) == nullptr; }));
+    ASSERT_TRUE(standsOn(sandbox::townMap));
+    wait(1);
+
+    tap(hud()->smallMap());
+    ASSERT_TRUE(waitInRealTime([&] { return (map = findWindow<GameWorldMap>(WindowId::worldMap)) != nullptr; }));
+    map->tabs()->select(GameWorldMap::world);
+    tap(map->picture()->child(sandbox::fieldMap));
+    ASSERT_TRUE(waitInRealTime([&] {
+        SkButton* walk = map->popup() ? map->popup()->villageButton(GameWorldMapExt::walkTag) : nullptr;
+        return walk && !walk->disabled();
+    }));
+    screenshot("quest-journey-12-village");
+    tap(map->popup()->villageButton(GameWorldMapExt::walkTag));
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 60)) << "the walk crosses into the field";
+    ASSERT_TRUE(waitInRealTime(roleAtRest, 40));
+    screenshot("quest-journey-13-walked");
+
+    tap(hud()->smallMap());
+    ASSERT_TRUE(waitInRealTime([&] { return (map = findWindow<GameWorldMap>(WindowId::worldMap)) != nullptr; }));
+    map->tabs()->select(GameWorldMap::world);
+    tap(map->picture()->child(sandbox::townMap));
+    ASSERT_TRUE(waitInRealTime([&] {
+        SkButton* go = map->popup() ? map->popup()->villageButton(GameWorldMapExt::transferTag) : nullptr;
+        return go && !go->disabled();
+    }));
+    tap(map->popup()->villageButton(GameWorldMapExt::transferTag));
+    ASSERT_TRUE(standsOn(sandbox::townMap));
+    wait(0.5f);
+    screenshot("quest-journey-14-transferred");
+
+    // The server takes the role into the dungeon, whose guard tells its story.
+    withSession([](sandbox::Session& session) {
+        const sandbox::MapSpec& dungeon = *session.server().state<sandbox::Atlas>().find(sandbox::dungeonMap);
+        session.state<sandbox::Whereabouts>().mapId = dungeon.id;
+        session.push(1220, sandbox::mapRecord(dungeon, dungeon.standingBlock(4)));
+        session.push(1225, sandbox::mapExits(dungeon));
+    });
+    GameInstanceDialogue* story = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        story = dynamic_cast<GameInstanceDialogue*>(worldChild(WorldChild::storyDialogue));
+        return story && story->textLabel();
+    }));
+    wait(0.5f);
+    screenshot("quest-journey-15-story");
+    tap(Point{240, 160});
+    wait(0.3f);
+    screenshot("quest-journey-16-story-own");
+    tap(Point{240, 160});
+    tap(Point{240, 160});
+    ASSERT_TRUE(waitInRealTime([] { return worldChild(WorldChild::storyDialogue) == nullptr; }));
+}
+
+}  // namespace
+}  // namespace nimbo
