@@ -1,0 +1,131 @@
+#include "character/achievements/AchievementsTab.h"
+#include "character/bag/GameKnapsack.h"
+#include "character/bag/GameKnapsackExt.h"
+#include "character/details/GameArticleInfo.h"
+#include "character/other/GameOtherRolePortrait.h"
+#include "character/sheet/GamePortrait.h"
+#include "character/sheet/PortraitLeftPanel.h"
+#include "character/skill/GameSkill.h"
+#include "character/warehouse/GameStorage.h"
+#include "character/warehouse/GameStorageExt.h"
+#include "core/GameManage.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "login/GameCSRole.h"
+#include "login/GameMenu.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameExplainCase.h"
+#include "windows/FeatureSeams.h"
+#include "windows/GoodsCell.h"
+#include "windows/WindowFrame.h"
+#include "world/FeatureReplies.h"
+#include "world/GameWorld.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+class CharacterJourney : public JourneyTest {
+protected:
+    /// From the start button to the world, creating the role on the first visit.
+    void logIn() {
+        const auto at = [] { return GameManage::getInstance().getcurScene(); };
+        ASSERT_TRUE(waitInRealTime([] {
+            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
+            return menu && menu->stage() == GameMenu::Stage::serversListed;
+        }));
+        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
+        tap(findSprite("menu08"));
+        ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));
+        if (at() == SceneType::roleCreation) {
+            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
+            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
+            tap(Spot(windowSize().center() + Point{97, -145}));
+        }
+        ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
+        wait(4);
+    }
+
+    GameControlPanel& hud() { return *findNode<GameControlPanel>(); }
+};
+
+TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAnotherPlayerAndTheAchievements) {
+    logIn();
+
+    // The skill window, from the HUD: learn the first skill, and put it on the first key.
+    tap(hud().featureIcon(feature::skill));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GameSkill>(WindowId::skill) != nullptr; }));
+    GameSkill* skills = findWindow<GameSkill>(WindowId::skill);
+    ASSERT_FALSE(skills->lists().active.empty());
+    tap(&skills->learnButton());
+    ASSERT_TRUE(waitInRealTime([&] { return skills->lists().active.front().learnt(); }));
+    wait(0.5f);
+    screenshot("journey-skill-learnt");
+    const int32_t learnt = skills->lists().active.front().id;
+    drag(skills->cell(0), skills->keySlot(0));
+    auto* world = dynamic_cast<GameWorld*>(GameData::getInstance().getCurLayer());
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] {
+        const auto& keys = world->features().keySkills();
+        return !keys.empty() && keys.front() == static_cast<uint32_t>(learnt);
+    }));
+    EXPECT_NE(hud().skillButton(learnt), nullptr);
+    screenshot("journey-skill-bound");
+    tap(findNode<WindowFrame>(skills)->closeButton());
+    wait(0.5f);
+
+    // The warehouse beside the bag: a gem goes in and comes back.
+    GameApp::sendCommand(msg::storageView);
+    ASSERT_TRUE(
+        waitInRealTime([] { return findWindow<GameStorage>(WindowId::storage) && findWindow(WindowId::knapsack); }));
+    wait(0.5f);
+    auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    auto* storage = findWindow<GameStorage>(WindowId::storage);
+    ASSERT_TRUE(waitInRealTime([&] { return bag->cell(2) && showsPicture("props/400", bag->cell(2)); }));
+    screenshot("journey-warehouse");
+    tap(bag->cell(2));
+    tap(findNode<GameKnapsackExt>()->button(BagAction::store));
+    ASSERT_TRUE(waitInRealTime([&] { return storage->cell(1) && showsPicture("props/400", storage->cell(1)); }));
+    wait(0.5f);
+    screenshot("journey-warehouse-stored");
+    tap(storage->cell(1));
+    tap(findNode<GameStorageExt>()->button(StorageAction::takeOut));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture("props/400", bag->cell(2)); }));
+    tap(findNode<WindowFrame>(storage)->closeButton());
+    wait(0.5f);
+    otherGuiClear();
+    wait(0.5f);
+
+    // Another player, as a list of players shows him, and a piece of his equipment.
+    WorldWindow* list = gotoSkill();
+    ASSERT_NE(list, nullptr);
+    auto* other = list->add(featureSeams().otherPlayerSheet(77, priority::dialog), {.z = 2, .tag = 2});
+    ASSERT_TRUE(waitInRealTime([&] { return dynamic_cast<GameOtherRolePortrait*>(other)->leftPanel() != nullptr; }));
+    wait(1.2f);
+    screenshot("journey-other-player");
+    tap(dynamic_cast<GameOtherRolePortrait*>(other)->leftPanel()->caseAt(0));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GameArticleInfo>(WindowId::articleInfo) != nullptr; }));
+    wait(0.5f);
+    screenshot("journey-other-player-item");
+    otherGuiClear();
+    wait(0.5f);
+
+    // The character sheet's achievements.
+    tap(hud().featureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
+    auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
+    wait(0.5f);
+    sheet->choose(SheetTab::achievements);
+    auto* achievements = sheet->tabAs<AchievementsTab>(SheetTab::achievements);
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return achievements->book().panel() != nullptr; }));
+    wait(0.5f);
+    screenshot("journey-achievements");
+}
+
+}  // namespace
+}  // namespace nimbo
