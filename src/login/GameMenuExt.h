@@ -17,7 +17,9 @@ class GameMenu;
 class GameMenuExt : public Layer {
 public:
     enum class Form : int8_t { none = 0, quickRegistration = 1, registration = 2 };
-    enum Box { loginPassword = 0, password = 1, repeat = 3, loginAccount = 1, account = 3, registeredAccount = 5 };
+    /// The edit boxes by tag. The log-in form has two; the registration forms share the odd tags, the quick one
+    /// leaving out the repeated password.
+    enum Box { loginPassword = 0, loginAccount = 1, password = 1, repeat = 3, account = 3, registeredAccount = 5 };
 
     explicit GameMenuExt(GameMenu& menu);
 
