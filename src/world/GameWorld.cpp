@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "engine/draw/Caches.h"
@@ -129,15 +130,22 @@ void GameWorld::downloadingStatus(DownloadStatus status, double /*total*/, doubl
 
 void GameWorld::entered() {
     startTimer("popups", {.interval = 0.2F, .firstDelay = 0.5F}, [](float) { GamePopUp::isHavePopu(); });
-    every("server time", 60, [] { GameApp::send_SystemTime(); });
+    every("server time", 60, &GameWorld::checkNetTime);
     entry_->checkIn();
-    listen(notifications().named(logOutNotice), [] {
-        if (GamePopUp* popUps = GamePopUp::existingInstance()) popUps->disappear();
-        WorldEntry::backToMenu(true);
-    });
+    listen(notifications().named(logOutNotice), &GameWorld::onGetLoginOutNotificationCallBack);
     // The item messages fill them again.
     GameData& data = GameData::getInstance();
     data.clearGoodsMap();
+}
+
+void GameWorld::checkNetTime() {
+    GameApp::send_SystemTime();
+}
+
+void GameWorld::onGetLoginOutNotificationCallBack() {
+    if (GameManage::getInstance().getcurScene() == SceneType::menu) return;
+    if (GamePopUp* popUps = GamePopUp::existingInstance()) popUps->disappear();
+    WorldEntry::backToMenu(true);
 }
 
 void GameWorld::left() {

@@ -105,6 +105,9 @@ protected:
 private:
     template <class T>
     T* own(std::unique_ptr<T> concern);
+    static void checkNetTime();
+    /// The channel's account has logged out.
+    static void onGetLoginOutNotificationCallBack();
 
     std::vector<std::unique_ptr<WorldConcern>> concerns_;
     /// A switch through an exit has been asked for and not yet answered.

@@ -193,14 +193,13 @@ void MapLoader::takeDown() {
     world().stopTimer(sectionTimer);
     awaitingFirstPage_ = false;
     setLoading();
-    removeFromWorld(WorldChild::sprites);
+    spriteClear();
     if (current_) forEventDuplicateClear(current_->mapType);
-    removeFromWorld(WorldChild::map);
-    removeFromWorld(WorldChild::foreground);
+    mapClear();
     forGuiClear();
-    removeFromWorld(WorldChild::effects);
+    forEffectClear();
     otherGuiClear();
-    removeFromWorld(WorldChild::touchFilter);
+    forTouchControlClear();
     exitInstanceDialogue();
     world().forEachConcern([](WorldConcern& concern) { concern.mapLeaving(); });
     if (const auto& clear = worldPlugins().features.clear) clear();
@@ -221,7 +220,7 @@ void MapLoader::onGetRequestSwitchCallBack(BuffPacket& packet) {
     world().forEachConcern(
         [&](WorldConcern& concern) { concern.mapEntering(previous ? &*previous : nullptr, *current_); });
 
-    addToWorld(make<GameTouchControl>(), WorldChild::touchFilter);
+    forTouchControlInit();
     addToWorld(make<GameSpriteManage>(), WorldChild::sprites)->gameInit();
 
     awaitingFirstPage_ = true;
@@ -360,9 +359,7 @@ void MapLoader::oneSectionLoading5() {
     GameApp::send_Guide(0, 0);
     setLoadingStr(sections[5].text);
     setLoadingRatio(sections[5].percent);
-    behindTiles_.clear();
-    beforeTiles_.clear();
-    aboveActors_.clear();
+    clearDynamicObjectDate();
     GameMapObjectCache::purgeInstance();
     removeLoading();
     world().forEachConcern([](WorldConcern& concern) { concern.mapShown(); });
@@ -597,18 +594,47 @@ void MapLoader::setMapXY() {
     MapMove(role->ignoreMapXmove ? 0 : dx, role->ignoreMapYmove ? 0 : dy);
 }
 
-void MapLoader::clearMemory() {
-    current_.reset();
-    exits_.clear();
+void MapLoader::mapClear() {
+    removeFromWorld(WorldChild::map);
+    removeFromWorld(WorldChild::foreground);
+}
+
+void MapLoader::spriteClear() {
+    removeFromWorld(WorldChild::sprites);
+}
+
+void MapLoader::forEffectClear() {
+    removeFromWorld(WorldChild::effects);
+}
+
+void MapLoader::forTouchControlInit() {
+    addToWorld(make<GameTouchControl>(), WorldChild::touchFilter);
+}
+
+void MapLoader::forTouchControlClear() {
+    removeFromWorld(WorldChild::touchFilter);
+}
+
+void MapLoader::clearDynamicObjectDate() {
     behindTiles_.clear();
     beforeTiles_.clear();
     aboveActors_.clear();
+}
+
+void MapLoader::clearMemory_Player() {
+    GameData::getInstance().otherPlayers.DelAll();
+}
+
+void MapLoader::clearMemory() {
+    current_.reset();
+    exits_.clear();
+    clearDynamicObjectDate();
     GameData& data = GameData::getInstance();
     data.monsterKinds.clear();
     data.monsters.DelAll();
     data.npcs.DelAll();
     data.collectables.DelAll();
-    data.otherPlayers.DelAll();
+    clearMemory_Player();
 }
 
 MapLoader* mapLoader() {

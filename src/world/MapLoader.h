@@ -62,7 +62,16 @@ public:
     void forGuiInit();
     void forGuiClear();
     void forGuiExtClear();
+    void mapClear();
+    void spriteClear();
+    void forEffectClear();
+    void forTouchControlInit();
+    void forTouchControlClear();
+    void clearDynamicObjectDate();
+    /// The other players of the map.
+    void clearMemory_Player();
 
+    /// The map's records: the map itself, its exits and scenery effects, its monsters, NPCs, collectables and players.
     void clearMemory() override;
 
 private:
