@@ -22,6 +22,7 @@
 #include "hud/HudWorld.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "hud/dialogue/GameInstanceDialogue.h"
+#include "hud/quest/GameAdventureHelper.h"
 #include "hud/quest/GameTask.h"
 #include "hud/quest/GameTaskDialogue.h"
 #include "hud/worldmap/GameWorldMap.h"
@@ -98,6 +99,7 @@ void registerQuestWindows() {
     windows.add<GameTask>(WindowId::task);
     windows.add<GameTaskDialogue>(WindowId::taskDialogue);
     windows.add<GameWorldMap>(WindowId::worldMap);
+    windows.add<GameAdventureHelper>(WindowId::adventureHelper);
     windows.instanceDialogue = [](const WindowArguments&) -> WorldWindow* { return make<GameInstanceDialogue>(); };
     worldPlugins().makeNpcDialogue = [](const GameDialogueData& talk) -> Node* { return make<GameDialogue>(talk); };
 }

@@ -208,6 +208,24 @@ const std::vector<WindowRow>& windowRows() {
          {.task = {.type = -1, .id = -1, .isFinished = 1, .fuc = true}},
          {{.id = 1551, .payload = questDetail().bytes()}}},
         {WindowId::worldMap, {{.id = 1800, .payload = Fields().i8(3).i8(3).i8(1).i8(3).i8(0).bytes()}}},
+        {WindowId::adventureHelper,
+         {{.id = 1660,
+           .payload = Fields()
+                          .i8(1)
+                          .i8(5)
+                          .i32(10)
+                          .i8(1)
+                          .i8(0)
+                          .str("日常")
+                          .i8(1)
+                          .str("每天一次的冒险。")
+                          .str("")
+                          .str("击败史莱姆")
+                          .str("银两 100")
+                          .i8(0)
+                          .i8(0)
+                          .i8(0)
+                          .bytes()}}},
         {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
         {WindowId::chat, {}},
         {WindowId::duplicateExit, {{.id = msg::teamInfo, .payload = dungeonRun().bytes()}}},

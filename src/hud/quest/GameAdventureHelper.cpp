@@ -1,0 +1,267 @@
+#include "hud/quest/GameAdventureHelper.h"
+
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/scene/Stage.h"
+#include "hud/dialogue/GuideHint.h"
+#include "hud/quest/QuestForms.h"
+#include "hud/quest/QuestRecords.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "windows/GoodsCell.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/GameWorld.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int16_t activeView = 1660, giftTaken = 1661;
+/// The kind of adventure on each tab.
+constexpr std::array<int8_t, 5> tabTypes{5, 6, 8, 7, 10};
+constexpr int contentTag = 3;
+constexpr float tabsWidth = 64;
+
+int tabCountForLevel(int level) {
+    if (level < 30) return 0;
+    return level < 40 ? 4 : 5;
+}
+
+SkButton* makeFacedButton(int normal, int normalCaption, int pressed, int pressedCaption, int disabled,
+                          int disabledCaption, std::function<void()> onClick) {
+    auto* button = make<SkButton>(priority::window, std::move(onClick));
+    button->setImageForState(getCaptionedSprite(npic(normal), npic(normalCaption)), ButtonState::normal);
+    button->setImageForState(getCaptionedSprite(npic(pressed), npic(pressedCaption)), ButtonState::pressed);
+    if (disabled) {
+        button->setImageForState(getCaptionedSprite(npic(disabled), npic(disabledCaption)), ButtonState::disabled);
+    }
+    return button;
+}
+
+}  // namespace
+
+const std::vector<CommonGoodsInfo>& AdventureTaskInfo::shownRewards() const {
+    for (const auto& list : rewards) {
+        if (!list.empty()) return list;
+    }
+    return rewards.back();
+}
+
+AdventureTaskInfo AdventureTaskInfo::read(BuffPacket& packet) {
+    AdventureTaskInfo task;
+    task.taskType = packet.ReadInt8();
+    task.taskId = packet.ReadInt32();
+    task.vipFlag1 = packet.ReadInt8();
+    task.vipFlag2 = packet.ReadInt8();
+    task.taskName = packet.ReadString();
+    task.taskState = packet.ReadInt8();
+    task.text1 = packet.ReadString();
+    task.text2 = packet.ReadString();
+    task.text3 = packet.ReadString();
+    task.text4 = packet.ReadString();
+    // This window's rewards carry no kind, so they keep the default one.
+    for (auto& list : task.rewards) list = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFull);
+    return task;
+}
+
+GameAdventureHelper::GameAdventureHelper() {
+    makeModal(priority::window);
+    onReply(activeView, &GameAdventureHelper::onGetActiveViewCallBack);
+    onReply(questCommand::accept, &GameAdventureHelper::onGetTaskAcceptCallBack);
+    // No reply fills the daily must-do rows that this would take away, so there is nothing to remove.
+    onReply(giftTaken, [](BuffPacket&) {});
+    onReply(questCommand::handIn, &GameAdventureHelper::onGetTaskPostCallBack);
+}
+
+const AdventureTaskInfo* GameAdventureHelper::getTaskInfoWithIndex(int tab) const {
+    if (tab < 0 || tab >= static_cast<int>(tabTypes.size())) return nullptr;
+    for (const AdventureTaskInfo& task : tasks_) {
+        if (task.taskType == tabTypes[tab]) return &task;
+    }
+    return nullptr;
+}
+
+void GameAdventureHelper::gameInit() {
+    setSize(windowSize());
+    addVeil();
+    frame_ = addWindowFrame(
+        *this, {.size = frameSize, .title = npic(1899), .offset = {0, -10}, .onClose = [this] { close(); }});
+    std::vector<nimbo::Tab> captions;
+    for (int tab = 0; tab < tabCountForLevel(ownRoleLevel()); ++tab)
+        captions.emplace_back(1904 + 2 * tab, 1905 + 2 * tab);
+    if (!captions.empty()) {
+        tabs_ = addTabBar(*frame_, {.captions = captions,
+                                    .look = {.normal = 1900, .selected = 1901},
+                                    .layout = MenuLayout::column,
+                                    .length = 250,
+                                    .at = Point{10, frameSize.height - 14},
+                                    .onSelect = [this](int tab) { onSelectSignCallback(tab); }});
+    }
+    const float left = tabs_ ? tabsWidth + 16 : 14;
+    content_ = frame_->add(make<Node>(), {.at = {left, 14}, .z = contentTag, .tag = contentTag});
+    content_->setSize({frameSize.width - left - 14, frameSize.height - 38});
+    content_->add(getSkScale9Tile(npic(1623), content_->size()), {.z = -1});
+    switchPanelWithIndex();
+}
+
+void GameAdventureHelper::onSelectSignCallback(int tab) {
+    curSelType_ = tab;
+    switchPanelWithIndex();
+}
+
+Node* GameAdventureHelper::makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf) {
+    auto* view = make<ScrollView>(size, ScrollDirection::vertical);
+    view->setTouchPriority(priority::window);
+    auto* label = getRichLabel(
+        markup, {.size = 10, .color = {80, 29, 12}, .wrap = {size.width - 5, 0}, .priority = priority::window});
+    view->container().add(label);
+    float height = label->height();
+    if (rewardsOf && !rewardsOf->shownRewards().empty()) {
+        rewards_ = view->container().add(
+            make<GameTableView>(TableOptions{.frame = {{}, {size.width - 50, GoodsCell::side}},
+                                             .notifyForIndex = [this](int, int current) { onRewardTapped(current); }}));
+        const std::vector<CommonGoodsInfo>& shown = rewardsOf->shownRewards();
+        for (int index = 0; index < static_cast<int>(shown.size()); ++index) {
+            auto* icon = make<GoodsCell>(GoodsLook::of(shown[index]));
+            rewards_->add(icon, {.at = {static_cast<float>(index) * GoodsCell::side, 0}, .z = index, .tag = index});
+        }
+        label->setPosition({0, GoodsCell::side});
+        height += GoodsCell::side;
+    }
+    view->setContentSize({size.width, std::max(height, size.height)});
+    if (height < size.height) {
+        for (Node* child : view->container().children())
+            child->setPosition(child->position() + Point{0, size.height - height});
+    }
+    view->scrollToTop();
+    return view;
+}
+
+void GameAdventureHelper::switchPanelWithIndex() {
+    content_->removeChildren();
+    content_->add(getSkScale9Tile(npic(1623), content_->size()), {.z = -1});
+    go_ = nullptr;
+    rewards_ = nullptr;
+    static const AdventureTaskInfo none;
+    const AdventureTaskInfo* found = getTaskInfoWithIndex(curSelType_);
+    const AdventureTaskInfo& task = found ? *found : none;
+    const Size box = content_->size();
+
+    float top = box.height - 4;
+    const auto section = [&](int heading, float height, float width, std::string_view text, bool rewards) {
+        if (Sprite* title = getSprite(npic(heading))) {
+            content_->add(title, {.at = {8 + title->width() / 2, top - title->height() / 2}});
+            top -= title->height();
+        }
+        Node* textBox = makeTextBox({width, height}, text, rewards ? &task : nullptr);
+        content_->add(textBox, {.at = {10, top - height}});
+        top -= height + 4;
+        return textBox;
+    };
+    section(1191, 44, box.width - 30, task.text1, false);
+    if (Node* line = makeDivider(box.width - 20)) content_->add(line, {.at = {box.width / 2, top}});
+    Node* second = section(1192, 40, box.width - 40, task.text2.empty() ? task.text3 : task.text2, false);
+    go_ = getButton({.normal = pic(1226), .onClick = [this] { quickGoToNPC(); }});
+    content_->add(go_, {.at = {box.width - 20, second->position().y + 20}});
+    if (Node* line = makeDivider(box.width - 20)) content_->add(line, {.at = {box.width / 2, top}});
+    section(1190, 60, box.width - 90, task.text4, true);
+
+    for (int tag : {levelUpTag, finishTag}) {
+        SkButton* vip =
+            getButton({.normal = pic(1239), .caption = pic(tag == levelUpTag ? 5215 : 5218), .onClick = [this, tag] {
+                           onSelectBtnItemCallBack(tag);
+                       }});
+        const float y = 100 - static_cast<float>(tag - levelUpTag) * (vip->height() + 15);
+        content_->add(vip, {.at = {box.width - vip->width() / 2 - 6, y}, .z = 10 + tag, .tag = tag});
+        vip->setVisible(tag == levelUpTag ? task.vipFlag1 != 0 : task.vipFlag2 != 0 && task.taskState != 0);
+    }
+
+    std::vector<SkButton*> row;
+    if (task.taskState == 1 || task.taskState == 2) {
+        SkButton* report = makeFacedButton(1145, 1196, 1146, 1197, 1295, 1961, [this] { onSelectBtnItemCallBack(0); });
+        report->setTag(reportTag);
+        report->setDisable(task.taskState == 2);
+        SkButton* go = makeFacedButton(1151, 1194, 1152, 1195, 1295, 1194, [this] { onSelectBtnItemCallBack(1); });
+        go->setTag(goTag);
+        row = {report, go};
+    } else {
+        SkButton* accept = makeFacedButton(1145, 1457, 1146, 1458, 0, 0, [this] { onSelectBtnItemCallBack(2); });
+        accept->setTag(acceptTag);
+        row = {accept};
+    }
+    const float gap = box.width / static_cast<float>(row.size() + 1);
+    for (size_t index = 0; index < row.size(); ++index) {
+        const int tag = row[index]->tag();
+        content_->add(row[index], {.at = {gap * static_cast<float>(index + 1), 20}, .z = 10 + tag, .tag = tag});
+    }
+}
+
+SkButton* GameAdventureHelper::button(int tag) const {
+    return content_ ? content_->childAs<SkButton>(tag) : nullptr;
+}
+
+void GameAdventureHelper::onGetActiveViewCallBack(BuffPacket& packet) {
+    for (AdventureTaskInfo& task : readList(packet, packet.ReadInt8(), AdventureTaskInfo::read)) {
+        tasks_.push_back(std::move(task));
+    }
+    switchPanelWithIndex();
+}
+
+void GameAdventureHelper::onSelectBtnItemCallBack(int tag) {
+    const AdventureTaskInfo* task = getTaskInfoWithIndex(curSelType_);
+    if (!task) return;
+    const int32_t id = task->taskId;
+    switch (tag) {
+        case reportTag:
+            askAndWait(questCommand::report, 0, id);
+            close();
+            break;
+        case goTag:
+            askAndWait(questCommand::go, 0, id, 1);
+            markAcceptedQuest(id);
+            close();
+            break;
+        case acceptTag: askAndWait(questCommand::accept, 0, id, 1, 0); break;
+        case levelUpTag: askAndWait(questCommand::levelUp, 0, id); break;
+        case finishTag: askAndWait(questCommand::handIn, id, 0, id, 1); break;
+        default: break;
+    }
+}
+
+void GameAdventureHelper::quickGoToNPC() {
+    const AdventureTaskInfo* task = getTaskInfoWithIndex(curSelType_);
+    GameWorld* world = liveWorld();
+    if (!task || (world && world->transfer())) return;
+    if (world) world->stop_FindPoint();
+    askAndWait(questCommand::go, 1, task->taskId, 1);
+}
+
+void GameAdventureHelper::onRewardTapped(int index) {
+    // The first tab would list the daily must-do rows, which no reply fills: a tap there has nothing to show.
+    if (curSelType_ == 0) return;
+    const AdventureTaskInfo* task = getTaskInfoWithIndex(curSelType_);
+    if (!task) return;
+    const std::vector<CommonGoodsInfo>& shown = task->shownRewards();
+    if (index < 0 || index >= static_cast<int>(shown.size()) || !shown[index].isItem()) return;
+    askItemDetails(shown[index]);
+}
+
+void GameAdventureHelper::onGetTaskAcceptCallBack(BuffPacket& packet) {
+    packet.ReadInt16();
+    const int16_t id = packet.ReadInt16();
+    playQuestCheer(QuestCheer::accepted, windowSize().center() + Point{0, 100}, 0);
+    markAcceptedQuest(id);
+}
+
+void GameAdventureHelper::onGetTaskPostCallBack(BuffPacket& packet) {
+    if (packet.ReadInt8() == 0) return;
+    unmarkAcceptedQuest(true);
+    playQuestCheer(QuestCheer::finished, ownRoleInWorld(), 1);
+    close();
+}
+
+}  // namespace nimbo

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GameTableView;
+class SkButton;
+class TabBar;
+class WindowFrame;
+
+/// One adventure: a task of a kind, with its texts and its rewards.
+struct AdventureTaskInfo {
+    int8_t taskType = 0;
+    int32_t taskId = 0;
+    int8_t vipFlag1 = 0;  ///< The reward may be raised.
+    int8_t vipFlag2 = 0;  ///< A task taken may be finished at once.
+    std::string taskName;
+    int8_t taskState = 0;  ///< 0 to take; 1 taken; 2 taken and not to be reported yet.
+    std::string text1;
+    std::string text2;
+    std::string text3;  ///< Shown where `text2` is empty.
+    std::string text4;
+    std::array<std::vector<CommonGoodsInfo>, 3> rewards;
+
+    /// The first list of rewards that has any.
+    const std::vector<CommonGoodsInfo>& shownRewards() const;
+
+    static AdventureTaskInfo read(BuffPacket& packet);
+};
+
+/// The adventure helper: one tab for each kind of adventure the player's level opens, each with its task's texts,
+/// rewards and what can be done about it.
+class GameAdventureHelper : public Window {
+public:
+    static constexpr Size frameSize{420, 300};
+    enum ButtonTag { reportTag = 0, goTag = 1, acceptTag = 2, levelUpTag = 3, finishTag = 4 };
+
+    GameAdventureHelper();
+
+    void gameInit() override;
+
+    int curSelType() const { return curSelType_; }
+    const std::vector<AdventureTaskInfo>& tasks() const { return tasks_; }
+    /// The task of a tab: the first of its kind.
+    const AdventureTaskInfo* getTaskInfoWithIndex(int tab) const;
+    TabBar* tabs() const { return tabs_; }
+    SkButton* button(int tag) const;
+    SkButton* goButton() const { return go_; }
+    GameTableView* rewardList() const { return rewards_; }
+
+    void onSelectSignCallback(int tab);
+    void onSelectBtnItemCallBack(int tag);
+    void quickGoToNPC();
+    void onRewardTapped(int index);
+
+private:
+    void onGetActiveViewCallBack(BuffPacket& packet);
+    void onGetTaskAcceptCallBack(BuffPacket& packet);
+    void onGetTaskPostCallBack(BuffPacket& packet);
+    void switchPanelWithIndex();
+    Node* makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf);
+
+    int curSelType_ = 0;
+    std::vector<AdventureTaskInfo> tasks_;
+    WindowFrame* frame_ = nullptr;
+    TabBar* tabs_ = nullptr;
+    Node* content_ = nullptr;
+    SkButton* go_ = nullptr;
+    GameTableView* rewards_ = nullptr;
+};
+
+}  // namespace nimbo
