@@ -13,6 +13,7 @@
 #include "core/GameManage.h"
 #include "core/net/PublicMsgHandler.h"
 #include "dungeons/exit/GameDuplicateExit.h"
+#include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/result/GameDuplicateScore.h"
 #include "engine/services/Audio.h"
 #include "hud/FeatureIcons.h"
@@ -86,6 +87,7 @@ void registerDungeonWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add<GameDuplicateExit>(WindowId::duplicateExit);
     windows.add<GameDuplicateScore>(WindowId::duplicateScore);
+    windows.add<GameMultiDuplicate>(WindowId::multiDuplicate);
 }
 
 void registerHudWindows() {

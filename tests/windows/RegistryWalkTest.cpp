@@ -160,6 +160,11 @@ Fields dungeonRun() {
         .i16(0);
 }
 
+/// Two team dungeons on offer.
+Fields teamDungeons() {
+    return Fields().i8(2).i32(1).str("幽影洞").i8(0).i32(2).str("石魔窟").i8(0);
+}
+
 /// A team of two has cleared a dungeon.
 Fields teamResult() {
     Fields fields = Fields().i8(1).i16(4).i32(5200).i8(0).i32(125).i8(2).i32(300).i32(900).i8(2);
@@ -229,6 +234,7 @@ const std::vector<WindowRow>& windowRows() {
         {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
         {WindowId::chat, {}},
         {WindowId::duplicateExit, {{.id = msg::teamInfo, .payload = dungeonRun().bytes()}}},
+        {WindowId::multiDuplicate, {{.id = msg::teamDungeonList, .payload = teamDungeons().bytes()}}},
         {.id = WindowId::duplicateScore,
          .samples = {{.id = msg::dungeonStatistics, .payload = teamResult().bytes()}},
          .idleSpot = {470, 160}},

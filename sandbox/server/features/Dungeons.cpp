@@ -80,7 +80,94 @@ void watchRun(Session& session, float) {
     session.push(statistics, result(session));
 }
 
+// The lobby. The town's walkers have signed up a team of their own.
+
+constexpr int teamList = 1711, teamView = 1712, signUp = 1713, quit = 1714, enter = 1715, join = 1716, autoJoin = 1717,
+              invite = 1719, detail = 1763, leaveTeam = 1461, disband = 1465;
+constexpr int32_t shadowCave = 1;
+
+/// The player's own team, and whether he has joined the walkers'.
+struct TeamDesk {
+    bool leads = false;
+    bool joined = false;
+};
+
+Fields member(int32_t id, std::string_view name, int level, bool leader) {
+    return Fields().i32(id).str(name).i8(0).i8(0).i8(level).i8(0).i8(leader ? 1 : 0);
+}
+
+Fields walkersTeam(Session& session, bool withPlayer) {
+    const Role& role = session.state<Role>();
+    Fields team = Fields().i8(withPlayer ? 3 : 2);
+    team.add(member(9002, "小法师", 24, true)).add(member(9001, "流浪剑客", 22, false));
+    if (withPlayer) team.add(member(role.playerId, role.name, 30, false));
+    return team;
+}
+
+Fields teamsOf(Session& session) {
+    const Role& role = session.state<Role>();
+    const TeamDesk& desk = session.state<TeamDesk>();
+    Fields fields = Fields().i8(desk.leads ? 2 : 1);
+    fields.add(walkersTeam(session, desk.joined)).i8(0);
+    if (desk.leads) fields.i8(1).add(member(role.playerId, role.name, 30, true)).i8(0);
+    return fields.i8(1).i8(desk.joined ? 1 : 0).i8(desk.leads ? 1 : 0);
+}
+
+void installLobby(Handlers& on) {
+    on.message(teamList, [](Session& session, FieldReader&) {
+        session.reply(Fields().i8(1).i32(shadowCave).str("<html><t>幽影洞<t/><c>80,29,12<c/><html/>").i8(0));
+    });
+    on.message(teamView, [](Session& session, FieldReader&) { session.reply(teamsOf(session)); });
+    on.message(signUp, [](Session& session, FieldReader&) {
+        TeamDesk& desk = session.state<TeamDesk>();
+        const Role& role = session.state<Role>();
+        desk.leads = !desk.joined;
+        session.reply(Fields().i8(1).add(member(role.playerId, role.name, 30, true)));
+        session.push(teamView, teamsOf(session));
+    });
+    on.message(quit, [](Session& session, FieldReader&) {
+        session.state<TeamDesk>().leads = false;
+        session.reply();
+        session.push(teamView, teamsOf(session));
+    });
+    on.command(disband, [](Session& session, const Command&) {
+        session.state<TeamDesk>().leads = false;
+        session.push(teamView, teamsOf(session));
+    });
+    const auto joinWalkers = [](Session& session) {
+        TeamDesk& desk = session.state<TeamDesk>();
+        if (desk.leads) return;
+        desk.joined = true;
+        session.push(join, walkersTeam(session, true).i8(1).i8(0));
+    };
+    on.command(join, [joinWalkers](Session& session, const Command&) { joinWalkers(session); });
+    on.message(autoJoin, [joinWalkers](Session& session, FieldReader&) {
+        session.reply();
+        joinWalkers(session);
+    });
+    on.command(leaveTeam, [](Session& session, const Command&) {
+        session.state<TeamDesk>().joined = false;
+        session.push(teamView, teamsOf(session));
+    });
+    on.ignore(invite);
+    on.command(enter, [](Session& session, const Command&) {
+        const TeamDesk& desk = session.state<TeamDesk>();
+        if (!desk.leads && !desk.joined) return session.push(1102, requestError(enter, "请先创建或加入队伍"));
+        session.reply();
+        moveTo(session, dungeonMap, 4);
+    });
+    on.message(detail, [](Session& session, FieldReader& in) {
+        Fields fields = Fields().i32(in.i32()).str("<html><t>幽影洞 (20级)<t/><c>255,255,13<c/><html/>");
+        fields.str("洞穴深处的石魔像守护着宝藏，击败它即可通关。").i8(3);
+        fields.i32(501).str("回春丹").i16(380).i8(1).i8(0).i16(0);
+        fields.i32(903).str("幽影披风").i16(340).i8(3).i8(0).i16(0);
+        fields.i32(904).str("石魔之心").i16(60).i8(4).i8(0).i16(0);
+        session.reply(fields);
+    });
+}
+
 const Feature dungeons([](Handlers& on) {
+    installLobby(on);
     on.message(runInfo, [](Session& session, FieldReader&) { session.reply(runSoFar(session)); });
     on.command(leave, [](Session& session, const Command&) {
         if (session.state<Whereabouts>().mapId == dungeonMap) moveTo(session, fieldMap, 13);

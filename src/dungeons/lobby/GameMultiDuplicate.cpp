@@ -1,0 +1,466 @@
+#include "dungeons/lobby/GameMultiDuplicate.h"
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/texts/DungeonTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "dungeons/lobby/GameMultiDuplicateExt.h"
+#include "engine/scene/Stage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int leaveTeam = 1461, removeMember = 1463, disband = 1465, enterDungeon = 1715;
+constexpr Size frameSize{480, 300};
+constexpr float frameDrop = 10;
+constexpr Size panelSize{150, 234};
+constexpr float panelLefts[] = {4, 158, 312};
+constexpr int headerCaptions[] = {1671, 1672, 1673};
+constexpr int rowsPerPage = 4;
+constexpr Size stripSize{300, 38};
+constexpr int popupTag = 2, popupZ = 2;
+constexpr Rgb rowText{80, 29, 12};
+constexpr int rowPicture = 1674, selectedRowPicture = 1675;
+
+enum Column { dungeonPanel, teamPanel, memberPanel };
+
+struct ButtonLook {
+    int normalFace;
+    int pressedFace;
+};
+
+ButtonLook lookOf(GameMultiDuplicate::Button button) {
+    using enum GameMultiDuplicate::Button;
+    switch (button) {
+        case create: return {1676, 1677};
+        case autoJoin: return {1678, 1679};
+        case join: return {1707, 1708};
+        case enterAlone: return {1695, 1696};
+        case enterTogether: return {1697, 1698};
+        case quit: return {1680, 1681};
+        case invite: return {1701, 1702};
+        case signUp: return {1705, 1706};
+        case leave: return {1699, 1700};
+    }
+    return {0, 0};
+}
+
+std::pair<int, int> backgroundOf(GameMultiDuplicate::Button button) {
+    using enum GameMultiDuplicate::Button;
+    if (button == leave || button == quit) return {1145, 1146};
+    if (button == join || button == autoJoin || button == invite || button == signUp) return {1149, 1150};
+    return {1151, 1152};
+}
+
+SkLabelExtHTML* rowLabel(std::string_view markup, Rgb colour = rowText) {
+    return make<SkLabelExtHTML>(markup, RichTextStyle{.size = 10, .color = colour});
+}
+
+/// A row's ground, which shows whether it is selected, and a node of the cell's size round it.
+Node* makeRow(Size cell) {
+    auto* row = make<Node>();
+    row->setSize(cell);
+    row->add(getSprite(npic(rowPicture)), {.at = cell.center(), .anchor = anchor::center, .tag = 0});
+    return row;
+}
+
+void markSelected(Node* row, bool selected) {
+    auto* ground = row ? dynamic_cast<Sprite*>(row->child(0)) : nullptr;
+    if (!ground) return;
+    if (TexturePtr texture = getTexture(npic(selected ? selectedRowPicture : rowPicture))) ground->setTexture(texture);
+}
+
+/// Places a label by its left edge and middle.
+void placeLeftMiddle(Node* label, Point at) {
+    if (label) label->setPosition({at.x, at.y - label->height() / 2});
+}
+
+int32_t ownId() {
+    return GameData::getInstance().playerID;
+}
+
+/// The page indicator of a paged list: one track, a thumb for each page.
+ScrollIndicator* addIndicator(Node& panel, int pages) {
+    auto* indicator = panel.add(make<ScrollIndicator>(panel.height() - 30), {.at = {panel.width() - 6, 8}, .z = 2});
+    indicator->show(static_cast<float>(pages), 0);
+    return indicator;
+}
+
+}  // namespace
+
+GameMultiDuplicate::GameMultiDuplicate() {
+    onReply(msg::teamDungeonList, &GameMultiDuplicate::onGetDuplicateViewCallBack);
+    onReply(msg::teamDungeonView, &GameMultiDuplicate::onGetDuplicateTeamViewCallBack);
+    onReply(msg::teamDungeonSignUp, &GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack);
+    onReply(msg::teamDungeonQuit, [](BuffPacket&) {});
+    onReply(enterDungeon, [](BuffPacket&) {});
+    onReply(msg::teamJoin, &GameMultiDuplicate::onGetDuplicateTeamJoinCallBack);
+    onReply(msg::teamAutoJoin, [](BuffPacket&) {});
+}
+
+void GameMultiDuplicate::gameInit() {
+    const Size screen = windowSize();
+    frame_ =
+        add(make<WindowFrame>(FrameOptions{.size = frameSize, .title = npic(1670), .onClose = [this] { close(); }}),
+            {.at = {screen.width / 2, screen.height / 2 - frameDrop}});
+    content_ = frame_->add(make<Node>(), {.at = {7, 7}, .z = 2, .tag = 2});
+    content_->setSize({frameSize.width - 14, frameSize.height - 24});
+    state_ = updateTeamState(state_, false, false, 2);
+    makeTeamBasicPanel();
+}
+
+void GameMultiDuplicate::makeTeamBasicPanel() {
+    for (int panel = dungeonPanel; panel <= memberPanel; ++panel) {
+        Node* ground = content_->add(
+            makePanel(Panel::content, panelSize),
+            {.at = Point{panelLefts[panel], content_->height() - 4 - panelSize.height} + panelSize.center(),
+             .z = panel,
+             .tag = panel});
+        auto* holder = ground->add(make<Node>(), {.z = 1});
+        holder->setSize(panelSize);
+        panels_[panel] = holder;
+        if (Sprite* header = holder->add(getSprite(npic(1669)), {.z = 3})) {
+            header->setPosition({panelSize.width / 2, panelSize.height - header->height() / 2});
+            addCentered(header, getSprite(npic(headerCaptions[panel])));
+        }
+    }
+    strip_ = content_->add(make<Node>(), {.z = 3, .tag = 3});
+    strip_->setSize(stripSize);
+    updateBtnState();
+    detail_ = content_->add(getButton({.normal = npic(1151),
+                                       .pressed = npic(1152),
+                                       .caption = npic(1684),
+                                       .onClick = [this] { onGetDuplicateDetailInfoCallBack(); }}),
+                            {.z = 4, .tag = 4});
+    detail_->setPosition({content_->width() - detail_->width() / 2 - 30, 20});
+    detail_->setVisible(false);
+}
+
+// Replies.
+
+void GameMultiDuplicate::onGetDuplicateViewCallBack(BuffPacket& packet) {
+    // A list sent again is the whole list.
+    duplicates_ = readList(packet, packet.ReadInt8(), DuplicateInfo::read);
+    makeDuplicateTablePanel();
+}
+
+void GameMultiDuplicate::onGetDuplicateTeamViewCallBack(BuffPacket& packet) {
+    cleanTeamTable();
+    cleanMemberTable();
+    teams_ = readList(packet, packet.ReadInt8(), DuplicateTeamMapInfo::read);
+    const int8_t phase = packet.ReadInt8();
+    const bool memberFlag = packet.ReadInt8() != 0;
+    const bool leaderFlag = packet.ReadInt8() != 0;
+    state_ = updateTeamState(state_, memberFlag, leaderFlag, phase);
+    makeTeamTablePanel();
+    updateBtnState();
+    GameGc::disappear();
+}
+
+void GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack(BuffPacket& packet) {
+    readMembers(packet, joinedMembers_);
+}
+
+void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
+    joinedMembers_.clear();
+    cleanMemberTable();
+    readMembers(packet, joinedMembers_);
+    int32_t leader = 0;
+    for (const auto& [id, member] : joinedMembers_) {
+        if (member.isLeader) leader = id;
+    }
+    const bool inSelected = preTeamSelect_ >= 0 && preTeamSelect_ < std::ssize(teams_) &&
+                            isInTeam(teams_[static_cast<size_t>(preTeamSelect_)].members, ownId());
+    if (teamList_ && inSelected) makeTeamMemberTablePanel(joinedMembers_);
+
+    for (int index = 0; index < std::ssize(teams_); ++index) {
+        DuplicateTeamMapInfo& team = teams_[static_cast<size_t>(index)];
+        if (!team.members.contains(leader)) continue;
+        team.members = joinedMembers_;
+        if (Node* row = teamList_ ? teamList_->cell(index) : nullptr) {
+            if (auto* count = row->childAs<SkLabelExtHTML>(1)) {
+                count->setStringColor(color::white);
+                count->setString(text::fill(text::teamHeadCount, std::ssize(joinedMembers_)));
+            }
+            if (auto* status = row->childAs<SkLabelExtHTML>(3)) {
+                status->setStringColor(color::white);
+                status->setString(text::teamJoined);
+            }
+        }
+        break;
+    }
+    const bool memberFlag = packet.ReadInt8() != 0;
+    const bool leaderFlag = packet.ReadInt8() != 0;
+    state_ = updateTeamState(state_, memberFlag, leaderFlag, 1);
+    updateBtnState();
+}
+
+// Lists.
+
+void GameMultiDuplicate::makeDuplicateTablePanel() {
+    Node& panel = *panels_[dungeonPanel];
+    discard(dungeonList_);
+    panel.removeTagged(2);
+    preDuplicateSelect_ = -1;
+    const Size cell{panelSize.width - 8, (panelSize.height - 25) / rowsPerPage - 1};
+    dungeonList_ = panel.add(make<PagedGrid>(PagedGridOptions{.columns = 1,
+                                                              .rows = rowsPerPage,
+                                                              .cell = cell,
+                                                              .gap = {0, 1},
+                                                              .onTap = [this](int row) { onSelectDungeon(row); }}),
+                             {.at = {2, 3}, .z = 1, .tag = 1});
+    std::vector<Node*> rows;
+    for (const DuplicateInfo& dungeon : duplicates_) {
+        Node* row = makeRow(cell);
+        row->add(rowLabel(dungeon.name), {.at = cell.center(), .anchor = anchor::center, .z = 1});
+        rows.push_back(row);
+    }
+    dungeonList_->setCells(rows);
+    if (dungeonList_->pageCount() > 1) {
+        ScrollIndicator* indicator = addIndicator(panel, dungeonList_->pageCount());
+        indicator->setTag(2);
+    }
+}
+
+Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int index) {
+    const Size cell{panelSize.width - 10, (panelSize.height - 25) / rowsPerPage - 2};
+    Node* row = makeRow(cell);
+    row->setTag(index);
+    const bool joined = isInTeam(team.members, ownId());
+    const int32_t leader = getTeamLeaderPlayerId(team.members);
+    const std::string leaderName = leader ? team.members.at(leader).playerName : std::string();
+    placeLeftMiddle(row->add(rowLabel(text::fill(text::teamHeadCount, std::ssize(team.members))), {.z = 1, .tag = 1}),
+                    {16, cell.height - 12});
+    auto* name = row->add(rowLabel(leaderName), {.z = 1, .tag = 2});
+    placeLeftMiddle(name, {16, name->height() / 2 + 10});
+    placeLeftMiddle(row->add(rowLabel(joined ? text::teamJoined : text::teamNotJoined,
+                                      joined ? Rgb{0, 255, 0} : Rgb{166, 166, 166}),
+                             {.z = 1, .tag = 3}),
+                    {90, cell.height / 2});
+    return row;
+}
+
+void GameMultiDuplicate::makeTeamTablePanel() {
+    Node& panel = *panels_[teamPanel];
+    const Size cell{panelSize.width - 10, (panelSize.height - 25) / rowsPerPage - 2};
+    teamList_ = panel.add(make<PagedGrid>(PagedGridOptions{.columns = 1,
+                                                           .rows = rowsPerPage,
+                                                           .cell = cell,
+                                                           .gap = {0, 2},
+                                                           .onTap = [this](int row) { onSelectTeam(row); }}),
+                          {.at = {3, 3}, .z = 1, .tag = 1});
+    std::vector<Node*> rows;
+    for (int index = 0; index < std::ssize(teams_); ++index) {
+        rows.push_back(makeTeamRow(teams_[static_cast<size_t>(index)], index));
+    }
+    teamList_->setCells(rows);
+    if (teamList_->pageCount() > 1) addIndicator(panel, teamList_->pageCount())->setTag(2);
+}
+
+void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
+    Node& panel = *panels_[memberPanel];
+    cleanMemberTable();
+    const Size size{panelSize.width - 10, panelSize.height - 25};
+    memberList_ = panel.add(make<ScrollList>(ScrollListOptions{.size = size, .indicator = false}),
+                            {.at = {3, 3}, .z = 1, .tag = 1});
+    std::vector<const DuplicateTeamInfo*> order;
+    for (const auto& [id, member] : members) {
+        if (member.isLeader) order.insert(order.begin(), &member);
+    }
+    for (const auto& [id, member] : members) {
+        if (!member.isLeader) order.push_back(&member);
+    }
+    const bool mayRemove = state_ == TeamState::leading && isInTeam(members, ownId());
+    std::vector<Node*> rows;
+    for (const DuplicateTeamInfo* member : order) {
+        const Size cell{size.width, 50};
+        Node* row = makeRow(cell);
+        placeLeftMiddle(row->add(rowLabel(text::fill(text::teamMemberLevel, member->level)), {.z = 1, .tag = 0}),
+                        {15, cell.height - 15});
+        auto* name = row->add(rowLabel(member->playerName), {.z = 1, .tag = 1});
+        placeLeftMiddle(name, {15, name->height() / 2 + 8});
+        placeLeftMiddle(row->add(rowLabel(member->isLeader ? text::teamLeader : text::teamMember), {.z = 1, .tag = 2}),
+                        {55, cell.height - 15});
+        if (mayRemove) {
+            const bool own = member->isLeader;
+            const int32_t player = member->playerId;
+            auto* button = getButton({.normal = npic(1145),
+                                      .pressed = npic(1146),
+                                      .caption = npic(own ? 1682 : 1703),
+                                      .pressedCaption = npic(own ? 1683 : 1704),
+                                      .onClick = [this, own, player] {
+                                          if (state_ != TeamState::leading || !dungeonSelected()) return;
+                                          own ? GameApp::sendCommand(disband, 1, dungeonId())
+                                              : GameApp::sendCommand(removeMember, 0, player, 1, dungeonId());
+                                      }});
+            row->add(button, {.at = {110, cell.height / 2}, .z = 2, .tag = 3});
+        }
+        rows.push_back(row);
+    }
+    memberList_->setRows(rows);
+}
+
+void GameMultiDuplicate::cleanTeamTable() {
+    discard(teamList_);
+    panels_[teamPanel]->removeTagged(2);
+    preTeamSelect_ = -1;
+}
+
+void GameMultiDuplicate::cleanMemberTable() {
+    discard(memberList_);
+}
+
+// Taps.
+
+void GameMultiDuplicate::onSelectDungeon(int index) {
+    if (index < 0 || index >= std::ssize(duplicates_)) return;
+    if (index != preDuplicateSelect_) {
+        markSelected(dungeonList_->cell(preDuplicateSelect_), false);
+        markSelected(dungeonList_->cell(index), true);
+    }
+    preDuplicateSelect_ = index;
+    GameGc::show(msg::teamDungeonView);
+    GameApp::send_Duplicate_TeamView(dungeonId());
+    detail_->setVisible(true);
+}
+
+void GameMultiDuplicate::onSelectTeam(int index) {
+    if (index < 0 || index >= std::ssize(teams_)) return;
+    cleanMemberTable();
+    if (index != preTeamSelect_) {
+        markSelected(teamList_->cell(preTeamSelect_), false);
+        markSelected(teamList_->cell(index), true);
+        showJoinButton();
+    }
+    preTeamSelect_ = index;
+    makeTeamMemberTablePanel(teams_[static_cast<size_t>(index)].members);
+}
+
+void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
+    removeTagged(popupTag);
+    auto* popup = add(make<GameMultiDuplicateExt>(), {.z = popupZ, .tag = popupTag});
+    popup->gameInit();
+    if (!dungeonSelected()) return;
+    GameGc::show(msg::teamDungeonDetail);
+    GameApp::send_Duplicate_TeamDetailInfo(dungeonId());
+}
+
+bool GameMultiDuplicate::dungeonSelected() const {
+    return preDuplicateSelect_ >= 0 && preDuplicateSelect_ < std::ssize(duplicates_);
+}
+
+int32_t GameMultiDuplicate::dungeonId() const {
+    return dungeonSelected() ? duplicates_[static_cast<size_t>(preDuplicateSelect_)].id : 0;
+}
+
+int32_t GameMultiDuplicate::ownTeamSize() const {
+    for (const DuplicateTeamMapInfo& team : teams_) {
+        if (isInTeam(team.members, ownId())) return static_cast<int32_t>(team.members.size());
+    }
+    return 0;
+}
+
+// The strip.
+
+std::vector<SkButton*> GameMultiDuplicate::stripButtons() const {
+    std::vector<SkButton*> buttons;
+    for (const auto& child : strip_->children()) {
+        if (auto* button = dynamic_cast<SkButton*>(child.get())) buttons.push_back(button);
+    }
+    std::ranges::sort(buttons, {}, [](const SkButton* button) { return button->position().x; });
+    return buttons;
+}
+
+void GameMultiDuplicate::updateBtnState() {
+    std::vector<Button> ids;
+    switch (state_) {
+        case TeamState::none: break;
+        case TeamState::free: ids = {create, joinOffered_ ? join : autoJoin}; break;
+        case TeamState::leading: ids = {ownTeamSize() < 2 ? enterAlone : enterTogether, quit, invite}; break;
+        case TeamState::leadingToSignUp: ids = {signUp}; break;
+        case TeamState::member:
+        case TeamState::memberToSignUp: ids = {leave}; break;
+    }
+    joinOffered_ = false;
+    strip_->removeChildren();
+    std::vector<SkButton*> buttons;
+    for (Button id : ids) {
+        const ButtonLook look = lookOf(id);
+        const auto [normal, pressed] = backgroundOf(id);
+        buttons.push_back(getButton({.normal = npic(normal),
+                                     .pressed = npic(pressed),
+                                     .caption = npic(look.normalFace),
+                                     .pressedCaption = npic(look.pressedFace),
+                                     .onClick = [this, id] { onSelectBtnItemCallBack(id); }}));
+    }
+    const float width = buttons.empty() ? 0 : buttons.front()->width();
+    const float gap = (stripSize.width - std::ssize(buttons) * width) / (std::ssize(buttons) + 1);
+    for (int index = 0; index < std::ssize(buttons); ++index) {
+        strip_->add(buttons[static_cast<size_t>(index)],
+                    {.at = {gap + width / 2 + index * (width + gap), stripSize.height / 2 + 3},
+                     .z = static_cast<int>(ids[static_cast<size_t>(index)]),
+                     .tag = static_cast<int>(ids[static_cast<size_t>(index)])});
+    }
+}
+
+void GameMultiDuplicate::showJoinButton() {
+    if (state_ != TeamState::free || !strip_->child(autoJoin)) return;
+    joinOffered_ = true;
+    updateBtnState();
+}
+
+void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
+    const bool dungeon = dungeonSelected();
+    switch (button) {
+        case create:
+        case signUp:
+            if (!dungeon) break;
+            GameGc::show(msg::teamDungeonSignUp);
+            GameApp::send_Duplicate_TeamSignUp(dungeonId());
+            break;
+        case join: {
+            if (!dungeon || preTeamSelect_ < 0 || preTeamSelect_ >= std::ssize(teams_)) break;
+            GameGc::show(msg::teamJoin);
+            GameApp::sendCommand(msg::teamJoin,
+                                 getTeamLeaderPlayerId(teams_[static_cast<size_t>(preTeamSelect_)].members));
+            break;
+        }
+        case autoJoin:
+            if (!dungeon) break;
+            GameGc::show(msg::teamAutoJoin);
+            GameApp::send_Duplicate_TeamAutoJoin(dungeonId());
+            break;
+        case leave:
+            if (dungeon) GameApp::sendCommand(leaveTeam, 1, dungeonId());
+            break;
+        case invite:
+            if (!dungeon) break;
+            GameGc::show(msg::teamInvite);
+            GameApp::send_Duplicate_TeamInvite(dungeonId());
+            break;
+        case quit:
+            if (!dungeon) break;
+            GameGc::show(msg::teamDungeonQuit);
+            GameApp::send_Duplicate_TeamQuit(dungeonId());
+            break;
+        case enterAlone:
+        case enterTogether:
+            if (!dungeon) break;
+            GameGc::show(enterDungeon);
+            GameApp::sendCommand(enterDungeon, dungeonId());
+            break;
+    }
+    updateBtnState();
+}
+
+}  // namespace nimbo

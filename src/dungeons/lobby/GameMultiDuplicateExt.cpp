@@ -1,0 +1,116 @@
+#include "dungeons/lobby/GameMultiDuplicateExt.h"
+
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "widgets/Pictures.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "windows/GoodsCell.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{230, 266};
+constexpr float listHeight = 110;
+constexpr int columns = 4;
+
+CommonGoodsInfo readReward(BuffPacket& packet) {
+    CommonGoodsInfo goods;
+    goods.id = packet.ReadInt32();
+    goods.name = packet.ReadString();
+    goods.icon = packet.ReadInt16();
+    goods.quality = packet.ReadInt8();
+    packet.ReadInt8();  // a variant that nothing shows
+    goods.effectId = packet.ReadInt16();
+    return goods;
+}
+
+GoodsCell* makeGoodsForm(const CommonGoodsInfo* goods) {
+    if (!goods) return make<GoodsCell>();
+    GoodsLook look{.picture = propsPicture(goods->icon), .quality = goods->quality, .effect = goods->effectId};
+    if (goods->count >= 2) look.number = goods->count;
+    return make<GoodsCell>(look);
+}
+
+}  // namespace
+
+MultiDuplicateExtInfo MultiDuplicateExtInfo::read(BuffPacket& packet) {
+    MultiDuplicateExtInfo info;
+    info.id = packet.ReadInt32();
+    info.title = packet.ReadString();
+    info.text = packet.ReadString();
+    info.rewards = readList(packet, packet.ReadInt8(), readReward);
+    return info;
+}
+
+GameMultiDuplicateExt::GameMultiDuplicateExt() {
+    makeModal(priority::dialog);
+    onReply(msg::teamDungeonDetail, &GameMultiDuplicateExt::onGetMultiDetailInfo);
+}
+
+void GameMultiDuplicateExt::gameInit() {
+    frame_ = add(make<WindowFrame>(
+                     FrameOptions{.size = frameSize, .priority = priority::dialog, .onClose = [this] { close(); }}),
+                 {.at = windowSize().center()});
+    frame_->add(getSkScale9Tile(npic(5140), frameSize), {.z = 1});
+    content_ = frame_->add(make<Node>(), {.z = 2, .tag = 1});
+    content_->setSize({frameSize.width, frameSize.height - 15});
+}
+
+void GameMultiDuplicateExt::onGetMultiDetailInfo(BuffPacket& packet) {
+    // Told again, the dungeon is told anew.
+    info_ = MultiDuplicateExtInfo::read(packet);
+    makeMultiDuplicateExtInfoPanel();
+}
+
+void GameMultiDuplicateExt::makeMultiDuplicateExtInfoPanel() {
+    content_->removeChildren();
+    const float width = content_->width(), height = content_->height();
+    float cursor = height;
+
+    if (Sprite* heading = content_->add(getSprite(npic(1685)), {.tag = 0})) {
+        heading->setPosition({heading->width() / 2 + 10, height - heading->height() / 2});
+        auto* title = content_->add(
+            make<SkLabelExtHTML>(info_->title, RichTextStyle{.size = 10, .wrap = {width - 60, 0}}), {.tag = 1});
+        title->setPosition({20 + heading->width() + 2, heading->position().y - title->height() / 2});
+        cursor -= heading->height();
+    }
+    if (Sprite* heading = content_->add(getSprite(npic(1686)), {.tag = 2})) {
+        heading->setPosition({heading->width() / 2 + 10, cursor - heading->height() / 2 - 2});
+        cursor -= heading->height() + 2;
+    }
+    auto* text =
+        content_->add(make<SkLabelExtHTML>(info_->text, RichTextStyle{.size = 10, .wrap = {200, 0}}), {.tag = 3});
+    text->setPosition({15, cursor - 2 - text->height()});
+    cursor = height / 2 + 20;
+    content_->add(makeDivider(width - 20), {.at = {width / 2, cursor}, .tag = 4});
+    if (Sprite* heading = content_->add(getSprite(npic(1687)), {.tag = 5})) {
+        heading->setPosition({heading->width() / 2 + 10, cursor - heading->height() / 2 - 2});
+        cursor -= heading->height() + 2;
+    }
+    content_->add(makePanel(Panel::inner, {width - 8, 118}), {.at = {width / 2, cursor - 61}, .tag = 6});
+    content_->add(makePanel(Panel::content, {width - 12, 114}), {.at = {width / 2, cursor - 61}, .z = 1, .tag = 7});
+
+    const float listWidth = width - 16, gap = (listWidth - columns * GoodsCell::side) / (columns + 1);
+    rewards_ = content_->add(
+        make<GameTableView>(TableOptions{.frame = {{}, {listWidth, listHeight}},
+                                         .priority = priority::dialog,
+                                         .notifyForIndex =
+                                             [this](int, int cell) {
+                                                 if (!info_ || cell < 0 || cell >= std::ssize(info_->rewards)) return;
+                                                 askItemDetails(info_->rewards[static_cast<size_t>(cell)]);
+                                             }}),
+        {.at = {8, cursor - 116}, .z = 2, .tag = 8});
+    for (int index = 0; index < rewardCells; ++index) {
+        const CommonGoodsInfo* goods =
+            index < std::ssize(info_->rewards) ? &info_->rewards[static_cast<size_t>(index)] : nullptr;
+        const Point corner{gap + (index % columns) * (GoodsCell::side + gap),
+                           listHeight - (index / columns + 1) * GoodsCell::side};
+        rewards_->add(makeGoodsForm(goods), {.at = corner, .tag = index});
+    }
+}
+
+}  // namespace nimbo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GameTableView;
+class WindowFrame;
+
+/// One team dungeon told at length.
+struct MultiDuplicateExtInfo {
+    int32_t id = 0;
+    std::string title;  ///< Mark-up.
+    std::string text;   ///< Mark-up.
+    std::vector<CommonGoodsInfo> rewards;
+
+    static MultiDuplicateExtInfo read(BuffPacket& packet);
+};
+
+/// The lobby's pop-up about one dungeon: its name line, its description and up to eight rewards, each of which opens
+/// the item's details. It takes every touch while open.
+class GameMultiDuplicateExt : public Window {
+public:
+    static constexpr int rewardCells = 8;
+
+    GameMultiDuplicateExt();
+
+    void gameInit() override;
+
+    const std::optional<MultiDuplicateExtInfo>& info() const { return info_; }
+    /// Null before the dungeon's account has come.
+    GameTableView* rewards() const { return rewards_; }
+
+private:
+    void onGetMultiDetailInfo(BuffPacket& packet);
+    void makeMultiDuplicateExtInfoPanel();
+
+    WindowFrame* frame_ = nullptr;
+    Node* content_ = nullptr;
+    GameTableView* rewards_ = nullptr;
+    std::optional<MultiDuplicateExtInfo> info_;
+};
+
+}  // namespace nimbo

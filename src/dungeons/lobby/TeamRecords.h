@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nimbo {
+
+class BuffPacket;
+
+/// A team dungeon on offer.
+struct DuplicateInfo {
+    int32_t id = 0;
+    std::string name;  ///< Mark-up.
+    int8_t flag = 0;
+
+    static DuplicateInfo read(BuffPacket& packet);
+};
+
+/// A member of a team.
+struct DuplicateTeamInfo {
+    int32_t playerId = 0;
+    std::string playerName;  ///< Mark-up.
+    uint8_t level = 0;
+    bool isLeader = false;
+
+    static DuplicateTeamInfo read(BuffPacket& packet);
+};
+
+/// By player id, lowest first.
+using TeamMembers = std::map<int32_t, DuplicateTeamInfo>;
+
+/// A signed-up team.
+struct DuplicateTeamMapInfo {
+    TeamMembers members;
+    int8_t flag = 0;
+
+    static DuplicateTeamMapInfo read(BuffPacket& packet);
+};
+
+/// Reads a count and that many members into the map; a member already there keeps his entry.
+void readMembers(BuffPacket& packet, TeamMembers& into);
+
+/// What the player may do in the lobby, which decides the buttons.
+enum class TeamState { none = 0, free = 1, leading = 2, leadingToSignUp = 3, member = 4, memberToSignUp = 5 };
+
+/// The state after a team view or a join: phase 2 shows nothing; otherwise the leader's flag, then the member's, by
+/// phase 1 or 0. A flag with another phase keeps the state.
+TeamState updateTeamState(TeamState now, bool memberFlag, bool leaderFlag, int phase);
+
+/// The first leader in id order, or 0.
+int32_t getTeamLeaderPlayerId(const TeamMembers& members);
+bool isInTeam(const TeamMembers& members, int32_t playerId);
+
+}  // namespace nimbo

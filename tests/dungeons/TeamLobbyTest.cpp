@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "core/wire/MessageIds.h"
+#include "dungeons/lobby/GameMultiDuplicate.h"
+#include "dungeons/lobby/GameMultiDuplicateExt.h"
+#include "support/game/GameTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Button = GameMultiDuplicate::Button;
+
+constexpr int32_t own = 7;
+
+Fields member(int32_t id, std::string_view name, bool leader) {
+    return Fields().i32(id).str(name).i8(0).i8(0).i8(30).i8(0).i8(leader ? 1 : 0);
+}
+
+Fields dungeons(int count) {
+    Fields fields = Fields().i8(count);
+    for (int index = 0; index < count; ++index) fields.i32(index + 1).str("幽影洞").i8(0);
+    return fields;
+}
+
+/// The walkers' team, and the player's own when he leads one.
+Fields teams(bool leads, int phase, bool memberFlag, bool leaderFlag) {
+    Fields fields = Fields().i8(leads ? 2 : 1);
+    fields.i8(2).add(member(9002, "小法师", true)).add(member(9001, "流浪剑客", false)).i8(0);
+    if (leads) fields.i8(1).add(member(own, "云游", true)).i8(0);
+    return fields.i8(phase).i8(memberFlag).i8(leaderFlag);
+}
+
+class TeamLobbyTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld();
+        lobby_ = dynamic_cast<GameMultiDuplicate*>(gotoMultiDuplicate());
+        ASSERT_NE(lobby_.get(), nullptr);
+        step();
+    }
+
+    GameMultiDuplicate& lobby() const { return *lobby_; }
+    std::vector<int> strip() const {
+        std::vector<int> tags;
+        for (SkButton* button : lobby().stripButtons()) tags.push_back(button->tag());
+        return tags;
+    }
+    void chooseDungeon() {
+        push(msg::teamDungeonList, dungeons(1));
+        tap(lobby().dungeonList()->cell(0));
+        EXPECT_THAT(takeSent(), ElementsAre(request(msg::teamDungeonView, Fields().i32(1))));
+    }
+
+    Weak<GameMultiDuplicate> lobby_;
+};
+
+TEST(TeamStateTest, PhaseTwoShowsNothingAndTheLeaderFlagWins) {
+    struct Case {
+        bool member, leader;
+        int phase;
+        TeamState from, to;
+    };
+    for (const Case& each : std::vector<Case>{
+             {false, false, 2, TeamState::leading, TeamState::none},
+             {true, true, 1, TeamState::free, TeamState::leading},
+             {false, true, 0, TeamState::free, TeamState::leadingToSignUp},
+             {true, false, 1, TeamState::free, TeamState::member},
+             {true, false, 0, TeamState::free, TeamState::memberToSignUp},
+             {false, false, 1, TeamState::leading, TeamState::free},
+             {true, false, 3, TeamState::leading, TeamState::leading},
+         }) {
+        EXPECT_EQ(updateTeamState(each.from, each.member, each.leader, each.phase), each.to)
+            << each.member << each.leader << each.phase;
+    }
+}
+
+TEST_F(TeamLobbyTest, ADungeonListSentAgainReplacesThePagesOfTheFirst) {
+    EXPECT_THAT(strip(), IsEmpty());
+    push(msg::teamDungeonList, dungeons(5));
+    EXPECT_EQ(lobby().dungeonList()->pageCount(), 2);
+    push(msg::teamDungeonList, dungeons(4));
+    EXPECT_EQ(lobby().dungeons().size(), 4u);
+    EXPECT_EQ(lobby().dungeonList()->pageCount(), 1);
+    EXPECT_FALSE(lobby().detailButton()->visible());
+}
+
+TEST_F(TeamLobbyTest, CreatesATeamLeadsItAndEntersTheDungeon) {
+    chooseDungeon();
+    EXPECT_TRUE(lobby().detailButton()->visible());
+    push(msg::teamDungeonView, teams(false, 1, false, false));
+    EXPECT_THAT(strip(), ElementsAre(Button::create, Button::autoJoin));
+
+    tap(lobby().stripButtons()[0]);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::teamDungeonSignUp, Fields().i32(1))));
+    push(msg::teamDungeonSignUp, Fields().i8(1).add(member(own, "云游", true)));
+    push(msg::teamDungeonView, teams(true, 1, false, true));
+    EXPECT_THAT(strip(), ElementsAre(Button::enterAlone, Button::quit, Button::invite));
+
+    // The leader looks at his own team: he may disband it.
+    tap(lobby().teamList()->cell(1));
+    ASSERT_NE(lobby().memberList(), nullptr);
+    Node* row = lobby().memberList()->row(0);
+    ASSERT_NE(row->child(3), nullptr);
+    tap(row->child(3));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11465&1&1")));
+    // But not another's.
+    tap(lobby().teamList()->cell(0));
+    EXPECT_EQ(lobby().memberList()->row(1)->child(3), nullptr);
+
+    wait(0.5f);
+    tap(lobby().stripButtons()[0]);
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11715&1")));
+}
+
+TEST_F(TeamLobbyTest, ATappedTeamTurnsAutoJoinIntoJoinUntilTheNextPress) {
+    chooseDungeon();
+    push(msg::teamDungeonView, teams(false, 1, false, false));
+    tap(lobby().teamList()->cell(0));
+    EXPECT_THAT(strip(), ElementsAre(Button::create, Button::join));
+    EXPECT_TRUE(showsText("流浪剑客", lobby().memberList()));
+
+    tap(lobby().stripButtons()[1]);
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11716&9002")));
+    EXPECT_THAT(strip(), ElementsAre(Button::create, Button::autoJoin));
+
+    Fields joined = Fields().i8(3).add(member(9002, "小法师", true)).add(member(9001, "流浪剑客", false));
+    push(msg::teamJoin, joined.add(member(own, "云游", false)).i8(1).i8(0));
+    EXPECT_EQ(lobby().teams()[0].members.size(), 3u);
+    EXPECT_TRUE(showsText("(3/5)", lobby().teamList()->cell(0)));
+    EXPECT_THAT(strip(), ElementsAre(Button::leave));
+}
+
+TEST_F(TeamLobbyTest, TheDetailPopUpTellsTheDungeonAnewAndOpensItsRewards) {
+    chooseDungeon();
+    push(msg::teamDungeonView, teams(false, 1, false, false));
+    tap(lobby().detailButton());
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::teamDungeonDetail, Fields().i32(1))));
+    auto* popup = findNode<GameMultiDuplicateExt>();
+    ASSERT_NE(popup, nullptr);
+    const auto detail = [](int rewards) {
+        Fields fields = Fields().i32(1).str("幽影洞").str("击败石魔像").i8(rewards);
+        for (int index = 0; index < rewards; ++index) fields.i32(500 + index).str("药").i16(380).i8(1).i8(0).i16(0);
+        return fields;
+    };
+    push(msg::teamDungeonDetail, detail(9));
+    EXPECT_EQ(popup->rewards()->children().size(), 8u);
+    push(msg::teamDungeonDetail, detail(2));
+    EXPECT_EQ(popup->info()->rewards.size(), 2u);
+
+    tap(popup->rewards()->child(1));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11378&4&0&501&0")));
+    GameGc::disappear();
+    tap(popup->rewards()->child(5));
+    EXPECT_THAT(takeSent(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace nimbo
