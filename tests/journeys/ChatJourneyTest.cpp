@@ -1,4 +1,5 @@
 #include "character/details/GameArticleInfo.h"
+#include "character/other/GameOtherRolePortrait.h"
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "hud/GameControlPanel.h"
@@ -61,7 +62,7 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     chat->editBox().setTextFieldString("快看" + chat->editBox().getTextFieldString());
     tap(chat->bar().child(4));
 
-    ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() == 1; }));
+    ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() >= 1; }));
     wait(0.5f);
     screenshot("chat-journey-line");
     Sprite* link = findSprite(propsPicture(icon), chat->list().row(0));
@@ -72,8 +73,20 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     screenshot("chat-journey-item-details");
     tap(findNode<WindowFrame>(findNode<GameArticleInfo>())->closeButton());
 
-    // The social windows and the sheets open whispers; here the chat window stands in for them.
-    auto* whisper = openPrivateChat(*chat, 9001, "流浪剑客", priority::dialog);
+    // A walker greets the line; his name opens his sheet, and the sheet a whisper to him.
+    ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() == 2; }));
+    Node* greeting = chat->list().row(1);
+    tap(greeting->toWorld({12, greeting->height() / 2}));
+    ASSERT_TRUE(waitInRealTime([] {
+        auto* sheet = findNode<GameOtherRolePortrait>();
+        return sheet && sheet->button(GameOtherRolePortrait::whisper);
+    }));
+    wait(0.5f);
+    screenshot("chat-journey-sheet");
+    tap(findNode<GameOtherRolePortrait>()->button(GameOtherRolePortrait::whisper));
+    auto* whisper = findNode<GamePrivateChat>();
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_EQ(whisper->targetId(), 9001);
     whisper->editBox().setTextFieldString("一起下副本吗");
     tap(whisper->controls().child(4));
     ASSERT_TRUE(appears("收到，一会儿组队下副本吧！"));

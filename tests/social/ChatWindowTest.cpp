@@ -172,6 +172,16 @@ TEST_F(ChatWindowTest, ATappedLinkSendsOnlyACommandOfItsOwnForm) {
     Node* row = chat().list().row(0);
     tap(row->toWorld({12, row->height() / 2}));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11716&1042")));
+
+    // A sender's name opens his sheet over the chat; a name without a player opens nothing.
+    for (const auto& [payload, sheets] : {std::pair{"0", 0}, std::pair{"1042", 1}}) {
+        chat().onGetChatInfo(
+            {line(1, "", fmt::format("<html><t>[铁山]<t/><u>1<u/><i>1206<i/><v>{}<v/><html/>", payload))});
+        Node* name = chat().list().row(0);
+        tap(name->toWorld({12, name->height() / 2}));
+        EXPECT_EQ(chat().child(2) != nullptr, sheets == 1) << payload;
+    }
+    EXPECT_THAT(takeSent(), ElementsAre(request(1206, Fields().i32(1042))));
 }
 
 }  // namespace

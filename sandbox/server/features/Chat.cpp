@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int chatLine = 1600, insertList = 1604, viewPlayer = 1206;
-constexpr int8_t personal = 6;
+constexpr int8_t world = 1, personal = 6;
 
 /// A sender's name as lines carry it: a link to his sheet.
 std::string nameLink(std::string_view name, int32_t id) {
@@ -27,7 +27,17 @@ void say(Session& session, FieldReader& in) {
     const std::string text = in.str();
     const Role& role = session.state<Role>();
     if (text.empty()) return;
-    if (channel != personal) return session.push(chatLine, line(channel, role.name, role.playerId, 0, text));
+    if (channel != personal) {
+        session.push(chatLine, line(channel, role.name, role.playerId, 0, text));
+        // Whoever walks the town greets a line on the world channel.
+        const auto& walkers = session.state<Population>().walkers;
+        if (channel == world && !walkers.empty()) {
+            session.after(1, [walker = walkers.front()](Session& later) {
+                later.push(chatLine, line(world, walker.name, walker.id, 0, "欢迎来到云砂镇！有空一起下副本。"));
+            });
+        }
+        return;
+    }
 
     session.push(chatLine, line(personal, role.name, role.playerId, target, text));
     for (const Walker& walker : session.state<Population>().walkers) {

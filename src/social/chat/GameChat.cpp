@@ -11,6 +11,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkTextFieldExt.h"
+#include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
@@ -257,7 +258,15 @@ void GameChat::onSendCallback() {
 }
 
 void GameChat::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CStringHTML& run) {
-    followChatLink(run.itemId, run.value);
+    const chat::LinkAction action = chat::linkAction(run.itemId, run.value);
+    if (action.kind != chat::LinkAction::viewPlayer) {
+        followChatLink(run.itemId, run.value);
+        return;
+    }
+    // A sender's name opens his sheet over the chat, which asks for him itself.
+    if (!featureSeams().otherPlayerSheet) return;
+    removeTagged(panelTag);
+    add(featureSeams().otherPlayerSheet(action.playerId, priority::dialog), {.z = panelZ, .tag = panelTag});
 }
 
 }  // namespace nimbo
