@@ -163,6 +163,14 @@ TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
     wait(0.5);
     EXPECT_FALSE(hud()->rocker()->followRole()) << "the lock holds on the next map";
     screenshot("hud-journey-dungeon");
+    // The dungeon tells its story first, a tap a line.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!worldChild(WorldChild::storyDialogue)) return true;
+            tap(windowSize().center());
+            return false;
+        },
+        10));
 
     tap(hud()->featureIcon(feature::hang));
     wait(0.3);
