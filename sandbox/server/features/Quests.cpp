@@ -49,6 +49,7 @@ struct QuestBook {
     int32_t deadSeenOn = 0;
     std::set<int16_t> deadSeen;
     int8_t line = 0;
+    bool storyTold = false;
 };
 
 const Quest* questOf(int32_t id) {
@@ -209,8 +210,12 @@ void countKills(Session& session) {
     if (changed) session.push(questLines, trackerLines(book));
 }
 
+/// The guard speaks to those whom the chief has sent, once.
 void tellStory(Session& session) {
-    if (session.state<Whereabouts>().mapId != dungeonMap) return;
+    QuestBook& book = session.state<QuestBook>();
+    if (session.state<Whereabouts>().mapId != dungeonMap || book.storyTold) return;
+    if (book.stages[chiefsQuest] == Stage::open) return;
+    book.storyTold = true;
     session.push(openScreen, Fields().i16(storyScreen));
     session.push(story, Fields()
                             .i8(1)

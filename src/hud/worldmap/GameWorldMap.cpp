@@ -350,6 +350,7 @@ void GameWorldMap::touchEnded(const Touch& touch) {
     if (!map || !ground || touchOnPopup_ || tabs_->selected() != currentMap) return;
     const Point local = map->toLocal(touch.location);
     const Size size = map->size();
+    if (size.width <= 0 || size.height <= 0) return;
     if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return;
     const auto col = static_cast<int16_t>(local.x / size.width * static_cast<float>(ground->cols()));
     const auto row = static_cast<int16_t>((1 - local.y / size.height) * static_cast<float>(ground->rows()));
