@@ -13,9 +13,10 @@ struct Item;
 
 /// What the character sheet shows of a player, as the sandbox keeps it.
 struct Character {
-    int8_t level = 30;
+    int8_t level = 12;  ///< As the world's own state has it.
     int32_t rating = 1500;
     int32_t hp = 860, maxHp = 1000;
+    int32_t mp = 400, maxMp = 400;
     int32_t exp = 300, maxExp = 1000;
     /// The four that training changes: strength, agility, stamina, intellect.
     std::array<int16_t, 4> trained{18, 16, 15, 12};
@@ -40,5 +41,7 @@ int8_t weaponModel(const Item& weapon);
 void pushLook(Session& session);
 /// Of the gold and silver.
 void pushAssets(Session& session);
+/// Of the level and the gauges.
+void pushStats(Session& session);
 
 }  // namespace sandbox
