@@ -31,6 +31,8 @@
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
 #include "login/GameVideoController.h"
+#include "shops/buy/GameShopExt.h"
+#include "shops/npc/GameShop.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GamePrivateChat.h"
 #include "widgets/popup/GameGc.h"
@@ -88,6 +90,13 @@ void registerDungeonWindows() {
     windows.add<GameDuplicateExit>(WindowId::duplicateExit);
     windows.add<GameDuplicateScore>(WindowId::duplicateScore);
     windows.add<GameMultiDuplicate>(WindowId::multiDuplicate);
+}
+
+void registerShopWindows() {
+    WindowRegistry::getInstance().add<GameShop>(WindowId::shop);
+    featureSeams().mallBuyDialog = [](const sGoods& offer, int32_t shopId) -> Node* {
+        return make<GameShopExt>(offer, shopId, GameShopExt::Seller::mall);
+    };
 }
 
 void registerHudWindows() {
@@ -215,6 +224,7 @@ void wireGame() {
     registerQuestWindows();
     registerSocialWindows();
     registerDungeonWindows();
+    registerShopWindows();
     wireHud();
     wireLoginScenes();
     wireWorld();

@@ -235,6 +235,25 @@ const std::vector<WindowRow>& windowRows() {
         {WindowId::chat, {}},
         {WindowId::duplicateExit, {{.id = msg::teamInfo, .payload = dungeonRun().bytes()}}},
         {WindowId::multiDuplicate, {{.id = msg::teamDungeonList, .payload = teamDungeons().bytes()}}},
+        {WindowId::shop,
+         {{.id = msg::shopView,
+           .payload = Fields()
+                          .i32(3)
+                          .i8(0)
+                          .i16(1)
+                          .i32(9001)
+                          .str("回春丹")
+                          .i16(380)
+                          .i8(1)
+                          .i8(0)
+                          .i32(30)
+                          .i32(30)
+                          .i8(0)
+                          .i8(0)
+                          .i16(0)
+                          .str("恢复200点生命")
+                          .i8(0)
+                          .bytes()}}},
         {.id = WindowId::duplicateScore,
          .samples = {{.id = msg::dungeonStatistics, .payload = teamResult().bytes()}},
          .idleSpot = {470, 160}},

@@ -15,6 +15,10 @@ inline constexpr Rgb lightBlue{135, 206, 255}, purple{205, 105, 201}, orange{255
 
 /// By an item's `nameColour`.
 inline constexpr std::array nameColours{color::white, color::green, lightBlue, purple, orange};
+/// White for a quality that has no colour of its own.
+constexpr Rgb nameColour(int quality) {
+    return quality >= 1 && quality <= static_cast<int>(nameColours.size()) ? nameColours[quality - 1] : color::white;
+}
 
 /// Another player's name. Rows are the own attack modes 0, 2, 3, 1, -2, 4; columns his modes 0, 1, 2, 3, 4, -2.
 inline constexpr std::array<std::array<Rgb, 6>, 6> attackModeColours{{

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/data/GoodsInfo.h"
+#include "windows/FeatureSeams.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GameShopExt;
+class ScrollList;
+class WindowFrame;
+
+/// What an NPC shop offers, as the server sends it when it opens the shop.
+struct ShopContents {
+    int32_t shopId = 0;
+    int8_t shopType = 0;  ///< 0 prices in silver, anything else in gold.
+    std::vector<sGoods> goods;
+
+    /// Stops at the end of the payload, and drops a record cut short there.
+    static ShopContents read(BuffPacket& packet);
+};
+
+/// An NPC's shop: a list of cards with icon, name and price, a tip for the chosen goods, and the buy dialog for goods
+/// chosen twice. The server opens it beside the bag and sends its goods; the bag sells to it.
+class GameShop : public Window, public OpenShop {
+public:
+    static constexpr int dialogTag = 3, dialogZ = 3;
+
+    GameShop();
+
+    void gameInit() override;
+    int32_t getShopID() const override { return contents_.shopId; }
+
+    const ShopContents& contents() const { return contents_; }
+    /// Null before the goods have come.
+    ScrollList* list() const { return list_; }
+    /// The card of that goods, and its icon button; null past the ends.
+    Node* card(int index) const;
+    Node* iconButton(int index) const;
+    /// The tip of the chosen goods; empty while none is.
+    Node* synopsis() const { return synopsis_; }
+    int selected() const { return selected_; }
+    GameShopExt* buyDialog() const;
+
+private:
+    void onGetShopCallBack(BuffPacket& packet);
+    void refreshList();
+    Node* makeShopItem(int index);
+    Node* makeSynopsisForm(const sGoods* goods) const;
+    void notifyForIndex(int current);
+    void onIconButtonCallBack(int index);
+    void showSynopsis(const sGoods* goods, int row);
+
+    WindowFrame* frame_ = nullptr;
+    ScrollList* list_ = nullptr;
+    Node* synopsis_ = nullptr;
+    ShopContents contents_;
+    int selected_ = -1;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,95 @@
+#include <algorithm>
+
+#include "character/bag/GameKnapsack.h"
+#include "core/GameManage.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
+#include "hud/GameControlPanel.h"
+#include "login/GameCSRole.h"
+#include "login/GameMenu.h"
+#include "shops/buy/GameShopExt.h"
+#include "shops/npc/GameShop.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameExplainCase.h"
+#include "windows/CountPicker.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+class ShopJourney : public JourneyTest {
+protected:
+    void logIn() {
+        const auto at = [] { return GameManage::getInstance().getcurScene(); };
+        ASSERT_TRUE(waitInRealTime([] {
+            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
+            return menu && menu->stage() == GameMenu::Stage::serversListed;
+        }));
+        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
+        tap(findSprite("menu08"));
+        ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));
+        if (at() == SceneType::roleCreation) {
+            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
+            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
+            tap(Spot(windowSize().center() + Point{97, -145}));
+        }
+        ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
+        wait(4);
+    }
+
+    /// The bag's cell that holds goods of that name, or -1.
+    static int bagIndexOf(std::string_view name) {
+        const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+        if (!bag) return -1;
+        const auto& list = bag->cells().tab(bag->shownTab());
+        const auto found = std::ranges::find_if(list, [&](const GoodsInfo& item) { return item.name == name; });
+        return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+    }
+};
+
+TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
+    logIn();
+
+    // What the healer's answer sends: the shop opens beside the bag.
+    GameApp::sendCommand(msg::shopView, 3);
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* shop = findWindow<GameShop>(WindowId::shop);
+        return shop && shop->list() && shop->list()->rowCount() > 0 && findWindow(WindowId::knapsack);
+    }));
+    wait(0.5f);
+    auto* shop = findWindow<GameShop>(WindowId::shop);
+    EXPECT_EQ(bagIndexOf("大还丹"), -1);
+    screenshot("shop-journey-1-shop");
+
+    const auto tapCard = [&](int index) {
+        tap(Spot(shop->card(index)->toWorld({150, shop->card(index)->height() / 2})));
+    };
+    tapCard(1);
+    wait(0.4f);
+    tapCard(1);
+    ASSERT_TRUE(waitInRealTime([&] { return shop->buyDialog() != nullptr; }));
+    GameShopExt* dialog = shop->buyDialog();
+    tap(dialog->picker().stepper(1));
+    wait(0.4f);
+    tap(dialog->picker().stepper(1));
+    wait(0.4f);
+    EXPECT_EQ(dialog->picker().count(), 3);
+    screenshot("shop-journey-2-buy");
+    tap(&dialog->buyButton());
+
+    ASSERT_TRUE(waitInRealTime([] { return bagIndexOf("大还丹") >= 0; }));
+    wait(0.5f);
+    const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    const int index = bagIndexOf("大还丹");
+    EXPECT_EQ(bag->cells().tab(bag->shownTab())[index].count, 3);
+    EXPECT_TRUE(showsPicture("props/381", bag->cell(index)));
+    screenshot("shop-journey-3-bag");
+}
+
+}  // namespace
+}  // namespace nimbo

@@ -1,0 +1,195 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/wire/MessageIds.h"
+#include "shops/buy/GameShopExt.h"
+#include "shops/npc/GameShop.h"
+#include "support/game/GameTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/SkTextFieldExt.h"
+#include "windows/CountPicker.h"
+#include "windows/FeatureSeams.h"
+#include "windows/ScrollList.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A goods record as the shop's reply carries it, with no demands unless asked.
+Fields goodsRecord(int32_t id, std::string_view name, int32_t price, int demands = 0) {
+    Fields fields = Fields().i32(id).str(name).i16(380).i8(2).i8(0).i32(price).i32(price + 10).i8(0).i8(0).i16(0);
+    fields.str(fmt::format("{}的说明", name)).i8(demands > 0 ? 1 : 0);
+    if (demands > 0) {
+        fields.i8(demands);
+        for (int index = 0; index < demands; ++index)
+            fields.i32(77).str("药引").i16(1).i8(200).i16(540).i8(0).i8(1).i16(0).str("");
+    }
+    return fields;
+}
+
+Fields shopWith(int goods, int8_t type = 0) {
+    Fields fields = Fields().i32(3).i8(type).i16(goods);
+    for (int index = 0; index < goods; ++index) fields.add(goodsRecord(9001 + index, fmt::format("药{}", index), 30));
+    return fields;
+}
+
+class NpcShopTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld();
+    }
+
+    GameShop& openShop(const Fields& contents) {
+        auto* shop = dynamic_cast<GameShop*>(gotoShop({10, 24}));
+        EXPECT_NE(shop, nullptr);
+        push(msg::shopView, contents);
+        takeSent();
+        return *shop;
+    }
+
+    void tapCard(GameShop& shop, int index) { tap(shop.card(index)->toWorld({150, shop.card(index)->height() / 2})); }
+};
+
+TEST_F(NpcShopTest, ReadsDemandsAndStopsAtTheEndOfThePayload) {
+    // The second record asks for goods in exchange, which are read past; the third is cut short and dropped.
+    Fields contents = Fields().i32(3).i8(1).i16(5);
+    contents.add(goodsRecord(9001, "回春丹", 30)).add(goodsRecord(9002, "大还丹", 120, 2));
+    contents.i32(9003).str("清心散");
+    GameShop& shop = openShop(contents);
+    ASSERT_EQ(shop.contents().goods.size(), 2u);
+    EXPECT_EQ(shop.contents().goods[1].name, "大还丹");
+    EXPECT_EQ(shop.contents().goods[1].extraValue, 130);
+    EXPECT_EQ(shop.getShopID(), 3);
+    EXPECT_TRUE(showsText("金币:120", shop.card(1)));
+
+    push(msg::shopView, Fields().i32(4).i8(0).i16(-3));
+    EXPECT_EQ(shop.list()->rowCount(), 0);
+    EXPECT_FALSE(shop.list()->indicator()->visible());
+}
+
+TEST_F(NpcShopTest, AFirstTapShowsTheTipAndASecondOpensTheBuyDialog) {
+    GameShop& shop = openShop(shopWith(6));
+    EXPECT_TRUE(showsText("银币:30", shop.card(0)));
+    EXPECT_TRUE(shop.list()->indicator()->visible());
+    screenshot("npc-shop");
+
+    tapCard(shop, 1);
+    EXPECT_EQ(shop.selected(), 1);
+    EXPECT_TRUE(showsText("药1的说明", shop.synopsis()));
+    EXPECT_EQ(shop.buyDialog(), nullptr);
+    tapCard(shop, 0);
+    EXPECT_EQ(shop.selected(), 0);
+    EXPECT_TRUE(showsText("药0的说明", shop.synopsis()));
+
+    tapCard(shop, 0);
+    ASSERT_NE(shop.buyDialog(), nullptr);
+    EXPECT_EQ(shop.buyDialog()->goods().id, 9001);
+    screenshot("npc-shop-buy");
+
+    // A new list replaces the old one, yet the dialog keeps what it was opened for.
+    push(msg::shopView, shopWith(1));
+    EXPECT_EQ(shop.selected(), -1);
+    EXPECT_EQ(shop.buyDialog()->goods().name, "药0");
+}
+
+TEST_F(NpcShopTest, AnIconAsksForTheDetailsOfItsGoods) {
+    GameShop& shop = openShop(shopWith(6));
+    tap(shop.iconButton(2));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&0&9003&0"));
+    EXPECT_EQ(awaitedReply(), 1378);
+}
+
+TEST_F(NpcShopTest, ARowScrolledOutOfViewTakesNoTap) {
+    GameShop& shop = openShop(shopWith(6));
+    // The fifth card lies below the view.
+    const Point hidden = shop.card(5)->toWorld({150, shop.card(5)->height() / 2});
+    ASSERT_LT(hidden.y, shop.list()->toWorld({0, 0}).y);
+    tap(hidden);
+    EXPECT_EQ(shop.selected(), -1);
+    tap(shop.iconButton(5));
+    EXPECT_THAT(sentCommands(), IsEmpty());
+}
+
+class BuyDialogTest : public NpcShopTest {
+protected:
+    GameShopExt& openDialog(GameShop& shop, int index) {
+        tapCard(shop, index);
+        tapCard(shop, index);
+        return *shop.buyDialog();
+    }
+};
+
+TEST_F(BuyDialogTest, StepsTheCountWithinOneAndNinetyNineAndShowsTheTotal) {
+    GameShop& shop = openShop(shopWith(1));
+    GameShopExt& dialog = openDialog(shop, 0);
+    CountPicker& picker = dialog.picker();
+    EXPECT_TRUE(picker.stepper(-1)->disabled());
+    EXPECT_TRUE(picker.stepper(-10)->disabled());
+    EXPECT_FALSE(picker.stepper(10)->disabled());
+    EXPECT_TRUE(showsText("总价:30", &dialog.totalLabel()));
+
+    // A button takes one press in a third of a second.
+    const auto press = [this](SkButton* button) {
+        tap(button);
+        wait(0.4f);
+    };
+    for (int i = 0; i < 8; ++i) press(picker.stepper(10));
+    EXPECT_EQ(picker.count(), 81);
+    press(picker.stepper(10));
+    press(picker.stepper(10));
+    EXPECT_EQ(picker.count(), 99);
+    EXPECT_TRUE(picker.stepper(1)->disabled());
+    EXPECT_TRUE(showsText("总价:2970", &dialog.totalLabel()));
+    press(picker.stepper(-10));
+    press(picker.stepper(-1));
+    EXPECT_EQ(picker.count(), 88);
+
+    tap(&dialog.buyButton());
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11351&3&9001&88"));
+    EXPECT_EQ(awaitedReply(), msg::shopBuy);
+    step();
+    EXPECT_EQ(shop.buyDialog(), nullptr);
+}
+
+TEST_F(BuyDialogTest, AnEmptyOrZeroFieldBuysNothing) {
+    GameShop& shop = openShop(shopWith(1));
+    for (const char* typed : {"", "0"}) {
+        GameShopExt& dialog = openDialog(shop, 0);
+        dialog.picker().field().setTextFieldString(typed);
+        tap(&dialog.buyButton());
+        EXPECT_THAT(sentCommands(), IsEmpty()) << '"' << typed << '"';
+        step();
+        EXPECT_EQ(shop.buyDialog(), nullptr);
+    }
+}
+
+TEST_F(BuyDialogTest, IsModalOverTheShopAndClosesByItsCross) {
+    GameShop& shop = openShop(shopWith(3));
+    GameShopExt& dialog = openDialog(shop, 0);
+    tap(shop.iconButton(1));
+    EXPECT_THAT(sentCommands(), IsEmpty());
+    tap(&dialog.closeButton());
+    step();
+    EXPECT_EQ(shop.buyDialog(), nullptr);
+}
+
+TEST_F(BuyDialogTest, TheMallsDialogTagsItsPartsAsLessonsFindThem) {
+    ASSERT_TRUE(featureSeams().mallBuyDialog);
+    sGoods offer{.id = 55, .name = "强化石", .icon = 400, .price = 10};
+    auto* dialog = dynamic_cast<GameShopExt*>(featureSeams().mallBuyDialog(offer, 20));
+    ASSERT_NE(dialog, nullptr);
+    scene().add(dialog);
+    step();
+    EXPECT_EQ(dialog->panel().child(12), &dialog->buyButton());
+    EXPECT_EQ(dialog->panel().child(8), &dialog->picker());
+    tap(&dialog->buyButton());
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11351&20&55&1"));
+}
+
+}  // namespace
+}  // namespace nimbo
