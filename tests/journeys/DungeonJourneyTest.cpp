@@ -1,10 +1,9 @@
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
-#include "core/requests/GameApp.h"
-#include "core/wire/MessageIds.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/result/GameDuplicateScore.h"
+#include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/dialogue/GameInstanceDialogue.h"
 #include "login/GameCSRole.h"
@@ -15,14 +14,12 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameExplainCase.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/PagedGrid.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
 #include "world/MapInfo.h"
 #include "world/MapLoader.h"
 #include "world/actors/GameRole.h"
-#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -69,11 +66,11 @@ protected:
 
 TEST_F(DungeonJourney, CreatesATeamEntersTheDungeonLooksAtTheExitFinishesAndOpensAChest) {
     logIn();
-    // As the team dungeon icon does.
-    gotoMultiDuplicate();
-    GameGc::show(msg::teamDungeonList);
-    GameApp::send_Duplicate_Team(1);
+    Node* icon = findNode<GameControlPanel>()->featureIcon(feature::multiDuplicate);
+    ASSERT_NE(icon, nullptr);
+    tap(icon);
     auto* lobby = findNode<GameMultiDuplicate>();
+    ASSERT_NE(lobby, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return lobby->dungeonList() && lobby->dungeonList()->cellCount() == 1; }));
     tap(lobby->dungeonList()->cell(0));
     ASSERT_TRUE(waitInRealTime([&] { return lobby->teamList() && lobby->teamList()->cellCount() == 1; }));
