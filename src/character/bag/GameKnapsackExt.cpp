@@ -279,7 +279,7 @@ void GameKnapsackExt::makeCountDialog(CountKind kind) {
     } else {
         confirm = makeDialogButton(1163, 1149, [this] { confirmBatchUse(); });
         SkButton* shut = makeCloseButton([this] { close(); }, priority::dialog);
-        form_->add(shut, {.at = size.at(anchor::topRight) - shut->size().center(), .tag = cellTag + 100});
+        form_->add(shut, {.at = size.at(anchor::topRight) - shut->size().center(), .tag = cellTag});
         auto* count = form_->add(make<SkLabelExtHTML>(text::fill(text::itemCount, goods_.count)));
         placeCorner(count, {80, size.height - 30 - GoodsCell::side});
     }

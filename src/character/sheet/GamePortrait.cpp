@@ -160,8 +160,12 @@ void GamePortrait::clearMemory() {
     }
 }
 
+Size GamePortrait::halfPanelSize() const {
+    return {(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
+}
+
 Node* GamePortrait::addHalfPanel(bool right) {
-    const Size panel{(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
+    const Size panel = halfPanelSize();
     const float x = right ? content_->width() - panel.width - panelMargin : panelMargin;
     Node* node = content_->add(getSkScale9Tile(npic(1053), panel), {.tag = right ? rightPanelTag : leftPanelTag});
     node->setPosition({x, panelMargin});
@@ -171,28 +175,25 @@ Node* GamePortrait::addHalfPanel(bool right) {
 void GamePortrait::makePortraitBWH() {
     content_->removeChildren();
     if (!portraitInfo) return;
-    const Size panel{(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
-    auto* left = content_->add(make<PortraitLeftPanel>(PortraitLeftPanel::Options{
-                                   .size = panel,
-                                   .info = *portraitInfo,
-                                   .figure = Figure::own(),
-                                   .worn = accessories,
-                                   .onChoose =
-                                       [this](const GoodsInfo& record) {
-                                           removeTagged(popoverTag);
-                                           auto* popover =
-                                               add(make<GamePortraitExt>(), {.z = popoverZ, .tag = popoverTag});
-                                           popover->makeAccessoriesForm(record);
-                                           return true;
-                                       }}),
-                               {.at = {panelMargin, panelMargin}, .tag = leftPanelTag});
-    (void)left;
+    content_->add(make<PortraitLeftPanel>(PortraitLeftPanel::Options{
+                      .size = halfPanelSize(),
+                      .info = *portraitInfo,
+                      .figure = Figure::own(),
+                      .worn = accessories,
+                      .onChoose =
+                          [this](const GoodsInfo& record) {
+                              removeTagged(popoverTag);
+                              auto* popover = add(make<GamePortraitExt>(), {.z = popoverZ, .tag = popoverTag});
+                              popover->makeAccessoriesForm(record);
+                              return true;
+                          }}),
+                  {.at = {panelMargin, panelMargin}, .tag = leftPanelTag});
     if (current_ == SheetTab::attributes) addAttributePanel();
 }
 
 AttributePanel* GamePortrait::addAttributePanel() {
     if (!portraitInfo) return nullptr;
-    const Size panel{(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
+    const Size panel = halfPanelSize();
     auto* attributes = content_->add(
         make<AttributePanel>(panel, *portraitInfo,
                              [this](int step) {

@@ -61,6 +61,8 @@ public:
     AttributePanel* attributePanel() const;
     /// The right half of the content, with the attribute panel on it; tabs 0 and 2 show it.
     AttributePanel* addAttributePanel();
+    /// Each half of the content, inside its margins.
+    Size halfPanelSize() const;
     /// A panel of the content's, by its lower left corner; `right` puts it at the right edge.
     Node* addHalfPanel(bool right);
 
