@@ -106,6 +106,7 @@ TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
         bool back;
         int layers;
     };
+    screenshot("hud-boss-frame");
     for (const Case& test : std::vector<Case>{{100, 3, 1, true, 4}, {26, 1, 0.04f, true, 2}, {25, 0, 1, false, 1}}) {
         panel.updateBossTargetHp(test.percent);
         BossTargetFrame* boss = panel.bossFrame();
@@ -400,6 +401,7 @@ TEST_F(HudTest, TheTeamPanelFollowsItsUpdatesAndTheClocksReadMinutes) {
     };
     push(1227, Fields().i8(3).add(member(1, "甲", 80)).add(member(2, "乙", 40)).add(member(3, "丙", 10)));
     EXPECT_NE(panel.team()->member(2), nullptr);
+    screenshot("hud-team");
     push(1227, Fields()
                    .i8(5)
                    .add(member(1, "甲", 80))

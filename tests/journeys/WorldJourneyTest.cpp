@@ -143,6 +143,14 @@ TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
     wait(0.5);
     EXPECT_EQ(hud()->mode(), GameControlPanel::Mode::icons);
 
+    // A feature that the server opens flies from the middle of the screen to its place among the icons.
+    withSession([](sandbox::Session& session) { session.push(1751, sandbox::Fields().i8(feature::wings)); });
+    wait(1.6);
+    screenshot("hud-journey-new-feature");
+    ASSERT_TRUE(waitInRealTime([&] { return hud()->featureIcon(feature::wings) != nullptr; }, 5));
+    wait(0.5);
+    screenshot("hud-journey-new-feature-landed");
+
     tap(hud()->featureIcon(feature::options));
     wait(0.5);
     auto* settings = findNode<GameOptions>();
@@ -162,6 +170,12 @@ TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
     ASSERT_TRUE(standsOn(sandbox::dungeonMap));
     wait(0.5);
     EXPECT_FALSE(hud()->rocker()->followRole()) << "the lock holds on the next map";
+    // The dungeon's story is told first, a tap a line.
+    for (int line = 0; line < 20 && worldChild(WorldChild::storyDialogue); ++line) {
+        tap(Point{240, 50});
+        wait(0.4);
+    }
+    ASSERT_EQ(worldChild(WorldChild::storyDialogue), nullptr);
     screenshot("hud-journey-dungeon");
     // The dungeon tells its story first, a tap a line.
     ASSERT_TRUE(waitUntil(
