@@ -244,7 +244,8 @@ void MapLoader::onGetRequestDataCallBack(BuffPacket& packet) {
             MemberOfNpc npc = readNpc(packet, static_cast<int32_t>(current_->mapId));
             data.npcs.AddToMap(npc.npcId, std::move(npc));
         }
-        const int8_t effectCount = packet.ReadInt8();
+        // Unlike the other counts of the page, this one is unsigned.
+        const uint8_t effectCount = packet.ReadUInt8();
         for (int i = 0; i < effectCount && !packet.overran(); ++i) {
             const DynamicObject effect = readDynamicObject(packet);
             (effect.layer == 0 ? behindTiles_ : effect.layer == 2 ? beforeTiles_ : aboveActors_).push_back(effect);

@@ -82,6 +82,16 @@ TEST_F(WorldLifeTest, ARefusedSwitchLeavesTheExitsWorkingAndStartsTheLineCooldow
     EXPECT_THAT(sent(1220), ElementsAre(request(1220, "00009C41 00")));
 }
 
+TEST_F(WorldLifeTest, TheFirstPageCountsItsSceneryEffectsUnsigned) {
+    GameWorld& world = enterWorld();
+    push(1202, checkIn());
+    push(1220, mapSwitch(town));
+    Fields page = Fields().i8(0).i8(0).i8(0).i8(0).i8(130);
+    for (int i = 0; i < 130; ++i) page.i16(1025).i16(i).i16(0).i8(0).i8(i % 2 == 0 ? 0 : 4).i8(1);
+    push(1221, page);
+    EXPECT_EQ(world.maps().getDynamicObjectZero().size() + world.maps().getDynamicObjectFour().size(), 130u);
+}
+
 TEST_F(WorldLifeTest, AnExitIsTakenOnlyFromInsideItsRectangle) {
     GameWorld& world = enterWorld();
     push(1202, checkIn());
