@@ -5,11 +5,14 @@
 #include "character/sheet/GamePortraitExt.h"
 #include "character/sheet/PortraitLeftPanel.h"
 #include "character/sheet/TitlesTab.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameGc.h"
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
 #include "world/WorldFixture.h"
@@ -20,6 +23,9 @@
 
 namespace nimbo {
 namespace {
+
+/// The healer's shop in the sandbox.
+constexpr int32_t healersShop = 3;
 
 /// The sheet and the bag in a world that the sandbox answers, which keeps the items and changes them.
 class PlayTest : public WorldTest {
@@ -121,6 +127,23 @@ TEST_F(PlayTest, SortingGathersTheBagAndSellingPaysForIt) {
     ASSERT_EQ(stored.size(), inventory().bag.size());
     for (const auto& [slot, item] : inventory().bag) EXPECT_EQ(stored.at(slot).goodsId, item.id) << "slot " << slot;
     screenshot("play-sorted");
+}
+
+TEST_F(PlayTest, AStackSoldBesideTheShopIsPaidFor) {
+    GameGc::show(msg::shopView);
+    GameApp::sendCommand(msg::shopView, healersShop);
+    settle();
+    ASSERT_NE(findWindow(WindowId::shop), nullptr);
+    ASSERT_EQ(bag().screenID(), BagScreen::shop);
+    const int32_t before = session().state<sandbox::Character>().money;
+    tap(bag().cell(2));
+    screenshot("play-sell");
+    tap(findSprite("npic_1447", &popup()));
+    settle();
+    EXPECT_FALSE(inventory().bag.contains(2));
+    EXPECT_EQ(session().state<sandbox::Character>().money, before + 12 * 80);
+    EXPECT_TRUE(bag().cells().tab(BagTab::all)[2].isEmpty);
+    EXPECT_EQ(bag().z(), static_cast<int>(WindowId::knapsack));
 }
 
 TEST_F(PlayTest, TrainingAndATitleChangeWhatTheServerKeeps) {
