@@ -87,7 +87,16 @@ TEST_F(TeamLobbyTest, ADungeonListSentAgainReplacesThePagesOfTheFirst) {
     EXPECT_THAT(strip(), IsEmpty());
     push(msg::teamDungeonList, dungeons(5));
     EXPECT_EQ(lobby().dungeonList()->pageCount(), 2);
+    auto* indicator = findNode<ScrollIndicator>(&lobby());
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->visible());
+    const float top = indicator->thumb()->position().y;
+    drag(lobby().dungeonList()->cell(0), Spot(lobby().dungeonList()->cell(0)).point.value() + Point{0, 200});
+    wait(1);
+    EXPECT_EQ(lobby().dungeonList()->page(), 1);
+    EXPECT_LT(indicator->thumb()->position().y, top) << "the thumb goes down with the page";
     push(msg::teamDungeonList, dungeons(4));
+    EXPECT_EQ(findNode<ScrollIndicator>(&lobby()), nullptr);
     EXPECT_EQ(lobby().dungeons().size(), 4u);
     EXPECT_EQ(lobby().dungeonList()->pageCount(), 1);
     EXPECT_FALSE(lobby().detailButton()->visible());

@@ -89,11 +89,22 @@ int32_t ownId() {
     return GameData::getInstance().playerID;
 }
 
-/// The page indicator of a paged list: one track, a thumb for each page.
-ScrollIndicator* addIndicator(Node& panel, int pages) {
-    auto* indicator = panel.add(make<ScrollIndicator>(panel.height() - 30), {.at = {panel.width() - 6, 8}, .z = 2});
-    indicator->show(static_cast<float>(pages), 0);
-    return indicator;
+constexpr int indicatorTag = 2;
+
+void showPage(Node& panel, const PagedGrid& list, int page);
+
+/// The page indicator of a paged list, when it has pages to turn.
+void addIndicator(Node& panel, const PagedGrid& list) {
+    if (list.pageCount() < 2) return;
+    panel.add(make<ScrollIndicator>(panel.height() - 30), {.at = {panel.width() - 6, 8}, .z = 2, .tag = indicatorTag});
+    showPage(panel, list, 0);
+}
+
+void showPage(Node& panel, const PagedGrid& list, int page) {
+    const int pages = list.pageCount();
+    if (auto* indicator = panel.childAs<ScrollIndicator>(indicatorTag); indicator && pages > 1) {
+        indicator->show(static_cast<float>(pages), static_cast<float>(page) / static_cast<float>(pages - 1));
+    }
 }
 
 }  // namespace
@@ -213,12 +224,15 @@ void GameMultiDuplicate::makeDuplicateTablePanel() {
     panel.removeTagged(2);
     preDuplicateSelect_ = -1;
     const Size cell{panelSize.width - 8, (panelSize.height - 25) / rowsPerPage - 1};
-    dungeonList_ = panel.add(make<PagedGrid>(PagedGridOptions{.columns = 1,
-                                                              .rows = rowsPerPage,
-                                                              .cell = cell,
-                                                              .gap = {0, 1},
-                                                              .onTap = [this](int row) { onSelectDungeon(row); }}),
-                             {.at = {2, 3}, .z = 1, .tag = 1});
+    dungeonList_ =
+        panel.add(make<PagedGrid>(PagedGridOptions{
+                      .columns = 1,
+                      .rows = rowsPerPage,
+                      .cell = cell,
+                      .gap = {0, 1},
+                      .onTap = [this](int row) { onSelectDungeon(row); },
+                      .onPageChanged = [this](int page) { showPage(*panels_[dungeonPanel], *dungeonList_, page); }}),
+                  {.at = {2, 3}, .z = 1, .tag = 1});
     std::vector<Node*> rows;
     for (const DuplicateInfo& dungeon : duplicates_) {
         Node* row = makeRow(cell);
@@ -226,10 +240,7 @@ void GameMultiDuplicate::makeDuplicateTablePanel() {
         rows.push_back(row);
     }
     dungeonList_->setCells(rows);
-    if (dungeonList_->pageCount() > 1) {
-        ScrollIndicator* indicator = addIndicator(panel, dungeonList_->pageCount());
-        indicator->setTag(2);
-    }
+    addIndicator(panel, *dungeonList_);
 }
 
 Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int index) {
@@ -253,18 +264,20 @@ Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int inde
 void GameMultiDuplicate::makeTeamTablePanel() {
     Node& panel = *panels_[teamPanel];
     const Size cell{panelSize.width - 10, (panelSize.height - 25) / rowsPerPage - 2};
-    teamList_ = panel.add(make<PagedGrid>(PagedGridOptions{.columns = 1,
-                                                           .rows = rowsPerPage,
-                                                           .cell = cell,
-                                                           .gap = {0, 2},
-                                                           .onTap = [this](int row) { onSelectTeam(row); }}),
+    teamList_ = panel.add(make<PagedGrid>(PagedGridOptions{
+                              .columns = 1,
+                              .rows = rowsPerPage,
+                              .cell = cell,
+                              .gap = {0, 2},
+                              .onTap = [this](int row) { onSelectTeam(row); },
+                              .onPageChanged = [this](int page) { showPage(*panels_[teamPanel], *teamList_, page); }}),
                           {.at = {3, 3}, .z = 1, .tag = 1});
     std::vector<Node*> rows;
     for (int index = 0; index < std::ssize(teams_); ++index) {
         rows.push_back(makeTeamRow(teams_[static_cast<size_t>(index)], index));
     }
     teamList_->setCells(rows);
-    if (teamList_->pageCount() > 1) addIndicator(panel, teamList_->pageCount())->setTag(2);
+    addIndicator(panel, *teamList_);
 }
 
 void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
