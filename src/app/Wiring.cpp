@@ -33,6 +33,7 @@
 #include "login/GameVideoController.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/npc/GameShop.h"
+#include "shops/vip/GameVIP.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GamePrivateChat.h"
 #include "widgets/popup/GameGc.h"
@@ -94,6 +95,7 @@ void registerDungeonWindows() {
 
 void registerShopWindows() {
     WindowRegistry::getInstance().add<GameShop>(WindowId::shop);
+    WindowRegistry::getInstance().add<GameVIP>(WindowId::vip);
     featureSeams().mallBuyDialog = [](const sGoods& offer, int32_t shopId) -> Node* {
         return make<GameShopExt>(offer, shopId, GameShopExt::Seller::mall);
     };

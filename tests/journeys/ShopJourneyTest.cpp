@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "character/bag/GameKnapsack.h"
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
@@ -8,8 +10,10 @@
 #include "hud/GameControlPanel.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
+#include "platform/NimboGameSdk.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/npc/GameShop.h"
+#include "shops/vip/GameVIP.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
@@ -89,6 +93,30 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     EXPECT_EQ(bag->cells().tab(bag->shownTab())[index].count, 3);
     EXPECT_TRUE(showsPicture("props/381", bag->cell(index)));
     screenshot("shop-journey-3-bag");
+}
+
+TEST_F(ShopJourney, AsksForATopUpAndHandsItsAmountAndOrderToTheChannelsPayment) {
+    logIn();
+    GameVIP* vip = dynamic_cast<GameVIP*>(gotoVip(1));
+    ASSERT_NE(vip, nullptr);
+    GameApp::send_Vip_View();
+    GameApp::send_Recharge_CommonView();
+    ASSERT_TRUE(waitInRealTime([&] { return vip->offerCell(1) != nullptr; }));
+    wait(0.5f);
+    screenshot("shop-journey-4-topup");
+
+    Weak<GameVIP> window(vip);
+    tap(vip->offerCell(1));
+    ASSERT_TRUE(waitInRealTime([&] { return window.get() == nullptr; }));
+    auto& sdk = nimbogamesdk::CNimboGameSdk::getInstance();
+    sdk.settle();
+    const std::vector<std::string> calls = sdk.calls();
+    const auto paid = std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("pay("); });
+    ASSERT_NE(paid, calls.end());
+    // The second offer costs 30 yuan, and its order is the session's first.
+    EXPECT_THAT(*paid, testing::StartsWith("pay(false, 30, 1, "));
+    EXPECT_THAT(*paid, testing::HasSubstr(", S000001, "));
+    screenshot("shop-journey-5-paid");
 }
 
 }  // namespace

@@ -254,6 +254,8 @@ const std::vector<WindowRow>& windowRows() {
                           .str("恢复200点生命")
                           .i8(0)
                           .bytes()}}},
+        {.id = WindowId::vip,
+         .samples = {{.id = msg::vipView, .payload = Fields().i8(1).i32(50).i32(100).i32(10).i32(60).bytes()}}},
         {.id = WindowId::duplicateScore,
          .samples = {{.id = msg::dungeonStatistics, .payload = teamResult().bytes()}},
          .idleSpot = {470, 160}},

@@ -1,0 +1,74 @@
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Roles.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int vipView = 1480, recharge = 1900, rechargeView = 1901;
+constexpr int32_t zone = 1;
+
+struct TopUp {
+    int8_t id;
+    const char* name;
+    int16_t icon;
+    int32_t yuan;
+    bool recommended;
+};
+
+constexpr std::array<TopUp, 5> topUps{{{1, "60元宝", 420, 6, false},
+                                       {2, "300元宝", 421, 30, true},
+                                       {3, "980元宝", 422, 98, false},
+                                       {4, "1980元宝", 423, 198, false},
+                                       {5, "月卡", 424, 25, false}}};
+
+/// A player's standing: the sandbox takes no money, so it never rises.
+struct VipStanding {
+    int8_t level = 2;
+    int32_t recharged = 300, needed = 1000, minutes = 40, minutesNeeded = 120;
+    int32_t orders = 0;
+};
+
+Fields offers() {
+    Fields fields = Fields().i8(static_cast<int64_t>(topUps.size()));
+    for (const TopUp& offer : topUps) {
+        fields.i8(offer.id).str(offer.name).i16(offer.icon).i32(offer.yuan).i32(0);
+        fields.i8(offer.recommended ? 1 : 0).i8(1).i8(0).i32(0).str("立即到账");
+    }
+    return fields;
+}
+
+/// The order that the channel is to charge, as the payment server would write it.
+void order(Session& session, FieldReader& in) {
+    in.i8();
+    const int8_t id = in.i8();
+    const auto offer = std::ranges::find(topUps, id, &TopUp::id);
+    if (offer == topUps.end()) return session.reply(Fields().i8(0).i8(0).i16(0).str("{}"));
+    VipStanding& standing = session.state<VipStanding>();
+    const std::string json =
+        fmt::format(R"({{"uid":"{}","amount":"{}","serverId":{},"orderId":"S{:06d}","roleId":{},"orderName":"{}"}})",
+                    session.state<Role>().account, offer->yuan, zone, ++standing.orders, session.state<Role>().playerId,
+                    offer->name);
+    session.reply(Fields().i8(1).i8(id).i16(0).str(json));
+}
+
+const Feature vip([](Handlers& on) {
+    on.message(vipView, [](Session& session, FieldReader&) {
+        const VipStanding& standing = session.state<VipStanding>();
+        session.reply(Fields()
+                          .i8(standing.level)
+                          .i32(standing.recharged)
+                          .i32(standing.needed)
+                          .i32(standing.minutes)
+                          .i32(standing.minutesNeeded));
+    });
+    on.message(rechargeView, [](Session& session, FieldReader&) { session.reply(offers()); });
+    on.message(recharge, order);
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,311 @@
+#include "shops/vip/GameVIP.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "core/bridge/SDKCenter.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "engine/services/Value.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Gauge.h"
+#include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{380, 260};
+/// Between the body's panels and the frame's top.
+constexpr float stripBottom = 191, stripHeight = 61;
+constexpr Size sidePanel{180, 180};
+constexpr Size cardSize{sidePanel.width - 10, sidePanel.height};
+constexpr int levels = GameVIP::topLevel + 1;
+
+enum StripChild { badgeTag = 0, barTag = 1, linesTag = 2, toggleTag = 4 };
+enum FrameChild { stripTag = 20, bodyTag = 21 };
+
+RichTextStyle smallText(float width = 0) {
+    return {.size = 10, .color = color::white, .wrap = {width, 0}};
+}
+
+StripLabel* levelDigits(int level) {
+    return makeNumberFrame("npic/digit04", level);
+}
+
+}  // namespace
+
+VipViewInfo VipViewInfo::read(BuffPacket& packet) {
+    return {.vipLevel = packet.ReadInt8(),
+            .rechargeNow = packet.ReadInt32(),
+            .rechargeNeed = packet.ReadInt32(),
+            .onlineNow = packet.ReadInt32(),
+            .onlineNeed = packet.ReadInt32()};
+}
+
+RechargeOffer RechargeOffer::read(BuffPacket& packet) {
+    return {.rechargeId = packet.ReadInt8(),
+            .goodsName = packet.ReadString(),
+            .iconId = packet.ReadInt16(),
+            .price = packet.ReadInt32(),
+            .extra = packet.ReadInt32(),
+            .markFlag = packet.ReadInt8(),
+            .canBuy = packet.ReadInt8(),
+            .extraByte = packet.ReadInt8(),
+            .extraValue = packet.ReadInt32(),
+            .description = packet.ReadString()};
+}
+
+RechargeOrder RechargeOrder::parse(std::string_view json) {
+    const Value order = parseJson(json);
+    RechargeOrder taken;
+    // Only the types that the server sends count: an amount written as a number is not taken.
+    if (const Value& amount = order["amount"]; amount.isString()) {
+        const std::string text = amount.asString();
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc()) taken.amount = static_cast<float>(value);
+    }
+    if (const Value& server = order["serverId"]; server.isNumber()) taken.serverId = server.asInt();
+    if (const Value& id = order["orderId"]; id.isString()) taken.orderId = id.asString();
+    if (const Value& role = order["roleId"]; role.isNumber()) taken.roleId = role.asInt64();
+    return taken;
+}
+
+GameVIP::GameVIP(const WindowArguments& arguments)
+    : priority_(arguments.priority), page_(arguments.tab == 1 ? Page::recharge : Page::privileges) {
+    // Inside another window it takes every touch that its controls leave, so none reaches the host's buttons.
+    makeModal(priority_);
+    onReply(msg::vipView, &GameVIP::onGetVipViewCallBack);
+    onReply(msg::rechargeView, &GameVIP::onGetRechargeViewCallBack);
+    onReply(msg::recharge, &GameVIP::onGetRechargeCallBack);
+}
+
+GameVIP* GameVIP::create(int hostPriority, Page page) {
+    return make<GameVIP>(WindowArguments{.tab = static_cast<int>(page), .priority = hostPriority - 1});
+}
+
+void GameVIP::gameInit() {
+    frame_ = add(make<WindowFrame>(FrameOptions{
+                     .size = frameSize, .title = npic(1249), .priority = priority_, .onClose = [this] { close(); }}),
+                 {.at = frameSize.center(), .z = 1});
+    strip_ = frame_->add(make<Node>(), {.z = stripTag, .tag = stripTag});
+    strip_->setSize({frameSize.width, stripHeight});
+    strip_->setPosition({0, stripBottom});
+    makeVipBasicPanel();
+    placeFrame();
+}
+
+void GameVIP::entered() {
+    Window::entered();
+    placeFrame();
+}
+
+void GameVIP::placeFrame() {
+    // Near the top of the screen and across its middle, wherever the window that holds it stands.
+    if (frame_) frame_->setPosition(toLocal({windowSize().width / 2, 10 + frameSize.height / 2}));
+}
+
+Node* GameVIP::offerCell(int index) const {
+    return offerGrid_ ? offerGrid_->cell(index) : nullptr;
+}
+
+void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
+    vipView_ = VipViewInfo::read(packet);
+    if (page_ == Page::recharge) {
+        makeTitlePanel();
+    } else {
+        makeVipBasicPanel();
+    }
+}
+
+void GameVIP::onGetRechargeViewCallBack(BuffPacket& packet) {
+    offers_ = readList(packet, packet.ReadInt8(), RechargeOffer::read);
+    // On the privileges page the offers wait for the toggle.
+    if (page_ == Page::recharge) makeVipBasicPanel();
+}
+
+void GameVIP::onGetRechargeCallBack(BuffPacket& packet) {
+    isSending_ = false;
+    packet.ReadInt8();
+    packet.ReadInt8();
+    packet.ReadInt16();
+    // The order names the account and the order: it stays out of the log.
+    const RechargeOrder order = RechargeOrder::parse(packet.ReadString());
+    if (!order.payable()) {
+        GameGc::disappear();
+        return;
+    }
+    const GameData& data = GameData::getInstance();
+    SDKCenter_Android::NimboSdk_Pay(order.amount, order.serverId, std::to_string(order.roleId),
+                                    data.ownPlayer ? data.ownPlayer->nickname : std::string(), order.orderId);
+    close();
+}
+
+void GameVIP::onSelectReChargeBtnCallBack() {
+    if (page_ != Page::privileges) {
+        page_ = Page::privileges;
+        GameGc::show(msg::vipView);
+        GameApp::send_Vip_View();
+    } else {
+        page_ = Page::recharge;
+        GameGc::show(msg::rechargeView);
+        GameApp::send_Recharge_CommonView();
+    }
+}
+
+void GameVIP::notifyForIndex(int current) {
+    if (current < 0 || current >= static_cast<int>(offers_.size())) return;
+    // The same offer again asks anew only while the last order has not come.
+    if (current == lastOffer_ && !isSending_) return;
+    lastOffer_ = current;
+    isSending_ = true;
+    GameGc::show(msg::recharge);
+    GameApp::send_Recharge_Common(0, offers_[current].rechargeId);
+}
+
+void GameVIP::makeVipBasicPanel() {
+    makeTitlePanel();
+    frame_->removeTagged(bodyTag);
+    offerGrid_ = nullptr;
+    cards_ = nullptr;
+    currentCard_ = nullptr;
+    body_ = frame_->add(make<Node>(), {.z = bodyTag, .tag = bodyTag});
+    page_ == Page::recharge ? makeRechargePage() : makePrivilegesPage();
+}
+
+void GameVIP::makeTitlePanel() {
+    strip_->removeChildren();
+    const VipViewInfo view = vipView_.value_or(VipViewInfo{});
+    const float middle = stripHeight / 2;
+    if (Sprite* badge = strip_->add(getSprite(npic(1248)), {.at = {40, middle}, .tag = badgeTag})) {
+        if (StripLabel* digits = levelDigits(view.vipLevel)) {
+            badge->add(digits, {.at = {badge->width() + 2, badge->height() / 2}, .anchor = {0, 0.5f}});
+        }
+    }
+    auto* bar = strip_->add(make<Gauge>(GaugeOptions{.trough = pic(1074), .bar = pic(1075), .textSize = 10}),
+                            {.at = {frameSize.width / 2, middle + 16}, .tag = barTag});
+    // Nothing more to reach fills the bar.
+    bar->setValue(view.rechargeNeed > 0 ? view.rechargeNow : 1, view.rechargeNeed > 0 ? view.rechargeNeed : 1);
+
+    const bool atTop = view.vipLevel >= topLevel;
+    const std::string first =
+        atTop ? "vip已达最高等级"
+              : fmt::format(
+                    "<html><t>再充值{}<t/><html/><p>{}<p/><html><t>即可成为<t/><html/><p>{}<p/><html><t>{}<t/>"
+                    "<html/>",
+                    int64_t{view.rechargeNeed} - view.rechargeNow, npic(1869), npic(1868), view.vipLevel + 1);
+    auto* firstLine = strip_->add(make<SkLabelExtHTML>(first, smallText()), {.tag = linesTag});
+    placeCorner(firstLine, {(frameSize.width - firstLine->width()) / 2, middle + 7 - firstLine->height()});
+    if (view.vipLevel > 0) {
+        const std::string second =
+            atTop ? ""
+                  : fmt::format(
+                        "<html><t>再在线{}分钟<t/><html/><html><t>即可成为<t/><html/><p>{}<p/><html><t>{}<t/>"
+                        "<html/>",
+                        int64_t{view.onlineNeed} - view.onlineNow, npic(1868), view.vipLevel + 1);
+        auto* secondLine = strip_->add(make<SkLabelExtHTML>(second, smallText()), {.tag = linesTag});
+        placeCorner(secondLine, {(frameSize.width - secondLine->width()) / 2,
+                                 middle + 6 - firstLine->height() - secondLine->height()});
+    }
+
+    toggle_ = getButton({.normal = npic(1151),
+                         .pressed = npic(1152),
+                         .caption = npic(page_ != Page::privileges ? 1867 : 1250),
+                         .pressedCaption = npic(1251),
+                         .priority = priority_,
+                         .onClick = [this] { onSelectReChargeBtnCallBack(); }});
+    strip_->add(toggle_, {.at = {frameSize.width - 10 - toggle_->width() / 2, middle}, .tag = toggleTag});
+}
+
+void GameVIP::makeRechargePage() {
+    const Size panelSize{frameSize.width - 18, 180};
+    body_->add(makePanel(Panel::content, panelSize), {.at = {frameSize.width / 2, 11 + panelSize.height / 2}});
+    Sprite* probe = getSprite(npic(5150));
+    const Size cell = probe ? sizeOf(probe) : Size{170, 80};
+    offerGrid_ = body_->add(make<PagedGrid>(PagedGridOptions{
+        .columns = 2, .rows = 2, .cell = cell, .gap = {6, 4}, .priority = priority_, .onTap = [this](int index) {
+            notifyForIndex(index);
+        }}));
+    std::vector<Node*> cells;
+    for (const RechargeOffer& offer : offers_) cells.push_back(getRechargeTableCellNode(offer));
+    offerGrid_->setCells(cells);
+    placeCorner(offerGrid_,
+                {(frameSize.width - offerGrid_->width()) / 2, 11 + (panelSize.height - offerGrid_->height()) / 2});
+}
+
+void GameVIP::makePrivilegesPage() {
+    body_->add(makePanel(Panel::content, sidePanel), {.at = Point{9, 11} + sidePanel.center()});
+    body_->add(makePanel(Panel::content, sidePanel),
+               {.at = Point{frameSize.width - 9 - sidePanel.width, 11} + sidePanel.center()});
+    currentCard_ = body_->add(getTableCellNode(level()));
+    placeCorner(currentCard_, {14, 11});
+
+    auto* slider = body_->add(make<ScrollIndicator>(sidePanel.height - 10));
+    placeCorner(slider, {frameSize.width - 9 - 4 - slider->width(), 16});
+    const auto follow = [slider](int page) { slider->show(levels, static_cast<float>(page) / (levels - 1)); };
+    cards_ = body_->add(make<PagedGrid>(PagedGridOptions{
+        .columns = 1, .rows = 1, .cell = cardSize, .gap = {0, 0}, .priority = priority_, .onPageChanged = follow}));
+    std::vector<Node*> all;
+    for (int shown = 0; shown < levels; ++shown) all.push_back(getTableCellNode(shown));
+    cards_->setCells(all);
+    placeCorner(cards_, {frameSize.width - 9 - sidePanel.width + 5, 11});
+    // The next level's card, or the top one's once it is reached.
+    cards_->showPage(std::min(level() + 1, topLevel));
+    follow(cards_->page());
+}
+
+Node* GameVIP::getTableCellNode(int shown) const {
+    auto* card = make<Node>();
+    card->setSize(cardSize);
+    const bool reached = !vipView_ || vipView_->vipLevel >= shown;
+    if (Sprite* header =
+            card->add(getSprite(pic(reached ? 1077 : 1078)), {.at = {cardSize.width / 2 - 12, cardSize.height - 15}})) {
+        if (StripLabel* digits = levelDigits(shown))
+            header->add(digits, {.at = {42, header->height() / 2}, .anchor = {0, 0.5f}});
+    }
+    const Value lines = readPropertyList("pic/vipIntroduce.plist").at(static_cast<size_t>(shown));
+    float y = cardSize.height - 25;
+    int tag = 1;
+    for (const Value& line : lines.items()) {
+        auto* label = card->add(make<SkLabelExtHTML>(line.asString(), smallText(cardSize.width - 10)), {.tag = tag++});
+        y -= label->height() + 1;
+        placeCorner(label, {5, y});
+    }
+    return card;
+}
+
+Node* GameVIP::getRechargeTableCellNode(const RechargeOffer& offer) const {
+    auto* cell = make<Node>();
+    Sprite* background = getSprite(npic(5150));
+    const Size size = background ? sizeOf(background) : Size{170, 80};
+    cell->setSize(size);
+    cell->add(background, {.at = size.center(), .tag = 0});
+    auto* icon = cell->add(make<GoodsCell>(GoodsLook{.picture = propsPicture(offer.iconId)}), {.tag = 1});
+    placeCorner(icon, {5, (size.height - GoodsCell::side) / 2});
+    if (offer.markFlag != 0) icon->add(getSprite(npic(1861)), {.at = {GoodsCell::side / 2, GoodsCell::side}, .z = 9});
+    const float textLeft = 5 + GoodsCell::side + 4;
+    auto* name = cell->add(make<SkLabelExtHTML>(offer.goodsName, smallText(60)), {.z = 3, .tag = 3});
+    placeCorner(name, {textLeft, size.height - 15 - name->height() / 2});
+    Node* plate = cell->add(getSkScale9Tile(npic(1859), {64, name->height() + 4}), {.z = 2, .tag = 2});
+    placeCorner(plate, {textLeft - 2, name->position().y - 2});
+    auto* price =
+        cell->add(make<SkLabelExtHTML>(offer.canBuy != 0 ? fmt::format("{}元", offer.price) : "已购买", smallText(40)),
+                  {.z = 4, .tag = 4});
+    placeCorner(price, {size.width - 40, size.height - 10 - price->height()});
+    auto* description = cell->add(make<SkLabelExtHTML>(offer.description, smallText(70)), {.z = 5, .tag = 5});
+    placeCorner(description, {textLeft, 30 - description->height()});
+    return cell;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class PagedGrid;
+class SkButton;
+class WindowFrame;
+
+/// The player's VIP standing: the level, and what the next one still needs.
+struct VipViewInfo {
+    int8_t vipLevel = 0;
+    int32_t rechargeNow = 0;
+    int32_t rechargeNeed = 0;
+    int32_t onlineNow = 0;
+    int32_t onlineNeed = 0;
+
+    static VipViewInfo read(BuffPacket& packet);
+};
+
+/// A top-up that the server offers.
+struct RechargeOffer {
+    int8_t rechargeId = 0;
+    std::string goodsName;
+    int16_t iconId = 0;
+    int32_t price = 0;  ///< In yuan.
+    int32_t extra = 0;
+    int8_t markFlag = 0;
+    int8_t canBuy = 0;
+    int8_t extraByte = 0;
+    int32_t extraValue = 0;
+    std::string description;
+
+    static RechargeOffer read(BuffPacket& packet);
+};
+
+/// What the channel is asked to charge, from the server's order.
+struct RechargeOrder {
+    float amount = 0;
+    int serverId = 0;
+    std::string orderId;
+    int64_t roleId = 0;
+
+    /// Defaults for what is missing, or of another type; all of them for text that is no JSON object.
+    static RechargeOrder parse(std::string_view json);
+    /// Only an amount above 0 with an order is worth paying.
+    bool payable() const { return amount > 0 && !orderId.empty(); }
+};
+
+/// The VIP window: the privileges page, with the progress to the next level and a card of privileges for each level,
+/// and the top-up page, whose offers ask the server for an order that goes to the channel's payment. It opens in the
+/// window container, or inside another window, which it then shields and leaves alone when it closes.
+class GameVIP : public Window {
+public:
+    enum class Page { privileges = 0, recharge = 1 };
+    static constexpr int topLevel = 10;
+
+    explicit GameVIP(const WindowArguments& arguments = {});
+    /// For a window that holds it: the controls one step more urgent than the host's.
+    static GameVIP* create(int hostPriority, Page page = Page::privileges);
+
+    void gameInit() override;
+
+    Page page() const { return page_; }
+    bool isSending() const { return isSending_; }
+    const std::optional<VipViewInfo>& vipView() const { return vipView_; }
+    const std::vector<RechargeOffer>& offers() const { return offers_; }
+    SkButton* toggleButton() const { return toggle_; }
+    /// Null off the top-up page, and past the ends.
+    Node* offerCell(int index) const;
+    /// Null off the privileges page.
+    PagedGrid* cards() const { return cards_; }
+    Node* currentCard() const { return currentCard_; }
+    Node* titleStrip() const { return strip_; }
+
+protected:
+    void entered() override;
+
+private:
+    void onGetVipViewCallBack(BuffPacket& packet);
+    void onGetRechargeViewCallBack(BuffPacket& packet);
+    void onGetRechargeCallBack(BuffPacket& packet);
+    void onSelectReChargeBtnCallBack();
+    void notifyForIndex(int current);
+
+    void placeFrame();
+    void makeVipBasicPanel();
+    void makeTitlePanel();
+    void makeRechargePage();
+    void makePrivilegesPage();
+    Node* getTableCellNode(int level) const;
+    Node* getRechargeTableCellNode(const RechargeOffer& offer) const;
+    int level() const { return vipView_ ? vipView_->vipLevel : 0; }
+
+    int priority_;
+    Page page_;
+    bool isSending_ = false;
+    int lastOffer_ = -1;
+    std::optional<VipViewInfo> vipView_;
+    std::vector<RechargeOffer> offers_;
+    WindowFrame* frame_ = nullptr;
+    Node* strip_ = nullptr;
+    SkButton* toggle_ = nullptr;
+    Node* body_ = nullptr;
+    PagedGrid* offerGrid_ = nullptr;
+    PagedGrid* cards_ = nullptr;
+    Node* currentCard_ = nullptr;
+};
+
+}  // namespace nimbo
