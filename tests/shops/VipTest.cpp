@@ -79,7 +79,7 @@ TEST_F(VipTest, ShowsTheProgressAndOpensOnTheNextLevelsCard) {
 TEST_F(VipTest, TheToggleAsksForTheOtherPageAndARepliesForAPageNotShownOnlyStore) {
     auto* vip = dynamic_cast<GameVIP*>(gotoVip(0));
     push(msg::rechargeView, offers(2));
-    EXPECT_EQ(vip->offers().size(), 2u);
+    EXPECT_EQ(vip->rechargeViewVtr().size(), 2u);
     EXPECT_EQ(vip->offerCell(0), nullptr);
     takeSent();
     tap(vip->toggleButton());

@@ -53,7 +53,7 @@ VipViewInfo VipViewInfo::read(BuffPacket& packet) {
             .onlineNeed = packet.ReadInt32()};
 }
 
-RechargeOffer RechargeOffer::read(BuffPacket& packet) {
+rechargeViewInfo rechargeViewInfo::read(BuffPacket& packet) {
     return {.rechargeId = packet.ReadInt8(),
             .goodsName = packet.ReadString(),
             .iconId = packet.ReadInt16(),
@@ -83,7 +83,7 @@ RechargeOrder RechargeOrder::parse(std::string_view json) {
 }
 
 GameVIP::GameVIP(const WindowArguments& arguments)
-    : priority_(arguments.priority), page_(arguments.tab == 1 ? Page::recharge : Page::privileges) {
+    : priority_(arguments.priority), curType_(arguments.tab == 1 ? Page::recharge : Page::privileges) {
     // Inside another window it takes every touch that its controls leave, so none reaches the host's buttons.
     makeModal(priority_);
     onReply(msg::vipView, &GameVIP::onGetVipViewCallBack);
@@ -117,12 +117,12 @@ void GameVIP::placeFrame() {
 }
 
 Node* GameVIP::offerCell(int index) const {
-    return offerGrid_ ? offerGrid_->cell(index) : nullptr;
+    return rechargeTable_ ? rechargeTable_->cell(index) : nullptr;
 }
 
 void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
     vipView_ = VipViewInfo::read(packet);
-    if (page_ == Page::recharge) {
+    if (curType_ == Page::recharge) {
         makeTitlePanel();
     } else {
         makeVipBasicPanel();
@@ -130,9 +130,9 @@ void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
 }
 
 void GameVIP::onGetRechargeViewCallBack(BuffPacket& packet) {
-    offers_ = readList(packet, packet.ReadInt8(), RechargeOffer::read);
+    rechargeViewVtr_ = readList(packet, packet.ReadInt8(), rechargeViewInfo::read);
     // On the privileges page the offers wait for the toggle.
-    if (page_ == Page::recharge) makeVipBasicPanel();
+    if (curType_ == Page::recharge) makeVipBasicPanel();
 }
 
 void GameVIP::onGetRechargeCallBack(BuffPacket& packet) {
@@ -153,35 +153,35 @@ void GameVIP::onGetRechargeCallBack(BuffPacket& packet) {
 }
 
 void GameVIP::onSelectReChargeBtnCallBack() {
-    if (page_ != Page::privileges) {
-        page_ = Page::privileges;
+    if (curType_ != Page::privileges) {
+        curType_ = Page::privileges;
         GameGc::show(msg::vipView);
         GameApp::send_Vip_View();
     } else {
-        page_ = Page::recharge;
+        curType_ = Page::recharge;
         GameGc::show(msg::rechargeView);
         GameApp::send_Recharge_CommonView();
     }
 }
 
 void GameVIP::notifyForIndex(int current) {
-    if (current < 0 || current >= static_cast<int>(offers_.size())) return;
+    if (current < 0 || current >= static_cast<int>(rechargeViewVtr_.size())) return;
     // The same offer again asks anew only while the last order has not come.
     if (current == lastOffer_ && !isSending_) return;
     lastOffer_ = current;
     isSending_ = true;
     GameGc::show(msg::recharge);
-    GameApp::send_Recharge_Common(0, offers_[current].rechargeId);
+    GameApp::send_Recharge_Common(0, rechargeViewVtr_[current].rechargeId);
 }
 
 void GameVIP::makeVipBasicPanel() {
     makeTitlePanel();
     frame_->removeTagged(bodyTag);
-    offerGrid_ = nullptr;
+    rechargeTable_ = nullptr;
     cards_ = nullptr;
     currentCard_ = nullptr;
     body_ = frame_->add(make<Node>(), {.z = bodyTag, .tag = bodyTag});
-    page_ == Page::recharge ? makeRechargePage() : makePrivilegesPage();
+    curType_ == Page::recharge ? makeRechargePage() : makePrivilegesPage();
 }
 
 void GameVIP::makeTitlePanel() {
@@ -221,7 +221,7 @@ void GameVIP::makeTitlePanel() {
 
     toggle_ = getButton({.normal = npic(1151),
                          .pressed = npic(1152),
-                         .caption = npic(page_ != Page::privileges ? 1867 : 1250),
+                         .caption = npic(curType_ != Page::privileges ? 1867 : 1250),
                          .pressedCaption = npic(1251),
                          .priority = priority_,
                          .onClick = [this] { onSelectReChargeBtnCallBack(); }});
@@ -233,15 +233,15 @@ void GameVIP::makeRechargePage() {
     body_->add(makePanel(Panel::content, panelSize), {.at = {frameSize.width / 2, 11 + panelSize.height / 2}});
     Sprite* probe = getSprite(npic(5150));
     const Size cell = probe ? sizeOf(probe) : Size{170, 80};
-    offerGrid_ = body_->add(make<PagedGrid>(PagedGridOptions{
+    rechargeTable_ = body_->add(make<PagedGrid>(PagedGridOptions{
         .columns = 2, .rows = 2, .cell = cell, .gap = {6, 4}, .priority = priority_, .onTap = [this](int index) {
             notifyForIndex(index);
         }}));
     std::vector<Node*> cells;
-    for (const RechargeOffer& offer : offers_) cells.push_back(getRechargeTableCellNode(offer));
-    offerGrid_->setCells(cells);
-    placeCorner(offerGrid_,
-                {(frameSize.width - offerGrid_->width()) / 2, 11 + (panelSize.height - offerGrid_->height()) / 2});
+    for (const rechargeViewInfo& offer : rechargeViewVtr_) cells.push_back(getRechargeTableCellNode(offer));
+    rechargeTable_->setCells(cells);
+    placeCorner(rechargeTable_, {(frameSize.width - rechargeTable_->width()) / 2,
+                                 11 + (panelSize.height - rechargeTable_->height()) / 2});
 }
 
 void GameVIP::makePrivilegesPage() {
@@ -251,18 +251,30 @@ void GameVIP::makePrivilegesPage() {
     currentCard_ = body_->add(getTableCellNode(level()));
     placeCorner(currentCard_, {14, 11});
 
-    auto* slider = body_->add(make<ScrollIndicator>(sidePanel.height - 10));
-    placeCorner(slider, {frameSize.width - 9 - 4 - slider->width(), 16});
-    const auto follow = [slider](int page) { slider->show(levels, static_cast<float>(page) / (levels - 1)); };
-    cards_ = body_->add(make<PagedGrid>(PagedGridOptions{
-        .columns = 1, .rows = 1, .cell = cardSize, .gap = {0, 0}, .priority = priority_, .onPageChanged = follow}));
+    makeSliderPanel();
+    cards_ = body_->add(
+        make<PagedGrid>(PagedGridOptions{.columns = 1,
+                                         .rows = 1,
+                                         .cell = cardSize,
+                                         .gap = {0, 0},
+                                         .priority = priority_,
+                                         .onPageChanged = [this](int page) { updateSliderPageCallBack(page); }}));
     std::vector<Node*> all;
     for (int shown = 0; shown < levels; ++shown) all.push_back(getTableCellNode(shown));
     cards_->setCells(all);
     placeCorner(cards_, {frameSize.width - 9 - sidePanel.width + 5, 11});
     // The next level's card, or the top one's once it is reached.
     cards_->showPage(std::min(level() + 1, topLevel));
-    follow(cards_->page());
+    updateSliderPageCallBack(cards_->page());
+}
+
+void GameVIP::makeSliderPanel() {
+    slider_ = body_->add(make<ScrollIndicator>(sidePanel.height - 10));
+    placeCorner(slider_, {frameSize.width - 9 - 4 - slider_->width(), 16});
+}
+
+void GameVIP::updateSliderPageCallBack(int page) {
+    slider_->show(levels, static_cast<float>(page) / (levels - 1));
 }
 
 Node* GameVIP::getTableCellNode(int shown) const {
@@ -285,7 +297,7 @@ Node* GameVIP::getTableCellNode(int shown) const {
     return card;
 }
 
-Node* GameVIP::getRechargeTableCellNode(const RechargeOffer& offer) const {
+Node* GameVIP::getRechargeTableCellNode(const rechargeViewInfo& offer) const {
     auto* cell = make<Node>();
     Sprite* background = getSprite(npic(5150));
     const Size size = background ? sizeOf(background) : Size{170, 80};

@@ -10,6 +10,7 @@
 namespace nimbo {
 
 class PagedGrid;
+class ScrollIndicator;
 class SkButton;
 class WindowFrame;
 
@@ -25,7 +26,7 @@ struct VipViewInfo {
 };
 
 /// A top-up that the server offers.
-struct RechargeOffer {
+struct rechargeViewInfo {
     int8_t rechargeId = 0;
     std::string goodsName;
     int16_t iconId = 0;
@@ -37,7 +38,7 @@ struct RechargeOffer {
     int32_t extraValue = 0;
     std::string description;
 
-    static RechargeOffer read(BuffPacket& packet);
+    static rechargeViewInfo read(BuffPacket& packet);
 };
 
 /// What the channel is asked to charge, from the server's order.
@@ -67,10 +68,10 @@ public:
 
     void gameInit() override;
 
-    Page page() const { return page_; }
+    Page curType() const { return curType_; }
     bool isSending() const { return isSending_; }
     const std::optional<VipViewInfo>& vipView() const { return vipView_; }
-    const std::vector<RechargeOffer>& offers() const { return offers_; }
+    const std::vector<rechargeViewInfo>& rechargeViewVtr() const { return rechargeViewVtr_; }
     SkButton* toggleButton() const { return toggle_; }
     /// Null off the top-up page, and past the ends.
     Node* offerCell(int index) const;
@@ -94,22 +95,26 @@ private:
     void makeTitlePanel();
     void makeRechargePage();
     void makePrivilegesPage();
+    void makeSliderPanel();
+    /// From 0, the first level's card.
+    void updateSliderPageCallBack(int page);
     Node* getTableCellNode(int level) const;
-    Node* getRechargeTableCellNode(const RechargeOffer& offer) const;
+    Node* getRechargeTableCellNode(const rechargeViewInfo& offer) const;
     int level() const { return vipView_ ? vipView_->vipLevel : 0; }
 
     int priority_;
-    Page page_;
+    Page curType_;
     bool isSending_ = false;
     int lastOffer_ = -1;
     std::optional<VipViewInfo> vipView_;
-    std::vector<RechargeOffer> offers_;
+    std::vector<rechargeViewInfo> rechargeViewVtr_;
     WindowFrame* frame_ = nullptr;
     Node* strip_ = nullptr;
     SkButton* toggle_ = nullptr;
     Node* body_ = nullptr;
-    PagedGrid* offerGrid_ = nullptr;
+    PagedGrid* rechargeTable_ = nullptr;
     PagedGrid* cards_ = nullptr;
+    ScrollIndicator* slider_ = nullptr;
     Node* currentCard_ = nullptr;
 };
 
