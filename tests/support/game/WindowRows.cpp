@@ -1,0 +1,264 @@
+#include "support/game/WindowRows.h"
+
+#include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
+#include "engine/input/Touch.h"
+#include "support/game/Messages.h"
+
+namespace nimbo {
+namespace {
+
+Fields bagView(int cells, int open, int screen) {
+    return Fields().i16(cells).i16(open).i16(screen).i32(0);
+}
+
+Fields potionView() {
+    return Fields()
+        .i8(0)
+        .i32(501)
+        .str("回春丹")
+        .i16(540)
+        .i8(12)
+        .i8(2)
+        .i16(0)
+        .str("<html><t>恢复少量生命<t/><html/>")
+        .str("双击使用")
+        .str("");
+}
+
+/// A quest the player has taken, with one reward to choose.
+Fields questDetail() {
+    return Fields()
+        .i32(42)
+        .i8(1)
+        .i8(1)
+        .str("")
+        .i8(1)
+        .str("村外的野狼越来越多了。")
+        .str("")
+        .str("击败野狼 0/3")
+        .str("经验 500")
+        .i8(0)
+        .i8(1)
+        .i32(501)
+        .str("回春丹")
+        .i16(3)
+        .i8(2)
+        .i16(540)
+        .i8(2)
+        .i8(0)
+        .i16(0)
+        .str("恢复少量生命")
+        .i8(0);
+}
+
+/// One quest ready to hand in, one taken and two to take.
+Fields questLists() {
+    return Fields()
+        .i8(1)
+        .i32(42)
+        .str("清剿野狼")
+        .i8(3)
+        .i8(0)
+        .i8(0)
+        .i8(1)
+        .i32(43)
+        .str("采集药草")
+        .i8(5)
+        .i8(0)
+        .i8(0)
+        .i8(2)
+        .i32(44)
+        .str("拜访铁匠")
+        .i8(4)
+        .i8(0)
+        .i8(0)
+        .i32(45)
+        .str("护送商队")
+        .i8(10)
+        .i8(0)
+        .i8(0);
+}
+
+Fields gaugesAndAttributes() {
+    Fields fields;
+    fields.i32(800).i32(1000).i32(300).i32(500);
+    for (int value : {11, 14, 13, 12}) fields.i16(value);
+    for (int value = 100; value < 108; ++value) fields.i32(value);
+    return fields;
+}
+
+Fields sheetAttributes() {
+    return Fields()
+        .i32(7)
+        .str("云游")
+        .i8(30)
+        .i8(0)
+        .str("战神")
+        .i32(1500)
+        .add(gaugesAndAttributes())
+        .i32(107)
+        .i32(109)
+        .i8(0)
+        .raw(std::string(7, '\1'))
+        .i8(0);
+}
+
+Fields training() {
+    Fields fields = gaugesAndAttributes();
+    fields.i16(11).i16(14).i16(13).i16(12).i8(1).i8(0).i32(2000).i32(0).i16(0).i16(0).i16(0);
+    return fields.i8(0).i32(3).i32(107).i32(109);
+}
+
+/// Halfway through a dungeon, with two goods found.
+Fields dungeonRun() {
+    return Fields()
+        .str("幽灵洞穴")
+        .i16(2)
+        .i16(4)
+        .i8(0)
+        .i8(1)
+        .str("石魔像")
+        .i32(120)
+        .i32(80)
+        .i8(2)
+        .i32(501)
+        .str("回春丹")
+        .i16(540)
+        .i8(2)
+        .i8(0)
+        .i16(0)
+        .i32(900)
+        .str("青锋剑")
+        .i16(101)
+        .i8(3)
+        .i8(0)
+        .i16(0);
+}
+
+/// Two team dungeons on offer.
+Fields teamDungeons() {
+    return Fields().i8(2).i32(1).str("幽影洞").i8(0).i32(2).str("石魔窟").i8(0);
+}
+
+/// A team of two has cleared a dungeon.
+Fields teamResult() {
+    Fields fields = Fields().i8(1).i16(4).i32(5200).i8(0).i32(125).i8(2).i32(300).i32(900).i8(2);
+    fields.i32(7).str("云游").str("输出第一").i16(3).i8(0).i8(0);
+    return fields.i32(9001).str("流浪剑客").str("").i16(1).i8(2).i8(1);
+}
+
+}  // namespace
+
+void PrintTo(const WindowRow& row, std::ostream* out) {
+    *out << "window " << static_cast<int>(row.id);
+}
+
+const std::vector<WindowRow>& windowRows() {
+    static const std::vector<WindowRow> rows = {
+        {WindowId::knapsack, {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}}},
+        {.id = WindowId::portrait,
+         .samples = {{.id = msg::playerAttributes, .payload = sheetAttributes().bytes()}},
+         .tabAnswers = {{.id = msg::bagAttributes,
+                         .payload = Fields()
+                                        .i32(7)
+                                        .str("云游")
+                                        .i8(30)
+                                        .i8(0)
+                                        .str("战神")
+                                        .i32(1500)
+                                        .i8(0)
+                                        .raw(std::string(7, '\1'))
+                                        .bytes()},
+                        {.id = msg::bagView, .payload = bagView(30, 10, 6).bytes()},
+                        {.id = msg::cultivateView, .payload = training().bytes()},
+                        {.id = msg::buffList,
+                         .payload = Fields().i8(1).i32(1).str("狂暴").i16(2).str("攻击提升").bytes()},
+                        {.id = msg::titleList, .payload = Fields().i8(0).bytes()},
+                        {.id = msg::achievementView,
+                         .payload = Fields().i8(1).i16(1).i8(1).i32(100).raw(std::string(75, '\0')).i8(0).bytes()}}},
+        {WindowId::storage, {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}}},
+        {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
+        {WindowId::skill, {}},
+        {.id = WindowId::equipPreview,
+         .samples = {},
+         .forwarded = {{.id = msg::fittingRoom,
+                        .payload = Fields().raw(std::string(8, '\0')).i32(0).i32(0).i32(9).i16(1).i16(0).bytes()}},
+         .arguments = {.at = {130, 20}, .priority = priority::window - 4},
+         .closeTap = Point{5, 300}},
+        {WindowId::gameOption, {}},
+        {WindowId::hangs, {}},
+        {WindowId::task,
+         {{.id = 1550, .payload = questLists().bytes()}, {.id = 1551, .payload = questDetail().bytes()}},
+         {},
+         {.task = {.type = -1, .id = -1, .isFinished = 1, .fuc = true}},
+         {{.id = 1551, .payload = questDetail().bytes()}}},
+        {WindowId::worldMap, {{.id = 1800, .payload = Fields().i8(3).i8(3).i8(1).i8(3).i8(0).bytes()}}},
+        {WindowId::adventureHelper,
+         {{.id = 1660,
+           .payload = Fields()
+                          .i8(1)
+                          .i8(5)
+                          .i32(10)
+                          .i8(1)
+                          .i8(0)
+                          .str("日常")
+                          .i8(1)
+                          .str("每天一次的冒险。")
+                          .str("")
+                          .str("击败史莱姆")
+                          .str("银两 100")
+                          .i8(0)
+                          .i8(0)
+                          .i8(0)
+                          .bytes()}}},
+        {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
+        {WindowId::chat, {}},
+        {WindowId::duplicateExit, {{.id = msg::teamInfo, .payload = dungeonRun().bytes()}}},
+        {WindowId::multiDuplicate, {{.id = msg::teamDungeonList, .payload = teamDungeons().bytes()}}},
+        {WindowId::shop,
+         {{.id = msg::shopView,
+           .payload = Fields()
+                          .i32(3)
+                          .i8(0)
+                          .i16(1)
+                          .i32(9001)
+                          .str("回春丹")
+                          .i16(380)
+                          .i8(1)
+                          .i8(0)
+                          .i32(30)
+                          .i32(30)
+                          .i8(0)
+                          .i8(0)
+                          .i16(0)
+                          .str("恢复200点生命")
+                          .i8(0)
+                          .bytes()}}},
+        {.id = WindowId::vip,
+         .samples = {{.id = msg::vipView, .payload = Fields().i8(1).i32(50).i32(100).i32(10).i32(60).bytes()}}},
+        {.id = WindowId::duplicateScore,
+         .samples = {{.id = msg::dungeonStatistics, .payload = teamResult().bytes()}},
+         .idleSpot = {470, 160}},
+    };
+    return rows;
+}
+
+MapProbe::MapProbe() {
+    listenForTouches({.priority = priority::scene, .swallows = false});
+}
+
+bool MapProbe::touchBegan(const Touch&) {
+    ++taps;
+    return false;
+}
+
+std::set<int> listenedIds() {
+    std::set<int> ids;
+    for (int id = 1000; id < 3000; ++id) {
+        if (GameNetEngine::getInstance().hasListener(static_cast<MessageId>(id))) ids.insert(id);
+    }
+    return ids;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "sandbox/server/Frames.h"
+#include "world/registry/WindowId.h"
+#include "world/registry/WorldWindow.h"
+
+namespace nimbo {
+
+/// One registered window: what it is opened with, the replies that the server gives it when it opens, and those that
+/// the world hands on to it.
+struct WindowRow {
+    WindowId id;
+    std::vector<sandbox::Reply> samples;
+    std::vector<sandbox::Reply> forwarded = {};
+    WindowArguments arguments = {};
+    /// What the server answers to what a new tab asks for.
+    std::vector<sandbox::Reply> tabAnswers = {};
+    /// Where a tap closes a window that has no close button.
+    std::optional<Point> closeTap = {};
+    /// Where the window has no control of its own, for a tap that must reach the map once it is closed.
+    Point idleSpot = {240, 40};
+};
+
+void PrintTo(const WindowRow& row, std::ostream* out);
+
+/// A new window joins every walk over the registry with one row.
+const std::vector<WindowRow>& windowRows();
+
+/// Sees every touch that reaches the map, and takes none from it.
+class MapProbe : public Node {
+public:
+    MapProbe();
+    bool touchBegan(const Touch&) override;
+    int taps = 0;
+};
+
+/// The ids that have a handler now.
+std::set<int> listenedIds();
+
+}  // namespace nimbo
