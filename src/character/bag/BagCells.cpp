@@ -26,7 +26,8 @@ BagTab tabOf(GoodsCategory category) {
 
 BagView BagView::read(BuffPacket& packet) {
     BagView view;
-    view.cells = packet.ReadInt16();
+    // A bag holds no more cells than can be opened; a larger count would build tens of thousands of them.
+    view.cells = std::clamp<int16_t>(packet.ReadInt16(), 0, BagCells::mostOpenCells);
     view.openCells = packet.ReadInt16();
     view.screenID = packet.ReadInt16();
     view.openTime = packet.ReadUInt32();
@@ -35,7 +36,7 @@ BagView BagView::read(BuffPacket& packet) {
 
 SortedBag SortedBag::read(BuffPacket& packet) {
     SortedBag sorted;
-    sorted.cells = packet.ReadInt16();
+    sorted.cells = std::clamp<int16_t>(packet.ReadInt16(), 0, BagCells::mostOpenCells);
     sorted.openCells = packet.ReadInt16();
     sorted.entries = readList(packet, std::min(sorted.openCells, sorted.cells), GoodsInfo::readListed);
     return sorted;

@@ -53,20 +53,26 @@ struct GameTest::Link : LocalLink {
         ++sentEver;
         if (!sandboxAnswers) return;
         passTime(0);
-        deliver(session().answer({{id, sent.back().payload}}));
+        heard(session().answer({{id, sent.back().payload}}));
     }
 
     /// The server can only speak first on a socket.
     void passTime(float seconds) {
         if (sandboxAnswers && PublicMsgHandler::getInstance().getNetwork() == NetworkType::socket) {
-            deliver(session().advance(seconds));
+            heard(session().advance(seconds));
         }
     }
 
     sandbox::Session& session() { return server.session(GameData::getInstance().getSessionID()); }
 
+    void heard(std::vector<sandbox::Reply> replies) {
+        deliver(replies);
+        answers.insert(answers.end(), std::make_move_iterator(replies.begin()), std::make_move_iterator(replies.end()));
+    }
+
     sandbox::Server server;
     std::vector<Sent> sent;
+    std::vector<sandbox::Reply> answers;
     size_t sentEver = 0;
     std::vector<std::string> connections;
     bool refusesSockets = false;
@@ -171,6 +177,10 @@ Sent GameTest::lastSent(int id) const {
 
 std::vector<Sent> GameTest::takeSent() {
     return std::exchange(link_->sent, {});
+}
+
+std::vector<sandbox::Reply> GameTest::takeSandboxReplies() {
+    return std::exchange(link_->answers, {});
 }
 
 const std::vector<std::string>& GameTest::connections() const {

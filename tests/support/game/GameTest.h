@@ -68,6 +68,8 @@ public:
     sandbox::Server& server();
     /// The sandbox's side of the session that the game holds: `session().state<sandbox::Bag>()`.
     sandbox::Session& session();
+    /// What the sandbox has sent the game since the last call, oldest first.
+    std::vector<sandbox::Reply> takeSandboxReplies();
     /// Steps until a frame passes in which the game sends nothing.
     void settle();
 
