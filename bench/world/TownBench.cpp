@@ -1,0 +1,112 @@
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/Town.h"
+#include "core/data/GameData.h"
+#include "world/actors/FloatingNumber.h"
+#include "world/actors/GameMonster.h"
+#include "world/actors/GameRole.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int tile = 32;
+
+/// The town's ground floor, row 11, is 48 cells wide; the screen shows 15 of them around the own role.
+int column(int i, int spread) {
+    return 4 + i % spread;
+}
+
+/// Dressed players with names and titles, and monsters that strike back and show floating numbers twice a second.
+class CrowdedTown {
+public:
+    CrowdedTown(int players, int monsters) {
+        GameData& data = GameData::getInstance();
+        for (int i = 0; i < players; ++i) {
+            MemberOfPlayer record{.playerId = 100 + i,
+                                  .nickname = "路人" + std::to_string(i),
+                                  .job = static_cast<int8_t>(i % 3),
+                                  .sex = static_cast<int8_t>(i % 2),
+                                  .weapon = 1,
+                                  .body = 1,
+                                  .wings = 1,
+                                  .hair = 1,
+                                  .face = 1,
+                                  .label = 1,
+                                  .level = 40,
+                                  .hp = 800,
+                                  .maxHp = 800,
+                                  .vipLevel = static_cast<int8_t>(i % 4)};
+            record.x = static_cast<int16_t>(column(i, 8) * tile + (i * 7) % tile);
+            record.y = 11 * tile + tile / 2;
+            town_.manage().addOtherPlayer(data.otherPlayers.AddToMap(static_cast<int16_t>(record.playerId), record));
+        }
+        for (int i = 0; i < monsters; ++i) {
+            const auto id = static_cast<int16_t>(1000 + i);
+            MemberOfMonster record{.typeId = 1,
+                                   .model = 1,
+                                   .name = "史莱姆",
+                                   .level = 3,
+                                   .hp = 5000,
+                                   .maxHp = 5000,
+                                   .height = 44,
+                                   .attackRange = 40,
+                                   .monsterId = id};
+            record.x = static_cast<int16_t>(column(i, 10) * tile + (i * 11) % tile);
+            record.y = 11 * tile + tile / 2;
+            town_.manage().addMonster(data.monsters.AddToMap(id, record));
+            monsterIds_.push_back(id);
+        }
+        // Actors show their first frame a second after they enter.
+        for (int i = 0; i < 40; ++i) town_.frame();
+    }
+
+    Town::FrameTimes frame() {
+        return town_.frame([this] {
+            // Each monster is hit, and hits back, about twice a second: a fifteenth of them in each frame.
+            for (size_t i = frames_ % 15; i < monsterIds_.size(); i += 15) fight(monsterIds_[i]);
+            ++frames_;
+        });
+    }
+
+private:
+    void fight(int16_t id) {
+        auto* monster = town_.manage().inLayer<GameMonster>(GameSpriteManage::monsterLayer, id);
+        if (!monster) return;
+        monster->switchAction(ActionType::attack);
+        const int kind = frames_ % 4 == 0 ? FloatingNumber::criticalKind : 0;
+        town_.manage().playDelHp(*monster, kind, 100 + static_cast<int32_t>(frames_ % 900));
+    }
+
+    Town town_;
+    std::vector<int16_t> monsterIds_;
+    size_t frames_ = 0;
+};
+
+/// The crowded town, frame by frame: the engine's logic, building the frame and drawing it, each in milliseconds.
+void crowdedTown(benchmark::State& state) {
+    CrowdedTown town(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 2));
+    Town::FrameTimes sum;
+    for (auto _ : state) {
+        const Town::FrameTimes times = town.frame();
+        sum.logic += times.logic;
+        sum.build += times.build;
+        sum.draw += times.draw;
+        sum.drawCalls = times.drawCalls;
+    }
+    const auto average = [&](double seconds) {
+        return benchmark::Counter(seconds * 1000 / static_cast<double>(state.iterations()));
+    };
+    state.counters["logic_ms"] = average(sum.logic);
+    state.counters["build_ms"] = average(sum.build);
+    state.counters["logic_build_ms"] = average(sum.logic + sum.build);
+    state.counters["draw_ms"] = average(sum.draw);
+    state.counters["draw_calls"] = sum.drawCalls;
+}
+
+BENCHMARK(crowdedTown)->Arg(100)->Arg(400)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nimbo
