@@ -1,7 +1,9 @@
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "platform/Log.h"
 
@@ -16,6 +18,77 @@ std::string processorName() {
     return "unknown";
 }
 
+/// The console's table, and after it the run's figures set against what the game must reach: ratios within one
+/// run, since the machine may be shared.
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    TargetReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            runs_[name.substr(0, name.find("/real_time"))] = run;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printTargets() const {
+        const Run* sdl = find("spritesInSdlRenderer/process_time");
+        const Run* town = find("crowdedTown/100");
+        const Run* crowd = find("crowdedTown/400");
+        fmt::print("\nTargets of this run\n");
+        if (sdl) fmt::print("  SDL_Renderer, 10,000 sprites: {:.2f} ms a frame\n", milliseconds(*sdl));
+        if (sdl && town) {
+            const double own = counter(*town, "logic_build_ms");
+            fmt::print(
+                "  town of 100 players and 50 monsters: logic and building {:.2f} ms, {:.2f} of that frame "
+                "(at most 0.25): {}\n",
+                own, own / milliseconds(*sdl), verdict(own <= milliseconds(*sdl) / 4));
+        }
+        if (town && crowd) {
+            const double own = counter(*crowd, "logic_build_ms") / counter(*town, "logic_build_ms");
+            const double whole = milliseconds(*crowd) / milliseconds(*town);
+            fmt::print(
+                "  four times the actors: logic and building x{:.2f}, the whole frame x{:.2f} (at most x5): {}\n", own,
+                whole, verdict(own <= 5 && whole <= 5));
+        }
+        for (const auto& [name, shown] :
+             {std::pair{"openFullBag", "the 200-cell bag"}, {"openFullChat", "a full chat"}}) {
+            const Run* opening = find(name);
+            if (!sdl || !opening) continue;
+            const double own = counter(*opening, "open_logic_ms") + counter(*opening, "open_build_ms");
+            const double frame = counter(*opening, "open_frame_ms");
+            fmt::print(
+                "  opening {}: its frame {:.2f} ms, of which its logic and building {:.2f} ms; the frame after "
+                "{:.2f} ms; below the 10,000-sprite frame: {}\n",
+                shown, frame, own, counter(*opening, "next_frame_ms"), verdict(frame < milliseconds(*sdl)));
+        }
+        if (const Run* request = find("requestOnLoopback")) {
+            fmt::print("  a request on loopback: {:.0f} us on average, {:.0f} us at the fastest\n",
+                       request->GetAdjustedRealTime(), counter(*request, "fastest_us"));
+        }
+        if (const Run* idle = find("idleLink/iterations:3")) {
+            fmt::print("  an idle link: {:.4f} % of a core\n", counter(*idle, "cpu_percent"));
+        }
+    }
+
+private:
+    const Run* find(const std::string& name) const {
+        const auto found = runs_.find(name);
+        return found == runs_.end() || found->second.error_occurred ? nullptr : &found->second;
+    }
+    static double milliseconds(const Run& run) {
+        return run.GetAdjustedRealTime() * 1000 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    static double counter(const Run& run, const std::string& name) {
+        const auto found = run.counters.find(name);
+        return found == run.counters.end() ? 0 : found->second.value;
+    }
+    static const char* verdict(bool reached) { return reached ? "reached" : "NOT reached"; }
+
+    std::map<std::string, Run> runs_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,6 +97,8 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("cpu", processorName());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTargets();
     benchmark::Shutdown();
 }
