@@ -67,6 +67,11 @@ TEST_F(NpcShopTest, ReadsDemandsAndStopsAtTheEndOfThePayload) {
     EXPECT_EQ(shop.getShopID(), 3);
     EXPECT_TRUE(showsText("金币:120", shop.card(1)));
 
+    // A name of any length is shown whole.
+    const std::string longName = "传说中的上古神兵天下无双绝世好剑之最终形态";
+    push(msg::shopView, Fields().i32(3).i8(0).i16(1).add(goodsRecord(9009, longName, 30)));
+    EXPECT_TRUE(showsText(longName, shop.card(0)));
+
     push(msg::shopView, Fields().i32(4).i8(0).i16(-3));
     EXPECT_EQ(shop.list()->rowCount(), 0);
     EXPECT_FALSE(shop.list()->indicator()->visible());
