@@ -23,6 +23,7 @@
 #include "hud/HudWorld.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "hud/dialogue/GameInstanceDialogue.h"
+#include "hud/guide/GameGuideManage.h"
 #include "hud/quest/GameAdventureHelper.h"
 #include "hud/quest/GameTask.h"
 #include "hud/quest/GameTaskDialogue.h"
@@ -36,6 +37,7 @@
 #include "shops/vip/GameVIP.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GamePrivateChat.h"
+#include "tutorial/Lessons.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "windows/FeatureSeams.h"
@@ -217,6 +219,12 @@ void wireWorld() {
     };
 }
 
+void wireTutorial() {
+    worldPlugins().tutorial = [] { return static_cast<WorldTutorial*>(&guide()); };
+    worldPlugins().concerns.push_back(&makeGuideConcern);
+    registerLessons();
+}
+
 }  // namespace
 
 void wireGame() {
@@ -230,6 +238,7 @@ void wireGame() {
     wireHud();
     wireLoginScenes();
     wireWorld();
+    wireTutorial();
 }
 
 }  // namespace nimbo

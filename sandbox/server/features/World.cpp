@@ -9,7 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int checkIn = 1202, options = 1203, mapSwitch = 1220, mapData = 1221, mapExitList = 1225;
-constexpr int hudReady = 1246, systemTime = 1280, guide = 1605, dungeonDialogue = 1730;
+constexpr int hudReady = 1246, systemTime = 1280, dungeonDialogue = 1730;
 constexpr int featureMenu = 1750, requestFailed = 1102, serverData = 1290;
 constexpr int32_t zoneId = 3;
 constexpr int8_t noExit = -1;
@@ -75,7 +75,6 @@ const Feature world([](Handlers& on) {
     on.message(mapData, sendMapData);
     on.ignore(hudReady);
     on.ignore(systemTime);
-    on.ignore(guide);
     on.ignore(dungeonDialogue);
     on.message(serverData, [](Session& session, FieldReader&) { session.reply(Fields().i32(zoneId)); });
     on.message(featureMenu, [](Session& session, FieldReader&) { session.reply(features()); });

@@ -1,8 +1,57 @@
 #include "hud/guide/GameGuideManage.h"
 
+#include "core/requests/GameApp.h"
+#include "engine/scene/Stage.h"
+#include "hud/GameControlPanel.h"
+#include "hud/dialogue/GameDialogue.h"
+#include "hud/guide/GameGuide.h"
+#include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "world/GameWorld.h"
+#include "world/WorldConcern.h"
+#include "world/WorldLayers.h"
+#include "world/registry/Windows.h"
 
 namespace nimbo {
+
+namespace {
+
+constexpr int greetingChain = 1;
+
+/// The greeting's reward panel: a framed picture under a title, and the button that takes the reward.
+Node* makeSmashEgg(std::function<void()> onReward) {
+    auto* panel = make<Node>();
+    Node* back = getSkScale9Tile("guide/guide_0", {194, 230});
+    panel->setSize(back->size());
+    const Size size = panel->size();
+    panel->add(back, {.z = 0, .tag = 0});
+    Node* inner = getSkScale9Tile("guide/guide_2", {174, 155});
+    panel->add(inner,
+               {.at = {(size.width - inner->width()) / 2, size.height - inner->height() - 16}, .z = 1, .tag = 1});
+    addCentered(inner, getSkSprite(FIT_STR("guide/guide_10", "jpg")));
+    if (Sprite* title = getSprite("guide/guide_3"))
+        panel->add(title, {.at = {size.width / 2, size.height + 2}, .z = 2});
+    SkButton* reward = getButton({.normal = "guide/guide_4",
+                                  .pressed = "guide/guide_5",
+                                  .caption = "guide/guide_8",
+                                  .pressedCaption = "guide/guide_9",
+                                  .priority = GameGuide::touchPriority - 1,
+                                  .onClick = std::move(onReward)});
+    panel->add(reward, {.at = {size.width / 2, reward->height() / 2 + 8}, .z = 5, .tag = 5});
+    return panel;
+}
+
+class GuideConcern : public WorldConcern {
+public:
+    using WorldConcern::WorldConcern;
+    void mapLeaving() override { guide().mapLeaving(); }
+};
+
+}  // namespace
+
+std::unique_ptr<WorldConcern> makeGuideConcern(GameWorld& world) {
+    return std::make_unique<GuideConcern>(world);
+}
 
 Rect guideBox(const Node* control) {
     const auto* button = dynamic_cast<const SkButton*>(control);
@@ -24,8 +73,132 @@ bool GameGuideManage::offer(GuideStep hook, int slot, Rect box) {
 
 bool GameGuideManage::reach(GuideStep hook) {
     if (!expects(hook)) return false;
-    if (resume_) resume_(hook);
+    runStep(hook.step);
     return true;
+}
+
+void GameGuideManage::addLesson(int chain, Lesson lesson) {
+    lessons_[chain] = std::move(lesson);
+}
+
+void GameGuideManage::startChain(int chain, int16_t echo) {
+    reportId = echo;
+    // Whatever a lesson before left behind counts for nothing in this one.
+    exitGuide();
+    indexes = {};
+    goodsToUse.reset();
+    expected = {};
+    if (chain == greetingChain) {
+        onGuide_1_0_Callback();
+        return;
+    }
+    if (!lessons_.contains(chain)) {
+        stopGuideManage();
+        return;
+    }
+    chain_ = chain;
+    guiding = true;
+    beginGuide();
+    runStep(0);
+}
+
+void GameGuideManage::runStep(int number) {
+    const Lesson& lesson = lessons_.at(chain_);
+    if (number < 0 || number >= static_cast<int>(lesson.size())) {
+        stopGuideManage();
+        return;
+    }
+    const LessonStep& step = lesson[number];
+    const unsigned move = ++moves_;
+    exitGuide();
+    if (step.expect) expected = {chain_, *step.expect};
+    if (step.finish) guiding = false;
+    if (step.act && !step.act()) {
+        stopGuideManage();
+        return;
+    }
+    if (step.finish) {
+        GameApp::send_Guide(reportId, 0);
+        return;
+    }
+    // A window that the action built has called its hook, and the lesson has gone on from there.
+    if (move != moves_ || !guiding) return;
+    if (step.slot != LessonStep::nowhere) point(step, number);
+    if (step.direct && move == moves_ && guiding) runStep(number + 1);
+}
+
+void GameGuideManage::point(const LessonStep& step, int number) {
+    const Rect target =
+        step.slot == LessonStep::corner ? Rect{0, windowSize().height - 50, 50, 50} : guideRects.at(step.slot);
+    // An overlay on nothing would block every touch for ever.
+    if (target.empty()) {
+        stopGuideManage();
+        return;
+    }
+    Guidance guidance{.guideId = step.sheet ? step.sheet : chain_,
+                      .stepNo = step.frame,
+                      .targetRect = target,
+                      .spotlight = true,
+                      .swallowTouch = !step.hint};
+    if (step.hint) {
+        // Beside the control, lower left of its centre; the window's own reply goes on.
+        guidance.effectId = 1078;
+        guidance.effectScale = 2;
+        guidance.effectOffset = {target.size.width / 2 + 51, target.size.height / 2 - 10};
+    } else {
+        guidance.onGoon = [this, next = number + 1] { runStep(next); };
+    }
+    addToWorld(make<GameGuide>(std::move(guidance)), WorldChild::guide);
+}
+
+void GameGuideManage::stopGuideManage() {
+    expected = {};
+    guiding = false;
+    exitGuide();
+    GameApp::send_Guide(reportId, 0);
+}
+
+void GameGuideManage::mapLeaving() {
+    if (guiding || isGuideing()) stopGuideManage();
+}
+
+void GameGuideManage::exitGuide() {
+    if (!world_) return;
+    world_->removeTagged(static_cast<int>(WorldChild::guide));
+    if (auto* dialogue = dynamic_cast<GameDialogue*>(world_->child(static_cast<int>(WorldChild::npcDialogue)))) {
+        dialogue->disappear();
+    }
+    if (isWindowOpen(WindowId::taskDialogue)) exitTaskDialogue();
+}
+
+void GameGuideManage::beginGuide() {
+    if (windowContainer()) exitOtherGui(nullptr, true);
+    if (GameWorld* world = gameWorld()) world->stop_FindPoint();
+    if (!world_) return;
+    if (auto* dialogue = dynamic_cast<GameDialogue*>(world_->child(static_cast<int>(WorldChild::npcDialogue)))) {
+        dialogue->disappear();
+    }
+}
+
+GameGuide* GameGuideManage::getGuidance() const {
+    return world_ ? dynamic_cast<GameGuide*>(world_->child(static_cast<int>(WorldChild::guide))) : nullptr;
+}
+
+void GameGuideManage::onGuide_1_0_Callback() {
+    guiding = true;
+    if (GameControlPanel* hud = GameControlPanel::current()) hud->clearControlPanelExt();
+    // The overlay has no target, so that nothing but the reward button can be touched.
+    auto* overlay = addToWorld(make<GameGuide>(), WorldChild::guide);
+    Node* panel = makeSmashEgg([this] { onGetRewardCallback(); });
+    overlay->add(panel, {.at = overlay->size().center(), .anchor = anchor::center});
+}
+
+void GameGuideManage::onGetRewardCallback() {
+    guiding = false;
+    exitGuide();
+    if (windowContainer()) exitOtherGui(nullptr, true);
+    GameApp::send_Smash_Egg();
+    GameApp::send_Guide(1, 0);
 }
 
 }  // namespace nimbo

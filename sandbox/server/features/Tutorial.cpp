@@ -1,0 +1,37 @@
+#include "sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int createRole = 1201, hudReady = 1246, guide = 1605, smashEgg = 1631;
+constexpr int16_t greeting = 1;
+/// The lesson that follows the greeting: learn a skill and put it on a key.
+constexpr int16_t firstLesson = 3;
+
+/// A role made in this session is taught: first the greeting, then one lesson.
+struct Lessons {
+    bool newRole = false;
+    bool greeted = false;
+};
+
+Fields startChain(int16_t chain) {
+    return Fields().i16(chain).str("").str("").i16(chain);
+}
+
+const Feature tutorial([](Handlers& on) {
+    on.after(createRole, [](Session& session) { session.state<Lessons>().newRole = true; });
+    on.after(hudReady, [](Session& session) {
+        Lessons& lessons = session.state<Lessons>();
+        if (!lessons.newRole || lessons.greeted) return;
+        lessons.greeted = true;
+        session.push(guide, startChain(greeting));
+    });
+    // The client reports each chain's end with the value that came with it.
+    on.message(guide, [](Session& session, FieldReader& in) {
+        if (in.i16() == greeting) session.push(guide, startChain(firstLesson));
+    });
+    on.ignore(smashEgg);
+});
+
+}  // namespace
+}  // namespace sandbox

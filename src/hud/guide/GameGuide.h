@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+
+namespace nimbo {
+
+/// What one step of a lesson shows: a picture of its chain's sheet beside the control to touch, the rest in shade.
+struct Guidance {
+    /// The chain, whose sheet "guide/guide_%02d" (chain − 1) holds the step's picture.
+    int guideId = 0;
+    /// The picture's frame in that sheet.
+    int stepNo = 0;
+    /// Left bright; the only place a touch gets through. Empty: nothing does.
+    Rect targetRect;
+    /// False: the frame, shade and picture stay away, so that the overlay only blocks.
+    bool spotlight = false;
+    /// Called by a touch on the target; the overlay has usually gone once it returns.
+    std::function<void()> onGoon;
+    bool playEffect = true;
+    /// Whether a touch on the target is kept from the control under it.
+    bool swallowTouch = false;
+    int effectId = 1036;
+    /// Moves the effect and the picture left by its width and up by its height.
+    Size effectOffset;
+    float effectScale = 1;
+};
+
+/// The layer that the tutorial lays over the world for one step. It shades everything but the target, draws a white
+/// frame that shrinks onto it, plays an effect beside it and shows the step's picture, and claims every touch that
+/// does not land on the target.
+class GameGuide : public Layer {
+public:
+    static constexpr int touchPriority = -137;
+    enum Tag { maskTag = 0, effectTag = 1, pictureTag = 2, focusTag = 3 };
+
+    explicit GameGuide(Guidance guidance = {});
+
+    const Guidance& guidance() const { return guidance_; }
+    bool isTouchInside(Point world) const;
+    /// The frame's half size now, which halves every tenth of a second; empty once it has gone.
+    Size focusSize() const { return focus_; }
+
+    bool touchBegan(const Touch& touch) override;
+
+private:
+    void makeShade();
+    void makeFocusCartoon();
+    void makeCartoon();
+    void shrinkFocus();
+
+    Guidance guidance_;
+    Size focus_;
+};
+
+}  // namespace nimbo

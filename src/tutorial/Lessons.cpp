@@ -1,0 +1,256 @@
+#include "tutorial/Lessons.h"
+
+#include <utility>
+
+#include "character/bag/GameKnapsack.h"
+#include "character/bag/GameKnapsackExt.h"
+#include "character/sheet/GamePortrait.h"
+#include "character/skill/GameSkill.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "engine/scene/Stage.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameHang.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+
+namespace {
+
+using Step = LessonStep;
+constexpr int corner = LessonStep::corner;
+
+constexpr int sheetAttributes = 1206;
+constexpr int learnSkill = 1270, raiseSkill = 1271;
+/// Where the bag's item pop-up lies in the bag.
+constexpr int itemPopupTag = 2;
+
+// What the steps do, in the words of the lessons.
+
+/// The HUD shows its lower icons, where the lessons point.
+bool showFeatureIcons() {
+    GameControlPanel* hud = GameControlPanel::current();
+    if (hud && hud->mode() == GameControlPanel::Mode::skills) hud->changeDownIconAndSkillIcon();
+    return true;
+}
+
+bool openSheet() {
+    const Size window = windowSize();
+    if (!gotoPortrait({(window.width - 480) / 2, (window.height - 320) / 2}, 0)) return false;
+    GameGc::show(sheetAttributes);
+    GameApp::send_Check_Player_Att();
+    return true;
+}
+
+bool showBag() {
+    auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
+    if (!sheet) return false;
+    sheet->choose(SheetTab::equipment);
+    return true;
+}
+
+bool closeSheetAndBag() {
+    if (!findWindow(WindowId::portrait)) return false;
+    exitPortrait();
+    exitKnapsack();
+    return true;
+}
+
+/// Opens the pop-up of the bag's cell and points at its use button.
+std::function<bool()> offerItem(int GameGuideManage::Indexes::*cell, int slot) {
+    return [cell, slot] {
+        GameGuideManage& manager = guide();
+        auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+        if (!bag) return false;
+        const auto& list = bag->cells().tab(BagTab::all);
+        const int index = manager.indexes.*cell;
+        if (index < 0 || index >= static_cast<int>(list.size()) || list[index].isEmpty) return false;
+        const GoodsInfo& goods = list[index];
+        bag->removeTagged(itemPopupTag);
+        auto* popup = bag->add(make<GameKnapsackExt>(*bag), {.z = itemPopupTag, .tag = itemPopupTag});
+        if (goods.kind == GameKnapsackExt::specificKind) {
+            popup->makePortraitSpecificForm(goods);
+            manager.goodsToUse.reset();
+        } else {
+            popup->makePortraitForm(goods);
+            manager.goodsToUse = goods;
+        }
+        SkButton* use = popup->button(BagAction::use);
+        if (!use) return false;
+        manager.store({slot}, guideBox(use));
+        return true;
+    };
+}
+
+bool useItem() {
+    GameGuideManage& manager = guide();
+    auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    if (!bag || !manager.goodsToUse) return false;
+    GameApp::send_Item_Use(manager.goodsToUse->goodsId, manager.goodsToUse->slot);
+    bag->removeTagged(itemPopupTag);
+    return true;
+}
+
+/// Selects the skill and describes it, as a tap on it does.
+std::function<bool()> selectSkill(int index) {
+    return [index] {
+        auto* window = findWindow<GameSkill>(WindowId::skill);
+        if (!window || index >= static_cast<int>(std::as_const(*window).shownList().size())) return false;
+        for (int other = 0; other < index; ++other) window->setSkillIconSelect(other, false);
+        window->setSkillIconSelect(index, true);
+        window->setSkillIntroduce(index);
+        return true;
+    };
+}
+
+/// Sends what the skill window's learn button sends for the selected skill.
+bool learnSelectedSkill() {
+    auto* window = findWindow<GameSkill>(WindowId::skill);
+    if (!window) return false;
+    const auto& list = std::as_const(*window).shownList();
+    if (window->skillIndex() >= static_cast<int>(list.size())) return false;
+    const SkillModel& skill = list[window->skillIndex()];
+    const int command = skill.learnState == SkillModel::Learnt::no ? learnSkill : raiseSkill;
+    const auto& own = GameData::getInstance().ownPlayer;
+    GameGc::show(command);
+    GameApp::sendCommand(command, 1, skill.type, own ? own->job : 0, skill.id);
+    return true;
+}
+
+bool showPassiveSkills() {
+    auto* window = findWindow<GameSkill>(WindowId::skill);
+    if (!window) return false;
+    window->loadSkillList(GameSkill::passiveTab);
+    window->setSkillIntroduce(0);
+    guide().store({117}, guideBox(&window->learnButton()));
+    return true;
+}
+
+bool closeSkills() {
+    if (!findWindow(WindowId::skill)) return false;
+    exitSkill();
+    return true;
+}
+
+/// Opens the auto-combat options with the cell off, so that the touch that follows ticks it.
+std::function<bool()> openHang(int cell) {
+    return [cell] {
+        gotoHangs();
+        auto* window = findWindow<GameHang>(WindowId::hangs);
+        if (!window || !window->cell(cell)) return false;
+        GameGuideManage& manager = guide();
+        manager.store({97}, guideBox(window->startButton()));
+        if (window->readCellMap(cell)) window->onCellCallBack(cell);
+        manager.store({96}, guideBox(window->cell(cell)));
+        return true;
+    };
+}
+
+std::function<bool()> tickHangCell(int cell) {
+    return [cell] {
+        auto* window = findWindow<GameHang>(WindowId::hangs);
+        if (!window) return false;
+        window->onCellCallBack(cell);
+        return true;
+    };
+}
+
+bool startHang() {
+    auto* window = findWindow<GameHang>(WindowId::hangs);
+    if (!window) return false;
+    window->onHangCallBack(true);
+    return true;
+}
+
+// The lessons. A row is one step: where it points, which picture, what it does first, which hook it waits for.
+
+/// Use two items from the bag.
+Lesson chain2() {
+    using I = GameGuideManage::Indexes;
+    return {
+        {.slot = corner},
+        {.slot = 4, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = openSheet, .expect = 3},
+        {.slot = 5, .frame = 2},
+        {.act = showBag, .expect = 5},
+        {.slot = 6, .frame = 3, .expect = 6},
+        {.slot = 7, .frame = 4, .act = offerItem(&I::cellForChain2First, 7), .expect = 7},
+        {.slot = 8, .frame = 5, .act = useItem},
+        {.slot = 9, .frame = 6, .act = offerItem(&I::cellForChain2Second, 9), .expect = 9},
+        {.slot = 10, .frame = 7, .act = useItem},
+        {.act = closeSheetAndBag, .finish = true},
+    };
+}
+
+/// Use the item that the server gave.
+Lesson chain21() {
+    return {
+        {.slot = corner},
+        {.slot = 98, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = openSheet, .expect = 3},
+        {.slot = 99, .frame = 2},
+        {.act = showBag, .expect = 5},
+        {.slot = 100, .frame = 3, .expect = 6},
+        {.slot = 101, .frame = 4, .act = offerItem(&GameGuideManage::Indexes::cellForChain21, 101), .expect = 7},
+        {.slot = 102, .frame = 5, .act = useItem},
+        {.act = closeSheetAndBag, .finish = true},
+    };
+}
+
+/// Learn a skill and set it on a key: the first (chain 3) or the second (chain 23).
+Lesson learnSkillLesson(int skill, int skillSlot) {
+    return {
+        {.slot = corner},
+        {.slot = 11, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.slot = skillSlot, .frame = 2, .act = [] { return gotoSkill() != nullptr; }, .expect = 3},
+        {.slot = 14, .frame = 3, .act = selectSkill(skill)},
+        {.act = learnSelectedSkill, .expect = 5},
+        {.slot = 15, .frame = 4, .expect = 6, .hint = true},
+        {.slot = 16, .frame = 5},
+        {.act = closeSkills, .finish = true},
+    };
+}
+
+/// The passive skills (chain 25).
+Lesson chain25() {
+    return {
+        {.slot = corner},
+        {.slot = 114, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = [] { return gotoSkill() != nullptr; }, .expect = 3},
+        {.slot = 115, .frame = 3, .expect = 4},
+        {.slot = 116, .frame = 3, .act = showPassiveSkills, .expect = 5},
+        {.slot = 117, .frame = 4},
+        {.slot = 118, .frame = 5, .act = learnSelectedSkill},
+        {.act = closeSkills, .finish = true},
+    };
+}
+
+/// Tick a skill for auto-combat and start it: the first cell (chain 19) or the second (chain 20).
+Lesson hangLesson(int cell) {
+    return {
+        {.slot = 95, .act = showFeatureIcons, .expect = 1},
+        {.act = openHang(cell), .expect = 2, .direct = true},
+        {.slot = 96, .frame = 1, .expect = 3},
+        {.slot = 97, .frame = 2, .act = tickHangCell(cell), .expect = 4},
+        // The options stay open, fighting.
+        {.act = startHang, .finish = true},
+    };
+}
+
+}  // namespace
+
+void registerLessons() {
+    GameGuideManage& manager = guide();
+    manager.addLesson(2, chain2());
+    manager.addLesson(3, learnSkillLesson(0, 12));
+    manager.addLesson(19, hangLesson(0));
+    manager.addLesson(20, hangLesson(1));
+    manager.addLesson(21, chain21());
+    manager.addLesson(23, learnSkillLesson(1, 13));
+    manager.addLesson(25, chain25());
+}
+
+}  // namespace nimbo
