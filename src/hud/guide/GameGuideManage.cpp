@@ -73,7 +73,8 @@ bool GameGuideManage::offer(GuideStep hook, int slot, Rect box) {
 
 bool GameGuideManage::reach(GuideStep hook) {
     if (!expects(hook)) return false;
-    runStep(hook.step);
+    // Only a lesson that runs goes on; a hook that was set up by hand is answered and nothing more.
+    if (hook.chain == chain_ && lessons_.contains(chain_)) runStep(hook.step);
     return true;
 }
 
