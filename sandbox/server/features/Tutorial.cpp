@@ -1,3 +1,5 @@
+#include "sandbox/server/features/Tutorial.h"
+
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -8,7 +10,7 @@ constexpr int16_t greeting = 1;
 /// The lesson that follows the greeting: learn a skill and put it on a key.
 constexpr int16_t firstLesson = 3;
 
-/// A role made in this session is taught: first the greeting, then one lesson.
+/// What this session's player has been taught.
 struct Lessons {
     bool newRole = false;
     bool greeted = false;
@@ -19,7 +21,9 @@ Fields startChain(int16_t chain) {
 }
 
 const Feature tutorial([](Handlers& on) {
-    on.after(createRole, [](Session& session) { session.state<Lessons>().newRole = true; });
+    on.after(createRole, [](Session& session) {
+        session.state<Lessons>().newRole = session.server().state<Teaching>().newRoles;
+    });
     on.after(hudReady, [](Session& session) {
         Lessons& lessons = session.state<Lessons>();
         if (!lessons.newRole || lessons.greeted) return;

@@ -3,10 +3,13 @@
 #include "app/AppDelegate.h"
 #include "core/data/GameData.h"
 #include "host/machine/MachineBridge.h"
+#include "sandbox/server/features/Tutorial.h"
 
 namespace nimbo {
 
 JourneyTest::JourneyTest() {
+    // A new role meets the tutorial's lessons, which have a journey of their own.
+    server_.state<sandbox::Teaching>().newRoles = false;
     openServer();
 }
 
