@@ -21,9 +21,8 @@ Fields startChain(int16_t chain) {
 }
 
 const Feature tutorial([](Handlers& on) {
-    on.after(createRole, [](Session& session) {
-        session.state<Lessons>().newRole = session.server().state<Teaching>().newRoles;
-    });
+    on.after(createRole,
+             [](Session& session) { session.state<Lessons>().newRole = session.server().state<Teaching>().newRoles; });
     on.after(hudReady, [](Session& session) {
         Lessons& lessons = session.state<Lessons>();
         if (!lessons.newRole || lessons.greeted) return;
