@@ -4,10 +4,13 @@
 
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
+#include "character/sheet/FosterTab.h"
 #include "character/sheet/GamePortrait.h"
+#include "character/sheet/TitlesTab.h"
 #include "character/skill/GameSkill.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameHang.h"
@@ -23,7 +26,6 @@ namespace {
 using Step = LessonStep;
 constexpr int corner = LessonStep::corner;
 
-constexpr int sheetAttributes = 1206;
 constexpr int learnSkill = 1270, raiseSkill = 1271;
 /// Where the bag's item pop-up lies in the bag.
 constexpr int itemPopupTag = 2;
@@ -40,15 +42,29 @@ bool showFeatureIcons() {
 bool openSheet() {
     const Size window = windowSize();
     if (!gotoPortrait({(window.width - 480) / 2, (window.height - 320) / 2}, 0)) return false;
-    GameGc::show(sheetAttributes);
+    GameGc::show(msg::playerAttributes);
     GameApp::send_Check_Player_Att();
     return true;
 }
 
-bool showBag() {
+std::function<bool()> showTab(SheetTab tab) {
+    return [tab] {
+        auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
+        if (!sheet) return false;
+        sheet->choose(tab);
+        return true;
+    };
+}
+
+template <class Tab>
+Tab* sheetTab(SheetTab which) {
     auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
-    if (!sheet) return false;
-    sheet->choose(SheetTab::equipment);
+    return sheet ? sheet->tabAs<Tab>(which) : nullptr;
+}
+
+bool closeSheet() {
+    if (!findWindow(WindowId::portrait)) return false;
+    exitPortrait();
     return true;
 }
 
@@ -91,6 +107,59 @@ bool useItem() {
     if (!bag || !manager.goodsToUse) return false;
     GameApp::send_Item_Use(manager.goodsToUse->goodsId, manager.goodsToUse->slot);
     bag->removeTagged(itemPopupTag);
+    return true;
+}
+
+/// The dearest of the four ways to train, and its price.
+bool chooseDearestTraining() {
+    auto* foster = sheetTab<FosterTab>(SheetTab::foster);
+    if (!foster || foster->models().size() < FosterTab::optionCount) return false;
+    foster->chooseOption(FosterTab::optionCount - 1);
+    return true;
+}
+
+bool train() {
+    auto* foster = sheetTab<FosterTab>(SheetTab::foster);
+    if (!foster) return false;
+    GameGc::show(msg::cultivate);
+    GameApp::send_Player_Cultivate(static_cast<int8_t>(foster->chosenOption()));
+    return true;
+}
+
+bool keepTraining() {
+    if (!findWindow(WindowId::portrait)) return false;
+    GameGc::show(msg::cultivateSave);
+    GameApp::send_Player_Cultivate_Save(1);
+    return true;
+}
+
+/// The newest of the titles listed, or none.
+std::optional<int16_t> newestTitle(const TitlesTab& titles) {
+    const TitleMap& listed = titles.getTargetMap(0);
+    if (listed.empty()) return std::nullopt;
+    return listed.rbegin()->first;
+}
+
+/// Picks the newest title, as a tap on its row does.
+bool pickNewestTitle() {
+    auto* titles = sheetTab<TitlesTab>(SheetTab::titles);
+    const std::optional<int16_t> newest = titles ? newestTitle(*titles) : std::nullopt;
+    if (!newest) return false;
+    titles->chooseRow(*newest);
+    return true;
+}
+
+/// Wears the newest title, or takes it off when it is worn already.
+bool wearNewestTitle() {
+    auto* titles = sheetTab<TitlesTab>(SheetTab::titles);
+    const std::optional<int16_t> newest = titles ? newestTitle(*titles) : std::nullopt;
+    if (!newest) return false;
+    GameGc::show(msg::titleUpdate);
+    if (wornTitle() == *newest) {
+        GameApp::send_Lable_Update(1, 0);
+    } else {
+        GameApp::send_Lable_Update(0, *newest);
+    }
     return true;
 }
 
@@ -175,7 +244,7 @@ Lesson chain2() {
         {.slot = 4, .frame = 1, .act = showFeatureIcons, .expect = 2},
         {.act = openSheet, .expect = 3},
         {.slot = 5, .frame = 2},
-        {.act = showBag, .expect = 5},
+        {.act = showTab(SheetTab::equipment), .expect = 5},
         {.slot = 6, .frame = 3, .expect = 6},
         {.slot = 7, .frame = 4, .act = offerItem(&I::cellForChain2First, 7), .expect = 7},
         {.slot = 8, .frame = 5, .act = useItem},
@@ -192,11 +261,46 @@ Lesson chain21() {
         {.slot = 98, .frame = 1, .act = showFeatureIcons, .expect = 2},
         {.act = openSheet, .expect = 3},
         {.slot = 99, .frame = 2},
-        {.act = showBag, .expect = 5},
+        {.act = showTab(SheetTab::equipment), .expect = 5},
         {.slot = 100, .frame = 3, .expect = 6},
         {.slot = 101, .frame = 4, .act = offerItem(&GameGuideManage::Indexes::cellForChain21, 101), .expect = 7},
         {.slot = 102, .frame = 5, .act = useItem},
         {.act = closeSheetAndBag, .finish = true},
+    };
+}
+
+/// Train the character and keep the result.
+Lesson chain7() {
+    return {
+        {.slot = corner},
+        {.slot = 34, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = openSheet, .expect = 3},
+        {.slot = 35, .frame = 2},
+        {.act = showTab(SheetTab::foster), .expect = 5},
+        {.slot = 36, .frame = 3},
+        {.slot = 37, .frame = 4, .act = chooseDearestTraining},
+        {.act = train, .expect = 8},
+        {.slot = 38, .frame = 5},
+        {.slot = 39, .frame = 6, .act = keepTraining},
+        {.act = closeSheet, .finish = true},
+    };
+}
+
+/// Wear the newest title.
+Lesson chain24() {
+    return {
+        {.slot = corner},
+        {.slot = 109, .frame = 1, .act = showFeatureIcons},
+        {.act = openSheet, .expect = 3},
+        {.slot = 110, .frame = 2},
+        {.act = showTab(SheetTab::titles), .expect = 5},
+        {.slot = 111, .frame = 3, .expect = 6},
+        // The title's detail tells where its use button is, while the hook of the step before is still expected.
+        {.act = pickNewestTitle, .direct = true},
+        {.slot = 112, .frame = 4},
+        {.act = wearNewestTitle, .direct = true},
+        {.slot = 113, .frame = 5},
+        {.act = closeSheet, .finish = true},
     };
 }
 
@@ -246,10 +350,12 @@ void registerLessons() {
     GameGuideManage& manager = guide();
     manager.addLesson(2, chain2());
     manager.addLesson(3, learnSkillLesson(0, 12));
+    manager.addLesson(7, chain7());
     manager.addLesson(19, hangLesson(0));
     manager.addLesson(20, hangLesson(1));
     manager.addLesson(21, chain21());
     manager.addLesson(23, learnSkillLesson(1, 13));
+    manager.addLesson(24, chain24());
     manager.addLesson(25, chain25());
 }
 

@@ -122,10 +122,12 @@ TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryChain,
                          ::testing::Values(ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}},
                                            ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
+                                           ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
                                            ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
                                            ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}},
                                            ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
                                            ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}},
+                                           ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
                                            ChainCase{"LearnAPassiveSkill", 25, {1101}}),
                          [](const auto& info) { return info.param.name; });
 
