@@ -160,6 +160,24 @@ TEST_F(TutorialTest, ASpotlightShowsTheStepsPictureBesideItsTarget) {
     EXPECT_EQ(overlay()->focusSize(), Size{}) << "the frame has shrunk onto the target and gone";
 }
 
+TEST_F(TutorialTest, AnArrowPointsAtItsTargetAndOnlyATouchThereGoesOn) {
+    int touched = 0;
+    const Rect target = guide().guideRects[4];
+    auto* arrow = addToWorld(make<GameGuide>(Guidance{.targetRect = target,
+                                                      .form = GuideForm::arrow,
+                                                      .arrowAngle = 270,
+                                                      .onGoon = [&touched] { ++touched; },
+                                                      .swallowTouch = true}),
+                             WorldChild::guide);
+    ASSERT_TRUE(findSprite("guide/arrow", arrow));
+    screenshot("tutorial-arrow");
+    tap(Point{target.right() + 2, target.top() + 2});
+    EXPECT_EQ(touched, 0);
+    tap(target.center());
+    EXPECT_EQ(touched, 1);
+    EXPECT_EQ(findWindow(WindowId::portrait), nullptr) << "the touch on the target is kept from the icon";
+}
+
 TEST_F(TutorialTest, TheHintLetsTheFingerThroughToTheWindowOnlyInsideItsTarget) {
     startChain(3);
     for (int step = 0; step < 5; ++step) {

@@ -24,9 +24,22 @@ GameGuide::GameGuide(Guidance guidance) : guidance_(std::move(guidance)) {
     setSize(windowSize());
     listenForTouches({.priority = touchPriority, .swallows = true});
     for (const int tag : {maskTag, effectTag, pictureTag}) add(make<Node>(), {.z = tag, .tag = tag});
-    if (!guidance_.spotlight) return;
+    if (guidance_.form == GuideForm::arrow) makeTouchForm();
+    if (guidance_.form != GuideForm::spotlight) return;
     makeFocusCartoon();
     makeCartoon();
+}
+
+void GameGuide::makeTouchForm() {
+    const Rect& target = guidance_.targetRect;
+    const float angle = guidance_.arrowAngle;
+    Point at{target.right() + 80, target.bottom() + target.size.height / 2};
+    if (angle == 270) at = {target.left() + target.size.width / 2, target.top() + 80};
+    if (angle == 90) at = {target.right() - 24, target.bottom() - 64};
+    if (Sprite* arrow = getSprite("guide/arrow")) {
+        arrow->setRotation(angle);
+        child(maskTag)->add(arrow, {.at = at, .anchor = anchor::center});
+    }
 }
 
 bool GameGuide::isTouchInside(Point world) const {

@@ -6,6 +6,10 @@
 
 namespace nimbo {
 
+/// How a step points at its target: not at all (the overlay only blocks), with an arrow beside it, or by shading
+/// everything else and shrinking a frame onto it.
+enum class GuideForm { none, arrow, spotlight };
+
 /// What one step of a lesson shows: a picture of its chain's sheet beside the control to touch, the rest in shade.
 struct Guidance {
     /// The chain, whose sheet "guide/guide_%02d" (chain − 1) holds the step's picture.
@@ -14,8 +18,9 @@ struct Guidance {
     int stepNo = 0;
     /// Left bright; the only place a touch gets through. Empty: nothing does.
     Rect targetRect;
-    /// False: the frame, shade and picture stay away, so that the overlay only blocks.
-    bool spotlight = false;
+    GuideForm form = GuideForm::none;
+    /// Where the arrow points from: 270 above the target, 90 below it, 0 or 180 right of it.
+    float arrowAngle = 0;
     /// Called by a touch on the target; the overlay has usually gone once it returns.
     std::function<void()> onGoon;
     bool playEffect = true;
@@ -46,6 +51,7 @@ public:
 
 private:
     void makeShade();
+    void makeTouchForm();
     void makeFocusCartoon();
     void makeCartoon();
     void shrinkFocus();

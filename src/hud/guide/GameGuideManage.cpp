@@ -139,7 +139,7 @@ void GameGuideManage::point(const LessonStep& step, int number) {
     Guidance guidance{.guideId = step.sheet ? step.sheet : chain_,
                       .stepNo = step.frame,
                       .targetRect = target,
-                      .spotlight = true,
+                      .form = GuideForm::spotlight,
                       .swallowTouch = !step.hint};
     if (step.hint) {
         // Beside the control, lower left of its centre; the window's own reply goes on.
