@@ -91,6 +91,11 @@ Town::Town()
 
 Town::~Town() = default;
 
+void Town::settle(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (secondsSince(start) < seconds) frame();
+}
+
 void Town::receive(int id, std::string_view payload) {
     const std::string frame = sandbox::replyFrame({{.id = id, .payload = std::string(payload)}});
     GameNetEngine::getInstance();  // or the frame would lie in the queue until some window listens

@@ -54,6 +54,10 @@ public:
     /// `beforeLogic` runs inside the logic's time, as the replies of a frame would.
     FrameTimes frame(const std::function<void()>& beforeLogic = {});
 
+    /// Plays frames until that much time has passed on the machine's clock, which the game's time follows: actors show
+    /// their first frame a second after they enter.
+    void settle(float seconds);
+
     /// Queues a reply as the link would on receiving it; the next frame's logic hands it out.
     static void receive(int id, std::string_view payload);
 

@@ -49,7 +49,7 @@ double total(const Town::FrameTimes& times) {
 template <class Open, class Close>
 void timeOpening(benchmark::State& state, Open open, Close close) {
     Town town;
-    for (int i = 0; i < 40; ++i) town.frame();
+    town.settle(1.5f);
     Town::FrameTimes opening;
     double next = 0, quiet = 0;
     for (auto _ : state) {

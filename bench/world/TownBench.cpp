@@ -59,8 +59,7 @@ public:
             town_.manage().addMonster(data.monsters.AddToMap(id, record));
             monsterIds_.push_back(id);
         }
-        // Actors show their first frame a second after they enter.
-        for (int i = 0; i < 40; ++i) town_.frame();
+        town_.settle(1.5f);
     }
 
     Town::FrameTimes frame() {
