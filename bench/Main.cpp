@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -19,13 +22,14 @@ std::string processorName() {
 }
 
 /// The console's table, and after it the run's figures set against what the game must reach: ratios within one
-/// run, since the machine may be shared.
+/// run, of the medians when benchmarks are repeated, since the machine may be shared.
 class TargetReporter : public benchmark::ConsoleReporter {
 public:
     TargetReporter() : ConsoleReporter(OO_None) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             const std::string name = run.benchmark_name();
             runs_[name.substr(0, name.find("/real_time"))] = run;
         }
@@ -67,7 +71,7 @@ public:
             fmt::print("  a request on loopback: {:.0f} us on average, {:.0f} us at the fastest\n",
                        request->GetAdjustedRealTime(), counter(*request, "fastest_us"));
         }
-        if (const Run* idle = find("idleLink/iterations:3")) {
+        if (const Run* idle = find("idleLink/iterations:1")) {
             fmt::print("  an idle link: {:.4f} % of a core\n", counter(*idle, "cpu_percent"));
         }
     }
@@ -95,8 +99,17 @@ int main(int argc, char** argv) {
     // The game logs what it loads; here that would only bury the figures.
     nimbo::setLogSink([](std::string_view, std::string_view) {});
     benchmark::AddCustomContext("cpu", processorName());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Three rounds of each, and their medians, unless the command line says otherwise: a passing load on a shared
+    // machine then moves one round, not the figure.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=3", aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    const bool repetitionsGiven = std::any_of(arguments.begin(), arguments.end(), [](std::string_view argument) {
+        return argument.starts_with("--benchmark_repetitions");
+    });
+    if (!repetitionsGiven) arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printTargets();

@@ -123,7 +123,7 @@ void idleLink(benchmark::State& state) {
 }
 
 BENCHMARK(requestOnLoopback)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(idleLink)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(idleLink)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nimbo
