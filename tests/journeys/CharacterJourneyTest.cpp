@@ -8,16 +8,12 @@
 #include "character/skill/GameSkill.h"
 #include "character/warehouse/GameStorage.h"
 #include "character/warehouse/GameStorageExt.h"
-#include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
-#include "login/GameCSRole.h"
-#include "login/GameMenu.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameExplainCase.h"
 #include "windows/FeatureSeams.h"
 #include "windows/GoodsCell.h"
 #include "windows/WindowFrame.h"
@@ -31,30 +27,12 @@ namespace {
 
 class CharacterJourney : public JourneyTest {
 protected:
-    /// From the start button to the world, creating the role on the first visit.
-    void logIn() {
-        const auto at = [] { return GameManage::getInstance().getcurScene(); };
-        ASSERT_TRUE(waitInRealTime([] {
-            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
-            return menu && menu->stage() == GameMenu::Stage::serversListed;
-        }));
-        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
-        tap(findSprite("menu08"));
-        ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));
-        if (at() == SceneType::roleCreation) {
-            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
-            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
-            tap(Spot(windowSize().center() + Point{97, -145}));
-        }
-        ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
-        wait(4);
-    }
-
     GameControlPanel& hud() { return *findNode<GameControlPanel>(); }
 };
 
 TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAnotherPlayerAndTheAchievements) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
 
     // The skill window, from the HUD: learn the first skill, and put it on the first key.
     tap(hud().featureIcon(feature::skill));

@@ -1,17 +1,12 @@
 #include "character/details/GameArticleInfo.h"
 #include "character/other/GameOtherRolePortrait.h"
-#include "core/GameManage.h"
-#include "core/data/GameData.h"
 #include "hud/GameControlPanel.h"
-#include "login/GameCSRole.h"
-#include "login/GameMenu.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GameChatExt.h"
 #include "social/chat/GamePrivateChat.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameExplainCase.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
@@ -21,31 +16,11 @@
 namespace nimbo {
 namespace {
 
-class ChatJourney : public JourneyTest {
-protected:
-    /// From the start button to the world, creating the role on the first visit.
-    void logIn() {
-        const auto at = [] { return GameManage::getInstance().getcurScene(); };
-        ASSERT_TRUE(waitInRealTime([] {
-            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
-            return menu && menu->stage() == GameMenu::Stage::serversListed;
-        }));
-        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
-        tap(findSprite("menu08"));
-        ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));
-        if (at() == SceneType::roleCreation) {
-            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
-            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
-            tap(Spot(windowSize().center() + Point{97, -145}));
-        }
-        ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
-        // The notices of the entry rise and go.
-        wait(4);
-    }
-};
+using ChatJourney = JourneyTest;
 
 TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     tap(findNode<GameControlPanel>()->child(GameControlPanel::chatButtonTag));
     auto* chat = findNode<GameChat>();
     ASSERT_NE(chat, nullptr);

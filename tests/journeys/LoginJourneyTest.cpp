@@ -30,10 +30,6 @@ protected:
     Screen* screen() {
         return dynamic_cast<Screen*>(scene().child(0));
     }
-
-    bool reaches(SceneType type, float seconds = 20) {
-        return waitInRealTime([type] { return GameManage::getInstance().getcurScene() == type; }, seconds);
-    }
 };
 
 TEST_P(LoginJourney, AFirstStartGoesFromTheLogoToTheWorldsDoor) {

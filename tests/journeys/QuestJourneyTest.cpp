@@ -1,4 +1,3 @@
-#include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "hud/GameControlPanel.h"
@@ -10,20 +9,15 @@
 #include "hud/quest/GameTask.h"
 #include "hud/quest/GameTaskDialogue.h"
 #include "hud/worldmap/GameWorldMap.h"
-#include "login/GameCSRole.h"
-#include "login/GameMenu.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameExplainCase.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/Window.h"
 #include "world/GameWorld.h"
-#include "world/MapInfo.h"
-#include "world/MapLoader.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
@@ -36,36 +30,6 @@ namespace {
 
 class QuestJourney : public JourneyTest {
 protected:
-    bool standsOn(int32_t mapId, float seconds = 40) {
-        return waitInRealTime(
-            [mapId] {
-                const GameWorld* world = gameWorld();
-                const MapInfoStruct* map = world ? world->getCurMapInfoStruct() : nullptr;
-                return map && static_cast<int32_t>(map->mapId) == mapId && !world->maps().isLoading() &&
-                       GameData::getInstance().getPlayer() != nullptr;
-            },
-            seconds);
-    }
-
-    void logIn() {
-        ASSERT_TRUE(waitInRealTime([] {
-            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
-            return menu && menu->stage() == GameMenu::Stage::serversListed;
-        }));
-        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
-        tap(findSprite("menu08"));
-        ASSERT_TRUE(waitInRealTime([] {
-            const SceneType at = GameManage::getInstance().getcurScene();
-            return at == SceneType::roleCreation || at == SceneType::world;
-        }));
-        if (GameManage::getInstance().getcurScene() == SceneType::roleCreation) {
-            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
-            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
-            tap(Spot(windowSize().center() + Point{97, -145}));
-        }
-        ASSERT_TRUE(standsOn(sandbox::townMap));
-    }
-
     static GameControlPanel* hud() { return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud)); }
     static GameDialogue* npcBox() { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); }
     static GameTaskDialogue* questDialogue() { return findWindow<GameTaskDialogue>(WindowId::taskDialogue); }
@@ -89,7 +53,8 @@ protected:
 };
 
 TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravelsByTheMapAndReadsTheDungeonsStory) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     wait(0.5f);
 
     // The chief, in the town, offers his quest.
@@ -175,7 +140,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     screenshot("quest-journey-11-lines");
     tap(map->popup()->lineList()->row(2));
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::worldMap) == nullptr; }));
-    ASSERT_TRUE(standsOn(sandbox::townMap));
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     wait(1);
 
     tap(hud()->smallMap());
@@ -201,7 +166,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
         return go && !go->disabled();
     }));
     tap(map->popup()->villageButton(GameWorldMapExt::transferTag));
-    ASSERT_TRUE(standsOn(sandbox::townMap));
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     wait(0.5f);
     screenshot("quest-journey-14-transferred");
 

@@ -2,25 +2,18 @@
 #include "character/bag/GameKnapsackExt.h"
 #include "character/sheet/GamePortrait.h"
 #include "character/sheet/PortraitLeftPanel.h"
-#include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
-#include "login/GameCSRole.h"
-#include "login/GameMenu.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
-#include "widgets/SkButton.h"
-#include "widgets/popup/GameExplainCase.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
-#include "world/MapInfo.h"
-#include "world/MapLoader.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameAction.h"
 #include "world/actors/GameRole.h"
@@ -31,37 +24,10 @@ namespace nimbo {
 namespace {
 
 /// A new player in the town, with the sheet, the bag and the sandbox that keeps his things.
-class SheetJourney : public JourneyTest {
-protected:
-    /// From the start button to the town, creating the role.
-    void logIn() {
-        ASSERT_TRUE(waitInRealTime([] {
-            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
-            return menu && menu->stage() == GameMenu::Stage::serversListed;
-        }));
-        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
-        tap(findSprite("menu08"));
-        ASSERT_TRUE(waitInRealTime([] { return GameManage::getInstance().getcurScene() == SceneType::roleCreation; }));
-        auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
-        ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
-        tap(Spot(windowSize().center() + Point{97, -145}));
-    }
-
-    /// Plays on until the world stands on that map, loaded.
-    bool standsOn(int32_t mapId, float seconds = 20) {
-        return waitInRealTime(
-            [mapId] {
-                const GameWorld* world = gameWorld();
-                const MapInfoStruct* map = world ? world->getCurMapInfoStruct() : nullptr;
-                return map && static_cast<int32_t>(map->mapId) == mapId && !world->maps().isLoading() &&
-                       GameData::getInstance().getPlayer() != nullptr;
-            },
-            seconds);
-    }
-};
+using SheetJourney = JourneyTest;
 
 TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(standsOn(sandbox::townMap));
     wait(2.5);
     // Old enough to train and to choose whom to fight.

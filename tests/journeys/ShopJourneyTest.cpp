@@ -3,20 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "character/bag/GameKnapsack.h"
-#include "core/GameManage.h"
-#include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
-#include "hud/GameControlPanel.h"
-#include "login/GameCSRole.h"
-#include "login/GameMenu.h"
 #include "platform/NimboGameSdk.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/npc/GameShop.h"
 #include "shops/vip/GameVIP.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameExplainCase.h"
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
@@ -28,24 +22,6 @@ namespace {
 
 class ShopJourney : public JourneyTest {
 protected:
-    void logIn() {
-        const auto at = [] { return GameManage::getInstance().getcurScene(); };
-        ASSERT_TRUE(waitInRealTime([] {
-            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
-            return menu && menu->stage() == GameMenu::Stage::serversListed;
-        }));
-        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
-        tap(findSprite("menu08"));
-        ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));
-        if (at() == SceneType::roleCreation) {
-            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
-            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
-            tap(Spot(windowSize().center() + Point{97, -145}));
-        }
-        ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
-        wait(4);
-    }
-
     /// The bag's cell that holds goods of that name, or -1.
     static int bagIndexOf(std::string_view name) {
         const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
@@ -57,7 +33,8 @@ protected:
 };
 
 TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
 
     // What the healer's answer sends: the shop opens beside the bag.
     GameApp::sendCommand(msg::shopView, 3);
@@ -96,7 +73,8 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
 }
 
 TEST_F(ShopJourney, AsksForATopUpAndHandsItsAmountAndOrderToTheChannelsPayment) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     GameVIP* vip = dynamic_cast<GameVIP*>(gotoVip(1));
     ASSERT_NE(vip, nullptr);
     GameApp::send_Vip_View();

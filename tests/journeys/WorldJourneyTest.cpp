@@ -6,17 +6,12 @@
 #include "hud/GameHang.h"
 #include "hud/GameOptions.h"
 #include "hud/HRocker.h"
-#include "login/GameCSRole.h"
-#include "login/GameMenu.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameExplainCase.h"
 #include "widgets/popup/GamePopUp.h"
 #include "world/GameWorld.h"
-#include "world/MapInfo.h"
-#include "world/MapLoader.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
@@ -26,44 +21,6 @@ namespace {
 
 class WorldJourney : public JourneyTest {
 protected:
-    bool reaches(SceneType type, float seconds = 20) {
-        return waitInRealTime([type] { return GameManage::getInstance().getcurScene() == type; }, seconds);
-    }
-
-    /// Plays on until the world stands on that map, loaded.
-    bool standsOn(int32_t mapId, float seconds = 20) {
-        return waitInRealTime(
-            [mapId] {
-                const GameWorld* world = gameWorld();
-                const MapInfoStruct* map = world ? world->getCurMapInfoStruct() : nullptr;
-                return map && static_cast<int32_t>(map->mapId) == mapId && !world->maps().isLoading() &&
-                       GameData::getInstance().getPlayer() != nullptr;
-            },
-            seconds);
-    }
-
-    /// From the start button to the world, creating the role on the first visit.
-    void logIn() {
-        ASSERT_TRUE(reaches(SceneType::menu));
-        ASSERT_TRUE(waitInRealTime([] {
-            auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
-            return menu && menu->stage() == GameMenu::Stage::serversListed;
-        }));
-        // A player who has been here before is shown the news first.
-        if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
-        tap(findSprite("menu08"));
-        ASSERT_TRUE(waitInRealTime([] {
-            const SceneType at = GameManage::getInstance().getcurScene();
-            return at == SceneType::roleCreation || at == SceneType::world;
-        }));
-        if (GameManage::getInstance().getcurScene() == SceneType::roleCreation) {
-            auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
-            ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
-            tap(Spot(windowSize().center() + Point{97, -145}));
-            ASSERT_TRUE(reaches(SceneType::world));
-        }
-    }
-
     /// Where a map point is on the screen.
     static Spot onScreen(int x, int y) {
         const auto* map = dynamic_cast<GameMap*>(worldChild(WorldChild::map));
@@ -95,7 +52,7 @@ protected:
 };
 
 TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedOut) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(standsOn(sandbox::townMap));
     wait(0.5);
     screenshot("world-journey-town");
@@ -120,14 +77,14 @@ TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedO
     wait(1);
     tap(findSprite("npic_1107"));
     ASSERT_TRUE(waitUntil([] { return !GamePopUp::isShow(); }, 2));
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(standsOn(sandbox::dungeonMap));
     wait(0.5);
     screenshot("world-journey-back");
 }
 
 TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(standsOn(sandbox::townMap));
     wait(0.5);
     auto hud = [] { return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud)); };

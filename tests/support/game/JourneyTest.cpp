@@ -3,7 +3,16 @@
 #include "app/AppDelegate.h"
 #include "core/data/GameData.h"
 #include "host/machine/MachineBridge.h"
+#include "hud/GameControlPanel.h"
+#include "login/GameCSRole.h"
+#include "login/GameMenu.h"
 #include "sandbox/server/features/Tutorial.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameExplainCase.h"
+#include "world/GameWorld.h"
+#include "world/MapInfo.h"
+#include "world/MapLoader.h"
+#include "world/actors/GameRole.h"
 
 namespace nimbo {
 
@@ -32,6 +41,44 @@ void JourneyTest::dropConnections() {
 testing::AssertionResult JourneyTest::appears(std::string_view text, float seconds) {
     if (waitInRealTime([text] { return findText(text) != nullptr; }, seconds)) return testing::AssertionSuccess();
     return showsText(text);
+}
+
+bool JourneyTest::reaches(SceneType type, float seconds) {
+    return waitInRealTime([type] { return GameManage::getInstance().getcurScene() == type; }, seconds);
+}
+
+bool JourneyTest::standsOn(int32_t mapId, float seconds) {
+    return waitInRealTime(
+        [mapId] {
+            const GameWorld* world = gameWorld();
+            const MapInfoStruct* map = world ? world->getCurMapInfoStruct() : nullptr;
+            return map && static_cast<int32_t>(map->mapId) == mapId && !world->maps().isLoading() &&
+                   GameData::getInstance().getPlayer() != nullptr;
+        },
+        seconds);
+}
+
+void JourneyTest::logIn() {
+    const auto at = [] { return GameManage::getInstance().getcurScene(); };
+    ASSERT_TRUE(waitInRealTime([] {
+        auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
+        return menu && menu->stage() == GameMenu::Stage::serversListed;
+    }));
+    // A player who has been here before is shown the news first.
+    if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
+    tap(findSprite("menu08"));
+    ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));
+    if (at() == SceneType::roleCreation) {
+        auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
+        ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
+        tap(Spot(windowSize().center() + Point{97, -145}));
+        ASSERT_TRUE(reaches(SceneType::world));
+    }
+}
+
+void JourneyTest::settleInTheWorld() {
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
+    wait(4);
 }
 
 std::unique_ptr<Application> JourneyTest::makeApplication() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "core/GameManage.h"
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/Server.h"
 #include "support/engine/EngineTest.h"
@@ -35,6 +37,16 @@ public:
 
     /// Plays on until the text is shown: `ASSERT_TRUE(appears("..."))`.
     testing::AssertionResult appears(std::string_view text, float seconds = 20);
+    /// Plays on until the game shows that scene.
+    bool reaches(SceneType type, float seconds = 20);
+    /// Plays on until the world stands on that map, loaded, with the player in it.
+    bool standsOn(int32_t mapId, float seconds = 20);
+
+    /// From the start button through the news of a later visit, or the role's creation on the first, into the world.
+    /// It returns as the world opens: wait for what the journey needs next.
+    void logIn();
+    /// Plays on until the control panel shows over the player, then lets the notices of the entry rise and go.
+    void settleInTheWorld();
 
 protected:
     std::unique_ptr<Application> makeApplication() override;
