@@ -24,9 +24,7 @@ class OtherPlayerTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        enterWorld();
-        push(1202, checkIn());
-        loadMap(town);
+        enterTown();
         takeSent();
         useSandbox();
     }

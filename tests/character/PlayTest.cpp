@@ -32,9 +32,7 @@ class PlayTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        enterWorld();
-        push(1202, checkIn());
-        loadMap(town);
+        enterTown();
         GameData::getInstance().ownPlayer->level = 30;
         takeSent();
         useSandbox();

@@ -211,9 +211,7 @@ class StorageRoundTripTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        enterWorld();
-        push(1202, checkIn());
-        loadMap(town);
+        enterTown();
         takeSent();
         useSandbox();
         // What the sandbox sends a player who has just checked in.

@@ -47,9 +47,7 @@ Fields adventures(const std::vector<Adventure>& tasks) {
 class AdventureHelperTest : public WorldTest {
 protected:
     void enter(int level) {
-        enterWorld();
-        push(1202, checkIn());
-        loadMap(town);
+        enterTown();
         GameData::getInstance().ownPlayer->level = static_cast<int16_t>(level);
         takeSent();
     }

@@ -83,9 +83,7 @@ class QuestDialoguesTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        enterWorld();
-        push(1202, checkIn());
-        loadMap(town);
+        enterTown();
         takeSent();
     }
 

@@ -43,9 +43,7 @@ class QuestWindowTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        enterWorld();
-        push(1202, checkIn());
-        loadMap(town);
+        enterTown();
         takeSent();
     }
 

@@ -29,9 +29,7 @@ class WorldMapTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        enterWorld();
-        push(1202, checkIn());
-        loadMap(town);
+        enterTown();
         GameData::getInstance().npcs.AddToMap(
             7, {.mapId = town, .npcId = 7, .name = "村长", .block = 300, .taskStatus = 1, .namePrefix = ""});
         GameData::getInstance().npcs.AddToMap(8,

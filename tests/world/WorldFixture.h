@@ -69,6 +69,14 @@ protected:
         push(1221, emptyPage());
         wait(1.5);
     }
+
+    /// A new world, checked in and loaded on the town.
+    GameWorld& enterTown() {
+        GameWorld& world = enterWorld();
+        push(1202, checkIn());
+        loadMap(town);
+        return world;
+    }
 };
 
 }  // namespace nimbo

@@ -25,9 +25,7 @@ int count(const std::vector<int>& ids, int id) {
 }
 
 TEST_F(WorldLifeTest, AfterLoadingThePositionGoesUpEverySecond) {
-    enterWorld();
-    push(1202, checkIn());
-    loadMap(town);
+    enterTown();
     takeSent();
     wait(3);
     const std::vector<Sent> uploads = sent(1236);
