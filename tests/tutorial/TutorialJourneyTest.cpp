@@ -1,16 +1,11 @@
 #include "character/skill/GameSkill.h"
-#include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "hud/GameControlPanel.h"
 #include "hud/guide/GameGuide.h"
 #include "hud/guide/GameGuideManage.h"
-#include "login/GameCSRole.h"
-#include "login/GameMenu.h"
 #include "sandbox/server/features/Tutorial.h"
 #include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
-#include "widgets/SkButton.h"
-#include "widgets/popup/GameExplainCase.h"
 #include "windows/GoodsCell.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
@@ -26,17 +21,7 @@ GameGuide* overlay() {
 
 TEST_F(TutorialJourney, ANewRoleIsGreetedWithARewardAndThenLearnsASkillAndPutsItOnAKey) {
     withServer([](sandbox::Server& server) { server.state<sandbox::Teaching>().newRoles = true; });
-    const auto at = [] { return GameManage::getInstance().getcurScene(); };
-    ASSERT_TRUE(waitInRealTime([] {
-        auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
-        return menu && menu->stage() == GameMenu::Stage::serversListed;
-    }));
-    if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
-    tap(findSprite("menu08"));
-    ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation; }));
-    auto* creation = dynamic_cast<GameCSRole*>(scene().child(0));
-    ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
-    tap(Spot(windowSize().center() + Point{97, -145}));
+    ASSERT_NO_FATAL_FAILURE(logIn());
 
     // The greeting lets nothing but its reward button be touched.
     ASSERT_TRUE(waitInRealTime([] { return overlay() && findSprite("guide_8", overlay()); }));
