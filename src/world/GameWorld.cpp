@@ -47,6 +47,7 @@ constexpr Rgba backdropColour{255, 0, 255, 255};
 GameWorld::GameWorld() {
     GameData& data = GameData::getInstance();
     data.world = this;
+    data.worldScreen = this;
     // The previous world freed these as it ended; a world built over a living one starts from nothing too.
     data.ownPlayer.reset();
     data.clearPetManager();
@@ -87,7 +88,10 @@ GameWorld::GameWorld() {
 
 GameWorld::~GameWorld() {
     clearMemory();
-    if (GameData* data = GameData::existingInstance(); data && data->world == this) data->world = nullptr;
+    if (GameData* data = GameData::existingInstance()) {
+        if (data->world == this) data->world = nullptr;
+        if (data->worldScreen == this) data->worldScreen = nullptr;
+    }
     if (WorldPlugins* plugins = WorldPlugins::existingInstance(); plugins && plugins->tutorial) {
         if (WorldTutorial* tutorial = plugins->tutorial(); tutorial && tutorial->owner() == this) {
             tutorial->setOwner(nullptr);

@@ -6,7 +6,7 @@ namespace nimbo {
 
 Node* worldLayer() {
     const GameData& data = GameData::getInstance();
-    return data.world ? data.getCurLayer() : nullptr;
+    return data.worldScreen ? data.getCurLayer() : nullptr;
 }
 
 Node* worldChild(WorldChild which) {

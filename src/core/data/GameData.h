@@ -90,6 +90,9 @@ public:
 
     /// The world layer enters itself here for as long as it lives.
     GameWorld* world = nullptr;
+    /// The layer that the world's look-ups and windows go by while it lives: the world itself, or a bare layer that
+    /// stands in for it, with `world` left null, where windows are shown without one.
+    Node* worldScreen = nullptr;
 
     /// Each gives null when a node on the way is missing. Include the header of the type that you ask for.
     Node* getCurLayer() const;

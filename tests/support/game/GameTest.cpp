@@ -112,8 +112,7 @@ void GameTest::showInNewScene(Node* screen) {
 Node* GameTest::showStandInWorld(const MemberOfPlayer& own) {
     auto* world = showScreen(make<Layer>());
     GameData& data = GameData::getInstance();
-    // Nothing reads the world through this pointer: the look-ups go by the running scene.
-    data.world = reinterpret_cast<GameWorld*>(world);
+    data.worldScreen = world;
     data.playerID = own.playerId;
     data.ownPlayer = own;
     auto* sprites = addToWorld(make<Node>(), WorldChild::sprites);

@@ -34,7 +34,8 @@ public:
     }
 
     /// A bare world layer for windows to open in through the registry, as the screen of a new scene: the data store
-    /// names it the world, holds `own` as the own player's record, and the sprite layer holds his role.
+    /// takes it for the world's screen with no world behind it, so `gameWorld()` stays null; it holds `own` as the own
+    /// player's record, and the sprite layer holds his role.
     Node* showStandInWorld(
         const MemberOfPlayer& own = {
             .playerId = 7, .nickname = "云游", .weapon = 1, .body = 1, .hair = 1, .face = 1, .level = 30});

@@ -28,8 +28,7 @@ GameControlPanel& HudTest::showHud(HudContext context, int mapPicture) {
     data.loadSkillTables(0);
     world_ = showScreen(make<HudTestWorld>());
     world_->type = context.mapType;
-    // Nothing reads the world through this pointer: the look-ups go by the running scene.
-    data.world = reinterpret_cast<GameWorld*>(world_);
+    data.worldScreen = world_;
     auto* map = addToWorld(make<GameMap>(), WorldChild::map);
     map->analyticMapDataOther(fmt::format("mapData/{}@2x.dat", mapPicture));
     map->analyticMap({0, 0, 480, 320});
