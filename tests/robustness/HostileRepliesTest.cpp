@@ -9,6 +9,7 @@
 
 #include "core/wire/BuffPacket.h"
 #include "hud/HudRecords.h"
+#include "robustness/Player.h"
 #include "support/game/HudTest.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
@@ -159,22 +160,7 @@ protected:
     }
 
     /// Taps the close button of every window left open, as the player would.
-    void closeWhatIsOpen() {
-        for (int tries = 0; tries < 12 && windowContainer(); ++tries) {
-            WindowFrame* frame = nullptr;
-            for (WindowFrame* each : findAll<WindowFrame>(windowContainer())) {
-                if (each->closeButton()) frame = each;
-            }
-            if (frame) {
-                tap(frame->closeButton());
-            } else if (row() && row()->closeTap) {
-                tap(*row()->closeTap);
-            } else {
-                break;
-            }
-            wait(0.5f);
-        }
-    }
+    void closeWhatIsOpen() { closeEveryWindow(*this); }
 };
 
 TEST_P(HostileRepliesTest, LeaveTheGameOpenToClosingAndWalking) {
