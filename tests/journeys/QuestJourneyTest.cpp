@@ -172,7 +172,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
 
     // The server takes the role into the dungeon, whose guard tells its story.
     withSession([](sandbox::Session& session) {
-        const sandbox::MapSpec& dungeon = *session.server().state<sandbox::Atlas>().find(sandbox::dungeonMap);
+        const sandbox::MapLayout& dungeon = *session.server().state<sandbox::Atlas>().find(sandbox::dungeonMap);
         session.state<sandbox::Whereabouts>().mapId = dungeon.id;
         session.push(1220, sandbox::mapRecord(dungeon, dungeon.standingBlock(4)));
         session.push(1225, sandbox::mapExits(dungeon));

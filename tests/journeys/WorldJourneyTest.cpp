@@ -44,8 +44,8 @@ protected:
         tap(onScreen(x, y));
     }
 
-    sandbox::MapSpec spec(int32_t mapId) {
-        return withServer([mapId](sandbox::Server& server) -> sandbox::MapSpec {
+    sandbox::MapLayout layoutOf(int32_t mapId) {
+        return withServer([mapId](sandbox::Server& server) -> sandbox::MapLayout {
             return *server.state<sandbox::Atlas>().find(mapId);
         });
     }
@@ -57,13 +57,13 @@ TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedO
     wait(0.5);
     screenshot("world-journey-town");
 
-    const sandbox::MapSpec town = spec(sandbox::townMap);
+    const sandbox::MapLayout town = layoutOf(sandbox::townMap);
     takeExit(town.exits.front(), town.cols);
     ASSERT_TRUE(standsOn(sandbox::fieldMap));
     wait(0.5);
     screenshot("world-journey-field");
 
-    const sandbox::MapSpec field = spec(sandbox::fieldMap);
+    const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
     takeExit(field.exits.back(), field.cols);
     ASSERT_TRUE(standsOn(sandbox::dungeonMap));
     wait(0.5);
@@ -119,10 +119,10 @@ TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
     EXPECT_TRUE(GameDataBase::getInstance().isOption(OptionKey::lockDirectionKeys));
     EXPECT_FALSE(hud()->rocker()->followRole());
 
-    const sandbox::MapSpec town = spec(sandbox::townMap);
+    const sandbox::MapLayout town = layoutOf(sandbox::townMap);
     takeExit(town.exits.front(), town.cols);
     ASSERT_TRUE(standsOn(sandbox::fieldMap));
-    const sandbox::MapSpec field = spec(sandbox::fieldMap);
+    const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
     takeExit(field.exits.back(), field.cols);
     ASSERT_TRUE(standsOn(sandbox::dungeonMap));
     wait(0.5);

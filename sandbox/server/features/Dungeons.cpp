@@ -23,7 +23,7 @@ struct Run {
 
 /// Takes the player to a map, as a portal would.
 void moveTo(Session& session, int32_t mapId, int col) {
-    const MapSpec* map = session.server().state<Atlas>().find(mapId);
+    const MapLayout* map = session.server().state<Atlas>().find(mapId);
     if (!map) return;
     Whereabouts& place = session.state<Whereabouts>();
     const int16_t entry = map->standingBlock(col);

@@ -135,7 +135,7 @@ std::vector<std::pair<int32_t, int16_t>> wayTo(const Atlas& atlas, int32_t from,
         const int32_t here = open.front();
         open.pop_front();
         if (here == to) break;
-        const MapSpec* map = atlas.find(here);
+        const MapLayout* map = atlas.find(here);
         if (!map) continue;
         for (const Exit& exit : map->exits) {
             if (cameFrom.contains(exit.to)) continue;
@@ -162,7 +162,7 @@ void sendRoute(Session& session, int32_t mapId, int16_t block, int8_t kind, int1
 }
 
 int16_t standing(const Session& session, int32_t mapId, int col) {
-    const MapSpec* map = session.server().state<Atlas>().find(mapId);
+    const MapLayout* map = session.server().state<Atlas>().find(mapId);
     return map ? map->standingBlock(col) : 0;
 }
 
@@ -178,7 +178,7 @@ void goToQuest(Session& session, int32_t questId) {
 
 /// Moves the player to a map, or to a cell of the one he is on, as the server's map switch does.
 void transfer(Session& session, int32_t mapId, int16_t block) {
-    const MapSpec* map = session.server().state<Atlas>().find(mapId);
+    const MapLayout* map = session.server().state<Atlas>().find(mapId);
     if (!map) return;
     Whereabouts& place = session.state<Whereabouts>();
     place.mapId = map->id;
@@ -298,7 +298,7 @@ const Feature questsFeature([](Handlers& on) {
             const int16_t block = static_cast<int16_t>(id == chief ? standing(session, townMap, 9) : 0);
             return sendRoute(session, here, block, toNpc, static_cast<int16_t>(id));
         }
-        if (const MapSpec* map = session.server().state<Atlas>().find(id); map && !map->exits.empty()) {
+        if (const MapLayout* map = session.server().state<Atlas>().find(id); map && !map->exits.empty()) {
             sendRoute(session, id, map->exits.front().block, toPlace, 0);
         }
     });
@@ -310,7 +310,7 @@ const Feature questsFeature([](Handlers& on) {
         transfer(session, mapId, block);
     });
     on.message(villageInfo, [](Session& session, FieldReader& in) {
-        const MapSpec* map = session.server().state<Atlas>().find(in.i32());
+        const MapLayout* map = session.server().state<Atlas>().find(in.i32());
         if (!map) return session.reply(Fields().i8(1).str("未知之地"));
         session.reply(Fields().i8(map->type > 5 ? 1 : 0).str(map->name));
     });

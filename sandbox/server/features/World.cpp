@@ -32,11 +32,11 @@ void switchMap(Session& session, FieldReader& in) {
     Whereabouts& place = session.state<Whereabouts>();
     const Atlas& atlas = session.server().state<Atlas>();
 
-    const MapSpec* next = nullptr;
+    const MapLayout* next = nullptr;
     int16_t entry = keepPosition;
     if (exitIndex == noExit) {
         next = atlas.find(mapId);
-    } else if (const MapSpec* here = atlas.find(place.mapId); here && exitIndex < std::ssize(here->exits)) {
+    } else if (const MapLayout* here = atlas.find(place.mapId); here && exitIndex < std::ssize(here->exits)) {
         // A portal names the map it stands on, and the exit's place in that map's list.
         const Exit& exit = here->exits[static_cast<size_t>(exitIndex)];
         next = atlas.find(exit.to);
@@ -56,7 +56,7 @@ void switchMap(Session& session, FieldReader& in) {
 
 void sendMapData(Session& session, FieldReader& in) {
     const int8_t stage = in.i8();
-    const MapSpec* map = session.server().state<Atlas>().find(in.i32());
+    const MapLayout* map = session.server().state<Atlas>().find(in.i32());
     // The client asks for the second page and has no use for it.
     if (stage == 0 && map) session.reply(mapPage());
 }
@@ -83,17 +83,17 @@ const Feature world([](Handlers& on) {
 }  // namespace
 
 Atlas::Atlas() {
-    MapSpec town{.id = townMap, .name = "云砂镇", .type = 5, .cols = 48, .groundRow = 11};
-    MapSpec field{.id = fieldMap, .name = "落霞原", .type = 1, .cols = 60, .groundRow = 13};
-    MapSpec dungeon{.id = dungeonMap, .name = "幽影洞", .type = 6, .cols = 40, .groundRow = 11};
+    MapLayout town{.id = townMap, .name = "云砂镇", .type = 5, .cols = 48, .groundRow = 11};
+    MapLayout field{.id = fieldMap, .name = "落霞原", .type = 1, .cols = 60, .groundRow = 13};
+    MapLayout dungeon{.id = dungeonMap, .name = "幽影洞", .type = 6, .cols = 40, .groundRow = 11};
     town.exits = {{town.standingBlock(46), fieldMap, field.standingBlock(4), "落霞原"}};
     field.exits = {{field.standingBlock(1), townMap, town.standingBlock(43), "云砂镇"},
                    {field.standingBlock(18), dungeonMap, dungeon.standingBlock(4), "幽影洞"}};
     dungeon.exits = {{dungeon.standingBlock(1), fieldMap, field.standingBlock(13), "落霞原"}};
-    for (MapSpec& map : {std::ref(town), std::ref(field), std::ref(dungeon)}) maps.emplace(map.id, std::move(map));
+    for (MapLayout& map : {std::ref(town), std::ref(field), std::ref(dungeon)}) maps.emplace(map.id, std::move(map));
 }
 
-const MapSpec* Atlas::find(int32_t id) const {
+const MapLayout* Atlas::find(int32_t id) const {
     const auto found = maps.find(id);
     return found == maps.end() ? nullptr : &found->second;
 }
@@ -115,7 +115,7 @@ Fields checkInReply(std::string_view sessionId, int32_t playerId, std::string_vi
         .i16(0);
 }
 
-Fields mapRecord(const MapSpec& map, int16_t entryBlock) {
+Fields mapRecord(const MapLayout& map, int16_t entryBlock) {
     return Fields()
         .i32(map.id)
         .str(map.name)
@@ -130,7 +130,7 @@ Fields mapRecord(const MapSpec& map, int16_t entryBlock) {
         .i8(0);
 }
 
-Fields mapExits(const MapSpec& map) {
+Fields mapExits(const MapLayout& map) {
     Fields fields;
     fields.i32(map.id).i8(std::ssize(map.exits));
     for (const Exit& exit : map.exits) fields.i16(exit.block).i16(0).i8(0).str(exit.name).i8(0);

@@ -19,7 +19,7 @@ struct Exit {
     std::string name;
 };
 
-struct MapSpec {
+struct MapLayout {
     int32_t id = 0;
     std::string name;
     int8_t type = 0;  ///< 5 the town, 6 and above instances.
@@ -33,10 +33,10 @@ struct MapSpec {
 
 /// The maps of the sandbox: a town, a field and a dungeon joined by exits. Server-wide.
 struct Atlas {
-    std::map<int32_t, MapSpec> maps;
+    std::map<int32_t, MapLayout> maps;
 
     Atlas();
-    const MapSpec* find(int32_t id) const;
+    const MapLayout* find(int32_t id) const;
 };
 
 inline constexpr int32_t townMap = 40001, fieldMap = 40002, dungeonMap = 40003;
@@ -53,8 +53,8 @@ struct Whereabouts {
 // The replies, as the tests write them too.
 Fields checkInReply(std::string_view sessionId, int32_t playerId, std::string_view name, int8_t job, int8_t sex,
                     const Whereabouts& place);
-Fields mapRecord(const MapSpec& map, int16_t entryBlock);
-Fields mapExits(const MapSpec& map);
+Fields mapRecord(const MapLayout& map, int16_t entryBlock);
+Fields mapExits(const MapLayout& map);
 /// The first page of a map's data. It carries no one: the creatures come in messages of their own.
 Fields mapPage();
 
