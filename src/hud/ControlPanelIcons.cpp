@@ -1,140 +1,105 @@
-#include <array>
+#include "hud/ControlPanelIcons.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "core/data/GameData.h"
-#include "core/requests/GameApp.h"
-#include "core/storage/GameDataBase.h"
-#include "core/wire/MessageIds.h"
-#include "engine/controls/ScrollView.h"
-#include "engine/scene/Stage.h"
-#include "hud/ChatStrip.h"
 #include "hud/ControlPanelParts.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameControlPanelExt.h"
-#include "hud/GameQuickEquipment.h"
-#include "hud/GameShortcut.h"
-#include "hud/HRocker.h"
-#include "hud/HudWorld.h"
-#include "hud/PortraitFrame.h"
-#include "hud/ShortcutPanels.h"
-#include "hud/SmallMap.h"
 #include "hud/guide/GameGuideManage.h"
-#include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
-#include "widgets/popup/GamePopUp.h"
-#include "widgets/text/SkLabelExtHTML.h"
-#include "widgets/text/TTCounterDown.h"
-#include "windows/GoodsCell.h"
-#include "windows/Window.h"
-#include "world/Countdowns.h"
-#include "world/FeatureReplies.h"
-#include "world/GameWorld.h"
 #include "world/MapInfo.h"
-#include "world/QuestStore.h"
-#include "world/WorldLayers.h"
-#include "world/actors/GameRole.h"
-#include "world/registry/Windows.h"
-#include "world/sprites/GameSpriteManage.h"
-
-// The control panel's modes, its More panel and its feature icons.
 
 namespace nimbo {
 
 using namespace controlPanel;
+using Tag = GameControlPanel::Child;
 
-// The mode switch.
+void slideChild(Node& parent, int tag, Point by, int actionTag, float seconds) {
+    if (Node* panel = parent.child(tag); panel && !panel->runsAction(actionTag))
+        panel->run(act::moveBy(seconds, by), actionTag);
+}
 
-bool GameControlPanel::panelsMissing() const {
-    for (int tag : {skillBarTag, padTag, upperIconsTag, middleIconsTag, chatTag}) {
-        if (!child(tag)) return true;
+Node* ControlPanelIcons::upperPanel() const {
+    return hud_.child(Tag::upperIconsTag);
+}
+
+Node* ControlPanelIcons::middlePanel() const {
+    return hud_.child(Tag::middleIconsTag);
+}
+
+Node* ControlPanelIcons::lowerPanel() const {
+    Node* skillBar = hud_.child(Tag::skillBarTag);
+    return skillBar ? skillBar->child(lowerIconsTag) : nullptr;
+}
+
+// The modes.
+
+bool ControlPanelIcons::panelsMissing() const {
+    for (int tag : {Tag::skillBarTag, Tag::padTag, Tag::upperIconsTag, Tag::middleIconsTag, Tag::chatTag}) {
+        if (!hud_.child(tag)) return true;
     }
     return false;
 }
 
-bool GameControlPanel::panelsMoving() const {
-    for (int tag : {skillBarTag, padTag, upperIconsTag, chatTag}) {
-        if (child(tag)->actionCount() == 0) return false;
+bool ControlPanelIcons::panelsMoving() const {
+    for (int tag : {Tag::skillBarTag, Tag::padTag, Tag::upperIconsTag, Tag::chatTag}) {
+        if (hud_.child(tag)->actionCount() == 0) return false;
     }
     return true;
 }
 
-void GameControlPanel::slide(int tag, Point by, int actionTag, float seconds) {
-    if (Node* panel = child(tag); panel && !panel->runsAction(actionTag))
-        panel->run(act::moveBy(seconds, by), actionTag);
-}
-
-void GameControlPanel::setSkillIconsVisable(bool show) {
+void ControlPanelIcons::showSkillColumn(bool show) {
     if (panelsMissing() || panelsMoving()) return;
     const Mode wanted = show ? Mode::skills : Mode::icons;
     if (mode_ == wanted) return;
-    slide(skillBarTag, {0, -100}, 1);
-    slide(upperIconsTag, {0, 100}, 1);
-    slide(middleIconsTag, {85, 0}, 1);
-    slide(padTag, {-50, 0}, 1);
-    slide(chatTag, {0, -55}, 1);
+    slideChild(hud_, Tag::skillBarTag, {0, -100}, 1, slideSeconds);
+    slideChild(hud_, Tag::upperIconsTag, {0, 100}, 1, slideSeconds);
+    slideChild(hud_, Tag::middleIconsTag, {85, 0}, 1, slideSeconds);
+    slideChild(hud_, Tag::padTag, {-50, 0}, 1, slideSeconds);
+    slideChild(hud_, Tag::chatTag, {0, -55}, 1, slideSeconds);
     mode_ = wanted;
 }
 
-void GameControlPanel::setDownIconsVisable(bool show) {
+void ControlPanelIcons::showLowerIcons(bool show) {
     if (panelsMissing() || panelsMoving()) return;
     const Mode wanted = show ? Mode::skills : Mode::icons;
     if (mode_ == wanted) return;
-    slide(skillBarTag, {0, 100}, 0);
-    slide(upperIconsTag, {0, -100}, 1);
-    slide(middleIconsTag, {-85, 0}, 1);
-    slide(padTag, {50, 0}, 0);
-    slide(chatTag, {0, 55}, 0);
+    slideChild(hud_, Tag::skillBarTag, {0, 100}, 0, slideSeconds);
+    slideChild(hud_, Tag::upperIconsTag, {0, -100}, 1, slideSeconds);
+    slideChild(hud_, Tag::middleIconsTag, {-85, 0}, 1, slideSeconds);
+    slideChild(hud_, Tag::padTag, {50, 0}, 0, slideSeconds);
+    slideChild(hud_, Tag::chatTag, {0, 55}, 0, slideSeconds);
     mode_ = wanted;
 }
 
-void GameControlPanel::changeDownIconAndSkillIcon() {
+void ControlPanelIcons::toggleMode() {
     if (mode_ != Mode::icons) {
-        setDownIconsVisable(false);
+        showLowerIcons(false);
     } else {
-        setSkillIconsVisable(true);
+        showSkillColumn(true);
     }
-}
-
-bool GameControlPanel::touchBegan(const Touch& touch) {
-    touchStart_ = touch.location;
-    return true;
-}
-
-void GameControlPanel::touchEnded(const Touch& touch) {
-    const int dy = static_cast<int>(touch.location.y - touchStart_.y);
-    if (dy != 0 && std::abs(dy) >= swipeLength) changeDownIconAndSkillIcon();
-    touchStart_ = {};
 }
 
 // The More panel.
 
-void GameControlPanel::showMorePanel() {
-    GameControlPanel* hud = current();
-    if (!hud) return;
-    hud->removeTagged(moreTag);
-    hud->add(make<GameControlPanelExt>(hud->curIconIdx_), {.z = moreTag, .tag = moreTag});
+void ControlPanelIcons::showMore() {
+    hud_.removeTagged(Tag::moreTag);
+    hud_.add(make<GameControlPanelExt>(lastUpperIndex_), {.z = Tag::moreTag, .tag = Tag::moreTag});
 }
 
-void GameControlPanel::clearControlPanelExt() {
-    removeTagged(moreTag);
-}
-
-void GameControlPanel::lockJoystick(bool fixed) {
-    GameControlPanel* hud = current();
-    if (HRocker* joystick = hud ? hud->rocker() : nullptr) {
-        joystick->setFollowRole(!fixed, fixed ? rockerCentre : Point{});
-    }
+void ControlPanelIcons::closeMore() {
+    hud_.removeTagged(Tag::moreTag);
 }
 
 // The feature icons.
 
-void GameControlPanel::makeUpIconPanel() {
-    Node* panel = child(upperIconsTag);
+void ControlPanelIcons::makeUpper() {
+    Node* panel = upperPanel();
     if (!panel) return;
     const float top = upperPanelSize.height - 17;
     struct Upper {
@@ -167,9 +132,8 @@ void GameControlPanel::makeUpIconPanel() {
         if (upper.id == feature::daily) updateIconButtonWithNum(icon, context_.activityCount, true, false);
         if (upper.id == feature::mail) updateIconButtonWithNum(icon, context_.mailCount, true, true);
         if (upper.id == feature::more) {
-            after(0, [this] {
-                if (Node* more = featureIcon(feature::more))
-                    guide().store({moreSlots[0], moreSlots[1]}, guideBox(more));
+            hud_.after(0, [this] {
+                if (Node* more = this->icon(feature::more)) guide().store({moreSlots[0], moreSlots[1]}, guideBox(more));
             });
         }
     }
@@ -180,11 +144,11 @@ void GameControlPanel::makeUpIconPanel() {
     StripLabel* clock = makeStripLabel(digitStrip(14), "00:00", 11);
     panel->add(clock, {.at = {17, top}, .anchor = anchor::center, .z = giftLabelTag, .tag = giftLabelTag});
     showIf(clock, context_.giftCountdown > 0);
-    upDataUpIconPanel();
+    updateUpper();
 }
 
-void GameControlPanel::upDataUpIconPanel() {
-    Node* panel = child(upperIconsTag);
+void ControlPanelIcons::updateUpper() {
+    Node* panel = upperPanel();
     if (!panel) return;
     for (int index = 6; index < GameControlPanelExt::upperListSize; ++index) panel->removeTagged(upperFeature(index));
     int placed = 0;
@@ -201,7 +165,7 @@ void GameControlPanel::upDataUpIconPanel() {
     const int limit = open > 6 ? 5 : (open == 6 ? 6 : 5);
     showIf(panel->child(feature::more), open > 6);
     if (placed >= limit) {
-        curIconIdx_ = 5;
+        lastUpperIndex_ = 5;
         return;
     }
     for (int index = 6; index < GameControlPanelExt::upperListSize && placed < limit; ++index) {
@@ -212,12 +176,12 @@ void GameControlPanel::upDataUpIconPanel() {
         panel->add(
             icon,
             {.at = featureIcons().getFunctionPosXYPosition(placed++), .anchor = anchor::center, .z = id, .tag = id});
-        curIconIdx_ = index;
+        lastUpperIndex_ = index;
     }
 }
 
-void GameControlPanel::makeMiddleIconPanel() {
-    Node* panel = child(middleIconsTag);
+void ControlPanelIcons::makeMiddle() {
+    Node* panel = middlePanel();
     if (!panel) return;
     struct Middle {
         int8_t id;
@@ -246,14 +210,13 @@ void GameControlPanel::makeMiddleIconPanel() {
         icon->setVisible(shown);
         if (middle.id == feature::hang) {
             updateIconButtonWithNum(icon, context_.hangMachineCount, true, true);
-            after(0, [this] { guide().store({hangSlot}, guideBox(featureIcon(feature::hang))); });
+            hud_.after(0, [this] { guide().store({hangSlot}, guideBox(this->icon(feature::hang))); });
         }
     }
 }
 
-void GameControlPanel::makeDownIconPanel() {
-    Node* skillBar = child(skillBarTag);
-    Node* panel = skillBar ? skillBar->child(lowerIconsTag) : nullptr;
+void ControlPanelIcons::makeLower() {
+    Node* panel = lowerPanel();
     if (!panel) return;
     for (const LowerIcon& lower : lowerIcons) {
         Node* icon = getSkButtonWithIcon(lower.id, priority::panel, false, lowerIconEffect, lower.id != feature::role);
@@ -265,16 +228,15 @@ void GameControlPanel::makeDownIconPanel() {
         if (lower.id == feature::skill && featureIcons().iconIsOpen(lower.id)) {
             updateIconButtonWithNum(icon, context_.skillCount, false, true);
         }
-        after(0, [this, id = lower.id, slots = std::vector<int>(lower.slots)] {
-            const Rect box = guideBox(featureIcon(id));
+        hud_.after(0, [this, id = lower.id, slots = std::vector<int>(lower.slots)] {
+            const Rect box = guideBox(this->icon(id));
             for (int slot : slots) guide().store({slot}, box);
         });
     }
 }
 
-void GameControlPanel::upDataDownIconPanel() {
-    Node* skillBar = child(skillBarTag);
-    Node* panel = skillBar ? skillBar->child(lowerIconsTag) : nullptr;
+void ControlPanelIcons::updateLower() {
+    Node* panel = lowerPanel();
     if (!panel) return;
     for (const LowerIcon& lower : lowerIcons) {
         Node* icon = panel->child(lower.id);
@@ -284,48 +246,43 @@ void GameControlPanel::upDataDownIconPanel() {
     }
 }
 
-Node* GameControlPanel::featureIcon(int id) const {
-    Node* skillBar = child(skillBarTag);
-    for (Node* panel :
-         {child(upperIconsTag), child(middleIconsTag), skillBar ? skillBar->child(lowerIconsTag) : nullptr}) {
+Node* ControlPanelIcons::icon(int id) const {
+    for (Node* panel : {upperPanel(), middlePanel(), lowerPanel()}) {
         if (Node* icon = panel ? panel->child(id) : nullptr) return icon;
     }
     return nullptr;
 }
 
-void GameControlPanel::showIconCount(int8_t id, int count, bool showEffect, bool showCount) {
-    updateIconButtonWithNum(featureIcon(id), static_cast<int8_t>(std::clamp(count, -128, 127)), showEffect, showCount);
+void ControlPanelIcons::showCount(int8_t id, int count, bool showEffect, bool showCount) {
+    updateIconButtonWithNum(icon(id), static_cast<int8_t>(std::clamp(count, -128, 127)), showEffect, showCount);
 }
 
-void GameControlPanel::showFirstTopup(bool done) {
+void ControlPanelIcons::showFirstTopUp(bool done) {
     context_.firstTopUpDone = done;
-    Node* panel = child(middleIconsTag);
+    Node* panel = middlePanel();
     if (!panel) return;
     showIf(panel->child(feature::rechargeGift), !done);
     showIf(panel->child(feature::vipRecharge), done);
 }
 
-Point GameControlPanel::upperIconSlot(int slot) const {
-    Node* panel = child(upperIconsTag);
+Point ControlPanelIcons::upperSlot(int slot) const {
+    Node* panel = upperPanel();
     return panel ? panel->toWorld(featureIcons().getFunctionPosXYPosition(slot)) : Point{};
 }
 
-void GameControlPanel::reSetFunction(int8_t id) {
+void ControlPanelIcons::flash(int8_t id) {
     if (id > feature::soulStar) return;
     Node* panel = nullptr;
-    Node* skillBar = child(skillBarTag);
-    if (id == feature::wings || (id >= feature::welfare && id <= feature::soulStar)) panel = child(upperIconsTag);
-    if ((id >= feature::skill && id <= feature::social) || id == feature::gemstone) {
-        panel = skillBar ? skillBar->child(lowerIconsTag) : nullptr;
-    }
+    if (id == feature::wings || (id >= feature::welfare && id <= feature::soulStar)) panel = upperPanel();
+    if ((id >= feature::skill && id <= feature::social) || id == feature::gemstone) panel = lowerPanel();
     Node* icon = panel ? panel->child(id) : nullptr;
     if (Node* effect = icon ? icon->child(1) : nullptr) {
         effect->run(act::sequence({act::show(), act::wait(2.0f), act::hide()}));
     }
 }
 
-void GameControlPanel::setIconVisible(bool show) {
-    Node* panel = child(middleIconsTag);
+void ControlPanelIcons::showMerchant(bool show) {
+    Node* panel = middlePanel();
     showIf(panel ? panel->child(feature::businessman) : nullptr, show && context_.mapType < maptype::firstInstance);
 }
 

@@ -120,7 +120,7 @@ void GameControlPanel::gameInit() {
         skillBar->add(make<GameTableView>(TableOptions{.frame = {{0, 10}, {skillBar->width(), lowerPanelHeight}},
                                                        .priority = priority::panel}),
                       {.tag = lowerIconsTag});
-        makeDownIconPanel();
+        icons_.makeLower();
         makeDownIconSkills(context_.shortcutSkills);
         const auto& player = GameData::getInstance().ownPlayer;
         auto* exp = make<ExpBar>(player ? barPercent(player->exp, player->maxExp) : 0);
@@ -147,8 +147,8 @@ void GameControlPanel::gameInit() {
         {.at = {screen.width / 2 - ChatStrip::stripWidth / 2, 63}, .z = chatTag, .tag = chatTag})
         ->setVisible(!event);
 
-    makeUpIconPanel();
-    makeMiddleIconPanel();
+    icons_.makeUpper();
+    icons_.makeMiddle();
     if (mapType == 1 || mapType == 2 || mapType == maptype::mainCity) {
         setDownIconsVisable(false);
     } else {
@@ -167,6 +167,28 @@ void GameControlPanel::gameInit() {
 
 GameControlPanel* GameControlPanel::current() {
     return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
+}
+
+void GameControlPanel::showMorePanel() {
+    if (GameControlPanel* hud = current()) hud->icons_.showMore();
+}
+
+void GameControlPanel::lockJoystick(bool fixed) {
+    GameControlPanel* hud = current();
+    if (HRocker* joystick = hud ? hud->rocker() : nullptr) {
+        joystick->setFollowRole(!fixed, fixed ? rockerCentre : Point{});
+    }
+}
+
+bool GameControlPanel::touchBegan(const Touch& touch) {
+    touchStart_ = touch.location;
+    return true;
+}
+
+void GameControlPanel::touchEnded(const Touch& touch) {
+    const int dy = static_cast<int>(touch.location.y - touchStart_.y);
+    if (dy != 0 && std::abs(dy) >= swipeLength) icons_.toggleMode();
+    touchStart_ = {};
 }
 
 void GameControlPanel::entered() {
@@ -473,7 +495,7 @@ void GameControlPanel::updateTime(int8_t kind, int32_t seconds) {
         gift->setVisible(false);
         showIf(clock, false);
         featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = false});
-        upDataUpIconPanel();
+        icons_.updateUpper();
         return;
     }
     if (!clock) return;
@@ -483,7 +505,7 @@ void GameControlPanel::updateTime(int8_t kind, int32_t seconds) {
     if (!gift->visible()) {
         gift->setVisible(true);
         featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = true});
-        upDataUpIconPanel();
+        icons_.updateUpper();
     }
 }
 
@@ -515,7 +537,7 @@ void GameControlPanel::onLauchUpIconCallBack() {
             if (Node* face = arrow->imageForState(state)) face->setScale(1, upIconsLaunched_ ? 1 : -1);
         }
     }
-    slide(upperIconsTag, {0, upIconsLaunched_ ? -160.f : 160.f}, noTag, launchSeconds);
+    slideChild(*this, upperIconsTag, {0, upIconsLaunched_ ? -160.f : 160.f}, noTag, launchSeconds);
 }
 
 void GameControlPanel::onLauchDownIconCallBack() {
@@ -524,9 +546,9 @@ void GameControlPanel::onLauchDownIconCallBack() {
         if (Node* face = arrow->imageForState(ButtonState::normal)) face->setScale(1, downIconsLaunched_ ? 1 : -1);
     }
     const float sign = downIconsLaunched_ ? 1 : -1;
-    slide(skillBarTag, {0, 160 * sign}, noTag, launchSeconds);
-    slide(chatTag, {0, 55 * sign}, noTag, launchSeconds);
-    slide(chatButtonTag, {0, 35 * sign}, noTag, launchSeconds);
+    slideChild(*this, skillBarTag, {0, 160 * sign}, noTag, launchSeconds);
+    slideChild(*this, chatTag, {0, 55 * sign}, noTag, launchSeconds);
+    slideChild(*this, chatButtonTag, {0, 35 * sign}, noTag, launchSeconds);
 }
 
 // The small map.
@@ -553,7 +575,7 @@ void GameControlPanel::onLauchSmallMapCallBack() {
             if (Node* face = arrow->imageForState(state)) face->setScale(1, smallMapLaunched_ ? 1 : -1);
         }
     }
-    slide(smallMapTag, {0, smallMapLaunched_ ? -smallMapDrop : smallMapDrop}, noTag, launchSeconds);
+    slideChild(*this, smallMapTag, {0, smallMapLaunched_ ? -smallMapDrop : smallMapDrop}, noTag, launchSeconds);
 }
 
 void GameControlPanel::updateSmallMapPanel() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "hud/ControlPanelIcons.h"
 #include "hud/HudRecords.h"
 #include "hud/TargetFrame.h"
 #include "world/WorldHud.h"
@@ -56,7 +57,7 @@ public:
         rockerTag = 23,
         moreTag = 24,
     };
-    enum class Mode : int8_t { icons = 0, skills = 1 };
+    using Mode = ControlPanelIcons::Mode;
     static constexpr Point rockerCentre{60, 76};
     static constexpr float rockerRadius = 38;
     static constexpr int swipeLength = 30;
@@ -72,12 +73,13 @@ public:
     /// The settings' switch that fixes the joystick in place.
     static void lockJoystick(bool fixed);
 
-    Mode mode() const { return mode_; }
-    void setSkillIconsVisable(bool show);
-    void setDownIconsVisable(bool show);
-    void changeDownIconAndSkillIcon();
-    void clearControlPanelExt();
-    void closeMorePanel() override { clearControlPanelExt(); }
+    ControlPanelIcons& icons() { return icons_; }
+    Mode mode() const { return icons_.mode(); }
+    void setSkillIconsVisable(bool show) { icons_.showSkillColumn(show); }
+    void setDownIconsVisable(bool show) { icons_.showLowerIcons(show); }
+    void changeDownIconAndSkillIcon() { icons_.toggleMode(); }
+    void clearControlPanelExt() { icons_.closeMore(); }
+    void closeMorePanel() override { icons_.closeMore(); }
 
     // The portrait.
     PortraitFrame* portrait() const;
@@ -113,19 +115,20 @@ public:
     HRocker* rocker() const;
 
     // The feature icons.
-    void upDataUpIconPanel() override;
-    void upDataDownIconPanel() override;
-    void reSetFunction(int8_t id) override;
+    void upDataUpIconPanel() override { icons_.updateUpper(); }
+    void upDataDownIconPanel() override { icons_.updateLower(); }
+    void reSetFunction(int8_t id) override { icons_.flash(id); }
     bool hasUpperPanel() const override { return child(upperIconsTag) != nullptr; }
-    Point upperIconSlot(int slot) const override;
-    void showIconCount(int8_t id, int count, bool showEffect, bool showCount) override;
-    void showFirstTopup(bool done) override;
-    /// The merchant's icon, while the role stands beside him.
-    void setIconVisible(bool show);
-    void setIconVisible(int, bool show) override { setIconVisible(show); }
+    Point upperIconSlot(int slot) const override { return icons_.upperSlot(slot); }
+    void showIconCount(int8_t id, int count, bool showEffect, bool showCount) override {
+        icons_.showCount(id, count, showEffect, showCount);
+    }
+    void showFirstTopup(bool done) override { icons_.showFirstTopUp(done); }
+    void setIconVisible(bool show) { icons_.showMerchant(show); }
+    void setIconVisible(int, bool show) override { icons_.showMerchant(show); }
     /// The icon of a feature in any of the three panels, or null.
-    Node* featureIcon(int id) const;
-    int curIconIdx() const { return curIconIdx_; }
+    Node* featureIcon(int id) const { return icons_.icon(id); }
+    int curIconIdx() const { return icons_.lastUpperIndex(); }
 
     // The small map, the tracker and team, the chat and the offers.
     SmallMap* smallMap() const;
@@ -165,21 +168,13 @@ protected:
 
 private:
     void buildPortrait();
-    void buildIcons();
-    void makeUpIconPanel();
-    void makeMiddleIconPanel();
-    void makeDownIconPanel();
     void buildExitNode();
     void buildSmallMap();
     void buildArrows();
-    void slide(int tag, Point by, int actionTag, float seconds = 0.2f);
-    bool panelsMissing() const;
-    bool panelsMoving() const;
     void pressSkill(int32_t skillId);
 
     HudContext context_;
-    Mode mode_ = Mode::icons;
-    int curIconIdx_ = 6;
+    ControlPanelIcons icons_{*this, context_};
     bool smallMapLaunched_ = true;
     bool upIconsLaunched_ = true;
     bool downIconsLaunched_ = true;
