@@ -8,17 +8,11 @@
 #include "app/AppDelegate.h"
 #include "app/Wiring.h"
 #include "bench/support/SpriteField.h"
-#include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/net/PublicMsgHandler.h"
 #include "engine/Services.h"
-#include "engine/scene/Layer.h"
-#include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/Frames.h"
-#include "world/WorldLayers.h"
-#include "world/actors/GameRole.h"
-#include "world/map/GameMap.h"
 #include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
@@ -51,42 +45,14 @@ Town::Town()
     AppDelegate::setUpScreen();
     wireGame();
     PublicMsgHandler::getInstance().useLocalLink(link_.get());
-    GameData& data = GameData::getInstance();
-    data.playerID = 7;
-    data.ownPlayer = MemberOfPlayer{.playerId = 7,
-                                    .nickname = "云游",
-                                    .level = 30,
-                                    .hp = 860,
-                                    .maxHp = 1000,
-                                    .mp = 120,
-                                    .maxMp = 400,
-                                    .vipLevel = 3,
-                                    .skillIdVtr = {1101, 1201, 1301}};
-    data.loadSkillTables(0);
-
     auto* scene = make<Scene>();
-    world_ = scene->add(make<QuietTown>(), {.tag = 0});
+    world_ = scene->add(make<QuietWorld>(), {.tag = 0});
+    world_->attacksPlayers = false;
     stage().show(scene);
     engine_->update();
-    // Nothing reads the world through this pointer: the look-ups go by the running scene.
-    data.world = reinterpret_cast<GameWorld*>(world_);
-
-    auto* map = addToWorld(make<GameMap>(), WorldChild::map);
-    map->analyticMapDataOther("mapData/40001@2x.dat");
-    map->analyticMap({0, 0, 480, 320});
-    manage_ = addToWorld(make<GameSpriteManage>(), WorldChild::sprites);
-    manage_->gameInit();
-    addToWorld(make<Node>(), WorldChild::effects);
-    GameRole* role = manage_->addOwnRole(make<GameRole>("role00", "云游", 0, true, 3));
-    role->hp = 860;
-    role->maxHp = 1000;
-    role->setXY(12 * 32 + 16, 11 * 32 + 16);
-    manage_->centerOnOwnRole();
-
-    featureIcons().clearControlIconMap();
-    featureIcons().controlerIconMapInit();
-    hud_ = addToWorld(make<GameControlPanel>(HudContext{.mapName = "新手村", .mapPicture = 40001}), WorldChild::hud);
-    hud_->gameInit();
+    const StandInTown town = StandInTown::build(*world_, {.roleColumn = 12});
+    manage_ = town.manage;
+    hud_ = town.hud;
 }
 
 Town::~Town() = default;
