@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "support/game/GameTest.h"
+#include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -11,20 +12,6 @@
 
 namespace nimbo {
 namespace {
-
-Fields plainItem(std::string_view useExt) {
-    return Fields()
-        .i8(0)
-        .i32(501)
-        .str("回春丹")
-        .i16(540)
-        .i8(12)
-        .i8(2)
-        .i16(0)
-        .str("<html><t>恢复少量生命<t/><html/>")
-        .str("双击使用")
-        .str(useExt);
-}
 
 /// One piece of equipment in the reply's order: stars, their effect, the level and the worn flag come before the rest.
 Fields equipment(int32_t id, std::string_view name, int8_t plus, int8_t worn, int8_t stars = 0, int attributes = 2) {
@@ -64,7 +51,7 @@ protected:
 };
 
 TEST_F(ArticleInfoTest, APlainItemShowsItsNameLevelDescriptionAndUse) {
-    GameArticleInfo* window = forward(plainItem("每日限用十次"));
+    GameArticleInfo* window = forward(potionView("每日限用十次"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->form(), GameArticleInfo::Form::item);
     EXPECT_EQ(awaitedReply(), std::nullopt);
@@ -82,7 +69,7 @@ TEST_F(ArticleInfoTest, APlainItemShowsItsNameLevelDescriptionAndUse) {
 }
 
 TEST_F(ArticleInfoTest, AnEmptySecondUseTextLeavesTheFirstAlone) {
-    forward(plainItem(""));
+    forward(potionView(""));
     EXPECT_TRUE(showsText("双击使用"));
     EXPECT_EQ(useText(), "双击使用");
 }

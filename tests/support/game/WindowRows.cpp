@@ -12,20 +12,6 @@ Fields bagView(int cells, int open, int screen) {
     return Fields().i16(cells).i16(open).i16(screen).i32(0);
 }
 
-Fields potionView() {
-    return Fields()
-        .i8(0)
-        .i32(501)
-        .str("回春丹")
-        .i16(540)
-        .i8(12)
-        .i8(2)
-        .i16(0)
-        .str("<html><t>恢复少量生命<t/><html/>")
-        .str("双击使用")
-        .str("");
-}
-
 /// A quest the player has taken, with one reward to choose.
 Fields questDetail() {
     return Fields()
@@ -149,6 +135,20 @@ Fields teamResult() {
 }
 
 }  // namespace
+
+Fields potionView(std::string_view useExt) {
+    return Fields()
+        .i8(0)
+        .i32(501)
+        .str("回春丹")
+        .i16(540)
+        .i8(12)
+        .i8(2)
+        .i16(0)
+        .str("<html><t>恢复少量生命<t/><html/>")
+        .str("双击使用")
+        .str(useExt);
+}
 
 void PrintTo(const WindowRow& row, std::ostream* out) {
     *out << "window " << static_cast<int>(row.id);

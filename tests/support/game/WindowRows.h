@@ -3,10 +3,12 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "sandbox/server/Frames.h"
+#include "support/game/Messages.h"
 #include "world/registry/WindowId.h"
 #include "world/registry/WorldWindow.h"
 
@@ -28,6 +30,9 @@ struct WindowRow {
 };
 
 void PrintTo(const WindowRow& row, std::ostream* out);
+
+/// The item view of a plain potion, as the server sends it; `useExt` is the line under its use.
+Fields potionView(std::string_view useExt = "");
 
 /// A new window joins every walk over the registry with one row.
 const std::vector<WindowRow>& windowRows();
