@@ -7,11 +7,11 @@
 #include "engine/controls/EditBox.h"
 #include "login/GameMenu.h"
 #include "login/GameMenuExt.h"
+#include "login/LogInTest.h"
 #include "login/TestScene.h"
 #include "platform/NimboGameSdk.h"
 #include "sandbox/server/features/Login.h"
 #include "sandbox/server/features/Roles.h"
-#include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/SkLayerExt.h"
 #include "widgets/popup/GamePopUp.h"
@@ -25,17 +25,8 @@ using nimbogamesdk::CNimboGameSdk;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AccountsTest : public GameTest {
+class AccountsTest : public LogInTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        auto& data = GameData::getInstance();
-        data.serverIp = "127.0.0.1";
-        data.serverPort = 8000;
-        CNimboGameSdk::getInstance().setScript({.localUser = "anna"});
-        GameManage::getInstance().setSceneFactory(SceneType::world, [] { return makeScene(make<Layer>()); });
-    }
-
     void logInToChannel() {
         SDKCenter_Android::NimboSdk_Login();
         CNimboGameSdk::getInstance().settle();

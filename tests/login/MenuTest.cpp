@@ -10,11 +10,11 @@
 #include "engine/text/TextLabel.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
+#include "login/LogInTest.h"
 #include "platform/NimboGameSdk.h"
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/features/Login.h"
 #include "sandbox/server/features/Roles.h"
-#include "support/game/GameTest.h"
 #include "widgets/SkLayerExt.h"
 #include "widgets/lists/GameTableView.h"
 #include "world/GameLoading.h"
@@ -29,17 +29,8 @@ using testing::IsEmpty;
 
 const std::vector<sandbox::ServerEntry> threeServers{{1, "甲", 1, false}, {2, "乙", 2, true}, {3, "丙", 1, false}};
 
-class MenuTest : public GameTest {
+class MenuTest : public LogInTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        auto& data = GameData::getInstance();
-        data.serverIp = "127.0.0.1";
-        data.serverPort = 8000;
-        CNimboGameSdk::getInstance().setScript({.localUser = "anna"});
-        GameManage::getInstance().setSceneFactory(SceneType::world, [] { return makeScene(make<Layer>()); });
-    }
-
     GameMenu* open() {
         menu_ = showScreen(make<GameMenu>());
         menu_->gameInit(GameMenu::Page::main);
