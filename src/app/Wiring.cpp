@@ -32,6 +32,8 @@
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
 #include "login/GameVideoController.h"
+#include "rewards/checkin/GameCheckIn.h"
+#include "rewards/recieve/GameRewardRecieve.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/npc/GameShop.h"
 #include "shops/vip/GameVIP.h"
@@ -101,6 +103,13 @@ void registerShopWindows() {
     featureSeams().mallBuyDialog = [](const sGoods& offer, int32_t shopId) -> Node* {
         return make<GameShopExt>(offer, shopId, GameShopExt::Seller::mall);
     };
+    featureSeams().nestedVip = [](int hostPriority) -> WorldWindow* { return GameVIP::create(hostPriority); };
+}
+
+void registerRewardWindows() {
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add<GameCheckIn>(WindowId::checkin);
+    windows.add<GameRewardRecieve>(WindowId::rewardRecieve);
 }
 
 void registerHudWindows() {
@@ -235,6 +244,7 @@ void wireGame() {
     registerSocialWindows();
     registerDungeonWindows();
     registerShopWindows();
+    registerRewardWindows();
     wireHud();
     wireLoginScenes();
     wireWorld();

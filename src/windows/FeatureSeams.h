@@ -9,6 +9,7 @@
 namespace nimbo {
 
 class Node;
+class WorldWindow;
 struct GoodsInfo;
 struct sGoods;
 
@@ -21,6 +22,9 @@ struct FeatureSeams : Singleton<FeatureSeams> {
     std::function<Node*(int32_t playerId, int priority)> otherPlayerSheet;
     /// Opens the whisper window with a player over the opener.
     std::function<void(Node& opener, int32_t playerId, std::string_view name, int priority)> openWhisper;
+    /// The VIP window on its privileges page, for a window to add to itself and then initialise; its controls are one
+    /// step more urgent than the host's.
+    std::function<WorldWindow*(int hostPriority)> nestedVip;
 };
 
 inline FeatureSeams& featureSeams() {

@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int checkIn = 1202, checkInReady = 1245, signView = 1491, signGet = 1492, offlineView = 1481,
+              offlineClaim = 1482, vipGiftDraw = 1483, vipGiftView = 1486, giftCode = 1490, fundBuy = 1621,
+              fundView = 1623, fundGet = 1624, levelGifts = 1680, levelGiftGet = 1681;
+constexpr int8_t month = 6, monthDays = 30;
+
+struct Goods {
+    int8_t kind;  ///< 0 silver, 1 gold, 2 an item.
+    int32_t id;   ///< For a currency, the amount.
+    const char* name = "";
+    int16_t icon = 0;
+    int8_t quality = 0;
+    int8_t count = 0;
+};
+
+struct LevelGift {
+    uint8_t id;
+    uint8_t level;
+    std::vector<Goods> goods;
+};
+
+/// What the player has taken this month; the sandbox forgets it with the session.
+struct Rewards {
+    int8_t signedDays = 4;
+    bool signedToday = false;
+    std::vector<LevelGift> levelGifts{{1, 10, {{2, 501, "回春丹", 540, 2, 5}, {0, 2000}}},
+                                      {2, 20, {{2, 131, "青锋剑", 131, 3, 1}, {1, 50}}},
+                                      {3, 30, {{2, 561, "神秘宝箱", 561, 4, 1}}}};
+    bool offlineClaimed = false;
+    bool vipDrawn = false;
+    bool fundBought = false;
+    std::array<int8_t, 4> fundStates{0, 0, 0, 0};  ///< 0 not reached, 1 to take, 2 taken.
+    std::vector<std::string> codes;
+};
+
+/// The goods of a day of the month: every fifth day an item, else silver that grows through the month.
+Goods dayGoods(int day) {
+    if (day % 5 == 0) return {2, 500 + day / 5, "回春丹", static_cast<int16_t>(540 + day / 5), 2, 2};
+    return {0, 100 * day};
+}
+
+Fields& goodsEntry(Fields& fields, const Goods& goods) {
+    fields.i8(goods.kind).i32(goods.id);
+    if (goods.kind == 2) fields.str(goods.name).i16(goods.icon).i8(goods.quality).i8(0).i16(0).i8(goods.count);
+    return fields;
+}
+
+Fields fullGoods(const Goods& goods) {
+    return Fields()
+        .i32(goods.id)
+        .str(goods.name)
+        .i16(0)
+        .i8(goods.count)
+        .i16(goods.icon)
+        .i8(goods.quality)
+        .i8(0)
+        .i16(0)
+        .str("每日抽奖所得");
+}
+
+/// The month as the rewards window reads it: a day's goods each.
+Fields month_(const Rewards& rewards) {
+    Fields fields = Fields().i8(month).i8(rewards.signedDays).i8(monthDays);
+    for (int day = 1; day <= monthDays; ++day) goodsEntry(fields.i8(day).i8(0), dayGoods(day));
+    return fields;
+}
+
+Fields levelGiftList(const Rewards& rewards) {
+    Fields fields = Fields().i8(static_cast<int64_t>(rewards.levelGifts.size()));
+    for (const LevelGift& gift : rewards.levelGifts) {
+        fields.i8(gift.id).i8(gift.level).i8(static_cast<int64_t>(gift.goods.size()));
+        for (const Goods& goods : gift.goods) goodsEntry(fields, goods);
+    }
+    return fields;
+}
+
+Fields fund(Session& session) {
+    Rewards& rewards = session.state<Rewards>();
+    const int level = session.state<Character>().level;
+    Fields fields = Fields().i16(1).i16(1000).i8(static_cast<int64_t>(rewards.fundStates.size()));
+    for (size_t row = 0; row < rewards.fundStates.size(); ++row) {
+        const int needed = 10 * static_cast<int>(row + 1);
+        int8_t& state = rewards.fundStates[row];
+        if (state == 0 && rewards.fundBought && level >= needed) state = 1;
+        fields.i8(needed).i16(500 * static_cast<int>(row + 1)).i8(state);
+    }
+    return fields;
+}
+
+const std::array<Goods, 6> vipGoods{{{2, 501, "回春丹", 540, 2, 3},
+                                     {2, 502, "大还丹", 541, 3, 2},
+                                     {2, 561, "神秘宝箱", 561, 4, 1},
+                                     {2, 401, "红宝石", 401, 3, 1},
+                                     {2, 421, "紫水晶", 421, 4, 1},
+                                     {2, 481, "经验书", 481, 2, 5}}};
+
+const Feature rewards([](Handlers& on) {
+    on.after(checkIn, [](Session& session) { session.push(checkInReady, Fields().i8(1)); });
+
+    on.message(signView, [](Session& session, FieldReader&) { session.reply(month_(session.state<Rewards>())); });
+    on.message(signGet, [](Session& session, FieldReader& in) {
+        Rewards& rewards = session.state<Rewards>();
+        in.i8();
+        // Only the next day of the month signs, and only once a day.
+        if (!rewards.signedToday && in.i8() == rewards.signedDays + 1 && rewards.signedDays < monthDays) {
+            ++rewards.signedDays;
+            rewards.signedToday = true;
+        }
+        session.reply(Fields().i8(rewards.signedDays));
+        session.push(checkInReady, Fields().i8(rewards.signedToday ? 0 : 1));
+    });
+
+    on.message(levelGifts, [](Session& session, FieldReader&) { session.reply(levelGiftList(session.state<Rewards>())); });
+    on.message(levelGiftGet, [](Session& session, FieldReader& in) {
+        Rewards& rewards = session.state<Rewards>();
+        const uint8_t id = static_cast<uint8_t>(in.i8());
+        const auto gift = std::ranges::find(rewards.levelGifts, id, &LevelGift::id);
+        if (gift == rewards.levelGifts.end() || gift->level > session.state<Character>().level) {
+            return session.reply(Fields().i8(0));
+        }
+        rewards.levelGifts.erase(gift);
+        session.reply(Fields().i8(id));
+    });
+
+    on.command(offlineView, [](Session& session, const Command&) {
+        session.reply(Fields().i8(session.state<Rewards>().offlineClaimed ? 1 : 0).i32(185).i32(3600));
+    });
+    on.command(offlineClaim, [](Session& session, const Command&) {
+        Rewards& rewards = session.state<Rewards>();
+        const bool taken = !rewards.offlineClaimed;
+        rewards.offlineClaimed = true;
+        session.reply(Fields().i8(taken ? 1 : 0));
+    });
+
+    on.message(fundView, [](Session& session, FieldReader&) { session.reply(fund(session)); });
+    on.command(fundBuy, [](Session& session, const Command&) { session.state<Rewards>().fundBought = true; });
+    on.message(fundGet, [](Session& session, FieldReader& in) {
+        Rewards& rewards = session.state<Rewards>();
+        in.i16();
+        const int8_t row = in.i8();
+        if (row < 0 || row >= static_cast<int>(rewards.fundStates.size()) || rewards.fundStates[row] != 1) {
+            return session.reply(Fields().i8(-1));
+        }
+        rewards.fundStates[row] = 2;
+        session.reply(Fields().i8(row));
+    });
+
+    on.message(vipGiftView, [](Session& session, FieldReader&) {
+        Fields fields = Fields().i8(session.state<Rewards>().vipDrawn ? 1 : 0).i8(static_cast<int64_t>(vipGoods.size()));
+        for (const Goods& goods : vipGoods) fields.add(fullGoods(goods));
+        session.reply(fields);
+    });
+    on.message(vipGiftDraw, [](Session& session, FieldReader&) {
+        Rewards& rewards = session.state<Rewards>();
+        Fields fields;
+        if (rewards.vipDrawn) {
+            fields.i8(0);
+        } else {
+            fields.i8(2).add(fullGoods(vipGoods[0])).add(fullGoods(vipGoods[3]));
+        }
+        rewards.vipDrawn = true;
+        session.reply(fields.i8(1));
+    });
+
+    on.command(giftCode, [](Session& session, const Command& command) {
+        session.state<Rewards>().codes.push_back(command.text(1));
+    });
+});
+
+}  // namespace
+}  // namespace sandbox
