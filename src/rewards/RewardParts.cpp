@@ -1,11 +1,11 @@
 #include "rewards/RewardParts.h"
 
 #include "core/data/CommonGoodsInfo.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/scene/Layer.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "engine/controls/ScrollView.h"
 
 namespace nimbo {
 namespace {
@@ -53,10 +53,6 @@ bool isStamped(const Node& cell) {
     return stamp && stamp->visible();
 }
 
-}  // namespace nimbo
-
-namespace nimbo {
-
 CellGrid::CellGrid(CellGridOptions options) : options_(std::move(options)) {
     setSize({options_.width, options_.viewHeight});
     view_ = add(make<ScrollView>(size(), ScrollDirection::vertical));
@@ -80,7 +76,8 @@ void CellGrid::setCells(const std::vector<Node*>& cells) {
     table_->setSize({options_.width, height});
     for (size_t index = 0; index < cells.size(); ++index) {
         const int at = static_cast<int>(index);
-        const Point corner{gap + (at % columns) * (GoodsCell::side + gap), height - (at / columns + 1) * GoodsCell::side};
+        const Point corner{gap + (at % columns) * (GoodsCell::side + gap),
+                           height - (at / columns + 1) * GoodsCell::side};
         table_->add(cells[index], {.at = corner, .tag = at});
         cells_.emplace_back(cells[index]);
     }

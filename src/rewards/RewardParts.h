@@ -8,6 +8,8 @@
 
 namespace nimbo {
 
+class GameTableView;
+class ScrollView;
 class SkButton;
 struct CommonGoodsInfo;
 
@@ -27,13 +29,6 @@ GoodsCell* makeGoodsForm(const CommonGoodsInfo* goods, bool selected = false, bo
 /// Greys and stamps a cell once, or shows the stamp again.
 void stampSigned(GoodsCell& cell);
 bool isStamped(const Node& cell);
-
-}  // namespace nimbo
-
-namespace nimbo {
-
-class GameTableView;
-class ScrollView;
 
 struct CellGridOptions {
     float width = 300;

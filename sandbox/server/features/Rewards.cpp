@@ -32,9 +32,9 @@ struct LevelGift {
 struct Rewards {
     int8_t signedDays = 4;
     bool signedToday = false;
-    std::vector<LevelGift> levelGifts{{1, 10, {{2, 501, "回春丹", 540, 2, 5}, {0, 2000}}},
-                                      {2, 20, {{2, 131, "青锋剑", 131, 3, 1}, {1, 50}}},
-                                      {3, 30, {{2, 561, "神秘宝箱", 561, 4, 1}}}};
+    std::vector<LevelGift> levelGifts{{1, 10, {{2, 501, "回春丹", 381, 2, 5}, {0, 2000}}},
+                                      {2, 20, {{2, 131, "青锋剑", 101, 3, 1}, {1, 50}}},
+                                      {3, 30, {{2, 561, "神秘宝箱", 501, 4, 1}}}};
     bool offlineClaimed = false;
     bool vipDrawn = false;
     bool fundBought = false;
@@ -44,7 +44,7 @@ struct Rewards {
 
 /// The goods of a day of the month: every fifth day an item, else silver that grows through the month.
 Goods dayGoods(int day) {
-    if (day % 5 == 0) return {2, 500 + day / 5, "回春丹", static_cast<int16_t>(540 + day / 5), 2, 2};
+    if (day % 5 == 0) return {2, 500 + day / 5, "回春丹", static_cast<int16_t>(380 + day / 5), 2, 2};
     return {0, 100 * day};
 }
 
@@ -96,9 +96,9 @@ Fields fund(Session& session) {
     return fields;
 }
 
-const std::array<Goods, 6> vipGoods{{{2, 501, "回春丹", 540, 2, 3},
-                                     {2, 502, "大还丹", 541, 3, 2},
-                                     {2, 561, "神秘宝箱", 561, 4, 1},
+const std::array<Goods, 6> vipGoods{{{2, 501, "回春丹", 381, 2, 3},
+                                     {2, 502, "大还丹", 382, 3, 2},
+                                     {2, 561, "神秘宝箱", 501, 4, 1},
                                      {2, 401, "红宝石", 401, 3, 1},
                                      {2, 421, "紫水晶", 421, 4, 1},
                                      {2, 481, "经验书", 481, 2, 5}}};
@@ -119,7 +119,8 @@ const Feature rewards([](Handlers& on) {
         session.push(checkInReady, Fields().i8(rewards.signedToday ? 0 : 1));
     });
 
-    on.message(levelGifts, [](Session& session, FieldReader&) { session.reply(levelGiftList(session.state<Rewards>())); });
+    on.message(levelGifts,
+               [](Session& session, FieldReader&) { session.reply(levelGiftList(session.state<Rewards>())); });
     on.message(levelGiftGet, [](Session& session, FieldReader& in) {
         Rewards& rewards = session.state<Rewards>();
         const uint8_t id = static_cast<uint8_t>(in.i8());
@@ -155,7 +156,8 @@ const Feature rewards([](Handlers& on) {
     });
 
     on.message(vipGiftView, [](Session& session, FieldReader&) {
-        Fields fields = Fields().i8(session.state<Rewards>().vipDrawn ? 1 : 0).i8(static_cast<int64_t>(vipGoods.size()));
+        Fields fields =
+            Fields().i8(session.state<Rewards>().vipDrawn ? 1 : 0).i8(static_cast<int64_t>(vipGoods.size()));
         for (const Goods& goods : vipGoods) fields.add(fullGoods(goods));
         session.reply(fields);
     });

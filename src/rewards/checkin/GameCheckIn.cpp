@@ -121,11 +121,9 @@ GameCheckIn::GameCheckIn() {
 }
 
 void GameCheckIn::gameInit() {
-    frame_ = addWindowFrame(*this, {.size = frameSize,
-                                    .inner = {460, 280},
-                                    .innerBottom = 6,
-                                    .offset = {6, -10},
-                                    .onClose = [this] { close(); }});
+    frame_ = addWindowFrame(
+        *this,
+        {.size = frameSize, .inner = {460, 280}, .innerBottom = 6, .offset = {6, -10}, .onClose = [this] { close(); }});
     if (SkButton* cross = frame_->closeButton()) {
         cross->setPosition({frameSize.width - cross->width() / 2, frameSize.height + 5});
     }
@@ -149,9 +147,9 @@ void GameCheckIn::gameInit() {
 
 void GameCheckIn::makeCheckinBasicPanel() {
     makeHaemalStandForm();
-    giftList_ = mainPanel_->add(make<ScrollList>(ScrollListOptions{.size = giftListSize}),
-                                {.at = {frameSize.width / 2 - giftListSize.width / 2, 72 - giftListSize.height},
-                                 .tag = giftListTag});
+    giftList_ = mainPanel_->add(
+        make<ScrollList>(ScrollListOptions{.size = giftListSize}),
+        {.at = {frameSize.width / 2 - giftListSize.width / 2, 72 - giftListSize.height}, .tag = giftListTag});
     makeEverydayCheckinPanel();
 }
 
@@ -190,11 +188,9 @@ void GameCheckIn::makeCheckInGiftDes() {
         auto* row = make<Node>();
         Sprite* bullet = getSprite(npic(1260));
         const float indent = bullet ? bullet->width() : 0;
-        auto* label = make<SkLabelExtHTML>(describeGift(gifts[index], index + 1 == gifts.size()),
-                                           RichTextStyle{.size = 10,
-                                                         .color = palette::darkBrown,
-                                                         .wrap = {300, 0},
-                                                         .priority = priority::window + 2});
+        auto* label = make<SkLabelExtHTML>(
+            describeGift(gifts[index], index + 1 == gifts.size()),
+            RichTextStyle{.size = 10, .color = palette::darkBrown, .wrap = {300, 0}, .priority = priority::window + 2});
         row->setSize({giftListSize.width, std::max(label->height(), bullet ? bullet->height() : 0.f)});
         row->add(label, {.at = {indent, row->height() - label->height()}});
         if (bullet) row->add(bullet, {.at = {indent / 2, row->height() - bullet->height() / 2}});
@@ -204,8 +200,8 @@ void GameCheckIn::makeCheckInGiftDes() {
 }
 
 void GameCheckIn::makeEverydayCheckinPanel() {
-    auto* daily = tabNode_->add(make<Node>(), {.at = {tabNodeSize.width / 2, 90}, .anchor = anchor::center,
-                                               .tag = dailyTag});
+    auto* daily =
+        tabNode_->add(make<Node>(), {.at = {tabNodeSize.width / 2, 90}, .anchor = anchor::center, .tag = dailyTag});
     daily->setSize(dailySize);
     const float top = dailySize.height - 2;
     daily->add(getSprite(pic(5154)), {.at = {125, top}, .anchor = anchor::top});
@@ -275,12 +271,11 @@ void GameCheckIn::makeNextTablePanel() {
 
 GameTableView* GameCheckIn::makeGoodsTable(int which, float x) {
     Node* daily = tabNode_->child(dailyTag);
-    auto* table = daily->add(make<GameTableView>(TableOptions{.frame = {{}, tableSize},
-                                                              .notifyForIndex =
-                                                                  [this, which](int previous, int current) {
-                                                                      notifyForIndex(which, previous, current);
-                                                                  }}),
-                             {.at = {x, 0}, .tag = which == 0 ? currentTableTag : nextTableTag});
+    auto* table = daily->add(
+        make<GameTableView>(TableOptions{
+            .frame = {{}, tableSize},
+            .notifyForIndex = [this, which](int previous, int current) { notifyForIndex(which, previous, current); }}),
+        {.at = {x, 0}, .tag = which == 0 ? currentTableTag : nextTableTag});
     tables_[which] = table;
     fillGoodsTable(which);
     return table;
@@ -291,8 +286,7 @@ void GameCheckIn::fillGoodsTable(int which) {
     if (!table) return;
     table->removeChildren();
     table->currentIndex = GameTableView::noRow;
-    const std::vector<CheckinGoods>* goods =
-        view_ ? (which == 0 ? &view_->GoodsVtr : &view_->NextGoodsVtr) : nullptr;
+    const std::vector<CheckinGoods>* goods = view_ ? (which == 0 ? &view_->GoodsVtr : &view_->NextGoodsVtr) : nullptr;
     for (int index = 0; index < tableCells; ++index) {
         const bool has = goods && index < static_cast<int>(goods->size());
         GoodsCell* cell = makeGoodsForm(has ? &(*goods)[index] : nullptr);
@@ -316,7 +310,8 @@ void GameCheckIn::notifyForIndex(int which, int previous, int current) {
     if (current < 0 || current >= std::min<int>(static_cast<int>(goods.size()), tableCells)) return;
     if (previous != current) {
         auto select = [](GameTableView* table, int index, bool selected) {
-            if (auto* cell = table ? dynamic_cast<GoodsCell*>(table->child(index)) : nullptr) cell->setSelected(selected);
+            if (auto* cell = table ? dynamic_cast<GoodsCell*>(table->child(index)) : nullptr)
+                cell->setSelected(selected);
         };
         select(tables_[which], current, true);
         select(tables_[which], previous, false);
@@ -330,8 +325,8 @@ void GameCheckIn::notifyForIndex(int which, int previous, int current) {
 }
 
 void GameCheckIn::makeCheckinDatePanel() {
-    Sprite* calendar = tabNode_->add(getSprite(npic(1280)), {.at = {15, 4}, .anchor = anchor::bottomLeft,
-                                                            .tag = calendarTag});
+    Sprite* calendar =
+        tabNode_->add(getSprite(npic(1280)), {.at = {15, 4}, .anchor = anchor::bottomLeft, .tag = calendarTag});
     dayGrid_ = nullptr;
     if (calendar) {
         dayGrid_ = calendar->add(make<Node>(), {.tag = 1});

@@ -113,7 +113,8 @@ void GameRewardRecieve::gameInit() {
     content->setSize(contentSize);
     const Point panelCentre{237, 138};
     content->add(makePanel(Panel::content, tabPanelSize), {.at = panelCentre, .tag = rightPanelTag});
-    content->add(getSkScale9Tile(npic(1623), {326, 256}), {.at = panelCentre, .anchor = anchor::center, .tag = sheetTag});
+    content->add(getSkScale9Tile(npic(1623), {326, 256}),
+                 {.at = panelCentre, .anchor = anchor::center, .tag = sheetTag});
     tabPanel_ = content->add(make<Node>(), {.at = panelCentre, .anchor = anchor::center, .tag = tabPanelTag});
     tabPanel_->setSize(tabPanelSize);
 
@@ -192,10 +193,10 @@ int GameRewardRecieve::vipLevel() const {
 
 void GameRewardRecieve::makeCheckinPanel() {
     tabPanel_->add(makePanel(Panel::sheet, sheetSize), {.at = tabPanelSize.center(), .tag = 0});
-    checkinTitle_ =
-        tabPanel_->add(make<SkLabelExtHTML>(text::fill(text::monthSignInRewards, 1),
-                                            RichTextStyle{.size = 12, .color = color::green, .priority = priority::window + 2}),
-                       {.tag = 1});
+    checkinTitle_ = tabPanel_->add(
+        make<SkLabelExtHTML>(text::fill(text::monthSignInRewards, 1),
+                             RichTextStyle{.size = 12, .color = color::green, .priority = priority::window + 2}),
+        {.tag = 1});
     const float titleBottom = tabPanelSize.height - 14 - checkinTitle_->height();
     placeCorner(checkinTitle_, {(tabPanelSize.width - checkinTitle_->width()) / 2, titleBottom});
     const float dividerBottom = addDivider(*tabPanel_, titleBottom - 2, 2);
@@ -217,7 +218,8 @@ void GameRewardRecieve::updateCheckinTable() {
         for (int cell = 0; cell < placeholderDays; ++cell) cells.push_back(makeGoodsForm(nullptr));
     } else {
         for (size_t day = 0; day < checkin_->DayGoods.size(); ++day) {
-            cells.push_back(makeGoodsForm(&checkin_->DayGoods[day], false, static_cast<int>(day) < checkin_->SignedDays));
+            cells.push_back(
+                makeGoodsForm(&checkin_->DayGoods[day], false, static_cast<int>(day) < checkin_->SignedDays));
         }
     }
     dayGrid_->setCells(cells);
@@ -250,9 +252,10 @@ void GameRewardRecieve::onGetSignGetCallBack(BuffPacket& packet) {
 
 void GameRewardRecieve::makeLevelUpGiftPanel() {
     tabPanel_->add(makePanel(Panel::sheet, sheetSize), {.at = tabPanelSize.center(), .tag = 0});
-    levelList_ = tabPanel_->add(make<SoTableView>(levelListSize, ScrollDirection::vertical, priority::window),
-                                {.at = {(tabPanelSize.width - levelListSize.width) / 2, (tabPanelSize.height - levelListSize.height) / 2},
-                                 .tag = 1});
+    levelList_ = tabPanel_->add(
+        make<SoTableView>(levelListSize, ScrollDirection::vertical, priority::window),
+        {.at = {(tabPanelSize.width - levelListSize.width) / 2, (tabPanelSize.height - levelListSize.height) / 2},
+         .tag = 1});
     levelList_->onSelect = [this](Node&, int) { onSelectTableItemCallBack(); };
     for (int row = placeholderGifts - 1; row >= 0; --row) levelList_->addItem(getLevelUpTableCellNode(nullptr, row));
     levelList_->reload();
@@ -279,10 +282,12 @@ Node* GameRewardRecieve::getLevelUpTableCellNode(const GiftLevelInfo* gift, int 
         auto* holder = make<Node>();
         holder->setSize({GoodsCell::side, stripSize.height});
         const CommonGoodsInfo* record = gift ? &gift->Goods[goods] : nullptr;
-        holder->add(makeGoodsForm(record), {.at = {27.5f, stripSize.height - GoodsCell::side / 2}, .anchor = anchor::center});
+        holder->add(makeGoodsForm(record),
+                    {.at = {27.5f, stripSize.height - GoodsCell::side / 2}, .anchor = anchor::center});
         auto* name = holder->add(make<SkLabelExtHTML>(record ? record->name : "name", whiteText(10)));
         placeCorner(name, {(GoodsCell::side - name->width()) / 2, 0});
-        strip->add(holder, {.at = {27.5f + static_cast<float>(goods) * 60, 35}, .anchor = anchor::center,
+        strip->add(holder, {.at = {27.5f + static_cast<float>(goods) * 60, 35},
+                            .anchor = anchor::center,
                             .tag = static_cast<int>(goods)});
     }
 
@@ -300,8 +305,8 @@ Node* GameRewardRecieve::getLevelUpTableCellNode(const GiftLevelInfo* gift, int 
     const GameData& data = GameData::getInstance();
     const int ownLevel = data.ownPlayer ? static_cast<uint8_t>(data.ownPlayer->level) : 0;
     receive->setDisable(!gift || gift->Level == 0 || ownLevel < gift->Level);
-    row->add(receive, {.at = {levelRowSize.width - 40 - receive->width() / 2, levelRowSize.height / 2},
-                       .tag = 1000 + giftId});
+    row->add(receive,
+             {.at = {levelRowSize.width - 40 - receive->width() / 2, levelRowSize.height / 2}, .tag = 1000 + giftId});
     if (Sprite* divider = getSprite(npic(1062))) {
         divider->setScale(1.3f, 1);
         row->add(divider, {.at = {levelRowSize.width / 2, 0}, .anchor = anchor::bottom, .tag = dividerTag});

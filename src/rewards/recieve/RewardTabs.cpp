@@ -88,7 +88,8 @@ void GameRewardRecieve::makeOfflineExpPanel() {
         panel.add(make<SkLabelExtHTML>(text::claimOfflineExperience, richText(12, color::yellow)), {.tag = 1});
     float bottom = placeUnder(panel, title, tabPanelSize.height - 14);
     bottom = addDivider(panel, bottom - 2, 2);
-    auto* minutes = panel.add(make<SkLabelExtHTML>(text::fill(text::offlineMinutes, 0), richText(10)), {.tag = minutesTag});
+    auto* minutes =
+        panel.add(make<SkLabelExtHTML>(text::fill(text::offlineMinutes, 0), richText(10)), {.tag = minutesTag});
     bottom = placeUnder(panel, minutes, bottom - 2, 25);
     bottom = addDivider(panel, bottom - 2, 4);
 
@@ -97,8 +98,8 @@ void GameRewardRecieve::makeOfflineExpPanel() {
     bottom -= 2 + rows->height();
     rows->setPosition({0, bottom});
     for (int option = 0; option < options; ++option) {
-        rows->add(getOfflineExpCellNode(option), {.at = {0, rows->height() - (option + 1) * optionSize.height},
-                                                  .tag = option});
+        rows->add(getOfflineExpCellNode(option),
+                  {.at = {0, rows->height() - (option + 1) * optionSize.height}, .tag = option});
     }
     auto* note = panel.add(make<SkLabelExtHTML>(text::offlineGoldHint, richText(10, color::red)), {.tag = 6});
     bottom = placeUnder(panel, note, bottom - 2, 30);
@@ -110,8 +111,8 @@ void GameRewardRecieve::makeOfflineExpPanel() {
 Node* GameRewardRecieve::getOfflineExpCellNode(int option) {
     auto* row = make<Node>();
     row->setSize(optionSize);
-    Sprite* picture = row->add(getSprite(npic(1635 + option)), {.at = {40, 10}, .anchor = anchor::bottomLeft,
-                                                                .tag = optionPictureTag});
+    Sprite* picture = row->add(getSprite(npic(1635 + option)),
+                               {.at = {40, 10}, .anchor = anchor::bottomLeft, .tag = optionPictureTag});
     const float pictureRight = picture ? 40 + picture->width() : 40;
     const float pictureMiddle = picture ? 10 + picture->height() / 2 : optionSize.height / 2;
     auto* amount = row->add(make<SkLabelExtHTML>(offlineAmount(0, option), richText(10)), {.tag = optionTextTag});
@@ -149,7 +150,8 @@ void GameRewardRecieve::updateOfflineExpPanel() {
     for (int option = 0; option < options && rows; ++option) {
         Node* row = rows->child(option);
         if (!row) continue;
-        if (auto* amount = row->childAs<SkLabelExtHTML>(optionTextTag)) amount->setString(offlineAmount(offline_->Exp, option));
+        if (auto* amount = row->childAs<SkLabelExtHTML>(optionTextTag))
+            amount->setString(offlineAmount(offline_->Exp, option));
         SkButton* take = row->childAs<SkButton>(1000 + option);
         if (!take) continue;
         if (offline_->Claimed != 0) setDisabledFace(*take, 1295, 1656);
@@ -179,16 +181,17 @@ void GameRewardRecieve::makeGrowupFundsPanel() {
     panel.add(makePanel(Panel::sheet, fundBoxSize), {.at = boxCentre, .tag = 0});
     fundTitle_ = panel.add(make<Node>(), {.at = boxCentre, .anchor = anchor::center, .tag = 1});
     fundTitle_->setSize(fundBoxSize);
-    fundTitle_->add(makeGoodsForm(nullptr), {.at = {45, GoodsCell::side / 2 + 25}, .anchor = anchor::center,
-                                             .tag = priceCellTag});
-    fundTitle_->add(make<SkLabelExtHTML>(text::growthFund, richText(14)), {.at = {45, 20}, .anchor = anchor::top, .tag = 1});
+    fundTitle_->add(makeGoodsForm(nullptr),
+                    {.at = {45, GoodsCell::side / 2 + 25}, .anchor = anchor::center, .tag = priceCellTag});
+    fundTitle_->add(make<SkLabelExtHTML>(text::growthFund, richText(14)),
+                    {.at = {45, 20}, .anchor = anchor::top, .tag = 1});
     fundTitle_->add(make<SkLabelExtHTML>(text::growthFundHint, richText(14, color::white, 168)),
                     {.at = {75, 76}, .anchor = anchor::topLeft, .tag = 2});
     fundBuy_ = makeFaceButton({.normal = 1149, .normalCaption = 1318, .pressed = 1150, .pressedCaption = 1319}, [this] {
         if (fund_) askAndWait(fundPurchase, fund_->FundID, 0);
     });
-    fundTitle_->add(fundBuy_, {.at = {fundBoxSize.width - 20 - fundBuy_->width() / 2, 10 + fundBuy_->height() / 2},
-                               .tag = 3});
+    fundTitle_->add(fundBuy_,
+                    {.at = {fundBoxSize.width - 20 - fundBuy_->width() / 2, 10 + fundBuy_->height() / 2}, .tag = 3});
 
     fundList_ = panel.add(make<ScrollList>(ScrollListOptions{.size = fundListView}),
                           {.at = {15, boxCentre.y - fundBoxSize.height / 2 - fundListView.height}, .tag = 2});
@@ -203,8 +206,8 @@ Node* GameRewardRecieve::getGrowupTableNode(const FundLevelInfo* level, int row)
     auto* reach = node->add(make<SkLabelExtHTML>(text::fill(text::reachLevel, level ? level->Level : 0), richText(10)),
                             {.tag = fundLevelTag});
     placeCorner(reach, {10, 54 - reach->height()});
-    node->add(makeGoodsForm(level ? &level->Goods : nullptr), {.at = {100, 32}, .anchor = anchor::center,
-                                                               .tag = fundGoodsTag});
+    node->add(makeGoodsForm(level ? &level->Goods : nullptr),
+              {.at = {100, 32}, .anchor = anchor::center, .tag = fundGoodsTag});
     const int8_t state = level ? level->State : int8_t{FundLevelInfo::notReached};
     SkButton* receive = makeFaceButton({.normal = 1149,
                                         .normalCaption = 1563,
@@ -218,7 +221,8 @@ Node* GameRewardRecieve::getGrowupTableNode(const FundLevelInfo* level, int row)
                                            GameApp::send_FundLevelGet(fund_->FundID, static_cast<int8_t>(row));
                                        });
     receive->setDisable(state != FundLevelInfo::receivable);
-    node->add(receive, {.at = {fundRowSize.width - 20 - receive->width() / 2, fundRowSize.height / 2}, .tag = fundButtonTag});
+    node->add(receive,
+              {.at = {fundRowSize.width - 20 - receive->width() / 2, fundRowSize.height / 2}, .tag = fundButtonTag});
     node->add(getSprite(npic(1062)), {.at = {fundRowSize.width / 2, 0}, .anchor = anchor::bottom, .tag = fundLineTag});
     return node;
 }
@@ -226,8 +230,8 @@ Node* GameRewardRecieve::getGrowupTableNode(const FundLevelInfo* level, int row)
 void GameRewardRecieve::updateGrowupTitleIcon() {
     if (!fundTitle_ || !fund_) return;
     fundTitle_->removeTagged(priceCellTag);
-    fundTitle_->add(makeGoodsForm(&fund_->PriceGoods), {.at = {45, GoodsCell::side / 2 + 25}, .anchor = anchor::center,
-                                                        .tag = priceCellTag});
+    fundTitle_->add(makeGoodsForm(&fund_->PriceGoods),
+                    {.at = {45, GoodsCell::side / 2 + 25}, .anchor = anchor::center, .tag = priceCellTag});
 }
 
 void GameRewardRecieve::updateGrowupTablePanel() {
@@ -273,21 +277,25 @@ void GameRewardRecieve::onGetFundLevelGetCallBack(BuffPacket& packet) {
 void GameRewardRecieve::makeVipGiftPanel() {
     Node& panel = *tabPanel_;
     const float boxTop = tabPanelSize.height - 10;
-    panel.add(makePanel(Panel::sheet, vipBoxSize), {.at = {tabPanelSize.width / 2, boxTop - vipBoxSize.height / 2}, .tag = 0});
-    Sprite* title = panel.add(getSprite(npic(1932)), {.at = {tabPanelSize.width / 2, tabPanelSize.height - 14},
-                                                      .anchor = anchor::top, .tag = 1});
+    panel.add(makePanel(Panel::sheet, vipBoxSize),
+              {.at = {tabPanelSize.width / 2, boxTop - vipBoxSize.height / 2}, .tag = 0});
+    Sprite* title =
+        panel.add(getSprite(npic(1932)),
+                  {.at = {tabPanelSize.width / 2, tabPanelSize.height - 14}, .anchor = anchor::top, .tag = 1});
     const float titleBottom = tabPanelSize.height - 14 - (title ? title->height() : 0);
     const float dividerBottom = addDivider(panel, titleBottom - 2, 2);
-    vipGifts_ = panel.add(make<CellGrid>(CellGridOptions{.width = vipGiftView.width,
-                                                         .viewHeight = vipGiftView.height,
-                                                         .onTap = [this](int previous, int index) { onTapVipGoods(false, previous, index); }}),
+    vipGifts_ = panel.add(make<CellGrid>(CellGridOptions{
+                              .width = vipGiftView.width,
+                              .viewHeight = vipGiftView.height,
+                              .onTap = [this](int previous, int index) { onTapVipGoods(false, previous, index); }}),
                           {.at = {15, dividerBottom - 2 - vipGiftView.height}, .tag = 3});
     auto* hint = panel.add(make<SkLabelExtHTML>(text::vipExtraDrawHint, richText(10, color::black, 300)), {.tag = 4});
     const float hintBottom = placeUnder(panel, hint, boxTop - vipBoxSize.height, 15);
-    vipRewards_ = panel.add(make<CellGrid>(CellGridOptions{.width = vipGiftView.width,
-                                                           .viewHeight = vipRewardHeight,
-                                                           .columns = 4,
-                                                           .onTap = [this](int previous, int index) { onTapVipGoods(true, previous, index); }}),
+    vipRewards_ = panel.add(make<CellGrid>(CellGridOptions{
+                                .width = vipGiftView.width,
+                                .viewHeight = vipRewardHeight,
+                                .columns = 4,
+                                .onTap = [this](int previous, int index) { onTapVipGoods(true, previous, index); }}),
                             {.at = {15, hintBottom - vipRewardHeight}, .tag = 5});
     vipRewards_->setVisible(false);
     const bool member = vipLevel() > 0;
@@ -298,7 +306,8 @@ void GameRewardRecieve::makeVipGiftPanel() {
                                .disabled = 1295,
                                .disabledCaption = 1656},
                               [this] { onSelectReChargeBtnCallBack(); });
-    panel.add(vipDraw_, {.at = {tabPanelSize.width / 2, hintBottom - vipRewardHeight - vipDraw_->height() / 2}, .tag = 6});
+    panel.add(vipDraw_,
+              {.at = {tabPanelSize.width / 2, hintBottom - vipRewardHeight - vipDraw_->height() / 2}, .tag = 6});
     upDateVipGiftTablePanel();
     upDateVipRewardTablePanel();
 }
@@ -360,7 +369,8 @@ void GameRewardRecieve::onTapVipGoods(bool rewards, int previous, int index) {
         if (auto* cell = dynamic_cast<GoodsCell*>(grid->cell(previous))) cell->setSelected(false);
         if (auto* cell = dynamic_cast<GoodsCell*>(grid->cell(index))) cell->setSelected(true);
         if (other) {
-            if (auto* cell = dynamic_cast<GoodsCell*>(other->cell(other->table().currentIndex))) cell->setSelected(false);
+            if (auto* cell = dynamic_cast<GoodsCell*>(other->cell(other->table().currentIndex)))
+                cell->setSelected(false);
             other->table().currentIndex = GameTableView::noRow;
         }
     }
@@ -404,11 +414,11 @@ void GameRewardRecieve::makeGiftReceivePanel() {
     panel.add(codeButton_, {.at = middle - Point{0, 40}, .tag = 2});
     Node* box = panel.add(makePanel(Panel::content, {200, 60}), {.at = middle + Point{0, 70}, .tag = 3});
     auto* hint = box->add(make<SkLabelExtHTML>(text::giftCodeHint, RichTextStyle{.size = 12,
-                                                                                  .color = color::white,
-                                                                                  .outline = {76, 33, 13},
-                                                                                  .wrap = {192, 0},
-                                                                                  .priority = 0,
-                                                                                  .swallows = true}),
+                                                                                 .color = color::white,
+                                                                                 .outline = {76, 33, 13},
+                                                                                 .wrap = {192, 0},
+                                                                                 .priority = 0,
+                                                                                 .swallows = true}),
                           {.tag = 3});
     placeCorner(hint, {4, (box->height() - hint->height()) / 2});
 }

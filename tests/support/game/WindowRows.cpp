@@ -165,12 +165,13 @@ std::vector<sandbox::Reply> rewardsTabs() {
     Fields gifts = Fields().i8(0).i8(2);
     goods(gifts, 501, "回春丹");
     goods(gifts, 502, "大还丹");
-    return {{.id = 1491, .payload = rewardsMonth().bytes()},
-            {.id = 1680,
-             .payload = Fields().i8(2).i8(1).i8(10).i8(1).i8(0).i32(2000).i8(2).i8(20).i8(1).i8(1).i32(50).bytes()},
-            {.id = 1481, .payload = Fields().i8(0).i32(120).i32(300).bytes()},
-            {.id = 1623, .payload = Fields().i16(1).i16(1000).i8(2).i8(10).i16(500).i8(1).i8(20).i16(1000).i8(0).bytes()},
-            {.id = 1486, .payload = gifts.bytes()}};
+    return {
+        {.id = 1491, .payload = rewardsMonth().bytes()},
+        {.id = 1680,
+         .payload = Fields().i8(2).i8(1).i8(10).i8(1).i8(0).i32(2000).i8(2).i8(20).i8(1).i8(1).i32(50).bytes()},
+        {.id = 1481, .payload = Fields().i8(0).i32(120).i32(300).bytes()},
+        {.id = 1623, .payload = Fields().i16(1).i16(1000).i8(2).i8(10).i16(500).i8(1).i8(20).i16(1000).i8(0).bytes()},
+        {.id = 1486, .payload = gifts.bytes()}};
 }
 
 }  // namespace

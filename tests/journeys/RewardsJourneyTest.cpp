@@ -1,0 +1,65 @@
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "rewards/RewardParts.h"
+#include "rewards/recieve/GameRewardRecieve.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/FeatureReplies.h"
+#include "world/GameWorld.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+class RewardsJourney : public JourneyTest {};
+
+TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    ASSERT_TRUE(waitInRealTime([] { return gameWorld() && gameWorld()->features().haveCheckInOk != 0; }));
+
+    Node* icon = findNode<GameControlPanel>()->featureIcon(feature::welfare);
+    ASSERT_NE(icon, nullptr);
+    tap(icon);
+    auto* rewards = findWindow<GameRewardRecieve>(WindowId::rewardRecieve);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return rewards->checkinInfo().has_value(); }));
+    const int day = rewards->checkinInfo()->SignedDays;
+    wait(0.5f);
+    screenshot("rewards-journey-1-month");
+
+    tap(rewards->dayGrid()->cell(day));
+    ASSERT_TRUE(waitInRealTime([&] { return rewards->checkinInfo()->SignedDays == day + 1; }));
+    wait(0.5f);
+    EXPECT_TRUE(isStamped(*rewards->dayGrid()->cell(day)));
+    ASSERT_TRUE(waitInRealTime([] { return gameWorld()->features().haveCheckInOk == 0; }));
+    screenshot("rewards-journey-2-signed");
+
+    rewards->tabs()->select(GameRewardRecieve::levelGifts);
+    ASSERT_TRUE(waitInRealTime([&] { return !rewards->GiftLevelVtr().empty(); }));
+    wait(0.5f);
+    const size_t gifts = rewards->GiftLevelVtr().size();
+    SkButton* take = rewards->levelButton(0);
+    ASSERT_NE(take, nullptr);
+    ASSERT_FALSE(take->disabled()) << "the level-10 gift is open to the player";
+    screenshot("rewards-journey-3-level-gifts");
+    tap(take);
+    ASSERT_TRUE(waitInRealTime([&] { return rewards->GiftLevelVtr().size() == gifts - 1; }));
+    wait(0.5f);
+    EXPECT_NE(rewards->GiftLevelVtr().front().Level, 10);
+    screenshot("rewards-journey-4-gift-taken");
+
+    // Opened again, the month remembers the day and the gift stays taken.
+    tap(findNode<WindowFrame>(rewards)->closeButton());
+    wait(0.5f);
+    ASSERT_EQ(findWindow(WindowId::rewardRecieve), nullptr);
+    auto* again = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(1));
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return !again->GiftLevelVtr().empty(); }));
+    EXPECT_EQ(again->GiftLevelVtr().size(), gifts - 1);
+}
+
+}  // namespace
+}  // namespace nimbo

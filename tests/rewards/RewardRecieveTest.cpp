@@ -1,0 +1,387 @@
+#include <gmock/gmock.h>
+
+#include "core/wire/MessageIds.h"
+#include "engine/controls/ScrollView.h"
+#include "rewards/RewardParts.h"
+#include "rewards/recieve/GameRewardRecieve.h"
+#include "shops/vip/GameVIP.h"
+#include "support/game/GameTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/lists/SoTableView.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/SkTextFieldExt.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "world/WorldFixture.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int offlineView = 1481, offlineClaim = 1482, checkInReady = 1245;
+
+Fields& item(Fields& fields, int id, std::string_view name) {
+    return fields.i8(2).i32(id).str(name).i16(540).i8(2).i8(0).i16(0).i8(3);
+}
+
+/// Silver on every day but the eighth, which gives an item.
+Fields month(int days, int signedDays) {
+    Fields fields = Fields().i8(7).i8(signedDays).i8(days);
+    for (int day = 1; day <= days; ++day) {
+        fields.i8(day).i8(0);
+        if (day == 8) {
+            item(fields, 501, "回春丹");
+        } else {
+            fields.i8(0).i32(100 * day);
+        }
+    }
+    return fields;
+}
+
+struct Gift {
+    int id;
+    int level;
+    int goods = 1;
+};
+
+Fields levelGifts(std::vector<Gift> gifts) {
+    Fields fields = Fields().i8(static_cast<int64_t>(gifts.size()));
+    for (const Gift& gift : gifts) {
+        fields.i8(gift.id).i8(gift.level).i8(gift.goods);
+        for (int goods = 0; goods < gift.goods; ++goods) item(fields, 500 + gift.id * 10 + goods, "礼");
+    }
+    return fields;
+}
+
+Fields vipGoods(int count) {
+    Fields fields;
+    for (int goods = 0; goods < count; ++goods) {
+        fields.i32(600 + goods).str("宝").i16(0).i8(1).i16(540).i8(1).i8(0).i16(0).str("");
+    }
+    return fields;
+}
+
+Fields fund(std::vector<int> states) {
+    Fields fields = Fields().i16(3).i16(1000).i8(static_cast<int64_t>(states.size()));
+    for (size_t row = 0; row < states.size(); ++row) fields.i8(10 * (row + 1)).i16(500).i8(states[row]);
+    return fields;
+}
+
+class RewardsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 29, .vipLevel = 3});
+    }
+
+    GameRewardRecieve& open(int tab) {
+        auto* window = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(tab));
+        EXPECT_NE(window, nullptr);
+        step();
+        return *window;
+    }
+};
+
+TEST_F(RewardsTest, EachTabAsksForItsViewAsItIsShown) {
+    const std::vector<std::pair<Sent, std::optional<int>>> asks{{request(msg::signInView), msg::signInView},
+                                                                {request(msg::levelGiftList), msg::levelGiftList},
+                                                                {command("S:11481"), offlineView},
+                                                                {request(msg::levelFundView), msg::levelFundView},
+                                                                {request(msg::vipGiftView), msg::vipGiftView}};
+    GameRewardRecieve& window = open(GameRewardRecieve::offlineExp);
+    EXPECT_EQ(window.tabs()->selected(), 2);
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11481")));
+    for (int tab = 0; tab < GameRewardRecieve::tabCount; ++tab) {
+        window.tabs()->select(tab);
+        step();
+        EXPECT_EQ(window.CurSelType(), tab);
+        if (tab < static_cast<int>(asks.size())) {
+            EXPECT_THAT(takeSent(), ElementsAre(asks[static_cast<size_t>(tab)].first)) << tab;
+            EXPECT_EQ(awaitedReply(), asks[static_cast<size_t>(tab)].second) << tab;
+            GameGc::disappear();
+        } else {
+            EXPECT_THAT(takeSent(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(RewardsTest, TheMonthFillsRowsOfFiveAndStampsTheSignedDays) {
+    GameRewardRecieve& window = open(GameRewardRecieve::checkin);
+    EXPECT_EQ(window.dayGrid()->cellCount(), 20);
+    for (const auto& [days, height] : std::vector<std::pair<int, float>>{{31, 7 * 55.f}, {30, 6 * 55.f}, {0, 220}}) {
+        push(msg::signInView, month(days, 5));
+        EXPECT_EQ(window.dayGrid()->cellCount(), days);
+        EXPECT_EQ(window.dayGrid()->table().height(), height) << days;
+    }
+    push(msg::signInView, month(31, 5));
+    EXPECT_TRUE(showsText("7月签到奖励", window.checkinTitle()));
+    for (int cell = 0; cell < 7; ++cell) EXPECT_EQ(isStamped(*window.dayGrid()->cell(cell)), cell < 5) << cell;
+    EXPECT_EQ(window.dayGrid()->cell(30)->position().y, 0);
+    EXPECT_GT(window.dayGrid()->cell(5)->position().y, window.dayGrid()->cell(30)->position().y);
+    screenshot("rewards-checkin");
+
+    // Without the world's word that today's sign-in waits, the day only shows what it gives.
+    takeSent();
+    tap(window.dayGrid()->cell(7));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&0&501&0"));
+    takeSent();
+    GameGc::disappear();
+    wait(0.4f);
+    tap(window.dayGrid()->cell(5));
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(RewardsTest, ACellScrolledOutOfViewTakesNoTap) {
+    GameRewardRecieve& window = open(GameRewardRecieve::checkin);
+    push(msg::signInView, month(31, 5));
+    takeSent();
+    tap(window.dayGrid()->cell(7));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&0&501&0"));
+    takeSent();
+    GameGc::disappear();
+    window.dayGrid()->view().setOffset(window.dayGrid()->view().maxOffset());
+    step();
+    wait(0.4f);
+    tap(window.dayGrid()->cell(7));
+    EXPECT_THAT(sent(), IsEmpty()) << "the eighth day has scrolled out of view";
+}
+
+TEST_F(RewardsTest, LevelGiftsStandInOrderAndOpenByLevel) {
+    GameRewardRecieve& window = open(GameRewardRecieve::levelGifts);
+    EXPECT_EQ(window.levelList()->items().size(), 6u);
+    push(msg::levelGiftList, levelGifts({{1, 20}, {2, 30}, {200, 10, 2}}));
+    ASSERT_EQ(window.levelList()->items().size(), 3u);
+    // Handed to the list from the last gift to the first, each known by its place.
+    EXPECT_EQ(window.levelList()->item(0)->tag(), 2);
+    EXPECT_EQ(window.levelList()->item(2)->tag(), 0);
+    EXPECT_TRUE(showsText("达到20级", window.levelRow(0)));
+    EXPECT_FALSE(window.levelButton(0)->disabled());
+    EXPECT_TRUE(window.levelButton(1)->disabled()) << "a level-29 player waits for the level-30 gift";
+    screenshot("rewards-level-gifts");
+
+    takeSent();
+    tap(window.levelButton(2));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::levelGiftGet, "C8")));
+    EXPECT_EQ(awaitedReply(), msg::levelGiftGet);
+}
+
+TEST_F(RewardsTest, ATakenGiftLeavesAndTheOtherRowsStillNameTheirOwn) {
+    GameRewardRecieve& window = open(GameRewardRecieve::levelGifts);
+    push(msg::levelGiftList, levelGifts({{1, 20}, {200, 10, 2}, {3, 5}}));
+    push(msg::levelGiftGet, Fields().i8(99));
+    EXPECT_EQ(window.GiftLevelVtr().size(), 3u);
+    // An id from 128 up comes as a negative byte.
+    push(msg::levelGiftGet, Fields().i8(-56));
+    ASSERT_EQ(window.GiftLevelVtr().size(), 2u);
+    EXPECT_EQ(window.levelList()->items().size(), 2u);
+    EXPECT_EQ(window.GiftLevelVtr()[1].GiftID, 3);
+    takeSent();
+    tap(window.levelGoods(1)->child(0));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&0&530&0"));
+    GameGc::disappear();
+    wait(0.4f);
+    tap(window.levelButton(1));
+    EXPECT_THAT(sent(msg::levelGiftGet), ElementsAre(request(msg::levelGiftGet, "03")));
+}
+
+TEST_F(RewardsTest, AReplyForATabNotShownIsKeptAndDrawsNothing) {
+    GameRewardRecieve& window = open(GameRewardRecieve::checkin);
+    push(msg::signInView, month(10, 2));
+    for (const auto& [id, fields] :
+         std::vector<std::pair<int, Fields>>{{msg::levelGiftList, levelGifts({{1, 10}})},
+                                             {offlineView, Fields().i8(0).i32(5).i32(300)},
+                                             {msg::levelFundView, fund({1})},
+                                             {msg::vipGiftView, Fields().i8(0).i8(1).add(vipGoods(1))}}) {
+        GameGc::show(id);
+        push(id, fields);
+        EXPECT_EQ(awaitedReply(), std::nullopt) << id;
+    }
+    EXPECT_EQ(window.GiftLevelVtr().size(), 1u);
+    EXPECT_EQ(window.offlineInfo()->Exp, 300);
+    EXPECT_EQ(window.fundInfo()->Levels.size(), 1u);
+    EXPECT_EQ(window.VipGiftViewVtr().size(), 1u);
+    EXPECT_EQ(window.levelList(), nullptr);
+    EXPECT_EQ(window.fundList(), nullptr);
+    EXPECT_EQ(window.dayGrid()->cellCount(), 10);
+    EXPECT_TRUE(window.checkinInfo().has_value()) << "the check-in shown still signs";
+}
+
+TEST_F(RewardsTest, OfflineExperienceOffersOneTwoAndFourTimes) {
+    GameRewardRecieve& window = open(GameRewardRecieve::offlineExp);
+    EXPECT_TRUE(showsText("1.3倍", window.offlinePanel()));
+    EXPECT_TRUE(window.offlineButton(0)->disabled());
+    push(offlineView, Fields().i8(0).i32(120).i32(300));
+    EXPECT_TRUE(showsText("120", window.offlinePanel()));
+    for (const char* amount : {"300", "600", "1200"}) EXPECT_TRUE(showsText(amount, window.offlinePanel())) << amount;
+    for (int option = 0; option < 3; ++option) EXPECT_FALSE(window.offlineButton(option)->disabled());
+    screenshot("rewards-offline");
+
+    takeSent();
+    tap(window.offlineButton(2));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11482&0&4"));
+    push(offlineClaim, Fields().i8(1));
+    for (int option = 0; option < 3; ++option) {
+        EXPECT_TRUE(window.offlineButton(option)->disabled());
+        EXPECT_TRUE(showsPicture("npic/npic_1656", window.offlineButton(option)->imageForState(ButtonState::disabled)));
+    }
+
+    // Four times the most that the reply can carry, computed wide.
+    push(offlineView, Fields().i8(0).i32(0).i32(2147483647));
+    EXPECT_TRUE(showsText("8589934588", window.offlinePanel()));
+    push(offlineView, Fields().i8(0).i32(0).i32(0));
+    EXPECT_TRUE(window.offlineButton(1)->disabled());
+}
+
+TEST_F(RewardsTest, AnOfflineResultWithoutARecordOrOfZeroOnlyTakesTheOverlayDown) {
+    GameRewardRecieve& window = open(GameRewardRecieve::offlineExp);
+    GameGc::show(offlineClaim);
+    push(offlineClaim, Fields().i8(1));
+    EXPECT_FALSE(window.offlineInfo().has_value());
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    push(offlineView, Fields().i8(0).i32(1).i32(10));
+    push(offlineClaim, Fields().i8(0));
+    EXPECT_FALSE(window.offlineButton(0)->disabled());
+}
+
+TEST_F(RewardsTest, TheFundPaysEachReachedLevelOnce) {
+    GameRewardRecieve& window = open(GameRewardRecieve::growthFund);
+    takeSent();
+    tap(window.fundBuyButton());
+    tap(window.fundButton(0));
+    EXPECT_THAT(sent(), IsEmpty()) << "nothing before the fund is known";
+    EXPECT_EQ(window.fundList()->rowCount(), 3);
+
+    push(msg::levelFundView, fund({2, 0, 1, 1}));
+    // The third row lies half out of the view, and its button with it.
+    tap(window.fundButton(2));
+    EXPECT_THAT(sent(), IsEmpty());
+    window.fundList()->view().setOffset(window.fundList()->view().maxOffset());
+    step();
+    ASSERT_EQ(window.fundList()->rowCount(), 4);
+    EXPECT_EQ(window.fundList()->table().height(), 256);
+    EXPECT_LT(window.fundList()->view().minOffset().y, 0) << "four rows scroll in a view of 150";
+    EXPECT_TRUE(window.fundButton(0)->disabled());
+    EXPECT_TRUE(showsPicture("npic/npic_1656", window.fundButton(0)->imageForState(ButtonState::disabled)));
+    EXPECT_TRUE(window.fundButton(1)->disabled());
+    EXPECT_TRUE(showsPicture("npic/npic_1654", window.fundButton(1)->imageForState(ButtonState::disabled)));
+    EXPECT_FALSE(window.fundButton(2)->disabled());
+    EXPECT_TRUE(showsText("1000", window.fundBuyButton()->parent()));
+    screenshot("rewards-fund");
+
+    tap(window.fundButton(2));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::levelFundGet, "0003 02")));
+    push(msg::levelFundGet, Fields().i8(2));
+    EXPECT_TRUE(window.fundButton(2)->disabled());
+    EXPECT_TRUE(showsPicture("npic/npic_1656", window.fundButton(2)->imageForState(ButtonState::disabled)));
+    push(msg::levelFundGet, Fields().i8(9));
+    push(msg::levelFundGet, Fields().i8(-1));
+    EXPECT_FALSE(window.fundButton(3)->disabled());
+
+    wait(0.4f);
+    tap(window.fundBuyButton());
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11621&3&0"));
+}
+
+TEST_F(RewardsTest, VipGiftsDrawForAVipAndScrollPastTwoRows) {
+    GameRewardRecieve& window = open(GameRewardRecieve::vipGifts);
+    EXPECT_EQ(window.vipGiftGrid()->cellCount(), 10);
+    EXPECT_FALSE(window.vipRewardGrid()->visible());
+    push(msg::vipGiftView, Fields().i8(0).i8(12).add(vipGoods(12)));
+    EXPECT_EQ(window.vipGiftGrid()->cellCount(), 12);
+    EXPECT_LT(window.vipGiftGrid()->view().minOffset().y, 0) << "the third row scrolls into the view";
+    EXPECT_TRUE(showsPicture("npic/npic_1632", window.vipDrawButton()));
+
+    takeSent();
+    tap(window.vipDrawButton());
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::vipGiftList)));
+    push(msg::vipGiftList, Fields().i8(5).add(vipGoods(5)).i8(1));
+    EXPECT_TRUE(window.vipRewardGrid()->visible());
+    EXPECT_EQ(window.vipRewardGrid()->cellCount(), 5);
+    EXPECT_NE(window.vipRewardGrid()->cell(4)->position().y, window.vipRewardGrid()->cell(0)->position().y)
+        << "the fifth goods stands in a row of its own, not on the first";
+    EXPECT_TRUE(window.vipDrawButton()->disabled());
+    screenshot("rewards-vip");
+
+    // One selection over both tables.
+    tap(window.vipGiftGrid()->cell(1));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&0&601&0"));
+    GameGc::disappear();
+    wait(0.4f);
+    tap(window.vipRewardGrid()->cell(0));
+    EXPECT_TRUE(dynamic_cast<GoodsCell*>(window.vipRewardGrid()->cell(0))->selected());
+    EXPECT_FALSE(dynamic_cast<GoodsCell*>(window.vipGiftGrid()->cell(1))->selected());
+
+    push(msg::vipGiftView, Fields().i8(1).i8(0));
+    EXPECT_EQ(window.vipGiftGrid()->cellCount(), 0);
+    EXPECT_TRUE(window.vipDrawButton()->disabled());
+}
+
+TEST_F(RewardsTest, APlayerWithoutVipIsShownTheVipWindow) {
+    showStandInWorld({.playerId = 7, .nickname = "云游", .level = 29, .vipLevel = 0});
+    GameRewardRecieve& window = open(GameRewardRecieve::vipGifts);
+    push(msg::vipGiftView, Fields().i8(0).i8(1).add(vipGoods(1)));
+    EXPECT_TRUE(showsPicture("npic/npic_1250", window.vipDrawButton()));
+    takeSent();
+    tap(window.vipDrawButton());
+    EXPECT_NE(findNode<GameVIP>(&window), nullptr);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::vipView), request(msg::rechargeView)));
+    EXPECT_EQ(awaitedReply(), msg::rechargeView);
+}
+
+TEST_F(RewardsTest, AGiftCodeIsSentOnlyWhenItFitsAndAddsNoArgument) {
+    GameRewardRecieve& window = open(GameRewardRecieve::giftCode);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    for (const auto& [code, sends] : std::vector<std::pair<std::string, bool>>{
+             {std::string(117, 'A'), true}, {std::string(118, 'A'), false}, {"AB&1", false}, {"VIP2024", true}}) {
+        window.codeField()->setTextFieldString(code);
+        wait(0.4f);
+        tap(window.codeButton());
+        if (sends) {
+            EXPECT_THAT(takeSent(), ElementsAre(command("S:11490&0&" + code))) << code;
+        } else {
+            EXPECT_THAT(takeSent(), IsEmpty()) << code;
+        }
+    }
+    screenshot("rewards-gift-code");
+}
+
+class RewardsInWorldTest : public WorldTest {};
+
+TEST_F(RewardsInWorldTest, TheDayAfterTheSignedOnesSignsWhileTodaysSignInWaits) {
+    enterTown();
+    push(checkInReady, Fields().i8(1));
+    auto* window = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(0));
+    ASSERT_NE(window, nullptr);
+    push(msg::signInView, month(30, 5));
+    takeSent();
+    tap(window->dayGrid()->cell(5));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::signInGet, "01 06")));
+    EXPECT_EQ(awaitedReply(), msg::signInGet);
+    push(msg::signInGet, Fields().i8(6));
+    EXPECT_TRUE(isStamped(*window->dayGrid()->cell(5)));
+    EXPECT_FALSE(isStamped(*window->dayGrid()->cell(6)));
+    // The world hears that it is done; the next day no longer signs.
+    push(checkInReady, Fields().i8(0));
+    wait(0.4f);
+    tap(window->dayGrid()->cell(6));
+    EXPECT_THAT(sent(msg::signInGet), IsEmpty());
+}
+
+TEST_F(RewardsInWorldTest, ASignInBeforeTheMonthOnlyTakesTheOverlayDown) {
+    enterTown();
+    auto* window = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(1));
+    ASSERT_NE(window, nullptr);
+    GameGc::show(msg::signInGet);
+    push(msg::signInGet, Fields().i8(6));
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    EXPECT_FALSE(window->checkinInfo().has_value());
+}
+
+}  // namespace
+}  // namespace nimbo
