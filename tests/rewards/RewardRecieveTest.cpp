@@ -346,6 +346,7 @@ TEST_F(RewardsTest, AGiftCodeIsSentOnlyWhenItFitsAndAddsNoArgument) {
             EXPECT_THAT(takeSent(), ElementsAre(command("S:11490&0&" + code))) << code;
         } else {
             EXPECT_THAT(takeSent(), IsEmpty()) << code;
+            EXPECT_THAT(popUps(), testing::Contains(testing::HasSubstr("兑换码无效"))) << code;
         }
     }
     screenshot("rewards-gift-code");
@@ -366,6 +367,10 @@ TEST_F(RewardsInWorldTest, TheDayAfterTheSignedOnesSignsWhileTodaysSignInWaits) 
     push(msg::signInGet, Fields().i8(6));
     EXPECT_TRUE(isStamped(*window->dayGrid()->cell(5)));
     EXPECT_FALSE(isStamped(*window->dayGrid()->cell(6)));
+    // A count past the month, or of none, stamps nothing.
+    for (int days : {99, 0, -5}) push(msg::signInGet, Fields().i8(days));
+    EXPECT_FALSE(isStamped(*window->dayGrid()->cell(6)));
+    push(msg::signInGet, Fields().i8(6));
     // The world hears that it is done; the next day no longer signs.
     push(checkInReady, Fields().i8(0));
     wait(0.4f);
