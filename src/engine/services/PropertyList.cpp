@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <plist/plist.h>
@@ -87,8 +88,10 @@ Value convert(plist_t node) {
         case PLIST_UINT: return Value(static_cast<int64_t>(scalar(node, plist_get_uint_val)));
         case PLIST_REAL: return Value(scalar(node, plist_get_real_val));
         case PLIST_STRING: {
-            const Allocated<char> text(scalar(node, plist_get_string_val));
-            return Value(std::string(text ? text.get() : ""));
+            // The copying reader aborts the process on a string that holds a zero byte; the text ends there.
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(node, &length);
+            return Value(text ? std::string(text, strnlen(text, length)) : std::string());
         }
         default: return {};
     }
