@@ -12,6 +12,7 @@
 #include "core/requests/GameApp.h"
 #include "core/storage/Settings.h"
 #include "core/texts/LoginTexts.h"
+#include "core/update/SkFileManager.h"
 #include "engine/Engine.h"
 #include "engine/draw/ProgressSprite.h"
 #include "engine/scene/Stage.h"
@@ -277,7 +278,12 @@ void GameMenu::handleFrontFile() {
     }
     unzipDone_ = false;
     const std::string directory = files().writableDirectory();
-    if (!unzipFilesToPath(directory + name, directory, true)) return recv_ResourceUpdate_Failed();
+    if (!unzipFilesToPath(directory + name, directory, true)) {
+        // As recorded, the archive would never be fetched again, and every start would stop at it anew.
+        SkFileManager::removeFile(directory + name);
+        GameResManager::getInstance().forgetFile(name);
+        return recv_ResourceUpdate_Failed();
+    }
     unzipDone_ = true;
 }
 

@@ -1,10 +1,12 @@
 #include "core/update/GameResManager.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "core/update/SkFileManager.h"
 #include "core/util/SkBinData.h"
 #include "engine/services/Files.h"
+#include "platform/Log.h"
 
 namespace nimbo {
 
@@ -113,17 +115,31 @@ void GameResManager::clearWhenDownloadingFailed() {
     writeLocalVersionConfigureFile();
 }
 
+void GameResManager::forgetFile(const std::string& name) {
+    localVersions_.erase(name);
+    localVersion_ = 0;
+    writeLocalVersionConfigureFile();
+}
+
 void GameResManager::readLocalVersionConfigureFile() {
     auto file = SkFileManager::getInstance().readFileFromPath(versionFile());
     if (!file) return;
 
-    localVersion_ = file->read_float();
-    for (int32_t count = file->read_int(); count > 0; --count) {
+    // A record that does not read whole holds nothing: one that claimed too much would keep every update away.
+    const float version = file->read_float();
+    Versions held;
+    for (int32_t count = file->read_int(); count > 0 && !file->exhausted(); --count) {
         const std::string name = file->read_string();
-        const float version = file->read_float();
-        if (file->exhausted()) break;
-        localVersions_.try_emplace(name, version);
+        const float fileVersion = file->read_float();
+        if (file->exhausted() || !std::isfinite(fileVersion)) break;
+        held.try_emplace(name, fileVersion);
     }
+    if (file->exhausted() || !std::isfinite(version)) {
+        logLine("update", "{} is damaged; every file is fetched again", versionFileName);
+        return;
+    }
+    localVersion_ = version;
+    for (auto& entry : held) localVersions_.insert(entry);
 }
 
 void GameResManager::writeLocalVersionConfigureFile() const {

@@ -54,6 +54,10 @@ public:
     /// announced version saved as the local one.
     bool executeNextUpdate();
 
+    /// A fetched file that turned out unusable: it is no longer recorded, and the local version falls back, so that the
+    /// next start fetches it again. Saves "version.bin".
+    void forgetFile(const std::string& name);
+
     /// Aborts any transfer.
     void clearDownloadingFileHandle();
     /// Also saves the record of the files that did arrive.
