@@ -10,6 +10,7 @@
 #include "core/data/GameData.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/ByteArray.h"
+#include "engine/draw/ParticleEmitter.h"
 #include "engine/services/Value.h"
 #include "login/GameCSRole.h"
 #include "robustness/Player.h"
@@ -145,6 +146,15 @@ void enterMap(HudTest& test) {
     mapGoesOn(test);
 }
 
+/// The sparks that fly with a newly opened feature's icon.
+void emitSparks(HudTest& test) {
+    enterMap(test);
+    if (ParticleEmitter* sparks = ParticleEmitter::fromFile("effect/particle_00.plist", "effect/particle_00@2x.png"))
+        test.scene().add(sparks, {.at = {240, 160}});
+    test.wait(1);
+    mapGoesOn(test);
+}
+
 template <WindowId id>
 void openInTown(HudTest& test) {
     enterMap(test);
@@ -245,6 +255,8 @@ const std::vector<FileRow>& fileRows() {
         {"sheet picture", "ncontrolPanel/controlPanel@2x.png", enterMap},
         {"sheet", "effect/effect_1002@2x.plist", enterMap},
         {"sheet", "chat/chat@2x.plist", openInTown<WindowId::chat>},
+        {"particles", "effect/particle_00.plist", emitSparks},
+        {"particles picture", "effect/particle_00@2x.png", emitSparks},
         {"sheet", "Icon_1017@2x.plist", openInTown<WindowId::worldMap>},
         {"sheet", "logo/LOGO@2x.plist", launch},
         {"sheet", "creater/career@2x.plist", createRole},

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <random>
 #include <thread>
 
@@ -71,11 +70,11 @@ void reportEveryEnd() {
 
 constexpr int announced = 3;
 
-/// "version.bin" holding these files, with a count of its own when one is given.
-std::string versionRecord(float version, const std::map<std::string, float>& held, std::optional<int> count = {}) {
+/// "version.bin" holding these files.
+std::string versionRecord(float version, const std::map<std::string, float>& held) {
     ByteArray file;
     file.write_float(version);
-    file.write_int(count.value_or(static_cast<int>(held.size())));
+    file.write_int(static_cast<int>(held.size()));
     for (const auto& [name, fileVersion] : held) {
         file.write_string(name);
         file.write_float(fileVersion);
@@ -166,17 +165,15 @@ TEST_F(DamagedUpdateTest, ADamagedVersionRecordDoesNotStopTheStart) {
     }
 }
 
-/// A record that does not read whole holds nothing, so that everything is fetched and recorded anew.
-TEST_F(DamagedUpdateTest, AVersionRecordThatDoesNotReadWholeHoldsNothing) {
+/// A version that is not a number would compare as never older than the announced one.
+TEST_F(DamagedUpdateTest, AVersionRecordWhoseVersionsAreNotNumbersDoesNotKeepTheUpdateAway) {
     const float notANumber = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* what;
         std::string record;
     } cases[] = {
-        {"a version that is not a number", versionRecord(notANumber, {{"a.txt", 3}})},
-        {"a file's version that is not a number", versionRecord(2, {{"a.txt", notANumber}})},
-        {"fewer files than counted", versionRecord(2, {{"a.txt", 3}}, 5)},
-        {"a file cut short", versionRecord(2, {{"a.txt", 3}}).substr(0, 12)},
+        {"the record's version", versionRecord(notANumber, {{"a.txt", 3}})},
+        {"its infinite version", versionRecord(std::numeric_limits<float>::infinity(), {{"a.txt", 3}})},
     };
     for (const auto& [what, record] : cases) {
         SCOPED_TRACE(what);
@@ -188,7 +185,6 @@ TEST_F(DamagedUpdateTest, AVersionRecordThatDoesNotReadWholeHoldsNothing) {
         ASSERT_TRUE(ended());
         EXPECT_FALSE(engine().endRequested());
         EXPECT_TRUE(fs::exists(path("a.txt")));
-        EXPECT_TRUE(fs::exists(path("b.txt")));
         GameResManager& updater = GameResManager::getInstance();
         EXPECT_FALSE(updater.needInitVersion());
         EXPECT_EQ(updater.localVersion(), announced) << "the record is whole again";

@@ -125,21 +125,19 @@ void GameResManager::readLocalVersionConfigureFile() {
     auto file = SkFileManager::getInstance().readFileFromPath(versionFile());
     if (!file) return;
 
-    // A record that does not read whole holds nothing: one that claimed too much would keep every update away.
-    const float version = file->read_float();
-    Versions held;
-    for (int32_t count = file->read_int(); count > 0 && !file->exhausted(); --count) {
-        const std::string name = file->read_string();
-        const float fileVersion = file->read_float();
-        if (file->exhausted() || !std::isfinite(fileVersion)) break;
-        held.try_emplace(name, fileVersion);
-    }
-    if (file->exhausted() || !std::isfinite(version)) {
+    // A version that is not a number compares as never older, and would keep every update away.
+    const float recorded = file->read_float();
+    if (!std::isfinite(recorded)) {
         logLine("update", "{} is damaged; every file is fetched again", versionFileName);
         return;
     }
-    localVersion_ = version;
-    for (auto& entry : held) localVersions_.insert(entry);
+    localVersion_ = recorded;
+    for (int32_t count = file->read_int(); count > 0; --count) {
+        const std::string name = file->read_string();
+        const float version = file->read_float();
+        if (file->exhausted()) break;
+        localVersions_.try_emplace(name, version);
+    }
 }
 
 void GameResManager::writeLocalVersionConfigureFile() const {
