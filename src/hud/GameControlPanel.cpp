@@ -88,6 +88,9 @@ void GameControlPanel::gameInit() {
     auto* rocker = make<HRocker>(rockerCentre, rockerRadius, getSpriteWithFileNameFromCache(HD_PNG("rocker")),
                                  getSpriteWithFileNameFromCache(HD_PNG("rockerBack")), follow);
     add(rocker, {.z = rockerTag, .tag = rockerTag});
+    rocker->setTapThrough([this](const Touch& touch) {
+        if (GameSpriteManage* manage = spriteManage()) manage->tapThrough(touch);
+    });
     if (event) {
         rocker->setVisible(false);
         rocker->Inactive();
@@ -195,10 +198,16 @@ void GameControlPanel::entered() {
     awaitReply(*this, teamUpdate, [this](BuffPacket& packet) {
         if (TeamPanel* panel = team()) panel->onGetUpdateTeamCallBack(packet);
     });
-    // The sprite manager walks the role the way the joystick points, every frame.
-    everyFrame("steer", [this](float) {
+    // The sprite manager walks the role the way the joystick points. Only a change is passed on, so that an idle
+    // joystick leaves other steering alone.
+    everyFrame("steer", [this, told = Weak<GameSpriteManage>(), last = Direction::none](float) mutable {
         GameSpriteManage* manage = spriteManage();
-        if (HRocker* joystick = rocker(); manage && joystick) manage->steer(joystick->getDirection());
+        HRocker* joystick = rocker();
+        if (!manage || !joystick) return;
+        const Direction now = joystick->getDirection();
+        if (now != last || told.get() != manage) manage->steer(now);
+        told = manage;
+        last = now;
     });
 }
 

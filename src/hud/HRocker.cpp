@@ -13,6 +13,8 @@ constexpr std::string_view updateTimer = "knob";
 /// The share of the screen, from its lower left corner, in which a touch can take the joystick.
 constexpr float areaWidthShare = 3.5f, areaHeightShare = 2.6f;
 constexpr float knobFollow = 0.5f;
+/// How far a finger may wander, on either axis, and still tap: the map's own measure.
+constexpr float tapSlack = 4;
 
 }  // namespace
 
@@ -58,6 +60,7 @@ bool HRocker::touchBegan(const Touch& touch) {
     setVisible(true);
     if (!followRole_ && (at - centerPoint_).length() > radius_) return false;
     currentPoint_ = at;
+    dragged_ = false;
     if (followRole_) {
         centerPoint_ = at;
         placeSprites();
@@ -67,12 +70,20 @@ bool HRocker::touchBegan(const Touch& touch) {
 
 void HRocker::touchMoved(const Touch& touch) {
     Point at = touch.location;
+    const Point wandered = at - touch.start;
+    if (std::abs(wandered.x) > tapSlack || std::abs(wandered.y) > tapSlack) dragged_ = true;
     const Point fromCentre = at - centerPoint_;
     if (fromCentre.length() > radius_) at = centerPoint_ + fromCentre * (radius_ / fromCentre.length());
     currentPoint_ = at;
 }
 
-void HRocker::touchEnded(const Touch&) {
+void HRocker::touchEnded(const Touch& touch) {
+    const bool tapped = followRole_ && !dragged_;
+    letGo();
+    if (tapped && tapThrough_) tapThrough_(touch);
+}
+
+void HRocker::letGo() {
     firstTouch_ = false;
     currentPoint_ = centerPoint_;
     if (followRole_) setVisible(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/Layer.h"
 #include "world/actors/ActorTypes.h"
@@ -38,15 +39,20 @@ public:
     void setCenterPoint(Point point) { centerPoint_ = point; }
     Sprite* knob() const { return knob_; }
 
+    /// Where a tap goes that the floating joystick took: a finger that lifts where it came down never steered, and
+    /// what lies under the hidden joystick (a monster, the map) is what it meant.
+    void setTapThrough(std::function<void(const Touch&)> onTap) { tapThrough_ = std::move(onTap); }
+
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    /// A touch that the system takes away lets go of the knob as a release does.
-    void touchCancelled(const Touch& touch) override { touchEnded(touch); }
+    /// A touch that the system takes away lets go of the knob as a release does, and is no tap.
+    void touchCancelled(const Touch&) override { letGo(); }
 
 private:
     void updatePos();
     void placeSprites();
+    void letGo();
 
     Point currentPoint_;
     Point centerPoint_;
@@ -56,6 +62,8 @@ private:
     bool followRole_;
     bool active_ = false;
     bool firstTouch_ = false;
+    bool dragged_ = false;
+    std::function<void(const Touch&)> tapThrough_;
 };
 
 }  // namespace nimbo

@@ -70,6 +70,28 @@ TEST_F(OwnRoleTest, TheRoleClimbsTheLadderToThePlatformAndFallsOffItsEnd) {
     EXPECT_EQ(role->y, rowY(11));
 }
 
+// The field (40002): ground on row 13, and a hill whose top is row 11 over columns 22-33, climbed by the slopes in
+// columns 20-22 and 33-35.
+TEST_F(OwnRoleTest, ATapBeyondTheHillWalksUpAndOverIt) {
+    enter(40002, 14, 13);
+    tapMap(cellX(40), rowY(13));
+    ASSERT_TRUE(waitUntil([&] { return role->x >= cellX(27); }, 10));
+    EXPECT_EQ(role->y, rowY(11));
+    screenshot("sprites-over-the-hill");
+    ASSERT_TRUE(waitUntil([&] { return standsAt(40, 13) && role->isStand(); }, 10));
+    EXPECT_THAT(manage->route, IsEmpty());
+}
+
+TEST_F(OwnRoleTest, ATapOnTheHillWalksUpTheSlopeFromEitherSide) {
+    for (const auto& [from, to] : {std::pair{14, 27}, std::pair{45, 25}}) {
+        enter(40002, from, 13);
+        tapMap(cellX(to), rowY(11));
+        EXPECT_TRUE(waitUntil([&] { return standsAt(to, 11) && role->isStand(); }, 15)) << from << " to " << to;
+        tapMap(cellX(from), rowY(13));
+        EXPECT_TRUE(waitUntil([&] { return standsAt(from, 13) && role->isStand(); }, 15)) << to << " to " << from;
+    }
+}
+
 TEST_F(OwnRoleTest, AnUnreachableTapGivesNoRoute) {
     enter();
     // Under the ground there is no floor left to stand on.

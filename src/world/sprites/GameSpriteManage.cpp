@@ -1,6 +1,8 @@
 #include "world/sprites/GameSpriteManage.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -259,6 +261,26 @@ void GameSpriteManage::selectTarget(SelectKind kind, int32_t id) {
     data.select = kind;
     data.selectID = id;
     if (auto* actor = dynamic_cast<GameAction*>(selectedNode())) showIf(actor->actionSelectFlag(), true);
+}
+
+void GameSpriteManage::tapThrough(const Touch& touch) {
+    // Asked as the dispatcher would have asked them: by priority, and the one drawn on top first.
+    std::vector<Ref<Node>> actors;
+    for (const Layer which : {otherPlayerLayer, monsterLayer, collectLayer, npcLayer}) {
+        if (const Node* holder = layer(which)) {
+            const auto& children = holder->children();
+            std::copy_if(children.rbegin(), children.rend(), std::back_inserter(actors),
+                         [](const Ref<Node>& actor) { return actor->listensForTouches(); });
+        }
+    }
+    std::ranges::stable_sort(actors, {}, [](const Ref<Node>& actor) { return actor->touchRule().priority; });
+    for (const Ref<Node>& actor : actors) {
+        if (actor->touchBegan(touch)) {
+            actor->touchEnded(touch);
+            return;
+        }
+    }
+    if (touchBegan(touch)) touchEnded(touch);
 }
 
 bool GameSpriteManage::touchBegan(const Touch& touch) {

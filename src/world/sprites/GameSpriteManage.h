@@ -77,6 +77,8 @@ public:
     bool cast(int16_t skillId);
     /// The HUD's target frame or list has picked an actor.
     void selectTarget(SelectKind kind, int32_t id);
+    /// A tap that a control over the map took and did not use: the actor under it has it, else the map.
+    void tapThrough(const Touch& touch);
 
     /// Acts on the selection: walks into reach, attacks, gathers or talks.
     void selectSprite();
