@@ -8,6 +8,7 @@
 
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 
 namespace sandbox {
 namespace {
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     arguments.add_option("--login-port", server.address.loginPort, "The HTTP port (default: any)")->check(port);
     arguments.add_option("--game-port", server.address.gamePort, "The TCP port (default: any)")->check(port);
     arguments.add_option("--write-config", configPath, "Write a config.plist that leads the client here");
+    arguments
+        .add_option("--level", server.state<sandbox::FirstLevel>().level, "The level a role begins at (default: 12)")
+        ->check(CLI::Range(1, 100));
     CLI11_PARSE(arguments, argc, argv);
 
     try {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 
 namespace sandbox {
 namespace {
@@ -63,6 +64,17 @@ TEST(SandboxServer, AnswersCommandsUnderTheirOwnIdWithEachPlayersState) {
 
     EXPECT_THAT(server.session("a").answer({{30003}}), IsEmpty());
     EXPECT_THAT(server.unanswered, ElementsAre(30003));
+}
+
+TEST(SandboxServer, EachRoleBeginsAtTheServersLevelAndKeepsItsOwn) {
+    Server server;
+    server.state<FirstLevel>().level = 20;
+    const Request checkIn{1202, Fields().str("s").bytes()};
+    server.session("a").answer({checkIn});
+    EXPECT_EQ(server.session("a").state<Character>().level, 20);
+    server.session("a").state<Character>().level = 21;
+    server.session("a").answer({checkIn});
+    EXPECT_EQ(server.session("a").state<Character>().level, 21) << "a second check-in keeps what was gained";
 }
 
 }  // namespace

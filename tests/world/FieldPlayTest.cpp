@@ -1,4 +1,5 @@
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
@@ -71,6 +72,29 @@ TEST_F(FieldPlayTest, AMonsterStruckDownDropsAChestThatIsGatheredAndComesBack) {
     step(2);
     step(2);
     EXPECT_TRUE(monster(1)->visible());
+}
+
+TEST_F(FieldPlayTest, TheRoleComesAtTheServersLevelAndAKillThatFillsTheBarRaisesIt) {
+    enterMap(field);
+    session().state<sandbox::Character>().level = 14;
+    // The map, entered again, brings the level with the rest of the role's state.
+    push(1220, mapSwitch(field));
+    wait(2.5f);
+    ASSERT_TRUE(GameData::getInstance().ownPlayer);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->level, 14);
+
+    GameRole& role = *sprites().role();
+    role.setXY(9 * 32 + 16, 13 * 32 + 16);
+    sprites().centerOnOwnRole();
+    population().exp = population().maxExp - 5;
+    sprites().selectTarget(SelectKind::monster, 1);
+    ASSERT_TRUE(sprites().attack());
+    ASSERT_TRUE(waitUntil([&] { return population().monsters[1].dead; }, 30));
+    step(2);
+    EXPECT_EQ(session().state<sandbox::Character>().level, 15);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->level, 15);
+    EXPECT_EQ(role.level, 15);
+    EXPECT_LT(GameData::getInstance().ownPlayer->exp, population().maxExp);
 }
 
 TEST_F(FieldPlayTest, TheTownsWalkersMoveAndTheOwnRoleIsRevivedAfterDeath) {

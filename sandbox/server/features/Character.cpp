@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sandbox/server/Server.h"
@@ -191,6 +192,8 @@ void listStatuses(Session& session, FieldReader&) {
 
 /// The money and the look that the world shows of the own player.
 void pushOwnState(Session& session) {
+    Character& character = session.state<Character>();
+    if (!std::exchange(character.checkedIn, true)) character.level = session.server().state<FirstLevel>().level;
     pushAssets(session);
     pushLook(session);
 }

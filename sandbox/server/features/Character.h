@@ -11,9 +11,15 @@ namespace sandbox {
 class Session;
 struct Item;
 
+/// Server-wide: the level at which each session's character begins, which `nimbo-sandbox --level` sets.
+struct FirstLevel {
+    int8_t level = 12;
+};
+
 /// What the character sheet shows of a player, as the sandbox keeps it.
 struct Character {
-    int8_t level = 12;  ///< As the world's own state has it.
+    int8_t level = 12;  ///< The server's `FirstLevel` from the first check-in on; kills raise it.
+    bool checkedIn = false;
     int32_t rating = 1500;
     int32_t hp = 860, maxHp = 1000;
     int32_t mp = 400, maxMp = 400;

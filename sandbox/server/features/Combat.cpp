@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
@@ -14,6 +15,7 @@ namespace {
 enum Kind { playerKind = 1, monsterKind_ = 2, ownTarget = 0 };
 constexpr double respawnSeconds = 8, regrowSeconds = 12, blowSeconds = 1.6;
 constexpr int criticalType = 3;
+constexpr int8_t levelUpKind = 20, maxLevel = 100;
 
 Monster* monsterAt(Population& population, int32_t id) {
     for (Monster& monster : population.monsters) {
@@ -68,6 +70,13 @@ void strike(Session& session, int32_t target, int32_t skill) {
     population.exp += kind ? kind->exp : 10;
     session.push(1600, Fields().i8(10).str("").i32(0).i32(0).str(std::to_string(kind ? kind->exp : 10)));
     session.push(1228, Fields().i8(4).i32(own).i32(population.exp));
+    if (Character& character = session.state<Character>();
+        population.exp >= population.maxExp && character.level < maxLevel) {
+        population.exp -= population.maxExp;
+        ++character.level;
+        session.push(1228, Fields().i8(levelUpKind).i32(own).i16(0));
+        session.push(1228, ownStats(session));
+    }
     // What it leaves, to be gathered where it fell.
     Gathering chest{.id = static_cast<uint16_t>(100 + population.gatherings.size()),
                     .model = 3,

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -195,17 +196,7 @@ void enterMap(Session& session, int32_t mapId) {
         Population& now = later.state<Population>();
         if (now.mapId != mapId) return;
         const int32_t own = later.state<Role>().playerId;
-        later.push(1228, Fields()
-                             .i8(0)
-                             .i32(own)
-                             .i8(12)
-                             .i32(now.hp)
-                             .i32(now.maxHp)
-                             .i32(now.mp)
-                             .i32(now.maxMp)
-                             .i32(now.exp)
-                             .i32(now.maxExp)
-                             .i32(1860));
+        later.push(1228, ownStats(later));
         later.push(1228, petOut(own, 501, "小狐", 11));
         for (const Walker& walker : now.walkers) later.push(1231, walkerComes(walker));
         if (!now.walkers.empty()) later.push(1228, petOut(now.walkers.front().id, 502, "小鸡", 12));
@@ -265,6 +256,21 @@ Fields ownState(const Population& population) {
         .i32(population.hp)
         .i32(population.mp)
         .i64((population.dead ? deadBit : 0) | (population.autoCombat ? autoCombatBit : 0));
+}
+
+Fields ownStats(Session& session) {
+    const Population& population = session.state<Population>();
+    return Fields()
+        .i8(0)
+        .i32(session.state<Role>().playerId)
+        .i8(session.state<Character>().level)
+        .i32(population.hp)
+        .i32(population.maxHp)
+        .i32(population.mp)
+        .i32(population.maxMp)
+        .i32(population.exp)
+        .i32(population.maxExp)
+        .i32(1860);
 }
 
 Fields monsterState(const Monster& monster, std::string_view shout) {

@@ -96,6 +96,8 @@ const MonsterKind* monsterKind(int16_t type);
 
 /// The own player's HP, MP and state bits: 1222.
 Fields ownState(const Population& population);
+/// 1228 of kind 0: the own level, gauges and combat power.
+Fields ownStats(Session& session);
 /// A monster's HP, and whether it is dead: 1223.
 Fields monsterState(const Monster& monster, std::string_view shout = {});
 /// Something to gather, or gone: 1229.

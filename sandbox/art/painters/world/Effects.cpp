@@ -166,6 +166,7 @@ const Effect effects[] = {
     {1055, shotSize, 2, shot, pink},
     {1057, {55, 14}, 5, notice("自动寻路中"), lime},
     {1082, {40, 22}, 6, dizzy, yellow},
+    {1085, {110, 64}, 7, levelUp, orange},
     {2001, skillSize, 4, slash, cyan, chest},
     {2002, skillSize, 4, slash, red, chest},
     {2003, skillSize, 5, spikes, cyan, chest},
