@@ -82,6 +82,24 @@ TEST_F(OwnRoleTest, ATapBeyondTheHillWalksUpAndOverIt) {
     EXPECT_THAT(manage->route, IsEmpty());
 }
 
+TEST_F(OwnRoleTest, ATapOnTheBodyOfTheHillOrTheGroundWalksToTheSurfaceAboveIt) {
+    struct Case {
+        int col, row;  ///< Tapped.
+        int toRow;     ///< Stood on.
+    };
+    for (const Case test :
+         {Case{27, 12, 11}, Case{27, 13, 11}, Case{21, 13, 12}, Case{22, 12, 11}, Case{38, 14, 13}, Case{40, 15, 13}}) {
+        enter(40002, 14, 13);
+        tapMap(cellX(test.col), rowY(test.row));
+        EXPECT_TRUE(waitUntil([&] { return standsAt(test.col, test.toRow) && role->isStand(); }, 15))
+            << test.col << "," << test.row << " left the role at " << role->x / tile << "," << role->y / tile;
+    }
+    // The ground's floor under a ladder's foot is the ladder's own.
+    enter(40001, 5, 11);
+    tapMap(cellX(21), rowY(12));
+    EXPECT_TRUE(waitUntil([&] { return standsAt(21, 11) && role->isStand(); }, 10));
+}
+
 TEST_F(OwnRoleTest, ATapOnTheHillWalksUpTheSlopeFromEitherSide) {
     for (const auto& [from, to] : {std::pair{14, 27}, std::pair{45, 25}}) {
         enter(40002, from, 13);
@@ -94,8 +112,8 @@ TEST_F(OwnRoleTest, ATapOnTheHillWalksUpTheSlopeFromEitherSide) {
 
 TEST_F(OwnRoleTest, AnUnreachableTapGivesNoRoute) {
     enter();
-    // Under the ground there is no floor left to stand on.
-    tapMap(cellX(15), rowY(12));
+    // Below the map's last row there is no floor left to stand on.
+    manage->findingRoutePoint({15, 14}, false);
     EXPECT_TRUE(manage->route.empty());
     tapMap(cellX(15), rowY(9));
     ASSERT_FALSE(manage->route.empty());

@@ -253,6 +253,9 @@ Route OwnRoleMover::routeFor(const GameAction& actor, int targetCol, int targetR
         if (steps >= rows - targetRow) return {};
         ++targetRow;
     }
+    // Floor that the path finder may not enter is the body of the ground or of a hill, where no foot goes: the tap
+    // meant the surface above it.
+    while (!map->getAutoAisle(targetRow, targetCol) && map->getMapAisle(targetRow - 1, targetCol)) --targetRow;
 
     const int startCol = actor.x / tile;
     int startRow = actor.y / tile;
