@@ -35,6 +35,7 @@
 #include "rewards/checkin/GameCheckIn.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "shops/buy/GameShopExt.h"
+#include "shops/mall/GameShoppingMall.h"
 #include "shops/npc/GameShop.h"
 #include "shops/vip/GameVIP.h"
 #include "social/chat/GameChat.h"
@@ -100,6 +101,7 @@ void registerDungeonWindows() {
 void registerShopWindows() {
     WindowRegistry::getInstance().add<GameShop>(WindowId::shop);
     WindowRegistry::getInstance().add<GameVIP>(WindowId::vip);
+    WindowRegistry::getInstance().add<GameShoppingMall>(WindowId::shoppingMall);
     featureSeams().mallBuyDialog = [](const sGoods& offer, int32_t shopId) -> Node* {
         return make<GameShopExt>(offer, shopId, GameShopExt::Seller::mall);
     };

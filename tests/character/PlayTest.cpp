@@ -25,7 +25,7 @@ namespace nimbo {
 namespace {
 
 /// The healer's shop in the sandbox.
-constexpr int32_t healersShop = 3;
+constexpr int32_t healersShop = 5;
 
 /// The sheet and the bag in a world that the sandbox answers, which keeps the items and changes them.
 class PlayTest : public WorldTest {

@@ -5,15 +5,21 @@
 #include "character/bag/GameKnapsack.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
 #include "platform/NimboGameSdk.h"
 #include "shops/buy/GameShopExt.h"
+#include "shops/mall/GameShoppingMall.h"
 #include "shops/npc/GameShop.h"
 #include "shops/vip/GameVIP.h"
+#include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
+#include "windows/TabBar.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/Windows.h"
 
@@ -37,7 +43,7 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
 
     // What the healer's answer sends: the shop opens beside the bag.
-    GameApp::sendCommand(msg::shopView, 3);
+    GameApp::sendCommand(msg::shopView, 5);
     ASSERT_TRUE(waitInRealTime([] {
         const auto* shop = findWindow<GameShop>(WindowId::shop);
         return shop && shop->list() && shop->list()->rowCount() > 0 && findWindow(WindowId::knapsack);
@@ -70,6 +76,53 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     EXPECT_EQ(bag->cells().tab(bag->shownTab())[index].count, 3);
     EXPECT_TRUE(showsPicture("props/381", bag->cell(index)));
     screenshot("shop-journey-3-bag");
+}
+
+TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+
+    // The HUD's icon asks for the first shop; the server opens the cash shop with it.
+    tap(findNode<GameControlPanel>()->featureIcon(feature::shoppingMall));
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* mall = findWindow<GameShoppingMall>(WindowId::shoppingMall);
+        return mall && mall->card(0) != nullptr;
+    }));
+    auto* mall = findWindow<GameShoppingMall>(WindowId::shoppingMall);
+    EXPECT_EQ(mall->getShopID(), 10);
+    EXPECT_NE(mall->timeLine(), nullptr);
+    wait(0.5f);
+    screenshot("shop-journey-6-mall");
+
+    // The goods tab, and a phoenix feather for 50 gold.
+    tap(mall->tabs()->item(1));
+    ASSERT_TRUE(waitInRealTime([&] { return mall->getShopID() == 11 && mall->card(2) != nullptr; }));
+    wait(0.5f);
+    tap(mall->cardButton(2, GameShoppingMall::buyTag));
+    ASSERT_TRUE(waitInRealTime([&] { return mall->buyDialog() != nullptr; }));
+    GameShopExt* dialog = mall->buyDialog();
+    EXPECT_EQ(dialog->goods().name, "凤凰羽");
+    tap(dialog->picker().stepper(1));
+    wait(0.4f);
+    EXPECT_EQ(dialog->picker().count(), 2);
+    screenshot("shop-journey-7-mall-buy");
+    tap(&dialog->buyButton());
+    // The balance drops by the price of two.
+    ASSERT_TRUE(waitInRealTime([&] { return showsText("200", mall->coinForm()); }));
+
+    // Nothing answers the purchase itself: the screen is held until the wait gives up.
+    ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
+    tap(mall->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::shoppingMall) == nullptr; }));
+    gotoKnapsack({(windowSize().width - 236) / 2, 0}, false);
+    GameApp::send_Open_Knapsack(0, 6);
+    ASSERT_TRUE(waitInRealTime([] { return bagIndexOf("凤凰羽") >= 0; }));
+    wait(0.5f);
+    const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    const int index = bagIndexOf("凤凰羽");
+    EXPECT_EQ(bag->cells().tab(bag->shownTab())[index].count, 2);
+    EXPECT_TRUE(showsPicture("props/382", bag->cell(index)));
+    screenshot("shop-journey-8-mall-bag");
 }
 
 TEST_F(ShopJourney, AsksForATopUpAndHandsItsAmountAndOrderToTheChannelsPayment) {

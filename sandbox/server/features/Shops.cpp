@@ -12,9 +12,9 @@ namespace sandbox {
 namespace {
 
 constexpr int openScreen = 1100, shopView = 1350, shopBuy = 1351;
-constexpr int16_t shopScreen = 4;
+constexpr int16_t shopScreen = 4, mallScreen = 7;
 constexpr int16_t healer = 5;
-constexpr int32_t healersShop = 3;
+constexpr int32_t healersShop = 5;
 constexpr int mostAtOnce = 99;
 
 /// What the healer sells, for silver.
@@ -60,17 +60,71 @@ const std::vector<Item>& healersGoods() {
     return goods;
 }
 
+/// The cash shop's goods, for gold; what a shop once asked is its former price. Shop 22 sells for silver.
+struct MallShop {
+    int32_t id;
+    std::vector<Item> goods;
+    std::vector<int32_t> formerPrices;
+};
+
+const std::vector<MallShop>& mallShops() {
+    const auto item = [](int32_t id, const char* name, int16_t icon, int8_t quality, int32_t price, const char* text) {
+        return Item{.id = id,
+                    .name = name,
+                    .icon = icon,
+                    .quality = quality,
+                    .price = price,
+                    .batch = true,
+                    .description = text};
+    };
+    static const std::vector<MallShop> shops{
+        {10,
+         {item(9101, "强化石", 440, 2, 10, "限时八折"), item(9102, "高级强化石", 441, 3, 30, "限时八折"),
+          item(9103, "幸运符", 460, 3, 50, "限时特价"), item(9104, "经验丹", 480, 4, 88, "限时特价"),
+          item(9105, "宠物蛋", 540, 5, 200, "限时特价"), item(9106, "翅膀羽毛", 560, 4, 66, "限时特价"),
+          item(9107, "藏宝图", 500, 3, 20, "限时特价")},
+         {0, 0, 60, 100, 260, 0, 25}},
+        {11,
+         {item(9111, "回春丹", 380, 1, 2, ""), item(9112, "大还丹", 381, 2, 5, ""),
+          item(9113, "凤凰羽", 382, 5, 50, ""), item(9114, "回城卷轴", 430, 3, 3, "")},
+         {}},
+        {12,
+         {item(9121, "红宝石", 400, 3, 40, ""), item(9122, "蓝宝石", 401, 3, 40, ""),
+          item(9123, "绿宝石", 402, 3, 40, "")},
+         {}},
+        {13, {item(9131, "坐骑礼包", 520, 4, 300, ""), item(9132, "宠物口粮", 530, 2, 8, "")}, {}},
+        {14, {item(9141, "武林外衣", 250, 4, 388, ""), item(9142, "侠客头饰", 220, 4, 188, "")}, {}},
+        {22, {item(9221, "初级强化石", 440, 1, 500, ""), item(9222, "金创药", 380, 1, 200, "")}, {}},
+        {3, {item(9301, "神秘宝箱", 500, 5, 999, ""), item(9302, "荣誉勋章", 420, 4, 99, "")}, {}},
+        {4, {item(9401, "节日礼包", 520, 5, 168, "")}, {}},
+    };
+    return shops;
+}
+
+const MallShop* mallShop(int32_t shopId) {
+    const auto found = std::ranges::find(mallShops(), shopId, &MallShop::id);
+    return found != mallShops().end() ? &*found : nullptr;
+}
+
 const Item* offer(int32_t shopId, int32_t goodsId) {
-    if (shopId != healersShop) return nullptr;
-    const auto& goods = healersGoods();
+    const MallShop* mall = mallShop(shopId);
+    if (shopId != healersShop && !mall) return nullptr;
+    const auto& goods = mall ? mall->goods : healersGoods();
     const auto found = std::ranges::find(goods, goodsId, &Item::id);
     return found != goods.end() ? &*found : nullptr;
 }
 
-Fields shopContents() {
-    Fields fields = Fields().i32(healersShop).i8(0).i16(static_cast<int16_t>(healersGoods().size()));
-    for (const Item& item : healersGoods()) {
-        fields.i32(item.id).str(item.name).i16(item.icon).i8(item.quality).i8(0).i32(item.price).i32(item.price);
+/// Gold, but for the healer and the mall's silver shop.
+bool paidInGold(int32_t shopId) {
+    return shopId != healersShop && shopId != 22;
+}
+
+Fields shopContents(int32_t shopId, const std::vector<Item>& goods, const std::vector<int32_t>& formerPrices = {}) {
+    Fields fields = Fields().i32(shopId).i8(0).i16(static_cast<int16_t>(goods.size()));
+    for (size_t index = 0; index < goods.size(); ++index) {
+        const Item& item = goods[index];
+        const int32_t former = index < formerPrices.size() ? formerPrices[index] : 0;
+        fields.i32(item.id).str(item.name).i16(item.icon).i8(item.quality).i8(item.quality).i32(item.price).i32(former);
         fields.i8(0).i8(0).i16(0).str(item.description).i8(0);
     }
     return fields;
@@ -82,8 +136,9 @@ void buy(Session& session, const Command& command) {
     const int count = command.number(2);
     if (!goods || count < 1 || count > mostAtOnce) return;
     Character& character = session.state<Character>();
+    int32_t& purse = paidInGold(command.number(0)) ? character.gold : character.money;
     const int64_t cost = int64_t{goods->price} * count;
-    if (cost > character.money) return session.push(shopBuy, Fields().i8(0));
+    if (cost > purse) return session.push(shopBuy, Fields().i8(0));
     Inventory& inventory = session.state<Inventory>();
     auto stack = std::ranges::find_if(inventory.bag, [&](const auto& cell) { return cell.second.name == goods->name; });
     if (stack != inventory.bag.end()) {
@@ -98,7 +153,7 @@ void buy(Session& session, const Command& command) {
     } else {
         return session.push(shopBuy, Fields().i8(0));
     }
-    character.money -= static_cast<int32_t>(cost);
+    purse -= static_cast<int32_t>(cost);
     pushAssets(session);
     session.push(shopBuy, Fields().i8(1));
 }
@@ -115,9 +170,15 @@ const bool healerKeepsAShop = [] {
 
 const Feature shops([](Handlers& on) {
     on.command(shopView, [](Session& session, const Command& command) {
+        if (const MallShop* mall = mallShop(command.number(0))) {
+            // The single shops come up on a screen of their own; the tabs only change the goods.
+            if (mall->id == 3 || mall->id == 4 || mall->id == 10) session.push(openScreen, Fields().i16(mallScreen));
+            session.push(shopView, shopContents(mall->id, mall->goods, mall->formerPrices));
+            return;
+        }
         if (command.number(0) != healersShop) return;
         session.push(openScreen, Fields().i16(shopScreen));
-        session.push(shopView, shopContents());
+        session.push(shopView, shopContents(healersShop, healersGoods()));
         session.push(1234, Fields()
                                .i16(session.state<Inventory>().bagCells)
                                .i16(session.state<Inventory>().bagOpenCells)

@@ -174,6 +174,26 @@ std::vector<sandbox::Reply> rewardsTabs() {
         {.id = 1486, .payload = gifts.bytes()}};
 }
 
+/// One goods of the cash shop, with the price it had before.
+Fields mallGoods(int32_t shopId) {
+    return Fields()
+        .i32(shopId)
+        .i8(0)
+        .i16(1)
+        .i32(9101)
+        .str("强化石")
+        .i16(440)
+        .i8(2)
+        .i8(2)
+        .i32(10)
+        .i32(20)
+        .i8(0)
+        .i8(0)
+        .i16(0)
+        .str("限时八折")
+        .i8(0);
+}
+
 }  // namespace
 
 Fields potionView(std::string_view useExt) {
@@ -275,6 +295,9 @@ const std::vector<WindowRow>& windowRows() {
                           .str("恢复200点生命")
                           .i8(0)
                           .bytes()}}},
+        {.id = WindowId::shoppingMall,
+         .samples = {{.id = msg::shopView, .payload = mallGoods(10).bytes()}},
+         .tabAnswers = {{.id = msg::shopView, .payload = mallGoods(11).bytes()}}},
         {.id = WindowId::vip,
          .samples = {{.id = msg::vipView, .payload = Fields().i8(1).i32(50).i32(100).i32(10).i32(60).bytes()}}},
         {.id = WindowId::checkin, .samples = {{.id = 1491, .payload = calendarMonth().bytes()}}},

@@ -1,0 +1,391 @@
+#include "shops/mall/GameShoppingMall.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "hud/guide/GameGuideManage.h"
+#include "shops/buy/GameShopExt.h"
+#include "shops/npc/GameShop.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/Labels.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/SkLabelExtShadow.h"
+#include "windows/Asking.h"
+#include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/WorldEvents.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{480, 300};
+constexpr Size cardSize{150, 104};
+constexpr Size cardGap{2, 2};
+constexpr Point gridCorner{10, 43};
+constexpr float tabsLength = 318;
+constexpr float buttonRow = 20;
+
+enum FrameChild { areaTag = 1, bottomTag = 2, coinsTag = 3 };
+enum AreaChild { gridTag = 0, indicatorTag = 1, tabsTag = 2, timeTag = 3 };
+
+/// The tabs' captions: normal, selected, disabled.
+constexpr std::array<std::array<int, 3>, GameShoppingMall::tabCount> tabCaptions{{{1301, 1302, 1300},
+                                                                                  {1304, 1305, 1303},
+                                                                                  {1307, 1308, 1306},
+                                                                                  {1310, 1311, 1309},
+                                                                                  {1313, 1314, 1312},
+                                                                                  {1316, 1317, 1315}}};
+
+struct Bottom {
+    GameShoppingMall::BottomButton tag;
+    int caption;
+};
+constexpr std::array<Bottom, 3> bottomButtons{{{GameShoppingMall::vipButton, 1322},
+                                               {GameShoppingMall::shop3Button, 1324},
+                                               {GameShoppingMall::shop4Button, 1326}}};
+
+/// Tried on at the middle of the screen, over the shop's dialog.
+constexpr int previewPriority = priority::window - 4;
+
+/// Shops that sell for a limited time show how long is left.
+bool isLimited(int32_t shopId) {
+    return shopId == 10 || shopId == 4;
+}
+
+/// A price row: its label picture, the amount in a box beside it and, for gold, the coin after the box.
+Node* makePriceRow(Node& card, int labelPicture, int32_t amount, float y, bool coin) {
+    Sprite* label = getSprite(pic(labelPicture));
+    if (!label) return nullptr;
+    card.add(label, {.at = {label->width() / 2 + 62, y}, .z = 1});
+    float right = label->position().x + label->width() / 2;
+    if (Sprite* box = getSprite(npic(1321))) {
+        card.add(box, {.at = {right + box->width() / 2, y}, .z = 1});
+        box->add(getLabelExt(int64_t{amount}, 10), {.at = box->size().center()});
+        right += box->width();
+    }
+    if (coin) {
+        if (Sprite* gold = getSprite("pic/goldCoins")) card.add(gold, {.at = {right + 10, y}, .z = 1});
+    }
+    return label;
+}
+
+SkButton* makeCardButton(int caption, int pressedCaption, std::function<void()> onClick) {
+    return getButton({.normal = npic(1151),
+                      .pressed = npic(1152),
+                      .caption = npic(caption),
+                      .pressedCaption = npic(pressedCaption),
+                      .onClick = std::move(onClick)});
+}
+
+}  // namespace
+
+GameShoppingMall::GameShoppingMall(const WindowArguments& arguments)
+    : shopType_(arguments.tab == 3 || arguments.tab == 4 ? static_cast<Kind>(arguments.tab) : Kind::tabbed) {
+    // The shop is modal: nothing under it takes a touch while it is up.
+    makeModal(priority::window);
+    onReply(msg::shopView, &GameShoppingMall::onGetShoppingMallCallBack);
+    listen(worldEvents().assetsChanged, [this] { refreshCoinForm(); });
+}
+
+void GameShoppingMall::gameInit() {
+    // In the middle of the screen, a little low so that the title plate shows whole.
+    frame_ = add(make<WindowFrame>(FrameOptions{.size = frameSize,
+                                                .title = npic(1349),
+                                                .inner = {468, 256},
+                                                .innerBottom = 6,
+                                                .onClose = [this] { close(); }}),
+                 {.at = windowSize().center() - Point{0, 10}});
+    frame_->add(makePanel(Panel::content, {464, 220}), {.at = {240, 150}});
+
+    switchCommonNode();
+
+    bottom_ = frame_->add(make<Node>(), {.at = {20, 10}, .z = bottomTag, .tag = bottomTag});
+    for (int index = 0; index < static_cast<int>(bottomButtons.size()); ++index) {
+        const Bottom& each = bottomButtons[index];
+        SkButton* button = getButton({.normal = npic(1149),
+                                      .pressed = npic(1150),
+                                      .caption = npic(each.caption),
+                                      .pressedCaption = npic(each.caption + 1),
+                                      .onClick = [this, which = each.tag] { onVIPButtonCallback(which); }});
+        const Size size = button->size();
+        bottom_->add(button, {.at = {(size.width + 5) * index + size.width / 2, size.height / 2}, .tag = each.tag});
+    }
+
+    coins_ = frame_->add(makeCoinForm(), {.z = coinsTag, .tag = coinsTag});
+    placeCorner(coins_, {frameSize.width - coins_->width() - 10, 10});
+    refreshCoinForm();
+    reportToGuide();
+}
+
+// The goods area: the pages of cards with their indicator, and the tabs or the single shop's banner.
+
+void GameShoppingMall::switchCommonNode() {
+    frame_->removeTagged(areaTag);
+    area_ = frame_->add(make<Node>(), {.z = areaTag, .tag = areaTag});
+    area_->setSize(frameSize);
+    tabs_ = nullptr;
+    banner_ = nullptr;
+    timeLine_ = nullptr;
+
+    if (shopType_ == Kind::tabbed) {
+        tabs_ = area_->add(getScrollMenu(), {.z = tabsTag, .tag = tabsTag});
+        placeCorner(tabs_, {10, frameSize.height - tabs_->height() - 15});
+    } else if (Sprite* banner = getSprite(pic(6034))) {
+        addCentered(banner, getSprite(npic(shopType_ == Kind::single3 ? 1350 : 1351)));
+        banner_ =
+            area_->add(banner, {.at = {banner->width() / 2 + 20, frameSize.height - 25}, .z = tabsTag, .tag = tabsTag});
+    }
+
+    grid_ = area_->add(make<PagedGrid>(PagedGridOptions{.columns = 3,
+                                                        .rows = 2,
+                                                        .cell = cardSize,
+                                                        .gap = cardGap,
+                                                        .onPageChanged = [this](int page) { onPageCallBack(page); }}),
+                       {.z = gridTag, .tag = gridTag});
+    placeCorner(grid_, gridCorner + Point{3, 2});
+
+    indicator_ = area_->add(make<ScrollIndicator>(frameSize.height - 100), {.z = indicatorTag, .tag = indicatorTag});
+    placeCorner(indicator_, {frameSize.width - 13, 50});
+    refreshList();
+}
+
+void GameShoppingMall::refreshList() {
+    if (!area_) return;
+    area_->removeTagged(timeTag);
+    timeLine_ = nullptr;
+    if (isLimited(shopId_)) {
+        timeLine_ = area_->add(getLabelExt("剩余时间：12：00", 10), {.z = timeTag, .tag = timeTag});
+        timeLine_->setPosition({frameSize.width - 100, frameSize.height - 25});
+    }
+    std::vector<Node*> cards;
+    for (int index = 0; index < static_cast<int>(goods_.size()); ++index)
+        cards.push_back(makeShoppingMallItemForm(index));
+    grid_->setCells(cards);
+    onPageCallBack(0);
+}
+
+void GameShoppingMall::onPageCallBack(int page) {
+    // Pages are counted from the bottom of the stack, where the last goods lie.
+    currentPage_ = pages_ - page;
+    const int shown = grid_ ? grid_->pageCount() : 1;
+    if (indicator_) indicator_->show(static_cast<float>(shown), shown > 1 ? static_cast<float>(page) / (shown - 1) : 0);
+}
+
+TabBar* GameShoppingMall::getScrollMenu() {
+    std::vector<Tab> captions;
+    for (const auto& [normal, selected, disabled] : tabCaptions) captions.emplace_back(normal, selected, disabled);
+    // The tab on show stays selected when the area is built again.
+    return make<TabBar>(TabBarOptions{.captions = std::move(captions),
+                                      .length = tabsLength,
+                                      .padding = 1,
+                                      .selected = curType_,
+                                      .onSelect = [this](int tab) { onSelectSignAsShoppingMallCallback(tab); }});
+}
+
+Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
+    const sGoods& goods = goods_[index];
+    auto* card = make<Node>();
+    Sprite* background = getSprite(npic(1320));
+    const Size size = background ? background->size() : cardSize;
+    card->setSize(size);
+    if (background) card->add(background, {.at = size.center(), .z = -1});
+
+    auto* name = card->add(make<SkLabelExtHTML>(goods.name, RichTextStyle{.size = 10,
+                                                                          .color = color::white,
+                                                                          .outline = color::black,
+                                                                          .wrap = {size.width - 60, 0},
+                                                                          .align = Align::center}),
+                           {.z = 2, .tag = nameTag});
+    placeCorner(name, {60, size.height - 20 - name->height() / 2});
+    card->add(makeIconButton(goods, index), {.at = {30, 70}, .z = 2, .tag = iconTag});
+
+    if (curType_ == silverTab) {
+        makePriceRow(*card, 6037, goods.price, 60, false);
+    } else {
+        const bool former = goods.extraValue != 0;
+        if (former) makePriceRow(*card, 6024, goods.extraValue, 70, true);
+        makePriceRow(*card, 6025, goods.price, former ? 50 : 60, true);
+    }
+
+    const auto buy = [this, index] { onBuyGoodsButtonCallback(index); };
+    SkButton* buyButton = nullptr;
+    if (curType_ == 0) {
+        buyButton = makeCardButton(1329, 1330, buy);
+        card->add(buyButton, {.at = {size.width - buyButton->width() / 2 - 10, buttonRow}, .z = 2, .tag = buyTag});
+        auto* description = card->add(
+            make<SkLabelExtHTML>(goods.description, RichTextStyle{.size = 10,
+                                                                  .color = {80, 29, 12},
+                                                                  .wrap = {size.width - buyButton->width() - 30, 0},
+                                                                  .priority = priority::scene}),
+            {.z = 2});
+        placeCorner(description, {16, 10});
+    } else if (curType_ == fashionTab) {
+        buyButton = makeCardButton(1318, 1319, buy);
+        card->add(buyButton, {.at = {size.width / 2 + 34, buttonRow}, .z = 2, .tag = buyTag});
+        card->add(makeCardButton(5395, 5395, [this, index] { onSendButtonCallback(index); }),
+                  {.at = {size.width / 2 - 34, buttonRow}, .z = 2, .tag = tryOnTag});
+    } else {
+        buyButton = makeCardButton(1318, 1319, buy);
+        card->add(buyButton, {.at = {size.width / 2, buttonRow}, .z = 2, .tag = buyTag});
+    }
+    return card;
+}
+
+Node* GameShoppingMall::makeIconButton(const sGoods& goods, int index) {
+    auto* icon = make<SkButton>(priority::window, [this, index] { onIconButtonCallback(index); });
+    auto* cell = icon->add(make<GoodsCell>(GoodsLook::of(goods)));
+    placeCorner(cell, {-GoodsCell::side / 2, -GoodsCell::side / 2});
+    icon->setSize({GoodsCell::side, GoodsCell::side});
+    return icon;
+}
+
+Node* GameShoppingMall::makeCoinForm() {
+    auto* form = make<Node>();
+    float x = 0;
+    float height = 0;
+    for (const auto& [tag, picture] : {std::pair{0, "pic/goldCoins"}, std::pair{1, "pic/gameCurrency"}}) {
+        Sprite* coin = getSprite(picture);
+        Sprite* box = getSprite(pic(1028));
+        if (!coin || !box) continue;
+        form->add(coin, {.at = {x + coin->width() / 2, box->height() / 2}});
+        x += coin->width();
+        box->add(make<SkLabelExtShadow>("0", ShadowLabelStyle{.size = 10}), {.at = box->size().center(), .tag = 0});
+        form->add(box, {.at = {x + box->width() / 2, box->height() / 2}, .tag = tag});
+        x += box->width();
+        height = box->height();
+    }
+    form->setSize({x, height});
+    return form;
+}
+
+void GameShoppingMall::refreshCoinForm() {
+    const auto& own = GameData::getInstance().ownPlayer;
+    for (const auto& [tag, amount] : {std::pair{0, own ? own->gold : 0}, std::pair{1, own ? own->money : 0}}) {
+        Node* box = coins_ ? coins_->child(tag) : nullptr;
+        if (auto* label = box ? box->childAs<SkLabelExtShadow>(0) : nullptr)
+            label->setString(fmt::format("{}", amount));
+    }
+}
+
+// Replies and the tutorial.
+
+void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
+    ShopContents contents = ShopContents::read(packet);
+    shopId_ = contents.shopId;
+    goods_ = std::move(contents.goods);
+    pages_ = (static_cast<int>(goods_.size()) + perPage - 1) / perPage;
+    refreshList();
+    refreshCoinForm();
+    reportToGuide();
+}
+
+void GameShoppingMall::reportToGuide() {
+    GameGuideManage& manager = guide();
+    if (!manager.guiding) return;
+    if (SkButton* close = closeButton()) manager.mark({65}, guideBox(close));
+    if (manager.expects({12, 2}) && tabs_) {
+        const Rect menu = worldBoundsOf(tabs_);
+        const float cell = menu.size.width / tabCount;
+        manager.offer({12, 2}, 62, {menu.origin.x + cell, menu.origin.y, cell, menu.size.height});
+    } else if (manager.expects({12, 4})) {
+        // A shop with fewer goods leaves the slot empty, and the lesson is given up rather than left hanging.
+        SkButton* buy = cardButton(2, buyTag);
+        manager.offer({12, 4}, 63, buy ? guideBox(buy) : Rect{});
+    }
+}
+
+void GameShoppingMall::upDateShoppingMall() {
+    goods_.clear();
+    pages_ = 1;
+    currentPage_ = 1;
+    if (shopType_ != Kind::tabbed) switchCommonNode();
+}
+
+// The player's taps.
+
+void GameShoppingMall::onSelectSignAsShoppingMallCallback(int tab) {
+    if (tab < 0 || tab >= tabCount) return;
+    curType_ = static_cast<int8_t>(tab);
+    refreshCoinForm();
+    askAndWait(msg::shopView, shopOfTab(tab));
+}
+
+void GameShoppingMall::onVIPButtonCallback(BottomButton which) {
+    if (which == vipButton) {
+        // Every window goes, this one too; it lives to the end of the frame.
+        otherGuiClear();
+        setOtherGuiStatus();
+        gotoVip(1);
+        GameApp::send_Vip_View();
+        GameGc::show(msg::rechargeView);
+        GameApp::send_Recharge_CommonView();
+        return;
+    }
+    shopType_ = which == shop3Button ? Kind::single3 : Kind::single4;
+    askAndWait(msg::shopView, static_cast<int>(shopType_));
+}
+
+const sGoods* GameShoppingMall::goodsAt(int index) const {
+    return index >= 0 && index < static_cast<int>(goods_.size()) ? &goods_[index] : nullptr;
+}
+
+void GameShoppingMall::onIconButtonCallback(int index) {
+    if (const sGoods* goods = goodsAt(index)) askItemDetails(ItemSource::catalogue, 0, goods->id);
+}
+
+GameShopExt* GameShoppingMall::openBuyDialog(int index) {
+    const sGoods* goods = goodsAt(index);
+    if (!goods) return nullptr;
+    removeTagged(dialogTag);
+    return add(make<GameShopExt>(*goods, shopId_, GameShopExt::Seller::mall), {.z = dialogTag, .tag = dialogTag});
+}
+
+void GameShoppingMall::onBuyGoodsButtonCallback(int index) {
+    openBuyDialog(index);
+}
+
+void GameShoppingMall::onSendButtonCallback(int index) {
+    const sGoods* goods = goodsAt(index);
+    if (!goods) return;
+    const Size window = windowSize();
+    gotoEquipPreview({window.width / 2 - 110, window.height / 2 - 105}, previewPriority);
+    GameApp::send_Fitting_Room(0, goods->id, goods->extraValue, goods->price, 0, static_cast<int16_t>(shopId_));
+    GameGc::show(msg::fittingRoom);
+}
+
+// What others look at.
+
+Node* GameShoppingMall::card(int index) const {
+    return goodsAt(index) && grid_ ? grid_->cell(index) : nullptr;
+}
+
+SkButton* GameShoppingMall::cardButton(int index, CardChild which) const {
+    Node* shown = grid_ ? grid_->cell(index) : nullptr;
+    return shown ? dynamic_cast<SkButton*>(shown->child(which)) : nullptr;
+}
+
+SkButton* GameShoppingMall::bottomButton(BottomButton which) const {
+    return bottom_ ? dynamic_cast<SkButton*>(bottom_->child(which)) : nullptr;
+}
+
+SkButton* GameShoppingMall::closeButton() const {
+    return frame_ ? frame_->closeButton() : nullptr;
+}
+
+GameShopExt* GameShoppingMall::buyDialog() const {
+    return dynamic_cast<GameShopExt*>(child(dialogTag));
+}
+
+}  // namespace nimbo
