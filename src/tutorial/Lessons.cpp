@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
 #include "character/sheet/FosterTab.h"
@@ -12,11 +14,15 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
+#include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameHang.h"
 #include "hud/guide/GameGuideManage.h"
+#include "shops/buy/GameShopExt.h"
+#include "shops/mall/GameShoppingMall.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/TabBar.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -27,6 +33,9 @@ using Step = LessonStep;
 constexpr int corner = LessonStep::corner;
 
 constexpr int learnSkill = 1270, raiseSkill = 1271;
+/// The mall's goods that its lesson buys, from its second tab.
+constexpr int mallGoods = 2, mallTab = 1;
+constexpr int mallFirstShop = 10;
 /// Where the bag's item pop-up lies in the bag.
 constexpr int itemPopupTag = 2;
 
@@ -234,6 +243,60 @@ bool startHang() {
     return true;
 }
 
+/// Points at the HUD's cash-shop icon, with the HUD showing its icons.
+bool markMallIcon() {
+    GameControlPanel* hud = GameControlPanel::current();
+    Node* icon = hud ? hud->featureIcon(feature::shoppingMall) : nullptr;
+    if (!icon) return false;
+    showFeatureIcons();
+    guide().store({61}, guideBox(icon));
+    return true;
+}
+
+/// What the mall's icon sends; the server opens the mall, whose goods make the next hook.
+bool askForTheMall() {
+    GameGc::show(msg::shopView);
+    GameApp::send_PopUp(fmt::format("S:1{}&{}", msg::shopView, mallFirstShop));
+    return true;
+}
+
+GameShoppingMall* mall() {
+    return findWindow<GameShoppingMall>(WindowId::shoppingMall);
+}
+
+bool chooseMallTab() {
+    GameShoppingMall* window = mall();
+    if (!window || !window->tabs()) return false;
+    window->tabs()->select(mallTab);
+    return true;
+}
+
+/// Opens the quick-buy dialog for the lesson's goods and points at its buy button.
+bool offerMallGoods() {
+    GameShoppingMall* window = mall();
+    GameShopExt* dialog = window ? window->openBuyDialog(mallGoods) : nullptr;
+    if (!dialog) return false;
+    guide().store({64}, guideBox(&dialog->buyButton()));
+    return true;
+}
+
+/// Buys one of them, as the lesson says it, and takes the dialog away.
+bool buyMallGoods() {
+    GameShoppingMall* window = mall();
+    GameShopExt* dialog = window ? window->buyDialog() : nullptr;
+    if (!dialog) return false;
+    GameApp::send_PopUp(fmt::format("S:1{}&{}&{}&{}", msg::shopBuy, dialog->shopId(), dialog->goods().id, 1));
+    GameGc::show(msg::shopBuy);
+    dialog->close();
+    return true;
+}
+
+bool closeMall() {
+    if (!mall()) return false;
+    exitShoppingMall();
+    return true;
+}
+
 // The lessons. A row is one step: where it points, which picture, what it does first, which hook it waits for.
 
 /// Use two items from the bag.
@@ -332,6 +395,20 @@ Lesson chain25() {
     };
 }
 
+/// Buy in the cash shop.
+Lesson chain12() {
+    return {
+        {.slot = 61, .act = markMallIcon},
+        {.act = askForTheMall, .expect = 2},
+        {.slot = 62, .frame = 1, .expect = 3},
+        {.act = chooseMallTab, .expect = 4},
+        {.slot = 63, .frame = 2, .expect = 5},
+        {.slot = 64, .frame = 3, .act = offerMallGoods},
+        {.slot = 65, .frame = 4, .act = buyMallGoods},
+        {.act = closeMall, .finish = true},
+    };
+}
+
 /// Tick a skill for auto-combat and start it: the first cell (chain 19) or the second (chain 20).
 Lesson hangLesson(int cell) {
     return {
@@ -351,6 +428,7 @@ void registerLessons() {
     manager.addLesson(2, chain2());
     manager.addLesson(3, learnSkillLesson(0, 12));
     manager.addLesson(7, chain7());
+    manager.addLesson(12, chain12());
     manager.addLesson(19, hangLesson(0));
     manager.addLesson(20, hangLesson(1));
     manager.addLesson(21, chain21());

@@ -1,10 +1,15 @@
 #include "character/bag/GameKnapsack.h"
 #include "character/skill/GameSkill.h"
+#include "core/wire/MessageIds.h"
+#include "hud/GameControlPanel.h"
 #include "hud/guide/GameGuide.h"
 #include "hud/guide/GameGuideManage.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "shops/buy/GameShopExt.h"
+#include "shops/mall/GameShoppingMall.h"
 #include "support/engine/Find.h"
+#include "widgets/SkButton.h"
 #include "windows/GoodsCell.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
@@ -23,6 +28,7 @@ struct ChainCase {
     std::string name;
     int16_t guideId = 0;
     std::vector<int> requests;
+    std::vector<std::string> commands = {};
 };
 
 /// The world on the town's map, with the sandbox answering and the bag holding what the lessons use.
@@ -107,6 +113,7 @@ TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
     startChain(lesson.guideId);
     ASSERT_TRUE(followTheSpotlight()) << "the lesson stopped with nothing to touch";
     for (const int id : lesson.requests) EXPECT_THAT(sentIds(), Contains(id)) << id;
+    for (const std::string& command : lesson.commands) EXPECT_THAT(sentCommands(), Contains(command));
     GameGuideManage& manager = guide();
     EXPECT_FALSE(manager.guiding);
     EXPECT_EQ(overlay(), nullptr);
@@ -119,17 +126,18 @@ TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
     EXPECT_TRUE(findWindow(WindowId::portrait));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, EveryChain,
-                         ::testing::Values(ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}},
-                                           ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
-                                           ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
-                                           ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
-                                           ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}},
-                                           ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
-                                           ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}},
-                                           ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
-                                           ChainCase{"LearnAPassiveSkill", 25, {1101}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, EveryChain,
+    ::testing::Values(ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}}, ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
+                      ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
+                      ChainCase{"BuyInTheMall", 12, {1101}, {"S:11350&10", "S:11350&11", "S:11351&11&9113&1"}},
+                      ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
+                      ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}},
+                      ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
+                      ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}},
+                      ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
+                      ChainCase{"LearnAPassiveSkill", 25, {1101}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(TutorialTest, TheGreetingLetsOnlyItsRewardButtonBeTouchedAndTheSandboxGoesOnWithALesson) {
     startChain(1);
@@ -155,18 +163,19 @@ TEST_F(TutorialTest, ASpotlightShowsTheStepsPictureBesideItsTarget) {
     ASSERT_NE(overlay(), nullptr);
     EXPECT_EQ(overlay()->guidance().targetRect, guide().guideRects[11]);
     EXPECT_TRUE(findSprite("guide_02_01", overlay()));
-    screenshot("tutorial-spotlight");
+    EXPECT_NE(overlay()->focusSize(), Size{}) << "the frame is still shrinking";
     wait(1);
     EXPECT_EQ(overlay()->focusSize(), Size{}) << "the frame has shrunk onto the target and gone";
+    screenshot("tutorial-spotlight");
 }
 
 TEST_F(TutorialTest, AnArrowPointsAtItsTargetAndOnlyATouchThereGoesOn) {
     int touched = 0;
     const Rect target = guide().guideRects[4];
     auto* arrow = addToWorld(make<GameGuide>(Guidance{.targetRect = target,
-                                                      .form = GuideForm::arrow,
+                                                      .formType = GuideForm::arrow,
                                                       .arrowAngle = 270,
-                                                      .onGoon = [&touched] { ++touched; },
+                                                      .onGoonCallback = [&touched] { ++touched; },
                                                       .swallowTouch = true}),
                              WorldChild::guide);
     ASSERT_TRUE(findSprite("guide/arrow", arrow));
@@ -189,6 +198,98 @@ TEST_F(TutorialTest, TheHintLetsTheFingerThroughToTheWindowOnlyInsideItsTarget) 
     ASSERT_FALSE(overlay()->guidance().swallowTouch);
     screenshot("tutorial-hint");
     EXPECT_EQ(overlay()->guidance().targetRect, guide().guideRects[15]);
+}
+
+TEST_F(TutorialTest, TheMallLessonBuysWhatItsSpotlightShowsAndTheGoodsReachTheBag) {
+    startChain(12);
+    settle();
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(GameControlPanel::current()->featureIcon(10)));
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    auto* mall = findWindow<GameShoppingMall>(WindowId::shoppingMall);
+    ASSERT_NE(mall, nullptr);
+    EXPECT_EQ(overlay()->guidance().targetRect, guide().guideRects[62]);
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(mall->getShopID(), 11);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(mall->cardButton(2, GameShoppingMall::buyTag)));
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    ASSERT_NE(mall->buyDialog(), nullptr);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(&mall->buyDialog()->buyButton()));
+    wait(1);
+    screenshot("tutorial-mall");
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    // Bought once, by the lesson and not by the dialog under its spotlight.
+    EXPECT_THAT(sent(1101), SizeIs(3));
+    EXPECT_EQ(mall->buyDialog(), nullptr);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(mall->closeButton()));
+    const auto bag = GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot();
+    EXPECT_TRUE(std::ranges::any_of(bag, [](const auto& entry) { return entry.second.name == "凤凰羽"; }));
+}
+
+TEST_F(TutorialTest, TheMallLessonIsGivenUpWhenItsShopHasTooFewGoods) {
+    guide().guideRects[63] = {10, 10, 40, 40};
+    startChain(12);
+    settle();
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    ASSERT_NE(findWindow(WindowId::shoppingMall), nullptr);
+    // The lesson buys the third goods of the second tab, which has only one today.
+    useSandbox(false);
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_THAT(sentCommands(), Contains("S:11350&11"));
+    push(
+        msg::shopView,
+        Fields().i32(11).i8(0).i16(1).i32(1).str("一件").i16(1).i8(1).i8(1).i32(1).i32(0).i8(0).i8(0).i16(0).str("").i8(
+            0));
+    settle();
+    EXPECT_FALSE(guide().guiding);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_TRUE(reported());
+}
+
+TEST_F(TutorialTest, TheDialogueFormGoesOnByItsButtonAndLeavesByItsCross) {
+    int goneOn = 0, left = 0;
+    auto* dialogue =
+        addToWorld(make<GameGuide>(Guidance{.targetRect = guide().guideRects[4],
+                                            .formType = GuideForm::dialogue,
+                                            .cct = "<html><t>欢迎来到新手村！点下面的按钮，我带你四处看看。<t/><html/>",
+                                            .pictureName = "npic/npic_1107",
+                                            .onGoonCallback = [&goneOn] { ++goneOn; },
+                                            .onExitCallback = [&left] { ++left; },
+                                            .swallowTouch = true}),
+                   WorldChild::guide);
+    ASSERT_NE(dialogue->dialogueBox(), nullptr);
+    EXPECT_TRUE(showsText("欢迎来到新手村", dialogue));
+    EXPECT_TRUE(findSprite("guide/mAmbassador", dialogue));
+    settle();
+    screenshot("tutorial-dialogue");
+    // Its target goes on as its button does; anywhere else nothing is touched.
+    tap(Point{windowSize().width - 5, 5});
+    EXPECT_EQ(goneOn, 0);
+    tap(dialogue->dialogueBox()->child(GameGuide::goonTag));
+    EXPECT_EQ(goneOn, 1);
+    tap(guide().guideRects[4].center());
+    EXPECT_EQ(goneOn, 2);
+    EXPECT_EQ(findWindow(WindowId::portrait), nullptr);
+    tap(dialogue->dialogueBox()->child(GameGuide::exitTag));
+    EXPECT_EQ(left, 1);
+    step();
+    EXPECT_EQ(overlay(), nullptr);
+}
+
+TEST_F(TutorialTest, ALessonThatStartsOverTheNpcsWordsPutsThemAwayAndIsPlayable) {
+    push(msg::npcTalk, Fields().i16(9).str("村长").i8(1).str("野狼又来了。").i8(0));
+    settle();
+    ASSERT_NE(worldChild(WorldChild::npcDialogue), nullptr);
+    startChain(3);
+    settle();
+    EXPECT_EQ(worldChild(WorldChild::npcDialogue), nullptr);
+    EXPECT_TRUE(followTheSpotlight());
 }
 
 TEST_F(TutorialTest, AChainThatIsNotTaughtIsGivenUpAtOnceAndTwentyStartsNothing) {

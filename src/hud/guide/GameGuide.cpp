@@ -9,6 +9,9 @@
 #include "engine/scene/Stage.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/ScrollList.h"
 
 namespace nimbo {
 
@@ -24,8 +27,9 @@ GameGuide::GameGuide(Guidance guidance) : guidance_(std::move(guidance)) {
     setSize(windowSize());
     listenForTouches({.priority = touchPriority, .swallows = true});
     for (const int tag : {maskTag, effectTag, pictureTag}) add(make<Node>(), {.z = tag, .tag = tag});
-    if (guidance_.form == GuideForm::arrow) makeTouchForm();
-    if (guidance_.form != GuideForm::spotlight) return;
+    if (guidance_.formType == GuideForm::dialogue) makeDialogueForm();
+    if (guidance_.formType == GuideForm::arrow) makeTouchForm();
+    if (guidance_.formType != GuideForm::spotlight) return;
     makeFocusCartoon();
     makeCartoon();
 }
@@ -42,6 +46,45 @@ void GameGuide::makeTouchForm() {
     }
 }
 
+void GameGuide::makeDialogueForm() {
+    Node* mask = child(maskTag);
+    mask->removeChildren();
+    auto* layer = mask->add(make<ColorLayer>(Rgba{0, 0, 0, 0}));
+    layer->setSize(size());
+    Sprite* portrait = getSprite("guide/mAmbassador");
+    if (!portrait) return;
+    // The guide's board is the box: the words on it, the continue button below them and the exit at its corner.
+    const Size box = portrait->size();
+    dialogue_ = layer->add(make<Node>(), {.at = size().center(), .anchor = anchor::center});
+    dialogue_->setSize(box);
+    dialogue_->add(portrait, {.at = box.center()});
+
+    auto* words = dialogue_->add(
+        make<SkLabelExtHTML>(
+            guidance_.cct,
+            RichTextStyle{.size = 14, .color = color::white, .outline = {255, 255, 254}, .wrap = {box.width - 144, 0}}),
+        {.z = wordsTag, .tag = wordsTag});
+    placeCorner(words, {72, box.height - words->height() - 120});
+
+    SkButton* goon = getButton(
+        {.normal = "guide/btnCase00", .caption = guidance_.pictureName, .priority = buttonPriority, .onClick = [this] {
+             onGoonDialogue();
+         }});
+    dialogue_->add(goon, {.at = {box.width / 2, goon->height() / 2 + 20}, .z = goonTag, .tag = goonTag});
+    SkButton* exit =
+        getButton({.normal = npic(1055), .priority = buttonPriority, .onClick = [this] { onExitGuide(); }});
+    dialogue_->add(exit, {.at = {box.width - 56, box.height - 72}, .z = exitTag, .tag = exitTag});
+}
+
+void GameGuide::onGoonDialogue() {
+    if (guidance_.onGoonCallback) guidance_.onGoonCallback();
+}
+
+void GameGuide::onExitGuide() {
+    if (guidance_.onExitCallback) guidance_.onExitCallback();
+    detach();
+}
+
 bool GameGuide::isTouchInside(Point world) const {
     return Rect{{}, size()}.contains(toLocal(world)) && guidance_.targetRect.contains(world);
 }
@@ -50,7 +93,7 @@ bool GameGuide::touchBegan(const Touch& touch) {
     if (!isTouchInside(touch.location)) return true;
     // The callback usually removes this overlay; it lives on to the end of the frame, and so does its record.
     const bool swallow = guidance_.swallowTouch;
-    if (guidance_.onGoon) guidance_.onGoon();
+    if (guidance_.formType != GuideForm::none) onGoonDialogue();
     return swallow;
 }
 

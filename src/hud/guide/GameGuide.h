@@ -1,14 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Layer.h"
 
 namespace nimbo {
 
-/// How a step points at its target: not at all (the overlay only blocks), with an arrow beside it, or by shading
-/// everything else and shrinking a frame onto it.
-enum class GuideForm { none, arrow, spotlight };
+/// How a step points at its target: not at all (the overlay only blocks), with the guide's words and a button to go
+/// on, with an arrow beside it, or by shading everything else and shrinking a frame onto it.
+enum class GuideForm { none, dialogue, arrow, spotlight };
 
 /// What one step of a lesson shows: a picture of its chain's sheet beside the control to touch, the rest in shade.
 struct Guidance {
@@ -18,11 +19,18 @@ struct Guidance {
     int stepNo = 0;
     /// Left bright; the only place a touch gets through. Empty: nothing does.
     Rect targetRect;
-    GuideForm form = GuideForm::none;
+    GuideForm formType = GuideForm::none;
     /// Where the arrow points from: 270 above the target, 90 below it, 0 or 180 right of it.
     float arrowAngle = 0;
-    /// Called by a touch on the target; the overlay has usually gone once it returns.
-    std::function<void()> onGoon;
+    /// The guide's words in the dialogue form, as mark-up.
+    std::string cct = "cct";
+    /// The picture on the dialogue form's continue button.
+    std::string pictureName;
+    /// Called by a touch on the target, or by the dialogue form's continue button; the overlay has usually gone once
+    /// it returns.
+    std::function<void()> onGoonCallback;
+    /// Called by the dialogue form's exit button, before the overlay goes.
+    std::function<void()> onExitCallback;
     bool playEffect = true;
     /// Whether a touch on the target is kept from the control under it.
     bool swallowTouch = false;
@@ -38,7 +46,10 @@ struct Guidance {
 class GameGuide : public Layer {
 public:
     static constexpr int touchPriority = -137;
+    /// The dialogue form's buttons, which must work on the overlay.
+    static constexpr int buttonPriority = touchPriority - 1;
     enum Tag { maskTag = 0, effectTag = 1, pictureTag = 2, focusTag = 3 };
+    enum DialogueChild { wordsTag = 1, goonTag = 2, exitTag = 3 };
 
     explicit GameGuide(Guidance guidance = {});
 
@@ -49,7 +60,14 @@ public:
 
     bool touchBegan(const Touch& touch) override;
 
+    /// The dialogue form's box, with the guide, the words and the two buttons; null in the other forms.
+    Node* dialogueBox() const { return dialogue_; }
+
 private:
+    void makeDialogueForm();
+    /// Goes on with the lesson, from the target or from the dialogue form's button.
+    void onGoonDialogue();
+    void onExitGuide();
     void makeShade();
     void makeTouchForm();
     void makeFocusCartoon();
@@ -58,6 +76,7 @@ private:
 
     Guidance guidance_;
     Size focus_;
+    Node* dialogue_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -139,7 +139,7 @@ void GameGuideManage::point(const LessonStep& step, int number) {
     Guidance guidance{.guideId = step.sheet ? step.sheet : chain_,
                       .stepNo = step.frame,
                       .targetRect = target,
-                      .form = GuideForm::spotlight,
+                      .formType = GuideForm::spotlight,
                       .swallowTouch = !step.hint};
     if (step.hint) {
         // Beside the control, lower left of its centre; the window's own reply goes on.
@@ -147,7 +147,7 @@ void GameGuideManage::point(const LessonStep& step, int number) {
         guidance.effectScale = 2;
         guidance.effectOffset = {target.size.width / 2 + 51, target.size.height / 2 - 10};
     } else {
-        guidance.onGoon = [this, next = number + 1] { runStep(next); };
+        guidance.onGoonCallback = [this, next = number + 1] { runStep(next); };
     }
     addToWorld(make<GameGuide>(std::move(guidance)), WorldChild::guide);
 }
