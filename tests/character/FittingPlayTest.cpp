@@ -50,7 +50,7 @@ TEST_F(FittingPlayTest, AWeaponOfTheBagIsWornOnTheFigure) {
 
 TEST_F(FittingPlayTest, GoodsTriedOnInAShopAreBoughtFromTheFitting) {
     // The healer's shop, and its first goods.
-    constexpr int16_t healersShop = 3;
+    constexpr int16_t healersShop = 5;
     constexpr int32_t pill = 9001;
     const int32_t money = session().state<sandbox::Character>().money;
     GameEquipmentPreview* preview = tryOn(pill, 0, 30, 0, healersShop);
@@ -60,7 +60,7 @@ TEST_F(FittingPlayTest, GoodsTriedOnInAShopAreBoughtFromTheFitting) {
     screenshot("fitting-shop");
 
     tap(preview->button(GameEquipmentPreview::buy));
-    EXPECT_THAT(sent(msg::uiCommand), testing::Contains(command("S:11351&3&9001&1")));
+    EXPECT_THAT(sent(msg::uiCommand), testing::Contains(command("S:11351&5&9001&1")));
     ASSERT_TRUE(waitUntil([this] { return !awaitedReply(); }, 3)) << "the purchase is answered";
     step(2);
     EXPECT_EQ(session().state<sandbox::Character>().money, money - 30);
