@@ -110,6 +110,31 @@ TEST_F(OwnRoleTest, ATapOnTheHillWalksUpTheSlopeFromEitherSide) {
     }
 }
 
+TEST_F(OwnRoleTest, TheViewFollowsAFallAJumpAndAMoveByTheServerSoTheRoleStandsWhereItIsDrawn) {
+    // Off the end of the field's platform on row 9, down to the ground on row 13.
+    enter(40002, 14, 9);
+    manage->steer(Direction::right);
+    ASSERT_TRUE(waitUntil([&] { return role->isFall(); }, 5));
+    manage->steer(Direction::none);
+    ASSERT_TRUE(waitUntil([&] { return role->isStand(); }, 5));
+    ASSERT_EQ(role->y, rowY(13));
+    EXPECT_EQ(role->position(), onScreen(role->x, role->y)) << "where the map shows the role's point";
+    screenshot("sprites-fallen");
+
+    // The ladder of the town, to the platform, and a jump up from it.
+    enter(40001, 24, 7);
+    ASSERT_TRUE(manage->jump());
+    ASSERT_TRUE(waitUntil([&] { return role->jumpHigh >= 40; }, 5));
+    EXPECT_EQ(role->position(), onScreen(role->x, role->y));
+    ASSERT_TRUE(waitUntil([&] { return role->isStand(); }, 5));
+    EXPECT_EQ(role->position(), onScreen(role->x, role->y));
+
+    // Put elsewhere by the server, as a revival does.
+    role->setXY(cellX(3), rowY(11));
+    step();
+    EXPECT_EQ(role->position(), onScreen(role->x, role->y));
+}
+
 TEST_F(OwnRoleTest, AnUnreachableTapGivesNoRoute) {
     enter();
     // Below the map's last row there is no floor left to stand on.

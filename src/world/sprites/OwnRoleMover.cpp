@@ -88,6 +88,9 @@ void OwnRoleMover::objectLogic() {
 
     if (data.treasureStatus) manage_.checkTreasureSpot();
     showIndicators();
+    // Whatever moved the role this frame, a step, a fall, a jump or the server, the view goes with it, so that the
+    // role stands on the ground it is drawn on.
+    if (role->position() != map->toScreen(role->x, role->y)) manage_.centerOnOwnRole();
 }
 
 void OwnRoleMover::applyFloorRules(GameAction& actor, Direction d) {
