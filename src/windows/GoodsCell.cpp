@@ -1,6 +1,7 @@
 #include "windows/GoodsCell.h"
 
 #include "core/data/CommonGoodsInfo.h"
+#include "core/data/GameData.h"
 #include "core/data/GoodsInfo.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -11,6 +12,7 @@ namespace {
 enum ChildTag { pictureTag = 2, effectTag = 3, numberTag = 4, selectionTag = 10 };
 
 constexpr float numberInset = 7;
+constexpr int outgrownLevels = 9;
 constexpr int levelDigitStyle = 2;
 
 std::string rewardPicture(const CommonGoodsInfo& reward) {
@@ -47,8 +49,28 @@ GoodsLook GoodsLook::of(const CommonGoodsInfo& reward) {
     return look;
 }
 
+GoodsLook GoodsLook::ofIcon(const CommonGoodsInfo& goods) {
+    GoodsLook look{.picture = propsPicture(goods.icon), .quality = goods.quality, .effect = goods.effectId};
+    if (goods.count >= 2) look.number = goods.count;
+    return look;
+}
+
 GoodsLook GoodsLook::of(const sGoods& offer) {
     return {.picture = propsPicture(offer.icon), .quality = offer.frame, .effect = offer.effect};
+}
+
+bool isOutgrown(const GoodsInfo& item) {
+    const auto& own = GameData::getInstance().ownPlayer;
+    const int ownLevel = own ? own->level : 0;
+    return !item.isEmpty && item.category == GoodsCategory::equipment && item.itemLevel < ownLevel - outgrownLevels;
+}
+
+void markOutgrown(GoodsCell& cell) {
+    if (Sprite* arrow = cell.add(getSprite(npic(10023)),
+                                 {.at = cell.size().center(), .z = GoodsCell::markZ, .tag = GoodsCell::markZ})) {
+        constexpr float rise = 6, seconds = 0.4f;
+        arrow->run(act::forEver(act::sequence({act::moveBy(seconds, {0, rise}), act::moveBy(seconds, {0, -rise})})));
+    }
 }
 
 GoodsCell::GoodsCell(const GoodsLook& look) {

@@ -29,6 +29,8 @@ struct GoodsLook {
     /// An item with its count, or a currency with its amount.
     static GoodsLook of(const CommonGoodsInfo& reward);
     static GoodsLook of(const sGoods& offer);
+    /// Its own icon whatever its kind, as for the records that carry none; a count from 2.
+    static GoodsLook ofIcon(const CommonGoodsInfo& goods);
 };
 
 /// The 55-point square that holds one item, anchored at its lower left corner. Marks of a window's own go on it as
@@ -48,6 +50,11 @@ public:
 private:
     bool selected_ = false;
 };
+
+/// Equipment far enough below the own role's level to be worth replacing.
+bool isOutgrown(const GoodsInfo& item);
+/// The arrow that bobs in the middle of a cell of outgrown equipment, as the cell's first mark.
+void markOutgrown(GoodsCell& cell);
 
 /// The border of a quality, at the size of a cell; null below quality 1.
 Node* makeQualityFrame(int quality);

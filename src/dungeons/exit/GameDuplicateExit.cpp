@@ -21,24 +21,6 @@ constexpr float leaveCooldown = 1;
 constexpr Size panelSize{245, 188};
 constexpr int goodsPerPage = 4;
 
-CommonGoodsInfo readGoods(BuffPacket& packet) {
-    CommonGoodsInfo goods;
-    goods.id = packet.ReadInt32();
-    goods.name = packet.ReadString();
-    goods.icon = packet.ReadInt16();
-    goods.quality = packet.ReadInt8();
-    packet.ReadInt8();  // a flag that the panel does not show
-    goods.effectId = packet.ReadInt16();
-    return goods;
-}
-
-/// Whatever the goods are, the cell shows their icon.
-GoodsCell* makeGoodsForm(const CommonGoodsInfo& goods) {
-    GoodsLook look{.picture = propsPicture(goods.icon), .quality = goods.quality, .effect = goods.effectId};
-    if (goods.count > 1) look.number = goods.count;
-    return make<GoodsCell>(look);
-}
-
 }  // namespace
 
 DuplicateExitInfo DuplicateExitInfo::read(BuffPacket& packet) {
@@ -51,7 +33,7 @@ DuplicateExitInfo DuplicateExitInfo::read(BuffPacket& packet) {
     info.bossName = packet.ReadString();
     info.experience = packet.ReadInt32();
     info.silver = packet.ReadInt32();
-    info.goods = readList(packet, packet.ReadInt8(), readGoods);
+    info.goods = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
     return info;
 }
 
@@ -121,7 +103,7 @@ void GameDuplicateExit::makeDuplicateExitPanel() {
                                              }}),
         {.at = {5 + 4, top - 132}});
     std::vector<Node*> cells;
-    for (const CommonGoodsInfo& goods : info.goods) cells.push_back(makeGoodsForm(goods));
+    for (const CommonGoodsInfo& goods : info.goods) cells.push_back(make<GoodsCell>(GoodsLook::ofIcon(goods)));
     goods_->setCells(cells);
     content_->add(makeDivider(width - 20), {.at = {width / 2, top - 134}});
 

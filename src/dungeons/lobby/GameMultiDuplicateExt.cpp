@@ -17,24 +17,6 @@ constexpr Size frameSize{230, 266};
 constexpr float listHeight = 110;
 constexpr int columns = 4;
 
-CommonGoodsInfo readReward(BuffPacket& packet) {
-    CommonGoodsInfo goods;
-    goods.id = packet.ReadInt32();
-    goods.name = packet.ReadString();
-    goods.icon = packet.ReadInt16();
-    goods.quality = packet.ReadInt8();
-    packet.ReadInt8();  // a variant that nothing shows
-    goods.effectId = packet.ReadInt16();
-    return goods;
-}
-
-GoodsCell* makeGoodsForm(const CommonGoodsInfo* goods) {
-    if (!goods) return make<GoodsCell>();
-    GoodsLook look{.picture = propsPicture(goods->icon), .quality = goods->quality, .effect = goods->effectId};
-    if (goods->count >= 2) look.number = goods->count;
-    return make<GoodsCell>(look);
-}
-
 }  // namespace
 
 MultiDuplicateExtInfo MultiDuplicateExtInfo::read(BuffPacket& packet) {
@@ -42,7 +24,7 @@ MultiDuplicateExtInfo MultiDuplicateExtInfo::read(BuffPacket& packet) {
     info.id = packet.ReadInt32();
     info.title = packet.ReadString();
     info.text = packet.ReadString();
-    info.rewards = readList(packet, packet.ReadInt8(), readReward);
+    info.rewards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
     return info;
 }
 
@@ -109,7 +91,7 @@ void GameMultiDuplicateExt::makeMultiDuplicateExtInfoPanel() {
             index < std::ssize(info_->rewards) ? &info_->rewards[static_cast<size_t>(index)] : nullptr;
         const Point corner{gap + (index % columns) * (GoodsCell::side + gap),
                            listHeight - (index / columns + 1) * GoodsCell::side};
-        rewards_->add(makeGoodsForm(goods), {.at = corner, .tag = index});
+        rewards_->add(make<GoodsCell>(goods ? GoodsLook::ofIcon(*goods) : GoodsLook{}), {.at = corner, .tag = index});
     }
 }
 

@@ -22,9 +22,7 @@ GameWorld* liveWorld() {
 }
 
 GoodsCell* makeQuestGoodsForm(const CommonGoodsInfo& goods, bool selected) {
-    GoodsLook look{.picture = propsPicture(goods.icon), .quality = goods.quality, .effect = goods.effectId};
-    if (goods.count >= 2) look.number = goods.count;
-    auto* form = make<GoodsCell>(look);
+    auto* form = make<GoodsCell>(GoodsLook::ofIcon(goods));
     form->setSelected(selected);
     return form;
 }
