@@ -43,7 +43,7 @@ constexpr float cellSide = GoodsCell::side;
 constexpr Size gridView{GameKnapsack::columns * cellSide, GameKnapsack::rows* cellSide};
 
 /// Marks that the bag adds to a goods cell.
-enum CellMark { lockTag = 1, arrowTag = 5 };
+enum CellMark { lockTag = 1 };
 /// Children of the grid area.
 enum GridAreaChild { gridTag, coinsTag = 2, buttonsTag = 3, tipTag = 4 };
 constexpr int popupTag = 2, popupZ = 2;
@@ -53,17 +53,6 @@ constexpr float tipWidth = 275;
 constexpr float tipMargin = 2;
 
 /// Equipment this far under the player's level is marked as worth replacing.
-constexpr int outgrownLevels = 9;
-
-int ownLevel() {
-    const auto& own = GameData::getInstance().ownPlayer;
-    return own ? own->level : 0;
-}
-
-bool isOutgrown(const GoodsInfo& item) {
-    return !item.isEmpty && item.category == GoodsCategory::equipment && item.itemLevel < ownLevel() - outgrownLevels;
-}
-
 GoodsCell* makeGoodsForm(const GoodsInfo& item, uint32_t openTime) {
     auto* cell = make<GoodsCell>(item.cellState == CellState::open ? GoodsLook::of(item) : GoodsLook{});
     const Point middle = cell->size().center();
@@ -72,11 +61,7 @@ GoodsCell* makeGoodsForm(const GoodsInfo& item, uint32_t openTime) {
     } else if (item.cellState == CellState::locked) {
         cell->add(getSprite(propsPicture(20000)), {.at = middle, .z = lockTag, .tag = lockTag});
     } else if (isOutgrown(item)) {
-        if (Sprite* arrow = cell->add(getSprite(npic(10023)), {.at = middle, .z = arrowTag, .tag = arrowTag})) {
-            constexpr float rise = 6, seconds = 0.4f;
-            arrow->run(
-                act::forEver(act::sequence({act::moveBy(seconds, {0, rise}), act::moveBy(seconds, {0, -rise})})));
-        }
+        markOutgrown(*cell);
     }
     return cell;
 }

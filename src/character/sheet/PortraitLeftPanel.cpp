@@ -19,22 +19,16 @@ namespace {
 enum PanelChild { stripTag, avatarHolderTag, firstPageTag, secondPageTag, pageButtonTag, idTag };
 constexpr int avatarTag = 1;
 constexpr int greySquareTag = 1000;
-enum CaseMark { arrowTag = GoodsCell::markZ, silhouetteTag = 6 };
+enum CaseMark { silhouetteTag = GoodsCell::markZ + 1 };
 
 constexpr int holderEffect = 10100;
 constexpr Size holderSize{150, 150};
 constexpr float figureScale = 1.5f;
-constexpr int outgrownLevels = 9;
 constexpr Rgb stripText = color::black;
 
 /// Where each of a page's ten cases stands, in eighths of the page.
 constexpr std::array<Point, casesPerPage> casePlaces{
     {{1, 7}, {7, 7}, {1, 5}, {7, 5}, {1, 3}, {7, 3}, {1, 1}, {3, 1}, {5, 1}, {7, 1}}};
-
-int ownLevel() {
-    const auto& own = GameData::getInstance().ownPlayer;
-    return own ? own->level : 0;
-}
 
 Node* makeDigitsAfter(std::string_view picture, std::string_view digits, int64_t value) {
     auto* group = make<Node>();
@@ -169,12 +163,8 @@ GoodsCell* PortraitLeftPanel::makePortraitCaseForm(const GoodsInfo& record) cons
     const Point middle = cell->size().center();
     if (record.isEmpty) {
         cell->add(getSprite(fmt::format("npic/eqMask_{:02}", record.slot)), {.at = middle, .z = silhouetteTag});
-    } else if (record.category == GoodsCategory::equipment && record.itemLevel < ownLevel() - outgrownLevels) {
-        if (Sprite* arrow = cell->add(getSprite(npic(10023)), {.at = middle, .z = arrowTag, .tag = arrowTag})) {
-            constexpr float rise = 6, seconds = 0.4f;
-            arrow->run(
-                act::forEver(act::sequence({act::moveBy(seconds, {0, rise}), act::moveBy(seconds, {0, -rise})})));
-        }
+    } else if (isOutgrown(record)) {
+        markOutgrown(*cell);
     }
     return cell;
 }
