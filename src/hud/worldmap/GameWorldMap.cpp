@@ -10,6 +10,7 @@
 #include "engine/draw/Caches.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Value.h"
+#include "hud/SmallMap.h"
 #include "hud/quest/QuestForms.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -37,18 +38,6 @@ constexpr Rgb rowColour{80, 29, 12};
 Point cellOnPicture(int col, int row, const GameMap& map, Size picture) {
     return {static_cast<float>(col) / static_cast<float>(map.cols()) * picture.width,
             (1 - static_cast<float>(row) / static_cast<float>(map.rows())) * picture.height};
-}
-
-std::string npcMark(int8_t status) {
-    switch (status) {
-        case 0:
-        case 5: return pic(1282);
-        case 1: return pic(1284);
-        case 2:
-        case 3: return pic(1281);
-        case 4: return pic(1283);
-        default: return "";
-    }
 }
 
 const GameMap* groundMap() {
@@ -180,7 +169,7 @@ void GameWorldMap::setMarkers() {
         Sprite* marker = map->add(getSprite(pic(1234)), {.at = atBlock(npc.block)});
         if (!marker) continue;
         marker->setVisible(npc.hidden == 0);
-        const std::string mark = npcMark(npc.taskStatus);
+        const std::string mark = questMarkPicture(npc.taskStatus);
         if (Sprite* sign = mark.empty() ? nullptr : getSprite(mark)) {
             marker->add(
                 sign,
