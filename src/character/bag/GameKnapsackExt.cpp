@@ -54,16 +54,6 @@ bool isFashion(int16_t kind) {
 }
 constexpr int16_t wingsKind = 23;
 
-/// Pictures of a dialog button: the caption on its background, each for normal and pressed.
-SkButton* makeDialogButton(int caption, int background, std::function<void()> onClick) {
-    return getButton({.normal = npic(background),
-                      .pressed = npic(background + 1),
-                      .caption = npic(caption),
-                      .pressedCaption = npic(caption + 1),
-                      .priority = priority::dialog,
-                      .onClick = std::move(onClick)});
-}
-
 enum DialogChild {
     backgroundTag = 22,
     cellTag = 23,

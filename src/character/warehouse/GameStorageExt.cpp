@@ -13,6 +13,7 @@
 #include "windows/GoodsCell.h"
 #include "windows/OptionColumn.h"
 #include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
 
 namespace nimbo {
 namespace {
@@ -29,15 +30,6 @@ enum PanelChild {
 };
 
 constexpr float columnLeft = 60;
-
-SkButton* makeDialogButton(int caption, int background, std::function<void()> onClick) {
-    return getButton({.normal = npic(background),
-                      .pressed = npic(background + 1),
-                      .caption = npic(caption),
-                      .pressedCaption = npic(caption + 1),
-                      .priority = priority::dialog,
-                      .onClick = std::move(onClick)});
-}
 
 }  // namespace
 
