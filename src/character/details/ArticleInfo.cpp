@@ -11,17 +11,23 @@ void readAttributeLine(BuffPacket& packet, ArticleInfo& info) {
     info.attrValues.push_back(packet.ReadString());
 }
 
-}  // namespace
-
-ArticleInfo ArticleInfo::readItem(BuffPacket& packet) {
+/// Both forms open with the same fields.
+ArticleInfo readHead(BuffPacket& packet, ArticleInfo::Kind kind) {
     ArticleInfo info;
-    info.kind = Kind::item;
+    info.kind = kind;
     info.id = packet.ReadInt32();
     info.name = packet.ReadString();
     info.icon = packet.ReadInt16();
     info.useLevel = packet.ReadInt8();
     info.quality = packet.ReadInt8();
     info.effectId = packet.ReadInt16();
+    return info;
+}
+
+}  // namespace
+
+ArticleInfo ArticleInfo::readItem(BuffPacket& packet) {
+    ArticleInfo info = readHead(packet, Kind::item);
     info.des = packet.ReadString();
     info.use = packet.ReadString();
     info.useExt = packet.ReadString();
@@ -29,14 +35,7 @@ ArticleInfo ArticleInfo::readItem(BuffPacket& packet) {
 }
 
 ArticleInfo ArticleInfo::readEquipment(BuffPacket& packet) {
-    ArticleInfo info;
-    info.kind = Kind::equipment;
-    info.id = packet.ReadInt32();
-    info.name = packet.ReadString();
-    info.icon = packet.ReadInt16();
-    info.useLevel = packet.ReadInt8();
-    info.quality = packet.ReadInt8();
-    info.effectId = packet.ReadInt16();
+    ArticleInfo info = readHead(packet, Kind::equipment);
     // The stars come before the enhancement level and the worn flag.
     info.starCount = packet.ReadInt8();
     info.starEffectId = packet.ReadInt16();
