@@ -1,5 +1,6 @@
 #include "hud/ShortcutPanels.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/draw/Clipping.h"
 #include "hud/HudWorld.h"
 #include "hud/PortraitFrame.h"
 #include "widgets/Pictures.h"
@@ -93,14 +95,16 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     open->setSize({20, box.height});
     item->add(open, {.at = {10, box.height / 2}, .z = 1, .tag = 1});
 
-    list_ =
-        item->add(make<GameTableView>(TableOptions{.frame = {{22, 0}, {90, box.height}}, .priority = priority::panel}),
-                  {.z = 2, .tag = 2});
+    // A quest's text may wrap to more lines than the plate holds: the list keeps it on the plate, off the labels
+    // above and below.
+    auto* clip = item->add(make<ClipBox>(Size{90, box.height}), {.at = {22, 0}, .z = 2, .tag = 2});
+    list_ = clip->add(make<GameTableView>(TableOptions{.frame = {{}, clip->size()}, .priority = priority::panel}),
+                      {.tag = 0});
     list_->notifyForIndex = [this](int, int) {
         if (shown()) quickGoToTarget(0);
     };
     text_ = getRichLabel(quest.text, {.size = 10, .color = color::black, .wrap = {80, 0}});
-    list_->add(text_, {.at = {0, (box.height - text_->height()) / 2}, .tag = 0});
+    list_->add(text_, {.at = textCorner(), .tag = 0});
 
     Sprite* pin = getSprite(pic(1226));
     if (pin) pin->setScale(1.4f);
@@ -127,11 +131,17 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     return item;
 }
 
+Point QuestTracker::textCorner() const {
+    // Centred; a text taller than the plate shows its first lines, which name the quest.
+    const float height = list_->height();
+    return {0, std::min((height - text_->height()) / 2, height - text_->height())};
+}
+
 void QuestTracker::setShortcutTaskItem(const MemberOfMission& quest) {
     tracked_ = quest;
     if (text_) {
         text_->setString(quest.text);
-        text_->setPosition({0, (list_->height() - text_->height()) / 2});
+        text_->setPosition(textCorner());
         return;
     }
     removeChildren();

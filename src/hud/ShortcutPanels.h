@@ -41,6 +41,8 @@ private:
     Node* makeShortcutTaskItem(const MemberOfMission& quest);
     void onShortcutTaskButtonCallBack(bool fromEmpty);
     void quickGoToTarget(int8_t how);
+    /// Where the text's lower left corner goes in its list.
+    Point textCorner() const;
 
     MemberOfMission tracked_;
     SkLabelExtHTML* text_ = nullptr;

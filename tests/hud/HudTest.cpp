@@ -450,5 +450,31 @@ TEST_F(HudTest, TheTrackerFollowsTheMostUrgentQuest) {
     EXPECT_THAT(sentCommands(), ElementsAre());
 }
 
+/// What of the node the screen shows: its box cut by every clipping ancestor.
+Rect shownPart(const Node& node) {
+    Rect shown = node.worldBounds();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const std::optional<Rect> area = above->clipArea()) shown = shown.intersection(*area);
+    }
+    return shown;
+}
+
+TEST_F(HudTest, ALongQuestTextStaysOnTheTrackersPlate) {
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    panel.onGetMissionListCallBack({{1, {{.missionId = 5, .acceptType = 1, .text = "短"}}}});
+    QuestTracker& tracker = *panel.tracker();
+    const Rect plate = tracker.child(QuestTracker::itemTag)->child(0)->worldBounds();
+    EXPECT_NEAR(tracker.text()->worldBounds().center().y, plate.center().y, 0.5f) << "a short text is centred";
+
+    panel.onGetMissionListCallBack(
+        {{1, {{.missionId = 5, .acceptType = 1, .text = "清剿史莱姆 击败落霞原的史莱姆 0/3(可接受)"}}}});
+    const Rect text = tracker.text()->worldBounds();
+    ASSERT_GT(text.size.height, plate.size.height) << "the text wraps to more lines than the plate holds";
+    const Rect shown = shownPart(*tracker.text());
+    EXPECT_GE(shown.bottom(), plate.bottom() - 0.5f);
+    EXPECT_LE(shown.top(), plate.top() + 0.5f);
+    EXPECT_NEAR(text.top(), plate.top(), 0.5f) << "the first line, which names the quest, shows";
+}
+
 }  // namespace
 }  // namespace nimbo

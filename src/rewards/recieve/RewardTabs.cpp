@@ -203,8 +203,11 @@ void GameRewardRecieve::makeGrowupFundsPanel() {
 Node* GameRewardRecieve::getGrowupTableNode(const FundLevelInfo* level, int row) {
     auto* node = make<Node>();
     node->setSize(fundRowSize);
-    auto* reach = node->add(make<SkLabelExtHTML>(text::fill(text::reachLevel, level ? level->Level : 0), richText(10)),
-                            {.tag = fundLevelTag});
+    // The rows lie on the window's light backing rather than on a dark sheet, so their text is dark like the VIP
+    // tab's note on the same backing.
+    auto* reach = node->add(
+        make<SkLabelExtHTML>(text::fill(text::reachLevel, level ? level->Level : 0), richText(10, color::black)),
+        {.tag = fundLevelTag});
     placeCorner(reach, {10, 54 - reach->height()});
     node->add(makeGoodsForm(level ? &level->Goods : nullptr),
               {.at = {100, 32}, .anchor = anchor::center, .tag = fundGoodsTag});

@@ -24,6 +24,8 @@ StandInTown StandInTown::build(QuietWorld& world, Plan plan) {
                                     .maxMp = 400,
                                     .exp = 300,
                                     .maxExp = 1000,
+                                    .money = 52000,
+                                    .gold = 300,
                                     .vipLevel = 3,
                                     .combatValue = 12345,
                                     .skillIdVtr = {1101, 1201, 1301}};
