@@ -56,7 +56,7 @@ protected:
     }
     void chooseDungeon() {
         push(msg::teamDungeonList, dungeons(1));
-        tap(lobby().dungeonList()->cell(0));
+        tap(lobby().DuplicateTable()->cell(0));
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::teamDungeonView, Fields().i32(1))));
     }
 
@@ -67,16 +67,16 @@ TEST(TeamStateTest, PhaseTwoShowsNothingAndTheLeaderFlagWins) {
     struct Case {
         bool member, leader;
         int phase;
-        TeamState from, to;
+        DulplicateTeamState from, to;
     };
     for (const Case& each : std::vector<Case>{
-             {false, false, 2, TeamState::leading, TeamState::none},
-             {true, true, 1, TeamState::free, TeamState::leading},
-             {false, true, 0, TeamState::free, TeamState::leadingToSignUp},
-             {true, false, 1, TeamState::free, TeamState::member},
-             {true, false, 0, TeamState::free, TeamState::memberToSignUp},
-             {false, false, 1, TeamState::leading, TeamState::free},
-             {true, false, 3, TeamState::leading, TeamState::leading},
+             {false, false, 2, DulplicateTeamState::leading, DulplicateTeamState::none},
+             {true, true, 1, DulplicateTeamState::free, DulplicateTeamState::leading},
+             {false, true, 0, DulplicateTeamState::free, DulplicateTeamState::leadingToSignUp},
+             {true, false, 1, DulplicateTeamState::free, DulplicateTeamState::member},
+             {true, false, 0, DulplicateTeamState::free, DulplicateTeamState::memberToSignUp},
+             {false, false, 1, DulplicateTeamState::leading, DulplicateTeamState::free},
+             {true, false, 3, DulplicateTeamState::leading, DulplicateTeamState::leading},
          }) {
         EXPECT_EQ(updateTeamState(each.from, each.member, each.leader, each.phase), each.to)
             << each.member << each.leader << each.phase;
@@ -86,19 +86,19 @@ TEST(TeamStateTest, PhaseTwoShowsNothingAndTheLeaderFlagWins) {
 TEST_F(TeamLobbyTest, ADungeonListSentAgainReplacesThePagesOfTheFirst) {
     EXPECT_THAT(strip(), IsEmpty());
     push(msg::teamDungeonList, dungeons(5));
-    EXPECT_EQ(lobby().dungeonList()->pageCount(), 2);
+    EXPECT_EQ(lobby().DuplicateTable()->pageCount(), 2);
     auto* indicator = findNode<ScrollIndicator>(&lobby());
     ASSERT_NE(indicator, nullptr);
     EXPECT_TRUE(indicator->visible());
     const float top = indicator->thumb()->position().y;
-    drag(lobby().dungeonList()->cell(0), Spot(lobby().dungeonList()->cell(0)).point.value() + Point{0, 200});
+    drag(lobby().DuplicateTable()->cell(0), Spot(lobby().DuplicateTable()->cell(0)).point.value() + Point{0, 200});
     wait(1);
-    EXPECT_EQ(lobby().dungeonList()->page(), 1);
+    EXPECT_EQ(lobby().DuplicateTable()->page(), 1);
     EXPECT_LT(indicator->thumb()->position().y, top) << "the thumb goes down with the page";
     push(msg::teamDungeonList, dungeons(4));
     EXPECT_EQ(findNode<ScrollIndicator>(&lobby()), nullptr);
-    EXPECT_EQ(lobby().dungeons().size(), 4u);
-    EXPECT_EQ(lobby().dungeonList()->pageCount(), 1);
+    EXPECT_EQ(lobby().DuplicateVtr().size(), 4u);
+    EXPECT_EQ(lobby().DuplicateTable()->pageCount(), 1);
     EXPECT_FALSE(lobby().detailButton()->visible());
 }
 
@@ -115,15 +115,15 @@ TEST_F(TeamLobbyTest, CreatesATeamLeadsItAndEntersTheDungeon) {
     EXPECT_THAT(strip(), ElementsAre(Button::enterAlone, Button::quit, Button::invite));
 
     // The leader looks at his own team: he may disband it.
-    tap(lobby().teamList()->cell(1));
-    ASSERT_NE(lobby().memberList(), nullptr);
-    Node* row = lobby().memberList()->row(0);
+    tap(lobby().TeamTable()->cell(1));
+    ASSERT_NE(lobby().MemberTable(), nullptr);
+    Node* row = lobby().MemberTable()->row(0);
     ASSERT_NE(row->child(3), nullptr);
     tap(row->child(3));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11465&1&1")));
     // But not another's.
-    tap(lobby().teamList()->cell(0));
-    EXPECT_EQ(lobby().memberList()->row(1)->child(3), nullptr);
+    tap(lobby().TeamTable()->cell(0));
+    EXPECT_EQ(lobby().MemberTable()->row(1)->child(3), nullptr);
 
     wait(0.5f);
     tap(lobby().stripButtons()[0]);
@@ -133,9 +133,9 @@ TEST_F(TeamLobbyTest, CreatesATeamLeadsItAndEntersTheDungeon) {
 TEST_F(TeamLobbyTest, ATappedTeamTurnsAutoJoinIntoJoinUntilTheNextPress) {
     chooseDungeon();
     push(msg::teamDungeonView, teams(false, 1, false, false));
-    tap(lobby().teamList()->cell(0));
+    tap(lobby().TeamTable()->cell(0));
     EXPECT_THAT(strip(), ElementsAre(Button::create, Button::join));
-    EXPECT_TRUE(showsText("流浪剑客", lobby().memberList()));
+    EXPECT_TRUE(showsText("流浪剑客", lobby().MemberTable()));
 
     tap(lobby().stripButtons()[1]);
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11716&9002")));
@@ -143,8 +143,8 @@ TEST_F(TeamLobbyTest, ATappedTeamTurnsAutoJoinIntoJoinUntilTheNextPress) {
 
     Fields joined = Fields().i8(3).add(member(9002, "小法师", true)).add(member(9001, "流浪剑客", false));
     push(msg::teamJoin, joined.add(member(own, "云游", false)).i8(1).i8(0));
-    EXPECT_EQ(lobby().teams()[0].members.size(), 3u);
-    EXPECT_TRUE(showsText("(3/5)", lobby().teamList()->cell(0)));
+    EXPECT_EQ(lobby().MulTiDuplicateTeamVtr()[0].Members.size(), 3u);
+    EXPECT_TRUE(showsText("(3/5)", lobby().TeamTable()->cell(0)));
     EXPECT_THAT(strip(), ElementsAre(Button::leave));
 }
 
@@ -163,7 +163,7 @@ TEST_F(TeamLobbyTest, TheDetailPopUpTellsTheDungeonAnewAndOpensItsRewards) {
     push(msg::teamDungeonDetail, detail(9));
     EXPECT_EQ(popup->rewards()->children().size(), 8u);
     push(msg::teamDungeonDetail, detail(2));
-    EXPECT_EQ(popup->info()->rewards.size(), 2u);
+    EXPECT_EQ(popup->info()->Rewards.size(), 2u);
 
     tap(popup->rewards()->child(1));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11378&4&0&501&0")));

@@ -36,15 +36,15 @@ TEST_F(DungeonJourney, CreatesATeamEntersTheDungeonLooksAtTheExitFinishesAndOpen
     tap(icon);
     auto* lobby = findNode<GameMultiDuplicate>();
     ASSERT_NE(lobby, nullptr);
-    ASSERT_TRUE(waitInRealTime([&] { return lobby->dungeonList() && lobby->dungeonList()->cellCount() == 1; }));
-    tap(lobby->dungeonList()->cell(0));
-    ASSERT_TRUE(waitInRealTime([&] { return lobby->teamList() && lobby->teamList()->cellCount() == 1; }));
-    tap(lobby->teamList()->cell(0));
+    ASSERT_TRUE(waitInRealTime([&] { return lobby->DuplicateTable() && lobby->DuplicateTable()->cellCount() == 1; }));
+    tap(lobby->DuplicateTable()->cell(0));
+    ASSERT_TRUE(waitInRealTime([&] { return lobby->TeamTable() && lobby->TeamTable()->cellCount() == 1; }));
+    tap(lobby->TeamTable()->cell(0));
     wait(0.5f);
     screenshot("dungeon-journey-lobby");
 
     press(GameMultiDuplicate::create);
-    ASSERT_TRUE(waitInRealTime([&] { return lobby->state() == TeamState::leading; }));
+    ASSERT_TRUE(waitInRealTime([&] { return lobby->DulplicateState() == DulplicateTeamState::leading; }));
     wait(0.5f);
     screenshot("dungeon-journey-team");
     press(GameMultiDuplicate::enterAlone);

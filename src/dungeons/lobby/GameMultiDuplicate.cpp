@@ -113,10 +113,10 @@ GameMultiDuplicate::GameMultiDuplicate() {
     onReply(msg::teamDungeonList, &GameMultiDuplicate::onGetDuplicateViewCallBack);
     onReply(msg::teamDungeonView, &GameMultiDuplicate::onGetDuplicateTeamViewCallBack);
     onReply(msg::teamDungeonSignUp, &GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack);
-    onReply(msg::teamDungeonQuit, [](BuffPacket&) {});
-    onReply(enterDungeon, [](BuffPacket&) {});
+    onReply(msg::teamDungeonQuit, &GameMultiDuplicate::onGetDuplicateTeamQuitCallBack);
+    onReply(enterDungeon, &GameMultiDuplicate::onGetDuplicateTeamEnterCallBack);
     onReply(msg::teamJoin, &GameMultiDuplicate::onGetDuplicateTeamJoinCallBack);
-    onReply(msg::teamAutoJoin, [](BuffPacket&) {});
+    onReply(msg::teamAutoJoin, &GameMultiDuplicate::onGetDuplicateTeamAutoJoinCallBack);
 }
 
 void GameMultiDuplicate::gameInit() {
@@ -126,7 +126,7 @@ void GameMultiDuplicate::gameInit() {
             {.at = {screen.width / 2, screen.height / 2 - frameDrop}});
     content_ = frame_->add(make<Node>(), {.at = {7, 7}, .z = 2, .tag = 2});
     content_->setSize({frameSize.width - 14, frameSize.height - 24});
-    state_ = updateTeamState(state_, false, false, 2);
+    DulplicateState_ = updateTeamState(DulplicateState_, false, false, 2);
     makeTeamBasicPanel();
 }
 
@@ -161,47 +161,47 @@ void GameMultiDuplicate::makeTeamBasicPanel() {
 
 void GameMultiDuplicate::onGetDuplicateViewCallBack(BuffPacket& packet) {
     // A list sent again is the whole list.
-    duplicates_ = readList(packet, packet.ReadInt8(), DuplicateInfo::read);
+    DuplicateVtr_ = readList(packet, packet.ReadInt8(), DuplicateInfo::read);
     makeDuplicateTablePanel();
 }
 
 void GameMultiDuplicate::onGetDuplicateTeamViewCallBack(BuffPacket& packet) {
     cleanTeamTable();
     cleanMemberTable();
-    teams_ = readList(packet, packet.ReadInt8(), DuplicateTeamMapInfo::read);
+    MulTiDuplicateTeamVtr_ = readList(packet, packet.ReadInt8(), DuplicateTeamMapInfo::read);
     const int8_t phase = packet.ReadInt8();
     const bool memberFlag = packet.ReadInt8() != 0;
     const bool leaderFlag = packet.ReadInt8() != 0;
-    state_ = updateTeamState(state_, memberFlag, leaderFlag, phase);
+    DulplicateState_ = updateTeamState(DulplicateState_, memberFlag, leaderFlag, phase);
     makeTeamTablePanel();
     updateBtnState();
     GameGc::disappear();
 }
 
 void GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack(BuffPacket& packet) {
-    readMembers(packet, joinedMembers_);
+    readMembers(packet, JoinedMembers_);
 }
 
 void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
-    joinedMembers_.clear();
+    JoinedMembers_.clear();
     cleanMemberTable();
-    readMembers(packet, joinedMembers_);
+    readMembers(packet, JoinedMembers_);
     int32_t leader = 0;
-    for (const auto& [id, member] : joinedMembers_) {
-        if (member.isLeader) leader = id;
+    for (const auto& [id, member] : JoinedMembers_) {
+        if (member.IsLeader) leader = id;
     }
-    const bool inSelected = preTeamSelect_ >= 0 && preTeamSelect_ < std::ssize(teams_) &&
-                            isInTeam(teams_[static_cast<size_t>(preTeamSelect_)].members, ownId());
-    if (teamList_ && inSelected) makeTeamMemberTablePanel(joinedMembers_);
+    const bool inSelected = PreTeamSelect_ >= 0 && PreTeamSelect_ < std::ssize(MulTiDuplicateTeamVtr_) &&
+                            isInTeam(MulTiDuplicateTeamVtr_[static_cast<size_t>(PreTeamSelect_)].Members, ownId());
+    if (TeamTable_ && inSelected) makeTeamMemberTablePanel(JoinedMembers_);
 
-    for (int index = 0; index < std::ssize(teams_); ++index) {
-        DuplicateTeamMapInfo& team = teams_[static_cast<size_t>(index)];
-        if (!team.members.contains(leader)) continue;
-        team.members = joinedMembers_;
-        if (Node* row = teamList_ ? teamList_->cell(index) : nullptr) {
+    for (int index = 0; index < std::ssize(MulTiDuplicateTeamVtr_); ++index) {
+        DuplicateTeamMapInfo& team = MulTiDuplicateTeamVtr_[static_cast<size_t>(index)];
+        if (!team.Members.contains(leader)) continue;
+        team.Members = JoinedMembers_;
+        if (Node* row = TeamTable_ ? TeamTable_->cell(index) : nullptr) {
             if (auto* count = row->childAs<SkLabelExtHTML>(1)) {
                 count->setStringColor(color::white);
-                count->setString(text::fill(text::teamHeadCount, std::ssize(joinedMembers_)));
+                count->setString(text::fill(text::teamHeadCount, std::ssize(JoinedMembers_)));
             }
             if (auto* status = row->childAs<SkLabelExtHTML>(3)) {
                 status->setStringColor(color::white);
@@ -212,7 +212,7 @@ void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
     }
     const bool memberFlag = packet.ReadInt8() != 0;
     const bool leaderFlag = packet.ReadInt8() != 0;
-    state_ = updateTeamState(state_, memberFlag, leaderFlag, 1);
+    DulplicateState_ = updateTeamState(DulplicateState_, memberFlag, leaderFlag, 1);
     updateBtnState();
 }
 
@@ -220,37 +220,35 @@ void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
 
 void GameMultiDuplicate::makeDuplicateTablePanel() {
     Node& panel = *panels_[dungeonPanel];
-    discard(dungeonList_);
-    panel.removeTagged(2);
-    preDuplicateSelect_ = -1;
+    cleanDuplicateTable();
     const Size cell{panelSize.width - 8, (panelSize.height - 25) / rowsPerPage - 1};
-    dungeonList_ =
+    DuplicateTable_ =
         panel.add(make<PagedGrid>(PagedGridOptions{
                       .columns = 1,
                       .rows = rowsPerPage,
                       .cell = cell,
                       .gap = {0, 1},
                       .onTap = [this](int row) { onSelectDungeon(row); },
-                      .onPageChanged = [this](int page) { showPage(*panels_[dungeonPanel], *dungeonList_, page); }}),
+                      .onPageChanged = [this](int page) { showPage(*panels_[dungeonPanel], *DuplicateTable_, page); }}),
                   {.at = {2, 3}, .z = 1, .tag = 1});
     std::vector<Node*> rows;
-    for (const DuplicateInfo& dungeon : duplicates_) {
+    for (const DuplicateInfo& dungeon : DuplicateVtr_) {
         Node* row = makeRow(cell);
-        row->add(rowLabel(dungeon.name), {.at = cell.center(), .anchor = anchor::center, .z = 1});
+        row->add(rowLabel(dungeon.DuplicateName), {.at = cell.center(), .anchor = anchor::center, .z = 1});
         rows.push_back(row);
     }
-    dungeonList_->setCells(rows);
-    addIndicator(panel, *dungeonList_);
+    DuplicateTable_->setCells(rows);
+    addIndicator(panel, *DuplicateTable_);
 }
 
 Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int index) {
     const Size cell{panelSize.width - 10, (panelSize.height - 25) / rowsPerPage - 2};
     Node* row = makeRow(cell);
     row->setTag(index);
-    const bool joined = isInTeam(team.members, ownId());
-    const int32_t leader = getTeamLeaderPlayerId(team.members);
-    const std::string leaderName = leader ? team.members.at(leader).playerName : std::string();
-    placeLeftMiddle(row->add(rowLabel(text::fill(text::teamHeadCount, std::ssize(team.members))), {.z = 1, .tag = 1}),
+    const bool joined = isInTeam(team.Members, ownId());
+    const int32_t leader = getTeamLeaderPlayerId(team.Members);
+    const std::string leaderName = leader ? team.Members.at(leader).PlayerName : std::string();
+    placeLeftMiddle(row->add(rowLabel(text::fill(text::teamHeadCount, std::ssize(team.Members))), {.z = 1, .tag = 1}),
                     {16, cell.height - 12});
     auto* name = row->add(rowLabel(leaderName), {.z = 1, .tag = 2});
     placeLeftMiddle(name, {16, name->height() / 2 + 10});
@@ -264,99 +262,108 @@ Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int inde
 void GameMultiDuplicate::makeTeamTablePanel() {
     Node& panel = *panels_[teamPanel];
     const Size cell{panelSize.width - 10, (panelSize.height - 25) / rowsPerPage - 2};
-    teamList_ = panel.add(make<PagedGrid>(PagedGridOptions{
-                              .columns = 1,
-                              .rows = rowsPerPage,
-                              .cell = cell,
-                              .gap = {0, 2},
-                              .onTap = [this](int row) { onSelectTeam(row); },
-                              .onPageChanged = [this](int page) { showPage(*panels_[teamPanel], *teamList_, page); }}),
-                          {.at = {3, 3}, .z = 1, .tag = 1});
+    TeamTable_ =
+        panel.add(make<PagedGrid>(PagedGridOptions{
+                      .columns = 1,
+                      .rows = rowsPerPage,
+                      .cell = cell,
+                      .gap = {0, 2},
+                      .onTap = [this](int row) { onSelectTeam(row); },
+                      .onPageChanged = [this](int page) { showPage(*panels_[teamPanel], *TeamTable_, page); }}),
+                  {.at = {3, 3}, .z = 1, .tag = 1});
     std::vector<Node*> rows;
-    for (int index = 0; index < std::ssize(teams_); ++index) {
-        rows.push_back(makeTeamRow(teams_[static_cast<size_t>(index)], index));
+    for (int index = 0; index < std::ssize(MulTiDuplicateTeamVtr_); ++index) {
+        rows.push_back(makeTeamRow(MulTiDuplicateTeamVtr_[static_cast<size_t>(index)], index));
     }
-    teamList_->setCells(rows);
-    addIndicator(panel, *teamList_);
+    TeamTable_->setCells(rows);
+    addIndicator(panel, *TeamTable_);
 }
 
 void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
     Node& panel = *panels_[memberPanel];
     cleanMemberTable();
     const Size size{panelSize.width - 10, panelSize.height - 25};
-    memberList_ = panel.add(make<ScrollList>(ScrollListOptions{.size = size, .indicator = false}),
-                            {.at = {3, 3}, .z = 1, .tag = 1});
+    MemberTable_ = panel.add(make<ScrollList>(ScrollListOptions{.size = size, .indicator = false}),
+                             {.at = {3, 3}, .z = 1, .tag = 1});
     std::vector<const DuplicateTeamInfo*> order;
     for (const auto& [id, member] : members) {
-        if (member.isLeader) order.insert(order.begin(), &member);
+        if (member.IsLeader) order.insert(order.begin(), &member);
     }
     for (const auto& [id, member] : members) {
-        if (!member.isLeader) order.push_back(&member);
+        if (!member.IsLeader) order.push_back(&member);
     }
-    const bool mayRemove = state_ == TeamState::leading && isInTeam(members, ownId());
+    const bool mayRemove = DulplicateState_ == DulplicateTeamState::leading && isInTeam(members, ownId());
     std::vector<Node*> rows;
     for (const DuplicateTeamInfo* member : order) {
         const Size cell{size.width, 50};
         Node* row = makeRow(cell);
-        placeLeftMiddle(row->add(rowLabel(text::fill(text::teamMemberLevel, member->level)), {.z = 1, .tag = 0}),
+        placeLeftMiddle(row->add(rowLabel(text::fill(text::teamMemberLevel, member->Level)), {.z = 1, .tag = 0}),
                         {15, cell.height - 15});
-        auto* name = row->add(rowLabel(member->playerName), {.z = 1, .tag = 1});
+        auto* name = row->add(rowLabel(member->PlayerName), {.z = 1, .tag = 1});
         placeLeftMiddle(name, {15, name->height() / 2 + 8});
-        placeLeftMiddle(row->add(rowLabel(member->isLeader ? text::teamLeader : text::teamMember), {.z = 1, .tag = 2}),
+        placeLeftMiddle(row->add(rowLabel(member->IsLeader ? text::teamLeader : text::teamMember), {.z = 1, .tag = 2}),
                         {55, cell.height - 15});
         if (mayRemove) {
-            const bool own = member->isLeader;
-            const int32_t player = member->playerId;
+            const bool own = member->IsLeader;
+            const int32_t player = member->PlayerID;
             auto* button = getButton({.normal = npic(1145),
                                       .pressed = npic(1146),
                                       .caption = npic(own ? 1682 : 1703),
                                       .pressedCaption = npic(own ? 1683 : 1704),
-                                      .onClick = [this, own, player] {
-                                          if (state_ != TeamState::leading || !dungeonSelected()) return;
-                                          own ? GameApp::sendCommand(disband, 1, dungeonId())
-                                              : GameApp::sendCommand(removeMember, 0, player, 1, dungeonId());
-                                      }});
+                                      .onClick = [this, own, player] { onSelectMemberOperBtnCallBack(own, player); }});
             row->add(button, {.at = {110, cell.height / 2}, .z = 2, .tag = 3});
         }
         rows.push_back(row);
     }
-    memberList_->setRows(rows);
+    MemberTable_->setRows(rows);
+}
+
+void GameMultiDuplicate::cleanDuplicateTable() {
+    discard(DuplicateTable_);
+    panels_[dungeonPanel]->removeTagged(2);
+    PreDuplicateSelect_ = -1;
 }
 
 void GameMultiDuplicate::cleanTeamTable() {
-    discard(teamList_);
+    discard(TeamTable_);
     panels_[teamPanel]->removeTagged(2);
-    preTeamSelect_ = -1;
+    PreTeamSelect_ = -1;
 }
 
 void GameMultiDuplicate::cleanMemberTable() {
-    discard(memberList_);
+    discard(MemberTable_);
 }
 
 // Taps.
 
+void GameMultiDuplicate::onSelectMemberOperBtnCallBack(bool ownRow, int32_t player) {
+    if (DulplicateState_ != DulplicateTeamState::leading || !dungeonSelected()) return;
+    ownRow ? GameApp::sendCommand(disband, 1, dungeonId())
+           : GameApp::sendCommand(removeMember, 0, player, 1, dungeonId());
+}
+
 void GameMultiDuplicate::onSelectDungeon(int index) {
-    if (index < 0 || index >= std::ssize(duplicates_)) return;
-    if (index != preDuplicateSelect_) {
-        markSelected(dungeonList_->cell(preDuplicateSelect_), false);
-        markSelected(dungeonList_->cell(index), true);
+    if (index < 0 || index >= std::ssize(DuplicateVtr_)) return;
+    if (index != PreDuplicateSelect_) {
+        markSelected(DuplicateTable_->cell(PreDuplicateSelect_), false);
+        markSelected(DuplicateTable_->cell(index), true);
     }
-    preDuplicateSelect_ = index;
+    PreDuplicateSelect_ = index;
     GameGc::show(msg::teamDungeonView);
     GameApp::send_Duplicate_TeamView(dungeonId());
     detail_->setVisible(true);
 }
 
 void GameMultiDuplicate::onSelectTeam(int index) {
-    if (index < 0 || index >= std::ssize(teams_)) return;
+    if (index < 0 || index >= std::ssize(MulTiDuplicateTeamVtr_)) return;
     cleanMemberTable();
-    if (index != preTeamSelect_) {
-        markSelected(teamList_->cell(preTeamSelect_), false);
-        markSelected(teamList_->cell(index), true);
+    if (index != PreTeamSelect_) {
+        markSelected(TeamTable_->cell(PreTeamSelect_), false);
+        markSelected(TeamTable_->cell(index), true);
         showJoinButton();
     }
-    preTeamSelect_ = index;
-    makeTeamMemberTablePanel(teams_[static_cast<size_t>(index)].members);
+    PreTeamSelect_ = index;
+    makeTeamMemberTablePanel(MulTiDuplicateTeamVtr_[static_cast<size_t>(index)].Members);
 }
 
 void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
@@ -369,16 +376,16 @@ void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
 }
 
 bool GameMultiDuplicate::dungeonSelected() const {
-    return preDuplicateSelect_ >= 0 && preDuplicateSelect_ < std::ssize(duplicates_);
+    return PreDuplicateSelect_ >= 0 && PreDuplicateSelect_ < std::ssize(DuplicateVtr_);
 }
 
 int32_t GameMultiDuplicate::dungeonId() const {
-    return dungeonSelected() ? duplicates_[static_cast<size_t>(preDuplicateSelect_)].id : 0;
+    return dungeonSelected() ? DuplicateVtr_[static_cast<size_t>(PreDuplicateSelect_)].DuplicateID : 0;
 }
 
 int32_t GameMultiDuplicate::ownTeamSize() const {
-    for (const DuplicateTeamMapInfo& team : teams_) {
-        if (isInTeam(team.members, ownId())) return static_cast<int32_t>(team.members.size());
+    for (const DuplicateTeamMapInfo& team : MulTiDuplicateTeamVtr_) {
+        if (isInTeam(team.Members, ownId())) return static_cast<int32_t>(team.Members.size());
     }
     return 0;
 }
@@ -396,13 +403,13 @@ std::vector<SkButton*> GameMultiDuplicate::stripButtons() const {
 
 void GameMultiDuplicate::updateBtnState() {
     std::vector<Button> ids;
-    switch (state_) {
-        case TeamState::none: break;
-        case TeamState::free: ids = {create, joinOffered_ ? join : autoJoin}; break;
-        case TeamState::leading: ids = {ownTeamSize() < 2 ? enterAlone : enterTogether, quit, invite}; break;
-        case TeamState::leadingToSignUp: ids = {signUp}; break;
-        case TeamState::member:
-        case TeamState::memberToSignUp: ids = {leave}; break;
+    switch (DulplicateState_) {
+        case DulplicateTeamState::none: break;
+        case DulplicateTeamState::free: ids = {create, joinOffered_ ? join : autoJoin}; break;
+        case DulplicateTeamState::leading: ids = {ownTeamSize() < 2 ? enterAlone : enterTogether, quit, invite}; break;
+        case DulplicateTeamState::leadingToSignUp: ids = {signUp}; break;
+        case DulplicateTeamState::member:
+        case DulplicateTeamState::memberToSignUp: ids = {leave}; break;
     }
     joinOffered_ = false;
     strip_->removeChildren();
@@ -427,7 +434,7 @@ void GameMultiDuplicate::updateBtnState() {
 }
 
 void GameMultiDuplicate::showJoinButton() {
-    if (state_ != TeamState::free || !strip_->child(autoJoin)) return;
+    if (DulplicateState_ != DulplicateTeamState::free || !strip_->child(autoJoin)) return;
     joinOffered_ = true;
     updateBtnState();
 }
@@ -442,10 +449,11 @@ void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
             GameApp::send_Duplicate_TeamSignUp(dungeonId());
             break;
         case join: {
-            if (!dungeon || preTeamSelect_ < 0 || preTeamSelect_ >= std::ssize(teams_)) break;
+            if (!dungeon || PreTeamSelect_ < 0 || PreTeamSelect_ >= std::ssize(MulTiDuplicateTeamVtr_)) break;
             GameGc::show(msg::teamJoin);
-            GameApp::sendCommand(msg::teamJoin,
-                                 getTeamLeaderPlayerId(teams_[static_cast<size_t>(preTeamSelect_)].members));
+            GameApp::sendCommand(
+                msg::teamJoin,
+                getTeamLeaderPlayerId(MulTiDuplicateTeamVtr_[static_cast<size_t>(PreTeamSelect_)].Members));
             break;
         }
         case autoJoin:

@@ -35,16 +35,16 @@ public:
 
     void gameInit() override;
 
-    TeamState state() const { return state_; }
-    const std::vector<DuplicateInfo>& dungeons() const { return duplicates_; }
-    const std::vector<DuplicateTeamMapInfo>& teams() const { return teams_; }
-    const TeamMembers& joinedMembers() const { return joinedMembers_; }
-    int selectedDungeon() const { return preDuplicateSelect_; }
-    int selectedTeam() const { return preTeamSelect_; }
+    DulplicateTeamState DulplicateState() const { return DulplicateState_; }
+    const std::vector<DuplicateInfo>& DuplicateVtr() const { return DuplicateVtr_; }
+    const std::vector<DuplicateTeamMapInfo>& MulTiDuplicateTeamVtr() const { return MulTiDuplicateTeamVtr_; }
+    const TeamMembers& JoinedMembers() const { return JoinedMembers_; }
+    int PreDuplicateSelect() const { return PreDuplicateSelect_; }
+    int PreTeamSelect() const { return PreTeamSelect_; }
     /// Null while the list is not drawn.
-    PagedGrid* dungeonList() const { return dungeonList_; }
-    PagedGrid* teamList() const { return teamList_; }
-    ScrollList* memberList() const { return memberList_; }
+    PagedGrid* DuplicateTable() const { return DuplicateTable_; }
+    PagedGrid* TeamTable() const { return TeamTable_; }
+    ScrollList* MemberTable() const { return MemberTable_; }
     /// The strip's buttons, left to right.
     std::vector<SkButton*> stripButtons() const;
     SkButton* detailButton() const { return detail_; }
@@ -54,6 +54,10 @@ private:
     void onGetDuplicateTeamViewCallBack(BuffPacket& packet);
     void onGetDuplicateTeamSignUpCallBack(BuffPacket& packet);
     void onGetDuplicateTeamJoinCallBack(BuffPacket& packet);
+    // These replies carry nothing: their coming ends the wait.
+    void onGetDuplicateTeamQuitCallBack(BuffPacket&) {}
+    void onGetDuplicateTeamEnterCallBack(BuffPacket&) {}
+    void onGetDuplicateTeamAutoJoinCallBack(BuffPacket&) {}
 
     void makeTeamBasicPanel();
     void makeDuplicateTablePanel();
@@ -63,9 +67,12 @@ private:
     void updateBtnState();
     void showJoinButton();
     void onSelectBtnItemCallBack(Button button);
+    /// A leader's button on a member row: disbands on his own row, else removes that member.
+    void onSelectMemberOperBtnCallBack(bool ownRow, int32_t player);
     void onSelectDungeon(int index);
     void onSelectTeam(int index);
     void onGetDuplicateDetailInfoCallBack();
+    void cleanDuplicateTable();
     void cleanTeamTable();
     void cleanMemberTable();
 
@@ -78,16 +85,16 @@ private:
     Node* panels_[3] = {};
     Node* strip_ = nullptr;
     SkButton* detail_ = nullptr;
-    PagedGrid* dungeonList_ = nullptr;
-    PagedGrid* teamList_ = nullptr;
-    ScrollList* memberList_ = nullptr;
+    PagedGrid* DuplicateTable_ = nullptr;
+    PagedGrid* TeamTable_ = nullptr;
+    ScrollList* MemberTable_ = nullptr;
 
-    std::vector<DuplicateInfo> duplicates_;
-    std::vector<DuplicateTeamMapInfo> teams_;
-    TeamMembers joinedMembers_;
-    int preDuplicateSelect_ = -1;
-    int preTeamSelect_ = -1;
-    TeamState state_ = TeamState::free;
+    std::vector<DuplicateInfo> DuplicateVtr_;
+    std::vector<DuplicateTeamMapInfo> MulTiDuplicateTeamVtr_;
+    TeamMembers JoinedMembers_;
+    int PreDuplicateSelect_ = -1;
+    int PreTeamSelect_ = -1;
+    DulplicateTeamState DulplicateState_ = DulplicateTeamState::free;
     bool joinOffered_ = false;  ///< A team row was tapped, so auto-join has turned into join.
 };
 

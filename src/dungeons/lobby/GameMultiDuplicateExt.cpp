@@ -21,10 +21,10 @@ constexpr int columns = 4;
 
 MultiDuplicateExtInfo MultiDuplicateExtInfo::read(BuffPacket& packet) {
     MultiDuplicateExtInfo info;
-    info.id = packet.ReadInt32();
-    info.title = packet.ReadString();
-    info.text = packet.ReadString();
-    info.rewards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
+    info.DetailID = packet.ReadInt32();
+    info.DetailTitle = packet.ReadString();
+    info.DetailText = packet.ReadString();
+    info.Rewards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
     return info;
 }
 
@@ -56,7 +56,7 @@ void GameMultiDuplicateExt::makeMultiDuplicateExtInfoPanel() {
     if (Sprite* heading = content_->add(getSprite(npic(1685)), {.tag = 0})) {
         heading->setPosition({heading->width() / 2 + 10, height - heading->height() / 2});
         auto* title = content_->add(
-            make<SkLabelExtHTML>(info_->title, RichTextStyle{.size = 10, .wrap = {width - 60, 0}}), {.tag = 1});
+            make<SkLabelExtHTML>(info_->DetailTitle, RichTextStyle{.size = 10, .wrap = {width - 60, 0}}), {.tag = 1});
         title->setPosition({20 + heading->width() + 2, heading->position().y - title->height() / 2});
         cursor -= heading->height();
     }
@@ -65,7 +65,7 @@ void GameMultiDuplicateExt::makeMultiDuplicateExtInfoPanel() {
         cursor -= heading->height() + 2;
     }
     auto* text =
-        content_->add(make<SkLabelExtHTML>(info_->text, RichTextStyle{.size = 10, .wrap = {200, 0}}), {.tag = 3});
+        content_->add(make<SkLabelExtHTML>(info_->DetailText, RichTextStyle{.size = 10, .wrap = {200, 0}}), {.tag = 3});
     text->setPosition({15, cursor - 2 - text->height()});
     cursor = height / 2 + 20;
     content_->add(makeDivider(width - 20), {.at = {width / 2, cursor}, .tag = 4});
@@ -75,20 +75,24 @@ void GameMultiDuplicateExt::makeMultiDuplicateExtInfoPanel() {
     }
     content_->add(makePanel(Panel::inner, {width - 8, 118}), {.at = {width / 2, cursor - 61}, .tag = 6});
     content_->add(makePanel(Panel::content, {width - 12, 114}), {.at = {width / 2, cursor - 61}, .z = 1, .tag = 7});
+    makeDuplicateExtGoodsTable(cursor);
+}
 
+void GameMultiDuplicateExt::makeDuplicateExtGoodsTable(float cursor) {
+    const float width = content_->width();
     const float listWidth = width - 16, gap = (listWidth - columns * GoodsCell::side) / (columns + 1);
     rewards_ = content_->add(
         make<GameTableView>(TableOptions{.frame = {{}, {listWidth, listHeight}},
                                          .priority = priority::dialog,
                                          .notifyForIndex =
                                              [this](int, int cell) {
-                                                 if (!info_ || cell < 0 || cell >= std::ssize(info_->rewards)) return;
-                                                 askItemDetails(info_->rewards[static_cast<size_t>(cell)]);
+                                                 if (!info_ || cell < 0 || cell >= std::ssize(info_->Rewards)) return;
+                                                 askItemDetails(info_->Rewards[static_cast<size_t>(cell)]);
                                              }}),
         {.at = {8, cursor - 116}, .z = 2, .tag = 8});
     for (int index = 0; index < rewardCells; ++index) {
         const CommonGoodsInfo* goods =
-            index < std::ssize(info_->rewards) ? &info_->rewards[static_cast<size_t>(index)] : nullptr;
+            index < std::ssize(info_->Rewards) ? &info_->Rewards[static_cast<size_t>(index)] : nullptr;
         const Point corner{gap + (index % columns) * (GoodsCell::side + gap),
                            listHeight - (index / columns + 1) * GoodsCell::side};
         rewards_->add(make<GoodsCell>(goods ? GoodsLook::ofIcon(*goods) : GoodsLook{}), {.at = corner, .tag = index});

@@ -14,10 +14,10 @@ class WindowFrame;
 
 /// One team dungeon told at length.
 struct MultiDuplicateExtInfo {
-    int32_t id = 0;
-    std::string title;  ///< Mark-up.
-    std::string text;   ///< Mark-up.
-    std::vector<CommonGoodsInfo> rewards;
+    int32_t DetailID = 0;
+    std::string DetailTitle;  ///< Mark-up.
+    std::string DetailText;   ///< Mark-up.
+    std::vector<CommonGoodsInfo> Rewards;
 
     static MultiDuplicateExtInfo read(BuffPacket& packet);
 };
@@ -39,6 +39,8 @@ public:
 private:
     void onGetMultiDetailInfo(BuffPacket& packet);
     void makeMultiDuplicateExtInfoPanel();
+    /// The two rows of four reward cells, under the reward heading that ends at `cursor`.
+    void makeDuplicateExtGoodsTable(float cursor);
 
     WindowFrame* frame_ = nullptr;
     Node* content_ = nullptr;

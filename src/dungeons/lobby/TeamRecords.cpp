@@ -6,55 +6,55 @@ namespace nimbo {
 
 DuplicateInfo DuplicateInfo::read(BuffPacket& packet) {
     DuplicateInfo dungeon;
-    dungeon.id = packet.ReadInt32();
-    dungeon.name = packet.ReadString();
-    dungeon.flag = packet.ReadInt8();
+    dungeon.DuplicateID = packet.ReadInt32();
+    dungeon.DuplicateName = packet.ReadString();
+    dungeon.DuplicateFlag = packet.ReadInt8();
     return dungeon;
 }
 
 DuplicateTeamInfo DuplicateTeamInfo::read(BuffPacket& packet) {
     DuplicateTeamInfo member;
-    member.playerId = packet.ReadInt32();
-    member.playerName = packet.ReadString();
+    member.PlayerID = packet.ReadInt32();
+    member.PlayerName = packet.ReadString();
     packet.ReadInt8();
     packet.ReadInt8();
-    member.level = packet.ReadUInt8();
+    member.Level = packet.ReadUInt8();
     packet.ReadInt8();
-    member.isLeader = packet.ReadInt8() != 0;
+    member.IsLeader = packet.ReadInt8() != 0;
     return member;
 }
 
 void readMembers(BuffPacket& packet, TeamMembers& into) {
     for (DuplicateTeamInfo& member : readList(packet, packet.ReadInt8(), DuplicateTeamInfo::read)) {
-        into.try_emplace(member.playerId, std::move(member));
+        into.try_emplace(member.PlayerID, std::move(member));
     }
 }
 
 DuplicateTeamMapInfo DuplicateTeamMapInfo::read(BuffPacket& packet) {
     DuplicateTeamMapInfo team;
-    readMembers(packet, team.members);
-    team.flag = packet.ReadInt8();
+    readMembers(packet, team.Members);
+    team.TeamFlag = packet.ReadInt8();
     return team;
 }
 
-TeamState updateTeamState(TeamState now, bool memberFlag, bool leaderFlag, int phase) {
-    if (phase == 2) return TeamState::none;
+DulplicateTeamState updateTeamState(DulplicateTeamState now, bool memberFlag, bool leaderFlag, int phase) {
+    if (phase == 2) return DulplicateTeamState::none;
     if (leaderFlag) {
-        if (phase == 1) return TeamState::leading;
-        if (phase == 0) return TeamState::leadingToSignUp;
+        if (phase == 1) return DulplicateTeamState::leading;
+        if (phase == 0) return DulplicateTeamState::leadingToSignUp;
         return now;
     }
     if (memberFlag) {
-        if (phase == 1) return TeamState::member;
-        if (phase == 0) return TeamState::memberToSignUp;
+        if (phase == 1) return DulplicateTeamState::member;
+        if (phase == 0) return DulplicateTeamState::memberToSignUp;
         return now;
     }
-    return TeamState::free;
+    return DulplicateTeamState::free;
 }
 
 int32_t getTeamLeaderPlayerId(const TeamMembers& members) {
     for (const auto& [id, member] : members) {
-        if (member.isLeader) return id;
+        if (member.IsLeader) return id;
     }
     return 0;
 }

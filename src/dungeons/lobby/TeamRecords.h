@@ -11,19 +11,19 @@ class BuffPacket;
 
 /// A team dungeon on offer.
 struct DuplicateInfo {
-    int32_t id = 0;
-    std::string name;  ///< Mark-up.
-    int8_t flag = 0;
+    int32_t DuplicateID = 0;
+    std::string DuplicateName;  ///< Mark-up.
+    int8_t DuplicateFlag = 0;
 
     static DuplicateInfo read(BuffPacket& packet);
 };
 
 /// A member of a team.
 struct DuplicateTeamInfo {
-    int32_t playerId = 0;
-    std::string playerName;  ///< Mark-up.
-    uint8_t level = 0;
-    bool isLeader = false;
+    int32_t PlayerID = 0;
+    std::string PlayerName;  ///< Mark-up.
+    uint8_t Level = 0;
+    bool IsLeader = false;
 
     static DuplicateTeamInfo read(BuffPacket& packet);
 };
@@ -33,8 +33,8 @@ using TeamMembers = std::map<int32_t, DuplicateTeamInfo>;
 
 /// A signed-up team.
 struct DuplicateTeamMapInfo {
-    TeamMembers members;
-    int8_t flag = 0;
+    TeamMembers Members;
+    int8_t TeamFlag = 0;
 
     static DuplicateTeamMapInfo read(BuffPacket& packet);
 };
@@ -43,11 +43,11 @@ struct DuplicateTeamMapInfo {
 void readMembers(BuffPacket& packet, TeamMembers& into);
 
 /// What the player may do in the lobby, which decides the buttons.
-enum class TeamState { none = 0, free = 1, leading = 2, leadingToSignUp = 3, member = 4, memberToSignUp = 5 };
+enum class DulplicateTeamState { none = 0, free = 1, leading = 2, leadingToSignUp = 3, member = 4, memberToSignUp = 5 };
 
 /// The state after a team view or a join: phase 2 shows nothing; otherwise the leader's flag, then the member's, by
 /// phase 1 or 0. A flag with another phase keeps the state.
-TeamState updateTeamState(TeamState now, bool memberFlag, bool leaderFlag, int phase);
+DulplicateTeamState updateTeamState(DulplicateTeamState now, bool memberFlag, bool leaderFlag, int phase);
 
 /// The first leader in id order, or 0.
 int32_t getTeamLeaderPlayerId(const TeamMembers& members);
