@@ -26,10 +26,11 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     ASSERT_NE(chat, nullptr);
 
     tap(chat->bar().child(3));
-    ASSERT_TRUE(waitInRealTime([] { return findNode<GameChatExt>() && !findNode<GameChatExt>()->items().empty(); }));
+    ASSERT_TRUE(waitInRealTime(
+        [] { return findNode<GameChatExt>() && !findNode<GameChatExt>()->additiveAsItemVtr().empty(); }));
     wait(0.5f);
     screenshot("chat-journey-insert");
-    const int icon = findNode<GameChatExt>()->items().front().icon;
+    const int icon = findNode<GameChatExt>()->additiveAsItemVtr().front().icon;
     tap(findNode<GameChatExt>()->table()->child(0));
     tap(chat->bar().child(1));
     screenshot("chat-journey-faces");
@@ -61,7 +62,7 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     tap(findNode<GameOtherRolePortrait>()->button(GameOtherRolePortrait::whisper));
     auto* whisper = findNode<GamePrivateChat>();
     ASSERT_NE(whisper, nullptr);
-    EXPECT_EQ(whisper->targetId(), 9001);
+    EXPECT_EQ(whisper->targetID(), 9001);
     whisper->editBox().setTextFieldString("一起下副本吗");
     tap(whisper->controls().child(4));
     ASSERT_TRUE(appears("收到，一会儿组队下副本吧！"));

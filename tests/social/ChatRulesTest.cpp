@@ -48,7 +48,7 @@ TEST_F(ChatComposerTest, APendingLinkReplacesItsLabelOnceAndIsUsedUp) {
     const std::string link = "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>";
     // Every occurrence of the name goes, and the markers stay round the link.
     EXPECT_EQ(composer.onAnalysisContent("剑看[-剑-]"), link + "看[-" + link + "-]");
-    EXPECT_THAT(composer.pending(), IsEmpty());
+    EXPECT_THAT(composer.analysisChatStrVtr(), IsEmpty());
     EXPECT_EQ(composer.onAnalysisContent("看[-剑-]"), "看[-剑-]") << "typed by hand, it goes as typed";
 }
 

@@ -131,8 +131,8 @@ TEST_F(ChatWindowTest, AnEmptyOrCutShortInsertListGivesAnEmptyTable) {
     // One whole item, then one cut short.
     Fields cut = insertList(twoItems, {});
     push(1604, Fields().raw(cut.bytes().substr(0, cut.bytes().size() - 8)));
-    EXPECT_EQ(panel()->items().size(), 1u);
-    EXPECT_THAT(panel()->pets(), IsEmpty());
+    EXPECT_EQ(panel()->additiveAsItemVtr().size(), 1u);
+    EXPECT_THAT(panel()->additiveAsPetVtr(), IsEmpty());
 }
 
 TEST_F(ChatWindowTest, TheListKeepsTheNewestAtTheBottomAndFollowsTheTabOnShow) {

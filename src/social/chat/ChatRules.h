@@ -68,7 +68,7 @@ public:
     /// The edit box's text as it is sent: faces and the pending link become mark-up, and the link is used up.
     std::string onAnalysisContent(std::string text);
 
-    const std::vector<AnalysisChatStr>& pending() const { return analysisChatStrVtr_; }
+    const std::vector<AnalysisChatStr>& analysisChatStrVtr() const { return analysisChatStrVtr_; }
 
 private:
     std::vector<AnalysisChatStr> analysisChatStrVtr_;

@@ -89,8 +89,9 @@ GameTableView* makeCellTable(const std::vector<Node*>& cells, int priority) {
 
 }  // namespace
 
-GameChatExt::GameChatExt(ChatInput& parent, int touchPriority) : parent_(parent), priority_(touchPriority) {
-    makeModal(priority_);
+GameChatExt::GameChatExt(ChatInput& parent, int touchPriority)
+    : parent_(parent), kSkMenuHandlerPriorityAsButton_(touchPriority) {
+    makeModal(kSkMenuHandlerPriorityAsButton_);
     onReply(insertList, &GameChatExt::onGetInsertCallBack);
 }
 
@@ -112,7 +113,7 @@ void GameChatExt::makeChannelSelForm(const Node& button) {
     }
     const Size row = sizeOf(rows.front());
     table_ = content_->add(make<GameTableView>(TableOptions{.frame = {{}, {row.width, row.height * std::ssize(rows)}},
-                                                            .priority = priority_,
+                                                            .priority = kSkMenuHandlerPriorityAsButton_,
                                                             .notifyForIndex = [this](int, int channel) {
                                                                 parent_.setChatChannel(channel);
                                                                 close();
@@ -135,11 +136,13 @@ void GameChatExt::makeFaceForm() {
                              faceGrid.height / std::max(background->height(), 1.f));
         content_->add(background, {.at = middle, .anchor = anchor::center});
     }
-    table_ = content_->add(make<GameTableView>(TableOptions{
-        .frame = {{}, faceGrid}, .priority = priority_, .swallows = true, .notifyForIndex = [this](int, int face) {
-            parent_.onSetFace(chat::faceCode(face));
-            close();
-        }}));
+    table_ = content_->add(make<GameTableView>(TableOptions{.frame = {{}, faceGrid},
+                                                            .priority = kSkMenuHandlerPriorityAsButton_,
+                                                            .swallows = true,
+                                                            .notifyForIndex = [this](int, int face) {
+                                                                parent_.onSetFace(chat::faceCode(face));
+                                                                close();
+                                                            }}));
     table_->notifyUnForIndex = [this] { close(); };
     table_->setPosition(middle - faceGrid.center());
     for (int face = 0; face < chat::faceCount; ++face) {
@@ -160,7 +163,7 @@ void GameChatExt::makeInsertForm() {
     tabs_ = panel_->add(
         make<SkScrollMenu>(ScrollMenuOptions{.layout = MenuLayout::column,
                                              .frame = {{}, {tabColumnWidth, 80}},
-                                             .priority = priority_,
+                                             .priority = kSkMenuHandlerPriorityAsButton_,
                                              .onSelect = [this](int tab) { onSelectSignAsInsertCallback(tab); }}),
         {.z = 1, .tag = tabsTag});
     std::vector<SkScrollButton*> buttons;
@@ -174,7 +177,7 @@ void GameChatExt::makeInsertForm() {
     tabs_->setMenuItemSelected(itemTab);
     tabs_->setPosition({0, panelSize.height - 10 - tabs_->height()});
 
-    panel_->add(makeCloseButton([this] { close(); }, priority_),
+    panel_->add(makeCloseButton([this] { close(); }, kSkMenuHandlerPriorityAsButton_),
                 {.at = {panelSize.width, panelSize.height}, .z = 3, .tag = closeTag});
     makeInsertTable();
     makeSynopsisForm(-1);
@@ -209,10 +212,10 @@ void GameChatExt::makeInsertTable() {
     }
     if (!cells.empty()) static_cast<GoodsCell*>(cells.front())->setSelected(true);
 
-    table_ = makeCellTable(cells, priority_);
+    table_ = makeCellTable(cells, kSkMenuHandlerPriorityAsButton_);
     table_->notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); };
     auto* view = make<ScrollView>(insertView, ScrollDirection::vertical, table_);
-    view->setTouchPriority(priority_ - 1);
+    view->setTouchPriority(kSkMenuHandlerPriorityAsButton_ - 1);
     view->setBounces(table_->height() > insertView.height);
     panel_->add(view, {.at = tableCorner, .z = 2, .tag = tableTag});
     view->scrollToTop();

@@ -39,9 +39,9 @@ public:
     void makeInsertForm();
 
     Form form() const { return form_; }
-    int insertTab() const { return insertForGui_; }
-    const std::vector<chat::AdditiveAsItem>& items() const { return additiveAsItemVtr_; }
-    const std::vector<chat::AdditiveAsPet>& pets() const { return additiveAsPetVtr_; }
+    int insertForGui() const { return insertForGui_; }
+    const std::vector<chat::AdditiveAsItem>& additiveAsItemVtr() const { return additiveAsItemVtr_; }
+    const std::vector<chat::AdditiveAsPet>& additiveAsPetVtr() const { return additiveAsPetVtr_; }
     /// Of the form that is shown.
     GameTableView* table() const { return table_; }
     /// The description of the selected item, or null.
@@ -57,7 +57,7 @@ private:
     void clearContent();
 
     ChatInput& parent_;
-    int priority_;
+    int kSkMenuHandlerPriorityAsButton_;
     Form form_ = Form::channel;
     Node* content_ = nullptr;
     Node* panel_ = nullptr;

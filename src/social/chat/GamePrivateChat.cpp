@@ -46,18 +46,20 @@ GamePrivateChat* openPrivateChat(Node& opener, int32_t partnerId, std::string_vi
     return window;
 }
 
-GamePrivateChat::GamePrivateChat(int32_t targetId, std::string nickName, int touchPriority)
-    : targetId_(targetId), nickName_(std::move(nickName)), priority_(touchPriority) {
-    makeModal(priority_);
+GamePrivateChat::GamePrivateChat(int32_t targetID, std::string nickName, int touchPriority)
+    : targetID_(targetID), nickName_(std::move(nickName)), kSkMenuHandlerPriorityAsButton_(touchPriority) {
+    makeModal(kSkMenuHandlerPriorityAsButton_);
     listen(worldEvents().privateChatChanged, [this](int32_t partner) {
-        if (partner == targetId_) onGetChatInfo(privateLinesWith(partner));
+        if (partner == targetID_) onGetChatInfo(privateLinesWith(partner));
     });
 }
 
 void GamePrivateChat::gameInit() {
     const Size screen = windowSize();
-    frame_ = add(make<WindowFrame>(FrameOptions{
-                     .size = panelSize, .inner = {340, 272}, .priority = priority_, .onClose = [this] { close(); }}),
+    frame_ = add(make<WindowFrame>(FrameOptions{.size = panelSize,
+                                                .inner = {340, 272},
+                                                .priority = kSkMenuHandlerPriorityAsButton_,
+                                                .onClose = [this] { close(); }}),
                  {.at = screen.center()});
     controls_ = frame_->add(make<Node>(), {.z = 2, .tag = 1});
     controls_->setSize(panelSize);
@@ -66,8 +68,9 @@ void GamePrivateChat::gameInit() {
                    {.at = {panelSize.width / 2, panelSize.height - 24}, .anchor = anchor::center, .tag = titleTag});
     const Point listCorner{(panelSize.width - listSize.width) / 2, panelSize.height - 40 - listSize.height};
     controls_->add(makePanel(Panel::content, listSize), {.at = listCorner + listSize.center(), .z = -1});
-    list_ = controls_->add(make<ScrollList>(ScrollListOptions{.size = listSize, .priority = priority_}),
-                           {.at = listCorner, .tag = listTag});
+    list_ = controls_->add(
+        make<ScrollList>(ScrollListOptions{.size = listSize, .priority = kSkMenuHandlerPriorityAsButton_}),
+        {.at = listCorner, .tag = listTag});
 
     const Point inputCorner{margin, margin};
     controls_->add(makePanel(Panel::content, inputSize), {.at = inputCorner + inputSize.center(), .z = -1});
@@ -75,38 +78,38 @@ void GamePrivateChat::gameInit() {
                                                                     .placeholder = std::string(text::enterContent),
                                                                     .fontSize = 12,
                                                                     .align = Align::left,
-                                                                    .priority = priority_ - 1,
+                                                                    .priority = kSkMenuHandlerPriorityAsButton_ - 1,
                                                                     .textNumLimited = chat::longestLine * 3}),
                               {.at = {inputCorner.x, inputCorner.y + inputSize.height - 28}, .tag = editTag});
 
     const float buttonsX = inputCorner.x + inputSize.width + (panelSize.width - inputSize.width - margin) / 2;
     controls_->add(getButton({.normal = "chat/cf02",
                               .pressed = "chat/cfh02",
-                              .priority = priority_,
+                              .priority = kSkMenuHandlerPriorityAsButton_,
                               .onClick = [this] { openPanel(GameChatExt::Form::face); }}),
                    {.at = {buttonsX, margin + 88}, .tag = faceTag});
     controls_->add(getButton({.normal = npic(1151),
                               .pressed = npic(1152),
                               .caption = "chat/cf03",
                               .pressedCaption = "chat/cfh03",
-                              .priority = priority_,
+                              .priority = kSkMenuHandlerPriorityAsButton_,
                               .onClick = [this] { openPanel(GameChatExt::Form::insert); }}),
                    {.at = {buttonsX, margin + 52}, .tag = insertTag});
     controls_->add(getButton({.normal = npic(1151),
                               .pressed = npic(1152),
                               .caption = "chat/cf01",
                               .pressedCaption = "chat/cfh01",
-                              .priority = priority_,
+                              .priority = kSkMenuHandlerPriorityAsButton_,
                               .onClick = [this] { onSendCallback(); }}),
                    {.at = {buttonsX, margin + 16}, .tag = sendTag});
-    onGetChatInfo(privateLinesWith(targetId_));
+    onGetChatInfo(privateLinesWith(targetID_));
 }
 
 Node* GamePrivateChat::makeRow(const ChatInfo& line) {
     return make<SkLabelExtHTML>(line.name + line.content, RichTextStyle{.size = rowTextSize,
                                                                         .color = chat::rowColour(line.channel),
                                                                         .wrap = {listSize.width, 0},
-                                                                        .priority = priority_ - 1,
+                                                                        .priority = kSkMenuHandlerPriorityAsButton_ - 1,
                                                                         .delegate = this});
 }
 
@@ -121,7 +124,7 @@ void GamePrivateChat::onGetChatInfo(const std::vector<ChatInfo>& lines) {
 
 void GamePrivateChat::openPanel(GameChatExt::Form form) {
     removeTagged(openerTag);
-    auto* panel = add(make<GameChatExt>(*this, priority_ - 1), {.z = openerZ, .tag = openerTag});
+    auto* panel = add(make<GameChatExt>(*this, kSkMenuHandlerPriorityAsButton_ - 1), {.z = openerZ, .tag = openerTag});
     if (form == GameChatExt::Form::face) return panel->makeFaceForm();
     panel->makeInsertForm();
     GameGc::show(insertList);
@@ -140,7 +143,7 @@ void GamePrivateChat::onSetContent(const std::string& link) {
 void GamePrivateChat::onSendCallback() {
     const std::string typed = editBox_->getTextFieldString();
     if (typed.empty()) return GamePopUp::notice(text::enterContent);
-    GameApp::send_Chat(chat::personal, targetId_, composer_.onAnalysisContent(typed));
+    GameApp::send_Chat(chat::personal, targetID_, composer_.onAnalysisContent(typed));
     editBox_->setTextFieldString("");
     editBox_->setPlaceHolder(text::enterContent);
 }

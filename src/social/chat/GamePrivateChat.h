@@ -21,7 +21,7 @@ class WindowFrame;
 class GamePrivateChat : public Window, public ChatInput, public SkLabelExtHTMLDelegate {
 public:
     /// Openers pass their own priority less one.
-    GamePrivateChat(int32_t targetId, std::string nickName, int touchPriority);
+    GamePrivateChat(int32_t targetID, std::string nickName, int touchPriority);
 
     void gameInit() override;
     /// The lines exchanged with the partner have grown.
@@ -31,7 +31,7 @@ public:
     void onSetContent(const std::string& link) override;
     void onSendCallback();
 
-    int32_t targetId() const { return targetId_; }
+    int32_t targetID() const { return targetID_; }
     const std::string& nickName() const { return nickName_; }
     ScrollList& list() const { return *list_; }
     SkTextFieldExt& editBox() const { return *editBox_; }
@@ -43,9 +43,9 @@ private:
     void openPanel(GameChatExt::Form form);
     Node* makeRow(const ChatInfo& line);
 
-    int32_t targetId_;
+    int32_t targetID_;
     std::string nickName_;
-    int priority_;
+    int kSkMenuHandlerPriorityAsButton_;
     WindowFrame* frame_ = nullptr;
     Node* controls_ = nullptr;
     ScrollList* list_ = nullptr;
