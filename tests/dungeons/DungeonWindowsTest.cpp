@@ -75,7 +75,7 @@ TEST_F(DungeonWindowsTest, ARunAloneShowsItsClearsAndFillsTheRestWithThePlacehol
     // A second account replaces the first.
     push(msg::dungeonStatistics, singleResult(61, {"云游", "铁山"}));
     auto* window = findNode<GameDuplicateScore>();
-    EXPECT_EQ(window->summary(GameDuplicateScore::single)->heroes.size(), 2u);
+    EXPECT_EQ(window->singleSummary()->heroes.size(), 2u);
     EXPECT_EQ(window->leftRows().size(), 3u);
     EXPECT_FALSE(showsText("02:05"));
 }

@@ -125,9 +125,10 @@ std::vector<Node*> GameDuplicateScore::leftRows() const {
 void GameDuplicateScore::onGetDuplicateStatisticsCallBack(BuffPacket& packet) {
     curType_ = packet.ReadInt8();
     // A second account of the run replaces the first.
-    summaries_[single].reset();
-    summaries_[team].reset();
-    if (curType_ == single || curType_ == team) summaries_[curType_] = readSummary(packet, curType_);
+    singleSummary_.reset();
+    teamSummary_.reset();
+    if (curType_ == single) singleSummary_ = readSummary(packet, curType_);
+    if (curType_ == team) teamSummary_ = readSummary(packet, curType_);
     makeDuplicateScoreBasicPanel();
     if (curType_ == single) makeSingleDuplicateLeftPanel();
     if (curType_ == team) makeMultiDuplicateLeftPanel();
@@ -146,8 +147,8 @@ void GameDuplicateScore::makeDuplicateScoreBasicPanel() {
 }
 
 void GameDuplicateScore::makeRightUpPanel() {
-    const bool known = (curType_ == single || curType_ == team) && summaries_[curType_];
-    const DuplicateScoreSummary summary = known ? *summaries_[curType_] : DuplicateScoreSummary{};
+    const std::optional<DuplicateScoreSummary>& shown = curType_ == team ? teamSummary_ : singleSummary_;
+    const DuplicateScoreSummary summary = shown.value_or(DuplicateScoreSummary{});
     if (summary.grade >= 0) {
         if (Sprite* stamp = stats_->add(getSprite(npic(gradeStamps + summary.grade)), {.at = {72, 82}, .tag = 2})) {
             stamp->setScale(0.5f);
@@ -170,7 +171,7 @@ void GameDuplicateScore::makeRightUpPanel() {
 }
 
 void GameDuplicateScore::makeSingleDuplicateLeftPanel() {
-    const auto& heroes = summaries_[single]->heroes;
+    const auto& heroes = singleSummary_->heroes;
     left_->add(getSprite(npic(1439)), {.at = {left_->width() / 2, left_->height() - 12}});
     for (int index = 0; index < heroRows; ++index) {
         const bool listed = index < std::ssize(heroes);
@@ -190,40 +191,48 @@ void GameDuplicateScore::makeSingleDuplicateLeftPanel() {
 }
 
 void GameDuplicateScore::makeMultiDuplicateLeftPanel() {
-    const auto& members = summaries_[team]->team;
+    const auto& members = teamSummary_->team;
     float top = left_->height() - 7;
     for (int index = 0; index < std::ssize(members); ++index) {
-        const DuplicateScoreTeamInfo& member = members[static_cast<size_t>(index)];
-        Sprite* row = getSprite(npic(1440));
+        Node* row = getMultiLeftCellNode(members[static_cast<size_t>(index)]);
         if (!row) continue;
-        const float width = row->width(), height = row->height();
-        row->add(getSprite(npic(1450)), {.at = {30, height - 26}});
-        if (Sprite* portrait = row->add(getSprite(fmt::format("portrait/portrait_{}{}", member.sex, member.job)),
-                                        {.at = {30, height - 26}, .z = 1})) {
-            portrait->setScale(-1, 1);
-        }
-        const float right = width - 46;
-        const auto line = [&](std::string markup, float y, float lineWidth, int tag) {
-            auto* each = row->add(label(markup, lineWidth), {.z = 2, .tag = tag});
-            each->setPosition({right - lineWidth / 2, y - each->height() / 2});
-        };
-        line(fmt::format("<html><t>{}<t/><c>255,255,255<c/><m>88,55,27<m/><html/>", member.name), 50, 65, 2);
-        line(fmt::format("<html><t>{}<t/><c>47,255,8<c/><m>88,55,27<m/><html/>", member.remark), 31, 65, 3);
-        line(text::fill(text::monstersKilled, member.killCount), 13, 70, 4);
-        const int32_t player = member.playerId;
-        auto* charm = getButton({.normal = npic(1225),
-                                 .pressed = npic(1226),
-                                 .disabled = npic(1446),
-                                 .caption = npic(1435),
-                                 .pressedCaption = npic(1436),
-                                 .onClick = [this, player] {
-                                     const int grade = summaries_[team] ? summaries_[team]->grade : 0;
-                                     GameApp::sendCommand(msg::addCharm, player, 2, grade, 0);
-                                 }});
-        row->add(charm, {.at = {30, 14}, .z = 3, .tag = charmTag});
+        const float height = row->height();
         left_->add(row, {.at = {left_->width() / 2, top - height / 2}, .tag = index});
         top -= height + 3;
     }
+}
+
+Node* GameDuplicateScore::getMultiLeftCellNode(const DuplicateScoreTeamInfo& member) {
+    Sprite* row = getSprite(npic(1440));
+    if (!row) return nullptr;
+    const float width = row->width(), height = row->height();
+    row->add(getSprite(npic(1450)), {.at = {30, height - 26}});
+    if (Sprite* portrait = row->add(getSprite(fmt::format("portrait/portrait_{}{}", member.sex, member.job)),
+                                    {.at = {30, height - 26}, .z = 1})) {
+        portrait->setScale(-1, 1);
+    }
+    const float right = width - 46;
+    const auto line = [&](std::string markup, float y, float lineWidth, int tag) {
+        auto* each = row->add(label(markup, lineWidth), {.z = 2, .tag = tag});
+        each->setPosition({right - lineWidth / 2, y - each->height() / 2});
+    };
+    line(fmt::format("<html><t>{}<t/><c>255,255,255<c/><m>88,55,27<m/><html/>", member.name), 50, 65, 2);
+    line(fmt::format("<html><t>{}<t/><c>47,255,8<c/><m>88,55,27<m/><html/>", member.remark), 31, 65, 3);
+    line(text::fill(text::monstersKilled, member.killCount), 13, 70, 4);
+    const int32_t player = member.playerId;
+    auto* charm = getButton({.normal = npic(1225),
+                             .pressed = npic(1226),
+                             .disabled = npic(1446),
+                             .caption = npic(1435),
+                             .pressedCaption = npic(1436),
+                             .onClick = [this, player] { onSelectAddCharmCallBack(player); }});
+    row->add(charm, {.at = {30, 14}, .z = 3, .tag = charmTag});
+    return row;
+}
+
+void GameDuplicateScore::onSelectAddCharmCallBack(int32_t player) {
+    const int grade = teamSummary_ ? teamSummary_->grade : 0;
+    GameApp::sendCommand(msg::addCharm, player, 2, grade, 0);
 }
 
 void GameDuplicateScore::makeRightDownPanel() {
@@ -283,6 +292,10 @@ void GameDuplicateScore::onGetLotteryCallBack(BuffPacket& packet) {
 }
 
 void GameDuplicateScore::onGetAddCharmCallBack(BuffPacket&) {
+    updateAddCharmBtn();
+}
+
+void GameDuplicateScore::updateAddCharmBtn() {
     // Charm is given once for a run, to the whole team.
     for (Node* row : leftRows()) {
         if (auto* button = row->childAs<SkButton>(charmTag)) button->setDisable(true);

@@ -54,7 +54,8 @@ public:
     void gameInit() override;
 
     int curType() const { return curType_; }
-    const std::optional<DuplicateScoreSummary>& summary(Type type) const { return summaries_[type]; }
+    const std::optional<DuplicateScoreSummary>& singleSummary() const { return singleSummary_; }
+    const std::optional<DuplicateScoreSummary>& teamSummary() const { return teamSummary_; }
     int openCount() const { return openCount_; }
     /// The chest opened last, or -1.
     int curSelect() const { return curSelect_; }
@@ -67,9 +68,12 @@ private:
     void onGetDuplicateStatisticsCallBack(BuffPacket& packet);
     void onGetLotteryCallBack(BuffPacket& packet);
     void onGetAddCharmCallBack(BuffPacket& packet);
+    void onSelectAddCharmCallBack(int32_t player);
+    void updateAddCharmBtn();
     void makeDuplicateScoreBasicPanel();
     void makeSingleDuplicateLeftPanel();
     void makeMultiDuplicateLeftPanel();
+    Node* getMultiLeftCellNode(const DuplicateScoreTeamInfo& member);
     void makeRightUpPanel();
     void makeRightDownPanel();
     void notifyForIndex(int previous, int current);
@@ -82,7 +86,8 @@ private:
     Node* stats_ = nullptr;
     Node* lottery_ = nullptr;
     GameTableView* chests_ = nullptr;
-    std::optional<DuplicateScoreSummary> summaries_[2];
+    std::optional<DuplicateScoreSummary> singleSummary_;
+    std::optional<DuplicateScoreSummary> teamSummary_;
     int curType_ = single;
     int openCount_ = 0;
     int curSelect_ = -1;
