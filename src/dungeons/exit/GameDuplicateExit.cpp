@@ -86,7 +86,21 @@ void GameDuplicateExit::makeDuplicateExitPanel() {
                                                      RichTextStyle{.size = 10}));
     gains->setPosition({60, top - 56 - gains->height() / 2});
     heading(1712, top - 70);
+    makeDuplicateGoodsTable();
+    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 134}});
 
+    leave_ = content_->add(getButton({.normal = npic(1151),
+                                      .pressed = npic(1152),
+                                      .caption = npic(1714),
+                                      .pressedCaption = npic(1715),
+                                      .priority = priority::dialog,
+                                      .onClick = [this] { onExitDuplicateCallBack(); }}),
+                           {.at = {width / 2, top - 148}});
+}
+
+// Four goods a page, paged sideways.
+void GameDuplicateExit::makeDuplicateGoodsTable() {
+    const float width = content_->width(), top = content_->height();
     goods_ = content_->add(
         make<PagedGrid>(PagedGridOptions{.columns = goodsPerPage,
                                          .rows = 1,
@@ -103,26 +117,21 @@ void GameDuplicateExit::makeDuplicateExitPanel() {
                                              }}),
         {.at = {5 + 4, top - 132}});
     std::vector<Node*> cells;
-    for (const CommonGoodsInfo& goods : info.goods) cells.push_back(make<GoodsCell>(GoodsLook::ofIcon(goods)));
+    for (const CommonGoodsInfo& goods : exitInfo_->goods) {
+        cells.push_back(make<GoodsCell>(GoodsLook::ofIcon(goods)));
+    }
     goods_->setCells(cells);
-    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 134}});
-
-    leave_ = content_->add(getButton({.normal = npic(1151),
-                                      .pressed = npic(1152),
-                                      .caption = npic(1714),
-                                      .pressedCaption = npic(1715),
-                                      .priority = priority::dialog,
-                                      .onClick = [this] { onExitDuplicateCallBack(); }}),
-                           {.at = {width / 2, top - 148}});
 }
 
 void GameDuplicateExit::onExitDuplicateCallBack() {
     if (leave_->disabled()) return;
     leave_->setDisable(true);
     GameApp::sendCommand(leaveDungeon, 0, 0);
-    after(leaveCooldown, [this] {
-        if (leave_ && leave_->disabled()) leave_->setDisable(false);
-    });
+    after(leaveCooldown, [this] { resetExitDupliateBtnState(); });
+}
+
+void GameDuplicateExit::resetExitDupliateBtnState() {
+    if (leave_ && leave_->disabled()) leave_->setDisable(false);
 }
 
 }  // namespace nimbo

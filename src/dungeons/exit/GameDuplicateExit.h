@@ -45,7 +45,10 @@ public:
 private:
     void onGetDuplicateInfoCallBack(BuffPacket& packet);
     void makeDuplicateExitPanel();
+    void makeDuplicateGoodsTable();
     void onExitDuplicateCallBack();
+    /// A moment after a press, the leave button can be pressed again.
+    void resetExitDupliateBtnState();
 
     WindowFrame* frame_ = nullptr;
     SkLabelExtHTML* title_ = nullptr;
