@@ -61,9 +61,9 @@ TEST_F(NpcShopTest, ReadsDemandsAndStopsAtTheEndOfThePayload) {
     contents.add(goodsRecord(9001, "回春丹", 30)).add(goodsRecord(9002, "大还丹", 120, 2));
     contents.i32(9003).str("清心散");
     GameShop& shop = openShop(contents);
-    ASSERT_EQ(shop.contents().goods.size(), 2u);
-    EXPECT_EQ(shop.contents().goods[1].name, "大还丹");
-    EXPECT_EQ(shop.contents().goods[1].extraValue, 130);
+    ASSERT_EQ(shop.contents().sGoodsVtr.size(), 2u);
+    EXPECT_EQ(shop.contents().sGoodsVtr[1].name, "大还丹");
+    EXPECT_EQ(shop.contents().sGoodsVtr[1].extraValue, 130);
     EXPECT_EQ(shop.getShopID(), 3);
     EXPECT_TRUE(showsText("金币:120", shop.card(1)));
 

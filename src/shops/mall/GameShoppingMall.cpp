@@ -283,8 +283,8 @@ void GameShoppingMall::refreshCoinForm() {
 
 void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
     ShopContents contents = ShopContents::read(packet);
-    shopId_ = contents.shopId;
-    goods_ = std::move(contents.goods);
+    shopId_ = contents.ShopID;
+    goods_ = std::move(contents.sGoodsVtr);
     pages_ = (static_cast<int>(goods_.size()) + perPage - 1) / perPage;
     refreshList();
     refreshCoinForm();

@@ -50,8 +50,8 @@ void skipDemands(BuffPacket& packet) {
 }  // namespace
 
 ShopContents ShopContents::read(BuffPacket& packet) {
-    ShopContents contents{.shopId = packet.ReadInt32(), .shopType = packet.ReadInt8()};
-    contents.goods = readList(packet, packet.ReadInt16(), [](BuffPacket& in) {
+    ShopContents contents{.ShopID = packet.ReadInt32(), .ShopType = packet.ReadInt8()};
+    contents.sGoodsVtr = readList(packet, packet.ReadInt16(), [](BuffPacket& in) {
         sGoods goods = sGoods::read(in);
         skipDemands(in);
         return goods;
@@ -95,14 +95,15 @@ void GameShop::refreshList() {
         {.tag = listTag});
     placeCorner(list_, listCorner);
     std::vector<Node*> cards;
-    for (int index = 0; index < static_cast<int>(contents_.goods.size()); ++index) cards.push_back(makeShopItem(index));
+    for (int index = 0; index < static_cast<int>(contents_.sGoodsVtr.size()); ++index)
+        cards.push_back(makeShopItem(index));
     list_->setRows(cards);
     selected_ = -1;
     showSynopsis(nullptr, 0);
 }
 
 Node* GameShop::makeShopItem(int index) {
-    const sGoods& goods = contents_.goods[index];
+    const sGoods& goods = contents_.sGoodsVtr[index];
     auto* card = make<Node>();
     Sprite* background = getSprite(npic(1287));
     const Size size = sizeOf(background);
@@ -121,7 +122,7 @@ Node* GameShop::makeShopItem(int index) {
                               .wrap = {size.width - 60, 0}};
     auto* name = card->add(make<SkLabelExtHTML>(goods.name, style), {.z = nameTag, .tag = nameTag});
     placeCorner(name, {70, size.height / 2 + 8 - name->height() / 2});
-    const char* currency = contents_.shopType == 0 ? "银币" : "金币";
+    const char* currency = contents_.ShopType == 0 ? "银币" : "金币";
     auto* price = card->add(
         make<SkLabelExtHTML>(
             fmt::format("{}:{}", currency, goods.price),
@@ -166,10 +167,10 @@ void GameShop::showSynopsis(const sGoods* goods, int row) {
 }
 
 void GameShop::notifyForIndex(int current) {
-    if (current < 0 || current >= static_cast<int>(contents_.goods.size())) return;
+    if (current < 0 || current >= static_cast<int>(contents_.sGoodsVtr.size())) return;
     if (current == selected_) {
         removeTagged(dialogTag);
-        add(make<GameShopExt>(contents_.goods[current], contents_.shopId, GameShopExt::Seller::npcShop),
+        add(make<GameShopExt>(contents_.sGoodsVtr[current], contents_.ShopID, GameShopExt::Seller::npcShop),
             {.z = dialogZ, .tag = dialogTag});
         return;
     }
@@ -181,12 +182,12 @@ void GameShop::notifyForIndex(int current) {
     chosen->removeTagged(backgroundTag);
     chosen->add(getSprite(npic(1288)), {.at = chosen->size().center(), .tag = backgroundTag});
     selected_ = current;
-    showSynopsis(&contents_.goods[current], current);
+    showSynopsis(&contents_.sGoodsVtr[current], current);
 }
 
 void GameShop::onIconButtonCallBack(int index) {
-    if (index < 0 || index >= static_cast<int>(contents_.goods.size())) return;
-    askItemDetails(ItemSource::catalogue, 0, contents_.goods[index].id);
+    if (index < 0 || index >= static_cast<int>(contents_.sGoodsVtr.size())) return;
+    askItemDetails(ItemSource::catalogue, 0, contents_.sGoodsVtr[index].id);
 }
 
 }  // namespace nimbo

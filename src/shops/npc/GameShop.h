@@ -15,9 +15,9 @@ class WindowFrame;
 
 /// What an NPC shop offers, as the server sends it when it opens the shop.
 struct ShopContents {
-    int32_t shopId = 0;
-    int8_t shopType = 0;  ///< 0 prices in silver, anything else in gold.
-    std::vector<sGoods> goods;
+    int32_t ShopID = 0;
+    int8_t ShopType = 0;  ///< 0 prices in silver, anything else in gold.
+    std::vector<sGoods> sGoodsVtr;
 
     /// Stops at the end of the payload, and drops a record cut short there.
     static ShopContents read(BuffPacket& packet);
@@ -32,7 +32,7 @@ public:
     GameShop();
 
     void gameInit() override;
-    int32_t getShopID() const override { return contents_.shopId; }
+    int32_t getShopID() const override { return contents_.ShopID; }
 
     const ShopContents& contents() const { return contents_; }
     /// Null before the goods have come.
