@@ -123,7 +123,7 @@ TEST_P(MallTabs, EachTabAsksForItsShopAndLaysItsCardsOut) {
     EXPECT_EQ(awaitedReply(), msg::shopView);
     push(msg::shopView, mallWith(tab.shop, 4));
     EXPECT_EQ(mall.getShopID(), tab.shop);
-    EXPECT_EQ(mall.curType(), tab.tab);
+    EXPECT_EQ(mall.CurType(), tab.tab);
     EXPECT_EQ(showsText("宝物1好用", mall.card(1)), tab.description);
     EXPECT_EQ(mall.cardButton(0, GameShoppingMall::tryOnTag) != nullptr, tab.tryOn);
     EXPECT_EQ(showsPicture("pic/pic_6037", mall.card(0)), tab.silver);

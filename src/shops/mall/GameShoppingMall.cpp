@@ -92,7 +92,7 @@ SkButton* makeCardButton(int caption, int pressedCaption, std::function<void()> 
 }  // namespace
 
 GameShoppingMall::GameShoppingMall(const WindowArguments& arguments)
-    : shopType_(arguments.tab == 3 || arguments.tab == 4 ? static_cast<Kind>(arguments.tab) : Kind::tabbed) {
+    : ShopType_(arguments.tab == 3 || arguments.tab == 4 ? static_cast<Kind>(arguments.tab) : Kind::tabbed) {
     // The shop is modal: nothing under it takes a touch while it is up.
     makeModal(priority::window);
     onReply(msg::shopView, &GameShoppingMall::onGetShoppingMallCallBack);
@@ -139,11 +139,11 @@ void GameShoppingMall::switchCommonNode() {
     banner_ = nullptr;
     timeLine_ = nullptr;
 
-    if (shopType_ == Kind::tabbed) {
+    if (ShopType_ == Kind::tabbed) {
         tabs_ = area_->add(getScrollMenu(), {.z = tabsTag, .tag = tabsTag});
         placeCorner(tabs_, {10, frameSize.height - tabs_->height() - 15});
     } else if (Sprite* banner = getSprite(pic(6034))) {
-        addCentered(banner, getSprite(npic(shopType_ == Kind::single3 ? 1350 : 1351)));
+        addCentered(banner, getSprite(npic(ShopType_ == Kind::single3 ? 1350 : 1351)));
         banner_ =
             area_->add(banner, {.at = {banner->width() / 2 + 20, frameSize.height - 25}, .z = tabsTag, .tag = tabsTag});
     }
@@ -165,12 +165,12 @@ void GameShoppingMall::refreshList() {
     if (!area_) return;
     area_->removeTagged(timeTag);
     timeLine_ = nullptr;
-    if (isLimited(shopId_)) {
+    if (isLimited(ShopID_)) {
         timeLine_ = area_->add(getLabelExt("剩余时间：12：00", 10), {.z = timeTag, .tag = timeTag});
         timeLine_->setPosition({frameSize.width - 100, frameSize.height - 25});
     }
     std::vector<Node*> cards;
-    for (int index = 0; index < static_cast<int>(goods_.size()); ++index)
+    for (int index = 0; index < static_cast<int>(sGoodsVtr_.size()); ++index)
         cards.push_back(makeShoppingMallItemForm(index));
     grid_->setCells(cards);
     onPageCallBack(0);
@@ -178,7 +178,7 @@ void GameShoppingMall::refreshList() {
 
 void GameShoppingMall::onPageCallBack(int page) {
     // Pages are counted from the bottom of the stack, where the last goods lie.
-    currentPage_ = pages_ - page;
+    CPage_ = APage_ - page;
     const int shown = grid_ ? grid_->pageCount() : 1;
     if (indicator_) indicator_->show(static_cast<float>(shown), shown > 1 ? static_cast<float>(page) / (shown - 1) : 0);
 }
@@ -190,12 +190,12 @@ TabBar* GameShoppingMall::getScrollMenu() {
     return make<TabBar>(TabBarOptions{.captions = std::move(captions),
                                       .length = tabsLength,
                                       .padding = 1,
-                                      .selected = curType_,
+                                      .selected = CurType_,
                                       .onSelect = [this](int tab) { onSelectSignAsShoppingMallCallback(tab); }});
 }
 
 Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
-    const sGoods& goods = goods_[index];
+    const sGoods& goods = sGoodsVtr_[index];
     auto* card = make<Node>();
     Sprite* background = getSprite(npic(1320));
     const Size size = background ? background->size() : cardSize;
@@ -211,7 +211,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
     placeCorner(name, {60, size.height - 20 - name->height() / 2});
     card->add(makeIconButton(goods, index), {.at = {30, 70}, .z = 2, .tag = iconTag});
 
-    if (curType_ == silverTab) {
+    if (CurType_ == silverTab) {
         makePriceRow(*card, 6037, goods.price, 60, false);
     } else {
         const bool former = goods.extraValue != 0;
@@ -221,7 +221,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
 
     const auto buy = [this, index] { onBuyGoodsButtonCallback(index); };
     SkButton* buyButton = nullptr;
-    if (curType_ == 0) {
+    if (CurType_ == 0) {
         buyButton = makeCardButton(1329, 1330, buy);
         card->add(buyButton, {.at = {size.width - buyButton->width() / 2 - 10, buttonRow}, .z = 2, .tag = buyTag});
         auto* description = card->add(
@@ -231,7 +231,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
                                                                   .priority = priority::scene}),
             {.z = 2});
         placeCorner(description, {16, 10});
-    } else if (curType_ == fashionTab) {
+    } else if (CurType_ == fashionTab) {
         buyButton = makeCardButton(1318, 1319, buy);
         card->add(buyButton, {.at = {size.width / 2 + 34, buttonRow}, .z = 2, .tag = buyTag});
         card->add(makeCardButton(5395, 5395, [this, index] { onSendButtonCallback(index); }),
@@ -283,9 +283,9 @@ void GameShoppingMall::refreshCoinForm() {
 
 void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
     ShopContents contents = ShopContents::read(packet);
-    shopId_ = contents.ShopID;
-    goods_ = std::move(contents.sGoodsVtr);
-    pages_ = (static_cast<int>(goods_.size()) + perPage - 1) / perPage;
+    ShopID_ = contents.ShopID;
+    sGoodsVtr_ = std::move(contents.sGoodsVtr);
+    APage_ = (static_cast<int>(sGoodsVtr_.size()) + perPage - 1) / perPage;
     refreshList();
     refreshCoinForm();
     reportToGuide();
@@ -307,17 +307,17 @@ void GameShoppingMall::reportToGuide() {
 }
 
 void GameShoppingMall::upDateShoppingMall() {
-    goods_.clear();
-    pages_ = 1;
-    currentPage_ = 1;
-    if (shopType_ != Kind::tabbed) switchCommonNode();
+    sGoodsVtr_.clear();
+    APage_ = 1;
+    CPage_ = 1;
+    if (ShopType_ != Kind::tabbed) switchCommonNode();
 }
 
 // The player's taps.
 
 void GameShoppingMall::onSelectSignAsShoppingMallCallback(int tab) {
     if (tab < 0 || tab >= tabCount) return;
-    curType_ = static_cast<int8_t>(tab);
+    CurType_ = static_cast<int8_t>(tab);
     refreshCoinForm();
     askAndWait(msg::shopView, shopOfTab(tab));
 }
@@ -333,12 +333,12 @@ void GameShoppingMall::onVIPButtonCallback(BottomButton which) {
         GameApp::send_Recharge_CommonView();
         return;
     }
-    shopType_ = which == shop3Button ? Kind::single3 : Kind::single4;
-    askAndWait(msg::shopView, static_cast<int>(shopType_));
+    ShopType_ = which == shop3Button ? Kind::single3 : Kind::single4;
+    askAndWait(msg::shopView, static_cast<int>(ShopType_));
 }
 
 const sGoods* GameShoppingMall::goodsAt(int index) const {
-    return index >= 0 && index < static_cast<int>(goods_.size()) ? &goods_[index] : nullptr;
+    return index >= 0 && index < static_cast<int>(sGoodsVtr_.size()) ? &sGoodsVtr_[index] : nullptr;
 }
 
 void GameShoppingMall::onIconButtonCallback(int index) {
@@ -349,7 +349,7 @@ GameShopExt* GameShoppingMall::openBuyDialog(int index) {
     const sGoods* goods = goodsAt(index);
     if (!goods) return nullptr;
     removeTagged(dialogTag);
-    return add(make<GameShopExt>(*goods, shopId_, GameShopExt::Seller::mall), {.z = dialogTag, .tag = dialogTag});
+    return add(make<GameShopExt>(*goods, ShopID_, GameShopExt::Seller::mall), {.z = dialogTag, .tag = dialogTag});
 }
 
 void GameShoppingMall::onBuyGoodsButtonCallback(int index) {
@@ -361,7 +361,7 @@ void GameShoppingMall::onSendButtonCallback(int index) {
     if (!goods) return;
     const Size window = windowSize();
     gotoEquipPreview({window.width / 2 - 110, window.height / 2 - 105}, previewPriority);
-    GameApp::send_Fitting_Room(0, goods->id, goods->extraValue, goods->price, 0, static_cast<int16_t>(shopId_));
+    GameApp::send_Fitting_Room(0, goods->id, goods->extraValue, goods->price, 0, static_cast<int16_t>(ShopID_));
     GameGc::show(msg::fittingRoom);
 }
 

@@ -38,13 +38,13 @@ public:
     /// The shop that a tab asks for.
     static int32_t shopOfTab(int tab) { return tab == silverTab ? 22 : tab + 10; }
 
-    Kind getShopType() const { return shopType_; }
-    int32_t getShopID() const { return shopId_; }
-    int curType() const { return curType_; }
+    Kind getShopType() const { return ShopType_; }
+    int32_t getShopID() const { return ShopID_; }
+    int CurType() const { return CurType_; }
     /// Counted from 1 at the bottom of the stack, so that the first goods are on the last page.
-    int getAPage() const { return pages_; }
-    int getCPage() const { return currentPage_; }
-    const std::vector<sGoods>& getsGoodsVtr() const { return goods_; }
+    int getAPage() const { return APage_; }
+    int getCPage() const { return CPage_; }
+    const std::vector<sGoods>& getsGoodsVtr() const { return sGoodsVtr_; }
 
     /// Null in a single shop.
     TabBar* tabs() const { return tabs_; }
@@ -87,12 +87,12 @@ private:
     /// Null for an index that has no goods behind it, as happens between a new screen and its goods.
     const sGoods* goodsAt(int index) const;
 
-    Kind shopType_;
-    int32_t shopId_ = 0;
-    int8_t curType_ = 0;
-    int pages_ = 1;
-    int currentPage_ = 1;
-    std::vector<sGoods> goods_;
+    Kind ShopType_;
+    int32_t ShopID_ = 0;
+    int8_t CurType_ = 0;
+    int APage_ = 1;
+    int CPage_ = 1;
+    std::vector<sGoods> sGoodsVtr_;
 
     WindowFrame* frame_ = nullptr;
     Node* area_ = nullptr;
