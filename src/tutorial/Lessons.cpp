@@ -285,7 +285,7 @@ bool buyMallGoods() {
     GameShoppingMall* window = mall();
     GameShopExt* dialog = window ? window->buyDialog() : nullptr;
     if (!dialog) return false;
-    GameApp::send_PopUp(fmt::format("S:1{}&{}&{}&{}", msg::shopBuy, dialog->shopId(), dialog->goods().id, 1));
+    GameApp::send_PopUp(fmt::format("S:1{}&{}&{}&{}", msg::shopBuy, dialog->ShopID(), dialog->goods().id, 1));
     GameGc::show(msg::shopBuy);
     dialog->close();
     return true;

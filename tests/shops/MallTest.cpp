@@ -145,7 +145,7 @@ TEST_F(MallTest, BuyingOpensTheQuickBuyDialogWhichKeepsItsGoodsAndShieldsTheShop
     GameShopExt* dialog = mall.buyDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->goods().id, 9101);
-    EXPECT_EQ(dialog->shopId(), 10);
+    EXPECT_EQ(dialog->ShopID(), 10);
     wait(0.5f);
     screenshot("mall-buy");
 

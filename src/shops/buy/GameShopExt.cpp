@@ -53,7 +53,7 @@ const GameShopExt::Tags& GameShopExt::tags(Seller seller) {
 }
 
 GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
-    : goods_(offer), shopId_(shopId), seller_(seller) {
+    : goods_(offer), ShopID_(shopId), seller_(seller) {
     makeModal(priority::dialog);
     const Tags& tag = tags(seller);
 
@@ -124,7 +124,7 @@ void GameShopExt::onBuyButtonCallBack() {
     // With the keyboard still up the field holds what was typed: nothing, or 0, buys nothing.
     if (typedCount(*picker_) > 0) {
         const int count = picker_->settledCount();
-        askAndWait(msg::shopBuy, shopId_, goods_.id, count);
+        askAndWait(msg::shopBuy, ShopID_, goods_.id, count);
     }
     close();
 }

@@ -30,7 +30,7 @@ public:
     static const Tags& tags(Seller seller);
 
     const sGoods& goods() const { return goods_; }
-    int32_t shopId() const { return shopId_; }
+    int32_t ShopID() const { return ShopID_; }
     int64_t total() const;
     /// The dialog node, which holds every part by its tag.
     Node& panel() const { return *panel_; }
@@ -47,7 +47,7 @@ private:
     void showTotal();
 
     sGoods goods_;
-    int32_t shopId_;
+    int32_t ShopID_;
     Seller seller_;
     Node* panel_ = nullptr;
     CountPicker* picker_ = nullptr;
