@@ -79,7 +79,7 @@ TEST_F(VipTest, ShowsTheProgressAndOpensOnTheNextLevelsCard) {
 TEST_F(VipTest, TheToggleAsksForTheOtherPageAndARepliesForAPageNotShownOnlyStore) {
     auto* vip = dynamic_cast<GameVIP*>(gotoVip(0));
     push(msg::rechargeView, offers(2));
-    EXPECT_EQ(vip->rechargeViewVtr().size(), 2u);
+    EXPECT_EQ(vip->RechargeViewVtr().size(), 2u);
     EXPECT_EQ(vip->offerCell(0), nullptr);
     takeSent();
     tap(vip->toggleButton());
@@ -98,7 +98,7 @@ TEST_F(VipTest, AnOrderWithAnAmountAndAnIdGoesToTheChannelsPaymentAndClosesTheWi
     GameVIP& vip = openRecharge();
     Weak<GameVIP> window(&vip);
     tap(vip.offerCell(1));
-    EXPECT_TRUE(vip.isSending());
+    EXPECT_TRUE(vip.IsSending());
     EXPECT_EQ(awaitedReply(), msg::recharge);
     EXPECT_THAT(sentIds(), ElementsAre(msg::recharge));
     push(msg::recharge, order(R"({"amount":"20","serverId":3,"orderId":"A-77","roleId":7,"uid":"u1"})"));
@@ -116,7 +116,7 @@ TEST_F(VipTest, AnOrderWithoutAnAmountOrIdPaysNothingAndStaysOpen) {
         tap(vip.offerCell(0));
         wait(0.4f);
         push(msg::recharge, order(json));
-        EXPECT_FALSE(vip.isSending()) << json;
+        EXPECT_FALSE(vip.IsSending()) << json;
         EXPECT_FALSE(GameGc::isShow()) << json;
         EXPECT_TRUE(isWindowOpen(WindowId::vip)) << json;
     }

@@ -83,9 +83,10 @@ RechargeOrder RechargeOrder::parse(std::string_view json) {
 }
 
 GameVIP::GameVIP(const WindowArguments& arguments)
-    : priority_(arguments.priority), curType_(arguments.tab == 1 ? Page::recharge : Page::privileges) {
+    : KSkMenuHandlerPriorityAsButton_(arguments.priority),
+      CurType_(arguments.tab == 1 ? Page::recharge : Page::privileges) {
     // Inside another window it takes every touch that its controls leave, so none reaches the host's buttons.
-    makeModal(priority_);
+    makeModal(KSkMenuHandlerPriorityAsButton_);
     onReply(msg::vipView, &GameVIP::onGetVipViewCallBack);
     onReply(msg::rechargeView, &GameVIP::onGetRechargeViewCallBack);
     onReply(msg::recharge, &GameVIP::onGetRechargeCallBack);
@@ -96,8 +97,10 @@ GameVIP* GameVIP::create(int hostPriority, Page page) {
 }
 
 void GameVIP::gameInit() {
-    frame_ = add(make<WindowFrame>(FrameOptions{
-                     .size = frameSize, .title = npic(1249), .priority = priority_, .onClose = [this] { close(); }}),
+    frame_ = add(make<WindowFrame>(FrameOptions{.size = frameSize,
+                                                .title = npic(1249),
+                                                .priority = KSkMenuHandlerPriorityAsButton_,
+                                                .onClose = [this] { close(); }}),
                  {.at = frameSize.center(), .z = 1});
     strip_ = frame_->add(make<Node>(), {.z = stripTag, .tag = stripTag});
     strip_->setSize({frameSize.width, stripHeight});
@@ -122,7 +125,7 @@ Node* GameVIP::offerCell(int index) const {
 
 void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
     vipView_ = VipViewInfo::read(packet);
-    if (curType_ == Page::recharge) {
+    if (CurType_ == Page::recharge) {
         makeTitlePanel();
     } else {
         makeVipBasicPanel();
@@ -130,13 +133,13 @@ void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
 }
 
 void GameVIP::onGetRechargeViewCallBack(BuffPacket& packet) {
-    rechargeViewVtr_ = readList(packet, packet.ReadInt8(), rechargeViewInfo::read);
+    RechargeViewVtr_ = readList(packet, packet.ReadInt8(), rechargeViewInfo::read);
     // On the privileges page the offers wait for the toggle.
-    if (curType_ == Page::recharge) makeVipBasicPanel();
+    if (CurType_ == Page::recharge) makeVipBasicPanel();
 }
 
 void GameVIP::onGetRechargeCallBack(BuffPacket& packet) {
-    isSending_ = false;
+    IsSending_ = false;
     packet.ReadInt8();
     packet.ReadInt8();
     packet.ReadInt16();
@@ -153,25 +156,25 @@ void GameVIP::onGetRechargeCallBack(BuffPacket& packet) {
 }
 
 void GameVIP::onSelectReChargeBtnCallBack() {
-    if (curType_ != Page::privileges) {
-        curType_ = Page::privileges;
+    if (CurType_ != Page::privileges) {
+        CurType_ = Page::privileges;
         GameGc::show(msg::vipView);
         GameApp::send_Vip_View();
     } else {
-        curType_ = Page::recharge;
+        CurType_ = Page::recharge;
         GameGc::show(msg::rechargeView);
         GameApp::send_Recharge_CommonView();
     }
 }
 
 void GameVIP::notifyForIndex(int current) {
-    if (current < 0 || current >= static_cast<int>(rechargeViewVtr_.size())) return;
+    if (current < 0 || current >= static_cast<int>(RechargeViewVtr_.size())) return;
     // The same offer again asks anew only while the last order has not come.
-    if (current == lastOffer_ && !isSending_) return;
+    if (current == lastOffer_ && !IsSending_) return;
     lastOffer_ = current;
-    isSending_ = true;
+    IsSending_ = true;
     GameGc::show(msg::recharge);
-    GameApp::send_Recharge_Common(0, rechargeViewVtr_[current].rechargeId);
+    GameApp::send_Recharge_Common(0, RechargeViewVtr_[current].rechargeId);
 }
 
 void GameVIP::makeVipBasicPanel() {
@@ -181,7 +184,7 @@ void GameVIP::makeVipBasicPanel() {
     cards_ = nullptr;
     currentCard_ = nullptr;
     body_ = frame_->add(make<Node>(), {.z = bodyTag, .tag = bodyTag});
-    curType_ == Page::recharge ? makeRechargePage() : makePrivilegesPage();
+    CurType_ == Page::recharge ? makeRechargePage() : makePrivilegesPage();
 }
 
 void GameVIP::makeTitlePanel() {
@@ -221,9 +224,9 @@ void GameVIP::makeTitlePanel() {
 
     toggle_ = getButton({.normal = npic(1151),
                          .pressed = npic(1152),
-                         .caption = npic(curType_ != Page::privileges ? 1867 : 1250),
+                         .caption = npic(CurType_ != Page::privileges ? 1867 : 1250),
                          .pressedCaption = npic(1251),
-                         .priority = priority_,
+                         .priority = KSkMenuHandlerPriorityAsButton_,
                          .onClick = [this] { onSelectReChargeBtnCallBack(); }});
     strip_->add(toggle_, {.at = {frameSize.width - 10 - toggle_->width() / 2, middle}, .tag = toggleTag});
 }
@@ -233,12 +236,15 @@ void GameVIP::makeRechargePage() {
     body_->add(makePanel(Panel::content, panelSize), {.at = {frameSize.width / 2, 11 + panelSize.height / 2}});
     Sprite* probe = getSprite(npic(5150));
     const Size cell = probe ? sizeOf(probe) : Size{170, 80};
-    rechargeTable_ = body_->add(make<PagedGrid>(PagedGridOptions{
-        .columns = 2, .rows = 2, .cell = cell, .gap = {6, 4}, .priority = priority_, .onTap = [this](int index) {
-            notifyForIndex(index);
-        }}));
+    rechargeTable_ =
+        body_->add(make<PagedGrid>(PagedGridOptions{.columns = 2,
+                                                    .rows = 2,
+                                                    .cell = cell,
+                                                    .gap = {6, 4},
+                                                    .priority = KSkMenuHandlerPriorityAsButton_,
+                                                    .onTap = [this](int index) { notifyForIndex(index); }}));
     std::vector<Node*> cells;
-    for (const rechargeViewInfo& offer : rechargeViewVtr_) cells.push_back(getRechargeTableCellNode(offer));
+    for (const rechargeViewInfo& offer : RechargeViewVtr_) cells.push_back(getRechargeTableCellNode(offer));
     rechargeTable_->setCells(cells);
     placeCorner(rechargeTable_, {(frameSize.width - rechargeTable_->width()) / 2,
                                  11 + (panelSize.height - rechargeTable_->height()) / 2});
@@ -257,7 +263,7 @@ void GameVIP::makePrivilegesPage() {
                                          .rows = 1,
                                          .cell = cardSize,
                                          .gap = {0, 0},
-                                         .priority = priority_,
+                                         .priority = KSkMenuHandlerPriorityAsButton_,
                                          .onPageChanged = [this](int page) { updateSliderPageCallBack(page); }}));
     std::vector<Node*> all;
     for (int shown = 0; shown < levels; ++shown) all.push_back(getTableCellNode(shown));

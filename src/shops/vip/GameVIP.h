@@ -68,10 +68,10 @@ public:
 
     void gameInit() override;
 
-    Page curType() const { return curType_; }
-    bool isSending() const { return isSending_; }
+    Page CurType() const { return CurType_; }
+    bool IsSending() const { return IsSending_; }
     const std::optional<VipViewInfo>& vipView() const { return vipView_; }
-    const std::vector<rechargeViewInfo>& rechargeViewVtr() const { return rechargeViewVtr_; }
+    const std::vector<rechargeViewInfo>& RechargeViewVtr() const { return RechargeViewVtr_; }
     SkButton* toggleButton() const { return toggle_; }
     /// Null off the top-up page, and past the ends.
     Node* offerCell(int index) const;
@@ -102,12 +102,12 @@ private:
     Node* getRechargeTableCellNode(const rechargeViewInfo& offer) const;
     int level() const { return vipView_ ? vipView_->vipLevel : 0; }
 
-    int priority_;
-    Page curType_;
-    bool isSending_ = false;
+    int KSkMenuHandlerPriorityAsButton_;
+    Page CurType_;
+    bool IsSending_ = false;
     int lastOffer_ = -1;
     std::optional<VipViewInfo> vipView_;
-    std::vector<rechargeViewInfo> rechargeViewVtr_;
+    std::vector<rechargeViewInfo> RechargeViewVtr_;
     WindowFrame* frame_ = nullptr;
     Node* strip_ = nullptr;
     SkButton* toggle_ = nullptr;
