@@ -412,6 +412,10 @@ void GameMultiDuplicate::updateBtnState() {
         case DulplicateTeamState::memberToSignUp: ids = {leave}; break;
     }
     joinOffered_ = false;
+    updateBtn(ids);
+}
+
+void GameMultiDuplicate::updateBtn(const std::vector<Button>& ids) {
     strip_->removeChildren();
     std::vector<SkButton*> buttons;
     for (Button id : ids) {

@@ -65,6 +65,8 @@ private:
     void makeTeamMemberTablePanel(const TeamMembers& members);
     Node* makeTeamRow(const DuplicateTeamMapInfo& team, int index);
     void updateBtnState();
+    /// Lays those buttons out on the strip, evenly spaced, in place of what it held.
+    void updateBtn(const std::vector<Button>& ids);
     void showJoinButton();
     void onSelectBtnItemCallBack(Button button);
     /// A leader's button on a member row: disbands on his own row, else removes that member.
