@@ -1,5 +1,6 @@
 #include "world/SpriteTest.h"
 #include "world/actors/FloatingNumber.h"
+#include "world/actors/ModelFigure.h"
 #include "world/sprites/ActionLogic.h"
 
 namespace nimbo {
@@ -119,6 +120,29 @@ TEST_F(CombatTest, AMonsterThatStrikesAnIdleRoleIsStruckBack) {
     // Fighting a monster of another kind, the role keeps its target.
     push(1301, blow(2, 4, 0, ownId, -7));
     EXPECT_EQ(GameData::getInstance().selectID, 3);
+}
+
+TEST_F(CombatTest, AnIdleRoleStruckFromEitherSideTurnsToStrikeBack) {
+    enter(40001, 10);
+    selectedMonster(3, 12);
+    // The role looks away from the slime, on one side of it and then on the other.
+    for (const auto& [col, away, towards] :
+         {std::tuple{10, Direction::left, Direction::right}, std::tuple{14, Direction::right, Direction::left}}) {
+        SCOPED_TRACE(col);
+        ASSERT_TRUE(waitUntil([&] { return role->isStand() && role->skillFrameId == -1; }, 5));
+        manage->touchActionSelect(-1);
+        GameData::getInstance().clearSelection();
+        role->setXY(cellX(col), rowY(11));
+        role->setDirection(away);
+        takeSent();
+        push(1301, blow(2, 3, 0, ownId, -7));
+        EXPECT_EQ(role->dir(), towards);
+        // The blow is drawn the way the role faces.
+        ASSERT_TRUE(waitUntil([&] { return !sent(1300).empty(); }, 5));
+        EXPECT_EQ(role->frameNode()->mirrored(), towards == Direction::left);
+        EXPECT_EQ(GameData::getInstance().selectID, 3);
+        screenshot("sprites-strike-back-" + std::to_string(col));
+    }
 }
 
 TEST_F(CombatTest, AnExtraHitOnTheOwnSideReachesOnlyTheOwnRole) {

@@ -135,6 +135,8 @@ void CombatReplies::strikeBackAt(GameAction& attacker, SelectKind kind) {
     showIf(attacker.actionSelectFlag(), true);
     data.select = kind;
     data.selectID = attacker.tag();
+    // The blow back goes at the attacker, not the way the role happened to look.
+    TargetAttack::faceTarget(*role, attacker.x);
     role->switchAction(ActionType::attack);
 }
 

@@ -52,6 +52,11 @@ int TargetAttack::attackRange() const {
     return jobRange(role ? role->job : 0);
 }
 
+void TargetAttack::faceTarget(GameAction& role, int targetX) {
+    if (targetX < role.x) role.setDirection(Direction::left);
+    if (targetX > role.x) role.setDirection(Direction::right);
+}
+
 void TargetAttack::walkTo(int x, int y) {
     const int tile = manage_.tile();
     manage_.findingRoutePoint({x / tile, y / tile}, false);
@@ -115,8 +120,7 @@ void TargetAttack::attackPlayer(GameRole& role, int32_t id) {
     if (!manage_.world()->isAttackOtherPlayer(static_cast<int16_t>(id))) return;
 
     armSkill(role);
-    if (dx > 0) role.setDirection(Direction::left);
-    if (dx < 0) role.setDirection(Direction::right);
+    faceTarget(role, record->x);
     role.switchAction(ActionType::attack);
     GameApp::send_Action_Attack(static_cast<int16_t>(id), 1, static_cast<int16_t>(std::max(role.skillFrameId, 0)),
                                 static_cast<int8_t>(role.dir()), static_cast<int16_t>(role.x * 2),
@@ -143,8 +147,7 @@ void TargetAttack::attackMonster(GameRole& role, int32_t id) {
         return;
     }
     armSkill(role);
-    if (dx > 0) role.setDirection(Direction::left);
-    if (dx < 0) role.setDirection(Direction::right);
+    faceTarget(role, x);
     if (!role.isAttAck()) role.switchAction(ActionType::attack);
 }
 

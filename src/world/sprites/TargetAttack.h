@@ -29,6 +29,8 @@ public:
     int attackRange() const;
     /// Of another player's job.
     static int jobRange(int job);
+    /// Turns the own role towards a target at map x; one straight above or below leaves it as it is.
+    static void faceTarget(GameAction& role, int targetX);
 
     /// The own role's attack has shown a step.
     void actionPlayAttCallBack(GameAction& actor);
