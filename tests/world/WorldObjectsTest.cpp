@@ -1,4 +1,5 @@
 #include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
 #include "world/GameWorld.h"
 #include "world/WorldEvents.h"
 #include "world/WorldFixture.h"
@@ -97,6 +98,15 @@ TEST_F(WorldObjectsTest, TheOwnRoleDiesOnceAndIsOfferedARevival) {
     EXPECT_EQ(GameData::getInstance().select, SelectKind::none);
     push(1222, Fields().i32(0).i32(0).i64(1));
     EXPECT_EQ(popUps().size(), 1u);
+
+    // The left button goes back to town, as the countdown does; the right one pays to rise here, and says so.
+    ASSERT_TRUE(waitUntil([] { return GamePopUp::isShow(); }, 1));
+    wait(0.2f);
+    EXPECT_TRUE(showsPicture("npic_1345"));
+    EXPECT_FALSE(showsPicture("npic_1105"));
+    takeSent();
+    tap(findSprite("npic_1347"));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11212&0&1"));
 
     GameGc::show(0);
     push(1228, Fields().i8(21).i32(playerId).i64(0));

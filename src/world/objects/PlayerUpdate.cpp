@@ -407,6 +407,8 @@ void PlayerUpdate::queueReviveNotice() {
              .commandR = ""});
         return;
     }
+    // Left rises in town, as the countdown does when it runs out; right pays to rise on the spot. A timed question
+    // shows no middle button, so the paid choice's caption goes on the right one, or it would read as a cancel.
     GamePopUp::add({.type = CueType::timedQuestion,
                     .delay = 10,
                     .message = reviveNotice,
@@ -415,8 +417,8 @@ void PlayerUpdate::queueReviveNotice() {
                     .commandR = reviveChoice("1"),
                     .imageLNormal = "npic/npic_1345",
                     .imageLPressed = "npic/npic_1346",
-                    .imageMNormal = "npic/npic_1347",
-                    .imageMPressed = "npic/npic_1348"});
+                    .imageRNormal = "npic/npic_1347",
+                    .imageRPressed = "npic/npic_1348"});
 }
 
 }  // namespace nimbo
