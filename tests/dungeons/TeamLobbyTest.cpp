@@ -148,6 +148,29 @@ TEST_F(TeamLobbyTest, ATappedTeamTurnsAutoJoinIntoJoinUntilTheNextPress) {
     EXPECT_THAT(strip(), ElementsAre(Button::leave));
 }
 
+TEST_F(TeamLobbyTest, ATappedMemberIsMarkedAndAsksForNothing) {
+    chooseDungeon();
+    push(msg::teamDungeonView, teams(false, 1, false, false));
+    tap(lobby().TeamTable()->cell(0));
+    ASSERT_NE(lobby().MemberTable(), nullptr);
+    EXPECT_EQ(lobby().PreMemberSelect(), -1);
+    const auto marked = [&](int row) {
+        return findSprite("npic/npic_1675", lobby().MemberTable()->row(row)) != nullptr;
+    };
+
+    tap(lobby().MemberTable()->row(1));
+    EXPECT_EQ(lobby().PreMemberSelect(), 1);
+    EXPECT_TRUE(marked(1));
+    tap(lobby().MemberTable()->row(0));
+    EXPECT_EQ(lobby().PreMemberSelect(), 0);
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1)) << "the row left goes back to its own picture";
+    EXPECT_THAT(takeSent(), IsEmpty());
+
+    tap(lobby().TeamTable()->cell(0));
+    EXPECT_EQ(lobby().PreMemberSelect(), -1) << "a member list built anew has no selection";
+}
+
 TEST_F(TeamLobbyTest, TheDetailPopUpTellsTheDungeonAnewAndOpensItsRewards) {
     chooseDungeon();
     push(msg::teamDungeonView, teams(false, 1, false, false));

@@ -283,7 +283,8 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
     Node& panel = *panels_[memberPanel];
     cleanMemberTable();
     const Size size{panelSize.width - 10, panelSize.height - 25};
-    MemberTable_ = panel.add(make<ScrollList>(ScrollListOptions{.size = size, .indicator = false}),
+    MemberTable_ = panel.add(make<ScrollList>(ScrollListOptions{
+                                 .size = size, .indicator = false, .onTap = [this](int row) { onSelectMember(row); }}),
                              {.at = {3, 3}, .z = 1, .tag = 1});
     std::vector<const DuplicateTeamInfo*> order;
     for (const auto& [id, member] : members) {
@@ -332,6 +333,7 @@ void GameMultiDuplicate::cleanTeamTable() {
 
 void GameMultiDuplicate::cleanMemberTable() {
     discard(MemberTable_);
+    PreMemberSelect_ = -1;
 }
 
 // Taps.
@@ -364,6 +366,15 @@ void GameMultiDuplicate::onSelectTeam(int index) {
     }
     PreTeamSelect_ = index;
     makeTeamMemberTablePanel(MulTiDuplicateTeamVtr_[static_cast<size_t>(index)].Members);
+}
+
+void GameMultiDuplicate::onSelectMember(int index) {
+    if (!MemberTable_ || index < 0 || index >= MemberTable_->rowCount()) return;
+    if (index != PreMemberSelect_) {
+        markSelected(MemberTable_->row(PreMemberSelect_), false);
+        markSelected(MemberTable_->row(index), true);
+    }
+    PreMemberSelect_ = index;
 }
 
 void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {

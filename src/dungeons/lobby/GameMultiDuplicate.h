@@ -41,6 +41,7 @@ public:
     const TeamMembers& JoinedMembers() const { return JoinedMembers_; }
     int PreDuplicateSelect() const { return PreDuplicateSelect_; }
     int PreTeamSelect() const { return PreTeamSelect_; }
+    int PreMemberSelect() const { return PreMemberSelect_; }
     /// Null while the list is not drawn.
     PagedGrid* DuplicateTable() const { return DuplicateTable_; }
     PagedGrid* TeamTable() const { return TeamTable_; }
@@ -73,6 +74,7 @@ private:
     void onSelectMemberOperBtnCallBack(bool ownRow, int32_t player);
     void onSelectDungeon(int index);
     void onSelectTeam(int index);
+    void onSelectMember(int index);
     void onGetDuplicateDetailInfoCallBack();
     void cleanDuplicateTable();
     void cleanTeamTable();
@@ -96,6 +98,7 @@ private:
     TeamMembers JoinedMembers_;
     int PreDuplicateSelect_ = -1;
     int PreTeamSelect_ = -1;
+    int PreMemberSelect_ = -1;
     DulplicateTeamState DulplicateState_ = DulplicateTeamState::free;
     bool joinOffered_ = false;  ///< A team row was tapped, so auto-join has turned into join.
 };
