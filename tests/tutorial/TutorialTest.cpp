@@ -169,6 +169,25 @@ TEST_F(TutorialTest, ASpotlightShowsTheStepsPictureBesideItsTarget) {
     screenshot("tutorial-spotlight");
 }
 
+TEST_F(TutorialTest, ASpotlightMovedOntoANewTargetTakesTouchesOnlyThere) {
+    startChain(3);
+    settle();
+    GameGuide* shown = overlay();
+    ASSERT_NE(shown, nullptr);
+    const Rect before = shown->guidance().targetRect;
+    const Rect moved{{before.right() + 40, before.bottom()}, before.size};
+
+    guide().upDataGuide(moved);
+    EXPECT_EQ(overlay(), shown) << "the same overlay, laid out again";
+    EXPECT_EQ(shown->guidance().targetRect, moved);
+    EXPECT_NE(shown->focusSize(), Size{}) << "the frame shrinks onto the new target";
+    tap(before.center());
+    EXPECT_EQ(overlay(), shown) << "the old target takes no touch";
+    tap(moved.center());
+    settle();
+    EXPECT_NE(overlay(), shown) << "the new one goes on with the lesson";
+}
+
 TEST_F(TutorialTest, AnArrowPointsAtItsTargetAndOnlyATouchThereGoesOn) {
     int touched = 0;
     const Rect target = guide().guideRects[4];

@@ -97,6 +97,17 @@ bool GameGuide::touchBegan(const Touch& touch) {
     return swallow;
 }
 
+void GameGuide::upDataGuideInto(Rect target) {
+    guidance_.targetRect = target;
+    if (guidance_.formType != GuideForm::arrow && guidance_.formType != GuideForm::spotlight) return;
+    for (const int tag : {maskTag, effectTag, pictureTag}) child(tag)->removeChildren();
+    if (guidance_.formType == GuideForm::arrow) return makeTouchForm();
+    stopTimer("focus");
+    removeTagged(focusTag);
+    makeFocusCartoon();
+    makeCartoon();
+}
+
 void GameGuide::makeFocusCartoon() {
     focus_ = size();
     auto* frame = add(make<Shapes>(), {.z = focusTag, .tag = focusTag});

@@ -60,6 +60,9 @@ public:
 
     bool touchBegan(const Touch& touch) override;
 
+    /// Points the arrow or the spotlight at a new target, laid out afresh; the other forms only keep the rectangle.
+    void upDataGuideInto(Rect target);
+
     /// The dialogue form's box, with the guide, the words and the two buttons; null in the other forms.
     Node* dialogueBox() const { return dialogue_; }
 

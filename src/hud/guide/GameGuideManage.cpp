@@ -185,6 +185,10 @@ GameGuide* GameGuideManage::getGuidance() const {
     return world_ ? dynamic_cast<GameGuide*>(world_->child(static_cast<int>(WorldChild::guide))) : nullptr;
 }
 
+void GameGuideManage::upDataGuide(Rect target) {
+    if (GameGuide* overlay = getGuidance()) overlay->upDataGuideInto(target);
+}
+
 void GameGuideManage::onGuide_1_0_Callback() {
     guiding = true;
     if (GameControlPanel* hud = GameControlPanel::current()) hud->clearControlPanelExt();

@@ -109,6 +109,8 @@ public:
     /// The overlay on show, or null.
     GameGuide* getGuidance() const;
     bool isGuideing() const { return getGuidance() != nullptr; }
+    /// Moves the overlay on show, if any, onto a control that has moved.
+    void upDataGuide(Rect target);
 
     /// The first-login greeting, whose reward panel sits on an overlay that lets nothing else be touched.
     void onGuide_1_0_Callback();
