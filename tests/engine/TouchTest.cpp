@@ -63,6 +63,22 @@ TEST_F(TouchTest, LowerPriorityThenLaterRegistrationIsAskedFirst) {
     EXPECT_EQ(takeLog(), "wv");
 }
 
+TEST_F(TouchTest, AStackAsksItsPartsInDrawingOrder) {
+    auto* stack = scene().add(pad('s'));
+    stack->askChildrenInDrawingOrder();
+    auto* front = stack->add(pad('f'), {.z = 2});
+    front->add(pad('c'), {.z = -1});              // within one part the registration order holds
+    auto* back = stack->add(pad('b'), {.z = 1});  // came later, and is drawn beneath
+    back->add(pad('o'));
+    scene().add(pad('w'), {.z = -1});  // outside the stack the registration order holds
+    tap(somewhere);
+    EXPECT_EQ(takeLog(), "wvcvfvovbvsvw^c^f^o^b^s^");
+
+    front->setZ(0);
+    tap(somewhere);
+    EXPECT_EQ(takeLog(), "wvovbvcvfvsvw^o^b^c^f^s^");
+}
+
 TEST_F(TouchTest, OnlyAClaimThatSwallowsHidesTheTouch) {
     scene().add(pad('d'));
     scene().add(pad('c', {}));

@@ -28,6 +28,13 @@ struct TouchRule {
     bool operator==(const TouchRule&) const = default;
 };
 
+/// Handlers of one group and priority are asked by rank, the highest first, and by the rule above only among equal
+/// ranks: so the part of a stack drawn in front answers first, whatever the order in which the parts came.
+struct TouchRank {
+    const void* group = nullptr;  ///< None: the handler keeps its place.
+    int rank = 0;
+};
+
 /// Nothing tests bounds or visibility for a handler: that is its own business.
 class TouchHandler {
 public:
@@ -36,6 +43,7 @@ public:
     virtual void touchMoved(const Touch&) {}
     virtual void touchEnded(const Touch&) {}
     virtual void touchCancelled(const Touch&) {}
+    virtual TouchRank touchRank() const { return {}; }
 
 protected:
     ~TouchHandler() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace nimbo {
@@ -29,6 +30,29 @@ Subscription enrol(Entries<Handler>& entries, Handler& handler, TouchRule rule) 
 template <class T>
 bool holds(const std::vector<T>& list, const T& item) {
     return std::ranges::find(list, item) != list.end();
+}
+
+/// The handlers in asking order: each group's members of one priority trade places among themselves by rank, and
+/// everyone else stays where the registration put them.
+Entries<TouchHandler> inAskingOrder(const Entries<TouchHandler>& handlers) {
+    Entries<TouchHandler> ordered;
+    std::map<std::pair<int, const void*>, std::vector<std::pair<size_t, int>>> groups;  // slot and rank
+    for (const auto& entry : handlers) {
+        if (!entry->handler) continue;
+        const TouchRank rank = entry->handler->touchRank();
+        if (rank.group) groups[{entry->rule.priority, rank.group}].emplace_back(ordered.size(), rank.rank);
+        ordered.push_back(entry);
+    }
+    for (auto& [key, members] : groups) {
+        if (members.size() < 2) continue;
+        Entries<TouchHandler> moved;
+        for (const auto& [slot, rank] : members) moved.push_back(ordered[slot]);
+        std::vector<size_t> byRank(members.size());
+        std::iota(byRank.begin(), byRank.end(), size_t{0});
+        std::ranges::stable_sort(byRank, std::greater<>(), [&](size_t member) { return members[member].second; });
+        for (size_t at = 0; at < members.size(); ++at) ordered[members[at].first] = moved[byRank[at]];
+    }
+    return ordered;
 }
 
 /// A finger that is down, and who follows it.
@@ -64,7 +88,7 @@ struct TouchDispatcher::State {
 
     void begin(Finger& finger) const {
         const auto watchersBefore = watchers;
-        for (const auto& entry : Entries<TouchHandler>(handlers)) {
+        for (const auto& entry : inAskingOrder(handlers)) {
             const bool claimed = entry->handler && entry->handler->touchBegan(finger.touch);
             if (claimed) finger.claimants.push_back(entry);
             if (finger.cancelled) return release(finger, &TouchHandler::touchCancelled, finger.keeper);

@@ -181,6 +181,17 @@ Rect Node::worldBounds() const {
     return toWorldTransform().apply(Rect{{}, size_});
 }
 
+TouchRank Node::touchRank() const {
+    for (const Node* node = this; node->parent_; node = node->parent_) {
+        const Node& stack = *node->parent_;
+        if (!stack.asksChildrenInDrawingOrder_) continue;
+        const auto& parts = stack.children();
+        const auto rank = std::ranges::find(parts, node, [](const Ref<Node>& part) { return part.get(); });
+        return {.group = &stack, .rank = static_cast<int>(rank - parts.begin())};
+    }
+    return {};
+}
+
 bool Node::clippedAt(Point world) const {
     for (const Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
         if (const auto area = ancestor->clipArea(); area && !area->contains(world)) return true;

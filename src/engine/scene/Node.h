@@ -134,6 +134,10 @@ public:
     void listenForTouches(TouchRule rule);
     void ignoreTouches();
     bool listensForTouches() const;
+    /// Among equal priorities, the touches go first to the child drawn in front, and only within one child by the
+    /// order of registration: for a stack of panels that may come in any order and are drawn by their z.
+    void askChildrenInDrawingOrder() { asksChildrenInDrawingOrder_ = true; }
+    TouchRank touchRank() const override;
     /// The rule last given.
     TouchRule touchRule() const;
 
@@ -201,6 +205,7 @@ private:
     bool onStage_ = false;
     mutable bool transformStale_ = true;
     mutable bool orderStale_ = false;
+    bool asksChildrenInDrawingOrder_ = false;
 };
 
 /// These accept null: a missing picture measures 0 and goes nowhere.

@@ -10,6 +10,8 @@ namespace nimbo {
 
 GameOtherGui::GameOtherGui() {
     listenForTouches({.priority = priority::window});
+    // The windows are drawn by their tags, whatever the order in which they open; the one on top must answer first.
+    askChildrenInDrawingOrder();
 }
 
 bool GameOtherGui::holdsWindows() const {
