@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/engine/EngineTest.h"
 #include "support/game/WindowRows.h"
@@ -13,27 +14,41 @@
 
 namespace nimbo {
 
-/// Closes every window left open as the player would: a tap beside one that closes so, else the close button of the
-/// one on top, in the container or over it, as the dialogue of an NPC is.
+/// The close crosses of the windows, and of the dialogs in them or over them as the dialogue of an NPC is, top first.
+inline std::vector<Weak<SkButton>> closeCrosses() {
+    static const std::string cross = npic(1055);
+    std::vector<Weak<SkButton>> found;
+    for (Sprite* picture : findSprites(cross)) {
+        auto* button = enclosing<SkButton>(picture);
+        if (button && (enclosing<GameOtherGui>(button) || enclosing<WindowFrame>(button))) found.emplace_back(button);
+    }
+    std::ranges::reverse(found);
+    return found;
+}
+
+/// Closes every window left open as the player would: a tap beside one that closes so, else the cross on top; where
+/// that takes no tap, as under a dialog that asks for its touches first, the next one down.
 inline void closeEveryWindow(EngineTest& test) {
-    static const std::string closeCross = npic(1055);
     for (int tries = 0; tries < 64; ++tries) {
         const auto tapBeside =
             std::ranges::find_if(windowRows(), [](const WindowRow& row) { return row.closeTap && findWindow(row.id); });
-        // The cross on top, of a window or of a dialog inside one.
-        SkButton* close = nullptr;
-        for (Sprite* cross : findSprites(closeCross)) {
-            auto* button = enclosing<SkButton>(cross);
-            if (button && (enclosing<GameOtherGui>(button) || enclosing<WindowFrame>(button))) close = button;
-        }
         if (tapBeside != windowRows().end()) {
             test.tap(*tapBeside->closeTap);
-        } else if (close) {
-            test.tap(close);
-        } else {
-            break;
+            test.wait(0.5f);
+            continue;
         }
-        test.wait(0.5f);
+        bool closed = false;
+        for (Weak<SkButton>& cross : closeCrosses()) {
+            const size_t before = closeCrosses().size();
+            if (!cross || !cross->shown()) continue;
+            test.tap(cross.get());
+            test.wait(1);  // some slide away first
+            if (closeCrosses().size() < before) {
+                closed = true;
+                break;
+            }
+        }
+        if (!closed) break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "core/wire/BuffPacket.h"
 #include "hud/HudRecords.h"
 #include "robustness/Player.h"
 #include "support/game/HudTest.h"
@@ -9,10 +10,31 @@
 namespace nimbo {
 namespace {
 
-class RandomTapsTest : public HudTest {};
+class RandomTapsTest : public HudTest {
+protected:
+    /// A few windows of the registry, each opened over the last within a frame or two, with a tap between.
+    template <class Anywhere>
+    void openBackToBack(std::mt19937& random, const Anywhere& anywhere) {
+        // Many more would only slow every frame after; whether they all close is the test's last question.
+        if (windowContainer() && windowContainer()->children().size() > 6) otherGuiClear();
+        const auto& rows = windowRows();
+        const int count = std::uniform_int_distribution<int>(2, 4)(random);
+        for (int opened = 0; opened < count; ++opened) {
+            const WindowRow& row = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(random)];
+            Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+            pushAll(row.samples);
+            for (const sandbox::Reply& reply : row.forwarded) {
+                if (!window) break;
+                BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
+                window->receiveForwarded(packet);
+            }
+            if (std::uniform_int_distribution<int>(0, 1)(random) == 0) tap(anywhere());
+        }
+    }
+};
 
-/// Taps, drags, a second finger and the back key, at random against the sandbox; afterwards every
-/// window still closes and the map still takes taps.
+/// Taps, drags, a second finger, the back key and windows opened one over another, at random against the sandbox;
+/// afterwards every window still closes and the map still takes taps.
 TEST_F(RandomTapsTest, ThousandsOfTouchesNeverLockTheScreen) {
     const char* given = std::getenv("NIMBO_SEED");
     const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 13u;
@@ -30,7 +52,7 @@ TEST_F(RandomTapsTest, ThousandsOfTouchesNeverLockTheScreen) {
     };
     constexpr int touches = 3000;
     for (int touch = 0; touch < touches; ++touch) {
-        switch (std::uniform_int_distribution<int>(0, 8)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
             case 0:
             case 1:
             case 2:
@@ -53,6 +75,7 @@ TEST_F(RandomTapsTest, ThousandsOfTouchesNeverLockTheScreen) {
                 pressBack();
                 step();
                 break;
+            case 9: openBackToBack(random, anywhere); break;
             default: step(std::uniform_int_distribution<int>(1, 10)(random));
         }
     }
@@ -61,12 +84,13 @@ TEST_F(RandomTapsTest, ThousandsOfTouchesNeverLockTheScreen) {
     wait(2);
 
     closeEveryWindow(*this);
-    EXPECT_EQ(windowContainer(), nullptr) << "a window is left that its close button does not close";
+    EXPECT_EQ(windowContainer(), nullptr) << "a window is left that its close button does not close: " << windowsLeft();
     otherGuiClear();
     wait(5);
+    // The taps may have left the control panel in another mode, whose buttons cover one spot or another.
     const int before = probe->taps;
-    tap(Point{240, 40});
-    EXPECT_EQ(probe->taps, before + 1) << "the map takes taps";
+    for (const Point spot : {Point{240, 40}, Point{240, 160}, Point{120, 200}, Point{360, 200}}) tap(spot);
+    EXPECT_GT(probe->taps, before) << "the map takes taps";
     press(GameControlPanel::rockerCentre);
     moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
     step();
