@@ -16,6 +16,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
 #include "widgets/popup/GamePopUp.h"
+#include "world/Countdowns.h"
 #include "world/GameLoading.h"
 #include "world/GameWorld.h"
 #include "world/MapLoader.h"
@@ -206,11 +207,12 @@ TEST_P(HostileRoadTest, NeitherCrashesNorLocksTheScreen) {
         if (!HasFatalFailure() && row) openInTheWorld(*row);
         screenAtTheStop = scene().child(0);
     };
-    // Where the world stops standing: a damaged kick-out, a map switch that never ends, a screen gone.
+    // Where the world stops standing: a damaged kick-out, a map switch that never ends, a screen gone, the countdown
+    // into an arena, during which no touch passes.
     const auto stillThere = [&] {
         if (!screenAtTheStop || scene().child(0) != screenAtTheStop.get()) return false;
         if (c.stop == Stop::world || c.stop == Stop::reconnect) {
-            if (gameWorld()->maps().isLoading()) return false;
+            if (gameWorld()->maps().isLoading() || gameWorld()->countdowns().arena.seconds > 0) return false;
             if (c.stop == Stop::reconnect && !gameWorld()->maps().isReconnecting()) return false;
         }
         return true;

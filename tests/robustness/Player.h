@@ -29,7 +29,8 @@ inline std::vector<Weak<SkButton>> closeCrosses() {
 /// Closes every window left open as the player would: a tap beside one that closes so, else the cross on top; where
 /// that takes no tap, as under a dialog that asks for its touches first, the next one down.
 inline void closeEveryWindow(EngineTest& test) {
-    for (int tries = 0; tries < 64; ++tries) {
+    // Damaged replies may have piled up hundreds of dialogs, each of which takes its tap.
+    for (int tries = 0; tries < 1000; ++tries) {
         const auto tapBeside =
             std::ranges::find_if(windowRows(), [](const WindowRow& row) { return row.closeTap && findWindow(row.id); });
         if (tapBeside != windowRows().end()) {
@@ -42,7 +43,8 @@ inline void closeEveryWindow(EngineTest& test) {
             const size_t before = closeCrosses().size();
             if (!cross || !cross->shown()) continue;
             test.tap(cross.get());
-            test.wait(1);  // some slide away first
+            test.wait(0.4f);
+            if (closeCrosses().size() >= before) test.wait(0.6f);  // some slide away first
             if (closeCrosses().size() < before) {
                 closed = true;
                 break;
