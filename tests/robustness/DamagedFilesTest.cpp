@@ -1,5 +1,4 @@
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -13,6 +12,7 @@
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/services/Value.h"
 #include "login/GameCSRole.h"
+#include "robustness/DamagedFiles.h"
 #include "robustness/Player.h"
 #include "support/engine/PackCopy.h"
 #include "support/game/HudTest.h"
@@ -22,50 +22,10 @@
 #include "world/GameLoading.h"
 #include "world/actors/GameRole.h"
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define NIMBO_SANITIZER_DEATH_CALLBACK 1
-#endif
-
 namespace nimbo {
 namespace {
 
-/// `NIMBO_SEED=N` replays a failure.
-unsigned seedOfRun() {
-    const char* given = std::getenv("NIMBO_SEED");
-    return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 13u;
-}
-
-/// What is being read, so that a crash in a reader still tells the file and the damage that led to it.
-struct InFlight {
-    unsigned seed = 0;
-    std::string file;
-    std::string damage;
-
-    std::string describe() const {
-        return fmt::format("seed {} (NIMBO_SEED={} replays it), {}: {}", seed, seed, file, damage);
-    }
-};
-
-InFlight inFlight;
-
-void reportInFlight() {
-    std::fprintf(stderr, "damaged file being read: %s\n", inFlight.describe().c_str());
-}
-
-/// A library that gives up on a file ends the process without the sanitizer's word.
-void reportAbort(int signal) {
-    reportInFlight();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void reportEveryEnd() {
-#ifdef NIMBO_SANITIZER_DEATH_CALLBACK
-    __sanitizer_set_death_callback(reportInFlight);
-#endif
-    std::signal(SIGABRT, reportAbort);
-}
+using namespace damaged;
 
 const WindowRow& rowOf(WindowId id) {
     const auto row = std::ranges::find(windowRows(), id, &WindowRow::id);

@@ -1,5 +1,4 @@
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,57 +15,20 @@
 #include "core/wire/MessageIds.h"
 #include "login/GameMenu.h"
 #include "platform/NimboGameSdk.h"
+#include "robustness/DamagedFiles.h"
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/features/Login.h"
 #include "support/engine/PackCopy.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkLayerExt.h"
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define NIMBO_SANITIZER_DEATH_CALLBACK 1
-#endif
-
 namespace nimbo {
 namespace {
 
+using namespace damaged;
+
 namespace fs = std::filesystem;
 using nimbogamesdk::CNimboGameSdk;
-
-/// `NIMBO_SEED=N` replays a failure.
-unsigned seedOfRun() {
-    const char* given = std::getenv("NIMBO_SEED");
-    return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 13u;
-}
-
-struct InFlight {
-    unsigned seed = 0;
-    std::string file;
-    std::string damage;
-
-    std::string describe() const {
-        return fmt::format("seed {} (NIMBO_SEED={} replays it), {}: {}", seed, seed, file, damage);
-    }
-};
-
-InFlight inFlight;
-
-void reportInFlight() {
-    std::fprintf(stderr, "damaged file being read: %s\n", inFlight.describe().c_str());
-}
-
-void reportAbort(int signal) {
-    reportInFlight();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void reportEveryEnd() {
-#ifdef NIMBO_SANITIZER_DEATH_CALLBACK
-    __sanitizer_set_death_callback(reportInFlight);
-#endif
-    std::signal(SIGABRT, reportAbort);
-}
 
 constexpr int announced = 3;
 

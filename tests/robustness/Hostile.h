@@ -13,29 +13,13 @@
 #include <fmt/format.h>
 
 #include "sandbox/server/Frames.h"
+#include "support/engine/Garble.h"
 #include "support/game/GameTest.h"
 #include "support/game/WindowRows.h"
-
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define NIMBO_SANITIZER_DEATH_CALLBACK 1
-#endif
 
 // Damaged forms of good replies, and a way to push them that tells, when something breaks, which bytes did it.
 
 namespace nimbo::hostile {
-
-/// `NIMBO_SEED=N` replays a failure.
-inline unsigned seedOfRun() {
-    const char* given = std::getenv("NIMBO_SEED");
-    return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 13u;
-}
-
-inline std::string hexOf(std::string_view bytes) {
-    std::string out;
-    for (unsigned char byte : bytes) out += fmt::format("{:02X}", byte);
-    return out;
-}
 
 /// What is being pushed, so that a crash in a handler can still tell the bytes that led to it.
 struct InFlight {
@@ -61,32 +45,7 @@ inline void reportInFlight() {
 /// From now on a sanitizer's report ends with the seed and the bytes in flight.
 inline void beginRun(unsigned seed) {
     inFlight = {.seed = seed};
-#ifdef NIMBO_SANITIZER_DEATH_CALLBACK
-    __sanitizer_set_death_callback(reportInFlight);
-#endif
-}
-
-/// Lengths, counts and indexes at their extremes, in whichever width the field has.
-inline const std::vector<std::string>& extremes() {
-    static const std::vector<std::string> values = {
-        std::string("\xFF", 1),
-        std::string("\x7F", 1),
-        std::string("\x80", 1),
-        std::string("\xFF\xFF", 2),
-        std::string("\x7F\xFF", 2),
-        std::string("\x80\x00", 2),
-        std::string("\xFF\xFF\xFF\xFF", 4),
-        std::string("\x7F\xFF\xFF\xFF", 4),
-        std::string("\x80\x00\x00\x00", 4),
-    };
-    return values;
-}
-
-inline std::string randomBytes(std::mt19937& random, size_t length) {
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string bytes(length, '\0');
-    for (char& c : bytes) c = static_cast<char>(byte(random));
-    return bytes;
+    reportOnEveryEnd(reportInFlight);
 }
 
 /// Every damaged form of one good reply: each cut, random bytes and the reply twice come first; the extremes, many

@@ -1,9 +1,9 @@
-#include <cstdlib>
 #include <random>
 
 #include "core/wire/BuffPacket.h"
 #include "hud/HudRecords.h"
 #include "robustness/Player.h"
+#include "support/engine/Garble.h"
 #include "support/game/HudTest.h"
 #include "support/game/WindowRows.h"
 
@@ -36,8 +36,7 @@ protected:
 /// Taps, drags, a second finger, the back key and windows opened one over another, at random against the sandbox;
 /// afterwards every window still closes and the map still takes taps.
 TEST_F(RandomTapsTest, ThousandsOfTouchesNeverLockTheScreen) {
-    const char* given = std::getenv("NIMBO_SEED");
-    const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 13u;
+    const unsigned seed = seedOfRun();
     SCOPED_TRACE(testing::Message() << "seed " << seed << " (NIMBO_SEED=" << seed << " replays it)");
     std::mt19937 random(seed);
     allowMissing();

@@ -9,41 +9,13 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
+#include "support/engine/Garble.h"
 #include "support/engine/Paths.h"
 
 namespace nimbo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string randomBytes(std::mt19937& random, size_t length) {
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string bytes(length, '\0');
-    for (char& c : bytes) c = static_cast<char>(byte(random));
-    return bytes;
-}
-
-/// Lengths, counts and indexes at their extremes, in whichever width the field has.
-const std::vector<std::string>& extremes() {
-    static const std::vector<std::string> values = {
-        std::string("\xFF", 1),
-        std::string("\x7F", 1),
-        std::string("\x80", 1),
-        std::string("\xFF\xFF", 2),
-        std::string("\x7F\xFF", 2),
-        std::string("\x80\x00", 2),
-        std::string("\xFF\xFF\xFF\xFF", 4),
-        std::string("\x7F\xFF\xFF\xFF", 4),
-        std::string("\x80\x00\x00\x00", 4),
-    };
-    return values;
-}
-
-std::string hexOf(std::string_view bytes) {
-    std::string out;
-    for (unsigned char byte : bytes) out += fmt::format("{:02X}", byte);
-    return out;
-}
 
 }  // namespace
 
