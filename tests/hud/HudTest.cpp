@@ -98,7 +98,11 @@ TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
 
     panel.setBossTargetForm({.name = "石像", .hpPercent = 0});
     EXPECT_EQ(panel.bossFrame(), nullptr);
-    panel.setBossTargetForm({.name = "石像", .level = 40, .portrait = "portrait/monster7", .hpPercent = 100});
+    // Selecting a boss puts the normal frame away first, as the sprite manager does.
+    const TargetAsObject boss{.name = "石像", .level = 40, .portrait = "portrait/monster7", .hpPercent = 100};
+    panel.setTargetForm(boss, true);
+    EXPECT_FALSE(frame->visible());
+    panel.setBossTargetForm(boss);
     struct Case {
         float percent;
         int front;
