@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         enterWorld();
-        push(1202, checkIn());
+        checkInWithStats();
         loadMap(town);
         GameData::getInstance().ownPlayer->level = 30;
         takeSent();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/data/GameData.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Roles.h"
 #include "support/game/GameTest.h"
 #include "world/GameWorld.h"
 
@@ -70,10 +72,18 @@ protected:
         wait(1.5);
     }
 
-    /// A new world, checked in and loaded on the town.
+    /// The check-in, and with it what the sandbox tells a player of his level and gauges as he enters (in one frame,
+    /// so that the world's timers run as they would without it).
+    void checkInWithStats() {
+        session().state<sandbox::Role>().playerId = playerId;
+        pushAll({{.id = 1202, .payload = checkIn().bytes()},
+                 {.id = 1228, .payload = sandbox::ownStats(session()).bytes()}});
+    }
+
+    /// A new world, checked in and loaded on the town, with the own role's level and gauges.
     GameWorld& enterTown() {
         GameWorld& world = enterWorld();
-        push(1202, checkIn());
+        checkInWithStats();
         loadMap(town);
         return world;
     }
