@@ -1,5 +1,7 @@
 #include "dungeons/lobby/GameMultiDuplicate.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
@@ -105,6 +107,38 @@ void showPage(Node& panel, const PagedGrid& list, int page) {
     if (auto* indicator = panel.childAs<ScrollIndicator>(indicatorTag); indicator && pages > 1) {
         indicator->show(static_cast<float>(pages), static_cast<float>(page) / static_cast<float>(pages - 1));
     }
+}
+
+constexpr int listTag = 1;
+
+/// A panel's paged list of rows, one to a line, with its page indicator when there are pages to turn.
+PagedGrid* makePagedList(Node& panel, Size cell, float gap, Point at, std::function<void(int row)> onTap,
+                         const std::vector<Node*>& rows) {
+    auto* list = panel.add(make<PagedGrid>(PagedGridOptions{.columns = 1,
+                                                            .rows = rowsPerPage,
+                                                            .cell = cell,
+                                                            .gap = {0, gap},
+                                                            .onTap = std::move(onTap),
+                                                            .onPageChanged =
+                                                                [&panel](int page) {
+                                                                    if (auto* shown = panel.childAs<PagedGrid>(listTag))
+                                                                        showPage(panel, *shown, page);
+                                                                }}),
+                           {.at = at, .z = 1, .tag = listTag});
+    list->setCells(rows);
+    addIndicator(panel, *list);
+    return list;
+}
+
+/// Moves the mark from the row chosen before to this one, which becomes the chosen; true when it moved.
+bool moveMark(int& chosen, int index, const std::function<Node*(int row)>& rowAt) {
+    const bool moved = index != chosen;
+    if (moved) {
+        markSelected(rowAt(chosen), false);
+        markSelected(rowAt(index), true);
+    }
+    chosen = index;
+    return moved;
 }
 
 }  // namespace
@@ -222,23 +256,14 @@ void GameMultiDuplicate::makeDuplicateTablePanel() {
     Node& panel = *panels_[dungeonPanel];
     cleanDuplicateTable();
     const Size cell{panelSize.width - 8, (panelSize.height - 25) / rowsPerPage - 1};
-    DuplicateTable_ =
-        panel.add(make<PagedGrid>(PagedGridOptions{
-                      .columns = 1,
-                      .rows = rowsPerPage,
-                      .cell = cell,
-                      .gap = {0, 1},
-                      .onTap = [this](int row) { onSelectDungeon(row); },
-                      .onPageChanged = [this](int page) { showPage(*panels_[dungeonPanel], *DuplicateTable_, page); }}),
-                  {.at = {2, 3}, .z = 1, .tag = 1});
     std::vector<Node*> rows;
     for (const DuplicateInfo& dungeon : DuplicateVtr_) {
         Node* row = makeRow(cell);
         row->add(rowLabel(dungeon.DuplicateName), {.at = cell.center(), .anchor = anchor::center, .z = 1});
         rows.push_back(row);
     }
-    DuplicateTable_->setCells(rows);
-    addIndicator(panel, *DuplicateTable_);
+    DuplicateTable_ = makePagedList(
+        panel, cell, 1, {2, 3}, [this](int row) { onSelectDungeon(row); }, rows);
 }
 
 Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int index) {
@@ -262,21 +287,12 @@ Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int inde
 void GameMultiDuplicate::makeTeamTablePanel() {
     Node& panel = *panels_[teamPanel];
     const Size cell{panelSize.width - 10, (panelSize.height - 25) / rowsPerPage - 2};
-    TeamTable_ =
-        panel.add(make<PagedGrid>(PagedGridOptions{
-                      .columns = 1,
-                      .rows = rowsPerPage,
-                      .cell = cell,
-                      .gap = {0, 2},
-                      .onTap = [this](int row) { onSelectTeam(row); },
-                      .onPageChanged = [this](int page) { showPage(*panels_[teamPanel], *TeamTable_, page); }}),
-                  {.at = {3, 3}, .z = 1, .tag = 1});
     std::vector<Node*> rows;
     for (int index = 0; index < std::ssize(MulTiDuplicateTeamVtr_); ++index) {
         rows.push_back(makeTeamRow(MulTiDuplicateTeamVtr_[static_cast<size_t>(index)], index));
     }
-    TeamTable_->setCells(rows);
-    addIndicator(panel, *TeamTable_);
+    TeamTable_ = makePagedList(
+        panel, cell, 2, {3, 3}, [this](int row) { onSelectTeam(row); }, rows);
 }
 
 void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
@@ -285,7 +301,7 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
     const Size size{panelSize.width - 10, panelSize.height - 25};
     MemberTable_ = panel.add(make<ScrollList>(ScrollListOptions{
                                  .size = size, .indicator = false, .onTap = [this](int row) { onSelectMember(row); }}),
-                             {.at = {3, 3}, .z = 1, .tag = 1});
+                             {.at = {3, 3}, .z = 1, .tag = listTag});
     std::vector<const DuplicateTeamInfo*> order;
     for (const auto& [id, member] : members) {
         if (member.IsLeader) order.insert(order.begin(), &member);
@@ -346,11 +362,7 @@ void GameMultiDuplicate::onSelectMemberOperBtnCallBack(bool ownRow, int32_t play
 
 void GameMultiDuplicate::onSelectDungeon(int index) {
     if (index < 0 || index >= std::ssize(DuplicateVtr_)) return;
-    if (index != PreDuplicateSelect_) {
-        markSelected(DuplicateTable_->cell(PreDuplicateSelect_), false);
-        markSelected(DuplicateTable_->cell(index), true);
-    }
-    PreDuplicateSelect_ = index;
+    moveMark(PreDuplicateSelect_, index, [this](int row) { return DuplicateTable_->cell(row); });
     GameGc::show(msg::teamDungeonView);
     GameApp::send_Duplicate_TeamView(dungeonId());
     detail_->setVisible(true);
@@ -359,22 +371,13 @@ void GameMultiDuplicate::onSelectDungeon(int index) {
 void GameMultiDuplicate::onSelectTeam(int index) {
     if (index < 0 || index >= std::ssize(MulTiDuplicateTeamVtr_)) return;
     cleanMemberTable();
-    if (index != PreTeamSelect_) {
-        markSelected(TeamTable_->cell(PreTeamSelect_), false);
-        markSelected(TeamTable_->cell(index), true);
-        showJoinButton();
-    }
-    PreTeamSelect_ = index;
+    if (moveMark(PreTeamSelect_, index, [this](int row) { return TeamTable_->cell(row); })) showJoinButton();
     makeTeamMemberTablePanel(MulTiDuplicateTeamVtr_[static_cast<size_t>(index)].Members);
 }
 
 void GameMultiDuplicate::onSelectMember(int index) {
     if (!MemberTable_ || index < 0 || index >= MemberTable_->rowCount()) return;
-    if (index != PreMemberSelect_) {
-        markSelected(MemberTable_->row(PreMemberSelect_), false);
-        markSelected(MemberTable_->row(index), true);
-    }
-    PreMemberSelect_ = index;
+    moveMark(PreMemberSelect_, index, [this](int row) { return MemberTable_->row(row); });
 }
 
 void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {

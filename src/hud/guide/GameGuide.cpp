@@ -27,6 +27,10 @@ GameGuide::GameGuide(Guidance guidance) : guidance_(std::move(guidance)) {
     setSize(windowSize());
     listenForTouches({.priority = touchPriority, .swallows = true});
     for (const int tag : {maskTag, effectTag, pictureTag}) add(make<Node>(), {.z = tag, .tag = tag});
+    makeForm();
+}
+
+void GameGuide::makeForm() {
     if (guidance_.formType == GuideForm::dialogue) makeDialogueForm();
     if (guidance_.formType == GuideForm::arrow) makeTouchForm();
     if (guidance_.formType != GuideForm::spotlight) return;
@@ -101,11 +105,9 @@ void GameGuide::upDataGuideInto(Rect target) {
     guidance_.targetRect = target;
     if (guidance_.formType != GuideForm::arrow && guidance_.formType != GuideForm::spotlight) return;
     for (const int tag : {maskTag, effectTag, pictureTag}) child(tag)->removeChildren();
-    if (guidance_.formType == GuideForm::arrow) return makeTouchForm();
     stopTimer("focus");
     removeTagged(focusTag);
-    makeFocusCartoon();
-    makeCartoon();
+    makeForm();
 }
 
 void GameGuide::makeFocusCartoon() {

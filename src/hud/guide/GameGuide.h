@@ -67,6 +67,8 @@ public:
     Node* dialogueBox() const { return dialogue_; }
 
 private:
+    /// Builds the record's form: the dialogue, the arrow, or the spotlight with its frame, effect and picture.
+    void makeForm();
     void makeDialogueForm();
     /// Goes on with the lesson, from the target or from the dialogue form's button.
     void onGoonDialogue();
