@@ -270,6 +270,7 @@ TEST_F(BagTest, BatchUseAsksWithTheCount) {
     tap(bag.cell(3));
     tap(popup()->button(BagAction::batchUse));
     EXPECT_TRUE(showsText("数量:40"));
+    screenshot("bag-batch-use");
     tap(popup()->picker()->stepper(10));
     wait(0.4f);
     tap(popup()->picker()->stepper(10));

@@ -143,15 +143,48 @@ TEST_F(StorageTest, TheSplitDialogStepsWithinTheStackAndSendsWhatItShows) {
     EXPECT_EQ(storage.z(), GameStorage::ownZ);
 }
 
-TEST_F(StorageTest, ATypedCountIsClampedToTheStackAndToWhatTheWireCarries) {
-    GameStorage& storage = openStorage({herbs(1, 300)});
+TEST_F(StorageTest, PlusTenOnlyAddsAWholeTenThatTheStackHolds) {
+    GameStorage& storage = openStorage({herbs(1, 15), herbs(2, 1)});
+    tap(storage.cell(1));
+    tap(popup()->button(StorageAction::split));
+    CountPicker* picker = popup()->picker();
+    const auto press = [&](int by) {
+        tap(picker->stepper(by));
+        wait(0.4f);
+    };
+    press(10);
+    EXPECT_EQ(picker->count(), 11);
+    EXPECT_TRUE(picker->stepper(10)->disabled());
+    press(10);
+    EXPECT_EQ(picker->count(), 11);
+
+    press(-10);
+    for (int i = 0; i < 4; ++i) press(1);
+    EXPECT_EQ(picker->count(), 5);
+    EXPECT_FALSE(picker->stepper(10)->disabled());
+    press(1);
+    EXPECT_TRUE(picker->stepper(10)->disabled());
+    EXPECT_FALSE(picker->stepper(1)->disabled());
+    tap(popup()->cancelButton());
+
+    // A single item can only be split off whole.
+    tap(storage.cell(2));
+    tap(popup()->button(StorageAction::split));
+    for (int by : {-10, -1, 1, 10}) EXPECT_TRUE(popup()->picker()->stepper(by)->disabled()) << by;
+    tap(popup()->confirmButton());
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::storageSplit, "000002BE 0002 01")));
+}
+
+TEST_F(StorageTest, ATypedCountTakesTwoDigitsAndIsHeldToTheStack) {
+    GameStorage& storage = openStorage({herbs(1, 40)});
     tap(storage.cell(1));
     tap(popup()->button(StorageAction::split));
     tap(&popup()->picker()->field());
     type("\b999");
+    EXPECT_EQ(popup()->picker()->field().getTextFieldString(), "99");
     // Confirmed with the keyboard still up.
     tap(popup()->confirmButton());
-    EXPECT_THAT(takeSent(), ElementsAre(request(msg::storageSplit, "000002BD 0001 7F")));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::storageSplit, "000002BD 0001 28")));
 }
 
 TEST_F(StorageTest, EveryWayOfClosingTheSplitDialogPutsTheWarehouseBackInItsPlace) {

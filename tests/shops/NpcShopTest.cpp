@@ -146,7 +146,13 @@ TEST_F(BuyDialogTest, StepsTheCountWithinOneAndNinetyNineAndShowsTheTotal) {
     for (int i = 0; i < 8; ++i) press(picker.stepper(10));
     EXPECT_EQ(picker.count(), 81);
     press(picker.stepper(10));
+    // Ten more would pass ninety-nine.
+    EXPECT_EQ(picker.count(), 91);
+    EXPECT_TRUE(picker.stepper(10)->disabled());
     press(picker.stepper(10));
+    EXPECT_EQ(picker.count(), 91);
+    EXPECT_TRUE(showsText("总价:2730", &dialog.totalLabel()));
+    for (int i = 0; i < 8; ++i) press(picker.stepper(1));
     EXPECT_EQ(picker.count(), 99);
     EXPECT_TRUE(picker.stepper(1)->disabled());
     EXPECT_TRUE(showsText("总价:2970", &dialog.totalLabel()));

@@ -21,35 +21,65 @@ Node* block(Size size) {
 }
 
 struct StepCase {
-    int maximum;
-    int start;
+    CountPickerOptions options;
+    int64_t start;
     std::vector<int> steps;
-    int expected;
+    int64_t expected;
     std::vector<int> disabledSteps;
 };
 
 TEST_F(SharedPiecesTest, StepsHoldTheCountWithinItsLimitsAndGreyWhatCannotGoFurther) {
+    constexpr int64_t billions = 5'000'000'000;
+    const CountPickerOptions wholeTens{.maximum = 15, .plusTen = PlusTen::whileTenFit};
+    const CountPickerOptions fromNothing{.minimum = 0, .maximum = 2};
     const std::vector<StepCase> cases = {
-        {5, 1, {10}, 5, {-10, 1, 10}},   {40, 12, {-10}, 2, {-10}},          {25, 25, {-10}, 15, {}},
-        {25, 25, {-10, -10}, 5, {-10}},  {25, 3, {10, 10, 10}, 25, {1, 10}}, {40, 12, {-1, -1}, 10, {-10}},
-        {1, 1, {}, 1, {-10, -1, 1, 10}},
+        {{.maximum = 5}, 1, {10}, 5, {-10, 1, 10}},
+        {{.maximum = 40}, 12, {-10}, 2, {-10}},
+        {{.maximum = 25}, 25, {-10}, 15, {}},
+        {{.maximum = 25}, 25, {-10, -10}, 5, {-10}},
+        {{.maximum = 25}, 3, {10, 10, 10}, 25, {1, 10}},
+        {{.maximum = 40}, 12, {-1, -1}, 10, {-10}},
+        {{.maximum = 1}, 1, {}, 1, {-10, -1, 1, 10}},
+        // Ten more only while they fit: at 11 of 15 a second +10 stays where it is.
+        {wholeTens, 1, {10, 10}, 11, {10}},
+        {wholeTens, 5, {}, 5, {-10}},
+        {wholeTens, 6, {}, 6, {-10, 10}},
+        {wholeTens, 11, {-10}, 1, {-10, -1}},
+        // A dialog that may hold nothing, and one whose most is nothing.
+        {fromNothing, 0, {}, 0, {-10, -1}},
+        {fromNothing, 0, {10, -1}, 1, {-10}},
+        {{.minimum = 0, .maximum = 0}, 0, {}, 0, {-10, -1, 1, 10}},
+        {{.minimum = 0, .maximum = 40}, 15, {-10, -10}, 5, {-10}},
+        // Counts past what 32 bits hold.
+        {{.maximum = billions, .digits = 10}, billions - 15, {10, 10}, billions, {1, 10}},
     };
     for (const StepCase& test : cases) {
-        auto* picker = scene().add(make<CountPicker>(CountPickerOptions{.maximum = test.maximum}), {.at = {130, 150}});
+        auto* picker = scene().add(make<CountPicker>(test.options), {.at = {130, 150}});
         picker->setCount(test.start);
         for (int by : test.steps) {
             tap(picker->stepper(by));
             wait(0.4f);
         }
-        EXPECT_EQ(picker->count(), test.expected) << "maximum " << test.maximum;
-        EXPECT_EQ(picker->field().getTextFieldString(), std::to_string(test.expected));
+        const std::string label = "from " + std::to_string(test.start) + " of " + std::to_string(test.options.maximum);
+        EXPECT_EQ(picker->count(), test.expected) << label;
+        EXPECT_EQ(picker->field().getTextFieldString(), std::to_string(test.expected)) << label;
         for (int by : {-10, -1, 1, 10}) {
             const bool expectDisabled = std::ranges::count(test.disabledSteps, by) > 0;
-            EXPECT_EQ(picker->stepper(by)->disabled(), expectDisabled) << "step " << by << " of " << test.maximum;
+            EXPECT_EQ(picker->stepper(by)->disabled(), expectDisabled) << "step " << by << ", " << label;
         }
         picker->detach();
         step();
     }
+}
+
+TEST_F(SharedPiecesTest, ARowOfOnesHasNoTens) {
+    auto* picker =
+        scene().add(make<CountPicker>(CountPickerOptions{.maximum = 30, .steps = Steps::ones}), {.at = {130, 150}});
+    EXPECT_EQ(picker->stepper(10), nullptr);
+    EXPECT_EQ(picker->stepper(-10), nullptr);
+    tap(picker->stepper(1));
+    EXPECT_EQ(picker->count(), 2);
+    screenshot("count-picker-ones");
 }
 
 TEST_F(SharedPiecesTest, ATypedCountIsHeldWithinItsLimitsWhenTheKeyboardGoes) {
@@ -60,7 +90,10 @@ TEST_F(SharedPiecesTest, ATypedCountIsHeldWithinItsLimitsWhenTheKeyboardGoes) {
     wait(0.5f);
     EXPECT_FLOAT_EQ(dialog->position().y, CountPicker::lift);
 
-    type("\b300\n");
+    type("\b300");
+    // Until the keyboard goes the field holds what was typed.
+    EXPECT_EQ(picker->typedCount(), 300);
+    type("\n");
     wait(0.5f);
     EXPECT_EQ(picker->count(), 40);
     EXPECT_EQ(picker->field().getTextFieldString(), "40");
@@ -71,6 +104,16 @@ TEST_F(SharedPiecesTest, ATypedCountIsHeldWithinItsLimitsWhenTheKeyboardGoes) {
     wait(0.5f);
     EXPECT_EQ(picker->count(), 1);
     EXPECT_TRUE(picker->stepper(-1)->disabled());
+
+    // No more digits than the row takes, and nothing typed is no count until it settles.
+    auto* short_ = scene().add(make<CountPicker>(CountPickerOptions{.maximum = 500, .digits = 2}), {.at = {130, 200}});
+    tap(&short_->field());
+    type("\b345");
+    EXPECT_EQ(short_->field().getTextFieldString(), "34");
+    type("\b\b");
+    EXPECT_EQ(short_->typedCount(), 0);
+    EXPECT_EQ(short_->settledCount(), 1);
+    EXPECT_EQ(short_->field().getTextFieldString(), "1");
 }
 
 TEST_F(SharedPiecesTest, ATabBarSelectsByTapAndPassesOverADisabledTab) {

@@ -15,6 +15,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CountPicker.h"
+#include "windows/DialogFrame.h"
 #include "windows/FeatureSeams.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
@@ -55,7 +56,6 @@ bool isFashion(int16_t kind) {
 constexpr int16_t wingsKind = 23;
 
 enum DialogChild {
-    backgroundTag = 22,
     cellTag = 23,
     nameTag = 24,
     titleTag = 25,
@@ -194,28 +194,25 @@ void GameKnapsackExt::makeShopForm(const GoodsInfo& item) {
     form_->removeChildren();
     raiseBag(true);
 
-    Sprite* background = getSprite(npic(1049));
-    const Size size = sizeOf(background);
-    form_->setSize(size);
-    form_->add(background, {.at = size.center(), .tag = backgroundTag});
     // Over the bag's frame, wherever the bag stands.
-    const Point bagMiddle = toLocal(bag_ ? bag_->toWorld({118, 136}) : windowSize().center());
-    form_->setPosition(bagMiddle - size.center());
+    const Point bagMiddle = bag_ ? bag_->toWorld({118, 136}) : windowSize().center();
+    auto* dialog = form_->add(make<DialogFrame>(DialogOptions{.onStrayTap = [this] { close(); }, .middle = bagMiddle}));
+    const Size size = dialog->size();
 
-    Node* panel = form_->add(getSkScale9Tile(npic(1223), {size.width - 24, 70}), {.tag = salePanelTag});
+    Node* panel = dialog->add(getSkScale9Tile(npic(1223), {size.width - 24, 70}), {.tag = salePanelTag});
     placeCorner(panel, {12, size.height - 82});
-    auto* cell = form_->add(make<GoodsCell>(GoodsLook::of(goods_, 2)), {.tag = saleCellTag});
+    auto* cell = dialog->add(make<GoodsCell>(GoodsLook::of(goods_, 2)), {.tag = saleCellTag});
     placeCorner(cell, {20, size.height - 20 - GoodsCell::side});
     const std::string line = fmt::format("{}{}{}{}", text::askSellPrefix, getGoodsNameWithGoodInfo(goods_.name),
                                          text::askSellGain, saleAmount());
-    auto* label = form_->add(
+    auto* label = dialog->add(
         make<SkLabelExtHTML>(line, RichTextStyle{.size = 10, .wrap = {140, 0}, .priority = priority::dialog}),
         {.tag = saleTextTag});
     placeCorner(label, {85, size.height - 20 - GoodsCell::side / 2 - label->height() / 2});
-    form_->add(getSprite(npic(1062)), {.at = {size.width / 2, 62}, .tag = saleLineTag});
+    dialog->add(getSprite(npic(1062)), {.at = {size.width / 2, 62}, .tag = saleLineTag});
 
-    form_->add(makeDialogButton(1447, 1151, [this] { sell(); }), {.at = {size.width / 4, 32}, .tag = sellTag});
-    form_->add(makeDialogButton(1105, 1145, [this] { close(); }), {.at = {size.width * 3 / 4, 32}, .tag = keepTag});
+    dialog->add(makeDialogButton(1447, 1151, [this] { sell(); }), {.at = {size.width / 4, 32}, .tag = sellTag});
+    dialog->add(makeDialogButton(1105, 1145, [this] { close(); }), {.at = {size.width * 3 / 4, 32}, .tag = keepTag});
 }
 
 void GameKnapsackExt::sell() {
@@ -241,49 +238,48 @@ void GameKnapsackExt::makeCountDialog(CountKind kind) {
     column_ = nullptr;
     actions_.clear();
 
-    Sprite* background = getSprite(npic(1049));
-    const Size size = sizeOf(background);
-    form_->setSize(size);
-    form_->setPosition(toLocal(windowSize().center()) - size.center());
-    form_->add(background, {.at = size.center(), .tag = backgroundTag});
+    const auto shut = [this] { close(); };
+    DialogOptions frame{.onStrayTap = shut};
+    if (kind == CountKind::batchUse) frame.onClose = shut;
+    auto* dialog = form_->add(make<DialogFrame>(std::move(frame)));
+    const Size size = dialog->size();
 
-    auto* cell = form_->add(make<GoodsCell>(GoodsLook::of(goods_, 2)), {.tag = cellTag});
+    auto* cell = dialog->add(make<GoodsCell>(GoodsLook::of(goods_, 2)), {.tag = cellTag});
     placeCorner(cell, {15, size.height - 22 - GoodsCell::side});
-    auto* name = form_->add(
+    auto* name = dialog->add(
         make<SkLabelExtHTML>(getGoodsNameWithGoodInfo(goods_.name), RichTextStyle{.size = 14, .wrap = {112, 0}}),
         {.tag = nameTag});
     placeCorner(name, {80, size.height - 22 - GoodsCell::side / 2 - name->height() / 2});
-    form_->add(getCaptionedSprite(npic(1218), npic(1096)), {.at = {size.width / 2, size.height}, .tag = titleTag});
+    dialog->add(getCaptionedSprite(npic(1218), npic(1096)), {.at = {size.width / 2, size.height}, .tag = titleTag});
 
-    picker_ = form_->add(
-        make<CountPicker>(CountPickerOptions{
-            .maximum = std::min<int>(goods_.count, mostOnWire), .width = size.width, .lifted = Weak<Node>(this)}),
-        {.tag = pickerTag});
+    picker_ = dialog->add(make<CountPicker>(CountPickerOptions{.maximum = std::min<int>(goods_.count, mostOnWire),
+                                                               .plate = false,
+                                                               .width = size.width,
+                                                               .lifted = Weak<Node>(this)}),
+                          {.tag = pickerTag});
     placeCorner(picker_, {0, 64 - picker_->height() / 2});
 
     SkButton* confirm = nullptr;
     if (kind == CountKind::split) {
         confirm = makeDialogButton(1107, 1149, [this] { confirmSplit(); });
-        SkButton* cancel = makeDialogButton(1105, 1145, [this] { close(); });
-        form_->add(cancel, {.at = {size.width - 70, cancel->height() / 2 + 10}, .tag = cancelTag});
+        SkButton* cancel = makeDialogButton(1105, 1145, shut);
+        dialog->add(cancel, {.at = {size.width - 70, cancel->height() / 2 + 10}, .tag = cancelTag});
     } else {
         confirm = makeDialogButton(1163, 1149, [this] { confirmBatchUse(); });
-        SkButton* shut = makeCloseButton([this] { close(); }, priority::dialog);
-        form_->add(shut, {.at = size.at(anchor::topRight) - shut->size().center(), .tag = cellTag});
-        auto* count = form_->add(make<SkLabelExtHTML>(text::fill(text::itemCount, goods_.count)));
+        auto* count = dialog->add(make<SkLabelExtHTML>(text::fill(text::itemCount, goods_.count)));
         placeCorner(count, {80, size.height - 30 - GoodsCell::side});
     }
-    form_->add(confirm, {.at = {70, confirm->height() / 2 + 10}, .tag = confirmTag});
+    dialog->add(confirm, {.at = {70, confirm->height() / 2 + 10}, .tag = confirmTag});
 }
 
 void GameKnapsackExt::confirmSplit() {
-    const int count = picker_->settledCount();
+    const int64_t count = picker_->settledCount();
     GameApp::send_ItemSplit(goods_.goodsId, goods_.slot, static_cast<int8_t>(count));
     close();
 }
 
 void GameKnapsackExt::confirmBatchUse() {
-    const int count = picker_->settledCount();
+    const int64_t count = picker_->settledCount();
     askAndWait(command::batchUse, goods_.goodsId, goods_.slot, count);
     close();
 }

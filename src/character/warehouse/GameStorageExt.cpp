@@ -10,6 +10,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CountPicker.h"
+#include "windows/DialogFrame.h"
 #include "windows/GoodsCell.h"
 #include "windows/OptionColumn.h"
 #include "windows/ScrollList.h"
@@ -19,15 +20,7 @@ namespace nimbo {
 namespace {
 
 enum LayerChild { panelTag = 0, columnTag = 11, nameTag = 12 };
-enum PanelChild {
-    backgroundTag = 22,
-    cellTag = 23,
-    goodsNameTag = 24,
-    titleTag = 25,
-    pickerTag = 26,
-    confirmTag = 31,
-    cancelTag = 32
-};
+enum PanelChild { cellTag = 23, goodsNameTag = 24, pickerTag = 26, confirmTag = 31, cancelTag = 32 };
 
 constexpr float columnLeft = 60;
 
@@ -74,15 +67,9 @@ void GameStorageExt::onSplitButtonCallBack() {
     form_->removeChildren();
     column_ = nullptr;
 
-    auto* panel = form_->add(make<Node>(), {.tag = panelTag});
-    Sprite* background = getSprite(npic(1049));
-    const Size size = sizeOf(background);
-    panel->setSize(size);
-    panel->setPosition(toLocal(windowSize().center()) - size.center());
-    panel->add(background, {.at = size.center(), .tag = backgroundTag});
-    if (Sprite* title = panel->add(getSprite(npic(1048)), {.tag = titleTag})) {
-        title->setPosition({title->width() / 2 + 7, size.height - title->height() / 2});
-    }
+    auto* panel = form_->add(make<DialogFrame>(DialogOptions{.title = 1048, .onStrayTap = [this] { close(); }}),
+                             {.tag = panelTag});
+    const Size size = panel->size();
 
     auto* cell = panel->add(make<GoodsCell>(GoodsLook::of(goods_)), {.tag = cellTag});
     placeCorner(cell, {60 - GoodsCell::side / 2, 90});
@@ -93,10 +80,12 @@ void GameStorageExt::onSplitButtonCallBack() {
                             {.tag = goodsNameTag});
     placeCorner(name, {95, 90 + GoodsCell::side / 2 - name->height() / 2});
 
-    picker_ = panel->add(
-        make<CountPicker>(CountPickerOptions{
-            .maximum = std::clamp<int>(goods_.count, 1, mostOnWire), .width = size.width, .lifted = Weak<Node>(this)}),
-        {.tag = pickerTag});
+    picker_ = panel->add(make<CountPicker>(CountPickerOptions{.maximum = std::clamp<int>(goods_.count, 1, mostOnWire),
+                                                              .plusTen = PlusTen::whileTenFit,
+                                                              .digits = 2,
+                                                              .width = size.width,
+                                                              .lifted = Weak<Node>(this)}),
+                         {.tag = pickerTag});
     placeCorner(picker_, {0, 64 - picker_->height() / 2});
 
     confirm_ = makeDialogButton(1107, 1149, [this] { onSureButtonCallBack(); });
@@ -107,7 +96,7 @@ void GameStorageExt::onSplitButtonCallBack() {
 
 void GameStorageExt::onSureButtonCallBack() {
     // A count typed with the keyboard still up is brought within the limits first.
-    const int count = picker_->settledCount();
+    const int64_t count = picker_->settledCount();
     if (count > 0) GameApp::send_StorageSplit(goods_.goodsId, goods_.slot, static_cast<int8_t>(count));
     close();
 }

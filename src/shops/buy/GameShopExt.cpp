@@ -1,7 +1,6 @@
 #include "shops/buy/GameShopExt.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
 
@@ -11,16 +10,16 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
-#include "widgets/text/SkTextFieldExt.h"
 #include "windows/Asking.h"
 #include "windows/CountPicker.h"
+#include "windows/DialogFrame.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 
 namespace nimbo {
 namespace {
 
-enum PanelChild { backgroundTag = 0, formTag = 1, nameTag = 2 };
+enum PanelChild { formTag = 1, nameTag = 2 };
 
 constexpr float pickerMiddle = 64;
 
@@ -36,39 +35,21 @@ RichTextStyle labelStyle(float width) {
             .priority = priority::dialog};
 }
 
-/// The field's own number, before the picker brings it within its limits: nothing typed is no count.
-int typedCount(CountPicker& picker) {
-    const std::string text = picker.field().getTextFieldString();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() ? value : 0;
-}
-
 }  // namespace
 
 const GameShopExt::Tags& GameShopExt::tags(Seller seller) {
-    static constexpr Tags npcShop{.counter = 5, .picker = 7, .buy = 11};
-    static constexpr Tags mall{.counter = 6, .picker = 8, .buy = 12};
+    static constexpr Tags npcShop{.picker = 7, .buy = 11};
+    static constexpr Tags mall{.picker = 8, .buy = 12};
     return seller == Seller::npcShop ? npcShop : mall;
 }
 
 GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
     : goods_(offer), ShopID_(shopId), seller_(seller) {
-    makeModal(priority::dialog);
     const Tags& tag = tags(seller);
 
-    panel_ = add(make<Node>(), {.z = 1, .tag = 1});
-    Sprite* background = getSprite(npic(1049));
-    const Size size = sizeOf(background);
-    panel_->setSize(size);
-    panel_->add(background, {.at = size.center(), .tag = backgroundTag});
-    if (Sprite* title = panel_->add(getSprite(npic(5059)), {.z = backgroundTag})) {
-        title->setPosition({title->width() / 2 + 7, size.height - title->height() / 2});
-    }
-
-    close_ = getButton(
-        {.normal = npic(1055), .pressed = npic(1056), .priority = priority::dialog, .onClick = [this] { close(); }});
-    panel_->add(close_, {.at = {size.width - 5, size.height - 5}, .z = closeTag, .tag = closeTag});
+    panel_ = add(make<DialogFrame>(DialogOptions{.title = 5059, .onClose = [this] { close(); }}), {.z = 1, .tag = 1});
+    close_ = panel_->closeButton();
+    const Size size = panel_->size();
 
     auto* form = panel_->add(make<GoodsCell>(GoodsLook::of(goods_)), {.z = formTag, .tag = formTag});
     placeCorner(form, {25, 90});
@@ -85,15 +66,12 @@ GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
                               {.z = totalTag, .tag = totalTag});
     placeCorner(totalLabel_, {95, 100});
 
-    if (Sprite* counter = panel_->add(getSprite(npic(1218)),
-                                      {.at = {size.width / 2, pickerMiddle}, .z = tag.counter, .tag = tag.counter})) {
-        if (Sprite* inlay = getSprite(npic(1096)))
-            counter->add(inlay, {.at = {counter->width() / 2, inlay->height() / 2 + 3}});
-    }
     picker_ = panel_->add(make<CountPicker>(CountPickerOptions{.maximum = mostOnWire,
+                                                               .plusTen = PlusTen::whileTenFit,
+                                                               .digits = 2,
                                                                .width = size.width,
                                                                .lifted = Weak<Node>(panel_),
-                                                               .onChange = [this](int) { showTotal(); }}),
+                                                               .onChange = [this](int64_t) { showTotal(); }}),
                           {.z = tag.picker, .tag = tag.picker});
     placeCorner(picker_, {0, pickerMiddle - picker_->height() / 2});
 
@@ -106,12 +84,6 @@ GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
     panel_->add(buy_, {.at = {size.width / 2, buy_->height() / 2 + 10}, .z = tag.buy, .tag = tag.buy});
 }
 
-void GameShopExt::entered() {
-    Window::entered();
-    // In the middle of the screen, wherever the window that holds it stands.
-    placeCorner(panel_, toLocal(windowSize().center()) - panel_->size().center());
-}
-
 int64_t GameShopExt::total() const {
     return int64_t{goods_.price} * picker_->count();
 }
@@ -122,8 +94,8 @@ void GameShopExt::showTotal() {
 
 void GameShopExt::onBuyButtonCallBack() {
     // With the keyboard still up the field holds what was typed: nothing, or 0, buys nothing.
-    if (typedCount(*picker_) > 0) {
-        const int count = picker_->settledCount();
+    if (picker_->typedCount() > 0) {
+        const int64_t count = picker_->settledCount();
         askAndWait(msg::shopBuy, ShopID_, goods_.id, count);
     }
     close();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/data/GoodsInfo.h"
+#include "windows/DialogFrame.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -20,10 +21,10 @@ public:
     enum class Seller { npcShop, mall };
     /// The tags of the dialog node's children, by which lessons find them.
     struct Tags {
-        int counter, picker, buy;
+        int picker, buy;
     };
     static constexpr int mostOnWire = 99;
-    static constexpr int closeTag = 13, unitPriceTag = 3, totalTag = 4;
+    static constexpr int unitPriceTag = 3, totalTag = 4;
 
     GameShopExt(const sGoods& offer, int32_t shopId, Seller seller);
 
@@ -33,14 +34,11 @@ public:
     int32_t ShopID() const { return ShopID_; }
     int64_t total() const;
     /// The dialog node, which holds every part by its tag.
-    Node& panel() const { return *panel_; }
+    DialogFrame& panel() const { return *panel_; }
     CountPicker& picker() const { return *picker_; }
     SkButton& buyButton() const { return *buy_; }
     SkButton& closeButton() const { return *close_; }
     SkLabelExtHTML& totalLabel() const { return *totalLabel_; }
-
-protected:
-    void entered() override;
 
 private:
     void onBuyButtonCallBack();
@@ -49,7 +47,7 @@ private:
     sGoods goods_;
     int32_t ShopID_;
     Seller seller_;
-    Node* panel_ = nullptr;
+    DialogFrame* panel_ = nullptr;
     CountPicker* picker_ = nullptr;
     SkButton* buy_ = nullptr;
     SkButton* close_ = nullptr;
