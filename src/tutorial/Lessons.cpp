@@ -137,8 +137,7 @@ bool train() {
 
 bool keepTraining() {
     if (!findWindow(WindowId::portrait)) return false;
-    GameGc::show(msg::cultivateSave);
-    GameApp::send_Player_Cultivate_Save(1);
+    saveTraining(TrainingChoice::keep);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
+#include "widgets/popup/GamePopUp.h"
 #include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
 #include "windows/TabBar.h"
@@ -317,6 +318,12 @@ TEST_F(SheetTest, TrainingShowsItsResultUntilSavedAndAsksOnClosing) {
     tap(sheet.frame().closeButton());
     EXPECT_THAT(popUps(), ElementsAre("是否要保存新生成的属性?"));
     EXPECT_EQ(findWindow(WindowId::portrait), nullptr);
+    // Answered once the sheet has gone, when the world's timer shows the question.
+    GamePopUp::isHavePopu();
+    wait(0.2f);
+    tap(findSprite("npic_1105"));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::cultivateSave, "02")));
+    EXPECT_EQ(awaitedReply(), msg::cultivateSave);
 }
 
 TEST_F(SheetTest, SavingTrainingClearsTheResult) {

@@ -109,6 +109,24 @@ TEST_F(PopUpTest, RecordsFollowOneAnotherAtOnceAndBlankCommandsSendNothing) {
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(PopUpTest, AQuestionRunsTheAskersCodeForEitherAnswer) {
+    std::vector<std::string> answers;
+    for (const std::string_view button : {accept, refuse}) {
+        GamePopUp::ask(
+            "保存吗？", [&] { answers.push_back("yes"); },
+            [&] {
+                answers.push_back("no");
+                GamePopUp::notice("已放弃");
+            });
+        awaitPopUp();
+        tap(findSprite(button));
+    }
+    EXPECT_THAT(answers, ElementsAre("yes", "no"));
+    EXPECT_THAT(sent(), IsEmpty());
+    // What the answer queues follows at once.
+    EXPECT_THAT(shownTexts(), ElementsAre("已放弃"));
+}
+
 TEST_F(PopUpTest, AServersQuestionIsAnsweredAtAnyLength) {
     const std::string argument(300, '7');
     const std::tuple<int, std::string_view, std::string> cases[] = {

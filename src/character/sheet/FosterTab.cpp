@@ -235,8 +235,12 @@ void FosterTab::onFosterCallback() {
 }
 
 void FosterTab::onSaveCallback() {
+    saveTraining(TrainingChoice::keep);
+}
+
+void saveTraining(TrainingChoice choice) {
     GameGc::show(msg::cultivateSave);
-    GameApp::send_Player_Cultivate_Save(1);
+    GameApp::send_Player_Cultivate_Save(static_cast<int8_t>(choice));
 }
 
 }  // namespace nimbo

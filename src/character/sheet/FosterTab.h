@@ -40,6 +40,12 @@ struct FosterModel {
     static FosterModel read(BuffPacket& packet);
 };
 
+/// What becomes of a training result.
+enum class TrainingChoice : int8_t { keep = 1, drop = 2 };
+
+/// Tells the server, holding the screen until it answers.
+void saveTraining(TrainingChoice choice);
+
 /// Training: four options of different prices reroll the trainable attributes, and the result, shown beside each as
 /// a gain or a loss, is kept only when saved. The attributes panel stands on the right.
 class FosterTab : public PortraitTab {

@@ -1,6 +1,7 @@
 #include "character/sheet/GamePortrait.h"
 
 #include "character/sheet/AttributePanel.h"
+#include "character/sheet/FosterTab.h"
 #include "character/sheet/GamePortraitExt.h"
 #include "character/sheet/PortraitLeftPanel.h"
 #include "core/data/GameData.h"
@@ -137,15 +138,10 @@ void GamePortrait::onSelectSignAsPortraitCallback(int index) {
 
 void GamePortrait::onClosePortraitCallback() {
     if (needSave) {
-        constexpr std::string_view keep = "21&41209", drop = "22&41209";
-        GamePopUp::add({.type = CueType::question,
-                        .message = std::string(text::askSaveNewAttributes),
-                        .commandL = std::string(keep),
-                        .commandM = "",
-                        .commandR = std::string(drop),
-                        .listCommand = true,
-                        .imageRNormal = npic(1105),
-                        .imageRPressed = npic(1106)});
+        // The answer comes after the sheet has gone.
+        GamePopUp::ask(
+            text::askSaveNewAttributes, [] { saveTraining(TrainingChoice::keep); },
+            [] { saveTraining(TrainingChoice::drop); });
     }
     removeChildren();
     exitKnapsack();

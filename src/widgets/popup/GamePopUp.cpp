@@ -13,12 +13,8 @@ namespace {
 void sendCommand(const GamePopUpData& record, std::string_view text) {
     const std::string command(trimmed(text));
     if (command.empty()) return;
-    if (record.listCommand) {
-        GameApp::send_PopUp(SplitString(command, '&'));
-    } else {
-        if (record.showWait) GameGc::show(record.waitId);
-        GameApp::send_PopUp(command);
-    }
+    if (record.showWait) GameGc::show(record.waitId);
+    GameApp::send_PopUp(command);
 }
 
 }  // namespace
@@ -29,6 +25,13 @@ void GamePopUp::notice(std::string_view message) {
 
 void GamePopUp::toast(std::string_view message) {
     add({.type = CueType::toast, .message = std::string(message)});
+}
+
+void GamePopUp::ask(std::string_view message, GamePopUpData::Answer yes, GamePopUpData::Answer no) {
+    add({.type = CueType::question,
+         .message = std::string(message),
+         .answerL = std::move(yes),
+         .answerR = std::move(no)});
 }
 
 bool GamePopUp::isShow() {
@@ -82,19 +85,25 @@ void GamePopUp::nextInfo() {
     }
 }
 
-void GamePopUp::answer(std::string GamePopUpData::*command) {
+void GamePopUp::answer(std::string GamePopUpData::*command, GamePopUpData::Answer GamePopUpData::*code) {
     if (gameCueDate_.empty()) return disappear();
     const GamePopUpData& record = gameCueDate_.front();
-    if (command) sendCommand(record, record.*command);
+    // A copy, as the code may queue another record, or empty the queue.
+    if (const GamePopUpData::Answer run = code ? record.*code : nullptr) {
+        run();
+        if (gameCueDate_.empty()) return disappear();
+    } else if (command) {
+        sendCommand(record, record.*command);
+    }
     nextInfo();
 }
 
 void GamePopUp::popupLCallback() {
-    answer(&GamePopUpData::commandL);
+    answer(&GamePopUpData::commandL, &GamePopUpData::answerL);
 }
 
 void GamePopUp::popupRCallback() {
-    answer(&GamePopUpData::commandR);
+    answer(&GamePopUpData::commandR, &GamePopUpData::answerR);
 }
 
 void GamePopUp::popupMCallback() {

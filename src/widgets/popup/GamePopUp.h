@@ -19,6 +19,8 @@ public:
     /// A message with one button that only closes it.
     static void notice(std::string_view message);
     static void toast(std::string_view message);
+    /// A question whose two buttons run the asker's own code: confirm on the left, cancel on the right.
+    static void ask(std::string_view message, GamePopUpData::Answer yes, GamePopUpData::Answer no);
 
     /// Whether a pop-up or the wait overlay is up.
     static bool isShow();
@@ -43,8 +45,8 @@ public:
     void popupRCallback();
 
 private:
-    /// Sends that command of the front record, or none for null, and moves on.
-    void answer(std::string GamePopUpData::*command);
+    /// Runs or sends that button's answer of the front record, or none for null, and moves on.
+    void answer(std::string GamePopUpData::*command, GamePopUpData::Answer GamePopUpData::*code = nullptr);
     void timeUp();
     /// Drops the front record and shows the next.
     void nextInfo();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace nimbo {
@@ -16,6 +17,10 @@ enum class CueType : int32_t {
 
 /// One queued pop-up. A blank command sends nothing.
 struct GamePopUpData {
+    /// What a button does in place of sending its command. It may run after the window that asked has closed, so it
+    /// holds what it needs by value.
+    using Answer = std::function<void()>;
+
     CueType type = CueType::countdown;
     int8_t delay = 1;           ///< Seconds; the pop-up acts one second after it has counted down to 0.
     std::string message = " ";  ///< Mark-up, as is the title.
@@ -23,9 +28,10 @@ struct GamePopUpData {
     std::string commandM = " ";
     std::string commandR = " ";
     std::string title = " ";
-    int16_t waitId = 0;        ///< The reply that the wait overlay is put up for.
-    bool listCommand = false;  ///< The commands are typed field lists, not UI commands.
+    int16_t waitId = 0;  ///< The reply that the wait overlay is put up for.
     bool showWait = true;
+    Answer answerL;
+    Answer answerR;
     std::string imageLNormal = "npic/npic_1107";  ///< The captions laid on the buttons.
     std::string imageLPressed = "npic/npic_1108";
     std::string imageRNormal = "npic/npic_1105";
