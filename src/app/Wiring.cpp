@@ -105,7 +105,9 @@ void registerShopWindows() {
     featureSeams().mallBuyDialog = [](const sGoods& offer, int32_t shopId) -> Node* {
         return make<GameShopExt>(offer, shopId, GameShopExt::Seller::mall);
     };
-    featureSeams().nestedVip = [](int hostPriority) -> WorldWindow* { return GameVIP::create(hostPriority); };
+    featureSeams().nestedVip = [](VipPage page, int hostPriority) -> WorldWindow* {
+        return GameVIP::create(hostPriority, page);
+    };
 }
 
 void registerRewardWindows() {

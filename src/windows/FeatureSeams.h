@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Singleton.h"
+#include "widgets/TouchPriority.h"
 
 namespace nimbo {
 
@@ -12,6 +13,9 @@ class Node;
 class WorldWindow;
 struct GoodsInfo;
 struct sGoods;
+
+/// The two pages of the VIP window.
+enum class VipPage { privileges = 0, recharge = 1 };
 
 /// What one feature makes for another that may not include it. The game fills them in as it is wired; a build without
 /// the maker leaves them empty, and the caller then goes without.
@@ -22,14 +26,18 @@ struct FeatureSeams : Singleton<FeatureSeams> {
     std::function<Node*(int32_t playerId, int priority)> otherPlayerSheet;
     /// Opens the whisper window with a player over the opener.
     std::function<void(Node& opener, int32_t playerId, std::string_view name, int priority)> openWhisper;
-    /// The VIP window on its privileges page, for a window to add to itself and then initialise; its controls are one
-    /// step more urgent than the host's.
-    std::function<WorldWindow*(int hostPriority)> nestedVip;
+    /// The VIP window on that page, for a window to add to itself and then initialise; its controls are one step more
+    /// urgent than the host's. `openNestedVip` does all that.
+    std::function<WorldWindow*(VipPage page, int hostPriority)> nestedVip;
 };
 
 inline FeatureSeams& featureSeams() {
     return FeatureSeams::getInstance();
 }
+
+/// Opens the VIP window inside its host, under that tag, on the page that the host names, and asks the server for
+/// what it shows. A second opening gives the window that is open. Null in a build without the window.
+WorldWindow* openNestedVip(Node& host, VipPage page, int hostPriority = priority::window, int tag = 2);
 
 /// The NPC shop, which buys what the bag beside it sells.
 class OpenShop {

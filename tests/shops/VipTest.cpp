@@ -8,6 +8,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/FeatureSeams.h"
 #include "windows/PagedGrid.h"
 #include "windows/Window.h"
 #include "windows/WindowFrame.h"
@@ -161,6 +162,27 @@ TEST_F(VipTest, NestedItShieldsItsHostAndClosesOnlyItself) {
     EXPECT_NE(host->parent(), nullptr);
     tap(host->button);
     EXPECT_EQ(host->taps, 1);
+}
+
+TEST_F(VipTest, NestedItOpensOnThePageItsHostNamesAndAsksForWhatItShows) {
+    auto* host = scene().add(make<Host>());
+    WorldWindow* opened = openNestedVip(*host, VipPage::recharge);
+    auto* vip = dynamic_cast<GameVIP*>(opened);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->CurType(), VipPage::recharge);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::vipView), request(msg::rechargeView)));
+    EXPECT_EQ(awaitedReply(), msg::rechargeView);
+    push(msg::vipView, Fields().i8(2).i32(300).i32(1000).i32(40).i32(120));
+    push(msg::rechargeView, offers(3));
+    EXPECT_NE(vip->offerCell(2), nullptr);
+    EXPECT_EQ(vip->cards(), nullptr);
+    screenshot("vip-nested-recharge");
+
+    // Its controls come before the host's.
+    tap(host->button);
+    EXPECT_EQ(host->taps, 0);
+    EXPECT_EQ(openNestedVip(*host, VipPage::privileges), opened);
+    EXPECT_THAT(takeSent(), IsEmpty());
 }
 
 }  // namespace

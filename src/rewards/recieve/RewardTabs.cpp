@@ -354,13 +354,7 @@ void GameRewardRecieve::onSelectReChargeBtnCallBack() {
         GameApp::send_Vip_Gift();
         return;
     }
-    const auto& nested = featureSeams().nestedVip;
-    if (!nested || child(2)) return;
-    WorldWindow* vip = add(nested(priority::window), {.z = 2, .tag = 2});
-    vip->gameInit();
-    GameApp::send_Vip_View();
-    GameGc::show(msg::rechargeView);
-    GameApp::send_Recharge_CommonView();
+    openNestedVip(*this, VipPage::privileges);
 }
 
 void GameRewardRecieve::onTapVipGoods(bool rewards, int previous, int index) {

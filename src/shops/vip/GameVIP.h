@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "windows/FeatureSeams.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -59,7 +60,7 @@ struct RechargeOrder {
 /// window container, or inside another window, which it then shields and leaves alone when it closes.
 class GameVIP : public Window {
 public:
-    enum class Page { privileges = 0, recharge = 1 };
+    using Page = VipPage;
     static constexpr int topLevel = 10;
 
     explicit GameVIP(const WindowArguments& arguments = {});
