@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/wire/BuffPacket.h"
+#include "engine/scene/Node.h"
+#include "widgets/TouchPriority.h"
+
+namespace nimbo {
+
+class SkLabelExtShadow;
+class SoTableView;
+
+/// One page of a list that the server sends a page at a time, as its replies open: how many pages there are, which
+/// one this is, and its rows.
+template <class Row>
+struct ServerPage {
+    int pageCount = 0;
+    int page = 0;  ///< From 0.
+    std::vector<Row> rows;
+
+    static ServerPage read(BuffPacket& packet) {
+        ServerPage taken;
+        taken.pageCount = packet.ReadUInt8();
+        taken.page = packet.ReadUInt8();
+        taken.rows = readList(packet, packet.ReadUInt8(), &Row::read);
+        return taken;
+    }
+};
+
+/// Which page of such a list is shown and which is wanted. Only pages that exist are asked for, and a reply that
+/// answers an earlier request, while the page last asked for is still to come, is dropped.
+class ServerPages {
+public:
+    int page() const { return shown_; }
+    int pageCount() const { return pageCount_; }
+    /// The page asked for last, or the one shown.
+    int wanted() const { return wanted_; }
+
+    /// Whether that page may be asked for; it is then the page wanted.
+    bool want(int page);
+    /// A list that starts again, as a new tab does, wants its first page.
+    void restart();
+    /// Whether a reply that holds that page is to be shown; it then is the page shown.
+    bool accept(int pageCount, int page);
+
+private:
+    int shown_ = 0;
+    int pageCount_ = 1;
+    int wanted_ = 0;
+    int unanswered_ = 0;  ///< Requests sent that no reply has answered yet.
+};
+
+struct ServerPagedListOptions {
+    Size size;  ///< Of the rows; the page line lies under them.
+    int priority = priority::window;
+    /// Sends the request for that page, with its wait overlay.
+    std::function<void(int page)> onAsk;
+    std::function<void(int row)> onTap;
+};
+
+/// The rows of one page of a list that the server pages, with "page n / m" under them. Pulling the rows past their
+/// top or bottom asks for the previous or the next page. Anchored at its lower left corner, the page line included.
+class ServerPagedList : public Node {
+public:
+    explicit ServerPagedList(ServerPagedListOptions options);
+
+    /// Asks for the first page, as a list does when it opens or starts again.
+    void askFirst();
+    /// Ask for the page before or after the one wanted; nothing past the ends.
+    void previous();
+    void next();
+    /// Shows a reply's page and its rows; false, and nothing shown, for a page no longer asked for.
+    template <class Row>
+    bool show(const ServerPage<Row>& page, const std::function<Node*(const Row&)>& makeRow) {
+        if (!pages_.accept(page.pageCount, page.page)) return false;
+        std::vector<Node*> rows;
+        for (const Row& row : page.rows) rows.push_back(makeRow(row));
+        setRows(rows);
+        return true;
+    }
+
+    const ServerPages& pages() const { return pages_; }
+    /// Null past the ends.
+    Node* row(int index) const;
+    int rowCount() const { return rowCount_; }
+    SoTableView& table() const { return *table_; }
+    SkLabelExtShadow& pageLine() const { return *pageLine_; }
+
+private:
+    void ask(int page);
+    void setRows(const std::vector<Node*>& rows);
+    void showPageLine();
+
+    ServerPagedListOptions options_;
+    ServerPages pages_;
+    SoTableView* table_ = nullptr;
+    SkLabelExtShadow* pageLine_ = nullptr;
+    int rowCount_ = 0;
+};
+
+}  // namespace nimbo

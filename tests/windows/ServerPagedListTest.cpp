@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "support/engine/EngineTest.h"
+#include "support/game/Messages.h"
+#include "widgets/lists/SoTableView.h"
+#include "widgets/text/SkLabelExtShadow.h"
+#include "windows/ServerPagedList.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Guild {
+    int32_t id = 0;
+    std::string name;
+
+    static Guild read(BuffPacket& packet) { return {.id = packet.ReadInt32(), .name = packet.ReadString()}; }
+};
+
+ServerPage<Guild> pageOf(std::string_view written) {
+    const std::string bytes = hex(written).bytes();
+    BuffPacket packet(1831, bytesOf(bytes));
+    return ServerPage<Guild>::read(packet);
+}
+
+Node* rowOf(const Guild& guild) {
+    auto* row = make<ColorLayer>(Rgba{90, 90, 200, 255}, Size{200, 30});
+    row->add(make<SkLabelExtShadow>(guild.name), {.at = {100, 15}});
+    return row;
+}
+
+TEST(ServerPage, ReadsItsPlaceAndTheRowsThatCame) {
+    const ServerPage<Guild> page = pageOf("03 01 02  00000007 '青龙'  00000009 '白虎'");
+    EXPECT_EQ(page.pageCount, 3);
+    EXPECT_EQ(page.page, 1);
+    ASSERT_EQ(page.rows.size(), 2u);
+    EXPECT_EQ(page.rows[1].id, 9);
+    EXPECT_EQ(page.rows[1].name, "白虎");
+
+    // The counts are unsigned, and a row cut short is dropped.
+    const ServerPage<Guild> cut = pageOf("C8 81 02  00000007 '青龙'  0000");
+    EXPECT_EQ(cut.pageCount, 200);
+    EXPECT_EQ(cut.page, 129);
+    EXPECT_EQ(cut.rows.size(), 1u);
+}
+
+TEST(ServerPages, AsksOnlyForPagesThatExistAndDropsARepliesOvertakenByALaterRequest) {
+    ServerPages pages;
+    EXPECT_FALSE(pages.want(1)) << "before the first reply there is one page";
+    pages.restart();
+    EXPECT_TRUE(pages.accept(3, 0));
+    EXPECT_FALSE(pages.want(-1));
+    EXPECT_TRUE(pages.want(1));
+    EXPECT_TRUE(pages.want(2));
+    EXPECT_FALSE(pages.want(3));
+
+    // Page 1 answers a request that page 2 has replaced.
+    EXPECT_FALSE(pages.accept(3, 1));
+    EXPECT_EQ(pages.page(), 0);
+    EXPECT_TRUE(pages.accept(3, 2));
+    EXPECT_EQ(pages.page(), 2);
+
+    // A page that the server chose itself, as after its list shrank, or sent unasked.
+    EXPECT_TRUE(pages.want(1));
+    EXPECT_TRUE(pages.accept(1, 0));
+    EXPECT_EQ(pages.pageCount(), 1);
+    EXPECT_TRUE(pages.accept(2, 1));
+    // Nonsense is held to what can be shown.
+    EXPECT_TRUE(pages.accept(0, 7));
+    EXPECT_EQ(pages.page(), 0);
+    EXPECT_EQ(pages.pageCount(), 1);
+}
+
+class ServerPagedListTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        list = scene().add(
+            make<ServerPagedList>(ServerPagedListOptions{.size = {200, 120},
+                                                         .onAsk = [this](int page) { asked.push_back(page); },
+                                                         .onTap = [this](int row) { tapped.push_back(row); }}),
+            {.at = {140, 100}});
+    }
+
+    bool show(std::string_view written) { return list->show<Guild>(pageOf(written), rowOf); }
+
+    ServerPagedList* list = nullptr;
+    std::vector<int> asked;
+    std::vector<int> tapped;
+};
+
+TEST_F(ServerPagedListTest, PullingPastAnEndAsksForTheNextOrPreviousPageAndTheLineFollowsTheReply) {
+    list->askFirst();
+    EXPECT_THAT(asked, ElementsAre(0));
+    EXPECT_TRUE(show("03 00 02  00000007 '青龙'  00000009 '白虎'"));
+    EXPECT_EQ(list->pageLine().getString(), "第1页/共3页");
+    EXPECT_EQ(list->rowCount(), 2);
+    tap(list->row(0));
+    EXPECT_THAT(tapped, ElementsAre(0));
+    screenshot("server-paged-list");
+
+    const Point middle = list->table().toWorld(list->table().size().center());
+    dragBy(middle, {0, 60});  // Pulls the bottom up.
+    wait(1);
+    EXPECT_THAT(asked, ElementsAre(0, 1));
+    EXPECT_EQ(list->pageLine().getString(), "第1页/共3页") << "the line waits for the reply";
+    EXPECT_TRUE(show("03 01 01  0000000B '朱雀'"));
+    EXPECT_EQ(list->pageLine().getString(), "第2页/共3页");
+    EXPECT_EQ(list->rowCount(), 1);
+
+    dragBy(middle, {0, -60});  // Pulls the top down.
+    wait(1);
+    EXPECT_THAT(asked, ElementsAre(0, 1, 0));
+}
+
+TEST_F(ServerPagedListTest, NoPageIsAskedForPastTheEndsAndAnOvertakenReplyLeavesTheRowsAsTheyAre) {
+    list->askFirst();
+    show("02 00 01  00000007 '青龙'");
+    list->previous();
+    list->next();
+    list->next();
+    EXPECT_THAT(asked, ElementsAre(0, 1));
+
+    list->askFirst();
+    EXPECT_FALSE(show("02 01 01  0000000B '朱雀'"));
+    EXPECT_EQ(list->pageLine().getString(), "第1页/共1页");
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_TRUE(show("04 00 00"));
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(list->pageLine().getString(), "第1页/共4页");
+    asked.clear();
+    list->next();
+    EXPECT_THAT(asked, ElementsAre(1));
+    EXPECT_NE(list->pages().wanted(), list->pages().page());
+    tapped.clear();
+    tap(Point{240, 200});
+    EXPECT_THAT(tapped, IsEmpty());
+}
+
+}  // namespace
+}  // namespace nimbo
