@@ -13,7 +13,6 @@
 namespace nimbo::controlPanel {
 
 inline constexpr int16_t teamUpdate = 1227;
-inline constexpr int64_t lowHpShare = 15;
 
 inline GameSpriteManage* spriteManage() {
     return GameData::getInstance().getManage<GameSpriteManage>();

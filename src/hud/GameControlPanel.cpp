@@ -322,15 +322,11 @@ void GameControlPanel::setVipLevel(int level) {
     if (PortraitFrame* frame = portrait()) frame->setVipLevel(level);
 }
 
-void GameControlPanel::playLowHpPromptAction() {
-    const auto* role = GameData::getInstance().getPlayer<GameRole>();
-    const int64_t share = role && role->maxHp > 0 ? int64_t{role->hp} * 100 / role->maxHp : 0;
-    playLowHpPromptAction(share > 0 && share < lowHpShare);
-}
-
 void GameControlPanel::playLowHpPromptAction(bool on) {
     Node* effects = worldChild(WorldChild::effects);
     if (!effects) return;
+    // A warning that goes on keeps its pulse rather than starting it again with every update.
+    if (on && effects->child(lowHpTag)) return;
     effects->removeTagged(lowHpTag);
     if (!on) return;
     Node* warning = getSkScale9Tile("ncontrolPanel/lowHpPrompt", size());

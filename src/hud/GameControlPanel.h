@@ -93,8 +93,7 @@ public:
     void setCombatValue(uint32_t value) override;
     void playCombatEffect(uint32_t gain) override;
     /// The red pulse while life is low, from the own role's life.
-    void playLowHpPromptAction() override;
-    void playLowHpPromptAction(bool on);
+    void playLowHpPromptAction(bool on) override;
 
     // The target frames.
     /// The normal frame hides while a boss's shows.

@@ -56,7 +56,8 @@ public:
     virtual void setExpPercent(int /*percent*/) {}
     virtual void setCombatValue(uint32_t /*value*/) {}
     virtual void playCombatEffect(uint32_t /*gain*/) {}
-    virtual void playLowHpPromptAction() {}
+    /// The pulsing frame that warns of low life, on or off.
+    virtual void playLowHpPromptAction(bool /*on*/) {}
     virtual void updatePortraitBuffer(int64_t /*actionStatus*/) {}
     virtual void setIconVisible(int /*icon*/, bool /*visible*/) {}
 

@@ -3,6 +3,7 @@
 #include "world/GameWorld.h"
 #include "world/WorldEvents.h"
 #include "world/WorldFixture.h"
+#include "world/WorldLayers.h"
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/objects/AutoPath.h"
@@ -49,6 +50,19 @@ protected:
             .str("")
             .i8(0);
     }
+    /// 1228: the own level and gauges.
+    static Fields ownStats(int level, int32_t hp, int32_t maxHp = 100) {
+        return Fields().i8(0).i32(playerId).i8(level).i32(hp).i32(maxHp).i32(50).i32(50).i32(0).i32(100).i32(900);
+    }
+    /// 1222: the own life and magic, and the state bits.
+    static Fields ownState(int32_t hp, int64_t bits = 0) { return Fields().i32(hp).i32(50).i64(bits); }
+    /// The pulsing frame, which the effect layer holds under this tag.
+    static bool warns() {
+        constexpr int lowLifeWarning = 4;
+        const Node* effects = worldChild(WorldChild::effects);
+        return effects && effects->child(lowLifeWarning);
+    }
+
     static Fields chat(int channel, int32_t sender, int32_t second, std::string_view text) {
         return Fields().i8(channel).str("某人").i32(sender).i32(second).str(text);
     }
@@ -112,6 +126,26 @@ TEST_F(WorldObjectsTest, TheOwnRoleDiesOnceAndIsOfferedARevival) {
     push(1228, Fields().i8(21).i32(playerId).i64(0));
     EXPECT_TRUE(own->visible());
     EXPECT_EQ(awaitedReply(), std::nullopt);
+}
+
+TEST_F(WorldObjectsTest, TheLowLifeWarningFollowsEveryUpdateOfTheOwnLife) {
+    inTown();
+    push(1228, ownStats(30, 100));
+    push(1222, ownState(14));
+    EXPECT_TRUE(warns()) << "below 15 %";
+    push(1222, ownState(15));
+    EXPECT_FALSE(warns()) << "healed to 15 %";
+    push(1222, ownState(10));
+    push(1228, ownStats(30, 90));
+    EXPECT_FALSE(warns()) << "the level's gauges tell of a heal too";
+    push(1228, ownStats(30, 10));
+    EXPECT_TRUE(warns());
+    push(1222, ownState(0, 1));
+    EXPECT_FALSE(warns()) << "dead";
+    push(1222, ownState(10));
+    ASSERT_TRUE(warns());
+    loadMap(field);
+    EXPECT_FALSE(warns()) << "the next map starts without it";
 }
 
 TEST_F(WorldObjectsTest, ThePositionGoesUpOnceASecondOnAMap) {

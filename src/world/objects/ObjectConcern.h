@@ -21,6 +21,14 @@ protected:
         return manage ? manage->role() : nullptr;
     }
     WorldHud* hud() const { return world().childAs<WorldHud>(static_cast<int>(WorldChild::hud)); }
+
+    /// The HUD's warning follows every change of the own life: it shows while a living role has less than 15 % left,
+    /// and goes as soon as it has more, or none.
+    void warnOfLowLife(bool dead, int32_t hp, int32_t maxHp) const {
+        constexpr float lowLifePercent = 15;
+        const float percent = percentOfMaximum(hp, maxHp);
+        if (WorldHud* hud = this->hud()) hud->playLowHpPromptAction(!dead && percent > 0 && percent < lowLifePercent);
+    }
 };
 
 }  // namespace nimbo

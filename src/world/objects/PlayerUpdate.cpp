@@ -335,6 +335,8 @@ void PlayerUpdate::ownStats(BuffPacket& packet) {
     hud->setExpPercent(static_cast<int>(resetProgressRatio(percentOfMaximum(exp, maxExp))));
     hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(hp, maxHp))), 0, hp, maxHp);
     hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(mp, maxMp))), 1, mp, maxMp);
+    const GameRole* role = this->role();
+    warnOfLowLife(role && role->getActorState(deadBit), hp, maxHp);
     hud->setLevel(level);
 }
 
@@ -367,6 +369,7 @@ void PlayerUpdate::GameWorldUpdata(GameRole& role, bool oldDead) {
         role.skillFrameId = -1;
     }
 
+    if (dead) warnOfLowLife(true, role.hp, role.maxHp);
     if (dead && role.visible()) role.setVisible(false);
     if (!dead && !role.visible()) role.setVisible(true);
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr MessageId ownState = 1222, npcMarks = 1226, collectChange = 1229, playerComes = 1231, npcComes = 1249;
 constexpr int deadBit = 0, teamBit = 1, iconBit = 16;
-constexpr float lowHpPercent = 15;
 
 }  // namespace
 
@@ -127,9 +126,8 @@ void WorldObjects::onGetUpdataPlayerCallBack(BuffPacket& packet) {
     if (!hud) return;
     hud->updatePortraitBuffer(bits);
     hud->setIconVisible(0, role->getActorState(iconBit));
-    const float percent = percentOfMaximum(hp, own.maxHp);
-    if (percent > 0 && percent < lowHpPercent) hud->playLowHpPromptAction();
-    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percent)), 0, hp, own.maxHp);
+    warnOfLowLife(role->getActorState(deadBit), hp, own.maxHp);
+    hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(hp, own.maxHp))), 0, hp, own.maxHp);
     hud->setHaemalStand(static_cast<int>(percentOfMaximum(mp, own.maxMp)), 1, mp, own.maxMp);
     if (!role->getActorState(teamBit)) hud->onTeamBeCancelCallBack();
 }
