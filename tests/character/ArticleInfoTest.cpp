@@ -14,9 +14,10 @@ namespace nimbo {
 namespace {
 
 /// One piece of equipment in the reply's order: stars, their effect, the level and the worn flag come before the rest.
-Fields equipment(int32_t id, std::string_view name, int8_t plus, int8_t worn, int8_t stars = 0, int attributes = 2) {
+Fields equipment(int32_t id, std::string_view name, int8_t plus, int8_t worn, int8_t stars = 0, int attributes = 2,
+                 int useLevel = 20) {
     Fields fields;
-    fields.i32(id).str(name).i16(101).i8(20).i8(3).i16(0).i8(stars).i16(0).i8(plus).i8(worn).i32(1250);
+    fields.i32(id).str(name).i16(101).i8(useLevel).i8(3).i16(0).i8(stars).i16(0).i8(plus).i8(worn).i32(1250);
     fields.str("武器").str("剑士").i8(attributes);
     for (int line = 0; line < attributes; ++line) fields.str("攻击+").str(std::to_string(10 * (line + 1)));
     fields.i8(1).i16(450).str("红宝石：攻击+5");
@@ -101,6 +102,14 @@ TEST_F(ArticleInfoTest, TwoPiecesOfEquipmentStandSideBySideEachWithItsWornState)
     EXPECT_GT(tall.contentSize().height, tall.height());
     EXPECT_TRUE(showsText("玄铁剑(+4)"));
     screenshot("item_details_compared");
+}
+
+TEST_F(ArticleInfoTest, AUseLevelAboveAHundredAndTwentySevenReadsTheSameInTheGridAndBesideTheName) {
+    GameArticleInfo* window = forward(Fields().i8(1).i8(1).add(equipment(900, "青锋剑", 0, 0, 0, 2, 200)));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(showsText("使用等级:200"));
+    EXPECT_TRUE(showsText("200"));
+    EXPECT_FALSE(showsText("-56"));
 }
 
 TEST_F(ArticleInfoTest, AnEquipmentReplyWithoutRecordsDrawsTheNarrowFrameAlone) {

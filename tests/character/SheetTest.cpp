@@ -85,7 +85,7 @@ protected:
                           .vipLevel = 1,
                           .pkMode = 4});
     }
-    virtual int8_t level() const { return 30; }
+    virtual uint8_t level() const { return 30; }
 
     GamePortrait& openSheet(SheetTab tab = SheetTab::attributes) {
         auto* sheet = dynamic_cast<GamePortrait*>(gotoPortrait({}, static_cast<int>(tab)));
@@ -227,7 +227,7 @@ TEST_F(SheetTest, ThePkArrowsGoRoundTheFiveModes) {
 }
 
 class YoungSheetTest : public SheetTest {
-    int8_t level() const override { return 12; }
+    uint8_t level() const override { return 12; }
 };
 
 TEST_F(YoungSheetTest, AYoungPlayerCannotTrainNorChooseAPkMode) {

@@ -28,7 +28,7 @@ using testing::IsEmpty;
 // 100 silver, and raised for 100 more a level. 1701 and 1801 are passive.
 constexpr int32_t slash = 1101, thrust = 1201, flame = 1301, frost = 1401, quake = 1501;
 
-MemberOfPlayer swordsman(int8_t level, int32_t silver, std::vector<uint16_t> learnt) {
+MemberOfPlayer swordsman(uint8_t level, int32_t silver, std::vector<uint16_t> learnt) {
     return {
         .playerId = 7, .nickname = "云游", .job = 0, .level = level, .money = silver, .skillIdVtr = std::move(learnt)};
 }

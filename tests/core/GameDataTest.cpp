@@ -33,21 +33,21 @@ TEST(GoodsRecords, AnItemIsReadInWireOrder) {
     EXPECT_EQ(std::tuple(cell.goodsId, cell.isEmpty, cell.cellState), std::tuple(256, true, CellState::unlocking));
 }
 
-TEST(GoodsRecords, RewardsComeInThreeEncodings) {
+TEST(GoodsRecords, RewardsComeInThreeEncodingsAndCountUpTo255) {
     using Reward = CommonGoodsInfo;
-    EXPECT_EQ(readAll(Reward::readFull, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'}),
+    EXPECT_EQ(readAll(Reward::readFull, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'}),
               (Reward{.id = 1,
                       .name = "a",
                       .goodsType = 2,
-                      .count = 3,
+                      .count = 200,
                       .icon = 4,
                       .frame = 6,
                       .quality = 5,
                       .effectId = 7,
                       .des = "b"}));
     EXPECT_EQ(
-        readAll(Reward::readKindedWithCount, {2, 0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7, 3}),
-        (Reward{.id = 1, .name = "a", .count = 3, .icon = 4, .kind = 2, .frame = 6, .quality = 5, .effectId = 7}));
+        readAll(Reward::readKindedWithCount, {2, 0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7, 200}),
+        (Reward{.id = 1, .name = "a", .count = 200, .icon = 4, .kind = 2, .frame = 6, .quality = 5, .effectId = 7}));
     EXPECT_EQ(readAll(Reward::readKindedWithCount, {1, 0, 0, 1, 0}), (Reward{.id = 256, .kind = 1}));
 }
 

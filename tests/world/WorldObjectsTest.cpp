@@ -31,7 +31,7 @@ protected:
     GameRole* player(int16_t id) const { return sprites().inLayer<GameRole>(GameSpriteManage::otherPlayerLayer, id); }
 
     /// 1231 at server pixels (x, y), facing right.
-    static Fields playerComes(int32_t id, int x, int y, int8_t level = 30) {
+    static Fields playerComes(int32_t id, int x, int y, int level = 30) {
         return Fields()
             .i32(id)
             .str("路人")
@@ -146,6 +146,20 @@ TEST_F(WorldObjectsTest, TheLowLifeWarningFollowsEveryUpdateOfTheOwnLife) {
     ASSERT_TRUE(warns());
     loadMap(field);
     EXPECT_FALSE(warns()) << "the next map starts without it";
+}
+
+TEST_F(WorldObjectsTest, ALevelAboveAHundredAndTwentySevenReadsTheSameWhereverItShows) {
+    inTown();
+    push(1228, ownStats(200, 100));
+    EXPECT_EQ(GameData::getInstance().ownPlayer->level, 200);
+    loadMap(field);
+    Node* portrait = gameWorld()->child(static_cast<int>(WorldChild::hud))->child(1);
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(showsText("200", portrait)) << "the portrait is built from the kept level";
+
+    push(1231, playerComes(7, 100, 100, 200));
+    push(1228, Fields().i8(12).i32(7).i8(2));
+    EXPECT_EQ(GameData::getInstance().otherPlayers.GetFromMap(7)->pkMode, 2) << "not protected as a beginner";
 }
 
 TEST_F(WorldObjectsTest, ThePositionGoesUpOnceASecondOnAMap) {

@@ -18,7 +18,7 @@ ArticleInfo readHead(BuffPacket& packet, ArticleInfo::Kind kind) {
     info.id = packet.ReadInt32();
     info.name = packet.ReadString();
     info.icon = packet.ReadInt16();
-    info.useLevel = packet.ReadInt8();
+    info.useLevel = packet.ReadUInt8();
     info.quality = packet.ReadInt8();
     info.effectId = packet.ReadInt16();
     return info;

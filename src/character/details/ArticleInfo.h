@@ -17,7 +17,7 @@ struct ArticleInfo {
     int32_t id = 0;
     std::string name = "name";  ///< May hold mark-up, as every text here may.
     int16_t icon = 0;           ///< "props/%d".
-    int8_t useLevel = 0;
+    uint8_t useLevel = 0;
     int8_t quality = 0;  ///< The coloured border, from 1.
     int16_t effectId = 0;
 

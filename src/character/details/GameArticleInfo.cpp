@@ -164,7 +164,7 @@ Node* makeItemSignForm(const ArticleInfo& info, bool showState, int priority) {
         info.kind == ArticleInfo::Kind::equipment ? info.name + fmt::format("(+{})", info.plusLevel) : info.name;
     auto* nameLabel = make<SkLabelExtHTML>(name, textStyle(palette::darkBrown));
     panel->add(nameLabel, {.at = {4, infoSize.height - nameLabel->height() - 2}, .tag = 0});
-    panel->add(make<SkLabelExtHTML>(text::fill(text::levelToUse, static_cast<uint8_t>(info.useLevel)), textStyle()),
+    panel->add(make<SkLabelExtHTML>(text::fill(text::levelToUse, info.useLevel), textStyle()),
                {.at = {4, 2}, .tag = 1});
     if (showState) {
         const bool worn = info.equipped != 0;

@@ -52,7 +52,7 @@ CharacterSheet CharacterSheet::read(BuffPacket& packet) {
     PortraitInfo& info = sheet.info;
     info.playerId = packet.ReadInt32();
     info.roleName = packet.ReadString();
-    info.level = packet.ReadInt8();
+    info.level = packet.ReadUInt8();
     info.job = packet.ReadInt8();
     info.infoText = packet.ReadString();
     info.rating = packet.ReadInt32();
@@ -71,7 +71,7 @@ PortraitInfo readBagAttributes(BuffPacket& packet) {
     PortraitInfo info;
     info.playerId = packet.ReadInt32();
     info.roleName = packet.ReadString();
-    info.level = packet.ReadInt8();
+    info.level = packet.ReadUInt8();
     info.job = packet.ReadInt8();
     info.infoText = packet.ReadString();
     info.rating = packet.ReadInt32();

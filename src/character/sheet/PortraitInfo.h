@@ -34,7 +34,7 @@ struct PortraitInfo {
 
     int32_t playerId = 0;
     std::string roleName;
-    int8_t level = 0;
+    uint8_t level = 0;
     int8_t job = 0;
     std::string infoText;
     int32_t rating = 0;

@@ -20,7 +20,7 @@ CommonGoodsInfo CommonGoodsInfo::readFull(BuffPacket& packet) {
         .id = packet.ReadInt32(),
         .name = packet.ReadString(),
         .goodsType = packet.ReadInt16(),
-        .count = packet.ReadInt8(),
+        .count = packet.ReadUInt8(),
     };
     readLooks(packet, goods);
     goods.des = packet.ReadString();
@@ -42,7 +42,7 @@ CommonGoodsInfo CommonGoodsInfo::readKinded(BuffPacket& packet) {
 
 CommonGoodsInfo CommonGoodsInfo::readKindedWithCount(BuffPacket& packet) {
     auto goods = readKinded(packet);
-    if (goods.isItem()) goods.count = packet.ReadInt8();
+    if (goods.isItem()) goods.count = packet.ReadUInt8();
     return goods;
 }
 

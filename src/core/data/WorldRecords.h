@@ -26,7 +26,7 @@ struct MemberOfPlayer {
     int8_t equipEffect = 0;
     int8_t dir = 0;
     int16_t label = 0;  ///< The worn title.
-    int8_t level = 0;
+    uint8_t level = 0;
     int32_t hp = 0;
     int32_t maxHp = 0;
     int32_t mp = 0;

@@ -303,7 +303,7 @@ Node* GameRewardRecieve::getLevelUpTableCellNode(const GiftLevelInfo* gift, int 
                                            GameApp::send_GiftLevelGet(static_cast<int8_t>(giftId));
                                        });
     const GameData& data = GameData::getInstance();
-    const int ownLevel = data.ownPlayer ? static_cast<uint8_t>(data.ownPlayer->level) : 0;
+    const int ownLevel = data.ownPlayer ? data.ownPlayer->level : 0;
     receive->setDisable(!gift || gift->Level == 0 || ownLevel < gift->Level);
     row->add(receive,
              {.at = {levelRowSize.width - 40 - receive->width() / 2, levelRowSize.height / 2}, .tag = 1000 + giftId});

@@ -295,7 +295,7 @@ void PlayerUpdate::onGetUpdataSomeDataCallBack(BuffPacket& packet) {
 }
 
 void PlayerUpdate::ownStats(BuffPacket& packet) {
-    const int level = packet.ReadUInt8();
+    const uint8_t level = packet.ReadUInt8();
     const int32_t hp = packet.ReadInt32(), maxHp = packet.ReadInt32();
     const int32_t mp = packet.ReadInt32(), maxMp = packet.ReadInt32();
     const int32_t exp = packet.ReadInt32(), maxExp = packet.ReadInt32();
@@ -308,7 +308,7 @@ void PlayerUpdate::ownStats(BuffPacket& packet) {
     if (!data.ownPlayer) return;
     MemberOfPlayer& own = *data.ownPlayer;
     const int32_t oldCombat = own.combatValue;
-    own.level = static_cast<int8_t>(level);
+    own.level = level;
     own.hp = hp;
     own.maxHp = maxHp;
     own.mp = mp;

@@ -28,7 +28,7 @@ void WorldObjects::onGetOtherPlayerAddCallBack(BuffPacket& packet) {
     record.nickname = packet.ReadString();
     record.sex = packet.ReadInt8();
     record.job = packet.ReadInt8();
-    record.level = packet.ReadInt8();
+    record.level = packet.ReadUInt8();
     record.hp = packet.ReadInt32();
     record.maxHp = packet.ReadInt32();
     record.label = packet.ReadInt16();
