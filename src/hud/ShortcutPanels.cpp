@@ -9,7 +9,6 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
-#include "engine/draw/Clipping.h"
 #include "hud/HudWorld.h"
 #include "hud/PortraitFrame.h"
 #include "widgets/Pictures.h"
@@ -26,6 +25,10 @@ constexpr int16_t questGuideCommand = 1582;
 constexpr std::array<int8_t, 10> urgentKinds{3, 4, 5, 6, 7, 8, 9, 10, 18, 11};
 constexpr int8_t acceptedList = 1, openList = 0, doneList = 4;
 constexpr Size trackerSize{120, 50};
+/// The quest's text starts right of the quest button and wraps at most this wide, short of the plate's border.
+constexpr float textLeft = 22, textWidth = 90, textWrap = 80, plateBorder = 3;
+/// A text that does not fit the plate in the first size tries the next; in the last it is cut short.
+constexpr std::array<int, 3> textSizes{10, 9, 8};
 constexpr Size teamSize{80, 75};
 constexpr Size teamTableSize{114, 90};
 constexpr float portraitScale = 0.7f;
@@ -95,16 +98,14 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     open->setSize({20, box.height});
     item->add(open, {.at = {10, box.height / 2}, .z = 1, .tag = 1});
 
-    // A quest's text may wrap to more lines than the plate holds: the list keeps it on the plate, off the labels
-    // above and below.
-    auto* clip = item->add(make<ClipBox>(Size{90, box.height}), {.at = {22, 0}, .z = 2, .tag = 2});
-    list_ = clip->add(make<GameTableView>(TableOptions{.frame = {{}, clip->size()}, .priority = priority::panel}),
-                      {.tag = 0});
+    const Size listSize{std::clamp(box.width - textLeft, 0.f, textWidth), box.height};
+    list_ = item->add(make<GameTableView>(TableOptions{.frame = {{}, listSize}, .priority = priority::panel}),
+                      {.at = {textLeft, 0}, .z = 2, .tag = 2});
     list_->notifyForIndex = [this](int, int) {
         if (shown()) quickGoToTarget(0);
     };
-    text_ = getRichLabel(quest.text, {.size = 10, .color = color::black, .wrap = {80, 0}});
-    list_->add(text_, {.at = textCorner(), .tag = 0});
+    text_ = list_->add(make<SkLabelExtHTML>(""), {.tag = 0});
+    showText(quest.text);
 
     Sprite* pin = getSprite(pic(1226));
     if (pin) pin->setScale(1.4f);
@@ -131,19 +132,29 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     return item;
 }
 
-Point QuestTracker::textCorner() const {
-    // Centred; a text taller than the plate shows its first lines, which name the quest.
-    const float height = list_->height();
-    return {0, std::min((height - text_->height()) / 2, height - text_->height())};
+void QuestTracker::showText(std::string_view text) {
+    // Light on the dark plate, as the HUD's other words are.
+    const float room = list_->height() - 2 * plateBorder;
+    RichTextStyle style{
+        .color = color::white, .outline = color::black, .wrap = {std::min(textWrap, list_->width() - plateBorder), 0}};
+    for (const int size : textSizes) {
+        style.size = size;
+        text_->setStyle(style);
+        text_->setString(text);
+        if (text_->height() <= room) break;
+    }
+    if (text_->height() > room && !text_->lineSizes().empty()) {
+        const float line = std::max(text_->lineSizes().front().height, 1.f);
+        style.maxLines = std::max(1, static_cast<int>(room / line));
+        text_->setStyle(style);
+        text_->setString(text);
+    }
+    text_->setPosition({0, (list_->height() - text_->height()) / 2});
 }
 
 void QuestTracker::setShortcutTaskItem(const MemberOfMission& quest) {
     tracked_ = quest;
-    if (text_) {
-        text_->setString(quest.text);
-        text_->setPosition(textCorner());
-        return;
-    }
+    if (text_) return showText(quest.text);
     removeChildren();
     add(makeShortcutTaskItem(quest), {.z = itemTag, .tag = itemTag});
 }

@@ -41,8 +41,8 @@ private:
     Node* makeShortcutTaskItem(const MemberOfMission& quest);
     void onShortcutTaskButtonCallBack(bool fromEmpty);
     void quickGoToTarget(int8_t how);
-    /// Where the text's lower left corner goes in its list.
-    Point textCorner() const;
+    /// The quest's text, on the plate whole, or as much of it as the plate holds.
+    void showText(std::string_view text);
 
     MemberOfMission tracked_;
     SkLabelExtHTML* text_ = nullptr;

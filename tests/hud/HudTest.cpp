@@ -454,30 +454,34 @@ TEST_F(HudTest, TheTrackerFollowsTheMostUrgentQuest) {
     EXPECT_THAT(sentCommands(), ElementsAre());
 }
 
-/// What of the node the screen shows: its box cut by every clipping ancestor.
-Rect shownPart(const Node& node) {
-    Rect shown = node.worldBounds();
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (const std::optional<Rect> area = above->clipArea()) shown = shown.intersection(*area);
-    }
-    return shown;
-}
-
-TEST_F(HudTest, ALongQuestTextStaysOnTheTrackersPlate) {
+TEST_F(HudTest, AQuestTextFitsTheTrackersPlateWholeAndLight) {
     GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
-    panel.onGetMissionListCallBack({{1, {{.missionId = 5, .acceptType = 1, .text = "短"}}}});
-    QuestTracker& tracker = *panel.tracker();
-    const Rect plate = tracker.child(QuestTracker::itemTag)->child(0)->worldBounds();
-    EXPECT_NEAR(tracker.text()->worldBounds().center().y, plate.center().y, 0.5f) << "a short text is centred";
-
-    panel.onGetMissionListCallBack(
-        {{1, {{.missionId = 5, .acceptType = 1, .text = "清剿史莱姆 击败落霞原的史莱姆 0/3(可接受)"}}}});
-    const Rect text = tracker.text()->worldBounds();
-    ASSERT_GT(text.size.height, plate.size.height) << "the text wraps to more lines than the plate holds";
-    const Rect shown = shownPart(*tracker.text());
-    EXPECT_GE(shown.bottom(), plate.bottom() - 0.5f);
-    EXPECT_LE(shown.top(), plate.top() + 0.5f);
-    EXPECT_NEAR(text.top(), plate.top(), 0.5f) << "the first line, which names the quest, shows";
+    const auto track = [&panel](std::string_view text) {
+        panel.onGetMissionListCallBack({{1, {{.missionId = 5, .acceptType = 1, .text = std::string(text)}}}});
+        return panel.tracker()->text();
+    };
+    const struct {
+        std::string_view text;
+        bool smaller;
+        bool cut;
+    } cases[] = {
+        {"短", false, false},
+        {"清剿史莱姆 击败史莱姆 0/3(可接受)", true, false},
+        {"清剿史莱姆 击败落霞原的史莱姆和它们的首领 0/3(可接受)", true, true},
+    };
+    for (const auto& [text, smaller, cut] : cases) {
+        SkLabelExtHTML* label = track(text);
+        const Rect plate = panel.tracker()->child(QuestTracker::itemTag)->child(0)->worldBounds();
+        const Rect shown = label->worldBounds();
+        EXPECT_EQ(label->style().size < 10, smaller) << text;
+        EXPECT_EQ(label->style().color, color::white) << text;
+        EXPECT_TRUE(shown.left() >= plate.left() && shown.right() <= plate.right() &&
+                    shown.bottom() >= plate.bottom() && shown.top() <= plate.top())
+            << text;
+        EXPECT_NEAR(shown.center().y, plate.center().y, 0.5f) << text;
+        EXPECT_EQ(textOf(label).ends_with("…"), cut) << text;
+    }
+    screenshot("hud-tracker");
 }
 
 }  // namespace

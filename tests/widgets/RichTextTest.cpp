@@ -110,6 +110,21 @@ TEST_F(RichTextTest, WrapsAtAnyCharacterAndAlignsEachLine) {
     }
 }
 
+TEST_F(RichTextTest, ALineLimitEndsTheLastLineKeptInAnEllipsis) {
+    const float line = lineHeight();
+    const auto shownAt = [this](std::string_view markup, int maxLines) {
+        scene().removeChildren();
+        show(markup, {.wrap = {70, 0}, .maxLines = maxLines});
+        return shownTexts();
+    };
+    EXPECT_THAT(shownAt("一二三四五六七", 2), ElementsAre("一二三", "四五", "…"));
+    EXPECT_EQ(findNode<SkLabelExtHTML>()->size(), Size(70, 2 * line));
+    EXPECT_THAT(shownAt("一二三四五六", 2), ElementsAre("一二三", "四五六")) << "what fits is left whole";
+    EXPECT_THAT(shownAt("一二三四<html><t>五<t/><c>255,0,0<c/><html/>六七", 2), ElementsAre("一二三", "四", "五", "…"));
+    EXPECT_EQ(enclosing<TextLabel>(findText("…"))->style().color, color::red) << "in the look of the text before it";
+    EXPECT_THAT(shownAt("一二三四五六七", 0), ElementsAre("一二三", "四五六", "七"));
+}
+
 TEST_F(RichTextTest, IsAsLargeAsItsLines) {
     const float line = lineHeight();
     const std::tuple<std::string, Size, Size> cases[] = {

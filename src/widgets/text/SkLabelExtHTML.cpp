@@ -11,6 +11,14 @@ namespace nimbo {
 namespace {
 
 constexpr float underlineHeight = 2;
+constexpr std::string_view ellipsis = "…";
+
+/// The text without its last character.
+std::string_view withoutLastCharacter(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end > 0 ? end - 1 : 0);
+}
 
 /// Breaks pieces into runs and lines. A run never spans two pieces or two lines; lines break at any character.
 class Typesetter {
@@ -58,6 +66,41 @@ public:
     }
 
     std::vector<Line>& lines() { return lines_; }
+
+    /// Leaves out the lines past `count`, and ends the last one kept with an ellipsis in the look of the text before
+    /// it, shortening that line to make room.
+    void cutAfter(size_t count) {
+        if (!wraps_ || count == 0 || lines_.size() <= count) return;
+        lines_.resize(count);
+        Line& last = lines_.back();
+        const auto makeEllipsis = [this, &last] {
+            const auto text = std::ranges::find_if(last.rbegin(), last.rend(),
+                                                   [](const Piece& piece) { return !piece.record.isPicture; });
+            CStringHTML record = text != last.rend() ? text->record : CStringHTML{.color = style_.color};
+            record.text = ellipsis;
+            record.underline = false;
+            Node* node = make<TextLabel>(ellipsis, lookOf(record));
+            return Piece{std::move(record), node};
+        };
+        const auto width = [&last] {
+            float sum = 0;
+            for (const Piece& piece : last) sum += piece.node->width();
+            return sum;
+        };
+        Piece dots = makeEllipsis();
+        while (!last.empty() && width() + dots.node->width() > style_.wrap.width) {
+            Piece& piece = last.back();
+            const size_t shorter = withoutLastCharacter(piece.record.text).size();
+            if (piece.record.isPicture || shorter == 0) {
+                last.pop_back();
+            } else {
+                piece.record.text.resize(shorter);
+                piece.node = make<TextLabel>(piece.record.text, lookOf(piece.record));
+            }
+            dots = makeEllipsis();
+        }
+        last.push_back(std::move(dots));
+    }
 
     /// A line without runs is as large as the one before it.
     std::vector<Size> lineSizes() const {
@@ -166,6 +209,7 @@ void SkLabelExtHTML::build(std::string markup, const std::vector<CStringHTML>& p
             typesetter.addText(piece);
         }
     }
+    if (style_.maxLines > 0) typesetter.cutAfter(static_cast<size_t>(style_.maxLines));
     lineSizes_ = typesetter.lineSizes();
     setSize(typesetter.sizeAround(lineSizes_));
 

@@ -29,6 +29,8 @@ struct RichTextStyle {
     Rgb outline = noOutline;
     /// Unless it is (0, 0) lines wrap at its width, and the label is that wide. Its height is that of an empty label.
     Size wrap;
+    /// Above 0, with a wrap: the lines past it are left out, and the last one kept ends in "…".
+    int maxLines = 0;
     Align align = Align::left;
     int priority = priority::scene;
     bool swallows = false;

@@ -103,4 +103,12 @@ testing::AssertionResult showsPicture(std::string_view picture, Node* root) {
     return testing::AssertionFailure() << fmt::format("no {} among: {}", picture, fmt::join(others, ", "));
 }
 
+Rect shownPart(const Node& node) {
+    Rect shown = node.worldBounds();
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const std::optional<Rect> area = above->clipArea()) shown = shown.intersection(*area);
+    }
+    return shown;
+}
+
 }  // namespace nimbo

@@ -54,4 +54,7 @@ Sprite* findSprite(std::string_view picture, Node* root = stage().scene());
 /// Nine-slices and progress sprites count too.
 testing::AssertionResult showsPicture(std::string_view picture, Node* root = stage().scene());
 
+/// What of the node the screen shows: its box cut by every clipping ancestor.
+Rect shownPart(const Node& node);
+
 }  // namespace nimbo
