@@ -115,7 +115,10 @@ TEST_F(QuestDialoguesTest, AnNpcsWordsShowTrimmedAndAChosenOptionSendsItsCommand
     EXPECT_EQ(box->nameLabel()->getUrlString(), "村长");
     EXPECT_EQ(box->textLabel()->getUrlString(), "野狼又来了。");
     EXPECT_EQ(box->optionRow(0)->child(100), nullptr);
-    EXPECT_NE(box->optionRow(1)->child(100), nullptr) << "the tutorial's option carries the arrow";
+    const Node* arrow = box->optionRow(1)->child(100);
+    ASSERT_NE(arrow, nullptr) << "the tutorial's option carries the arrow";
+    EXPECT_NEAR(shownPart(*arrow).size.width, arrow->worldBounds().size.width, 0.5f) << "the list shows it whole";
+    EXPECT_GT(arrow->worldBounds().left(), box->optionRow(1)->worldBounds().right()) << "right of its option";
     screenshot("quest-npc-dialogue");
 
     tap(box->optionRow(1));

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int panelTag = 1, contentTag = 2;
 constexpr float textAreaHeight = 50, optionsHeight = 135, margin = 10;
+/// The options' list shows this much right of its rows, where the arrow that points at a guided option lies.
+constexpr float arrowRoom = 50;
 constexpr Rgb nameColour{255, 255, 0}, textColour{80, 29, 12};
 
 }  // namespace
@@ -65,8 +67,10 @@ void GameDialogue::build() {
     text_->setPosition({0, area->contentSize().height - text_->height()});
     area->scrollToTop();
 
-    options_ = content->add(make<ScrollList>(ScrollListOptions{.size = {areaWidth, optionsHeight},
+    // Without a scroll bar, which would stand beside the arrow, outside the frame.
+    options_ = content->add(make<ScrollList>(ScrollListOptions{.size = {areaWidth + arrowRoom, optionsHeight},
                                                                .priority = touchPriority - 1,
+                                                               .indicator = false,
                                                                .onTap =
                                                                    [this](int row) {
                                                                        if (row < static_cast<int>(rowOptions_.size())) {
@@ -83,7 +87,7 @@ void GameDialogue::build() {
 void GameDialogue::showOptions() {
     std::vector<Node*> rows;
     rowOptions_.clear();
-    const float listWidth = options_->width();
+    const float listWidth = options_->width() - arrowRoom;
     for (int index = 0; index < static_cast<int>(data_.options.size()); ++index) {
         const GameDialogueData::Option& option = data_.options[index];
         Sprite* row = getSprite(npic(1455));
