@@ -73,10 +73,10 @@ TEST_F(CombatTest, HitsFloatTheirNumbersInTurnAndAKillBringsTheMonsterBackLater)
     enter(40001, 10);
     GameMonster& slime = selectedMonster(3, 12);
     tap(slime);
-    pushAll({{1301, blow(1, ownId, 2, 3, -10).bytes()},
+    pushAll({{1301, blow(1, ownId, 2, 3, -35).bytes()},
              {1301, blow(1, ownId, 2, 3, -12).bytes()},
              {1301, blow(1, ownId, 2, 3, 0).bytes()}});
-    EXPECT_EQ(slime.hp, 50 - 22);
+    EXPECT_EQ(slime.hp, 50 - 47);
     EXPECT_EQ(numbers(), 3u);
     step();
     EXPECT_EQ(shownNumbers(), 1u);
@@ -110,11 +110,13 @@ TEST_F(CombatTest, AMonsterThatStrikesAnIdleRoleIsStruckBack) {
     enter(40001, 10);
     GameMonster& slime = selectedMonster(3, 12);
     putMonster(4, 14, 11, 2);
-    push(1301, blow(2, 3, 0, ownId, -7));
-    EXPECT_EQ(role->hp, 93);
+    push(1301, blow(2, 3, 0, ownId, -27));
+    EXPECT_EQ(role->hp, 73);
     EXPECT_TRUE(slime.isAttAck());
     EXPECT_EQ(GameData::getInstance().selectID, 3);
     EXPECT_TRUE(role->isAttAck());
+    wait(0.5f);
+    screenshot("sprites-role-hit");
     ASSERT_TRUE(waitUntil([&] { return role->isStand(); }, 5));
 
     // Fighting a monster of another kind, the role keeps its target.

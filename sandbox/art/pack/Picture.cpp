@@ -70,6 +70,8 @@ Look toLook(const Entry& entry) {
             look.rows = std::max(1, static_cast<int>(toNumber(value)));
         else if (key == "phase")
             look.phase = toNumber(value);
+        else if (key == "overlap")
+            look.overlap = toNumber(value);
         else if (key != "alpha" && key != "pad" && key != "frames" && key != "at") {
             throw std::runtime_error("there is no option '" + key + "'");
         }

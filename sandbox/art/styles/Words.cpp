@@ -21,17 +21,19 @@ void heading(Image& image, Rect box, const Look& look) {
     drawText(image, box, look.caption, style);
 }
 
-/// The caption's characters in cells of equal width.
+/// The caption's characters in cells of equal width, each figure in the part of its cell that the next one leaves
+/// uncovered.
 void digits(Image& image, Rect box, const Look& look) {
     const auto glyphs = characters(look.caption.empty() ? "0123456789" : look.caption);
-    Rect cell{box.x, box.y, box.width / static_cast<double>(glyphs.size()), box.height};
+    const double step = box.width / static_cast<double>(glyphs.size());
+    Rect cell{box.x, box.y, std::max(step - look.overlap, 1.0), box.height};
     for (const auto& glyph : glyphs) {
         image.scoped([&] {
             // Figures do not fill their line, so its box may overshoot the cell.
             image.rect(cell).clip();
             drawText(image, cell.inset(-cell.width * 0.07, -cell.height * 0.12), glyph, bareLettering(look, white));
         });
-        cell.x += cell.width;
+        cell.x += step;
     }
 }
 
