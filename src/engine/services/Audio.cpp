@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/services/Files.h"
 #include "platform/Log.h"
@@ -15,12 +16,26 @@ namespace {
 constexpr int allChannels = -1;
 constexpr int forEver = -1;
 
+/// Takes the sound library's complaints while the device is sought: a machine without sound is told of in one line
+/// of the log, not in a page of them on the console.
+void ignoreSoundLibrary(const char*, int, const char*, int, const char*, ...) {}
+
+/// Quiets them for its lifetime, and then lets later faults through as before.
+class QuietSoundLibrary {
+public:
+    QuietSoundLibrary() { snd_lib_error_set_handler(ignoreSoundLibrary); }
+    ~QuietSoundLibrary() { snd_lib_error_set_handler(nullptr); }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+};
+
 /// The sound device, and what has been decoded for it.
 class Mixer {
 public:
     /// Null when the machine has no sound.
     static std::unique_ptr<Mixer> open() {
         constexpr int sampleRate = 44100, stereo = 2, bufferSamples = 1024, effectChannels = 24;
+        const QuietSoundLibrary quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
