@@ -30,7 +30,6 @@ namespace {
 namespace reply {
 constexpr int16_t cellOpened = 1379;
 constexpr int16_t treasureMap = 1606;
-constexpr int16_t quickBuy = 1609;
 constexpr int16_t chestOpened = 1630;
 }  // namespace reply
 
@@ -113,7 +112,7 @@ GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(argument
     onReply(msg::bagSort, &GameKnapsack::onSplitKnapsackCallBack);
     onReply(reply::cellOpened, &GameKnapsack::onGetItemGridExpandCallBack);
     onReply(reply::treasureMap, &GameKnapsack::onGetTreasureMapCallBack);
-    onReply(reply::quickBuy, &GameKnapsack::onGetItemBuyCallBack);
+    onReply(msg::quickBuy, &GameKnapsack::onGetItemBuyCallBack);
     onReply(reply::chestOpened, &GameKnapsack::onGetOpenChestCallBack);
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::bag)
@@ -258,14 +257,7 @@ void GameKnapsack::onGetTreasureMapCallBack(BuffPacket& packet) {
 }
 
 void GameKnapsack::onGetItemBuyCallBack(BuffPacket& packet) {
-    sGoods offer;
-    offer.id = packet.ReadInt32();
-    offer.name = packet.ReadString();
-    offer.icon = packet.ReadInt16();
-    offer.quality = packet.ReadInt8();
-    offer.frame = packet.ReadInt8();
-    offer.effect = packet.ReadInt16();
-    offer.price = packet.ReadInt32();
+    const sGoods offer = sGoods::readQuickBuy(packet);
     if (!featureSeams().mallBuyDialog) return;
     removeTagged(popupTag);
     add(featureSeams().mallBuyDialog(offer, quickBuyShop),

@@ -82,4 +82,13 @@ sGoods sGoods::read(BuffPacket& packet) {
     };
 }
 
+sGoods sGoods::readQuickBuy(BuffPacket& packet) {
+    sGoods offer{.id = packet.ReadInt32(), .name = packet.ReadString(), .icon = packet.ReadInt16()};
+    offer.quality = packet.ReadInt8();
+    offer.frame = packet.ReadInt8();
+    offer.effect = packet.ReadInt16();
+    offer.price = packet.ReadInt32();
+    return offer;
+}
+
 }  // namespace nimbo

@@ -73,6 +73,9 @@ struct sGoods {
     std::string description;
 
     static sGoods read(BuffPacket& packet);
+    /// The offer of a missing item that the server makes to the bag and the enhancement window (1609): the id, name,
+    /// icon, quality, frame, effect and price.
+    static sGoods readQuickBuy(BuffPacket& packet);
 
     bool operator==(const sGoods&) const = default;
 };

@@ -135,6 +135,7 @@ inline constexpr int16_t notice = 1601;
 inline constexpr int16_t question = 1602;
 inline constexpr int16_t chatInsertList = 1604;
 inline constexpr int16_t guide = 1605;
+inline constexpr int16_t quickBuy = 1609;
 inline constexpr int16_t wheelView = 1610;
 inline constexpr int16_t wheelSpin = 1611;
 inline constexpr int16_t wheelEnd = 1612;
