@@ -22,7 +22,7 @@ Fields itemFields(int16_t slot, const Item& item) {
         .i8(item.category)
         .i16(0)
         .i8(0)
-        .i8(0)
+        .i8(item.deity ? 1 : 0)
         .i8(item.level)
         .i8(item.batch ? 1 : 0);
 }
@@ -63,6 +63,15 @@ Inventory::Inventory() {
               .price = 80,
               .category = 3,
               .description = "镶嵌后攻击+5"};
+    // The smith's stones keep his catalogue's id, so that bought ones join the stack.
+    bag[10] = {.id = 6001,
+               .name = "精练石",
+               .count = 12,
+               .icon = 425,
+               .quality = 2,
+               .price = 100,
+               .category = 3,
+               .description = "精练装备的材料"};
     equipment[11] = {.id = newId(),
                      .name = "青锋剑",
                      .count = 1,
@@ -73,6 +82,16 @@ Inventory::Inventory() {
                      .category = 2,
                      .level = 10};
     equipment[12] = {.id = newId(), .name = "布衣", .count = 0, .icon = 200, .kind = 12, .price = 60, .category = 2};
+    equipment[19] = {.id = newId(),
+                     .name = "虎纹腰带",
+                     .count = 2,
+                     .icon = 262,
+                     .kind = 19,
+                     .quality = 2,
+                     .price = 150,
+                     .category = 2,
+                     .level = 10,
+                     .deity = true};
     storage[0] = {.id = newId(),
                   .name = "灵芝",
                   .count = 15,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -10,6 +11,13 @@
 namespace sandbox {
 
 class Session;
+
+/// One of a piece's five attribute lines, which washing rolls anew.
+struct WashLine {
+    int8_t state = 0;  ///< 0 not active, 1 active.
+    int8_t colour = 0;
+    std::string text = "未激活";
+};
 
 /// An item as the server keeps it. Categories: 1 consumable, 2 equipment, 3 gem, 4 pet, 5 quest.
 struct Item {
@@ -24,6 +32,9 @@ struct Item {
     uint8_t level = 1;
     bool batch = false;
     std::string description;
+    int8_t refine = 0;
+    std::array<WashLine, 5> wash{};
+    bool deity = false;  ///< Its quality can be raised.
 };
 
 /// Where items lie, by the item messages' codes.
