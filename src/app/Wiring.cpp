@@ -16,6 +16,7 @@
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/result/GameDuplicateScore.h"
 #include "engine/services/Audio.h"
+#include "equipment/enhancement/Reinforcement.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameHang.h"
@@ -85,6 +86,10 @@ void registerCharacterWindows() {
     };
     PortraitTabs::getInstance().add(SheetTab::achievements,
                                     [](GamePortrait& sheet) { return std::make_unique<AchievementsTab>(sheet); });
+}
+
+void registerEquipmentWindows() {
+    WindowRegistry::getInstance().add<Reinforcement>(WindowId::rein);
 }
 
 void registerSocialWindows() {
@@ -243,6 +248,7 @@ void wireTutorial() {
 void wireGame() {
     wireLink();
     registerCharacterWindows();
+    registerEquipmentWindows();
     registerHudWindows();
     registerQuestWindows();
     registerSocialWindows();

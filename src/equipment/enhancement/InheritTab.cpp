@@ -1,0 +1,133 @@
+#include "equipment/enhancement/InheritTab.h"
+
+#include "core/requests/GameApp.h"
+#include "core/texts/EquipmentTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "equipment/enhancement/Reinforcement.h"
+#include "equipment/enhancement/SwitchButton.h"
+#include "equipment/enhancement/WorkCell.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+enum Line { scrollLine = 1, previewLine = 2 };
+
+}  // namespace
+
+InheritTab::InheritTab(Reinforcement& window) : ReinforcementTab(window) {
+    onReply(msg::equipInheritData, [this](BuffPacket& packet) { onEquipInheritDataCallBack(packet); });
+    onReply(msg::equipInherit, [this](BuffPacket& packet) { onEquipInheritCallBack(packet); });
+}
+
+void InheritTab::requestList() {
+    GameGc::show(msg::equipInheritData);
+    GameApp::send_Equip_InheritData(0, 0, 0);
+}
+
+void InheritTab::build(Node& work, Node& actions) {
+    Reinforcement& rein = window();
+    rein.addWorkCell(work, Reinforcement::pieceCell, {16, 190});
+    rein.addWorkCell(work, Reinforcement::otherCell, {130, 190});
+    work.add(makeDivider(work.width() - 20), {.at = {work.width() / 2, 54}});
+    work.add(getSprite(npic(5062)), {.at = {101, 216}});
+    work.add(make<SkLabelExtHTML>(text::oldEquipment, RichTextStyle{.size = 12}), {.at = {24, 172}});
+    work.add(make<SkLabelExtHTML>(text::newEquipment, RichTextStyle{.size = 12}), {.at = {142, 172}});
+    work.add(make<SkLabelExtHTML>(text::lackingMaterialsCostGold, RichTextStyle{.size = 10}), {.at = {100, 2}});
+    gold_ = makeSwitchButton(npic(5052), npic(5053), npic(5056), [this] { flipGold(); });
+    work.add(gold_, {.at = {150, 26}, .z = 2, .tag = 8});
+    setSwitchOn(*gold_, rein.isAutoUse);
+
+    auto* description = work.add(make<Node>(), {.z = 3, .tag = 9});
+    scrolls_ =
+        description->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 12}), {.at = {54, 40}, .tag = scrollLine});
+    preview_ =
+        description->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 12}), {.at = {14, 61}, .tag = previewLine});
+    setBatchRenderDescription(0, scrollLine);
+    addActionButton(actions, inheritTag, 5060, 1, 80, 6, [this] { inherit(); });
+}
+
+void InheritTab::setBatchRenderDescription(int64_t value, int line) {
+    SkLabelExtHTML* label = line == scrollLine ? scrolls_ : line == previewLine ? preview_ : nullptr;
+    if (label) label->setString(text::fill(text::inheritScrollCost, value));
+}
+
+void InheritTab::clearDescription() {
+    setBatchRenderDescription(0, scrollLine);
+    if (preview_) preview_->setString("");
+}
+
+void InheritTab::flipGold() {
+    Reinforcement& rein = window();
+    rein.isAutoUse = !rein.isAutoUse;
+    setSwitchOn(*gold_, rein.isAutoUse);
+}
+
+void InheritTab::choose(const CharmGoods& record) {
+    Reinforcement& rein = window();
+    if (!shown(ReinTab::inherit)) return;
+    rein.resetWorkCells();
+    if (rein.isLegalOper1 && rein.choiceEquip) {
+        if (record.goodsId == rein.choiceEquip->goodsId) {
+            // The old piece again: the next choice takes its place.
+            rein.emptyWorkCell(Reinforcement::pieceCell);
+            rein.isLegalOper1 = false;
+            rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+            if (rein.choiceOtherEquip) rein.gridRefresh(*rein.choiceOtherEquip, Reinforcement::otherCell);
+            return;
+        }
+        rein.choiceOtherEquip = record;
+        rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+        rein.gridRefresh(record, Reinforcement::otherCell);
+        rein.isLegalOper2 = true;
+        GameGc::show(msg::equipInheritData);
+        GameApp::send_Equip_InheritData(1, rein.choiceEquip->goodsId, record.goodsId);
+        return;
+    }
+    rein.isFromKnapsack = false;
+    rein.setChoiceEquip(record);
+    rein.gridRefresh(record, Reinforcement::pieceCell);
+    rein.isLegalOper1 = true;
+}
+
+void InheritTab::onEquipInheritDataCallBack(BuffPacket& packet) {
+    const InheritData data = InheritData::read(packet);
+    if (packet.overran()) return;
+    if (data.isList()) return window().showEquipmentList(msg::equipInheritData, {});
+    if (data.kind != InheritData::preview || !shown(ReinTab::inherit) || !window().choiceEquip) return;
+    setBatchRenderDescription(1, scrollLine);
+    const auto& washed = data.washed;
+    if (preview_) {
+        preview_->setString(text::fill(text::inheritSummary, data.enhanceLevel, data.refineLevel, washed[0], washed[1],
+                                       washed[2], washed[3], washed[4]));
+    }
+}
+
+void InheritTab::inherit() {
+    Reinforcement& rein = window();
+    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip || !rein.choiceOtherEquip) return;
+    askAndWait(msg::equipInherit, 0, rein.choiceEquip->goodsId, rein.choiceOtherEquip->goodsId, rein.isAutoUse ? 1 : 0);
+}
+
+void InheritTab::onEquipInheritCallBack(BuffPacket& packet) {
+    const OperationResult result = OperationResult::read(packet);
+    Reinforcement& rein = window();
+    if (packet.overran() || !shown(ReinTab::inherit)) return;
+    result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
+    rein.refreshCoins();
+    rein.clearChoice();
+    rein.choiceOtherEquip.reset();
+    rein.isLegalOper1 = false;
+    rein.isLegalOper2 = false;
+    rein.resetWorkCells();
+    rein.cellGoodsMap.clear();
+    clearDescription();
+}
+
+}  // namespace nimbo

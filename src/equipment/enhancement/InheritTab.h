@@ -1,0 +1,41 @@
+#pragma once
+
+#include "equipment/enhancement/EnhancementReplies.h"
+#include "equipment/enhancement/ReinforcementTab.h"
+
+namespace nimbo {
+
+class SkButton;
+class SkLabelExtHTML;
+
+/// Moves the growth of an old piece (its levels and washed lines) to a new one, for an inherit scroll. The player
+/// chooses the old piece and then the new one through the choice form; the server then shows what would move.
+class InheritTab : public ReinforcementTab {
+public:
+    static constexpr int inheritTag = 10;
+
+    explicit InheritTab(Reinforcement& window);
+
+    void build(Node& work, Node& actions) override;
+    void requestList() override;
+    void requestDetail(const CharmGoods&) override {}
+    void setBatchRenderDescription(int64_t value, int line) override;
+    void clearDescription() override;
+
+    /// The choice form's choose button.
+    void choose(const CharmGoods& record);
+    /// The preview, empty before one has come.
+    SkLabelExtHTML* preview() const { return preview_; }
+
+private:
+    void onEquipInheritDataCallBack(BuffPacket& packet);
+    void onEquipInheritCallBack(BuffPacket& packet);
+    void flipGold();
+    void inherit();
+
+    SkButton* gold_ = nullptr;
+    SkLabelExtHTML* scrolls_ = nullptr;
+    SkLabelExtHTML* preview_ = nullptr;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "equipment/enhancement/EnhancementReplies.h"
+#include "equipment/enhancement/ReinforcementTab.h"
+
+namespace nimbo {
+
+class SkLabelExtHTML;
+
+/// Raises a piece's enhancement level for silver, with the chance that the server names.
+class IntensifyTab : public ReinforcementTab {
+public:
+    static constexpr int intensifyTag = 0, secondModeTag = 1;
+    static constexpr int lineCount = 5;
+
+    explicit IntensifyTab(Reinforcement& window);
+
+    void build(Node& work, Node& actions) override;
+    void requestList() override;
+    void requestDetail(const CharmGoods& piece) override;
+    void setBatchRenderDescription(int64_t value, int line) override;
+    void clearDescription() override;
+
+private:
+    void onEquipLvupDataCallBack(BuffPacket& packet);
+    void onEquipLvupCallBack(BuffPacket& packet);
+    void showDetail(const LevelUpData& detail);
+    void flipAutoUse();
+    void intensify(bool secondMode);
+    void showLevels();
+
+    SkButton* autoUse_ = nullptr;
+    std::array<SkLabelExtHTML*, lineCount> lines_{};
+};
+
+}  // namespace nimbo

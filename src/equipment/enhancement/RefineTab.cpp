@@ -1,0 +1,213 @@
+#include "equipment/enhancement/RefineTab.h"
+
+#include <algorithm>
+
+#include "core/requests/GameApp.h"
+#include "core/texts/EquipmentTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/text/TextLabel.h"
+#include "equipment/enhancement/Reinforcement.h"
+#include "equipment/enhancement/ReinforcementExt.h"
+#include "equipment/enhancement/WorkCell.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/Labels.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int starEffect = 1012, starEffectTag = 1;
+/// The order in which the stars light: the second row first.
+constexpr std::array<int, RefineTab::starCount> lightingOrder{5, 6, 7, 8, 9, 0, 1, 2, 3, 4};
+constexpr int stoneBuyKind = 1;
+
+}  // namespace
+
+RefineTab::RefineTab(Reinforcement& window) : ReinforcementTab(window) {
+    onReply(msg::equipRefineData, [this](BuffPacket& packet) { onEquipRefineDataCallBack(packet); });
+    onReply(msg::equipRefine, [this](BuffPacket& packet) { onEquipRefineCallBack(packet); });
+}
+
+void RefineTab::requestList() {
+    GameGc::show(msg::equipRefineData);
+    GameApp::send_Equip_RefineData(0, 0);
+}
+
+void RefineTab::requestDetail(const CharmGoods& piece) {
+    GameGc::show(msg::equipRefineData);
+    GameApp::send_Equip_RefineData(1, piece.goodsId);
+}
+
+int RefineTab::target() const {
+    return targets[static_cast<size_t>(std::clamp(window().refineLv, 0, static_cast<int>(targets.size()) - 1))];
+}
+
+const std::string& RefineTab::targetText() const {
+    static const std::string none;
+    return targetLabel_ ? targetLabel_->text() : none;
+}
+
+void RefineTab::build(Node& work, Node& actions) {
+    Reinforcement& rein = window();
+    for (const auto& [cell, corner] :
+         {std::pair{Reinforcement::pieceCell, Point{8, 190}}, std::pair{Reinforcement::stoneCell, Point{16, 111}}}) {
+        rein.addWorkCell(work, cell, corner);
+    }
+
+    auto* options = work.add(make<Node>(), {.at = {5, 68}, .z = 2, .tag = 8});
+    auto* upTo = options->add(make<SkLabelExtHTML>(text::refineUpTo, RichTextStyle{.size = 10}), {.tag = 0});
+    float x = upTo->width() + 5;
+    SkButton* lower = options->add(
+        getButton({.normal = npic(5085), .pressed = npic(5086), .onClick = [this] { changeTarget(-1); }}), {.tag = 1});
+    lower->setPosition({x + lower->width() / 2, upTo->height() / 2});
+    x += lower->width() + 2;
+    Sprite* holder = options->add(getSprite(npic(5080)), {.tag = 2});
+    if (holder) {
+        holder->setPosition({x + holder->width() / 2, upTo->height() / 2});
+        targetLabel_ = holder->add(getLabel("", 10), {.at = holder->size().center(), .tag = 0});
+        x += holder->width() + 2;
+    }
+    SkButton* raise = options->add(
+        getButton({.normal = npic(5081), .pressed = npic(5082), .onClick = [this] { changeTarget(1); }}), {.tag = 3});
+    raise->setPosition({x + raise->width() / 2, upTo->height() / 2});
+    // The target that the run goes to, whichever tab set it.
+    changeTarget(0);
+
+    auto* description = work.add(make<Node>(), {.z = 3, .tag = 9});
+    stars_ = description->add(makeRefineLevelForm(), {.at = {70, 196}, .tag = 1});
+    stoneName_ = description->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10}), {.at = {12, 98}, .tag = 2});
+    description->add(make<SkLabelExtHTML>(text::tapToBuyMaterials, RichTextStyle{.size = 10}), {.at = {82, 98}});
+    description->add(make<SkLabelExtHTML>(text::refineHint, RichTextStyle{.size = 10}), {.at = {49, 168}});
+    Sprite* rateCaption = description->add(getSprite(pic(6050)), {.anchor = anchor::bottomLeft});
+    if (rateCaption) rateCaption->setPosition({22, 44});
+    rate_ = description->add(make<SkLabelExtHTML>(text::fill(text::percentValue, 0), RichTextStyle{.size = 10}),
+                             {.at = {sizeOf(rateCaption).width + 26, 44}, .tag = 4});
+
+    actions.add(
+        getButton(
+            {.normal = npic(1151), .pressed = npic(1152), .caption = npic(1171), .onClick = [this] { buyStone(); }}),
+        {.at = {145, 116}, .tag = buyStoneTag});
+    addActionButton(actions, refineTag, 5063, 1, 80, 5, [this] { refine(refineTag); });
+    addActionButton(actions, autoRefineTag, 5078, 1, 160, 5, [this] { refine(autoRefineTag); });
+}
+
+Node* RefineTab::makeRefineLevelForm() {
+    auto* form = make<Node>();
+    Size star = sizeOf(getSprite(npic(5076)));
+    if (star == Size{}) star = {16, 16};
+    form->setSize({star.width * 5, star.height * 2});
+    for (int index = 0; index < starCount; ++index) {
+        auto* place =
+            form->add(make<Node>(), {.at = {star.width * (index % 5), star.height * (index / 5)}, .tag = index});
+        place->setSize(star);
+        place->add(getSprite(npic(5076)), {.at = star.center()});
+    }
+    return form;
+}
+
+void RefineTab::resetRefineLevelForm(int level) {
+    if (!stars_) return;
+    for (int order = 0; order < starCount; ++order) {
+        Node* star = stars_->child(lightingOrder[order]);
+        if (!star) continue;
+        const bool lit = order < level;
+        const bool playing = GameEffectCache::isCartoonPlaying(star, starEffectTag);
+        if (lit && !playing) GameEffectCache::playCartoon_UnRecycle(star, starEffect, {.tag = starEffectTag});
+        if (!lit && playing) star->removeTagged(starEffectTag);
+    }
+}
+
+int RefineTab::litStars() const {
+    int lit = 0;
+    if (!stars_) return lit;
+    for (const int index : lightingOrder) {
+        Node* star = stars_->child(index);
+        if (!star || !GameEffectCache::isCartoonPlaying(star, starEffectTag)) break;
+        ++lit;
+    }
+    return lit;
+}
+
+void RefineTab::changeTarget(int step) {
+    int& chosen = window().refineLv;
+    chosen = std::clamp(chosen + step, 0, static_cast<int>(targets.size()) - 1);
+    if (targetLabel_) targetLabel_->setText(text::refineLevels[static_cast<size_t>(chosen)]);
+}
+
+void RefineTab::onEquipRefineDataCallBack(BuffPacket& packet) {
+    const RefineData data = RefineData::read(packet);
+    if (packet.overran()) return;
+    if (data.isList()) return window().showEquipmentList(msg::equipRefineData, data.markedKinds);
+    if (!shown(ReinTab::refine) || !window().choiceEquip) return;
+    showDetail(data);
+}
+
+void RefineTab::showDetail(const RefineData& detail) {
+    Reinforcement& rein = window();
+    rein.isLegalOper1 = true;
+    rein.isLegalOper2 = true;
+    rein.tempData = detail.refineLevel;
+    rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+    rein.gridRefresh(detail.stone, Reinforcement::stoneCell);
+    loadRefineDescriptionData(detail);
+    guide().offer({13, 7}, 69, guideBox(rein.actionButton(refineTag)));
+}
+
+void RefineTab::loadRefineDescriptionData(const RefineData& detail) {
+    resetRefineLevelForm(detail.refineLevel);
+    if (stoneName_) stoneName_->setString(detail.stone.name);
+    if (rate_) rate_->setString(text::fill(text::percentValue, detail.successRate));
+}
+
+void RefineTab::refine(int mode) {
+    Reinforcement& rein = window();
+    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip) return;
+    const bool stone = rein.cellGoodsMap.contains(Reinforcement::stoneCell);
+    // A run goes only towards its target, and only with a stone to spend.
+    if (mode == autoRefineTag && (rein.tempData >= target() || !stone)) return;
+    sendRefine(mode);
+}
+
+void RefineTab::sendRefine(int mode) {
+    Reinforcement& rein = window();
+    const auto stone = rein.cellGoodsMap.find(Reinforcement::stoneCell);
+    const int slot = stone != rein.cellGoodsMap.end() ? stone->second.slot : -1;
+    rein.autoRefining = mode == autoRefineTag;
+    askAndWait(msg::equipRefine, 0, rein.choiceEquip->goodsId, slot, mode);
+}
+
+void RefineTab::onEquipRefineCallBack(BuffPacket& packet) {
+    const RefineResult result = RefineResult::read(packet);
+    Reinforcement& rein = window();
+    if (packet.overran()) {
+        rein.autoRefining = false;
+        return;
+    }
+    result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
+    rein.refreshCoins();
+    const bool goesOn = rein.autoRefining && result.mode == autoRefineTag && shown(ReinTab::refine) &&
+                        rein.choiceEquip && rein.tempData < target();
+    if (goesOn) {
+        sendRefine(autoRefineTag);
+    } else {
+        rein.autoRefining = false;
+    }
+}
+
+void RefineTab::buyStone() {
+    Reinforcement& rein = window();
+    const auto stone = rein.cellGoodsMap.find(Reinforcement::stoneCell);
+    // Before a detail has named the stone there is nothing to buy.
+    if (stone == rein.cellGoodsMap.end() || !rein.choiceEquip) return;
+    auto* dialog = make<ReinforcementExt>(rein);
+    dialog->buyDialog(*rein.choiceEquip, stone->second, stoneBuyKind);
+    rein.openDialog(dialog);
+}
+
+}  // namespace nimbo

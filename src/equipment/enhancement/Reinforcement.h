@@ -1,0 +1,154 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "equipment/common/CharmGoods.h"
+#include "equipment/enhancement/ReinforcementTab.h"
+#include "windows/FeatureSeams.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GoodsCell;
+class MoneyRow;
+class PagedGrid;
+class SkButton;
+class TabBar;
+class WindowFrame;
+class WorkCell;
+struct ItemEvent;
+
+/// The enhancement window: the player's equipment, worn or in the bag, in a paged grid beside six tabs that each work
+/// on the piece chosen (raise its level, refine it, compound it, wash its attribute lines, move its growth to another
+/// piece, raise its quality). The server decides every number; the window keeps copies of the store's equipment that
+/// follow the world's item events, the pieces chosen and what its work cells show.
+class Reinforcement : public Window, public TakesGoods {
+public:
+    static constexpr int workCellCount = 8;
+    /// The work cells' keys: the chosen piece, the second piece or first material, the stone.
+    static constexpr int pieceCell = 0, otherCell = 1, stoneCell = 2;
+    /// The keys under which the compound and deity tabs keep the materials still to buy.
+    static constexpr int firstToBuy = 5, lastToBuy = 7;
+    /// Children of the window that other code looks up.
+    static constexpr int panelTag = 2, dialogTag = 3, tabBarTag = 99;
+
+    explicit Reinforcement(const WindowArguments& arguments = {});
+    ~Reinforcement() override;
+
+    void gameInit() override;
+    bool busy() const override { return autoRefining; }
+    /// Opens the tab on that item, as the bag's and the sheet's pop-ups ask.
+    void sendGoodsToReinforcement(const GoodsInfo& item, int tab) override;
+
+    /// Shows that tab, as a tap on it does, whatever the level asks.
+    void choose(ReinTab tab);
+    ReinTab curType() const { return curType_; }
+    TabBar& tabBar() const { return *tabs_; }
+    PagedGrid& grid() const { return *grid_; }
+    /// Null for a cell that the tab shown has not.
+    WorkCell* workCell(int cell) const;
+    SkButton* closeButton() const;
+    /// The action panel's button of that tag, or null.
+    SkButton* actionButton(int tag) const;
+    /// Null until one is open.
+    Node* dialog() const;
+
+    /// The worn equipment and that in the bag.
+    const std::vector<CharmGoods>& getEGoodsVtr() const { return eGoodsVtr_; }
+    const std::vector<CharmGoods>& getKGoodsVtr() const { return kGoodsVtr_; }
+    /// The list that the side tab shows.
+    const std::vector<CharmGoods>& shownList() const;
+    const std::set<int8_t>& markedKinds() const { return markedKinds_; }
+
+    /// What the tabs share of the pieces chosen and the work cells.
+    std::optional<CharmGoods> choiceEquip;
+    std::optional<CharmGoods> choiceOtherEquip;
+    bool isLegalOper1 = false;  ///< A piece is chosen and its detail has come; on the inherit tab, the old piece.
+    bool isLegalOper2 = false;  ///< The operation may go; on the inherit tab, the new piece is chosen too.
+    bool isAutoUse = false;     ///< The switch of the work panel, whatever it means on the tab shown.
+    bool isFromKnapsack = false;
+    /// The refine level of the piece chosen, by its refine detail.
+    int tempData = 0;
+    /// The refine target: 0, 1 or 2 for levels 4, 7 and 10.
+    int refineLv = 0;
+    bool autoRefining = false;
+    /// What each work cell shows, by its key.
+    std::map<int, CharmGoods> cellGoodsMap;
+    /// Of the five attribute lines: 0 not active, 1 unlocked, 2 locked.
+    std::array<int8_t, 5> lockStates{};
+
+    void setChoiceEquip(const CharmGoods& piece);
+    /// Lets go of the choice and of what was chosen with it.
+    void clearChoice();
+
+    // What the tabs call.
+    void tableViewRefresh();
+    void gridRefresh(const CharmGoods& record, int cell);
+    /// A work cell of the tab shown, placed by its lower left corner in its work panel.
+    WorkCell* addWorkCell(Node& work, int cell, Point corner, std::string_view hint = {});
+    /// Empties the eight work cells and disables their buttons.
+    void resetWorkCells();
+    void emptyWorkCell(int cell);
+    /// A cell's form: its record, the marker of a kind that the list marked, and on the compound tab the arrow of
+    /// outgrown equipment.
+    GoodsCell* makeStoneForm(const CharmGoods* record, bool showCount, bool mark) const;
+    void setBatchRenderDescription(int64_t value, int line);
+    void refreshCoins();
+    void playSucessCartoon();
+    void playFailCartoon();
+    /// The equipment list of a data reply of kind 0.
+    void showEquipmentList(int16_t replyId, const std::vector<int8_t>& marked);
+    /// The second piece or the first, as the inherit choice form hands it on.
+    void onGetInheritDataFromExt(const CharmGoods& record);
+    /// Opens a dialog over the window, in place of one open already.
+    Node* openDialog(Node* dialog);
+    /// Whether the current tab is one of these.
+    bool showing(ReinTab tab) const { return curType_ == tab; }
+
+protected:
+    void left() override;
+
+private:
+    void switchNode(ReinTab tab);
+    ReinforcementTab& tab(ReinTab which) const;
+    Node* equipCompoundTable();
+    void onMenuTableCallback(int side);
+    void notifyForIndex(int current);
+    void makeSynopsisForm(const CharmGoods& record, int index);
+    void onStoneButtonCallBack(int cell);
+    void showDetails(const CharmGoods& record, bool asCatalogue) const;
+    void viewEquipment(int8_t flag) const;
+    void onItemChanged(const ItemEvent& event);
+    void onGetItemBuyCallBack(BuffPacket& packet);
+    void reportListToGuide(int16_t replyId);
+    void clearMemory();
+    void closeCallBack();
+
+    std::array<std::unique_ptr<ReinforcementTab>, reinTabCount> pages_;
+    ReinTab curType_ = ReinTab::intensify;
+    int side_ = 0;
+    int selected_ = -1;
+
+    std::vector<CharmGoods> eGoodsVtr_;
+    std::vector<CharmGoods> kGoodsVtr_;
+    std::set<int8_t> markedKinds_;
+
+    WindowFrame* frame_ = nullptr;
+    TabBar* tabs_ = nullptr;
+    Node* tabNode_ = nullptr;
+    Node* listPanel_ = nullptr;
+    PagedGrid* grid_ = nullptr;
+    Node* synopsis_ = nullptr;
+    MoneyRow* money_ = nullptr;
+    Node* actions_ = nullptr;
+    Node* cartoonAnchor_ = nullptr;
+    std::array<WorkCell*, workCellCount> workCells_{};
+};
+
+}  // namespace nimbo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace nimbo {
+
+class BuffPacket;
+class Node;
+class Reinforcement;
+class SkButton;
+struct CharmGoods;
+
+/// The tabs of the enhancement window, in the order of its bar.
+enum class ReinTab { intensify, refine, compound, sophistication, inherit, deity };
+inline constexpr int reinTabCount = 6;
+
+/// One tab of the enhancement window. The window keeps the equipment lists, the chosen pieces and the work cells that
+/// all tabs share; a tab builds its work and action panels each time it is shown, asks for its list and for the
+/// detail of a chosen piece, and handles its replies from its construction on. A reply that comes for a tab no
+/// longer shown draws nothing.
+class ReinforcementTab {
+public:
+    explicit ReinforcementTab(Reinforcement& window) : window_(window) {}
+    virtual ~ReinforcementTab() = default;
+    ReinforcementTab(const ReinforcementTab&) = delete;
+    ReinforcementTab& operator=(const ReinforcementTab&) = delete;
+
+    /// Into the tab's node, whose work panel and action panel the window has just made.
+    virtual void build(Node& work, Node& actions) = 0;
+    virtual void requestList() = 0;
+    /// Nothing for a tab that needs no detail.
+    virtual void requestDetail(const CharmGoods& piece) = 0;
+    /// A description line of the work panel, in the tab's own words.
+    virtual void setBatchRenderDescription(int64_t /*value*/, int /*line*/) {}
+    /// The choice has gone: the lines that spoke of it say nothing.
+    virtual void clearDescription() {}
+
+protected:
+    Reinforcement& window() const { return window_; }
+    bool shown(ReinTab tab) const;
+    /// Handles that reply while the window is on stage; the wait overlay for it goes first.
+    void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
+    /// One of the action panel's buttons: a caption on the background of a style (0, 1 or 2).
+    SkButton* addActionButton(Node& actions, int tag, int caption, int style, float x, float y,
+                              std::function<void()> onClick);
+
+private:
+    Reinforcement& window_;
+};
+
+}  // namespace nimbo
