@@ -1,6 +1,8 @@
 #include "character/bag/GameKnapsack.h"
 #include "character/skill/GameSkill.h"
 #include "core/wire/MessageIds.h"
+#include "equipment/enhancement/IntensifyTab.h"
+#include "equipment/enhancement/Reinforcement.h"
 #include "hud/GameControlPanel.h"
 #include "hud/guide/GameGuide.h"
 #include "hud/guide/GameGuideManage.h"
@@ -11,6 +13,7 @@
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
 #include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
@@ -29,6 +32,8 @@ struct ChainCase {
     int16_t guideId = 0;
     std::vector<int> requests;
     std::vector<std::string> commands = {};
+    /// The lesson ends with this window open, for the player to see the result.
+    std::optional<WindowId> leftOpen = {};
 };
 
 /// The world on the town's map, with the sandbox answering and the bag holding what the lessons use.
@@ -117,7 +122,11 @@ TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
     GameGuideManage& manager = guide();
     EXPECT_FALSE(manager.guiding);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(windowContainer(), nullptr);
+    if (lesson.leftOpen) {
+        EXPECT_NE(findWindow(*lesson.leftOpen), nullptr);
+    } else {
+        EXPECT_EQ(windowContainer(), nullptr);
+    }
     // The game is the player's again: his role icon opens his sheet.
     otherGuiClear();
     settle();
@@ -130,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lessons, EveryChain,
     ::testing::Values(ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}}, ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
                       ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
+                      ChainCase{"RaiseTheBelt", 5, {1400}, {"S:11401&0&106&-1"}, WindowId::rein},
+                      ChainCase{"CompoundTheBelt", 11, {1400, 1413}, {"S:11414&1&106&0&0"}, WindowId::rein},
+                      ChainCase{"RefineTheBelt", 13, {1400, 1403}, {"S:11404&0&106&10&0"}, WindowId::rein},
+                      ChainCase{"LookAtTheWashTab", 16, {1400, 1406}},
                       ChainCase{"BuyInTheMall", 12, {1101}, {"S:11350&10", "S:11350&11", "S:11351&11&9113&1"}},
                       ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
                       ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}},
@@ -153,6 +166,27 @@ TEST_F(TutorialTest, TheGreetingLetsOnlyItsRewardButtonBeTouchedAndTheSandboxGoe
     settle();
     ASSERT_NE(overlay(), nullptr);
     EXPECT_EQ(overlay()->guidance().guideId, 3);
+}
+
+TEST_F(TutorialTest, TheLevelUpLessonPointsAtTheWornBeltAndThenAtTheIntensifyButton) {
+    startChain(5);
+    for (int step = 0; step < 2; ++step) {
+        settle();
+        tap(overlay()->guidance().targetRect.center());
+    }
+    settle();
+    auto* window = findWindow<Reinforcement>(WindowId::rein);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(overlay(), nullptr);
+    const int belt = guide().indexes.equipIndexForRein;
+    ASSERT_GE(belt, 0);
+    EXPECT_EQ(window->getEGoodsVtr()[belt].kind, 19);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(window->grid().cell(belt)));
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(window->actionButton(IntensifyTab::intensifyTag)));
+    wait(1);
+    screenshot("tutorial-enhancement");
 }
 
 TEST_F(TutorialTest, ASpotlightShowsTheStepsPictureBesideItsTarget) {
@@ -312,7 +346,7 @@ TEST_F(TutorialTest, ALessonThatStartsOverTheNpcsWordsPutsThemAwayAndIsPlayable)
 }
 
 TEST_F(TutorialTest, AChainThatIsNotTaughtIsGivenUpAtOnceAndTwentyStartsNothing) {
-    startChain(5);
+    startChain(8);
     settle();
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_THAT(sent(1605), ElementsAre(request(1605, "004d 00")));
