@@ -66,7 +66,7 @@ Inventory::Inventory() {
     // The smith's stones keep his catalogue's id, so that bought ones join the stack.
     bag[10] = {.id = 6001,
                .name = "精练石",
-               .count = 12,
+               .count = 20,
                .icon = 425,
                .quality = 2,
                .price = 100,
