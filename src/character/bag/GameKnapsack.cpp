@@ -20,6 +20,7 @@
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "windows/TopWindow.h"
 #include "windows/WindowFrame.h"
 #include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
@@ -46,6 +47,8 @@ enum CellMark { lockTag = 1 };
 /// Children of the grid area.
 enum GridAreaChild { gridTag, coinsTag = 2, buttonsTag = 3, tipTag = 4 };
 constexpr int popupTag = 2, popupZ = 2;
+/// Over whatever another window shows.
+constexpr int overWindowZ = 100;
 
 constexpr int tipLabelSize = 14;
 constexpr float tipWidth = 275;
@@ -260,8 +263,16 @@ void GameKnapsack::onGetItemBuyCallBack(BuffPacket& packet) {
     const sGoods offer = sGoods::readQuickBuy(packet);
     if (!featureSeams().mallBuyDialog) return;
     removeTagged(popupTag);
-    add(featureSeams().mallBuyDialog(offer, quickBuyShop),
-        {.at = {windowSize().width / 2 - position().x - 110, 0}, .z = popupZ, .tag = popupTag});
+    if (Node* shown = quickBuy_.get()) shown->detach();
+    Node* dialog = featureSeams().mallBuyDialog(offer, quickBuyShop);
+    quickBuy_ = Weak<Node>(dialog);
+    // A window opened over the bag, such as the enhancement window that asked for the offer, would hide the dialog.
+    WorldWindow* top = topWindow();
+    if (top && top != this) {
+        top->add(dialog, {.z = overWindowZ});
+        return;
+    }
+    add(dialog, {.at = {windowSize().width / 2 - position().x - 110, 0}, .z = popupZ, .tag = popupTag});
 }
 
 void GameKnapsack::onGetOpenChestCallBack(BuffPacket& packet) {

@@ -71,6 +71,7 @@ private:
     PagedGrid* grid_ = nullptr;
     Node* tip_ = nullptr;
     Node* coins_ = nullptr;
+    Weak<Node> quickBuy_;
 
     BagCells cells_;
     BagTab tab_ = BagTab::all;
