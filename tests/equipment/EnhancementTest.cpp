@@ -8,6 +8,7 @@
 #include "equipment/enhancement/ReinforcementExt.h"
 #include "equipment/enhancement/SophisticationTab.h"
 #include "equipment/enhancement/WorkCell.h"
+#include "shops/buy/GameShopExt.h"
 #include "support/engine/Find.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
@@ -436,11 +437,27 @@ TEST_F(EnhancementTest, ADetailThatComesAfterItsTabHasGoneOnlyTakesTheScreenDown
     EXPECT_FALSE(awaitedReply());
 }
 
-TEST_F(EnhancementTest, AQuickBuyOfferOpensTheMallsDialogOverTheWindow) {
+TEST_F(EnhancementTest, AQuickBuyOfferOpensTheMallsDialogOverTheWindowWhicheverWindowHearsIt) {
+    const Fields offer = Fields().i32(6001).str("精练石").i16(425).i8(2).i8(2).i16(0).i32(10);
     Reinforcement& shown = open();
-    push(msg::quickBuy, Fields().i32(6001).str("精练石").i16(425).i8(2).i8(2).i16(0).i32(10));
+    push(msg::quickBuy, offer);
     ASSERT_NE(shown.dialog(), nullptr);
     EXPECT_TRUE(showsText("精练石", shown.dialog()));
+    otherGuiClear();
+    step();
+
+    // Opened from the bag's pop-up, the window lies over the bag, which heard of the offer first.
+    gotoKnapsack({100, 20}, false);
+    Reinforcement& over = open();
+    push(msg::quickBuy, offer);
+    push(msg::quickBuy, offer);
+    auto* dialog = findNode<GameShopExt>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parent(), &over);
+    EXPECT_EQ(findAll<GameShopExt>().size(), 1u) << "a second offer takes the first one's place";
+    tap(&dialog->closeButton());
+    step();
+    EXPECT_EQ(findNode<GameShopExt>(), nullptr);
 }
 
 }  // namespace
