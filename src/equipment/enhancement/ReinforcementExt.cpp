@@ -12,6 +12,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CountPicker.h"
+#include "windows/DialogFrame.h"
 #include "windows/GoodsCell.h"
 #include "windows/OptionColumn.h"
 #include "windows/ScrollList.h"
@@ -20,7 +21,7 @@ namespace nimbo {
 namespace {
 
 enum DialogChild { shadeTag = 1, panelTag = 2 };
-enum PanelChild { unitPriceTag, totalTag, iconTag = 2, counterTag = 3, pickerTag = 5, buyTag = 9, closeTag = 10 };
+enum PanelChild { unitPriceTag, totalTag, iconTag = 2, pickerTag = 5, buyTag = 9, closeTag = 10 };
 constexpr float pickerMiddle = 74;
 
 std::string priceMarkup(std::string_view pattern, int64_t amount) {
@@ -77,16 +78,9 @@ void ReinforcementExt::buyDialog(const CharmGoods& equip, const CharmGoods& good
     good_ = good;
     type_ = type;
     removeChildren();
-    const Size screen = windowSize();
-    auto* shade = add(make<ColorLayer>(Rgba{128, 128, 128, 0}, screen), {.tag = shadeTag});
-    Sprite* background = getSprite(npic(1049));
-    const Size size = sizeOf(background);
-    auto* panel = shade->add(make<Node>(), {.tag = panelTag});
-    panel->setSize(size);
-    panel->add(background, {.at = size.center(), .z = -1});
-    if (Sprite* title = panel->add(getSprite(npic(5059)))) {
-        title->setPosition({title->width() / 2 + 7, size.height - title->height() / 2});
-    }
+    auto* panel =
+        add(make<DialogFrame>(DialogOptions{.title = 5059, .onStrayTap = [this] { close(); }}), {.tag = panelTag});
+    const Size size = panel->size();
     Node* icon = panel->add(makeIconForm(good_), {.tag = iconTag});
     placeCorner(icon, {25, size.height - 30 - icon->height()});
     auto* name = panel->add(make<SkLabelExtHTML>(good_.name, RichTextStyle{.size = 14, .wrap = {size.width / 2, 0}}));
@@ -99,11 +93,12 @@ void ReinforcementExt::buyDialog(const CharmGoods& equip, const CharmGoods& good
     total_ = panel->add(make<SkLabelExtHTML>("", priceStyle), {.tag = totalTag});
     placeCorner(total_, {130, 40});
 
-    panel->add(getSprite(npic(1218)), {.at = {size.width / 2, pickerMiddle}, .tag = counterTag});
     picker_ = panel->add(make<CountPicker>(CountPickerOptions{.maximum = mostToBuy,
+                                                              .plusTen = PlusTen::whileTenFit,
+                                                              .digits = 3,
                                                               .width = size.width,
                                                               .lifted = Weak<Node>(panel),
-                                                              .onChange = [this](int) { showTotal(); }}),
+                                                              .onChange = [this](int64_t) { showTotal(); }}),
                          {.z = 1, .tag = pickerTag});
     placeCorner(picker_, {0, pickerMiddle - picker_->height() / 2});
 
@@ -121,7 +116,6 @@ void ReinforcementExt::buyDialog(const CharmGoods& equip, const CharmGoods& good
                                   .priority = priority::dialog,
                                   .onClick = [this] { close(); }});
     panel->add(closer, {.at = {size.width / 2 + 45, closer->height() / 2 + 10}, .tag = closeTag});
-    placeCorner(panel, screen.center() - size.center());
     showTotal();
 }
 
@@ -132,7 +126,7 @@ void ReinforcementExt::showTotal() {
 
 void ReinforcementExt::onBuyButtonCallBack() {
     // What was typed with the keyboard still up counts, held to what can be sent.
-    const int count = picker_->settledCount();
+    const auto count = picker_->settledCount();
     showTotal();
     GameApp::send_Forgeware_Buy(type_, equip_.goodsId, {{good_.goodsId, static_cast<int8_t>(count)}});
     close();
