@@ -237,6 +237,8 @@ void Reinforcement::tableViewRefresh() {
     }
     grid_->setCells(cells);
     selected_ = -1;
+    // The tip belonged to the cell chosen, which a new grid no longer marks.
+    if (synopsis_) synopsis_->removeChildren();
 }
 
 GoodsCell* Reinforcement::makeStoneForm(const CharmGoods* record, bool showCount, bool mark) const {
