@@ -1,0 +1,79 @@
+#include "core/data/GameData.h"
+#include "equipment/enhancement/CompoundTab.h"
+#include "equipment/enhancement/IntensifyTab.h"
+#include "equipment/enhancement/RefineTab.h"
+#include "equipment/enhancement/Reinforcement.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/World.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/PagedGrid.h"
+#include "windows/TabBar.h"
+#include "world/WorldLayers.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+/// A player of some standing at the smith's: the enhancement window over the sandbox that keeps his equipment.
+using EnhancementJourney = JourneyTest;
+
+TEST_F(EnhancementJourney, RaisesTheSwordRefinesTheBeltToSevenAndCompoundsWithBoughtMaterials) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(standsOn(sandbox::townMap));
+    wait(2.5);
+    withSession([](sandbox::Session& session) {
+        session.state<sandbox::Character>().level = 45;
+        sandbox::pushStats(session);
+    });
+    ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->level == 45; }));
+    auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return hud->featureIcon(feature::compound) != nullptr; }));
+    tap(hud->featureIcon(feature::compound));
+    const auto window = [] { return findWindow<Reinforcement>(WindowId::rein); };
+    ASSERT_TRUE(waitInRealTime([&] { return window() && !window()->getEGoodsVtr().empty() && !GameGc::isShow(); }));
+    const auto idle = [] { return !GameGc::isShow(); };
+
+    tap(window()->grid().cell(0));
+    ASSERT_TRUE(appears("强化2级"));
+    tap(window()->actionButton(IntensifyTab::intensifyTag));
+    ASSERT_TRUE(appears("强化3级"));
+    ASSERT_TRUE(appears("50000"));
+    wait(0.5);
+    screenshot("enhancement-journey-intensify");
+
+    tap(window()->tabBar().item(static_cast<int>(ReinTab::refine)));
+    ASSERT_TRUE(waitInRealTime(idle));
+    tap(window()->grid().cell(2));
+    ASSERT_TRUE(waitInRealTime([&] { return window()->isLegalOper1 && idle(); }));
+    tap(findSprite("npic_5081", window()));
+    ASSERT_TRUE(appears("7级"));
+    tap(window()->actionButton(RefineTab::autoRefineTag));
+    ASSERT_TRUE(waitInRealTime([&] { return window()->tempData >= 7 && idle(); }));
+    EXPECT_FALSE(window()->busy());
+    EXPECT_EQ(window()->tempData, 7) << "the run stops at its target";
+    wait(0.5);
+    screenshot("enhancement-journey-refine");
+
+    tap(window()->tabBar().item(static_cast<int>(ReinTab::compound)));
+    ASSERT_TRUE(waitInRealTime(idle));
+    tap(window()->grid().cell(0));
+    ASSERT_TRUE(appears("共计消费：18金币"));
+    const int32_t gold = GameData::getInstance().ownPlayer->gold;
+    tap(window()->actionButton(CompoundTab::buyTag));
+    ASSERT_TRUE(waitInRealTime([&] { return GameData::getInstance().ownPlayer->gold == gold - 18; }));
+    ASSERT_TRUE(appears("共计消费：0金币"));
+    wait(0.5);
+    tap(window()->actionButton(CompoundTab::compoundTag));
+    ASSERT_TRUE(waitInRealTime([&] { return window()->getEGoodsVtr()[0].name == "上品青锋剑" && idle(); }));
+    wait(0.5);
+    screenshot("enhancement-journey-compound");
+}
+
+}  // namespace
+}  // namespace nimbo
