@@ -250,12 +250,13 @@ int groundOf(int32_t mapId) {
     return found == layouts().end() ? 11 : found->second.ground;
 }
 
-Fields ownState(const Population& population) {
+int64_t stateBits(const Population& population) {
     constexpr int64_t deadBit = 1, autoCombatBit = int64_t{1} << 11;
-    return Fields()
-        .i32(population.hp)
-        .i32(population.mp)
-        .i64((population.dead ? deadBit : 0) | (population.autoCombat ? autoCombatBit : 0));
+    return (population.dead ? deadBit : 0) | (population.autoCombat ? autoCombatBit : 0) | population.teamBits;
+}
+
+Fields ownState(const Population& population) {
+    return Fields().i32(population.hp).i32(population.mp).i64(stateBits(population));
 }
 
 Fields ownStats(Session& session) {

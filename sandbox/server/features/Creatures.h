@@ -68,6 +68,7 @@ struct Population {
     bool dead = false;
     bool autoCombat = false;  ///< The server fights for the player.
     int blows = 0;            ///< Struck by the player, to vary the damage.
+    int64_t teamBits = 0;     ///< The state bits of the player's place in a team, which the social feature keeps.
 };
 
 /// A cell's middle in server pixels: 64 a cell, the cell's middle.
@@ -94,6 +95,8 @@ struct MonsterKind {
 };
 const MonsterKind* monsterKind(int16_t type);
 
+/// The own player's state bits, as 1222 and 1228 of kind 21 carry them.
+int64_t stateBits(const Population& population);
 /// The own player's HP, MP and state bits: 1222.
 Fields ownState(const Population& population);
 /// 1228 of kind 0: the own level, gauges and combat power.
