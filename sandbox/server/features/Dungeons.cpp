@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int openWindow = 1100, mapSwitch = 1220, mapExitList = 1225, addCharm = 1207;
+constexpr int openWindow = 1100, mapSwitch = 1220, mapExitList = 1225;
 constexpr int statistics = 1703, lottery = 1704, leave = 1705, clear = 1710, runInfo = 1718;
 constexpr int resultScreen = 15;
 constexpr int16_t bossType = 7;
@@ -182,8 +182,6 @@ const Feature dungeons([](Handlers& on) {
         if (session.state<Run>().finished) session.reply(result(session));
     });
     on.ignore(clear);
-    on.command(addCharm,
-               [](Session& session, const Command& command) { session.reply(Fields().i32(command.number(0)).i32(1)); });
     on.after(mapSwitch, [](Session& session) {
         if (session.state<Whereabouts>().mapId == dungeonMap) session.state<Run>() = Run{.startedAt = session.now()};
     });

@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Roles.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int friendList = 1340, relationOperate = 1341, relationShield = 1342, nearbyPlayers = 1343;
+constexpr int addCharm = 1207, playerChange = 1228, hudTeam = 1227, mapSwitch = 1220;
+constexpr int invite = 1460, leaveTeam = 1461, teamView = 1462, removeMember = 1463, handOver = 1464, disband = 1465;
+constexpr int8_t stateBitsKind = 21;
+constexpr int64_t inTeamBit = 2, leadingBit = 4;
+constexpr int8_t enemies = 1;
+constexpr int8_t addFriend = 0, deleteFriend = 1;
+constexpr int pageSize = 6;
+constexpr size_t largestTeam = 4;
+
+/// Someone the player may meet: the town's two walkers, and a crowd about them.
+struct Person {
+    int32_t id = 0;
+    std::string name;
+    int8_t job = 0;
+    int8_t sex = 0;
+    uint8_t level = 0;
+    int8_t hp = 100;  ///< Per cent.
+};
+
+const std::vector<Person>& nearby() {
+    static const std::vector<Person> people = [] {
+        std::vector<Person> all{{.id = 9001, .name = "流浪剑客", .job = 0, .sex = 0, .level = 22, .hp = 80},
+                                {.id = 9002, .name = "小法师", .job = 2, .sex = 1, .level = 24, .hp = 65}};
+        constexpr std::string_view surnames[] = {"白", "林", "赵", "苏", "陆"};
+        constexpr std::string_view given[] = {"云", "风", "月"};
+        for (int index = 0; index < 15; ++index) {
+            all.push_back({.id = 9101 + index,
+                           .name = fmt::format("{}{}{}", surnames[index % 5], given[index % 3], index + 1),
+                           .job = static_cast<int8_t>(index % 3),
+                           .sex = static_cast<int8_t>(index % 2),
+                           .level = static_cast<uint8_t>(15 + index),
+                           .hp = static_cast<int8_t>(100 - 3 * index)});
+        }
+        return all;
+    }();
+    return people;
+}
+
+const Person* findNearby(int32_t id) {
+    const auto found = std::ranges::find(nearby(), id, &Person::id);
+    return found == nearby().end() ? nullptr : &*found;
+}
+
+struct Relation {
+    Person person;
+    bool online = true;
+    bool shielded = false;
+    int32_t charm = 0;
+    bool charmGiven = false;
+    int32_t intimacy = 100;
+};
+
+/// Whom the player knows, and his team.
+struct Circle {
+    std::vector<Relation> friends{
+        {.person = nearby()[0], .charm = 36, .intimacy = 320},
+        {.person = nearby()[1], .charm = 52, .intimacy = 180},
+        {.person = {.id = 9003, .name = "铁匠之子", .job = 1, .sex = 0, .level = 19}, .online = false, .charm = 8},
+        {.person = {.id = 9004, .name = "夜行者", .job = 0, .sex = 1, .level = 27}, .shielded = true, .charm = 15}};
+    std::vector<Relation> enemies{
+        {.person = {.id = 9201, .name = "黑风寨主", .job = 1, .sex = 0, .level = 33}, .charm = 3, .intimacy = 0}};
+    /// Of those who are no friend, as the dungeon's result gives it.
+    std::map<int32_t, int32_t> charms;
+    /// Besides the own player; empty without a team.
+    std::vector<Person> team;
+    bool leads = false;
+};
+
+Fields relationEntry(const Relation& relation) {
+    const Person& person = relation.person;
+    return Fields()
+        .i8(relation.online ? 0 : 1)
+        .i32(person.id)
+        .str(person.name)
+        .i8(person.job)
+        .i8(person.level)
+        .i8(person.sex)
+        .i8(relation.shielded ? 1 : 0)
+        .i32(relation.charm)
+        .i32(relation.intimacy)
+        .i8(0)
+        .i8(relation.charmGiven ? 1 : 0);
+}
+
+Fields relations(const std::vector<Relation>& list) {
+    Fields fields = Fields().i8(std::ssize(list));
+    return fields.each(list, [](Fields& out, const Relation& each) { out.add(relationEntry(each)); });
+}
+
+Relation* findRelation(std::vector<Relation>& list, int32_t id) {
+    const auto found = std::ranges::find(list, id, [](const Relation& each) { return each.person.id; });
+    return found == list.end() ? nullptr : &*found;
+}
+
+/// One page of the people nearby, with the count of pages; a page past the last gives the last.
+Fields nearbyPage(const Circle& circle, int page) {
+    const int count = static_cast<int>(nearby().size());
+    const int pages = (count + pageSize - 1) / pageSize;
+    page = std::clamp(page, 0, pages - 1);
+    Fields fields = Fields().i8(pages).i8(page);
+    const int first = page * pageSize, last = std::min(first + pageSize, count);
+    fields.i8(last - first);
+    for (int index = first; index < last; ++index) {
+        const Person& person = nearby()[static_cast<size_t>(index)];
+        const bool teamed = std::ranges::any_of(circle.team, [&](const Person& each) { return each.id == person.id; });
+        fields.i32(person.id).str(person.name).i8(person.level).i8(0).i8(person.job).i8(teamed ? 1 : 0);
+    }
+    return fields;
+}
+
+int8_t ownHealth(Session& session) {
+    const Population& population = session.state<Population>();
+    return static_cast<int8_t>(population.maxHp > 0 ? int64_t{population.hp} * 100 / population.maxHp : 0);
+}
+
+Fields teamFields(Session& session) {
+    const Circle& circle = session.state<Circle>();
+    const Role& role = session.state<Role>();
+    Fields fields;
+    if (circle.team.empty()) return fields.i8(0).add(nearbyPage(circle, 0));
+    fields.i8(std::ssize(circle.team) + 1);
+    fields.i32(role.playerId).str(role.name).i8(ownHealth(session)).i8(role.sex).i8(0).i8(role.career);
+    fields.i8(circle.leads ? 1 : 0);
+    for (size_t index = 0; index < circle.team.size(); ++index) {
+        const Person& member = circle.team[index];
+        fields.i32(member.id).str(member.name).i8(member.hp).i8(member.sex).i8(0).i8(member.job);
+        fields.i8(!circle.leads && index == 0 ? 1 : 0);
+    }
+    return fields.add(nearbyPage(circle, 0));
+}
+
+/// The HUD's list of the others in the team.
+Fields hudTeamFields(const Circle& circle) {
+    Fields fields = Fields().i8(std::ssize(circle.team));
+    return fields.each(circle.team, [](Fields& out, const Person& member) {
+        out.i32(member.id).str(member.name).i8(member.hp).i8(0).i8(member.job).i8(member.sex);
+    });
+}
+
+void pushStateBits(Session& session) {
+    const Circle& circle = session.state<Circle>();
+    Population& population = session.state<Population>();
+    population.teamBits = circle.team.empty() ? 0 : inTeamBit | (circle.leads ? leadingBit : 0);
+    session.push(playerChange,
+                 Fields().i8(stateBitsKind).i32(session.state<Role>().playerId).i64(stateBits(population)));
+}
+
+/// Tells the player of his team as it now is: his state bits, the team tab's view and the HUD's list.
+void pushTeam(Session& session) {
+    pushStateBits(session);
+    session.push(teamView, teamFields(session));
+    session.push(hudTeam, hudTeamFields(session.state<Circle>()));
+}
+
+void endTeam(Session& session) {
+    Circle& circle = session.state<Circle>();
+    if (circle.team.empty()) return;
+    circle.team.clear();
+    circle.leads = false;
+    pushTeam(session);
+}
+
+void operate(Session& session, FieldReader& in) {
+    in.i8();
+    const int8_t operation = in.i8();
+    const int32_t id = in.i32();
+    Circle& circle = session.state<Circle>();
+    if (operation == deleteFriend && findRelation(circle.friends, id)) {
+        std::erase_if(circle.friends, [id](const Relation& each) { return each.person.id == id; });
+        return session.reply(Fields().i8(1).i32(id));
+    }
+    const Person* person = findNearby(id);
+    if (operation == addFriend && person && !findRelation(circle.friends, id)) {
+        circle.friends.push_back({.person = *person});
+    }
+    session.reply(Fields().i8(0));
+}
+
+void shield(Session& session, FieldReader& in) {
+    const int8_t flag = in.i8();
+    const int32_t id = in.i32();
+    Circle& circle = session.state<Circle>();
+    Relation* relation = findRelation(circle.friends, id);
+    if (!relation) relation = findRelation(circle.enemies, id);
+    if (relation) relation->shielded = flag == 1;
+    session.reply(Fields().i32(id).i8(relation && relation->shielded ? 1 : 0));
+}
+
+/// A friend's charm grows by one a day from the player; anyone else's, as after a dungeon, by one each time.
+void giveCharm(Session& session, const Command& command) {
+    const int32_t id = command.number(0);
+    Circle& circle = session.state<Circle>();
+    if (Relation* relation = findRelation(circle.friends, id)) {
+        if (!relation->charmGiven) ++relation->charm;
+        relation->charmGiven = true;
+        return session.reply(Fields().i32(id).i32(relation->charm));
+    }
+    session.reply(Fields().i32(id).i32(++circle.charms[id]));
+}
+
+void inviteToTeam(Session& session, const Command& command) {
+    Circle& circle = session.state<Circle>();
+    const Person* person = findNearby(command.number(1));
+    session.reply();
+    if (!person || std::ranges::any_of(circle.team, [&](const Person& each) { return each.id == person->id; })) return;
+    if (circle.team.size() + 1 >= largestTeam || (!circle.team.empty() && !circle.leads)) return;
+    if (circle.team.empty()) circle.leads = true;
+    circle.team.push_back(*person);
+    pushTeam(session);
+}
+
+void removeFromTeam(Session& session, const Command& command) {
+    Circle& circle = session.state<Circle>();
+    const int32_t id = command.number(1);
+    session.reply();
+    if (!circle.leads || !std::erase_if(circle.team, [id](const Person& each) { return each.id == id; })) return;
+    if (circle.team.empty()) circle.leads = false;
+    pushTeam(session);
+}
+
+/// The player hands the lead to a member, who goes first among the others.
+void handOverLead(Session& session, const Command& command) {
+    Circle& circle = session.state<Circle>();
+    const int32_t id = command.number(1);
+    session.reply();
+    const auto found = std::ranges::find(circle.team, id, &Person::id);
+    if (!circle.leads || found == circle.team.end()) return;
+    std::rotate(circle.team.begin(), found, found + 1);
+    circle.leads = false;
+    pushTeam(session);
+}
+
+const Feature social([](Handlers& on) {
+    on.message(friendList, [](Session& session, FieldReader& in) {
+        Circle& circle = session.state<Circle>();
+        session.reply(relations(in.i8() == enemies ? circle.enemies : circle.friends));
+    });
+    on.message(relationOperate, operate);
+    on.message(relationShield, shield);
+    on.message(nearbyPlayers, [](Session& session, FieldReader& in) {
+        in.i8();
+        session.reply(nearbyPage(session.state<Circle>(), in.i8()));
+    });
+    on.command(addCharm, giveCharm);
+    on.command(invite, inviteToTeam);
+    on.command(teamView, [](Session& session, const Command&) { session.reply(teamFields(session)); });
+    on.command(removeMember, removeFromTeam);
+    on.command(handOver, handOverLead);
+    // The dungeon lobby answers these; they end the player's team too.
+    on.after(leaveTeam, endTeam);
+    on.after(disband, endTeam);
+    // A new map's role starts without the team's bits; they follow once it stands.
+    on.after(mapSwitch, [](Session& session) {
+        if (session.state<Circle>().team.empty()) return;
+        session.after(3, [](Session& later) {
+            if (!later.state<Circle>().team.empty()) pushStateBits(later);
+        });
+    });
+});
+
+}  // namespace
+}  // namespace sandbox
