@@ -6,6 +6,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Mail.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int itemView = 1378, forgeView = 1402;
 constexpr int8_t itemForm = 0, equipmentForm = 1;
-enum Source { bagSource = 0, wornSource = 1, storageSource = 2 };
+enum Source { bagSource = 0, wornSource = 1, storageSource = 2, otherSource = 3 };
 
 constexpr std::array<std::string_view, 7> partNames{"武器", "衣服", "头盔", "护手", "鞋子", "腰带", "饰品"};
 
@@ -76,6 +77,10 @@ void view(Session& session, const Command& command) {
                                                   : inventory.at(Place::bag);
     for (const auto& [slot, item] : place) {
         if (item.id == command.number(2)) return session.reply(describe(inventory, item, source == wornSource));
+    }
+    // What is attached to a mail is nobody's yet.
+    if (const Item* attached = source == otherSource ? mailGoods(session, command.number(2)) : nullptr) {
+        return session.reply(describe(inventory, *attached, false));
     }
     // Whatever is not the player's own, the catalogue's and other players' goods, reads as an unknown item.
     session.reply(Fields()
