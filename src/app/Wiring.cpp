@@ -41,6 +41,7 @@
 #include "shops/vip/GameVIP.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GamePrivateChat.h"
+#include "social/mail/GameMail.h"
 #include "tutorial/Lessons.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
@@ -93,7 +94,9 @@ void registerEquipmentWindows() {
 }
 
 void registerSocialWindows() {
-    WindowRegistry::getInstance().add<GameChat>(WindowId::chat);
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add<GameChat>(WindowId::chat);
+    windows.add<GameMail>(WindowId::mail);
 }
 
 void registerDungeonWindows() {
