@@ -280,6 +280,23 @@ const std::vector<WindowRow>& windowRows() {
                           .bytes()}}},
         {WindowId::taskDialogue, {{.id = 1551, .payload = questDetail().bytes()}}},
         {WindowId::chat, {}},
+        {WindowId::mail,
+         {{.id = msg::mailBox,
+           .payload = Fields()
+                          .i16(2)
+                          .i32(1)
+                          .str("系统")
+                          .str("欢迎来到云砂镇")
+                          .str("新手须知")
+                          .i8(1)
+                          .i8(0)
+                          .i32(4)
+                          .str("系统")
+                          .str("药水补给")
+                          .str("附件：物品")
+                          .i8(0)
+                          .i8(1)
+                          .bytes()}}},
         {WindowId::duplicateExit, {{.id = msg::teamInfo, .payload = dungeonRun().bytes()}}},
         {WindowId::multiDuplicate, {{.id = msg::teamDungeonList, .payload = teamDungeons().bytes()}}},
         {WindowId::shop,
