@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/texts/CommonTexts.h"
 #include "core/wire/BuffPacket.h"
 
 namespace nimbo {
@@ -84,11 +83,6 @@ std::optional<int> caseIndexOf(int16_t slot) {
     const auto found = std::ranges::find(equipmentSlots, slot);
     if (found == equipmentSlots.end()) return std::nullopt;
     return static_cast<int>(found - equipmentSlots.begin());
-}
-
-std::string_view jobName(int job) {
-    const int known = static_cast<int>(text::careerNames.size()) - 1;
-    return text::careerNames[job >= 0 && job < known ? job : known];
 }
 
 }  // namespace nimbo

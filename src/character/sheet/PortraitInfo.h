@@ -80,7 +80,4 @@ inline constexpr int drawnCases = 17;
 /// The position of a slot in that table, or none.
 std::optional<int> caseIndexOf(int16_t slot);
 
-/// "剑士"; a job that is none of the three reads as the word for none.
-std::string_view jobName(int job);
-
 }  // namespace nimbo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/GameData.h"
+#include "core/texts/CommonTexts.h"
 #include "engine/scene/Layer.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -126,8 +127,8 @@ void PortraitLeftPanel::makeRoleInfo(const PortraitInfo& info) {
         strip_->add(item, {.tag = tag});
         placeCorner(item, {x, y - item->height() / 2});
     };
-    put(make<SkLabelExtHTML>(fmt::format("<html><p>{}<p/><html/>:{}", npic(1081), jobName(info.job)), style), left,
-        upper, 1);
+    put(make<SkLabelExtHTML>(fmt::format("<html><p>{}<p/><html/>:{}", npic(1081), text::careerName(info.job)), style),
+        left, upper, 1);
     put(makeDigitsAfter(npic(1077), digitStrip(10), info.level), right, upper, 2);
     put(makeDigitsAfter(npic(1078), digitStrip(11), info.rating), left, lower, 3);
     put(make<SkLabelExtHTML>(fmt::format("<html><p>{}<p/><html/>{}", npic(1064), info.infoText), style), right, lower,

@@ -60,6 +60,11 @@ inline constexpr std::string_view swipeRightForPreviousPage = "右滑显示上�
 inline constexpr std::array<std::string_view, 2> sexNames{"男", "女"};
 /// By career; the last is for a value that is none.
 inline constexpr std::array<std::string_view, 4> careerNames{"剑士", "机械师", "法师", unknownCareer};
+/// "剑士"; a career that is none of the three reads as the word for none.
+constexpr std::string_view careerName(int career) {
+    const int none = static_cast<int>(careerNames.size()) - 1;
+    return careerNames[static_cast<size_t>(career >= 0 && career < none ? career : none)];
+}
 /// Lowest first.
 inline constexpr std::array<std::string_view, 5> qualityNames{"普通", "绿品", "蓝品", "紫品", "橙品"};
 inline constexpr std::array<std::string_view, 2> onlineStates{"离线", "在线"};
