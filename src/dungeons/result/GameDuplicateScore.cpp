@@ -11,6 +11,7 @@
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/PlayerPortrait.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -206,11 +207,7 @@ Node* GameDuplicateScore::getMultiLeftCellNode(const DuplicateScoreTeamInfo& mem
     Sprite* row = getSprite(npic(1440));
     if (!row) return nullptr;
     const float width = row->width(), height = row->height();
-    row->add(getSprite(npic(1450)), {.at = {30, height - 26}});
-    if (Sprite* portrait = row->add(getSprite(fmt::format("portrait/portrait_{}{}", member.sex, member.job)),
-                                    {.at = {30, height - 26}, .z = 1})) {
-        portrait->setScale(-1, 1);
-    }
+    row->add(makeFramedPortrait(member.sex, member.job), {.at = {30, height - 26}});
     const float right = width - 46;
     const auto line = [&](std::string markup, float y, float lineWidth, int tag) {
         auto* each = row->add(label(markup, lineWidth), {.z = 2, .tag = tag});

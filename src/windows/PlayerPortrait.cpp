@@ -1,0 +1,20 @@
+#include "windows/PlayerPortrait.h"
+
+#include <fmt/format.h>
+
+#include "widgets/Pictures.h"
+
+namespace nimbo {
+
+Node* makeFramedPortrait(int look, int career) {
+    Sprite* frame = getSprite(npic(1450));
+    if (!frame) return nullptr;
+    const auto digit = [](int value) { return value >= 0 && value <= 9; };
+    if (!digit(look) || !digit(career)) return frame;
+    if (Sprite* face = addCentered(frame, getSprite(fmt::format("portrait/portrait_{}{}", look, career)))) {
+        face->setScale(-1, 1);
+    }
+    return frame;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace nimbo {
+
+/// A player's face in its frame, turned to face right as lists show players: "portrait/portrait_%d%d" of his look (or
+/// sex) and his career. Anchored at its centre; null without the frame, and without the face for digits it has none.
+Node* makeFramedPortrait(int look, int career);
+
+}  // namespace nimbo
