@@ -16,6 +16,9 @@ inline constexpr std::string_view enterRoleId = "输入角色ID:";
 inline constexpr std::string_view askDeleteFriend = "是否删除该好友";
 inline constexpr std::string_view noFriendsYet = "您还没有好友，请尽快添加!";
 inline constexpr std::string_view noEnemiesYet = "您还没有任何仇人!";
+inline constexpr std::string_view idMustNotBeEmpty = "ID不能为空";
+/// The nearby players' page label before the first page has come.
+inline constexpr std::string_view firstPageOfOne = "第1页/第1页";
 
 // Rankings.
 inline constexpr std::string_view timesCount = "%d次";
