@@ -131,7 +131,7 @@ void GameApp::send_Social_RelationOperate(int8_t kind, int8_t action, int32_t pl
 void GameApp::send_Social_RelationShield(int8_t action, int32_t playerId) {
     send(msg::relationShield, action, playerId);
 }
-void GameApp::send_Social_NearPlays(int8_t page, int8_t pageSize) { send(msg::nearbyPlayers, page, pageSize); }
+void GameApp::send_Social_NearPlays(int8_t kind, int8_t page) { send(msg::nearbyPlayers, kind, page); }
 void GameApp::send_ShopView(int32_t shopId) { send(msg::shopView, shopId); }
 void GameApp::send_ShopBuy(int32_t shopId, int32_t goodsId, int8_t count) {
     send(msg::shopBuy, shopId, goodsId, count);

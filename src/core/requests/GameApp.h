@@ -79,7 +79,7 @@ public:
     static void send_Social_Friends(int8_t kind);
     static void send_Social_RelationOperate(int8_t kind, int8_t action, int32_t playerId);
     static void send_Social_RelationShield(int8_t action, int32_t playerId);
-    static void send_Social_NearPlays(int8_t page, int8_t pageSize);
+    static void send_Social_NearPlays(int8_t kind, int8_t page);
     static void send_ShopView(int32_t shopId);
     static void send_ShopBuy(int32_t shopId, int32_t goodsId, int8_t count);
     static void send_ShopSale(int32_t goodsId, int32_t slot, int8_t count);
