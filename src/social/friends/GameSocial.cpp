@@ -1,0 +1,128 @@
+#include "social/friends/GameSocial.h"
+
+#include <algorithm>
+
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "hud/guide/GameGuideManage.h"
+#include "social/chat/GamePrivateChat.h"
+#include "social/friends/RelationsTab.h"
+#include "social/friends/SocialRecords.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "windows/FeatureSeams.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{480, 300};
+constexpr Size contentSize{466, 256};
+constexpr float contentBottom = 7;
+constexpr float tabInset = 14;
+constexpr int overlayZ = 2;
+constexpr int closeSlot = 33, nearbyTabSlot = 31;
+
+}  // namespace
+
+GameSocial::GameSocial(const WindowArguments& arguments)
+    : currentMenuSelect_(std::clamp(arguments.tab, 0, tabCount - 1)) {
+    onReply(msg::friendList, &GameSocial::onGetFriendListCallBack);
+    onReply(msg::relationShield, &GameSocial::onGetSocialShieldCallBack);
+    onReply(msg::addCharm, &GameSocial::onGetAddCharmCallBack);
+    onReply(msg::relationOperate, &GameSocial::onGetSocialOperateCallBack);
+    onReply(msg::nearbyPlayers, &GameSocial::onGetNearbyListCallBack);
+    onReply(msg::teamKick, &GameSocial::onGetTeamKickCallBack);
+    onReply(msg::teamHandOver, &GameSocial::onGetTeamChangeLeaderCallBack);
+    onReply(msg::teamMembers, &GameSocial::onGetTeamMsgCallBack);
+}
+
+GameSocial::~GameSocial() = default;
+
+void GameSocial::gameInit() {
+    addVeil();
+    frame_ = addWindowFrame(
+        *this,
+        {.size = frameSize, .title = npic(1497), .inner = contentSize, .innerBottom = contentBottom, .onClose = [this] {
+             close();
+         }});
+    guide().mark({closeSlot}, guideBox(frame_->closeButton()));
+
+    std::vector<Tab> captions;
+    for (int tab = 0; tab < tabCount; ++tab) captions.push_back({1501 + 3 * tab, 1502 + 3 * tab, 1500 + 3 * tab});
+    tabs_ = addTabBar(*frame_, {.captions = captions,
+                                .at = Point{tabInset, frameSize.height - tabInset},
+                                .selected = currentMenuSelect_,
+                                .onSelect = [this](int tab) { onSelectSignCallback(tab); }});
+    content_ =
+        frame_->add(make<Node>(), {.at = {(frameSize.width - contentSize.width) / 2, contentBottom}, .z = 1, .tag = 3});
+    content_->setSize(contentSize);
+
+    // The opener has asked for the friends already.
+    if (currentMenuSelect_ == friendsTab) return showTab(friendsTab);
+    onSelectSignCallback(currentMenuSelect_);
+}
+
+void GameSocial::onSelectSignCallback(int tab) {
+    showTab(tab);
+    if (tab_) tab_->request();
+}
+
+void GameSocial::showTab(int tab) {
+    currentMenuSelect_ = tab;
+    tab_.reset();
+    content_->removeChildren();
+    switch (tab) {
+        case friendsTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::friends); break;
+        case enemiesTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::enemies); break;
+        default: break;
+    }
+}
+
+// Over the window.
+
+void GameSocial::viewPlayer(int32_t playerId) {
+    if (featureSeams().otherPlayerSheet) openOver(featureSeams().otherPlayerSheet(playerId, priority::dialog));
+}
+
+void GameSocial::whisperTo(int32_t playerId, std::string_view name) {
+    openPrivateChat(*this, playerId, name, priority::dialog);
+}
+
+void GameSocial::openOver(Node* panel) {
+    removeTagged(overlayTag);
+    if (panel) add(panel, {.z = overlayZ, .tag = overlayTag});
+}
+
+// Replies, for the tab that they concern while it is shown.
+
+void GameSocial::onGetFriendListCallBack(BuffPacket& packet) {
+    auto* relations = tabAs<RelationsTab>();
+    if (!relations) return;
+    relations->onGetFriendListCallBack(FriendList::read(packet));
+    const Rect bar = guideBox(tabs_);
+    guide().offer({6, 3}, nearbyTabSlot,
+                  {{bar.origin.x + bar.size.width * 3 / 4, bar.origin.y}, {bar.size.width / 4, bar.size.height}});
+}
+
+void GameSocial::onGetSocialShieldCallBack(BuffPacket& packet) {
+    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialShieldCallBack(ShieldChange::read(packet));
+}
+
+void GameSocial::onGetAddCharmCallBack(BuffPacket& packet) {
+    if (auto* relations = tabAs<RelationsTab>()) relations->onGetAddCharmCallBack(CharmChange::read(packet));
+}
+
+void GameSocial::onGetSocialOperateCallBack(BuffPacket& packet) {
+    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialOperateCallBack(RelationOperation::read(packet));
+}
+
+void GameSocial::onGetNearbyListCallBack(BuffPacket&) {}
+
+void GameSocial::onGetTeamChangeLeaderCallBack(BuffPacket&) {}
+
+void GameSocial::onGetTeamMsgCallBack(BuffPacket&) {}
+
+}  // namespace nimbo

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class SocialTab;
+class TabBar;
+class WindowFrame;
+
+/// The player's relations in four tabs: his friends, his team with the players he may invite to it, his enemies, and
+/// the players near him. Each tab asks for its list as it is chosen; another player's sheet, a whisper or an option
+/// panel opens over the window. The server decides every outcome.
+class GameSocial : public Window {
+public:
+    enum Tabs { friendsTab = 0, teamTab = 1, enemiesTab = 2, nearbyTab = 3 };
+    static constexpr int tabCount = 4;
+    /// Where the window holds what it opens over itself.
+    static constexpr int overlayTag = 2;
+
+    explicit GameSocial(const WindowArguments& arguments);
+    ~GameSocial() override;
+
+    void gameInit() override;
+
+    int currentMenuSelect() const { return currentMenuSelect_; }
+    /// Null before `gameInit`.
+    TabBar* tabs() const { return tabs_; }
+    WindowFrame& frame() const { return *frame_; }
+    /// Where the tab shown draws.
+    Node& content() const { return *content_; }
+    /// The tab shown, when it is one of that class.
+    template <class T>
+    T* tabAs() const {
+        return dynamic_cast<T*>(tab_.get());
+    }
+    /// The sheet, whisper or option panel open over the window, or null.
+    Node* overlay() const { return child(overlayTag); }
+
+    // What the tabs open over the window for a player.
+    void viewPlayer(int32_t playerId);
+    void whisperTo(int32_t playerId, std::string_view name);
+    /// Adds a panel in place of whatever was open over the window.
+    void openOver(Node* panel);
+
+private:
+    void onSelectSignCallback(int tab);
+    void showTab(int tab);
+
+    void onGetFriendListCallBack(BuffPacket& packet);
+    void onGetSocialShieldCallBack(BuffPacket& packet);
+    void onGetAddCharmCallBack(BuffPacket& packet);
+    void onGetSocialOperateCallBack(BuffPacket& packet);
+    void onGetNearbyListCallBack(BuffPacket& packet);
+    void onGetTeamKickCallBack(BuffPacket&) {}
+    void onGetTeamChangeLeaderCallBack(BuffPacket& packet);
+    void onGetTeamMsgCallBack(BuffPacket& packet);
+
+    int currentMenuSelect_ = friendsTab;
+    WindowFrame* frame_ = nullptr;
+    TabBar* tabs_ = nullptr;
+    Node* content_ = nullptr;
+    std::unique_ptr<SocialTab> tab_;
+};
+
+/// One tab of the social window. Made when it is chosen, it builds into the window's content and asks for its data;
+/// the window hands it the replies that concern it while it is shown.
+class SocialTab {
+public:
+    explicit SocialTab(GameSocial& window) : window_(window) {}
+    virtual ~SocialTab() = default;
+    SocialTab(const SocialTab&) = delete;
+    SocialTab& operator=(const SocialTab&) = delete;
+
+    /// The tab has been chosen: ask the server for what it shows.
+    virtual void request() = 0;
+
+protected:
+    GameSocial& window() const { return window_; }
+    Node& content() const { return window_.content(); }
+
+private:
+    GameSocial& window_;
+};
+
+}  // namespace nimbo
