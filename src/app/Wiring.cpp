@@ -41,6 +41,7 @@
 #include "shops/vip/GameVIP.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GamePrivateChat.h"
+#include "social/friends/GameSocial.h"
 #include "social/mail/GameMail.h"
 #include "tutorial/Lessons.h"
 #include "widgets/popup/GameGc.h"
@@ -97,6 +98,7 @@ void registerSocialWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add<GameChat>(WindowId::chat);
     windows.add<GameMail>(WindowId::mail);
+    windows.add<GameSocial>(WindowId::social);
 }
 
 void registerDungeonWindows() {
