@@ -9,6 +9,7 @@
 #include "social/chat/GamePrivateChat.h"
 #include "social/friends/RelationsTab.h"
 #include "social/friends/SocialRecords.h"
+#include "social/friends/TeamTab.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "windows/FeatureSeams.h"
@@ -77,6 +78,7 @@ void GameSocial::showTab(int tab) {
     switch (tab) {
         case friendsTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::friends); break;
         case enemiesTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::enemies); break;
+        case teamTab: tab_ = std::make_unique<TeamTab>(*this); break;
         default: break;
     }
 }
@@ -119,10 +121,16 @@ void GameSocial::onGetSocialOperateCallBack(BuffPacket& packet) {
     if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialOperateCallBack(RelationOperation::read(packet));
 }
 
-void GameSocial::onGetNearbyListCallBack(BuffPacket&) {}
+void GameSocial::onGetNearbyListCallBack(BuffPacket& packet) {
+    if (auto* team = tabAs<TeamTab>()) team->onGetNearbyListCallBack(NearbyPage::read(packet));
+}
 
-void GameSocial::onGetTeamChangeLeaderCallBack(BuffPacket&) {}
+void GameSocial::onGetTeamChangeLeaderCallBack(BuffPacket&) {
+    if (auto* team = tabAs<TeamTab>()) team->onGetTeamChangeLeaderCallBack();
+}
 
-void GameSocial::onGetTeamMsgCallBack(BuffPacket&) {}
+void GameSocial::onGetTeamMsgCallBack(BuffPacket& packet) {
+    if (auto* team = tabAs<TeamTab>()) team->onGetTeamMsgCallBack(TeamView::read(packet));
+}
 
 }  // namespace nimbo
