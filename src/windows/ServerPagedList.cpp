@@ -14,6 +14,8 @@ constexpr float pageLineHeight = 16;
 constexpr float pageLineSize = 10;
 /// How far past an end the rows are pulled to turn the page, as a share of their height.
 constexpr float pullShare = 0.25f;
+/// Between the page line and a hint beside it.
+constexpr float hintGap = 20;
 
 }  // namespace
 
@@ -43,17 +45,29 @@ bool ServerPages::accept(int pageCount, int page) {
 
 ServerPagedList::ServerPagedList(ServerPagedListOptions options) : options_(std::move(options)) {
     setSize({options_.size.width, options_.size.height + pageLineHeight});
-    table_ = add(make<SoTableView>(options_.size, ScrollDirection::vertical, options_.priority),
-                 {.at = {0, pageLineHeight}});
-    table_->table().setTopDown(true);
-    table_->reBoundOffset = {0, options_.size.height * pullShare};
+    table_ = add(make<SoTableView>(options_.size, options_.direction, options_.priority), {.at = {0, pageLineHeight}});
+    if (across()) {
+        table_->reBoundOffset = {options_.size.width * pullShare, 0};
+    } else {
+        table_->table().setTopDown(true);
+        table_->reBoundOffset = {0, options_.size.height * pullShare};
+    }
     table_->onPrevious = [this] { previous(); };
     table_->onNext = [this] { next(); };
     table_->onSelect = [this](Node&, int index) {
         if (options_.onTap && index < rowCount_) options_.onTap(index);
     };
     pageLine_ = add(getLabelExt("", pageLineSize), {.at = {width() / 2, pageLineHeight / 2}});
+    const auto hint = [this](const std::string& words) {
+        return words.empty() ? nullptr : add(getLabelExt(words, pageLineSize), {.at = {0, pageLineHeight / 2}});
+    };
+    previousHint_ = hint(options_.previousHint);
+    nextHint_ = hint(options_.nextHint);
     setRows({});
+}
+
+bool ServerPagedList::across() const {
+    return options_.direction == ScrollDirection::horizontal;
 }
 
 void ServerPagedList::askFirst() {
@@ -81,17 +95,19 @@ Node* ServerPagedList::row(int index) const {
 void ServerPagedList::setRows(const std::vector<Node*>& rows) {
     table_->clearItems();
     rowCount_ = 0;
-    float height = 0;
+    float length = 0;
     for (Node* row : rows) {
         if (!row) continue;
         table_->addItem(row);
         ++rowCount_;
-        height += sizeOf(row).height;
+        length += across() ? sizeOf(row).width : sizeOf(row).height;
     }
     // A short page is filled out to the view, which a list has to fill before it can be pulled past an end.
-    if (height < options_.size.height) {
+    const float view = across() ? options_.size.width : options_.size.height;
+    if (length < view) {
         auto* filler = make<Node>();
-        filler->setSize({options_.size.width, options_.size.height - height});
+        filler->setSize(across() ? Size{view - length, options_.size.height}
+                                 : Size{options_.size.width, view - length});
         table_->addItem(filler);
     }
     table_->reload();
@@ -100,7 +116,18 @@ void ServerPagedList::setRows(const std::vector<Node*>& rows) {
 }
 
 void ServerPagedList::showPageLine() {
-    pageLine_->setString(text::fill(text::pageOfPages, pages_.page() + 1, pages_.pageCount()));
+    const bool waiting = !answered_ && !options_.waitingLine.empty();
+    pageLine_->setString(waiting ? options_.waitingLine
+                                 : text::fill(text::pageOfPages, pages_.page() + 1, pages_.pageCount()));
+    const float middle = width() / 2, half = pageLine_->width() / 2;
+    if (previousHint_) {
+        previousHint_->setPosition({middle - half - hintGap - previousHint_->width() / 2, pageLineHeight / 2});
+        previousHint_->setVisible(pages_.page() > 0);
+    }
+    if (nextHint_) {
+        nextHint_->setPosition({middle + half + hintGap + nextHint_->width() / 2, pageLineHeight / 2});
+        nextHint_->setVisible(pages_.page() + 1 < pages_.pageCount());
+    }
 }
 
 }  // namespace nimbo

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/wire/BuffPacket.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/scene/Node.h"
 #include "widgets/TouchPriority.h"
 
@@ -55,14 +57,22 @@ private:
 
 struct ServerPagedListOptions {
     Size size;  ///< Of the rows; the page line lies under them.
+    /// Across, the rows lie side by side, and a page is turned by swiping past the right or the left end.
+    ScrollDirection direction = ScrollDirection::vertical;
     int priority = priority::window;
+    /// What the page line says before the first page has come; empty for page 1 of 1.
+    std::string waitingLine;
+    /// Beside the page line, on its left and its right, while there is a page before or after the one shown.
+    std::string previousHint;
+    std::string nextHint;
     /// Sends the request for that page, with its wait overlay.
     std::function<void(int page)> onAsk;
     std::function<void(int row)> onTap;
 };
 
 /// The rows of one page of a list that the server pages, with "page n / m" under them. Pulling the rows past their
-/// top or bottom asks for the previous or the next page. Anchored at its lower left corner, the page line included.
+/// top or bottom (or their left or right end) asks for the previous or the next page. Anchored at its lower left
+/// corner, the page line included.
 class ServerPagedList : public Node {
 public:
     explicit ServerPagedList(ServerPagedListOptions options);
@@ -78,7 +88,16 @@ public:
         if (!pages_.accept(page.pageCount, page.page)) return false;
         std::vector<Node*> rows;
         for (const Row& row : page.rows) rows.push_back(makeRow(row));
+        answered_ = true;
         setRows(rows);
+        return true;
+    }
+    /// The same for a page that is drawn whole, as one row.
+    template <class Row>
+    bool showWhole(const ServerPage<Row>& page, const std::function<Node*(const ServerPage<Row>&)>& makePage) {
+        if (!pages_.accept(page.pageCount, page.page)) return false;
+        answered_ = true;
+        setRows({makePage(page)});
         return true;
     }
 
@@ -88,8 +107,12 @@ public:
     int rowCount() const { return rowCount_; }
     SoTableView& table() const { return *table_; }
     SkLabelExtShadow& pageLine() const { return *pageLine_; }
+    /// Null without their texts.
+    SkLabelExtShadow* previousHint() const { return previousHint_; }
+    SkLabelExtShadow* nextHint() const { return nextHint_; }
 
 private:
+    bool across() const;
     void ask(int page);
     void setRows(const std::vector<Node*>& rows);
     void showPageLine();
@@ -98,7 +121,10 @@ private:
     ServerPages pages_;
     SoTableView* table_ = nullptr;
     SkLabelExtShadow* pageLine_ = nullptr;
+    SkLabelExtShadow* previousHint_ = nullptr;
+    SkLabelExtShadow* nextHint_ = nullptr;
     int rowCount_ = 0;
+    bool answered_ = false;
 };
 
 }  // namespace nimbo

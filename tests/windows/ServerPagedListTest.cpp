@@ -139,5 +139,60 @@ TEST_F(ServerPagedListTest, NoPageIsAskedForPastTheEndsAndAnOvertakenReplyLeaves
     EXPECT_THAT(tapped, IsEmpty());
 }
 
+class ServerPagedListAcrossTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        list = scene().add(
+            make<ServerPagedList>(ServerPagedListOptions{.size = {300, 100},
+                                                         .direction = ScrollDirection::horizontal,
+                                                         .waitingLine = "尚未收到",
+                                                         .previousHint = "右滑显示上一页",
+                                                         .nextHint = "左滑显示下一页",
+                                                         .onAsk = [this](int page) { asked.push_back(page); }}),
+            {.at = {90, 100}});
+    }
+
+    /// The whole page as one row, as wide as the view.
+    bool show(std::string_view written) {
+        return list->showWhole<Guild>(pageOf(written), [](const ServerPage<Guild>& page) -> Node* {
+            auto* whole = make<ColorLayer>(Rgba{90, 90, 200, 255}, Size{300, 100});
+            for (const Guild& guild : page.rows) whole->add(make<SkLabelExtShadow>(guild.name), {.at = {150, 50}});
+            return whole;
+        });
+    }
+    bool hintShown(SkLabelExtShadow* hint) const { return hint && hint->visible(); }
+
+    ServerPagedList* list = nullptr;
+    std::vector<int> asked;
+};
+
+TEST_F(ServerPagedListAcrossTest, SwipingLeftTurnsToTheNextPageAndTheHintsShowWhichWaysPagesLie) {
+    list->askFirst();
+    EXPECT_EQ(list->pageLine().getString(), "尚未收到");
+    EXPECT_FALSE(hintShown(list->previousHint()));
+    EXPECT_FALSE(hintShown(list->nextHint()));
+    EXPECT_TRUE(show("03 00 01  00000007 '青龙'"));
+    EXPECT_EQ(list->pageLine().getString(), "第1页/共3页");
+    EXPECT_FALSE(hintShown(list->previousHint()));
+    EXPECT_TRUE(hintShown(list->nextHint()));
+    EXPECT_LT(list->pageLine().position().x, list->nextHint()->position().x);
+    screenshot("server-paged-list-across");
+
+    const Point middle = list->table().toWorld(list->table().size().center());
+    dragBy(middle, {-200, 0});
+    wait(1);
+    EXPECT_THAT(asked, ElementsAre(0, 1));
+    EXPECT_TRUE(show("03 01 01  00000009 '白虎'"));
+    EXPECT_TRUE(hintShown(list->previousHint()));
+    EXPECT_TRUE(hintShown(list->nextHint()));
+    dragBy(middle, {200, 0});
+    wait(1);
+    EXPECT_THAT(asked, ElementsAre(0, 1, 0));
+    EXPECT_TRUE(show("03 02 00"));
+    EXPECT_TRUE(hintShown(list->previousHint()));
+    EXPECT_FALSE(hintShown(list->nextHint())) << "the last page";
+}
+
 }  // namespace
 }  // namespace nimbo
