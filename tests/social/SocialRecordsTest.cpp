@@ -41,12 +41,12 @@ TEST(SocialRecordsTest, ANearbyPlayerCarriesHisSpareByteBeforeHisJob) {
     const auto page = readWritten<NearbyPage>("03 01 02 00002329 '甲' FA 09 02 01 0000232A '乙' 16 00 00 00");
     EXPECT_EQ(page.pageCount, 3);
     EXPECT_EQ(page.page, 1);
-    ASSERT_EQ(page.players.size(), 2u);
-    EXPECT_EQ(page.players[0].level, 250);
-    EXPECT_EQ(page.players[0].spareByte, 9);
-    EXPECT_EQ(page.players[0].job, 2);
-    EXPECT_TRUE(page.players[0].inTeam());
-    EXPECT_FALSE(page.players[1].inTeam());
+    ASSERT_EQ(page.rows.size(), 2u);
+    EXPECT_EQ(page.rows[0].level, 250);
+    EXPECT_EQ(page.rows[0].spareByte, 9);
+    EXPECT_EQ(page.rows[0].job, 2);
+    EXPECT_TRUE(page.rows[0].inTeam());
+    EXPECT_FALSE(page.rows[1].inTeam());
 }
 
 TEST(SocialRecordsTest, ATeamIsItsMembersFollowedByAPageOfPlayersNearby) {
@@ -61,8 +61,8 @@ TEST(SocialRecordsTest, ATeamIsItsMembersFollowedByAPageOfPlayersNearby) {
     EXPECT_EQ(team.members[1].look, 1);
     EXPECT_FALSE(team.members[1].isLeader());
     EXPECT_EQ(team.nearby.pageCount, 2);
-    ASSERT_EQ(team.nearby.players.size(), 1u);
-    EXPECT_EQ(team.nearby.players[0].name, "乙");
+    ASSERT_EQ(team.nearby.rows.size(), 1u);
+    EXPECT_EQ(team.nearby.rows[0].name, "乙");
 }
 
 TEST(SocialRecordsTest, ListsEndWithThePayloadAndANegativeCountIsNone) {

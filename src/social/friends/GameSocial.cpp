@@ -4,9 +4,11 @@
 
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Stage.h"
 #include "hud/guide/GameGuideManage.h"
 #include "social/chat/GamePrivateChat.h"
+#include "social/friends/NearbyTab.h"
 #include "social/friends/RelationsTab.h"
 #include "social/friends/SocialRecords.h"
 #include "social/friends/TeamTab.h"
@@ -30,6 +32,8 @@ constexpr int closeSlot = 33, nearbyTabSlot = 31;
 
 GameSocial::GameSocial(const WindowArguments& arguments)
     : currentMenuSelect_(std::clamp(arguments.tab, 0, tabCount - 1)) {
+    // The window hears the end of every touch, which opens the nearby players' options where the finger lifts.
+    makeModal(priority::window);
     onReply(msg::friendList, &GameSocial::onGetFriendListCallBack);
     onReply(msg::relationShield, &GameSocial::onGetSocialShieldCallBack);
     onReply(msg::addCharm, &GameSocial::onGetAddCharmCallBack);
@@ -79,8 +83,14 @@ void GameSocial::showTab(int tab) {
         case friendsTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::friends); break;
         case enemiesTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::enemies); break;
         case teamTab: tab_ = std::make_unique<TeamTab>(*this); break;
+        case nearbyTab: tab_ = std::make_unique<NearbyTab>(*this); break;
         default: break;
     }
+}
+
+void GameSocial::touchEnded(const Touch& touch) {
+    Window::touchEnded(touch);
+    if (auto* nearby = tabAs<NearbyTab>()) nearby->touchEnded(toLocal(touch.location));
 }
 
 // Over the window.
@@ -122,6 +132,7 @@ void GameSocial::onGetSocialOperateCallBack(BuffPacket& packet) {
 }
 
 void GameSocial::onGetNearbyListCallBack(BuffPacket& packet) {
+    if (auto* nearby = tabAs<NearbyTab>()) return nearby->onGetNearbyListCallBack(NearbyPage::read(packet));
     if (auto* team = tabAs<TeamTab>()) team->onGetNearbyListCallBack(NearbyPage::read(packet));
 }
 

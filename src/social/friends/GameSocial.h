@@ -25,6 +25,7 @@ public:
     ~GameSocial() override;
 
     void gameInit() override;
+    void touchEnded(const Touch& touch) override;
 
     int currentMenuSelect() const { return currentMenuSelect_; }
     /// Null before `gameInit`.

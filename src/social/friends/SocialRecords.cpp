@@ -72,14 +72,6 @@ CharmChange CharmChange::read(BuffPacket& packet) {
     return change;
 }
 
-NearbyPage NearbyPage::read(BuffPacket& packet) {
-    NearbyPage page;
-    page.pageCount = packet.ReadInt8();
-    page.page = packet.ReadInt8();
-    page.players = readList(packet, packet.ReadInt8(), NearbyList::read);
-    return page;
-}
-
 TeamView TeamView::read(BuffPacket& packet) {
     TeamView view;
     view.members = readList(packet, packet.ReadInt8(), TeamMemberInfo::read);

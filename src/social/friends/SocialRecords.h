@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace nimbo {
+#include "windows/ServerPagedList.h"
 
-class BuffPacket;
+namespace nimbo {
 
 /// A friend or an enemy.
 struct RelationList {
@@ -94,14 +94,8 @@ struct CharmChange {
     static CharmChange read(BuffPacket& packet);
 };
 
-/// 1343, and the tail of 1462: one page of the players nearby. Pages count from 0.
-struct NearbyPage {
-    int8_t pageCount = 0;
-    int8_t page = 0;
-    std::vector<NearbyList> players;
-
-    static NearbyPage read(BuffPacket& packet);
-};
+/// 1343, and the tail of 1462: one page of the players nearby.
+using NearbyPage = ServerPage<NearbyList>;
 
 /// 1462: the own team, and the first page of the players who might join it.
 struct TeamView {

@@ -33,7 +33,7 @@ constexpr int memberRowPicture = 1526, selectedMemberRowPicture = 1527;
 constexpr Rgb nameColour = color::black;
 constexpr Rgb rowText = color::white, rowOutline{88, 55, 27};
 constexpr size_t fullTeam = 4;
-/// Each page of players counts as a quarter of the indicator's track.
+/// The indicator counts a quarter of a view for each player listed, however tall the rows.
 constexpr float pagesPerPlayer = 0.25f;
 /// How far past its end the table is pulled to ask for more, as a share of its height.
 constexpr float pullShare = 0.25f;
@@ -181,7 +181,7 @@ void TeamTab::onGetTeamMsgCallBack(const TeamView& team) {
     preTeamMemberSelect_ = -1;
     allPage_ = team.nearby.pageCount;
     curPage_ = team.nearby.page;
-    for (const TeamNearbyList& player : team.nearby.players) teamNearbyMap_.try_emplace(player.playerId, player);
+    for (const TeamNearbyList& player : team.nearby.rows) teamNearbyMap_.try_emplace(player.playerId, player);
     // The invite buttons depend on the player's place in the team.
     upDateTeamState();
     cleanTeamMemberTable();
@@ -193,7 +193,7 @@ void TeamTab::onGetNearbyListCallBack(const NearbyPage& page) {
     preTeamNearbySelect_ = -1;
     allPage_ = page.pageCount;
     curPage_ = page.page;
-    for (const TeamNearbyList& player : page.players) teamNearbyMap_.try_emplace(player.playerId, player);
+    for (const TeamNearbyList& player : page.rows) teamNearbyMap_.try_emplace(player.playerId, player);
     makeNearbyTableList();
 }
 
