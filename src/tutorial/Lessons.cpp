@@ -21,6 +21,7 @@
 #include "hud/guide/GameGuideManage.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/mall/GameShoppingMall.h"
+#include "social/friends/GameSocial.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/TabBar.h"
@@ -240,6 +241,30 @@ bool startHang() {
     auto* window = findWindow<GameHang>(WindowId::hangs);
     if (!window) return false;
     window->onHangCallBack(true);
+    return true;
+}
+
+/// Opens the social window on the friends, as its icon does.
+bool openSocial() {
+    if (!gotoSocial(GameSocial::friendsTab)) return false;
+    GameApp::send_Social_Friends(0);
+    GameGc::show(msg::friendList);
+    return true;
+}
+
+/// Chooses a tab of the social window, as a tap on its bar does.
+std::function<bool()> showSocialTab(int tab) {
+    return [tab] {
+        auto* window = findWindow<GameSocial>(WindowId::social);
+        if (!window || !window->tabs()) return false;
+        window->tabs()->select(tab);
+        return true;
+    };
+}
+
+bool closeSocial() {
+    if (!findWindow(WindowId::social)) return false;
+    exitSocial();
     return true;
 }
 
@@ -472,6 +497,20 @@ Lesson chain25() {
     };
 }
 
+/// Meet the players nearby in the social window.
+Lesson chain6() {
+    return {
+        {.slot = corner},
+        {.slot = 30, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = openSocial, .expect = 3},
+        {.slot = 31, .frame = 2},
+        {.act = showSocialTab(GameSocial::nearbyTab), .expect = 5},
+        {.slot = 32, .frame = 3},
+        {.slot = 33, .frame = 4},
+        {.act = closeSocial, .finish = true},
+    };
+}
+
 /// Buy in the cash shop.
 Lesson chain12() {
     return {
@@ -563,6 +602,7 @@ void registerLessons() {
     manager.addLesson(2, chain2());
     manager.addLesson(3, learnSkillLesson(0, 12));
     manager.addLesson(5, chain5());
+    manager.addLesson(6, chain6());
     manager.addLesson(7, chain7());
     manager.addLesson(11, chain11());
     manager.addLesson(12, chain12());
