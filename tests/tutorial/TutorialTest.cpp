@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "equipment/enhancement/IntensifyTab.h"
 #include "equipment/enhancement/Reinforcement.h"
+#include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/guide/GameGuide.h"
 #include "hud/guide/GameGuideManage.h"
@@ -10,10 +11,16 @@
 #include "sandbox/server/features/Roles.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/mall/GameShoppingMall.h"
+#include "social/friends/GameSocial.h"
+#include "social/friends/NearbyTab.h"
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
+#include "widgets/lists/SoTableView.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
+#include "windows/ServerPagedList.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
@@ -137,19 +144,18 @@ TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, EveryChain,
-    ::testing::Values(ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}}, ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
-                      ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
-                      ChainCase{"RaiseTheBelt", 5, {1400}, {"S:11401&0&106&-1"}, WindowId::rein},
-                      ChainCase{"CompoundTheBelt", 11, {1400, 1413}, {"S:11414&1&106&0&0"}, WindowId::rein},
-                      ChainCase{"RefineTheBelt", 13, {1400, 1403}, {"S:11404&0&106&10&0"}, WindowId::rein},
-                      ChainCase{"LookAtTheWashTab", 16, {1400, 1406}},
-                      ChainCase{"BuyInTheMall", 12, {1101}, {"S:11350&10", "S:11350&11", "S:11351&11&9113&1"}},
-                      ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
-                      ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}},
-                      ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
-                      ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}},
-                      ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
-                      ChainCase{"LearnAPassiveSkill", 25, {1101}}),
+    ::testing::Values(
+        ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}}, ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
+        ChainCase{"MeetThePlayersNearby", 6, {1340, 1343}}, ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
+        ChainCase{"RaiseTheBelt", 5, {1400}, {"S:11401&0&106&-1"}, WindowId::rein},
+        ChainCase{"CompoundTheBelt", 11, {1400, 1413}, {"S:11414&1&106&0&0"}, WindowId::rein},
+        ChainCase{"RefineTheBelt", 13, {1400, 1403}, {"S:11404&0&106&10&0"}, WindowId::rein},
+        ChainCase{"LookAtTheWashTab", 16, {1400, 1406}},
+        ChainCase{"BuyInTheMall", 12, {1101}, {"S:11350&10", "S:11350&11", "S:11351&11&9113&1"}},
+        ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
+        ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}}, ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
+        ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}}, ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
+        ChainCase{"LearnAPassiveSkill", 25, {1101}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TutorialTest, TheGreetingLetsOnlyItsRewardButtonBeTouchedAndTheSandboxGoesOnWithALesson) {
@@ -281,6 +287,55 @@ TEST_F(TutorialTest, TheMallLessonBuysWhatItsSpotlightShowsAndTheGoodsReachTheBa
     EXPECT_EQ(overlay()->guidance().targetRect, guideBox(mall->closeButton()));
     const auto bag = GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot();
     EXPECT_TRUE(std::ranges::any_of(bag, [](const auto& entry) { return entry.second.name == "凤凰羽"; }));
+}
+
+TEST_F(TutorialTest, TheSocialLessonLeadsToThePlayersNearbyAndClosesTheWindow) {
+    startChain(6);
+    settle();
+    ASSERT_NE(overlay(), nullptr);
+    screenshot("tutorial-social-0-corner");
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(GameControlPanel::current()->featureIcon(feature::social)));
+    wait(1);
+    screenshot("tutorial-social-1-icon");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    auto* social = findWindow<GameSocial>(WindowId::social);
+    ASSERT_NE(social, nullptr);
+    EXPECT_THAT(sent(1340), SizeIs(1));
+    const Rect bar = guideBox(social->tabs());
+    const Rect nearbyTab = overlay()->guidance().targetRect;
+    EXPECT_FLOAT_EQ(nearbyTab.left(), bar.left() + bar.size.width * 3 / 4);
+    EXPECT_FLOAT_EQ(nearbyTab.size.width, bar.size.width / 4);
+    EXPECT_TRUE(nearbyTab.contains(guideBox(social->tabs()->item(GameSocial::nearbyTab)).center()));
+    wait(1);
+    screenshot("tutorial-social-2-tab");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(social->currentMenuSelect(), GameSocial::nearbyTab);
+    auto* nearby = social->tabAs<NearbyTab>();
+    ASSERT_NE(nearby, nullptr);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(&nearby->list().table()));
+    EXPECT_EQ(nearby->nearbyList().size(), 6u);
+    wait(1);
+    screenshot("tutorial-social-3-nearby");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(social->frame().closeButton()));
+    wait(1);
+    screenshot("tutorial-social-4-close");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(findWindow(WindowId::social), nullptr);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_FALSE(guide().guiding);
+    EXPECT_TRUE(reported());
+    screenshot("tutorial-social-5-done");
 }
 
 TEST_F(TutorialTest, TheMallLessonIsGivenUpWhenItsShopHasTooFewGoods) {
