@@ -32,7 +32,7 @@ protected:
     }
     /// Touches a mail, and plays on until it is open.
     void open(int index) {
-        const int32_t id = mail()->mailList()[static_cast<size_t>(index)].mailId;
+        const int32_t id = mail()->mailListVtr()[static_cast<size_t>(index)].mailId;
         tap(row(index));
         ASSERT_TRUE(waitInRealTime([id] { return mail()->openMail() && mail()->openMail()->mailId == id; }));
     }

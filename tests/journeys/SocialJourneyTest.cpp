@@ -76,7 +76,7 @@ TEST_F(SocialJourney, TheFriendsAreListedAndEachActionOnTheChosenOneIsAnswered) 
     EXPECT_TRUE(showsText("小法师", &friends.details()));
 
     press(friends.button(Button::charm));
-    ASSERT_TRUE(waitInRealTime([&] { return friends.relations()[1].charm == 53; }));
+    ASSERT_TRUE(waitInRealTime([&] { return friends.relationModelVtr()[1].charm == 53; }));
     EXPECT_TRUE(showsPicture("npic/npic_1498", friends.button(Button::charm)));
     EXPECT_TRUE(showsText("53", &friends.details()));
 
@@ -178,7 +178,7 @@ TEST_F(SocialJourney, TheEnemiesTheNearbyPagesAndTheirOptions) {
 TEST_F(SocialJourney, TheTeamIsMadeHandedOverAndLeft) {
     openFromTheIcon();
     chooseTab(GameSocial::teamTab);
-    ASSERT_TRUE(waitInRealTime([] { return team() && !team()->nearby().empty(); }));
+    ASSERT_TRUE(waitInRealTime([] { return team() && !team()->teamNearbyMap().empty(); }));
     const auto pressable = [] {
         std::vector<bool> states;
         for (int index = 0; index < TeamTab::buttonCount; ++index) {
@@ -191,18 +191,18 @@ TEST_F(SocialJourney, TheTeamIsMadeHandedOverAndLeft) {
     screenshot("social-journey-9-no-team");
 
     tap(team()->inviteButton(9001));
-    ASSERT_TRUE(waitInRealTime([] { return team()->memberTable() && team()->memberTable()->rowCount() == 2; }));
+    ASSERT_TRUE(waitInRealTime([] { return team()->teamMemberTable() && team()->teamMemberTable()->rowCount() == 2; }));
     ASSERT_TRUE(waitInRealTime([&] { return pressable() == std::vector<bool>{true, true, true, true}; }));
-    EXPECT_TRUE(showsPicture("npic/npic_1449", team()->memberTable()->row(0))) << "the player leads";
-    EXPECT_TRUE(showsText("流浪剑客", team()->memberTable()->row(1)));
+    EXPECT_TRUE(showsPicture("npic/npic_1449", team()->teamMemberTable()->row(0))) << "the player leads";
+    EXPECT_TRUE(showsText("流浪剑客", team()->teamMemberTable()->row(1)));
     wait(0.5f);
     screenshot("social-journey-10-team");
 
-    tap(team()->memberTable()->row(1));
+    tap(team()->teamMemberTable()->row(1));
     press(team()->button(TeamTab::handOver));
     ASSERT_TRUE(waitInRealTime([&] { return pressable() == std::vector<bool>{true, false, false, false}; }));
     ASSERT_TRUE(waitInRealTime([] {
-        ScrollList* members = team()->memberTable();
+        ScrollList* members = team()->teamMemberTable();
         return members && members->rowCount() == 2 && !showsPicture("npic/npic_1449", members->row(0)) &&
                showsPicture("npic/npic_1449", members->row(1));
     })) << "the badge has moved to the new leader";
@@ -211,12 +211,12 @@ TEST_F(SocialJourney, TheTeamIsMadeHandedOverAndLeft) {
 
     press(team()->button(TeamTab::leave));
     ASSERT_TRUE(waitInRealTime([&] { return pressable() == std::vector<bool>{false, false, false, false}; }));
-    EXPECT_TRUE(!team()->memberTable() || team()->memberTable()->rowCount() == 0);
+    EXPECT_TRUE(!team()->teamMemberTable() || team()->teamMemberTable()->rowCount() == 0);
 
     // The table of players nearby asks for its next page when it is pulled past its end.
     const Rect table = worldBoundsOf(team()->nearbyTable());
     dragBy(Point{table.center().x - 40, table.bottom() + 10}, {0, 240});
-    ASSERT_TRUE(waitInRealTime([] { return team()->nearby().size() == 12; }));
+    ASSERT_TRUE(waitInRealTime([] { return team()->teamNearbyMap().size() == 12; }));
     wait(0.5f);
     screenshot("social-journey-12-next-page");
 }

@@ -81,8 +81,8 @@ TEST_F(FriendsTabTest, TheButtonsActOnTheChosenFriend) {
     EXPECT_TRUE(showsText("53", &tab().details()));
     EXPECT_TRUE(showsPicture("npic/npic_1498", tab().button(Button::charm)));
     push(msg::addCharm, "00002329 00000064");
-    EXPECT_EQ(tab().relations()[0].charm, 100);
-    EXPECT_FALSE(tab().relations()[0].charmWasGiven()) << "only the chosen friend is marked";
+    EXPECT_EQ(tab().relationModelVtr()[0].charm, 100);
+    EXPECT_FALSE(tab().relationModelVtr()[0].charmWasGiven()) << "only the chosen friend is marked";
 
     press(Button::shield);
     EXPECT_THAT(takeAsked(), ElementsAre(request(msg::relationShield, "01 0000232A")));

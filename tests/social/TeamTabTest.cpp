@@ -56,7 +56,7 @@ protected:
         }
         return states;
     }
-    Node* memberRow(int index) const { return tab().memberTable()->row(index); }
+    Node* memberRow(int index) const { return tab().teamMemberTable()->row(index); }
     bool badged(int index) const { return memberRow(index)->child(1) != nullptr; }
     void press(Button which) {
         wait(0.4f);
@@ -75,7 +75,7 @@ TEST_F(TeamTabTest, WithoutATeamNothingCanBePressedButAnInvitation) {
     push(msg::teamMembers, team({}));
     EXPECT_EQ(awaitedReply(), std::nullopt);
     EXPECT_THAT(enabled(), ElementsAre(false, false, false, false));
-    ASSERT_EQ(tab().nearby().size(), 2u);
+    ASSERT_EQ(tab().teamNearbyMap().size(), 2u);
     EXPECT_TRUE(showsText("流浪剑客", tab().nearbyTable()));
     EXPECT_TRUE(showsText("法师", tab().nearbyTable()));
     EXPECT_TRUE(showsPicture("pic/pic_5257", tab().inviteButton(walker)));
@@ -92,7 +92,7 @@ TEST_F(TeamTabTest, ALeaderHandsTheLeadOverAndThenLeaves) {
     push(msg::teamMembers, team({}));
     leadATeamWithTheWalker();
     EXPECT_THAT(enabled(), ElementsAre(true, true, true, true));
-    ASSERT_EQ(tab().memberTable()->rowCount(), 2);
+    ASSERT_EQ(tab().teamMemberTable()->rowCount(), 2);
     EXPECT_TRUE(badged(0));
     EXPECT_FALSE(badged(1));
     EXPECT_TRUE(showsText("流浪剑客", memberRow(1)));
@@ -114,7 +114,7 @@ TEST_F(TeamTabTest, ALeaderHandsTheLeadOverAndThenLeaves) {
 
     press(Button::leave);
     EXPECT_THAT(takeAsked(), ElementsAre(command("S:11461&0")));
-    EXPECT_EQ(tab().memberTable(), nullptr);
+    EXPECT_EQ(tab().teamMemberTable(), nullptr);
     stateBits(0);
     EXPECT_THAT(enabled(), ElementsAre(false, false, false, false));
 }
@@ -190,7 +190,7 @@ TEST_F(TeamTabTest, PullingTheNearbyTablePastItsEndAsksForTheNextPageUntilTheLas
     EXPECT_THAT(takeAsked(), ElementsAre(request(msg::nearbyPlayers, "01 01")));
     EXPECT_EQ(awaitedReply(), msg::nearbyPlayers);
     push(msg::nearbyPlayers, Fields().i8(2).i8(1).i8(1).add(nearbyPlayer(9101, "白云1", 15, 0)));
-    EXPECT_EQ(tab().nearby().size(), 3u) << "pages pile up";
+    EXPECT_EQ(tab().teamNearbyMap().size(), 3u) << "pages pile up";
     dragBy(tab().nearbyTable(), {0, 120});
     wait(1);
     EXPECT_THAT(takeAsked(), IsEmpty()) << "the last page";

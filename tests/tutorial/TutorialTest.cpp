@@ -319,7 +319,7 @@ TEST_F(TutorialTest, TheSocialLessonLeadsToThePlayersNearbyAndClosesTheWindow) {
     auto* nearby = social->tabAs<NearbyTab>();
     ASSERT_NE(nearby, nullptr);
     EXPECT_EQ(overlay()->guidance().targetRect, guideBox(&nearby->list().table()));
-    EXPECT_EQ(nearby->nearbyList().size(), 6u);
+    EXPECT_EQ(nearby->nearbyListVtr().size(), 6u);
     wait(1);
     screenshot("tutorial-social-3-nearby");
 

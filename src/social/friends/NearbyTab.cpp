@@ -127,21 +127,26 @@ Node* NearbyTab::makeNearbyListItem(const NearbyPage& page) {
             focus->setScale(rowSize.width / focus->width(), rowSize.height / focus->height());
             focus->setVisible(false);
         }
-        auto* labels = row->add(make<Node>(), {.z = 1, .tag = labelsTag});
-        labels->setSize(rowSize);
-        if (index < std::ssize(page.rows)) {
-            const NearbyList& player = page.rows[static_cast<size_t>(index)];
-            const std::string texts[] = {player.name, std::string(text::careerName(player.job)),
-                                         std::to_string(player.level)};
-            for (int column = 0; column < 3; ++column) {
-                labels->add(getLabelExt(texts[column], textSize),
-                            {.at = {rowSize.width * columnShares[column], rowSize.height / 2}, .tag = column});
-            }
-        }
+        row->add(make<Node>(), {.z = 1, .tag = labelsTag})->setSize(rowSize);
         row->add(makeDivider(rowSize.width), {.at = {rowSize.width / 2, 0}, .z = 1});
         rows_->add(row, {.at = {0, tableSize.height - (index + 1) * rowSize.height}, .tag = index});
     }
+    loadNearbyListData(page);
     return whole;
+}
+
+void NearbyTab::loadNearbyListData(const NearbyPage& page) {
+    for (int index = 0; index < rowsPerPage && index < std::ssize(page.rows); ++index) {
+        Node* labels = playerRow(index) ? playerRow(index)->child(labelsTag) : nullptr;
+        if (!labels) continue;
+        const NearbyList& player = page.rows[static_cast<size_t>(index)];
+        const std::string texts[] = {player.name, std::string(text::careerName(player.job)),
+                                     std::to_string(player.level)};
+        for (int column = 0; column < 3; ++column) {
+            labels->add(getLabelExt(texts[column], textSize),
+                        {.at = {labels->width() * columnShares[column], labels->height() / 2}, .tag = column});
+        }
+    }
 }
 
 Node* NearbyTab::playerRow(int index) const {

@@ -26,7 +26,7 @@ public:
     /// A touch on the window has ended there, in the window's points.
     void touchEnded(Point at);
 
-    const std::vector<NearbyList>& nearbyList() const { return nearbyListVtr_; }
+    const std::vector<NearbyList>& nearbyListVtr() const { return nearbyListVtr_; }
     int preNearbySelect() const { return preNearbySelect_; }
     ServerPagedList& list() const { return *list_; }
     SkTextFieldExt& searchField() const { return *searchField_; }
@@ -37,6 +37,8 @@ public:
 private:
     void makeNearbyList();
     Node* makeNearbyListItem(const NearbyPage& page);
+    /// Writes the first six players into the rows.
+    void loadNearbyListData(const NearbyPage& page);
     void onSelectNearbyListItemCallBack(int row);
     void clearNearbyListForcus();
     void onSearchRoleInfoCallBack();

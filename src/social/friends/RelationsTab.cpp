@@ -274,12 +274,16 @@ void RelationsTab::updateCharmBtn(bool given) {
 
 // The buttons.
 
+void RelationsTab::onViewSocialListCallBack(int32_t playerId) {
+    window().viewPlayer(playerId);
+}
+
 void RelationsTab::onSelectBtnCallBack(Button which) {
     if (relationModelVtr_.empty() || friendSelect_ < 0 || friendSelect_ >= std::ssize(relationModelVtr_)) return;
     const RelationList& relation = relationModelVtr_[static_cast<size_t>(friendSelect_)];
     const int32_t player = relation.playerId;
     switch (which) {
-        case view: return window().viewPlayer(player);
+        case view: return onViewSocialListCallBack(player);
         case whisper: return window().whisperTo(player, relation.name);
         case shield: return GameApp::send_Social_RelationShield(relation.isShielded() ? 0 : 1, player);
         case invite: GameApp::sendCommand(msg::teamInvitePlayer, 0, player); return;

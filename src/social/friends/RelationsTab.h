@@ -28,7 +28,7 @@ public:
     void onGetAddCharmCallBack(const CharmChange& change);
 
     Kind kind() const { return kind_; }
-    const std::vector<RelationList>& relations() const { return relationModelVtr_; }
+    const std::vector<RelationList>& relationModelVtr() const { return relationModelVtr_; }
     /// The record whose details are shown.
     int friendSelect() const { return friendSelect_; }
     /// The highlighted row, or -1.
@@ -45,6 +45,7 @@ private:
     void selectListAtIndex(int index);
     void onSelectItemIndexCallBack(int row);
     void onSelectBtnCallBack(Button which);
+    void onViewSocialListCallBack(int32_t playerId);
     void updateShiedBtn(bool shielded);
     void updateCharmBtn(bool given);
     /// The first record of that player, or -1.

@@ -48,6 +48,16 @@ std::optional<int64_t> ownActionStatus() {
     return role ? std::optional(role->actionStatus) : std::nullopt;
 }
 
+/// The names of the nearby table's columns, on their bar.
+Node* makeNearbyTableBarNode() {
+    Sprite* bar = getSprite(npic(1534));
+    const float shares[] = {0.2f, 0.45f, 0.6f};
+    for (int column = 0; bar && column < 3; ++column) {
+        bar->add(getSprite(npic(1535 + column)), {.at = {bar->width() * shares[column], bar->height() / 2}});
+    }
+    return bar;
+}
+
 TextLabel* rowLabel(std::string_view text) {
     return make<TextLabel>(text, TextStyle{.size = textSize, .color = rowText, .outline = rowOutline});
 }
@@ -88,13 +98,8 @@ void TeamTab::makeTeamBasicPanel() {
         title->setPosition({nearbyPanelSize.width / 2, top - title->height() / 2});
         top -= title->height() + 2;
     }
-    if (Sprite* columns = nearbyPanel_->add(getSprite(npic(1534)), {.z = 1, .tag = 1})) {
+    if (Node* columns = nearbyPanel_->add(makeNearbyTableBarNode(), {.z = 1, .tag = 1})) {
         columns->setPosition({nearbyPanelSize.width / 2, top - columns->height() / 2});
-        const float shares[] = {0.2f, 0.45f, 0.6f};
-        for (int column = 0; column < 3; ++column) {
-            columns->add(getSprite(npic(1535 + column)),
-                         {.at = {columns->width() * shares[column], columns->height() / 2}});
-        }
         top -= columns->height() + 2;
     }
 
@@ -103,7 +108,7 @@ void TeamTab::makeTeamBasicPanel() {
     nearbyTable_->table().setTopDown(true);
     nearbyTable_->reBoundOffset = {0, tableSize.height * pullShare};
     nearbyTable_->onNext = [this] { onRequestNextPageNearbyList(); };
-    nearbyTable_->onScroll = [this] { followScroll(); };
+    nearbyTable_->onScroll = [this] { tableListDidScrollCallBack(); };
     nearbyTable_->onSelect = [this](Node& row, int) { onTeamSelectNearbyListItemCallBack(row.tag()); };
     indicator_ =
         nearbyPanel_->add(make<ScrollIndicator>(tableSize.height), {.at = {nearbyPanelSize.width - 7, 6}, .z = 2});
@@ -297,7 +302,7 @@ void TeamTab::makeNearbyTableList() {
     }
     nearbyTable_->reload();
     pages_ = std::max(static_cast<float>(teamNearbyMap_.size()) * pagesPerPlayer, 1.f);
-    followScroll();
+    tableListDidScrollCallBack();
 }
 
 Node* TeamTab::makeNearbyRow(const TeamNearbyList& player) {
@@ -349,7 +354,7 @@ void TeamTab::onRequestNextPageNearbyList() {
     GameGc::show(msg::nearbyPlayers);
 }
 
-void TeamTab::followScroll() {
+void TeamTab::tableListDidScrollCallBack() {
     const TableView& view = nearbyTable_->table();
     const float content = view.contentSize().height, shown = view.height();
     const float fromTop = view.offset().y - (shown - content);

@@ -31,13 +31,13 @@ public:
     void onGetTeamChangeLeaderCallBack();
 
     TeamState roleTeamState() const { return roleTeamState_; }
-    const std::vector<TeamMemberInfo>& members() const { return teamMemberVtr_; }
+    const std::vector<TeamMemberInfo>& teamMemberVtr() const { return teamMemberVtr_; }
     /// By player id, every page come so far.
-    const std::map<int32_t, TeamNearbyList>& nearby() const { return teamNearbyMap_; }
+    const std::map<int32_t, TeamNearbyList>& teamNearbyMap() const { return teamNearbyMap_; }
     int preTeamMemberSelect() const { return preTeamMemberSelect_; }
     SkButton* button(Button which) const;
     /// Null while the team has not come, or after leaving it.
-    ScrollList* memberTable() const { return teamMemberTable_; }
+    ScrollList* teamMemberTable() const { return teamMemberTable_; }
     SoTableView* nearbyTable() const { return nearbyTable_; }
     ScrollIndicator* indicator() const { return indicator_; }
     /// The invite button on a nearby player's row, or null.
@@ -57,7 +57,7 @@ private:
     void onNearbyBtnCallBack(int32_t playerId);
     void onTeamSelectNearbyListItemCallBack(int32_t playerId);
     void onRequestNextPageNearbyList();
-    void followScroll();
+    void tableListDidScrollCallBack();
     void markMember(int row, bool selected);
     /// The member chosen in the table, or null.
     const TeamMemberInfo* selectedMember() const;

@@ -185,8 +185,7 @@ void GameMail::makeMailDetailPanel(Node& side) {
 
 void GameMail::onGetMailBoxCallBack(BuffPacket& packet) {
     MailBox box = MailBox::read(packet);
-    mailDetail_.reset();
-    loadMailDetailData({});
+    clearMemory_detail();
     currentSelect_ = -1;
     preSelect_ = -1;
     mailListVtr_ = std::move(box.mails);
@@ -278,14 +277,16 @@ void GameMail::onDelMailCallBack(BuffPacket& packet) {
     const int row = rowOf(mailId);
     const bool wasOpen = mailDetail_ && mailDetail_->mailId == mailId;
     if (row < 0 && !wasOpen) return;
-    if (wasOpen) {
-        mailDetail_.reset();
-        loadMailDetailData({});
-    }
+    if (wasOpen) clearMemory_detail();
     preSelect_ = -1;
     currentSelect_ = -1;
     if (row >= 0) mailListVtr_.erase(mailListVtr_.begin() + row);
     makeMailTable();
+}
+
+void GameMail::clearMemory_detail() {
+    mailDetail_.reset();
+    loadMailDetailData({});
 }
 
 void GameMail::loadMailDetailData(const MailDetail& mail) {

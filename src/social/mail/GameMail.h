@@ -24,7 +24,7 @@ public:
 
     void gameInit() override;
 
-    const std::vector<MailInfo>& mailList() const { return mailListVtr_; }
+    const std::vector<MailInfo>& mailListVtr() const { return mailListVtr_; }
     /// The mail opened, while one is.
     const std::optional<MailDetail>& openMail() const { return mailDetail_; }
     /// The highlighted row, or -1.
@@ -49,6 +49,8 @@ private:
     Node* makeMailTableItem(const MailInfo& mail) const;
     void notifyForIndex(int current);
     void loadMailDetailData(const MailDetail& mail);
+    /// Closes the mail open, and blanks its side.
+    void clearMemory_detail();
 
     void onRecieveAllGoodsCallBack();
     void onDeleteAllMailCallBack();
