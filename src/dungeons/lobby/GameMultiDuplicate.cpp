@@ -22,7 +22,7 @@
 namespace nimbo {
 namespace {
 
-constexpr int leaveTeam = 1461, removeMember = 1463, disband = 1465, enterDungeon = 1715;
+constexpr int enterDungeon = 1715;
 constexpr Size frameSize{480, 300};
 constexpr float frameDrop = 10;
 constexpr Size panelSize{150, 234};
@@ -356,8 +356,8 @@ void GameMultiDuplicate::cleanMemberTable() {
 
 void GameMultiDuplicate::onSelectMemberOperBtnCallBack(bool ownRow, int32_t player) {
     if (DulplicateState_ != DulplicateTeamState::leading || !dungeonSelected()) return;
-    ownRow ? GameApp::sendCommand(disband, 1, dungeonId())
-           : GameApp::sendCommand(removeMember, 0, player, 1, dungeonId());
+    ownRow ? GameApp::sendCommand(msg::teamDisband, 1, dungeonId())
+           : GameApp::sendCommand(msg::teamKick, 0, player, 1, dungeonId());
 }
 
 void GameMultiDuplicate::onSelectDungeon(int index) {
@@ -480,7 +480,7 @@ void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
             GameApp::send_Duplicate_TeamAutoJoin(dungeonId());
             break;
         case leave:
-            if (dungeon) GameApp::sendCommand(leaveTeam, 1, dungeonId());
+            if (dungeon) GameApp::sendCommand(msg::teamLeave, 1, dungeonId());
             break;
         case invite:
             if (!dungeon) break;
