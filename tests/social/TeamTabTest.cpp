@@ -196,6 +196,19 @@ TEST_F(TeamTabTest, PullingTheNearbyTablePastItsEndAsksForTheNextPageUntilTheLas
     EXPECT_THAT(takeAsked(), IsEmpty()) << "the last page";
 }
 
+TEST_F(TeamTabTest, AnInviteButtonScrolledOutOfViewTakesNoTap) {
+    push(msg::teamMembers, Fields().i8(0).add(nearbyPage(0)));
+    const Point first = Spot(tab().inviteButton(9100)).point.value();
+    dragBy(Point{first.x - 150, first.y - 60}, {0, 80});
+    wait(1);
+    takeAsked();
+    // Where the first row's button has gone, above the table.
+    tap(first + Point{0, 80});
+    EXPECT_THAT(takeAsked(), IsEmpty());
+    tap(tab().inviteButton(9104));
+    EXPECT_THAT(takeAsked(), ElementsAre(command("S:11460&0&9104")));
+}
+
 TEST_F(TeamTabTest, RepliesForTheTeamOffItsTabChangeNothingThere) {
     push(msg::teamMembers, team({}));
     tapTab(GameSocial::friendsTab);
