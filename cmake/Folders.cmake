@@ -14,9 +14,10 @@ set(NIMBO_COMMON_HEADERS
     <utility> <variant> <vector> <fmt/format.h> <fmt/printf.h>)
 nimbo_precompiled(nimbo_common_headers HEADERS ${NIMBO_COMMON_HEADERS})
 
-# nimbo_folder(target folder [KIND STATIC|SHARED|OBJECT|PROGRAM] [HEADERS precompiled] [LINK ...] [PRIVATE ...])
+# nimbo_folder(target folder [KIND STATIC|SHARED|OBJECT|PROGRAM] [HEADERS precompiled] [EXCLUDE regex] [LINK ...]
+#              [PRIVATE ...])
 function(nimbo_folder target folder)
-    cmake_parse_arguments(ARG "" "KIND;HEADERS" "LINK;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "" "KIND;HEADERS;EXCLUDE" "LINK;PRIVATE" ${ARGN})
     if(NOT ARG_KIND)
         set(ARG_KIND STATIC)
     endif()
@@ -25,6 +26,9 @@ function(nimbo_folder target folder)
     endif()
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
     if(NOT sources)
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE ${ARG_LINK})

@@ -2,51 +2,27 @@
 
 #include <algorithm>
 
-#include "character/achievements/AchievementsTab.h"
-#include "character/bag/GameKnapsack.h"
-#include "character/details/GameArticleInfo.h"
-#include "character/other/GameOtherRolePortrait.h"
-#include "character/preview/GameEquipmentPreview.h"
-#include "character/sheet/GamePortrait.h"
-#include "character/skill/GameSkill.h"
-#include "character/warehouse/GameStorage.h"
+#include "character/CharacterWindows.h"
 #include "core/GameManage.h"
 #include "core/net/PublicMsgHandler.h"
-#include "dungeons/exit/GameDuplicateExit.h"
-#include "dungeons/lobby/GameMultiDuplicate.h"
-#include "dungeons/result/GameDuplicateScore.h"
+#include "dungeons/DungeonWindows.h"
 #include "engine/services/Audio.h"
-#include "equipment/enhancement/Reinforcement.h"
+#include "equipment/EquipmentWindows.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
-#include "hud/GameHang.h"
-#include "hud/GameOptions.h"
+#include "hud/HudWindows.h"
 #include "hud/HudWorld.h"
-#include "hud/dialogue/GameDialogue.h"
-#include "hud/dialogue/GameInstanceDialogue.h"
 #include "hud/guide/GameGuideManage.h"
-#include "hud/quest/GameAdventureHelper.h"
-#include "hud/quest/GameTask.h"
-#include "hud/quest/GameTaskDialogue.h"
-#include "hud/worldmap/GameWorldMap.h"
 #include "login/GameCSRole.h"
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
 #include "login/GameVideoController.h"
-#include "rewards/checkin/GameCheckIn.h"
-#include "rewards/recieve/GameRewardRecieve.h"
-#include "shops/buy/GameShopExt.h"
-#include "shops/mall/GameShoppingMall.h"
-#include "shops/npc/GameShop.h"
-#include "shops/vip/GameVIP.h"
-#include "social/chat/GameChat.h"
-#include "social/chat/GamePrivateChat.h"
-#include "social/friends/GameSocial.h"
-#include "social/mail/GameMail.h"
+#include "rewards/RewardWindows.h"
+#include "shops/ShopWindows.h"
+#include "social/SocialWindows.h"
 #include "tutorial/Lessons.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
-#include "windows/FeatureSeams.h"
 #include "world/Countdowns.h"
 #include "world/FeatureReplies.h"
 #include "world/GameReconnect.h"
@@ -59,7 +35,6 @@
 #include "world/WorldPlugins.h"
 #include "world/objects/BetterItemOffers.h"
 #include "world/objects/ChatStore.h"
-#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
@@ -70,76 +45,6 @@ void wireLink() {
         .hideWait = [] { GameGc::disappear(); },
         .showNotice = [](const std::string& text) { GamePopUp::notice(text); },
     };
-}
-
-void registerCharacterWindows() {
-    WindowRegistry& windows = WindowRegistry::getInstance();
-    windows.add<GameKnapsack>(WindowId::knapsack);
-    windows.add<GamePortrait>(WindowId::portrait);
-    windows.add<GameArticleInfo>(WindowId::articleInfo);
-    windows.add<GameStorage>(WindowId::storage);
-    windows.add<GameSkill>(WindowId::skill);
-    windows.add<GameEquipmentPreview>(WindowId::equipPreview);
-    featureSeams().openWhisper = [](Node& opener, int32_t playerId, std::string_view name, int priority) {
-        openPrivateChat(opener, playerId, name, priority);
-    };
-    featureSeams().otherPlayerSheet = [](int32_t playerId, int priority) -> Node* {
-        return make<GameOtherRolePortrait>(playerId, priority);
-    };
-    PortraitTabs::getInstance().add(SheetTab::achievements,
-                                    [](GamePortrait& sheet) { return std::make_unique<AchievementsTab>(sheet); });
-}
-
-void registerEquipmentWindows() {
-    WindowRegistry::getInstance().add<Reinforcement>(WindowId::rein);
-}
-
-void registerSocialWindows() {
-    WindowRegistry& windows = WindowRegistry::getInstance();
-    windows.add<GameChat>(WindowId::chat);
-    windows.add<GameMail>(WindowId::mail);
-    windows.add<GameSocial>(WindowId::social);
-}
-
-void registerDungeonWindows() {
-    WindowRegistry& windows = WindowRegistry::getInstance();
-    windows.add<GameDuplicateExit>(WindowId::duplicateExit);
-    windows.add<GameDuplicateScore>(WindowId::duplicateScore);
-    windows.add<GameMultiDuplicate>(WindowId::multiDuplicate);
-}
-
-void registerShopWindows() {
-    WindowRegistry::getInstance().add<GameShop>(WindowId::shop);
-    WindowRegistry::getInstance().add<GameVIP>(WindowId::vip);
-    WindowRegistry::getInstance().add<GameShoppingMall>(WindowId::shoppingMall);
-    featureSeams().mallBuyDialog = [](const sGoods& offer, int32_t shopId) -> Node* {
-        return make<GameShopExt>(offer, shopId, GameShopExt::Seller::mall);
-    };
-    featureSeams().nestedVip = [](VipPage page, int hostPriority) -> WorldWindow* {
-        return GameVIP::create(hostPriority, page);
-    };
-}
-
-void registerRewardWindows() {
-    WindowRegistry& windows = WindowRegistry::getInstance();
-    windows.add<GameCheckIn>(WindowId::checkin);
-    windows.add<GameRewardRecieve>(WindowId::rewardRecieve);
-}
-
-void registerHudWindows() {
-    WindowRegistry& windows = WindowRegistry::getInstance();
-    windows.add<GameOptions>(WindowId::gameOption);
-    windows.add<GameHang>(WindowId::hangs);
-}
-
-void registerQuestWindows() {
-    WindowRegistry& windows = WindowRegistry::getInstance();
-    windows.add<GameTask>(WindowId::task);
-    windows.add<GameTaskDialogue>(WindowId::taskDialogue);
-    windows.add<GameWorldMap>(WindowId::worldMap);
-    windows.add<GameAdventureHelper>(WindowId::adventureHelper);
-    windows.instanceDialogue = [](const WindowArguments&) -> WorldWindow* { return make<GameInstanceDialogue>(); };
-    worldPlugins().makeNpcDialogue = [](const GameDialogueData& talk) -> Node* { return make<GameDialogue>(talk); };
 }
 
 /// The world on stage, found by its type, so that a stand-in world is never taken for one.
@@ -252,10 +157,10 @@ void wireTutorial() {
 
 void wireGame() {
     wireLink();
+    // One call a feature: each registers its windows, and what it makes for the others.
+    registerHudWindows();
     registerCharacterWindows();
     registerEquipmentWindows();
-    registerHudWindows();
-    registerQuestWindows();
     registerSocialWindows();
     registerDungeonWindows();
     registerShopWindows();

@@ -25,14 +25,14 @@ enum IconChild { buttonTag = 0, effectTag = 1, badgeTag = 2, numberTag = 3 };
 
 constexpr int16_t businessmanCommand = 1591;
 constexpr int32_t businessmanNpc = 1057;
-constexpr int32_t goldDungeon = 40003;
-constexpr int shopOfReputation = 40, shopOfExchange = 30, shopOfMall = 10;
+constexpr int shopOfMall = 10;
 constexpr int badgeLimit = 99;
 constexpr Size lowerIconSize{42, 50};
 
 enum Flags : unsigned { plain = 0, hidesBadge = 1, waitsForCartoon = 2 };
 
-// A handler asks the server only for a window that opened: one that is not built leaves the game as it was.
+// A handler asks the server only for a window that opened: one that is not built leaves the game as it was. What a
+// window asks for when it opens is its own, in its descriptor; the table keeps what belongs to the icon.
 
 struct Feature {
     const char* name;
@@ -50,181 +50,73 @@ void clear(HudWorld::Counter counter) {
     if (hudWorld().clearCounter) hudWorld().clearCounter(counter);
 }
 
-void openGuild() {
+bool inGuild() {
     const auto& player = GameData::getInstance().ownPlayer;
-    if (player && !player->confName.empty()) {
-        gotoConsortia(1);
-        return;
-    }
-    if (!gotoConsortia(0)) return;
-    GameApp::send_Conf_List(0, 0);
-    GameGc::show(msg::guildList);
+    return player && !player->confName.empty();
+}
+
+/// Every quest, with the finished ones first in view.
+constexpr TaskFocus everyQuest{.type = -1, .id = -1, .isFinished = 1, .fuc = true};
+
+/// Opens what a player opens from the icon, asking the server for what it shows.
+std::function<void()> opens(WorldWindow* (*open)()) {
+    return [open] { askOnOpening(open()); };
+}
+
+/// The same, and the icon's count goes once the window is open.
+std::function<void()> opens(WorldWindow* (*open)(), HudWorld::Counter counter) {
+    return [open, counter] {
+        if (askOnOpening(open())) clear(counter);
+    };
 }
 
 const std::array<Feature, feature::count>& features() {
     using Counter = HudWorld::Counter;
     static const std::array<Feature, feature::count> table{{
         {"CIDTYPE_MORE", 38, plain, [] { GameControlPanel::showMorePanel(); }},
-        {"CIDTYPE_ROLE", 44, plain,
-         [] {
-             if (!gotoPortrait(sheetCorner(), 0)) return;
-             GameGc::show(msg::playerAttributes);
-             GameApp::send_Check_Player_Att();
-         }},
+        {"CIDTYPE_ROLE", 44, plain, opens([] { return gotoPortrait(sheetCorner(), 0); })},
         {"CIDTYPE_TASK", 25, hidesBadge | waitsForCartoon,
-         [] {
-             if (!gotoTask({.type = -1, .id = -1, .isFinished = 1, .fuc = true})) return;
-             GameGc::show(msg::questList);
-             GameApp::send_Mission_List();
-             clear(Counter::mission);
-         }},
-        {"CIDTYPE_GIFTBOX", 8, plain,
-         [] {
-             if (!gotoGifiBox()) return;
-             GameApp::send_OnlineGift_View();
-             GameGc::show(msg::onlineGiftView);
-         }},
-        {"CIDTYPE_DAILY", 36, hidesBadge,
-         [] {
-             if (!gotoDailyActivity()) return;
-             GameGc::show(msg::latestActivities);
-             GameApp::send_Active_Lastest();
-             clear(Counter::activity);
-         }},
-        {"CIDTYPE_MAIL", 0, plain,
-         [] {
-             if (!gotoMail()) return;
-             GameApp::send_Mail_Box();
-             GameGc::show(msg::mailBox);
-         }},
-        {"CIDTYPE_REPUTATIONSHOP", 34, plain,
-         [] {
-             if (!gotoReputationShop()) return;
-             askAndWait(msg::shopView, shopOfReputation);
-         }},
-        {"CIDTYPE_EXCHANGE", 35, plain,
-         [] {
-             if (!gotoExchange(0)) return;
-             askAndWait(msg::shopView, shopOfExchange);
-         }},
-        {"CIDTYPE_BANK", 32, plain,
-         [] {
-             if (!gotoBank()) return;
-             GameApp::send_FundView();
-             GameGc::show(msg::fundView);
-         }},
+         opens([] { return gotoTask(everyQuest); }, Counter::mission)},
+        {"CIDTYPE_GIFTBOX", 8, plain, opens([] { return gotoGifiBox(); })},
+        {"CIDTYPE_DAILY", 36, hidesBadge, opens([] { return gotoDailyActivity(); }, Counter::activity)},
+        {"CIDTYPE_MAIL", 0, plain, opens([] { return gotoMail(); })},
+        {"CIDTYPE_REPUTATIONSHOP", 34, plain, opens([] { return gotoReputationShop(); })},
+        {"CIDTYPE_EXCHANGE", 35, plain, opens([] { return gotoExchange(0); })},
+        {"CIDTYPE_BANK", 32, plain, opens([] { return gotoBank(); })},
         {"CIDTYPE_BUSINESSMAN", 39, plain, [] { askAndWait(businessmanCommand, businessmanNpc, 1); }},
         {"CIDTYPE_SHOPINGMALL", 3, waitsForCartoon, [] { askAndWait(msg::shopView, shopOfMall); }},
-        {"CIDTYPE_HANG", 27, hidesBadge,
-         [] {
-             if (!gotoHangs()) return;
-             clear(Counter::hangMachine);
-         }},
-        {"CIDTYPE_OPTIONS", 14, plain, [] { gotoGameOption(); }},
-        {"CIDTYPE_RECHARGEGIFT", 19, plain,
-         [] {
-             if (!gotoRechargeGift()) return;
-             GameApp::send_Gift_Firsttopup_View();
-             GameGc::show(msg::firstTopUpView);
-         }},
-        {"CIDTYPE_VIPRECHARGE", 28, plain,
-         [] {
-             if (!gotoVip(1)) return;
-             GameApp::send_Vip_View();
-             GameGc::show(msg::rechargeView);
-             GameApp::send_Recharge_CommonView();
-         }},
+        {"CIDTYPE_HANG", 27, hidesBadge, opens([] { return gotoHangs(); }, Counter::hangMachine)},
+        {"CIDTYPE_OPTIONS", 14, plain, opens([] { return gotoGameOption(); })},
+        {"CIDTYPE_RECHARGEGIFT", 19, plain, opens([] { return gotoRechargeGift(); })},
+        {"CIDTYPE_VIPRECHARGE", 28, plain, opens([] { return gotoVip(1); })},
         {"CIDTYPE_VIP", 28},
-        {"CIDTYPE_SKILL", 43, hidesBadge | waitsForCartoon,
-         [] {
-             if (!gotoSkill()) return;
-             clear(Counter::skill);
-         }},
-        {"CIDTYPE_PET", 6, hidesBadge | waitsForCartoon,
-         [] {
-             if (!gotoPetBook(0)) return;
-             GameGc::show(msg::petList);
-             GameApp::send_PetView();
-         }},
-        {"CIDTYPE_COMPOUNDTYPE", 45, hidesBadge | waitsForCartoon, [] { gotoReinforcement(0); }},
-        {"CIDTYPE_SOCIAL", 24, hidesBadge | waitsForCartoon,
-         [] {
-             if (!gotoSocial(0)) return;
-             GameApp::send_Social_Friends(0);
-             GameGc::show(msg::friendList);
-         }},
-        {"CIDTYPE_WINGS", 10, hidesBadge | waitsForCartoon,
-         [] {
-             if (!gotoWings()) return;
-             GameGc::show(msg::wingsStrengthenData);
-             GameApp::send_WingsStr_Data();
-         }},
-        {"CIDTYPE_GEMSTONE", 16, hidesBadge, [] { gotoGemstone(0); }},
-        {"CIDTYPE_WELFARE", 49, plain, [] { gotoRewardRecieve(0); }},
-        {"CIDTYPE_LUCKYBOX", 22, hidesBadge,
-         [] {
-             if (!gotoLuckybox()) return;
-             GameGc::show(msg::luckyBoxView);
-             GameApp::send_LuckyBox_View();
-         }},
-        {"CIDTYPE_MULTIDUPLICATE", 7, plain,
-         [] {
-             if (!gotoMultiDuplicate()) return;
-             GameApp::send_Duplicate_Team(1);
-             GameGc::show(msg::teamDungeonList);
-         }},
-        {"CIDTYPE_COLOSSEUM", 33, plain,
-         [] {
-             if (!gotoColosseum()) return;
-             GameApp::send_Instance_Colosseum(0, 1);
-             GameGc::show(msg::colosseumInfo);
-         }},
-        {"CIDTYPE_CHALLENGE", 46, plain,
-         [] {
-             if (!gotoChallenge()) return;
-             GameGc::show(msg::rankChallengeView);
-             GameApp::send_Rank_ChallengeView();
-         }},
-        {"CIDTYPE_PETLOTTERY", 29, plain, [] { gotoPetLottery(); }},
-        {"CIDTYPE_SOULSTAR", 31, waitsForCartoon, [] { gotoSoulStar(); }},
-        {"CIDTYPE_EXCHANGESLIVER", 47, plain,
-         [] {
-             if (!gotoExchangeSliver()) return;
-             GameGc::show(msg::silverExchangeView);
-             GameApp::send_Ld_Sg_View();
-         }},
-        {"CIDTYPE_DAILYSCHEDULE", 26, plain, [] { gotoDailySchedule(); }},
+        {"CIDTYPE_SKILL", 43, hidesBadge | waitsForCartoon, opens([] { return gotoSkill(); }, Counter::skill)},
+        {"CIDTYPE_PET", 6, hidesBadge | waitsForCartoon, opens([] { return gotoPetBook(0); })},
+        {"CIDTYPE_COMPOUNDTYPE", 45, hidesBadge | waitsForCartoon, opens([] { return gotoReinforcement(0); })},
+        {"CIDTYPE_SOCIAL", 24, hidesBadge | waitsForCartoon, opens([] { return gotoSocial(0); })},
+        {"CIDTYPE_WINGS", 10, hidesBadge | waitsForCartoon, opens([] { return gotoWings(); })},
+        {"CIDTYPE_GEMSTONE", 16, hidesBadge, opens([] { return gotoGemstone(0); })},
+        {"CIDTYPE_WELFARE", 49, plain, opens([] { return gotoRewardRecieve(0); })},
+        {"CIDTYPE_LUCKYBOX", 22, hidesBadge, opens([] { return gotoLuckybox(); })},
+        {"CIDTYPE_MULTIDUPLICATE", 7, plain, opens([] { return gotoMultiDuplicate(); })},
+        {"CIDTYPE_COLOSSEUM", 33, plain, opens([] { return gotoColosseum(); })},
+        {"CIDTYPE_CHALLENGE", 46, plain, opens([] { return gotoChallenge(); })},
+        {"CIDTYPE_PETLOTTERY", 29, plain, opens([] { return gotoPetLottery(); })},
+        {"CIDTYPE_SOULSTAR", 31, waitsForCartoon, opens([] { return gotoSoulStar(); })},
+        {"CIDTYPE_EXCHANGESLIVER", 47, plain, opens([] { return gotoExchangeSliver(); })},
+        {"CIDTYPE_DAILYSCHEDULE", 26, plain, opens([] { return gotoDailySchedule(); })},
         {"CIDTYPE_WELFARE", 49},
-        {"CIDTYPE_RANKING", 50, plain,
-         [] {
-             if (!gotoRanking()) return;
-             GameGc::show(msg::rankList);
-             GameApp::send_Rank_List(0);
-         }},
-        {"CIDTYPE_UNION", 12, plain, openGuild},
+        {"CIDTYPE_RANKING", 50, plain, opens([] { return gotoRanking(); })},
+        // A member of a guild sees his guild; anyone else the list of guilds to join.
+        {"CIDTYPE_UNION", 12, plain, opens([] { return gotoConsortia(inGuild() ? 1 : 0); })},
         {"CIDTYPE_ARENA", 52, plain,
          [] {
              GameApp::send_Instance_Arena_List();
              GameGc::show(msg::arenaList);
          }},
-        {"CIDTYPE_HITMONEY", 51, plain,
-         [] {
-             if (!gotoInstanceGold()) return;
-             GameApp::send_Instance_GetTimes(goldDungeon);
-             GameGc::show(msg::goldDungeonTimes);
-         }},
-        {"CIDTYPE_GETGEM", 53, plain,
-         [] {
-             if (!gotoLdStoneView()) return;
-             GameApp::send_Ld_Stone_View();
-             GameGc::show(msg::gemDrawView);
-         }},
-        {"CIDTYPE_DRAGONTOWER", 54, plain,
-         [] {
-             if (!gotoDragonTower()) return;
-             GameApp::send_Instance_Colosseum(2, 1);
-             GameGc::show(msg::colosseumInfo);
-         }},
+        {"CIDTYPE_HITMONEY", 51, plain, opens([] { return gotoInstanceGold(); })},
+        {"CIDTYPE_GETGEM", 53, plain, opens([] { return gotoLdStoneView(); })},
+        {"CIDTYPE_DRAGONTOWER", 54, plain, opens([] { return gotoDragonTower(); })},
     }};
     return table;
 }

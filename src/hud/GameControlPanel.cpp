@@ -228,12 +228,7 @@ void GameControlPanel::buildPortrait() {
                 .vipLevel = player->vipLevel};
     }
     auto* frame = make<PortraitFrame>(
-        look, [this] { changeDownIconAndSkillIcon(); },
-        [] {
-            gotoVip(0);
-            GameApp::send_Vip_View();
-            GameGc::show(msg::vipView);
-        });
+        look, [this] { changeDownIconAndSkillIcon(); }, [] { askOnOpening(gotoVip(0)); });
     add(frame, {.at = {0, screen.height - frame->height() - 2}, .z = portraitTag, .tag = portraitTag});
     updatePortraitBuffer(0);
 

@@ -6,9 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
-#include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
-#include "core/wire/MessageIds.h"
 #include "hud/HudWorld.h"
 #include "hud/PortraitFrame.h"
 #include "widgets/Pictures.h"
@@ -172,11 +170,9 @@ void QuestTracker::onGetMissionChangeCallBack(const MissionLists& lists, int8_t 
 }
 
 void QuestTracker::onShortcutTaskButtonCallBack(bool fromEmpty) {
-    gotoTask({.type = tracked_.acceptType,
-              .id = tracked_.missionId,
-              .isFinished = fromEmpty ? doneList : tracked_.listKind});
-    GameGc::show(msg::questList);
-    GameApp::send_Mission_List();
+    askOnOpening(gotoTask({.type = tracked_.acceptType,
+                           .id = tracked_.missionId,
+                           .isFinished = fromEmpty ? doneList : tracked_.listKind}));
 }
 
 void QuestTracker::quickGoToTarget(int8_t how) {

@@ -52,10 +52,7 @@ bool showFeatureIcons() {
 
 bool openSheet() {
     const Size window = windowSize();
-    if (!gotoPortrait({(window.width - 480) / 2, (window.height - 320) / 2}, 0)) return false;
-    GameGc::show(msg::playerAttributes);
-    GameApp::send_Check_Player_Att();
-    return true;
+    return askOnOpening(gotoPortrait({(window.width - 480) / 2, (window.height - 320) / 2}, 0)) != nullptr;
 }
 
 std::function<bool()> showTab(SheetTab tab) {
@@ -246,10 +243,7 @@ bool startHang() {
 
 /// Opens the social window on the friends, as its icon does.
 bool openSocial() {
-    if (!gotoSocial(GameSocial::friendsTab)) return false;
-    GameApp::send_Social_Friends(0);
-    GameGc::show(msg::friendList);
-    return true;
+    return askOnOpening(gotoSocial(GameSocial::friendsTab)) != nullptr;
 }
 
 /// Chooses a tab of the social window, as a tap on its bar does.

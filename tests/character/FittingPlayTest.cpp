@@ -27,7 +27,7 @@ protected:
         auto* preview = dynamic_cast<GameEquipmentPreview*>(gotoEquipPreview({120, 60}, -134));
         EXPECT_NE(preview, nullptr);
         // A shop's goods are tried on while the mall is open.
-        if (shop != 0) windowContainer()->openFlags.set(static_cast<size_t>(WindowId::shoppingMall));
+        if (shop != 0) windowContainer()->openFlags.insert(WindowId::shoppingMall);
         GameGc::show(msg::fittingRoom);
         GameApp::send_Fitting_Room(0, goods, formerPrice, price, slot, shop);
         EXPECT_TRUE(waitUntil([this] { return !awaitedReply(); }, 3)) << "the fitting is answered";

@@ -63,7 +63,7 @@ TEST_F(PreviewTest, AnItemOfTheBagIsWornOnTheFigureAndCanBePutOn) {
 
 TEST_F(PreviewTest, WhileTheMallIsOpenThePricesShowWithABuyButton) {
     GameEquipmentPreview* preview = tryOn(fitting(0, 0));
-    windowContainer()->openFlags.set(static_cast<size_t>(WindowId::shoppingMall));
+    windowContainer()->openFlags.insert(WindowId::shoppingMall);
     const std::string bytes = fitting(0, 880).bytes();
     BuffPacket packet(msg::fittingRoom, bytesOf(bytes));
     preview->receiveForwarded(packet);

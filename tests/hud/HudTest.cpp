@@ -17,6 +17,7 @@
 #include "hud/SmallMap.h"
 #include "hud/TargetFrame.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
@@ -300,6 +301,34 @@ TEST_F(HudTest, AFeatureIconOpensItsWindowAndOneNotYetBuiltLeavesTheGameUsable) 
     EXPECT_THAT(sentCommands(), ElementsAre("S:11350&10"));
     EXPECT_EQ(awaitedReply(), msg::shopView);
     hudWorld() = {};
+}
+
+TEST_F(HudTest, AFeatureIconOpensItsWindowAndAsksForWhatItShows) {
+    struct Icon {
+        int8_t feature;
+        WindowId opens;
+        std::vector<Sent> asks;
+        std::optional<int> awaits;
+    };
+    const std::vector<Icon> icons{
+        {feature::role, WindowId::portrait, {request(1206)}, 1206},
+        {feature::task, WindowId::task, {request(1550)}, 1550},
+        {feature::vipRecharge, WindowId::vip, {request(1480), request(1901)}, 1901},
+        {feature::multiDuplicate, WindowId::multiDuplicate, {request(1711, "01")}, 1711},
+        {feature::hang, WindowId::hangs, {}, std::nullopt},
+        {feature::options, WindowId::gameOption, {}, std::nullopt},
+    };
+    showHud({.mapType = maptype::mainCity});
+    for (const Icon& icon : icons) {
+        takeSent();
+        pressFeature(icon.feature);
+        EXPECT_TRUE(isWindowOpen(icon.opens)) << "feature " << int{icon.feature};
+        EXPECT_EQ(takeSent(), icon.asks) << "feature " << int{icon.feature};
+        EXPECT_EQ(awaitedReply(), icon.awaits) << "feature " << int{icon.feature};
+        otherGuiClear();
+        GameGc::disappear();
+        step();
+    }
 }
 
 TEST_F(HudTest, TheSmallMapSkipsItsMarkersWithoutAMap) {

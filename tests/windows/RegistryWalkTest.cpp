@@ -72,9 +72,11 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, RegistryWalkTest, testing::ValuesIn(window
                              return fmt::format("window{}", static_cast<int>(info.param.id));
                          });
 
-TEST_F(RegistryWalkTest, EveryRegisteredWindowHasARow) {
+TEST_F(RegistryWalkTest, EveryRegisteredWindowHasOneRow) {
     std::set<WindowId> rows;
-    for (const WindowRow& row : windowRows()) rows.insert(row.id);
+    for (const WindowRow& row : windowRows()) {
+        EXPECT_TRUE(rows.insert(row.id).second) << "window " << static_cast<int>(row.id) << " has two rows";
+    }
     for (WindowId id : WindowRegistry::getInstance().registered()) {
         EXPECT_TRUE(rows.contains(id)) << "window " << static_cast<int>(id) << " needs a row";
     }

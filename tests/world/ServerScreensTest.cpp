@@ -79,9 +79,9 @@ class ServerScreensTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        for (int id = 1; id < windowIdCount; ++id) {
+        for (int id = 1; id <= 65; ++id) {
             WindowRegistry::getInstance().add(
-                static_cast<WindowId>(id), [](const WindowArguments&) -> WorldWindow* { return make<WorldWindow>(); });
+                {.id = static_cast<WindowId>(id), .make = [](const WindowArguments&) { return make<WorldWindow>(); }});
         }
         enterWorld();
         takeSent();

@@ -38,15 +38,13 @@ private:
     std::shared_ptr<SetUpSeen> seen_;
 };
 
-enum class Order { addInitPlace, addPlaceInit, initPlaceAdd, addInit };
-
 /// A goto and its exit, as other code calls them with the point (12, 34).
 struct Goto {
     std::string_view name;
     WindowId id;
     std::function<WorldWindow*()> open;
     void (*close)();
-    Order order = Order::addInitPlace;
+    SetUpOrder order = SetUpOrder::addInitPlace;
     int tab = 0;
     bool placed = true;  ///< Takes the point.
 };
@@ -59,18 +57,18 @@ constexpr Point at{12, 34};
 
 // clang-format off
 const std::vector<Goto> gotos{
-    {"social", WindowId::social, [] { return gotoSocial(3, at); }, exitSocial, Order::addInitPlace, 3},
-    {"portrait", WindowId::portrait, [] { return gotoPortrait(at, 2); }, exitPortrait, Order::addPlaceInit, 2},
-    {"knapsack", WindowId::knapsack, [] { return gotoKnapsack(at, true); }, exitKnapsack, Order::addPlaceInit},
+    {"social", WindowId::social, [] { return gotoSocial(3, at); }, exitSocial, SetUpOrder::addInitPlace, 3},
+    {"portrait", WindowId::portrait, [] { return gotoPortrait(at, 2); }, exitPortrait, SetUpOrder::addPlaceInit, 2},
+    {"knapsack", WindowId::knapsack, [] { return gotoKnapsack(at, true); }, exitKnapsack, SetUpOrder::addPlaceInit},
     {"mail", WindowId::mail, [] { return gotoMail(at); }, exitMail},
     {"ranking", WindowId::ranking, [] { return gotoRanking(at); }, exitRanking},
     {"shop", WindowId::shop, [] { return gotoShop(at); }, exitShop},
     {"pet", WindowId::pet, [] { return gotoPet(at); }, exitPet},
-    {"chat", WindowId::chat, [] { return gotoChat(at); }, exitChat, Order::initPlaceAdd},
+    {"chat", WindowId::chat, [] { return gotoChat(at); }, exitChat, SetUpOrder::initPlaceAdd},
     {"storage", WindowId::storage, [] { return gotoStorage(at); }, exitStorage},
     {"world map", WindowId::worldMap, [] { return gotoWorldMap(at); }, exitWorldMap},
-    {"reinforcement", WindowId::rein, [] { return gotoReinforcement(5); }, exitReinforcement, Order::addInitPlace, 5, false},
-    {"gemstone", WindowId::gemstone, [] { return gotoGemstone(2, at); }, exitGemstone, Order::addInitPlace, 2},
+    {"reinforcement", WindowId::rein, [] { return gotoReinforcement(5); }, exitReinforcement, SetUpOrder::addInitPlace, 5, false},
+    {"gemstone", WindowId::gemstone, [] { return gotoGemstone(2, at); }, exitGemstone, SetUpOrder::addInitPlace, 2},
     {"mall", WindowId::shoppingMall, [] { return gotoShoppingMall(at); }, exitShoppingMall},
     {"challenge", WindowId::challenge, [] { return gotoChallenge(at); }, exitChallenge},
     {"team dungeon", WindowId::multiDuplicate, [] { return gotoMultiDuplicate(at); }, exitMultiDuplicate},
@@ -79,23 +77,23 @@ const std::vector<Goto> gotos{
     {"task", WindowId::task, [] { return gotoTask({.type = 1, .id = 7}, at); }, exitTask},
     {"task dialogue", WindowId::taskDialogue, [] { return gotoTaskDialogue(at); }, exitTaskDialogue},
     {"achievements", WindowId::achieve, [] { return gotoAchieve(at); }, exitAchieve},
-    {"pet book", WindowId::petBook, [] { return gotoPetBook(1, at); }, exitPetBook, Order::addInitPlace, 1},
-    {"vip", WindowId::vip, [] { return gotoVip(1, at); }, exitVip, Order::addInitPlace, 1},
+    {"pet book", WindowId::petBook, [] { return gotoPetBook(1, at); }, exitPetBook, SetUpOrder::addInitPlace, 1},
+    {"vip", WindowId::vip, [] { return gotoVip(1, at); }, exitVip, SetUpOrder::addInitPlace, 1},
     {"welfare", WindowId::welfare, [] { return gotoWelfare(at); }, exitWelfare},
     {"check-in", WindowId::checkin, [] { return gotoCheckin(at); }, exitCheckin},
     {"lucky box", WindowId::luckybox, [] { return gotoLuckybox(at); }, exitLuckybox},
     {"treasure", WindowId::treasure, [] { return gotoTreasure({40002, 3, 4, 5}, at); }, exitTreasure},
     {"convoy", WindowId::convoy, [] { return gotoConvoy(at); }, exitConvoy},
     {"merchant", WindowId::businessman, [] { return gotoBusinessman(at); }, exitBusinessman},
-    {"exchange", WindowId::exchange, [] { return gotoExchange(2, at); }, exitExchange, Order::addInitPlace, 2},
+    {"exchange", WindowId::exchange, [] { return gotoExchange(2, at); }, exitExchange, SetUpOrder::addInitPlace, 2},
     {"reputation shop", WindowId::reputationShop, [] { return gotoReputationShop(at); }, exitReputationShop},
     {"tower shop", WindowId::dragonTowerShop, [] { return gotoDragonTowerShop(at); }, exitDragonTowerShop},
     {"gift box", WindowId::giftBox, [] { return gotoGifiBox(at); }, exitGiftBox},
     {"quiz", WindowId::answerLayer, [] { return gotoAnswerLayer(at); }, exitAnswerLayer},
     {"bank", WindowId::bank, [] { return gotoBank(at); }, exitBank},
     {"wings", WindowId::wings, [] { return gotoWings(at); }, exitWings},
-    {"colosseum", WindowId::colosseum, [] { return gotoColosseum(at); }, exitColosseum, Order::initPlaceAdd},
-    {"lottery", WindowId::lottery, [] { return gotoLottery(at); }, exitLottery, Order::initPlaceAdd},
+    {"colosseum", WindowId::colosseum, [] { return gotoColosseum(at); }, exitColosseum, SetUpOrder::initPlaceAdd},
+    {"lottery", WindowId::lottery, [] { return gotoLottery(at); }, exitLottery, SetUpOrder::initPlaceAdd},
     {"soul star", WindowId::soulStar, [] { return gotoSoulStar(at); }, exitSoulStar},
     {"pet lottery", WindowId::petLottery, [] { return gotoPetLottery(at); }, exitPetLottery},
     {"flowers", WindowId::sendFlower, [] { return gotoSendFlower(at); }, exitSendFlower},
@@ -105,39 +103,42 @@ const std::vector<Goto> gotos{
     {"daily event", WindowId::dailyEvent, [] { return gotoDailyEvent(at); }, exitDailyEvent},
     {"daily schedule", WindowId::dailySchedule, [] { return gotoDailySchedule(at); }, exitDailySchedule},
     {"adventure helper", WindowId::adventureHelper, [] { return gotoAdventureHelper(at); }, exitAdventureHelper},
-    {"rewards", WindowId::rewardRecieve, [] { return gotoRewardRecieve(2, at); }, exitRewardRecieve, Order::addInitPlace, 2},
+    {"rewards", WindowId::rewardRecieve, [] { return gotoRewardRecieve(2, at); }, exitRewardRecieve, SetUpOrder::addInitPlace, 2},
     {"arena", WindowId::arena, [] { return gotoArena(at); }, exitArena},
     {"arena room", WindowId::arenaRoom, [] { return gotoArenaRoom(at); }, exitArenaRoom},
     {"guild tasks", WindowId::consortiaTask, [] { return gotoConsortiaTask(at); }, exitConsortiaTask},
     {"dragon tower", WindowId::dragonTower, [] { return gotoDragonTower(at); }, exitDragonTower},
-    {"skill", WindowId::skill, [] { return gotoSkill(at); }, exitSkill, Order::addPlaceInit},
-    {"tower defence", WindowId::towerDefend, [] { return gotoTowerDefend(); }, exitTowerDefend, Order::addInitPlace, 0, false},
-    {"silver exchange", WindowId::exchangeSliver, [] { return gotoExchangeSliver(); }, exitExchangeSliver, Order::addInitPlace, 0, false},
-    {"equipment preview", WindowId::equipPreview, [] { return gotoEquipPreview(at, -140); }, exitEquipPreview, Order::addInit, 0, false},
-    {"guild", WindowId::consortia, [] { return gotoConsortia(1, at); }, exitConsortia, Order::addInit, 1, false},
-    {"gold dungeon", WindowId::instanceGold, [] { return gotoInstanceGold(); }, exitInstanceGold, Order::addInitPlace, 0, false},
+    {"skill", WindowId::skill, [] { return gotoSkill(at); }, exitSkill, SetUpOrder::addPlaceInit},
+    {"tower defence", WindowId::towerDefend, [] { return gotoTowerDefend(); }, exitTowerDefend, SetUpOrder::addInitPlace, 0, false},
+    {"silver exchange", WindowId::exchangeSliver, [] { return gotoExchangeSliver(); }, exitExchangeSliver, SetUpOrder::addInitPlace, 0, false},
+    {"equipment preview", WindowId::equipPreview, [] { return gotoEquipPreview(at, -140); }, exitEquipPreview, SetUpOrder::addInit, 0, false},
+    {"guild", WindowId::consortia, [] { return gotoConsortia(1, at); }, exitConsortia, SetUpOrder::addInit, 1, false},
+    {"gold dungeon", WindowId::instanceGold, [] { return gotoInstanceGold(); }, exitInstanceGold, SetUpOrder::addInitPlace, 0, false},
     {"pet details", WindowId::petInfo, [] { return gotoPetInfo(-134, at); }, exitPetInfo},
     {"item details", WindowId::articleInfo, [] { return gotoArticleInfo(-134, at); }, exitArticleInfo},
-    {"settings", WindowId::gameOption, [] { return gotoGameOption(); }, exitGameOption, Order::addInitPlace, 0, false},
-    {"auto-combat", WindowId::hangs, [] { return gotoHangs(); }, exitHangs, Order::addInitPlace, 0, false},
-    {"gem draw", WindowId::ldStoneView, [] { return gotoLdStoneView(); }, exitLdStoneView, Order::addInitPlace, 0, false},
+    {"settings", WindowId::gameOption, [] { return gotoGameOption(); }, exitGameOption, SetUpOrder::addInitPlace, 0, false},
+    {"auto-combat", WindowId::hangs, [] { return gotoHangs(); }, exitHangs, SetUpOrder::addInitPlace, 0, false},
+    {"gem draw", WindowId::ldStoneView, [] { return gotoLdStoneView(); }, exitLdStoneView, SetUpOrder::addInitPlace, 0, false},
 };
 // clang-format on
 
-/// Every window is a stub; what each saw is kept by its id.
+/// Every window is a stub, set up in the order that its row names; what each saw is kept by its id.
 class WindowRegistryTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        for (int id = 1; id < windowIdCount; ++id) stub(static_cast<WindowId>(id));
+        for (const Goto& row : gotos) stub(row.id, row.order);
+        stub(WindowId::sevenDayGiftBox, SetUpOrder::addInitPlace);
         enterWorld();
     }
 
-    void stub(WindowId id) {
-        WindowRegistry::getInstance().add(id, [this, id](const WindowArguments& arguments) -> WorldWindow* {
-            seen[id] = std::make_shared<SetUpSeen>();
-            return make<StubWindow>(arguments, seen[id]);
-        });
+    void stub(WindowId id, SetUpOrder order) {
+        WindowRegistry::getInstance().add({.id = id,
+                                           .make = [this, id](const WindowArguments& arguments) -> WorldWindow* {
+                                               seen[id] = std::make_shared<SetUpSeen>();
+                                               return make<StubWindow>(arguments, seen[id]);
+                                           },
+                                           .setUp = order});
     }
 
     int windowsOpen() const {
@@ -161,13 +162,13 @@ TEST_P(EveryGoto, AddsItsWindowUnderItsTagInItsOrderAndItsExitTakesItAway) {
 
     const SetUpSeen& set = *seen.at(row.id);
     EXPECT_EQ(set.arguments.tab, row.tab);
-    const bool addedFirst = row.order != Order::initPlaceAdd;
-    const bool placedFirst = row.order == Order::addPlaceInit;
+    const bool addedFirst = row.order != SetUpOrder::initPlaceAdd;
+    const bool placedFirst = row.order == SetUpOrder::addPlaceInit;
     EXPECT_EQ(set.inContainerAtInit, addedFirst);
     EXPECT_EQ(set.positionAtInit, placedFirst ? at : Point{});
-    const bool placedByGoto = row.placed && row.order != Order::addInit;
+    const bool placedByGoto = row.placed && row.order != SetUpOrder::addInit;
     EXPECT_EQ(window->position(), placedByGoto ? at : Point{});
-    EXPECT_EQ(set.arguments.at, row.placed || row.order == Order::addInit ? at : Point{});
+    EXPECT_EQ(set.arguments.at, row.placed || row.order == SetUpOrder::addInit ? at : Point{});
 
     row.close();
     EXPECT_FALSE(isWindowOpen(row.id));
@@ -186,7 +187,7 @@ TEST_F(WindowRegistryTest, EveryWindowHasAGoto) {
     for (const Goto& row : gotos) covered.insert(row.id);
     covered.insert(WindowId::sevenDayGiftBox);
     std::set<WindowId> all;
-    for (int id = 1; id < windowIdCount; ++id) {
+    for (int id = 1; id <= 65; ++id) {
         if (id != 14 && id != 29) all.insert(static_cast<WindowId>(id));
     }
     EXPECT_EQ(covered, all);

@@ -87,7 +87,8 @@ TEST_F(WorldRepliesTest, QuestionsAskWithTheButtonsOfTheirMode) {
     EXPECT_EQ(queued().commandR, "S:11713&2&9");
     EXPECT_FALSE(queued().showWait);
     const size_t asked = GamePopUp::getInstance().getGameCueDate().size();
-    WindowRegistry::getInstance().add(WindowId::mail, [](const WindowArguments&) { return make<WorldWindow>(); });
+    WindowRegistry::getInstance().add(
+        {.id = WindowId::mail, .make = [](const WindowArguments&) { return make<WorldWindow>(); }});
     gotoMail();
     push(1602, Fields().i8(0).i16(1713).str("9").i8(3).str("进入？"));
     EXPECT_EQ(GamePopUp::getInstance().getGameCueDate().size(), asked);

@@ -327,10 +327,7 @@ void GameShoppingMall::onVIPButtonCallback(BottomButton which) {
         // Every window goes, this one too; it lives to the end of the frame.
         otherGuiClear();
         setOtherGuiStatus();
-        gotoVip(1);
-        GameApp::send_Vip_View();
-        GameGc::show(msg::rechargeView);
-        GameApp::send_Recharge_CommonView();
+        askOnOpening(gotoVip(1));
         return;
     }
     ShopType_ = which == shop3Button ? Kind::single3 : Kind::single4;

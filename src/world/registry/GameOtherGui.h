@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bitset>
+#include <set>
 
 #include "world/registry/WindowId.h"
 #include "world/registry/WorldWindow.h"
@@ -16,8 +16,8 @@ public:
     bool holdsWindows() const;
     bool touchBegan(const Touch&) override { return true; }
 
-    /// By `WindowId`. They start cleared with each new container.
-    std::bitset<windowIdCount> openFlags;
+    /// The windows flagged open. They start cleared with each new container.
+    std::set<WindowId> openFlags;
 
 protected:
     void left() override;

@@ -69,6 +69,4 @@ enum class WindowId {
     ldStoneView = 65,
 };
 
-inline constexpr int windowIdCount = 66;
-
 }  // namespace nimbo

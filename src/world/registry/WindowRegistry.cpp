@@ -7,26 +7,6 @@
 namespace nimbo {
 namespace {
 
-/// The order of a window's first steps. It matters: entering the stage registers reply and touch handlers, and some
-/// windows measure their place in the world while they build.
-enum class SetUp { addInitPlace, addPlaceInit, initPlaceAdd, addInit };
-
-SetUp setUpOf(WindowId id) {
-    using enum WindowId;
-    switch (id) {
-        case portrait:
-        case knapsack:
-        case skill: return SetUp::addPlaceInit;
-        case chat:
-        case colosseum:
-        case lottery: return SetUp::initPlaceAdd;
-        // These two lay themselves out around the point they are given.
-        case equipPreview:
-        case consortia: return SetUp::addInit;
-        default: return SetUp::addInitPlace;
-    }
-}
-
 constexpr int tagOf(WindowId id) {
     return static_cast<int>(id);
 }
@@ -39,45 +19,60 @@ GameOtherGui& gotoOtherGui() {
 void close(WindowId id, Node* window) {
     GameOtherGui* container = windowContainer();
     if (!container) return;
-    container->openFlags.reset(tagOf(id));
+    container->openFlags.erase(id);
     exitOtherGui(window, false);
     WindowRegistry::getInstance().windowClosed.emit(id);
 }
 
 }  // namespace
 
-void WindowRegistry::add(WindowId id, Factory factory) {
-    factories_[id] = std::move(factory);
+void WindowRegistry::add(WindowDescriptor descriptor) {
+    const WindowId id = descriptor.id;
+    descriptors_.insert_or_assign(id, std::move(descriptor));
+}
+
+const WindowDescriptor* WindowRegistry::find(WindowId id) const {
+    const auto found = descriptors_.find(id);
+    return found == descriptors_.end() ? nullptr : &found->second;
 }
 
 WorldWindow* WindowRegistry::build(WindowId id, const WindowArguments& arguments) const {
-    const auto found = factories_.find(id);
-    if (found != factories_.end()) return found->second(arguments);
+    const WindowDescriptor* descriptor = find(id);
+    if (descriptor && descriptor->make) return descriptor->make(arguments);
     logLine("windows", "there is no window {} in this build", tagOf(id));
     return nullptr;
 }
 
 std::vector<WindowId> WindowRegistry::registered() const {
     std::vector<WindowId> ids;
-    for (const auto& [id, factory] : factories_) ids.push_back(id);
+    for (const auto& [id, descriptor] : descriptors_) ids.push_back(id);
     return ids;
 }
 
 WorldWindow* openWindow(WindowId id, const WindowArguments& arguments) {
-    WorldWindow* window = worldLayer() ? WindowRegistry::getInstance().build(id, arguments) : nullptr;
+    const WindowRegistry& registry = WindowRegistry::getInstance();
+    WorldWindow* window = worldLayer() ? registry.build(id, arguments) : nullptr;
     if (!window) return nullptr;
+    window->openedWith_ = arguments;
 
     GameOtherGui& container = gotoOtherGui();
     const Placement slot{.z = tagOf(id), .tag = tagOf(id)};
-    const SetUp setUp = setUpOf(id);
-    if (setUp != SetUp::initPlaceAdd) container.add(window, slot);
-    if (setUp == SetUp::addPlaceInit) window->setPosition(arguments.at);
+    const SetUpOrder setUp = registry.find(id)->setUp;
+    if (setUp != SetUpOrder::initPlaceAdd) container.add(window, slot);
+    if (setUp == SetUpOrder::addPlaceInit) window->setPosition(arguments.at);
     window->gameInit();
-    if (setUp == SetUp::addInitPlace || setUp == SetUp::initPlaceAdd) window->setPosition(arguments.at);
-    if (setUp == SetUp::initPlaceAdd) container.add(window, slot);
+    if (setUp == SetUpOrder::addInitPlace || setUp == SetUpOrder::initPlaceAdd) window->setPosition(arguments.at);
+    if (setUp == SetUpOrder::initPlaceAdd) container.add(window, slot);
 
     // A tutorial hook may have closed the window again while it was being built.
-    if (window->parent() == &container) container.openFlags.set(tagOf(id));
+    if (window->parent() == &container) container.openFlags.insert(id);
+    return window;
+}
+
+WorldWindow* askOnOpening(WorldWindow* window) {
+    if (!window) return nullptr;
+    const WindowDescriptor* descriptor = WindowRegistry::getInstance().find(static_cast<WindowId>(window->tag()));
+    if (descriptor && descriptor->request) descriptor->request(window->openedWith());
     return window;
 }
 
@@ -91,7 +86,7 @@ void closeWindow(WorldWindow& window) {
 
 bool isWindowOpen(WindowId id) {
     const GameOtherGui* container = windowContainer();
-    return container && container->openFlags.test(tagOf(id));
+    return container && container->openFlags.contains(id);
 }
 
 WorldWindow* findWindow(WindowId id) {
@@ -115,7 +110,7 @@ void otherGuiClear() {
 }
 
 void setOtherGuiStatus() {
-    if (GameOtherGui* container = windowContainer()) container->openFlags.reset();
+    if (GameOtherGui* container = windowContainer()) container->openFlags.clear();
 }
 
 }  // namespace nimbo

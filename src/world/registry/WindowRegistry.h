@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <type_traits>
 #include <vector>
 
 #include "platform/Singleton.h"
+#include "world/registry/WindowDescriptor.h"
 #include "world/registry/WindowId.h"
 #include "world/registry/WorldWindow.h"
 
@@ -13,40 +12,33 @@ namespace nimbo {
 
 class GameOtherGui;
 
-/// Knows how to make each window, so that the world and the features can open one without knowing its class.
+/// Knows each window by its descriptor, so that the world and the features can open one without knowing its class.
 class WindowRegistry : public Singleton<WindowRegistry> {
 public:
-    using Factory = std::function<WorldWindow*(const WindowArguments&)>;
-
-    void add(WindowId id, Factory factory);
-    /// For a class that is made from the `WindowArguments`, or from nothing.
-    template <class W>
-    void add(WindowId id) {
-        add(id, []([[maybe_unused]] const WindowArguments& arguments) -> WorldWindow* {
-            if constexpr (std::is_constructible_v<W, const WindowArguments&>) {
-                return make<W>(arguments);
-            } else {
-                return make<W>();
-            }
-        });
-    }
+    /// A second descriptor of the same id takes the place of the first.
+    void add(WindowDescriptor descriptor);
+    /// Null for a window that is not registered.
+    const WindowDescriptor* find(WindowId id) const;
 
     /// Null, and one line in the log, for a window that is not registered.
     WorldWindow* build(WindowId id, const WindowArguments& arguments) const;
     std::vector<WindowId> registered() const;
 
     /// The dungeon's story has no tag in the container.
-    Factory instanceDialogue;
+    WindowDescriptor::Factory instanceDialogue;
     /// After a window has left through `closeWindow`, while others may still be open.
     Signal<WindowId> windowClosed;
 
 private:
-    std::map<WindowId, Factory> factories_;
+    std::map<WindowId, WindowDescriptor> descriptors_;
 };
 
-/// Builds the window, adds it to the container, initialises and places it, and sets its open flag. A window that is
-/// not registered gives null and leaves no container behind.
+/// Builds the window, adds it to the container, initialises and places it in the order of its descriptor, and sets its
+/// open flag. A window that is not registered gives null and leaves no container behind.
 WorldWindow* openWindow(WindowId id, const WindowArguments& arguments = {});
+/// Sends the opening request of the window's descriptor, with what it was opened with, and gives the window back;
+/// nothing for null. For what a player opens, as the feature icons do: `askOnOpening(gotoPortrait(corner, 0))`.
+WorldWindow* askOnOpening(WorldWindow* window);
 void closeWindow(WindowId id);
 /// That very window, where two share a tag.
 void closeWindow(WorldWindow& window);

@@ -48,6 +48,14 @@ public:
     virtual void partnerClosed(WindowId) {}
     /// In the middle of a run of requests, during which the wait overlay stays up.
     virtual bool busy() const { return false; }
+
+    /// What the registry last opened it with.
+    const WindowArguments& openedWith() const { return openedWith_; }
+
+private:
+    friend WorldWindow* openWindow(WindowId id, const WindowArguments& arguments);
+
+    WindowArguments openedWith_;
 };
 
 }  // namespace nimbo

@@ -31,10 +31,14 @@ struct WindowRow {
 
 void PrintTo(const WindowRow& row, std::ostream* out);
 
-/// The item view of a plain potion, as the server sends it; `useExt` is the line under its use.
-Fields potionView(std::string_view useExt = "");
+/// A feature's rows, which its test folder registers before `main` as a file `*Rows.cpp` of their own, as a feature
+/// of the sandbox registers itself: `const WindowRows shopRows([] { return std::vector<WindowRow>{...}; });`.
+class WindowRows {
+public:
+    explicit WindowRows(std::vector<WindowRow> (*rows)());
+};
 
-/// A new window joins every walk over the registry with one row.
+/// The rows of every feature, by window id: each walk over the registry takes them all.
 const std::vector<WindowRow>& windowRows();
 
 /// Sees every touch that reaches the map, and takes none from it.

@@ -1,0 +1,29 @@
+#include "dungeons/DungeonWindows.h"
+
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
+#include "dungeons/exit/GameDuplicateExit.h"
+#include "dungeons/lobby/GameMultiDuplicate.h"
+#include "dungeons/result/GameDuplicateScore.h"
+#include "widgets/popup/GameGc.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+void askForTeamDungeons(const WindowArguments&) {
+    GameApp::send_Duplicate_Team(1);
+    GameGc::show(msg::teamDungeonList);
+}
+
+}  // namespace
+
+void registerDungeonWindows() {
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add(
+        {.id = WindowId::multiDuplicate, .make = makeWindow<GameMultiDuplicate>, .request = askForTeamDungeons});
+    windows.add({.id = WindowId::duplicateExit, .make = makeWindow<GameDuplicateExit>});
+    windows.add({.id = WindowId::duplicateScore, .make = makeWindow<GameDuplicateScore>});
+}
+
+}  // namespace nimbo

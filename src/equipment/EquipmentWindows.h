@@ -1,0 +1,8 @@
+#pragma once
+
+namespace nimbo {
+
+/// The enhancement window.
+void registerEquipmentWindows();
+
+}  // namespace nimbo

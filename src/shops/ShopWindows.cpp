@@ -1,0 +1,43 @@
+#include "shops/ShopWindows.h"
+
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
+#include "shops/buy/GameShopExt.h"
+#include "shops/mall/GameShoppingMall.h"
+#include "shops/npc/GameShop.h"
+#include "shops/vip/GameVIP.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/FeatureSeams.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+/// The level and its progress, and on the top-up page the offers too, for which the wait overlay stays.
+void askForVipPage(const WindowArguments& opening) {
+    GameApp::send_Vip_View();
+    if (opening.tab == static_cast<int>(GameVIP::Page::recharge)) {
+        GameGc::show(msg::rechargeView);
+        GameApp::send_Recharge_CommonView();
+    } else {
+        GameGc::show(msg::vipView);
+    }
+}
+
+}  // namespace
+
+void registerShopWindows() {
+    WindowRegistry& windows = WindowRegistry::getInstance();
+    windows.add({.id = WindowId::shop, .make = makeWindow<GameShop>});
+    windows.add({.id = WindowId::shoppingMall, .make = makeWindow<GameShoppingMall>});
+    windows.add({.id = WindowId::vip, .make = makeWindow<GameVIP>, .request = askForVipPage});
+
+    featureSeams().mallBuyDialog = [](const sGoods& offer, int32_t shopId) -> Node* {
+        return make<GameShopExt>(offer, shopId, GameShopExt::Seller::mall);
+    };
+    featureSeams().nestedVip = [](VipPage page, int hostPriority) -> WorldWindow* {
+        return GameVIP::create(hostPriority, page);
+    };
+}
+
+}  // namespace nimbo

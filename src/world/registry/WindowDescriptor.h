@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <type_traits>
+
+#include "world/registry/WorldWindow.h"
+
+namespace nimbo {
+
+/// The order of a window's first steps. It matters: entering the stage registers reply and touch handlers, and some
+/// windows measure their place in the world while they build.
+enum class SetUpOrder {
+    addInitPlace,  ///< Added to the container, built, then placed: most windows.
+    addPlaceInit,  ///< Placed before it builds, for a window that measures where it stands.
+    initPlaceAdd,  ///< Built and placed off stage, then added.
+    addInit,       ///< Lays itself out around the point that it is given; the registry never places it.
+};
+
+/// All that the world knows of one window. Its feature registers it as it is wired, so that adding a window touches
+/// only its own folders and its feature's registration.
+struct WindowDescriptor {
+    using Factory = std::function<WorldWindow*(const WindowArguments&)>;
+    using Request = std::function<void(const WindowArguments&)>;
+
+    WindowId id;
+    Factory make;
+    SetUpOrder setUp = SetUpOrder::addInitPlace;
+    /// What the window asks the server for when a player opens it (`askOnOpening`), with the wait overlay for the
+    /// reply; empty for a window that asks for nothing or asks as it builds.
+    Request request = {};
+};
+
+/// The factory of a window class that is made from the `WindowArguments`, or from nothing.
+template <class W>
+WorldWindow* makeWindow([[maybe_unused]] const WindowArguments& arguments) {
+    if constexpr (std::is_constructible_v<W, const WindowArguments&>) {
+        return make<W>(arguments);
+    } else {
+        return make<W>();
+    }
+}
+
+}  // namespace nimbo

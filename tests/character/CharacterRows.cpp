@@ -1,0 +1,77 @@
+#include "character/CharacterRows.h"
+
+#include "core/wire/MessageIds.h"
+#include "support/game/WindowRows.h"
+
+namespace nimbo {
+
+Fields potionView(std::string_view useExt) {
+    return Fields()
+        .i8(0)
+        .i32(501)
+        .str("回春丹")
+        .i16(540)
+        .i8(12)
+        .i8(2)
+        .i16(0)
+        .str("<html><t>恢复少量生命<t/><html/>")
+        .str("双击使用")
+        .str(useExt);
+}
+
+namespace {
+
+Fields bagView(int cells, int open, int screen) {
+    return Fields().i16(cells).i16(open).i16(screen).i32(0);
+}
+
+Fields gaugesAndAttributes() {
+    Fields fields;
+    fields.i32(800).i32(1000).i32(300).i32(500);
+    for (int value : {11, 14, 13, 12}) fields.i16(value);
+    for (int value = 100; value < 108; ++value) fields.i32(value);
+    return fields;
+}
+
+/// The role as both attribute replies begin: its id, name and level, and what follows them.
+Fields roleHeading() {
+    return Fields().i32(7).str("云游").i8(30).i8(0).str("战神").i32(1500);
+}
+
+Fields sheetAttributes() {
+    return roleHeading().add(gaugesAndAttributes()).i32(107).i32(109).i8(0).raw(std::string(7, '\1')).i8(0);
+}
+
+Fields training() {
+    Fields fields = gaugesAndAttributes();
+    fields.i16(11).i16(14).i16(13).i16(12).i8(1).i8(0).i32(2000).i32(0).i16(0).i16(0).i16(0);
+    return fields.i8(0).i32(3).i32(107).i32(109);
+}
+
+const WindowRows characterRows([] {
+    return std::vector<WindowRow>{
+        {WindowId::knapsack, {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}}},
+        {.id = WindowId::portrait,
+         .samples = {{.id = msg::playerAttributes, .payload = sheetAttributes().bytes()}},
+         .tabAnswers = {{.id = msg::bagAttributes, .payload = roleHeading().i8(0).raw(std::string(7, '\1')).bytes()},
+                        {.id = msg::bagView, .payload = bagView(30, 10, 6).bytes()},
+                        {.id = msg::cultivateView, .payload = training().bytes()},
+                        {.id = msg::buffList,
+                         .payload = Fields().i8(1).i32(1).str("狂暴").i16(2).str("攻击提升").bytes()},
+                        {.id = msg::titleList, .payload = Fields().i8(0).bytes()},
+                        {.id = msg::achievementView,
+                         .payload = Fields().i8(1).i16(1).i8(1).i32(100).raw(std::string(75, '\0')).i8(0).bytes()}}},
+        {WindowId::storage, {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}}},
+        {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
+        {WindowId::skill, {}},
+        {.id = WindowId::equipPreview,
+         .samples = {},
+         .forwarded = {{.id = msg::fittingRoom,
+                        .payload = Fields().raw(std::string(8, '\0')).i32(0).i32(0).i32(9).i16(1).i16(0).bytes()}},
+         .arguments = {.at = {130, 20}, .priority = priority::window - 4},
+         .closeTap = Point{5, 300}},
+    };
+});
+
+}  // namespace
+}  // namespace nimbo

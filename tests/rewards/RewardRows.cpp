@@ -1,0 +1,54 @@
+#include "support/game/WindowRows.h"
+
+namespace nimbo {
+namespace {
+
+/// A month of which four days are signed: the sign-in calendar's reading, with two gifts for signing.
+Fields calendarMonth() {
+    Fields fields = Fields().i8(1).i8(4).i8(0).i8(30).i8(3).i8(4).i8(1).i8(2).i8(3).i8(4);
+    fields.i8(3).i8(0).i8(1).i8(2).i8(2).i32(501).str("回春丹").i16(540).i8(2).i8(0).i16(0).i8(5).i8(0).i32(800);
+    fields.i8(1).i8(1).i32(20);
+    fields.i8(7).i8(2).i8(1).str("七日礼包").i8(1).str("银两").i8(100);
+    return fields.i8(30).i8(2).i8(1).str("全勤礼包").i8(1).str("元宝").i8(50);
+}
+
+/// The month as the rewards window reads it: silver on every day, and an item on the fifth.
+Fields rewardsMonth() {
+    Fields fields = Fields().i8(6).i8(3).i8(7);
+    for (int day = 1; day <= 7; ++day) {
+        fields.i8(day).i8(0);
+        if (day == 5) {
+            fields.i8(2).i32(501).str("回春丹").i16(540).i8(2).i8(0).i16(0).i8(2);
+        } else {
+            fields.i8(0).i32(100 * day);
+        }
+    }
+    return fields;
+}
+
+/// What each tab of the rewards window asks for.
+std::vector<sandbox::Reply> rewardsTabs() {
+    const auto goods = [](Fields& fields, int id, std::string_view name) {
+        fields.i32(id).str(name).i16(0).i8(2).i16(540).i8(2).i8(0).i16(0).str("");
+    };
+    Fields gifts = Fields().i8(0).i8(2);
+    goods(gifts, 501, "回春丹");
+    goods(gifts, 502, "大还丹");
+    return {
+        {.id = 1491, .payload = rewardsMonth().bytes()},
+        {.id = 1680,
+         .payload = Fields().i8(2).i8(1).i8(10).i8(1).i8(0).i32(2000).i8(2).i8(20).i8(1).i8(1).i32(50).bytes()},
+        {.id = 1481, .payload = Fields().i8(0).i32(120).i32(300).bytes()},
+        {.id = 1623, .payload = Fields().i16(1).i16(1000).i8(2).i8(10).i16(500).i8(1).i8(20).i16(1000).i8(0).bytes()},
+        {.id = 1486, .payload = gifts.bytes()}};
+}
+
+const WindowRows rewardRows([] {
+    return std::vector<WindowRow>{
+        {.id = WindowId::checkin, .samples = {{.id = 1491, .payload = calendarMonth().bytes()}}},
+        {.id = WindowId::rewardRecieve, .samples = {rewardsTabs().front()}, .tabAnswers = rewardsTabs()},
+    };
+});
+
+}  // namespace
+}  // namespace nimbo

@@ -1,0 +1,70 @@
+#include "core/wire/MessageIds.h"
+#include "support/game/WindowRows.h"
+
+namespace nimbo {
+namespace {
+
+Fields friendEntry(int32_t id, std::string_view name, int level, bool online) {
+    return Fields().i8(online ? 0 : 1).i32(id).str(name).i8(0).i8(level).i8(0).i8(0).i32(10).i32(100).i8(0).i8(0);
+}
+
+/// A page of two players nearby, of two pages.
+Fields nearbyPage() {
+    return Fields()
+        .i8(2)
+        .i8(0)
+        .i8(2)
+        .i32(9001)
+        .str("流浪剑客")
+        .i8(22)
+        .i8(0)
+        .i8(0)
+        .i8(0)
+        .i32(9002)
+        .str("小法师")
+        .i8(24)
+        .i8(0)
+        .i8(2)
+        .i8(1);
+}
+
+/// What the social window's tabs ask for: the team of the player and a walker, the friends, and the players nearby.
+std::vector<sandbox::Reply> socialTabs() {
+    Fields team = Fields().i8(2);
+    team.i32(7).str("云游").i8(80).i8(0).i8(0).i8(0).i8(1).i32(9001).str("流浪剑客").i8(65).i8(0).i8(0).i8(0).i8(0);
+    return {{.id = msg::teamMembers, .payload = team.add(nearbyPage()).bytes()},
+            {.id = msg::friendList,
+             .payload = Fields()
+                            .i8(2)
+                            .add(friendEntry(9001, "流浪剑客", 22, true))
+                            .add(friendEntry(9003, "铁匠之子", 19, false))
+                            .bytes()},
+            {.id = msg::nearbyPlayers, .payload = nearbyPage().bytes()}};
+}
+
+const WindowRows socialRows([] {
+    return std::vector<WindowRow>{
+        {WindowId::chat, {}},
+        {.id = WindowId::social, .samples = {socialTabs()[1]}, .tabAnswers = socialTabs()},
+        {WindowId::mail,
+         {{.id = msg::mailBox,
+           .payload = Fields()
+                          .i16(2)
+                          .i32(1)
+                          .str("系统")
+                          .str("欢迎来到云砂镇")
+                          .str("新手须知")
+                          .i8(1)
+                          .i8(0)
+                          .i32(4)
+                          .str("系统")
+                          .str("药水补给")
+                          .str("附件：物品")
+                          .i8(0)
+                          .i8(1)
+                          .bytes()}}},
+    };
+});
+
+}  // namespace
+}  // namespace nimbo
