@@ -165,7 +165,7 @@ void WindowReplies::awaitQuiz() {
         GameNetEngine::getInstance().subscribe(msg::quizView, [this](BuffPacket& packet) { onOpenAnsewer(packet); });
 }
 
-// A goto adds a window even where one is open, so each reply feeds the window that it has just opened.
+// A goto gives the window that is open already, so a second view refreshes the one window rather than stack another.
 
 void WindowReplies::onItemViewCallBack(BuffPacket& packet) {
     if (WorldWindow* details = gotoArticleInfo(detailsPriority)) details->receiveForwarded(packet);

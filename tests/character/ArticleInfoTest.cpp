@@ -4,10 +4,13 @@
 #include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "support/game/GameTest.h"
+#include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/WindowFrame.h"
+#include "world/WorldFixture.h"
+#include "world/registry/GameOtherGui.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -133,6 +136,40 @@ TEST_F(ArticleInfoTest, ACountCutShortByThePayloadDropsTheIncompleteRecord) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->records().size(), 1u);
     EXPECT_FALSE(showsText("半截"));
+}
+
+/// The item details as the world opens them for the server's item views.
+class ItemViewTest : public WorldTest {};
+
+TEST_F(ItemViewTest, ASecondViewRefreshesTheOpenDetailsAndOneCloseLeavesTheWorldLive) {
+    enterTown();
+    auto* probe = scene().add(make<MapProbe>());
+    push(msg::itemView, potionView());
+    auto* details = findWindow<GameArticleInfo>(WindowId::articleInfo);
+    ASSERT_NE(details, nullptr);
+
+    push(msg::itemView, Fields()
+                            .i8(0)
+                            .i32(502)
+                            .str("大还丹")
+                            .i16(541)
+                            .i8(20)
+                            .i8(3)
+                            .i16(0)
+                            .str("<html><t>恢复大量生命<t/><html/>")
+                            .str("双击使用")
+                            .str(""));
+    EXPECT_EQ(findAll<GameArticleInfo>().size(), 1u);
+    EXPECT_EQ(findWindow<GameArticleInfo>(WindowId::articleInfo), details);
+    EXPECT_TRUE(showsText("大还丹"));
+    EXPECT_FALSE(showsText("回春丹"));
+
+    tap(details->frame()->closeButton());
+    step();
+    EXPECT_EQ(windowContainer(), nullptr);
+    const int taps = probe->taps;
+    tap(Point{240, 160});
+    EXPECT_EQ(probe->taps, taps + 1) << "the world takes taps again";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
 #include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
@@ -91,6 +92,19 @@ TEST_F(BagTest, ShowsOpenLockedAndUnlockingCellsOverTheStoredItems) {
     EXPECT_EQ(bag.pages(), 1);
     push(msg::bagView, bagReply(25, 12, BagScreen::alone));
     EXPECT_EQ(bag.pages(), 3);
+}
+
+TEST_F(BagTest, OpenedAgainOutsideTheSheetTheSameBagMovesAndTakesItsOwnFrame) {
+    auto* inSheet = dynamic_cast<GameKnapsack*>(gotoKnapsack({250, 20}, true));
+    ASSERT_NE(inSheet, nullptr);
+    WindowFrame* frame = findNode<WindowFrame>(inSheet);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->closeButton()->visible()) << "the sheet's close button serves";
+
+    EXPECT_EQ(gotoKnapsack({242, 0}, false), inSheet);
+    EXPECT_EQ(findAll<GameKnapsack>().size(), 1u);
+    EXPECT_EQ(inSheet->position(), (Point{242, 0}));
+    EXPECT_TRUE(frame->closeButton()->visible());
 }
 
 TEST_F(BagTest, ACategoryTabListsItsItemsFirstAndAReplyReturnsToTheFullList) {

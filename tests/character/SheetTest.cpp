@@ -266,6 +266,14 @@ TEST_F(SheetTest, TheEquipmentTabOpensTheBagBesideTheSheetAndOtherTabsCloseIt) {
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::buffList)));
 }
 
+TEST_F(SheetTest, OpenedAgainOnAnotherTabTheSameSheetTurnsToIt) {
+    GamePortrait& sheet = sheetWithAttributes();
+    EXPECT_EQ(gotoPortrait({}, static_cast<int>(SheetTab::status)), &sheet);
+    EXPECT_EQ(findAll<GamePortrait>().size(), 1u);
+    EXPECT_EQ(sheet.currentTab(), SheetTab::status);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::buffList))) << "as a tap on the tab asks";
+}
+
 TEST_F(SheetTest, AReplyForATabNotShownIsKeptAndDrawsNothing) {
     GamePortrait& sheet = sheetWithAttributes();
     push(msg::buffList, Fields().i8(1).i32(1).str("狂暴").i16(2).str("攻击提升"));

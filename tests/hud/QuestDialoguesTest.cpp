@@ -281,6 +281,17 @@ TEST_F(QuestDialoguesTest, AStoryWithoutLinesEndsAtOnceAndASecondReplyQueuesBehi
     EXPECT_EQ(findAll<SkLabelExtHTML>(dialogue).size(), 2u) << "one name and one text, not two of each";
 }
 
+TEST_F(QuestDialoguesTest, ASecondStoryScreenKeepsTheOneDialogueThatATouchEnds) {
+    push(openScreen, Fields().i16(18));
+    push(openScreen, Fields().i16(18));
+    push(story, Fields().i8(3).i8(1).str("守卫").i16(3).str("站住！"));
+    EXPECT_EQ(findAll<GameInstanceDialogue>().size(), 1u);
+    takeSent();
+    tap(Point{240, 160});
+    EXPECT_THAT(sent(), ElementsAre(request(storyEnd, "03")));
+    EXPECT_EQ(storyDialogue(), nullptr) << "nothing is left to hold the touches";
+}
+
 TEST_F(QuestDialoguesTest, TheOwnPlayersPortraitIsNamedBySexThenClass) {
     GameData::getInstance().ownPlayer->sex = 1;
     GameData::getInstance().ownPlayer->job = 2;

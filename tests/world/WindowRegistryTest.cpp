@@ -20,6 +20,7 @@ struct SetUpSeen {
     Point positionAtInit;
     WindowArguments arguments;
     int forwarded = 0;
+    std::vector<WindowArguments> reopened;
 };
 
 /// Stands in for every window, and keeps what it saw where the test can read it after the window has gone.
@@ -33,6 +34,7 @@ public:
         seen_->positionAtInit = position();
     }
     void receiveForwarded(BuffPacket&) override { ++seen_->forwarded; }
+    void reopen(const WindowArguments& arguments) override { seen_->reopened.push_back(arguments); }
 
 private:
     std::shared_ptr<SetUpSeen> seen_;
@@ -204,13 +206,33 @@ TEST_F(WindowRegistryTest, TheContainerStaysWhileAWindowIsInItAndItsFlagsGoWithI
     EXPECT_EQ(windowContainer(), nullptr);
 
     gotoMail();
-    gotoMail();
-    EXPECT_EQ(windowsOpen(), 2) << "a goto called twice opens two windows";
-    exitMail();
-    EXPECT_EQ(windowsOpen(), 1);
     otherGuiClear();
     EXPECT_EQ(windowContainer(), nullptr);
     EXPECT_FALSE(isWindowOpen(WindowId::mail));
+}
+
+TEST_F(WindowRegistryTest, ASecondGotoGivesTheOpenWindowAgainWithTheNewArguments) {
+    WorldWindow* first = gotoPetBook(1, at);
+    setOtherGuiStatus();
+    WorldWindow* second = gotoPetBook(2, {50, 60});
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(windowsOpen(), 1);
+    EXPECT_TRUE(isWindowOpen(WindowId::petBook)) << "the flag is set again";
+    EXPECT_EQ(first->position(), (Point{50, 60}));
+    const SetUpSeen& set = *seen.at(WindowId::petBook);
+    ASSERT_EQ(set.reopened.size(), 1u);
+    EXPECT_EQ(set.reopened[0].tab, 2);
+    EXPECT_EQ(set.arguments.tab, 1) << "built once";
+
+    // A window that lays itself out keeps its place; the point is its own to read.
+    WorldWindow* preview = gotoEquipPreview(at, -140);
+    gotoEquipPreview({70, 80}, -140);
+    EXPECT_EQ(preview->position(), Point{});
+    EXPECT_EQ(seen.at(WindowId::equipPreview)->reopened.at(0).at, (Point{70, 80}));
+
+    exitPetBook();
+    exitEquipPreview();
+    EXPECT_EQ(windowContainer(), nullptr) << "one exit each takes them away";
 }
 
 TEST_F(WindowRegistryTest, ADungeonExitThatIsNotOpenTouchesNothing) {
@@ -221,7 +243,9 @@ TEST_F(WindowRegistryTest, ADungeonExitThatIsNotOpenTouchesNothing) {
 }
 
 TEST_F(WindowRegistryTest, TheSevenDayGiftBoxLiesOutsideTheContainer) {
-    gotoSevenDayGiftBox();
+    WorldWindow* box = gotoSevenDayGiftBox();
+    EXPECT_EQ(gotoSevenDayGiftBox({5, 6}), box);
+    EXPECT_EQ(box->position(), (Point{5, 6}));
     gotoMail();
     otherGuiClear();
     EXPECT_NE(worldChild(WorldChild::sevenDayGift), nullptr);
@@ -229,21 +253,21 @@ TEST_F(WindowRegistryTest, TheSevenDayGiftBoxLiesOutsideTheContainer) {
     EXPECT_EQ(worldChild(WorldChild::sevenDayGift), nullptr);
 }
 
-TEST_F(WindowRegistryTest, DetailsRepliesFeedTheWindowTheyOpenOnTop) {
-    gotoArticleInfo(-134);
-    const std::shared_ptr<SetUpSeen> older = seen.at(WindowId::articleInfo);
+TEST_F(WindowRegistryTest, DetailsRepliesOpenOneWindowAndFeedItEachReply) {
     push(1378, Fields().i8(0).i32(5));
     push(1402, Fields().i8(0).i32(5));
-    EXPECT_EQ(older->forwarded, 0);
-    EXPECT_EQ(seen.at(WindowId::articleInfo)->forwarded, 1);
-    EXPECT_EQ(windowsOpen(), 3);
+    push(1378, Fields().i8(0).i32(6));
+    EXPECT_EQ(seen.at(WindowId::articleInfo)->forwarded, 3);
+    EXPECT_EQ(windowsOpen(), 1);
 
     otherGuiClear();
     push(1530, Fields().i32(9));
     EXPECT_EQ(windowContainer(), nullptr) << "pet details open only over another window";
     gotoMail();
     push(1530, Fields().i32(9));
-    EXPECT_EQ(seen.at(WindowId::petInfo)->forwarded, 1);
+    push(1530, Fields().i32(9));
+    EXPECT_EQ(seen.at(WindowId::petInfo)->forwarded, 2);
+    EXPECT_EQ(windowsOpen(), 2);
 }
 
 TEST_F(WindowRegistryTest, EveryQuizOfTheServerOpensTheQuizWindow) {

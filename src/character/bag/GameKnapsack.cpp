@@ -180,6 +180,10 @@ void GameKnapsack::gameInit() {
     makePracelAll();
 }
 
+void GameKnapsack::reopen(const WindowArguments& arguments) {
+    setPanelVisbleWhileImplant(arguments.implant);
+}
+
 void GameKnapsack::setPanelVisbleWhileImplant(bool implant) {
     implant_ = implant;
     frame_->setBordered(!implant);

@@ -25,6 +25,8 @@ public:
     explicit GameKnapsack(const WindowArguments& arguments = {});
 
     void gameInit() override;
+    /// Opened again, inside the sheet or beside another window.
+    void reopen(const WindowArguments& arguments) override;
     /// Inside the character sheet the bag shows no frame of its own.
     void setPanelVisbleWhileImplant(bool implant);
     /// What the world says when the window beside the bag has closed.

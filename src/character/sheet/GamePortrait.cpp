@@ -121,6 +121,11 @@ void GamePortrait::gameInit() {
     if (current_ != SheetTab::attributes) onSelectSignAsPortraitCallback(static_cast<int>(current_));
 }
 
+void GamePortrait::reopen(const WindowArguments& arguments) {
+    const auto tab = static_cast<SheetTab>(arguments.tab);
+    if (arguments.tab >= 0 && arguments.tab < sheetTabCount && tab != current_) choose(tab);
+}
+
 void GamePortrait::choose(SheetTab tab) {
     tabBar_->setMenuItemSelected(static_cast<int>(tab), false);
     onSelectSignAsPortraitCallback(static_cast<int>(tab));

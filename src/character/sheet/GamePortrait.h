@@ -27,6 +27,8 @@ public:
     ~GamePortrait() override;
 
     void gameInit() override;
+    /// Turns to the tab that it is opened on again.
+    void reopen(const WindowArguments& arguments) override;
     /// The tab to open on, before `gameInit`.
     void setForGui_Portrait(SheetTab tab) { current_ = tab; }
     SheetTab currentTab() const { return current_; }

@@ -16,6 +16,21 @@ GameOtherGui& gotoOtherGui() {
     return container ? *container : *addToWorld(make<GameOtherGui>(), WorldChild::windows);
 }
 
+void setUp(WorldWindow& window, WindowId id, SetUpOrder order, Point at) {
+    GameOtherGui& container = gotoOtherGui();
+    const Placement slot{.z = tagOf(id), .tag = tagOf(id)};
+    if (order != SetUpOrder::initPlaceAdd) container.add(&window, slot);
+    if (order == SetUpOrder::addPlaceInit) window.setPosition(at);
+    window.gameInit();
+    if (order == SetUpOrder::addInitPlace || order == SetUpOrder::initPlaceAdd) window.setPosition(at);
+    if (order == SetUpOrder::initPlaceAdd) container.add(&window, slot);
+}
+
+void setUpAgain(WorldWindow& window, SetUpOrder order, const WindowArguments& arguments) {
+    if (order != SetUpOrder::addInit) window.setPosition(arguments.at);
+    window.reopen(arguments);
+}
+
 void close(WindowId id, Node* window) {
     GameOtherGui* container = windowContainer();
     if (!container) return;
@@ -50,22 +65,25 @@ std::vector<WindowId> WindowRegistry::registered() const {
 }
 
 WorldWindow* openWindow(WindowId id, const WindowArguments& arguments) {
+    if (!worldLayer()) return nullptr;
     const WindowRegistry& registry = WindowRegistry::getInstance();
-    WorldWindow* window = worldLayer() ? registry.build(id, arguments) : nullptr;
+    // A second copy under the same tag would lie beneath the first and hold every touch once that one had closed.
+    WorldWindow* open = findWindow(id);
+    WorldWindow* window = open ? open : registry.build(id, arguments);
     if (!window) return nullptr;
     window->openedWith_ = arguments;
+    const WindowDescriptor* descriptor = registry.find(id);
+    const SetUpOrder order = descriptor ? descriptor->setUp : SetUpOrder::addInitPlace;
+    if (open) {
+        setUpAgain(*window, order, arguments);
+    } else {
+        setUp(*window, id, order, arguments.at);
+    }
 
-    GameOtherGui& container = gotoOtherGui();
-    const Placement slot{.z = tagOf(id), .tag = tagOf(id)};
-    const SetUpOrder setUp = registry.find(id)->setUp;
-    if (setUp != SetUpOrder::initPlaceAdd) container.add(window, slot);
-    if (setUp == SetUpOrder::addPlaceInit) window->setPosition(arguments.at);
-    window->gameInit();
-    if (setUp == SetUpOrder::addInitPlace || setUp == SetUpOrder::initPlaceAdd) window->setPosition(arguments.at);
-    if (setUp == SetUpOrder::initPlaceAdd) container.add(window, slot);
-
-    // A tutorial hook may have closed the window again while it was being built.
-    if (window->parent() == &container) container.openFlags.insert(id);
+    // A tutorial hook may have closed the window again while it was being set up.
+    if (GameOtherGui* container = windowContainer(); container && window->parent() == container) {
+        container->openFlags.insert(id);
+    }
     return window;
 }
 

@@ -34,18 +34,19 @@ private:
 };
 
 /// Builds the window, adds it to the container, initialises and places it in the order of its descriptor, and sets its
-/// open flag. A window that is not registered gives null and leaves no container behind.
+/// open flag. A window that is open already is given back, placed anew and told to `reopen`. A window that is not
+/// registered gives null and leaves no container behind.
 WorldWindow* openWindow(WindowId id, const WindowArguments& arguments = {});
 /// Sends the opening request of the window's descriptor, with what it was opened with, and gives the window back;
 /// nothing for null. For what a player opens, as the feature icons do: `askOnOpening(gotoPortrait(corner, 0))`.
 WorldWindow* askOnOpening(WorldWindow* window);
 void closeWindow(WindowId id);
-/// That very window, where two share a tag.
+/// That very window, if it is still in the container.
 void closeWindow(WorldWindow& window);
 
 /// The open flag. `setOtherGuiStatus` clears it even for a window that stays; `findWindow` tells what is there.
 bool isWindowOpen(WindowId id);
-/// The older of two with that tag, or null.
+/// The window open under that tag, or null.
 WorldWindow* findWindow(WindowId id);
 template <class W>
 W* findWindow(WindowId id) {

@@ -166,10 +166,19 @@ void gotoTeam(Point) {}
 void exitTeam() {}
 
 WorldWindow* gotoSevenDayGiftBox(Point at) {
+    constexpr int boxTag = static_cast<int>(sevenDayGiftBox);
+    if (Node* holder = worldChild(WorldChild::sevenDayGift)) {
+        auto* open = holder->childAs<WorldWindow>(boxTag);
+        if (open) {
+            open->setPosition(at);
+            open->reopen({.at = at});
+        }
+        return open;
+    }
     Node* world = worldLayer();
     WorldWindow* box = world ? WindowRegistry::getInstance().build(sevenDayGiftBox, {.at = at}) : nullptr;
     if (!box) return nullptr;
-    addToWorld(make<Layer>(), WorldChild::sevenDayGift)->add(box);
+    addToWorld(make<Layer>(), WorldChild::sevenDayGift)->add(box, {.z = boxTag, .tag = boxTag});
     box->gameInit();
     box->setPosition(at);
     return box;
@@ -181,7 +190,8 @@ void exitSevenDayGiftBox() {
 
 void makeInstanceDialogueCallBack() {
     const auto& factory = WindowRegistry::getInstance().instanceDialogue;
-    if (!factory || !worldLayer()) return;
+    // The story on show goes on with the lines that come; a second one would wait empty beneath it for a touch.
+    if (!factory || !worldLayer() || worldChild(WorldChild::storyDialogue)) return;
     WorldWindow* dialogue = factory({});
     dialogue->gameInit();
     addToWorld(dialogue, WorldChild::storyDialogue);

@@ -4,8 +4,8 @@
 
 namespace nimbo {
 
-// A goto returns the window it opened, or null when that window is not registered. None looks whether its window is
-// open already: two calls give two windows, and an exit closes the older.
+// A goto returns the window it opened, or null when that window is not registered. A goto of a window that is open
+// gives that window, re-initialised with the new arguments (`WorldWindow::reopen`), never a second copy.
 
 WorldWindow* gotoSocial(int tab, Point at = {});
 void exitSocial();
@@ -136,11 +136,12 @@ void exitLdStoneView();
 void gotoTeam(Point at = {});
 void exitTeam();
 
-/// This one lies outside the container: it has no open flag and stays when the others are cleared.
+/// This one lies outside the container: it has no open flag and stays when the others are cleared. A second goto
+/// gives the box that is open.
 WorldWindow* gotoSevenDayGiftBox(Point at = {});
 void exitSevenDayGiftBox();
 
-/// The dungeon's story, likewise outside the container.
+/// The dungeon's story, likewise outside the container; while one is on show a second call makes nothing.
 void makeInstanceDialogueCallBack();
 void exitInstanceDialogue();
 

@@ -40,6 +40,9 @@ class WorldWindow : public Layer {
 public:
     /// Builds what the window shows. For most windows this follows entering the stage.
     virtual void gameInit() {}
+    /// A goto found the window open: it stays, at the new point, and takes what of the new arguments concerns it. By
+    /// default it shows what it showed, and the request or reply that follows the goto brings it up to date.
+    virtual void reopen(const WindowArguments&) {}
     /// A reply that the world listens for on this window's behalf.
     virtual void receiveForwarded(BuffPacket&) {}
     /// The server named this window's screen while it was open.
