@@ -48,11 +48,19 @@ Fields training() {
     return fields.i8(0).i32(3).i32(107).i32(109);
 }
 
+/// In the middle of the screen, as the feature icon opens it.
+Point sheetCorner(Size screen) {
+    return {(screen.width - 480) / 2, (screen.height - 320) / 2};
+}
+
 const WindowRows characterRows([] {
     return std::vector<WindowRow>{
-        {WindowId::knapsack, {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}}},
+        {.id = WindowId::knapsack,
+         .samples = {{.id = msg::bagView, .payload = bagView(30, 10, 8).bytes()}},
+         .place = rightOfMiddle},
         {.id = WindowId::portrait,
          .samples = {{.id = msg::playerAttributes, .payload = sheetAttributes().bytes()}},
+         .place = sheetCorner,
          .tabAnswers = {{.id = msg::bagAttributes, .payload = roleHeading().i8(0).raw(std::string(7, '\1')).bytes()},
                         {.id = msg::bagView, .payload = bagView(30, 10, 6).bytes()},
                         {.id = msg::cultivateView, .payload = training().bytes()},
@@ -61,7 +69,9 @@ const WindowRows characterRows([] {
                         {.id = msg::titleList, .payload = Fields().i8(0).bytes()},
                         {.id = msg::achievementView,
                          .payload = Fields().i8(1).i16(1).i8(1).i32(100).raw(std::string(75, '\0')).i8(0).bytes()}}},
-        {WindowId::storage, {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}}},
+        {.id = WindowId::storage,
+         .samples = {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}},
+         .place = leftOfBag},
         {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
         {WindowId::skill, {}},
         {.id = WindowId::equipPreview,

@@ -26,25 +26,26 @@ Fields mallGoods(int32_t shopId) {
 
 const WindowRows shopRows([] {
     return std::vector<WindowRow>{
-        {WindowId::shop,
-         {{.id = msg::shopView,
-           .payload = Fields()
-                          .i32(3)
-                          .i8(0)
-                          .i16(1)
-                          .i32(9001)
-                          .str("回春丹")
-                          .i16(380)
-                          .i8(1)
-                          .i8(0)
-                          .i32(30)
-                          .i32(30)
-                          .i8(0)
-                          .i8(0)
-                          .i16(0)
-                          .str("恢复200点生命")
-                          .i8(0)
-                          .bytes()}}},
+        {.id = WindowId::shop,
+         .samples = {{.id = msg::shopView,
+                      .payload = Fields()
+                                     .i32(3)
+                                     .i8(0)
+                                     .i16(1)
+                                     .i32(9001)
+                                     .str("回春丹")
+                                     .i16(380)
+                                     .i8(1)
+                                     .i8(0)
+                                     .i32(30)
+                                     .i32(30)
+                                     .i8(0)
+                                     .i8(0)
+                                     .i16(0)
+                                     .str("恢复200点生命")
+                                     .i8(0)
+                                     .bytes()}},
+         .place = leftOfBag},
         {.id = WindowId::shoppingMall,
          .samples = {{.id = msg::shopView, .payload = mallGoods(10).bytes()}},
          .tabAnswers = {{.id = msg::shopView, .payload = mallGoods(11).bytes()}}},

@@ -14,17 +14,28 @@
 namespace nimbo {
 namespace {
 
-class RegistryWalkTest : public HudTest, public testing::WithParamInterface<WindowRow> {};
+/// The shapes of screen that the game meets: its own, a wide one and a squarer one.
+const std::vector<Size> screens{{960, 640}, {1280, 720}, {1024, 768}};
 
-TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
-    const WindowRow& row = GetParam();
+class RegistryWalkTest : public HudTest {};
+
+class EveryWindowOnEveryScreen : public RegistryWalkTest,
+                                 public testing::WithParamInterface<std::tuple<WindowRow, Size>> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = std::get<Size>(GetParam()); }
+};
+
+TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
+    const auto& [row, screen] = GetParam();
     showHud({.mapType = 0});
     auto* probe = scene().add(make<MapProbe>());
     step();
     const std::set<int> listenedBefore = listenedIds();
     const size_t nodesBefore = Node::liveCount();
 
-    Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+    WindowArguments arguments = row.arguments;
+    if (row.place) arguments.at = row.place(windowSize());
+    Weak<WorldWindow> window = openWindow(row.id, arguments);
     ASSERT_NE(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " is not registered";
     pushAll(row.samples);
     for (const sandbox::Reply& reply : row.forwarded) {
@@ -32,8 +43,14 @@ TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
         window->receiveForwarded(packet);
     }
     wait(0.5f);
-    const std::string name = fmt::format("window-{:02d}", static_cast<int>(row.id));
+    const std::string name = fmt::format("window-{:02d}-{}x{}", static_cast<int>(row.id), screen.width, screen.height);
     screenshot(name);
+    if (const auto* frame = findNode<WindowFrame>(window.get())) {
+        // A layout that fits only one shape of screen shows here first.
+        const Rect box = frame->worldBounds();
+        const Rect onScreen{{}, windowSize()};
+        EXPECT_EQ(box.intersection(onScreen), box) << "the frame lies wholly on the screen";
+    }
     if (auto* tabs = findNode<TabBar>(window.get())) {
         for (int tab = 1; tab < tabs->itemCount(); ++tab) {
             tabs->select(tab);
@@ -67,10 +84,13 @@ TEST_P(RegistryWalkTest, OpensShowsEachTabAndClosesByItsOwnButton) {
     EXPECT_EQ(probe->taps, tapsBefore + 1) << "the map takes taps again";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, RegistryWalkTest, testing::ValuesIn(windowRows()),
-                         [](const testing::TestParamInfo<WindowRow>& info) {
-                             return fmt::format("window{}", static_cast<int>(info.param.id));
-                         });
+std::string walkName(const testing::TestParamInfo<std::tuple<WindowRow, Size>>& info) {
+    const auto& [row, screen] = info.param;
+    return fmt::format("window{}_{}x{}", static_cast<int>(row.id), screen.width, screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, EveryWindowOnEveryScreen,
+                         testing::Combine(testing::ValuesIn(windowRows()), testing::ValuesIn(screens)), walkName);
 
 TEST_F(RegistryWalkTest, EveryRegisteredWindowHasOneRow) {
     std::set<WindowId> rows;

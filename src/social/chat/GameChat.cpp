@@ -29,6 +29,8 @@ constexpr int arenaMapType = 23;
 
 constexpr int tabCount = 7;
 constexpr Size listArea{476, 220};
+/// Between the list and the frame's edge: the frame spans the narrowest screen, 480 points, and no more.
+constexpr float border = 2;
 constexpr float listRise = 24, windowDrop = 10;
 constexpr Size listView{476 / 28 * 26, 220 / 16 * 14};
 constexpr Point listCorner{476 / 28, 220 / 16};
@@ -91,12 +93,12 @@ GameChat::GameChat(const WindowArguments&) {
 void GameChat::gameInit() {
     const Size screen = windowSize();
     const Point middle{screen.width / 2, screen.height / 2 + listRise - windowDrop};
-    frame_ = add(make<WindowFrame>(FrameOptions{.size = {listArea.width + 8, listArea.height + 8},
+    frame_ = add(make<WindowFrame>(FrameOptions{.size = {listArea.width + 2 * border, listArea.height + 2 * border},
                                                 .inner = listArea,
-                                                .innerBottom = 4,
+                                                .innerBottom = border,
                                                 .onClose = [this] { close(); }}),
                  {.at = middle});
-    frame_->add(getSkScale9Tile(chatPicture("cbd00"), listArea), {.at = {4, 4}, .z = 1});
+    frame_->add(getSkScale9Tile(chatPicture("cbd00"), listArea), {.at = {border, border}, .z = 1});
 
     tabs_ = frame_->add(
         make<SkScrollMenu>(ScrollMenuOptions{.frame = {{}, {listArea.width, 32}},
@@ -115,10 +117,10 @@ void GameChat::gameInit() {
     }
     tabs_->addMenuItems(tabs);
     tabs_->setMenuItemSelected(ChatStore::allTab);
-    tabs_->setPosition({4, frame_->height() - 4});
+    tabs_->setPosition({border, frame_->height() - border});
 
     list_ = frame_->add(make<ScrollList>(ScrollListOptions{.size = listView, .priority = priority::window}),
-                        {.at = Point{4, 4} + listCorner, .z = 2});
+                        {.at = Point{border, border} + listCorner, .z = 2});
     makeBar();
     renewal();
 }

@@ -21,6 +21,14 @@ void PrintTo(const WindowRow& row, std::ostream* out) {
     *out << "window " << static_cast<int>(row.id);
 }
 
+Point rightOfMiddle(Size screen) {
+    return {screen.width / 2 + 2, (screen.height - 320) / 2};
+}
+
+Point leftOfBag(Size screen) {
+    return {screen.width / 2 - 236 - 2, (screen.height - 320) / 2};
+}
+
 WindowRows::WindowRows(std::vector<WindowRow> (*rows)()) {
     features().push_back(rows);
 }

@@ -21,6 +21,9 @@ struct WindowRow {
     std::vector<sandbox::Reply> samples;
     std::vector<sandbox::Reply> forwarded = {};
     WindowArguments arguments = {};
+    /// Where the game opens it on a screen of that size, in points, for a window that does not place itself; the
+    /// arguments' point where there is none.
+    Point (*place)(Size screen) = nullptr;
     /// What the server answers to what a new tab asks for.
     std::vector<sandbox::Reply> tabAnswers = {};
     /// Where a tap closes a window that has no close button.
@@ -30,6 +33,10 @@ struct WindowRow {
 };
 
 void PrintTo(const WindowRow& row, std::ostream* out);
+
+/// Where the server's screens open the bag, right of the middle, and the shop or warehouse that it serves, left of it.
+Point rightOfMiddle(Size screen);
+Point leftOfBag(Size screen);
 
 /// A feature's rows, which its test folder registers before `main` as a file `*Rows.cpp` of their own, as a feature
 /// of the sandbox registers itself: `const WindowRows shopRows([] { return std::vector<WindowRow>{...}; });`.
