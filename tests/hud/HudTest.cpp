@@ -282,6 +282,8 @@ TEST_F(HudTest, AFeatureOutsideTheTableGetsNoIconAndTheUpperPanelHandsTheRestToM
 
 TEST_F(HudTest, AFeatureIconOpensItsWindowAndOneNotYetBuiltLeavesTheGameUsable) {
     GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    // A build without the mailbox, whether or not this one has it.
+    WindowRegistry::getInstance().add({.id = WindowId::mail, .make = [](const WindowArguments&) { return nullptr; }});
     takeSent();
     tap(panel.featureIcon(feature::mail));
     EXPECT_EQ(sent(msg::mailBox), std::vector<Sent>{});
