@@ -46,23 +46,25 @@ const WindowRows socialRows([] {
     return std::vector<WindowRow>{
         {WindowId::chat, {}},
         {.id = WindowId::social, .samples = {socialTabs()[1]}, .tabAnswers = socialTabs()},
-        {WindowId::mail,
-         {{.id = msg::mailBox,
-           .payload = Fields()
-                          .i16(2)
-                          .i32(1)
-                          .str("系统")
-                          .str("欢迎来到云砂镇")
-                          .str("新手须知")
-                          .i8(1)
-                          .i8(0)
-                          .i32(4)
-                          .str("系统")
-                          .str("药水补给")
-                          .str("附件：物品")
-                          .i8(0)
-                          .i8(1)
-                          .bytes()}}},
+        {.id = WindowId::mail,
+         .samples = {{.id = msg::mailBox,
+                      .payload = Fields()
+                                     .i16(2)
+                                     .i32(1)
+                                     .str("系统")
+                                     .str("欢迎来到云砂镇")
+                                     .str("新手须知")
+                                     .i8(1)
+                                     .i8(0)
+                                     .i32(4)
+                                     .str("系统")
+                                     .str("药水补给")
+                                     .str("附件：物品")
+                                     .i8(0)
+                                     .i8(1)
+                                     .bytes()}},
+         // Below the two mails of the list, which spans this point on every screen; the bar beneath has buttons.
+         .idleSpot = {180, 160}},
     };
 });
 
