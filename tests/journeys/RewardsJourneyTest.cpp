@@ -4,6 +4,7 @@
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
+#include "windows/CellGrid.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/FeatureReplies.h"

@@ -12,6 +12,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
+#include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"

@@ -1,9 +1,11 @@
 #include "core/data/WorldRecords.h"
 #include "support/engine/EngineTest.h"
+#include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/AvatarPreview.h"
+#include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -182,6 +184,35 @@ TEST_F(SharedPiecesTest, AGridFillsItsFirstPageFirstAndTurnsToTheNext) {
 
     grid->setCells({});
     EXPECT_EQ(grid->pageCount(), 1);
+}
+
+TEST_F(SharedPiecesTest, ACaptionedButtonSaysItsCaptionOnTheBackgroundOfEachState) {
+    int clicks = 0;
+    SkButton* take =
+        scene().add(makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1563, 1654), [&] { ++clicks; }),
+                    {.at = {240, 160}});
+    for (const auto& [state, background, caption] : {std::tuple{ButtonState::normal, "npic_1151", "npic_1563"},
+                                                     std::tuple{ButtonState::pressed, "npic_1152", "npic_1564"},
+                                                     std::tuple{ButtonState::disabled, "npic_1295", "npic_1654"}}) {
+        EXPECT_TRUE(showsPicture(background, take->imageForState(state))) << background;
+        EXPECT_TRUE(showsPicture(caption, take->imageForState(state))) << caption;
+    }
+    tap(take);
+    EXPECT_EQ(clicks, 1);
+
+    // Other captions leave a disabled button disabled, and show at once.
+    take->setDisable(true);
+    recaption(*take, ButtonLook::accept, ButtonCaptions::pair(1563, 1656));
+    EXPECT_TRUE(take->disabled());
+    EXPECT_TRUE(showsPicture("npic_1656", take));
+    EXPECT_FALSE(showsPicture("npic_1654", take));
+
+    // Without a disabled caption a button keeps its look as it is disabled.
+    SkButton* plain =
+        scene().add(makeCaptionedButton(ButtonLook::plain, {.normal = npic(1629)}, {}), {.at = {100, 160}});
+    EXPECT_TRUE(showsPicture("npic_1629", plain->imageForState(ButtonState::pressed)));
+    plain->setDisable(true);
+    EXPECT_TRUE(showsPicture("npic_1149", plain));
 }
 
 TEST_F(SharedPiecesTest, APreviewDressesTheFigureInTheRecordsParts) {

@@ -15,6 +15,7 @@
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/FeatureSeams.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -169,11 +170,8 @@ void GameKnapsack::gameInit() {
         {{1097, &GameKnapsack::openStorage}, {1099, &GameKnapsack::openRemoteShop}, {1101, &GameKnapsack::sort}}};
     for (int index = 0; index < static_cast<int>(row.size()); ++index) {
         const BagButton& button = row[index];
-        buttons->add(getButton({.normal = npic(1151),
-                                .pressed = npic(1152),
-                                .caption = npic(button.caption),
-                                .pressedCaption = npic(button.caption + 1),
-                                .onClick = [this, press = button.press] { (this->*press)(); }}),
+        buttons->add(makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(button.caption),
+                                         [this, press = button.press] { (this->*press)(); }),
                      {.at = {buttons->width() * (2 * index + 1) / 6, buttons->height() / 2}, .tag = index});
     }
     setPanelVisbleWhileImplant(implant_);

@@ -7,6 +7,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -91,11 +92,7 @@ void GameStorage::makeStorehouseAll() {
     grid_->setCells(drawn);
     selected_ = -1;
 
-    sortButton_ = getButton({.normal = npic(1149),
-                             .pressed = npic(1150),
-                             .caption = npic(1231),
-                             .pressedCaption = npic(1232),
-                             .onClick = [this] { onSortCallback(); }});
+    sortButton_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1231), [this] { onSortCallback(); });
     frame_->add(sortButton_, {.at = {frameSize.width / 2, sortButton_->height() / 2 + 7}, .tag = sortTag});
 }
 

@@ -15,6 +15,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -36,32 +37,28 @@ constexpr int rowPicture = 1674, selectedRowPicture = 1675;
 
 enum Column { dungeonPanel, teamPanel, memberPanel };
 
-struct ButtonLook {
-    int normalFace;
-    int pressedFace;
-};
-
-ButtonLook lookOf(GameMultiDuplicate::Button button) {
+/// The caption of a button of the strip; its pressed form is the next picture.
+int captionOf(GameMultiDuplicate::Button button) {
     using enum GameMultiDuplicate::Button;
     switch (button) {
-        case create: return {1676, 1677};
-        case autoJoin: return {1678, 1679};
-        case join: return {1707, 1708};
-        case enterAlone: return {1695, 1696};
-        case enterTogether: return {1697, 1698};
-        case quit: return {1680, 1681};
-        case invite: return {1701, 1702};
-        case signUp: return {1705, 1706};
-        case leave: return {1699, 1700};
+        case create: return 1676;
+        case autoJoin: return 1678;
+        case join: return 1707;
+        case enterAlone: return 1695;
+        case enterTogether: return 1697;
+        case quit: return 1680;
+        case invite: return 1701;
+        case signUp: return 1705;
+        case leave: return 1699;
     }
-    return {0, 0};
+    return 0;
 }
 
-std::pair<int, int> backgroundOf(GameMultiDuplicate::Button button) {
+const ButtonLook& lookOf(GameMultiDuplicate::Button button) {
     using enum GameMultiDuplicate::Button;
-    if (button == leave || button == quit) return {1145, 1146};
-    if (button == join || button == autoJoin || button == invite || button == signUp) return {1149, 1150};
-    return {1151, 1152};
+    if (button == leave || button == quit) return ButtonLook::refuse;
+    if (button == join || button == autoJoin || button == invite || button == signUp) return ButtonLook::plain;
+    return ButtonLook::accept;
 }
 
 SkLabelExtHTML* rowLabel(std::string_view markup, Rgb colour = rowText) {
@@ -182,11 +179,9 @@ void GameMultiDuplicate::makeTeamBasicPanel() {
     strip_ = content_->add(make<Node>(), {.z = 3, .tag = 3});
     strip_->setSize(stripSize);
     updateBtnState();
-    detail_ = content_->add(getButton({.normal = npic(1151),
-                                       .pressed = npic(1152),
-                                       .caption = npic(1684),
-                                       .onClick = [this] { onGetDuplicateDetailInfoCallBack(); }}),
-                            {.z = 4, .tag = 4});
+    detail_ = content_->add(
+        makeCaptionedButton(ButtonLook::accept, {.normal = npic(1684)}, [this] { onGetDuplicateDetailInfoCallBack(); }),
+        {.z = 4, .tag = 4});
     detail_->setPosition({content_->width() - detail_->width() / 2 - 30, 20});
     detail_->setVisible(false);
 }
@@ -323,11 +318,8 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
         if (mayRemove) {
             const bool own = member->IsLeader;
             const int32_t player = member->PlayerID;
-            auto* button = getButton({.normal = npic(1145),
-                                      .pressed = npic(1146),
-                                      .caption = npic(own ? 1682 : 1703),
-                                      .pressedCaption = npic(own ? 1683 : 1704),
-                                      .onClick = [this, own, player] { onSelectMemberOperBtnCallBack(own, player); }});
+            auto* button = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(own ? 1682 : 1703),
+                                               [this, own, player] { onSelectMemberOperBtnCallBack(own, player); });
             row->add(button, {.at = {110, cell.height / 2}, .z = 2, .tag = 3});
         }
         rows.push_back(row);
@@ -433,13 +425,8 @@ void GameMultiDuplicate::updateBtn(const std::vector<Button>& ids) {
     strip_->removeChildren();
     std::vector<SkButton*> buttons;
     for (Button id : ids) {
-        const ButtonLook look = lookOf(id);
-        const auto [normal, pressed] = backgroundOf(id);
-        buttons.push_back(getButton({.normal = npic(normal),
-                                     .pressed = npic(pressed),
-                                     .caption = npic(look.normalFace),
-                                     .pressedCaption = npic(look.pressedFace),
-                                     .onClick = [this, id] { onSelectBtnItemCallBack(id); }}));
+        buttons.push_back(makeCaptionedButton(lookOf(id), ButtonCaptions::pair(captionOf(id)),
+                                              [this, id] { onSelectBtnItemCallBack(id); }));
     }
     const float width = buttons.empty() ? 0 : buttons.front()->width();
     const float gap = (stripSize.width - std::ssize(buttons) * width) / (std::ssize(buttons) + 1);

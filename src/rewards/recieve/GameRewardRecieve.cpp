@@ -16,6 +16,8 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CellGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -292,16 +294,10 @@ Node* GameRewardRecieve::getLevelUpTableCellNode(const GiftLevelInfo* gift, int 
     }
 
     const uint8_t giftId = gift ? gift->GiftID : 0;
-    SkButton* receive = makeFaceButton({.normal = 1151,
-                                        .normalCaption = 1563,
-                                        .pressed = 1152,
-                                        .pressedCaption = 1564,
-                                        .disabled = 1295,
-                                        .disabledCaption = 1654},
-                                       [giftId] {
-                                           GameGc::show(msg::levelGiftGet);
-                                           GameApp::send_GiftLevelGet(static_cast<int8_t>(giftId));
-                                       });
+    SkButton* receive = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1563, 1654), [giftId] {
+        GameGc::show(msg::levelGiftGet);
+        GameApp::send_GiftLevelGet(static_cast<int8_t>(giftId));
+    });
     const GameData& data = GameData::getInstance();
     const int ownLevel = data.ownPlayer ? data.ownPlayer->level : 0;
     receive->setDisable(!gift || gift->Level == 0 || ownLevel < gift->Level);

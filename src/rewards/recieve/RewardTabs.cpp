@@ -18,6 +18,8 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CellGrid.h"
 #include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -123,13 +125,8 @@ Node* GameRewardRecieve::getOfflineExpCellNode(int option) {
         row->add(line, {.at = {optionSize.width / 2, 0}, .anchor = anchor::bottom, .tag = optionDividerTag});
     }
     const int factor = 1 << option;
-    SkButton* take = makeFaceButton({.normal = 1151,
-                                     .normalCaption = 1626,
-                                     .pressed = 1152,
-                                     .pressedCaption = 1627,
-                                     .disabled = 1295,
-                                     .disabledCaption = 1654},
-                                    [factor] { GameApp::sendCommand(offlineClaim, 0, factor); });
+    SkButton* take = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1626, 1654),
+                                         [factor] { GameApp::sendCommand(offlineClaim, 0, factor); });
     take->setDisable(true);
     row->add(take, {.at = {optionSize.width - 40 - take->width() / 2, 12 + take->height() / 2}, .tag = 1000 + option});
     return row;
@@ -154,7 +151,7 @@ void GameRewardRecieve::updateOfflineExpPanel() {
             amount->setString(offlineAmount(offline_->Exp, option));
         SkButton* take = row->childAs<SkButton>(1000 + option);
         if (!take) continue;
-        if (offline_->Claimed != 0) setDisabledFace(*take, 1295, 1656);
+        if (offline_->Claimed != 0) recaption(*take, ButtonLook::accept, ButtonCaptions::pair(1626, 1656));
         take->setDisable(offline_->Exp == 0 || offline_->Claimed != 0);
     }
 }
@@ -187,7 +184,7 @@ void GameRewardRecieve::makeGrowupFundsPanel() {
                     {.at = {45, 20}, .anchor = anchor::top, .tag = 1});
     fundTitle_->add(make<SkLabelExtHTML>(text::growthFundHint, richText(14, color::white, 168)),
                     {.at = {75, 76}, .anchor = anchor::topLeft, .tag = 2});
-    fundBuy_ = makeFaceButton({.normal = 1149, .normalCaption = 1318, .pressed = 1150, .pressedCaption = 1319}, [this] {
+    fundBuy_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1318), [this] {
         if (fund_) askAndWait(fundPurchase, fund_->FundID, 0);
     });
     fundTitle_->add(fundBuy_,
@@ -212,17 +209,12 @@ Node* GameRewardRecieve::getGrowupTableNode(const FundLevelInfo* level, int row)
     node->add(makeGoodsForm(level ? &level->Goods : nullptr),
               {.at = {100, 32}, .anchor = anchor::center, .tag = fundGoodsTag});
     const int8_t state = level ? level->State : int8_t{FundLevelInfo::notReached};
-    SkButton* receive = makeFaceButton({.normal = 1149,
-                                        .normalCaption = 1563,
-                                        .pressed = 1150,
-                                        .pressedCaption = 1564,
-                                        .disabled = 1295,
-                                        .disabledCaption = fundDisabledCaption(state)},
-                                       [this, row] {
-                                           if (!fund_) return;
-                                           GameGc::show(msg::levelFundGet);
-                                           GameApp::send_FundLevelGet(fund_->FundID, static_cast<int8_t>(row));
-                                       });
+    SkButton* receive =
+        makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1563, fundDisabledCaption(state)), [this, row] {
+            if (!fund_) return;
+            GameGc::show(msg::levelFundGet);
+            GameApp::send_FundLevelGet(fund_->FundID, static_cast<int8_t>(row));
+        });
     receive->setDisable(state != FundLevelInfo::receivable);
     node->add(receive,
               {.at = {fundRowSize.width - 20 - receive->width() / 2, fundRowSize.height / 2}, .tag = fundButtonTag});
@@ -251,7 +243,7 @@ void GameRewardRecieve::updateGrowupTableNodeWith(int row) {
     // Received, whatever the row said before.
     fund_->Levels[static_cast<size_t>(row)].State = 2;
     if (SkButton* receive = fundButton(row)) {
-        setDisabledFace(*receive, 1295, 1656);
+        recaption(*receive, ButtonLook::plain, ButtonCaptions::pair(1563, 1656));
         receive->setDisable(true);
     }
 }
@@ -302,13 +294,8 @@ void GameRewardRecieve::makeVipGiftPanel() {
                             {.at = {15, hintBottom - vipRewardHeight}, .tag = 5});
     vipRewards_->setVisible(false);
     const bool member = vipLevel() > 0;
-    vipDraw_ = makeFaceButton({.normal = 1149,
-                               .normalCaption = member ? 1632 : 1250,
-                               .pressed = 1150,
-                               .pressedCaption = member ? 1633 : 1251,
-                               .disabled = 1295,
-                               .disabledCaption = 1656},
-                              [this] { onSelectReChargeBtnCallBack(); });
+    vipDraw_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(member ? 1632 : 1250, 1656),
+                                   [this] { onSelectReChargeBtnCallBack(); });
     panel.add(vipDraw_,
               {.at = {tabPanelSize.width / 2, hintBottom - vipRewardHeight - vipDraw_->height() / 2}, .tag = 6});
     upDateVipGiftTablePanel();
@@ -341,11 +328,7 @@ void GameRewardRecieve::upDateVipRewardBtn(bool drawn) {
         vipDraw_->setDisable(true);
         return;
     }
-    const bool member = vipLevel() > 0;
-    const ButtonState state = vipDraw_->getState();
-    vipDraw_->setImageForState(getCaptionedSprite(npic(1150), npic(member ? 1633 : 1251)), ButtonState::pressed);
-    vipDraw_->setImageForState(getCaptionedSprite(npic(1149), npic(member ? 1632 : 1250)), ButtonState::normal);
-    vipDraw_->setState(state);
+    recaption(*vipDraw_, ButtonLook::plain, ButtonCaptions::pair(vipLevel() > 0 ? 1632 : 1250, 1656));
 }
 
 void GameRewardRecieve::onSelectReChargeBtnCallBack() {
@@ -406,8 +389,8 @@ void GameRewardRecieve::makeGiftReceivePanel() {
     panel.add(getSprite(npic(1622)), {.at = middle, .tag = 0});
     codeField_ = make<SkTextFieldExt>(TextFieldOptions{.background = npic(1638), .priority = priority::window});
     panel.add(codeField_, {.at = {middle.x - codeField_->width() / 2, middle.y}, .tag = 1});
-    codeButton_ = makeFaceButton({.normal = 1149, .normalCaption = 1629, .pressed = 1150, .pressedCaption = 1629},
-                                 [this] { onSelectReceiveGiftBtnCallBack(); });
+    codeButton_ =
+        makeCaptionedButton(ButtonLook::plain, {.normal = npic(1629)}, [this] { onSelectReceiveGiftBtnCallBack(); });
     panel.add(codeButton_, {.at = middle - Point{0, 40}, .tag = 2});
     Node* box = panel.add(makePanel(Panel::content, {200, 60}), {.at = middle + Point{0, 70}, .tag = 3});
     auto* hint = box->add(make<SkLabelExtHTML>(text::giftCodeHint, RichTextStyle{.size = 12,

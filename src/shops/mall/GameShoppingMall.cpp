@@ -19,6 +19,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkLabelExtShadow.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -81,14 +82,6 @@ Node* makePriceRow(Node& card, int labelPicture, int32_t amount, float y, bool c
     return label;
 }
 
-SkButton* makeCardButton(int caption, int pressedCaption, std::function<void()> onClick) {
-    return getButton({.normal = npic(1151),
-                      .pressed = npic(1152),
-                      .caption = npic(caption),
-                      .pressedCaption = npic(pressedCaption),
-                      .onClick = std::move(onClick)});
-}
-
 }  // namespace
 
 GameShoppingMall::GameShoppingMall(const WindowArguments& arguments)
@@ -114,11 +107,8 @@ void GameShoppingMall::gameInit() {
     bottom_ = frame_->add(make<Node>(), {.at = {20, 10}, .z = bottomTag, .tag = bottomTag});
     for (int index = 0; index < static_cast<int>(bottomButtons.size()); ++index) {
         const Bottom& each = bottomButtons[index];
-        SkButton* button = getButton({.normal = npic(1149),
-                                      .pressed = npic(1150),
-                                      .caption = npic(each.caption),
-                                      .pressedCaption = npic(each.caption + 1),
-                                      .onClick = [this, which = each.tag] { onVIPButtonCallback(which); }});
+        SkButton* button = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(each.caption),
+                                               [this, which = each.tag] { onVIPButtonCallback(which); });
         const Size size = button->size();
         bottom_->add(button, {.at = {(size.width + 5) * index + size.width / 2, size.height / 2}, .tag = each.tag});
     }
@@ -222,7 +212,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
     const auto buy = [this, index] { onBuyGoodsButtonCallback(index); };
     SkButton* buyButton = nullptr;
     if (CurType_ == 0) {
-        buyButton = makeCardButton(1329, 1330, buy);
+        buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1329), buy);
         card->add(buyButton, {.at = {size.width - buyButton->width() / 2 - 10, buttonRow}, .z = 2, .tag = buyTag});
         auto* description = card->add(
             make<SkLabelExtHTML>(goods.description, RichTextStyle{.size = 10,
@@ -232,12 +222,13 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
             {.z = 2});
         placeCorner(description, {16, 10});
     } else if (CurType_ == fashionTab) {
-        buyButton = makeCardButton(1318, 1319, buy);
+        buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1318), buy);
         card->add(buyButton, {.at = {size.width / 2 + 34, buttonRow}, .z = 2, .tag = buyTag});
-        card->add(makeCardButton(5395, 5395, [this, index] { onSendButtonCallback(index); }),
+        card->add(makeCaptionedButton(ButtonLook::accept, {.normal = npic(5395)},
+                                      [this, index] { onSendButtonCallback(index); }),
                   {.at = {size.width / 2 - 34, buttonRow}, .z = 2, .tag = tryOnTag});
     } else {
-        buyButton = makeCardButton(1318, 1319, buy);
+        buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1318), buy);
         card->add(buyButton, {.at = {size.width / 2, buttonRow}, .z = 2, .tag = buyTag});
     }
     return card;

@@ -16,6 +16,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -222,12 +223,9 @@ void GameVIP::makeTitlePanel() {
                                  middle + 6 - firstLine->height() - secondLine->height()});
     }
 
-    toggle_ = getButton({.normal = npic(1151),
-                         .pressed = npic(1152),
-                         .caption = npic(CurType_ != Page::privileges ? 1867 : 1250),
-                         .pressedCaption = npic(1251),
-                         .priority = KSkMenuHandlerPriorityAsButton_,
-                         .onClick = [this] { onSelectReChargeBtnCallBack(); }});
+    toggle_ = makeCaptionedButton(
+        ButtonLook::accept, {.normal = npic(CurType_ != Page::privileges ? 1867 : 1250), .pressed = npic(1251)},
+        [this] { onSelectReChargeBtnCallBack(); }, KSkMenuHandlerPriorityAsButton_);
     strip_->add(toggle_, {.at = {frameSize.width - 10 - toggle_->width() / 2, middle}, .tag = toggleTag});
 }
 
