@@ -1,3 +1,4 @@
+#include "core/data/GameData.h"
 #include "core/data/WorldRecords.h"
 #include "support/engine/EngineTest.h"
 #include "widgets/Pictures.h"
@@ -7,9 +8,11 @@
 #include "windows/AvatarPreview.h"
 #include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "world/WorldEvents.h"
 #include "world/actors/GameAction.h"
 
 namespace nimbo {
@@ -213,6 +216,46 @@ TEST_F(SharedPiecesTest, ACaptionedButtonSaysItsCaptionOnTheBackgroundOfEachStat
     EXPECT_TRUE(showsPicture("npic_1629", plain->imageForState(ButtonState::pressed)));
     plain->setDisable(true);
     EXPECT_TRUE(showsPicture("npic_1149", plain));
+}
+
+TEST_F(SharedPiecesTest, ACurrencyStripShowsTheOwnAmountsAndFollowsThemWhileOnStage) {
+    std::optional<MemberOfPlayer>& own = GameData::getInstance().ownPlayer;
+    auto* none = scene().add(make<CurrencyStrip>(), {.at = {20, 20}});
+    EXPECT_EQ(none->amount(Currency::gold)->text(), "0") << "before the world knows the player";
+    EXPECT_EQ(none->amount(Currency::points), nullptr);
+
+    own = MemberOfPlayer{.money = 52000, .gold = 300, .point = 75};
+    auto* spread = scene().add(make<CurrencyStrip>(CurrencyStripOptions{
+                                   .currencies = {Currency::gold, Currency::silver, Currency::points}, .width = 360}),
+                               {.at = {60, 200}});
+    EXPECT_EQ(spread->width(), 360);
+    for (const auto& [currency, text, middle] :
+         {std::tuple{Currency::gold, "300", 120.f}, std::tuple{Currency::silver, "52000", 240.f},
+          std::tuple{Currency::points, "75", 360.f}}) {
+        EXPECT_EQ(spread->amount(currency)->text(), text);
+        // Each emblem and field stand in the middle of a third.
+        EXPECT_NEAR(spread->amount(currency)->parent()->worldBounds().center().x, middle, 0.5f) << text;
+    }
+    const float packed = none->width();
+    EXPECT_NEAR(none->amount(Currency::silver)->parent()->worldBounds().left(), 20 + packed / 2, 0.5f)
+        << "side by side";
+    screenshot("currency-strip");
+
+    own->gold = 280;
+    own->point = 0;
+    worldEvents().assetsChanged.emit();
+    EXPECT_EQ(spread->amount(Currency::gold)->text(), "280");
+    EXPECT_EQ(spread->amount(Currency::points)->text(), "0");
+    EXPECT_EQ(none->amount(Currency::silver)->text(), "52000");
+
+    // Off stage it hears nothing, and back on it is told again.
+    none->detach();
+    own->money = 51000;
+    worldEvents().assetsChanged.emit();
+    EXPECT_EQ(none->amount(Currency::silver)->text(), "52000");
+    scene().add(none);
+    EXPECT_EQ(none->amount(Currency::silver)->text(), "51000");
+    own.reset();
 }
 
 TEST_F(SharedPiecesTest, APreviewDressesTheFigureInTheRecordsParts) {

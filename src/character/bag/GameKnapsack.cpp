@@ -16,6 +16,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/FeatureSeams.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -90,20 +91,6 @@ Node* makeSynopsisForm(const GoodsInfo& item, int cellNumber, uint32_t openTime)
     return tip;
 }
 
-Node* makeCoinsForm(std::string_view picture, int32_t amount) {
-    auto* form = make<Node>();
-    Sprite* icon = getSprite(picture);
-    Sprite* field = getSprite(pic(1028));
-    const Size iconSize = sizeOf(icon), fieldSize = sizeOf(field);
-    form->setSize({iconSize.width + fieldSize.width, std::max(iconSize.height, fieldSize.height)});
-    form->setAnchor(anchor::center);
-    form->add(icon, {.at = {iconSize.width / 2, form->height() / 2}});
-    form->add(field, {.at = {iconSize.width + fieldSize.width / 2, form->height() / 2}});
-    form->add(getLabel(fmt::format("{}", amount), 10),
-              {.at = {iconSize.width + fieldSize.width / 2, form->height() / 2}, .tag = 0});
-    return form;
-}
-
 struct BagButton {
     int caption;
     void (GameKnapsack::*press)();
@@ -121,10 +108,6 @@ GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(argument
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::bag)
             onItemChgCallBack(event.item, event.change != ItemEvent::added);
-    });
-    listen(worldEvents().assetsChanged, [this] {
-        const auto& own = GameData::getInstance().ownPlayer;
-        if (own && coins_) upDateAssets(own->gold, own->money);
     });
     listen(WindowRegistry::getInstance().windowClosed, [this](WindowId closed) {
         if (closed == WindowId::shop || closed == WindowId::storage) screen_ = BagScreen::alone;
@@ -156,12 +139,8 @@ void GameKnapsack::gameInit() {
                            {.tag = gridTag});
     placeCorner(grid_, {(gridAreaSize.width - gridView.width) / 2, gridAreaSize.height - gridView.height - 26});
 
-    auto* strip = gridArea_->add(
-        make<Node>(), {.at = {gridAreaSize.width / 2, 74 - cellSide / 2}, .anchor = anchor::center, .tag = coinsTag});
-    strip->setSize({gridAreaSize.width - 26, cellSide});
-    coins_ = strip;
-    const auto& own = GameData::getInstance().ownPlayer;
-    upDateAssets(own ? own->gold : 0, own ? own->money : 0);
+    gridArea_->add(make<CurrencyStrip>(CurrencyStripOptions{.width = gridAreaSize.width - 26}),
+                   {.at = {gridAreaSize.width / 2, 74 - cellSide / 2}, .anchor = anchor::center, .tag = coinsTag});
 
     auto* buttons = gridArea_->add(make<Node>(), {.anchor = anchor::center, .tag = buttonsTag});
     buttons->setSize({195, 20});
@@ -182,13 +161,6 @@ void GameKnapsack::setPanelVisbleWhileImplant(bool implant) {
     implant_ = implant;
     frame_->setBordered(!implant);
     innerPanel_->setVisible(implant);
-}
-
-void GameKnapsack::upDateAssets(int32_t gold, int32_t gameCurrency) {
-    coins_->removeChildren();
-    coins_->add(makeCoinsForm("pic/goldCoins", gold), {.at = {coins_->width() / 4, coins_->height() / 2}, .tag = 0});
-    coins_->add(makeCoinsForm("pic/gameCurrency", gameCurrency),
-                {.at = {coins_->width() * 3 / 4, coins_->height() / 2}, .tag = 1});
 }
 
 int GameKnapsack::pages() const {

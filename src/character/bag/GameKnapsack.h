@@ -30,7 +30,6 @@ public:
     /// What the world says when the window beside the bag has closed.
     void setScreenID(BagScreen screen) { screen_ = screen; }
     BagScreen screenID() const { return screen_; }
-    void upDateAssets(int32_t gold, int32_t gameCurrency);
 
     const BagCells& cells() const { return cells_; }
     BagTab shownTab() const { return tab_; }
@@ -70,7 +69,6 @@ private:
     Node* gridArea_ = nullptr;
     PagedGrid* grid_ = nullptr;
     Node* tip_ = nullptr;
-    Node* coins_ = nullptr;
     Weak<Node> quickBuy_;
 
     BagCells cells_;

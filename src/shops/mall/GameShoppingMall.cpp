@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -17,15 +16,14 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
-#include "widgets/text/SkLabelExtShadow.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -89,7 +87,6 @@ GameShoppingMall::GameShoppingMall(const WindowArguments& arguments)
     // The shop is modal: nothing under it takes a touch while it is up.
     makeModal(priority::window);
     onReply(msg::shopView, &GameShoppingMall::onGetShoppingMallCallBack);
-    listen(worldEvents().assetsChanged, [this] { refreshCoinForm(); });
 }
 
 void GameShoppingMall::gameInit() {
@@ -113,9 +110,8 @@ void GameShoppingMall::gameInit() {
         bottom_->add(button, {.at = {(size.width + 5) * index + size.width / 2, size.height / 2}, .tag = each.tag});
     }
 
-    coins_ = frame_->add(makeCoinForm(), {.z = coinsTag, .tag = coinsTag});
+    coins_ = frame_->add(make<CurrencyStrip>(), {.z = coinsTag, .tag = coinsTag});
     placeCorner(coins_, {frameSize.width - coins_->width() - 10, 10});
-    refreshCoinForm();
     reportToGuide();
 }
 
@@ -242,34 +238,6 @@ Node* GameShoppingMall::makeIconButton(const sGoods& goods, int index) {
     return icon;
 }
 
-Node* GameShoppingMall::makeCoinForm() {
-    auto* form = make<Node>();
-    float x = 0;
-    float height = 0;
-    for (const auto& [tag, picture] : {std::pair{0, "pic/goldCoins"}, std::pair{1, "pic/gameCurrency"}}) {
-        Sprite* coin = getSprite(picture);
-        Sprite* box = getSprite(pic(1028));
-        if (!coin || !box) continue;
-        form->add(coin, {.at = {x + coin->width() / 2, box->height() / 2}});
-        x += coin->width();
-        box->add(make<SkLabelExtShadow>("0", ShadowLabelStyle{.size = 10}), {.at = box->size().center(), .tag = 0});
-        form->add(box, {.at = {x + box->width() / 2, box->height() / 2}, .tag = tag});
-        x += box->width();
-        height = box->height();
-    }
-    form->setSize({x, height});
-    return form;
-}
-
-void GameShoppingMall::refreshCoinForm() {
-    const auto& own = GameData::getInstance().ownPlayer;
-    for (const auto& [tag, amount] : {std::pair{0, own ? own->gold : 0}, std::pair{1, own ? own->money : 0}}) {
-        Node* box = coins_ ? coins_->child(tag) : nullptr;
-        if (auto* label = box ? box->childAs<SkLabelExtShadow>(0) : nullptr)
-            label->setString(fmt::format("{}", amount));
-    }
-}
-
 // Replies and the tutorial.
 
 void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
@@ -278,7 +246,6 @@ void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
     sGoodsVtr_ = std::move(contents.sGoodsVtr);
     APage_ = (static_cast<int>(sGoodsVtr_.size()) + perPage - 1) / perPage;
     refreshList();
-    refreshCoinForm();
     reportToGuide();
 }
 
@@ -309,7 +276,6 @@ void GameShoppingMall::upDateShoppingMall() {
 void GameShoppingMall::onSelectSignAsShoppingMallCallback(int tab) {
     if (tab < 0 || tab >= tabCount) return;
     CurType_ = static_cast<int8_t>(tab);
-    refreshCoinForm();
     askAndWait(msg::shopView, shopOfTab(tab));
 }
 

@@ -8,6 +8,7 @@
 
 namespace nimbo {
 
+class CurrencyStrip;
 class GameShopExt;
 class PagedGrid;
 class ScrollIndicator;
@@ -59,7 +60,7 @@ public:
     SkButton* cardButton(int index, CardChild which) const;
     SkButton* bottomButton(BottomButton which) const;
     SkButton* closeButton() const;
-    Node* coinForm() const { return coins_; }
+    CurrencyStrip* coinForm() const { return coins_; }
     GameShopExt* buyDialog() const;
 
     /// The quick-buy dialog for those goods, as their buy button opens it; null when there are none at that index.
@@ -70,8 +71,6 @@ private:
     void upDateShoppingMall();
     void switchCommonNode();
     void refreshList();
-    Node* makeCoinForm();
-    void refreshCoinForm();
     TabBar* getScrollMenu();
     /// From 0, the first goods' page.
     void onPageCallBack(int page);
@@ -102,7 +101,7 @@ private:
     PagedGrid* grid_ = nullptr;
     ScrollIndicator* indicator_ = nullptr;
     Node* bottom_ = nullptr;
-    Node* coins_ = nullptr;
+    CurrencyStrip* coins_ = nullptr;
 };
 
 }  // namespace nimbo
