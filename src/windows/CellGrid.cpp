@@ -8,13 +8,13 @@
 
 namespace nimbo {
 
-CellGrid::CellGrid(CellGridOptions options) : options_(std::move(options)) {
+CellGrid::CellGrid(CellGridOptions options) : options_(std::move(options)), selection_(options_.mark) {
     setSize({options_.width, options_.viewHeight});
     view_ = add(make<ScrollView>(size(), ScrollDirection::vertical));
     view_->setTouchPriority(options_.priority);
     table_ = make<GameTableView>(TableOptions{.frame = {{}, size()}, .priority = options_.priority});
-    table_->notifyForIndex = [this](int previous, int current) {
-        if (options_.onTap && current >= 0) options_.onTap(previous, current);
+    table_->notifyForIndex = [this](int, int current) {
+        if (options_.onTap && current >= 0) options_.onTap(current);
     };
     view_->setContainer(table_);
 }
@@ -24,6 +24,7 @@ void CellGrid::setCells(const std::vector<Node*>& cells) {
     table_->currentIndex = GameTableView::noRow;
     table_->previousIndex = GameTableView::noRow;
     cells_.clear();
+    selection_.forget();
     const int columns = std::max(options_.columns, 1);
     const float gap = (options_.width - columns * GoodsCell::side) / (columns + 1);
     const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
@@ -37,6 +38,10 @@ void CellGrid::setCells(const std::vector<Node*>& cells) {
         cells_.emplace_back(cells[index]);
     }
     view_->scrollToTop();
+}
+
+void CellGrid::select(int index) {
+    selection_.choose(index, [this](int at) { return cell(at); });
 }
 
 Node* CellGrid::cell(int index) const {

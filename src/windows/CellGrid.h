@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "widgets/TouchPriority.h"
+#include "windows/Selection.h"
 
 namespace nimbo {
 
@@ -16,20 +17,26 @@ struct CellGridOptions {
     float viewHeight = 110;  ///< Rows past it scroll.
     int columns = 5;
     int priority = priority::window;
-    std::function<void(int previous, int current)> onTap;
+    std::function<void(int cell)> onTap;
+    /// How the chosen cell shows.
+    SelectionMark mark = markGoodsCell;
 };
 
 /// Goods cells in rows, the first row at the top, spread evenly across the width; a cell's tag is its index. Anchored
-/// at its lower left corner. A cell scrolled out of view takes no tap.
+/// at its lower left corner. A cell scrolled out of view takes no tap. The grid keeps the mark on the cell chosen.
 class CellGrid : public Node {
 public:
     explicit CellGrid(CellGridOptions options);
 
-    /// Replaces the cells and shows the top row.
+    /// Replaces the cells and shows the top row; none is chosen.
     void setCells(const std::vector<Node*>& cells);
     /// Null past the ends.
     Node* cell(int index) const;
     int cellCount() const { return static_cast<int>(cells_.size()); }
+    /// The chosen cell, or -1.
+    int selected() const { return selection_.index(); }
+    /// Moves the mark to that cell; -1 for none.
+    void select(int index);
     GameTableView& table() const { return *table_; }
     ScrollView& view() const { return *view_; }
 
@@ -38,6 +45,7 @@ private:
     ScrollView* view_ = nullptr;
     GameTableView* table_ = nullptr;
     std::vector<Ref<Node>> cells_;
+    Selection selection_;
 };
 
 }  // namespace nimbo

@@ -9,6 +9,7 @@
 #include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/CurrencyStrip.h"
+#include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -19,6 +20,7 @@ namespace nimbo {
 namespace {
 
 using SharedPiecesTest = EngineTest;
+using testing::IsEmpty;
 
 Node* block(Size size) {
     auto* node = make<ColorLayer>(Rgba{90, 90, 200, 255}, size);
@@ -256,6 +258,85 @@ TEST_F(SharedPiecesTest, ACurrencyStripShowsTheOwnAmountsAndFollowsThemWhileOnSt
     scene().add(none);
     EXPECT_EQ(none->amount(Currency::silver)->text(), "51000");
     own.reset();
+}
+
+TEST_F(SharedPiecesTest, AGridsIndicatorFollowsThePageShownAndHidesWithOnePage) {
+    auto* grid =
+        scene().add(make<PagedGrid>(PagedGridOptions{
+                        .columns = 2, .rows = 2, .indicator = PageIndicatorPlace{.at = {114, 4}, .length = 100}}),
+                    {.at = {150, 100}});
+    std::vector<Node*> cells;
+    for (int i = 0; i < 10; ++i) cells.push_back(block({55, 55}));
+    grid->setCells(cells);
+    ScrollIndicator* indicator = grid->indicator();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->visible());
+    EXPECT_EQ(indicator->worldBounds().origin, Point(264, 104));
+    const auto thumbTop = [&] { return indicator->thumb()->worldBounds().top(); };
+    const float atTop = thumbTop();
+    EXPECT_NEAR(atTop, indicator->worldBounds().top(), 0.5f);
+
+    grid->showPage(2);
+    EXPECT_NEAR(indicator->thumb()->worldBounds().bottom(), indicator->worldBounds().bottom(), 0.5f);
+    grid->showPage(1);
+    const float middle = thumbTop();
+    EXPECT_LT(middle, atTop);
+    // A finger turns back to the first page.
+    drag(Point{200, 200}, Point{200, 110});
+    wait(1);
+    EXPECT_EQ(grid->page(), 0);
+    EXPECT_NEAR(thumbTop(), atTop, 0.5f);
+
+    grid->setCells({block({55, 55})});
+    EXPECT_FALSE(indicator->visible());
+}
+
+TEST_F(SharedPiecesTest, AListKeepsOneMarkOverItsCellsAndRowsAndForgetsItWithNewOnes) {
+    auto* grid = scene().add(make<PagedGrid>(PagedGridOptions{.columns = 2, .rows = 2}), {.at = {150, 100}});
+    std::vector<Node*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(make<GoodsCell>());
+    grid->setCells(cells);
+    const auto marked = [&] {
+        std::vector<int> found;
+        for (int i = 0; i < grid->cellCount(); ++i) {
+            if (dynamic_cast<GoodsCell*>(grid->cell(i))->selected()) found.push_back(i);
+        }
+        return found;
+    };
+    grid->select(1);
+    grid->select(4);
+    EXPECT_EQ(grid->selected(), 4);
+    EXPECT_EQ(marked(), std::vector<int>{4});
+    // The cell that takes the place of the chosen one is chosen; another is not.
+    grid->replaceCell(4, make<GoodsCell>());
+    grid->replaceCell(0, make<GoodsCell>());
+    EXPECT_EQ(marked(), std::vector<int>{4});
+    grid->select(99);
+    EXPECT_EQ(grid->selected(), -1);
+    EXPECT_THAT(marked(), IsEmpty());
+    grid->select(2);
+    grid->setCells({make<GoodsCell>(), make<GoodsCell>(), make<GoodsCell>()});
+    EXPECT_EQ(grid->selected(), -1);
+    EXPECT_THAT(marked(), IsEmpty());
+
+    // Rows that are not goods cells show the mark in their own way.
+    std::vector<int> shown;
+    auto* list = scene().add(make<ScrollList>(ScrollListOptions{.size = {100, 100},
+                                                                .mark =
+                                                                    [&](Node& row, bool chosen) {
+                                                                        row.setOpacity(chosen ? 255 : 128);
+                                                                        if (chosen) shown.push_back(row.tag());
+                                                                    }}),
+                             {.at = {10, 10}});
+    list->setRows({block({90, 30}), block({90, 30}), block({90, 30})});
+    list->select(0);
+    list->select(2);
+    EXPECT_EQ(list->selected(), 2);
+    EXPECT_EQ(list->row(0)->opacity(), 128);
+    EXPECT_EQ(list->row(2)->opacity(), 255);
+    EXPECT_EQ(shown, (std::vector<int>{0, 2}));
+    list->clear();
+    EXPECT_EQ(list->selected(), -1);
 }
 
 TEST_F(SharedPiecesTest, APreviewDressesTheFigureInTheRecordsParts) {

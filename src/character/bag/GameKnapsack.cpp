@@ -167,6 +167,10 @@ int GameKnapsack::pages() const {
     return (cells_.size() + perPage - 1) / perPage;
 }
 
+int GameKnapsack::selected() const {
+    return grid_->selected();
+}
+
 GoodsCell* GameKnapsack::cell(int index) const {
     return dynamic_cast<GoodsCell*>(grid_->cell(index));
 }
@@ -252,11 +256,7 @@ void GameKnapsack::onGetOpenChestCallBack(BuffPacket& packet) {
 void GameKnapsack::onItemChgCallBack(const GoodsInfo& item, bool isChange) {
     const int index = cells_.apply(item, tab_, !isChange || tab_ != BagTab::all);
     // The cell may lie past what was drawn.
-    GoodsCell* drawn = cell(index);
-    if (!drawn) return;
-    GoodsCell* redrawn = makeGoodsForm(shownList()[index], openTime_);
-    redrawn->setSelected(drawn->selected());
-    grid_->replaceCell(index, redrawn);
+    if (cell(index)) grid_->replaceCell(index, makeGoodsForm(shownList()[index], openTime_));
 }
 
 void GameKnapsack::onSelectSignAsParcelCallback(int tab) {
@@ -270,7 +270,6 @@ void GameKnapsack::makePracelAll() {
     std::vector<Node*> drawn;
     for (const GoodsInfo& item : list) drawn.push_back(makeGoodsForm(item, openTime_));
     grid_->setCells(drawn);
-    selected_ = -1;
     discard(tip_);
     markCellsForGuide(list);
 }
@@ -299,8 +298,6 @@ void GameKnapsack::reportCellsToGuide() {
 }
 
 void GameKnapsack::notifyForIndex(int current) {
-    const int previous = selected_;
-    selected_ = current;
     if (screen_ != BagScreen::shop && screen_ != BagScreen::storage && screen_ != BagScreen::portrait &&
         screen_ != BagScreen::alone) {
         return;
@@ -314,10 +311,9 @@ void GameKnapsack::notifyForIndex(int current) {
     } else if (!item.isEmpty) {
         openItemPopup(item);
     }
-    if (current == previous) return;
-    if (GoodsCell* chosen = cell(current)) chosen->setSelected(true);
+    if (current == grid_->selected()) return;
+    grid_->select(current);
     makeTipsForm(current);
-    if (GoodsCell* left = cell(previous)) left->setSelected(false);
 }
 
 void GameKnapsack::openItemPopup(const GoodsInfo& item) {

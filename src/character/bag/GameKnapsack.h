@@ -37,7 +37,7 @@ public:
     PagedGrid& grid() const { return *grid_; }
     /// Null for a cell that is not drawn.
     GoodsCell* cell(int index) const;
-    int selected() const { return selected_; }
+    int selected() const;
 
 private:
     void onGetKnapsackCallBack(BuffPacket& packet);
@@ -77,7 +77,6 @@ private:
     uint32_t openTime_ = 0;
     bool implant_ = false;
     bool openGird_ = false;  ///< A cell's opening is on its way.
-    int selected_ = -1;
 };
 
 }  // namespace nimbo

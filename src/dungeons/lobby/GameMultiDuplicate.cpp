@@ -73,10 +73,11 @@ Node* makeRow(Size cell) {
     return row;
 }
 
-void markSelected(Node* row, bool selected) {
-    auto* ground = row ? dynamic_cast<Sprite*>(row->child(0)) : nullptr;
+/// A chosen row shows on its ground.
+void markRow(Node& row, bool chosen) {
+    auto* ground = dynamic_cast<Sprite*>(row.child(0));
     if (!ground) return;
-    if (TexturePtr texture = getTexture(npic(selected ? selectedRowPicture : rowPicture))) ground->setTexture(texture);
+    if (TexturePtr texture = getTexture(npic(chosen ? selectedRowPicture : rowPicture))) ground->setTexture(texture);
 }
 
 /// Places a label by its left edge and middle.
@@ -88,54 +89,24 @@ int32_t ownId() {
     return GameData::getInstance().playerID;
 }
 
-constexpr int indicatorTag = 2;
-
-void showPage(Node& panel, const PagedGrid& list, int page);
-
-/// The page indicator of a paged list, when it has pages to turn.
-void addIndicator(Node& panel, const PagedGrid& list) {
-    if (list.pageCount() < 2) return;
-    panel.add(make<ScrollIndicator>(panel.height() - 30), {.at = {panel.width() - 6, 8}, .z = 2, .tag = indicatorTag});
-    showPage(panel, list, 0);
-}
-
-void showPage(Node& panel, const PagedGrid& list, int page) {
-    const int pages = list.pageCount();
-    if (auto* indicator = panel.childAs<ScrollIndicator>(indicatorTag); indicator && pages > 1) {
-        indicator->show(static_cast<float>(pages), static_cast<float>(page) / static_cast<float>(pages - 1));
-    }
-}
-
 constexpr int listTag = 1;
 
-/// A panel's paged list of rows, one to a line, with its page indicator when there are pages to turn.
+/// A panel's paged list of rows, one to a line, with its page indicator along the panel's right edge.
 PagedGrid* makePagedList(Node& panel, Size cell, float gap, Point at, std::function<void(int row)> onTap,
                          const std::vector<Node*>& rows) {
-    auto* list = panel.add(make<PagedGrid>(PagedGridOptions{.columns = 1,
-                                                            .rows = rowsPerPage,
-                                                            .cell = cell,
-                                                            .gap = {0, gap},
-                                                            .onTap = std::move(onTap),
-                                                            .onPageChanged =
-                                                                [&panel](int page) {
-                                                                    if (auto* shown = panel.childAs<PagedGrid>(listTag))
-                                                                        showPage(panel, *shown, page);
-                                                                }}),
-                           {.at = at, .z = 1, .tag = listTag});
+    const Point indicatorCorner{panel.width() - 6, 8};
+    auto* list =
+        panel.add(make<PagedGrid>(PagedGridOptions{
+                      .columns = 1,
+                      .rows = rowsPerPage,
+                      .cell = cell,
+                      .gap = {0, gap},
+                      .onTap = std::move(onTap),
+                      .indicator = PageIndicatorPlace{.at = indicatorCorner - at, .length = panel.height() - 30},
+                      .mark = markRow}),
+                  {.at = at, .z = 1, .tag = listTag});
     list->setCells(rows);
-    addIndicator(panel, *list);
     return list;
-}
-
-/// Moves the mark from the row chosen before to this one, which becomes the chosen; true when it moved.
-bool moveMark(int& chosen, int index, const std::function<Node*(int row)>& rowAt) {
-    const bool moved = index != chosen;
-    if (moved) {
-        markSelected(rowAt(chosen), false);
-        markSelected(rowAt(index), true);
-    }
-    chosen = index;
-    return moved;
 }
 
 }  // namespace
@@ -219,8 +190,9 @@ void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
     for (const auto& [id, member] : JoinedMembers_) {
         if (member.IsLeader) leader = id;
     }
-    const bool inSelected = PreTeamSelect_ >= 0 && PreTeamSelect_ < std::ssize(MulTiDuplicateTeamVtr_) &&
-                            isInTeam(MulTiDuplicateTeamVtr_[static_cast<size_t>(PreTeamSelect_)].Members, ownId());
+    const int team = PreTeamSelect();
+    const bool inSelected = team >= 0 && team < std::ssize(MulTiDuplicateTeamVtr_) &&
+                            isInTeam(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members, ownId());
     if (TeamTable_ && inSelected) makeTeamMemberTablePanel(JoinedMembers_);
 
     for (int index = 0; index < std::ssize(MulTiDuplicateTeamVtr_); ++index) {
@@ -294,9 +266,10 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
     Node& panel = *panels_[memberPanel];
     cleanMemberTable();
     const Size size{panelSize.width - 10, panelSize.height - 25};
-    MemberTable_ = panel.add(make<ScrollList>(ScrollListOptions{
-                                 .size = size, .indicator = false, .onTap = [this](int row) { onSelectMember(row); }}),
-                             {.at = {3, 3}, .z = 1, .tag = listTag});
+    MemberTable_ = panel.add(
+        make<ScrollList>(ScrollListOptions{
+            .size = size, .indicator = false, .onTap = [this](int row) { onSelectMember(row); }, .mark = markRow}),
+        {.at = {3, 3}, .z = 1, .tag = listTag});
     std::vector<const DuplicateTeamInfo*> order;
     for (const auto& [id, member] : members) {
         if (member.IsLeader) order.insert(order.begin(), &member);
@@ -329,19 +302,14 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
 
 void GameMultiDuplicate::cleanDuplicateTable() {
     discard(DuplicateTable_);
-    panels_[dungeonPanel]->removeTagged(2);
-    PreDuplicateSelect_ = -1;
 }
 
 void GameMultiDuplicate::cleanTeamTable() {
     discard(TeamTable_);
-    panels_[teamPanel]->removeTagged(2);
-    PreTeamSelect_ = -1;
 }
 
 void GameMultiDuplicate::cleanMemberTable() {
     discard(MemberTable_);
-    PreMemberSelect_ = -1;
 }
 
 // Taps.
@@ -354,7 +322,7 @@ void GameMultiDuplicate::onSelectMemberOperBtnCallBack(bool ownRow, int32_t play
 
 void GameMultiDuplicate::onSelectDungeon(int index) {
     if (index < 0 || index >= std::ssize(DuplicateVtr_)) return;
-    moveMark(PreDuplicateSelect_, index, [this](int row) { return DuplicateTable_->cell(row); });
+    DuplicateTable_->select(index);
     GameGc::show(msg::teamDungeonView);
     GameApp::send_Duplicate_TeamView(dungeonId());
     detail_->setVisible(true);
@@ -363,13 +331,16 @@ void GameMultiDuplicate::onSelectDungeon(int index) {
 void GameMultiDuplicate::onSelectTeam(int index) {
     if (index < 0 || index >= std::ssize(MulTiDuplicateTeamVtr_)) return;
     cleanMemberTable();
-    if (moveMark(PreTeamSelect_, index, [this](int row) { return TeamTable_->cell(row); })) showJoinButton();
+    if (index != TeamTable_->selected()) {
+        TeamTable_->select(index);
+        showJoinButton();
+    }
     makeTeamMemberTablePanel(MulTiDuplicateTeamVtr_[static_cast<size_t>(index)].Members);
 }
 
 void GameMultiDuplicate::onSelectMember(int index) {
     if (!MemberTable_ || index < 0 || index >= MemberTable_->rowCount()) return;
-    moveMark(PreMemberSelect_, index, [this](int row) { return MemberTable_->row(row); });
+    MemberTable_->select(index);
 }
 
 void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
@@ -381,12 +352,24 @@ void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
     GameApp::send_Duplicate_TeamDetailInfo(dungeonId());
 }
 
+int GameMultiDuplicate::PreDuplicateSelect() const {
+    return DuplicateTable_ ? DuplicateTable_->selected() : -1;
+}
+
+int GameMultiDuplicate::PreTeamSelect() const {
+    return TeamTable_ ? TeamTable_->selected() : -1;
+}
+
+int GameMultiDuplicate::PreMemberSelect() const {
+    return MemberTable_ ? MemberTable_->selected() : -1;
+}
+
 bool GameMultiDuplicate::dungeonSelected() const {
-    return PreDuplicateSelect_ >= 0 && PreDuplicateSelect_ < std::ssize(DuplicateVtr_);
+    return PreDuplicateSelect() >= 0 && PreDuplicateSelect() < std::ssize(DuplicateVtr_);
 }
 
 int32_t GameMultiDuplicate::dungeonId() const {
-    return dungeonSelected() ? DuplicateVtr_[static_cast<size_t>(PreDuplicateSelect_)].DuplicateID : 0;
+    return dungeonSelected() ? DuplicateVtr_[static_cast<size_t>(PreDuplicateSelect())].DuplicateID : 0;
 }
 
 int32_t GameMultiDuplicate::ownTeamSize() const {
@@ -454,11 +437,11 @@ void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
             GameApp::send_Duplicate_TeamSignUp(dungeonId());
             break;
         case join: {
-            if (!dungeon || PreTeamSelect_ < 0 || PreTeamSelect_ >= std::ssize(MulTiDuplicateTeamVtr_)) break;
+            const int team = PreTeamSelect();
+            if (!dungeon || team < 0 || team >= std::ssize(MulTiDuplicateTeamVtr_)) break;
             GameGc::show(msg::teamJoin);
-            GameApp::sendCommand(
-                msg::teamJoin,
-                getTeamLeaderPlayerId(MulTiDuplicateTeamVtr_[static_cast<size_t>(PreTeamSelect_)].Members));
+            GameApp::sendCommand(msg::teamJoin,
+                                 getTeamLeaderPlayerId(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members));
             break;
         }
         case autoJoin:

@@ -204,7 +204,7 @@ void GameRewardRecieve::makeCheckinPanel() {
     const float dividerBottom = addDivider(*tabPanel_, titleBottom - 2, 2);
     dayGrid_ = tabPanel_->add(make<CellGrid>(CellGridOptions{.width = dayGridView.width,
                                                              .viewHeight = dayGridView.height,
-                                                             .onTap = [this](int, int cell) { onTapDay(cell); }}),
+                                                             .onTap = [this](int cell) { onTapDay(cell); }}),
                               {.at = {15, dividerBottom - dayGridView.height}, .tag = 3});
     updateCheckinTable();
 }

@@ -150,7 +150,7 @@ private:
     void upDateVipRewardTablePanel();
     void upDateVipRewardBtn(bool drawn);
     void onSelectReChargeBtnCallBack();
-    void onTapVipGoods(bool rewards, int previous, int index);
+    void onTapVipGoods(bool rewards, int index);
 
     void makeGiftReceivePanel();
     void onSelectReceiveGiftBtnCallBack();

@@ -279,18 +279,16 @@ void GameRewardRecieve::makeVipGiftPanel() {
                   {.at = {tabPanelSize.width / 2, tabPanelSize.height - 14}, .anchor = anchor::top, .tag = 1});
     const float titleBottom = tabPanelSize.height - 14 - (title ? title->height() : 0);
     const float dividerBottom = addDivider(panel, titleBottom - 2, 2);
-    vipGifts_ = panel.add(make<CellGrid>(CellGridOptions{
-                              .width = vipGiftView.width,
-                              .viewHeight = vipGiftView.height,
-                              .onTap = [this](int previous, int index) { onTapVipGoods(false, previous, index); }}),
+    vipGifts_ = panel.add(make<CellGrid>(CellGridOptions{.width = vipGiftView.width,
+                                                         .viewHeight = vipGiftView.height,
+                                                         .onTap = [this](int index) { onTapVipGoods(false, index); }}),
                           {.at = {15, dividerBottom - 2 - vipGiftView.height}, .tag = 3});
     auto* hint = panel.add(make<SkLabelExtHTML>(text::vipExtraDrawHint, richText(10, color::black, 300)), {.tag = 4});
     const float hintBottom = placeUnder(panel, hint, boxTop - vipBoxSize.height, 15);
-    vipRewards_ = panel.add(make<CellGrid>(CellGridOptions{
-                                .width = vipGiftView.width,
-                                .viewHeight = vipRewardHeight,
-                                .columns = 4,
-                                .onTap = [this](int previous, int index) { onTapVipGoods(true, previous, index); }}),
+    vipRewards_ = panel.add(make<CellGrid>(CellGridOptions{.width = vipGiftView.width,
+                                                           .viewHeight = vipRewardHeight,
+                                                           .columns = 4,
+                                                           .onTap = [this](int index) { onTapVipGoods(true, index); }}),
                             {.at = {15, hintBottom - vipRewardHeight}, .tag = 5});
     vipRewards_->setVisible(false);
     const bool member = vipLevel() > 0;
@@ -340,20 +338,14 @@ void GameRewardRecieve::onSelectReChargeBtnCallBack() {
     openNestedVip(*this, VipPage::privileges);
 }
 
-void GameRewardRecieve::onTapVipGoods(bool rewards, int previous, int index) {
+void GameRewardRecieve::onTapVipGoods(bool rewards, int index) {
     const std::vector<CommonGoodsInfo>& goods = rewards ? VipGiftRewardVtr_ : VipGiftViewVtr_;
     CellGrid* grid = rewards ? vipRewards_ : vipGifts_;
     CellGrid* other = rewards ? vipGifts_ : vipRewards_;
     if (!grid || index >= static_cast<int>(goods.size())) return;
-    if (previous != index) {
-        if (auto* cell = dynamic_cast<GoodsCell*>(grid->cell(previous))) cell->setSelected(false);
-        if (auto* cell = dynamic_cast<GoodsCell*>(grid->cell(index))) cell->setSelected(true);
-        if (other) {
-            if (auto* cell = dynamic_cast<GoodsCell*>(other->cell(other->table().currentIndex)))
-                cell->setSelected(false);
-            other->table().currentIndex = GameTableView::noRow;
-        }
-    }
+    // One goods is chosen over both grids.
+    grid->select(index);
+    if (other) other->select(-1);
     askItemDetails(goods[static_cast<size_t>(index)]);
 }
 

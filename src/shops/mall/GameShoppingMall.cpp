@@ -37,7 +37,7 @@ constexpr float tabsLength = 318;
 constexpr float buttonRow = 20;
 
 enum FrameChild { areaTag = 1, bottomTag = 2, coinsTag = 3 };
-enum AreaChild { gridTag = 0, indicatorTag = 1, tabsTag = 2, timeTag = 3 };
+enum AreaChild { gridTag = 0, tabsTag = 2, timeTag = 3 };
 
 /// The tabs' captions: normal, selected, disabled.
 constexpr std::array<std::array<int, 3>, GameShoppingMall::tabCount> tabCaptions{{{1301, 1302, 1300},
@@ -134,16 +134,18 @@ void GameShoppingMall::switchCommonNode() {
             area_->add(banner, {.at = {banner->width() / 2 + 20, frameSize.height - 25}, .z = tabsTag, .tag = tabsTag});
     }
 
-    grid_ = area_->add(make<PagedGrid>(PagedGridOptions{.columns = 3,
-                                                        .rows = 2,
-                                                        .cell = cardSize,
-                                                        .gap = cardGap,
-                                                        .onPageChanged = [this](int page) { onPageCallBack(page); }}),
-                       {.z = gridTag, .tag = gridTag});
+    // The indicator stands against the right edge of the pages, a little above their bottom.
+    grid_ =
+        area_->add(make<PagedGrid>(PagedGridOptions{
+                       .columns = 3,
+                       .rows = 2,
+                       .cell = cardSize,
+                       .gap = cardGap,
+                       .onPageChanged = [this](int page) { onPageCallBack(page); },
+                       .indicator = PageIndicatorPlace{.at = {3 * (cardSize.width + cardGap.width) - cardGap.width, 5},
+                                                       .length = frameSize.height - 100}}),
+                   {.z = gridTag, .tag = gridTag});
     placeCorner(grid_, gridCorner + Point{3, 2});
-
-    indicator_ = area_->add(make<ScrollIndicator>(frameSize.height - 100), {.z = indicatorTag, .tag = indicatorTag});
-    placeCorner(indicator_, {frameSize.width - 13, 50});
     refreshList();
 }
 
@@ -162,11 +164,13 @@ void GameShoppingMall::refreshList() {
     onPageCallBack(0);
 }
 
+ScrollIndicator* GameShoppingMall::indicator() const {
+    return grid_ ? grid_->indicator() : nullptr;
+}
+
 void GameShoppingMall::onPageCallBack(int page) {
     // Pages are counted from the bottom of the stack, where the last goods lie.
     CPage_ = APage_ - page;
-    const int shown = grid_ ? grid_->pageCount() : 1;
-    if (indicator_) indicator_->show(static_cast<float>(shown), shown > 1 ? static_cast<float>(page) / (shown - 1) : 0);
 }
 
 TabBar* GameShoppingMall::getScrollMenu() {

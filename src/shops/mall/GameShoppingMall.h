@@ -54,7 +54,7 @@ public:
     /// "剩余时间" for the shops that sell for a time only; null otherwise.
     Node* timeLine() const { return timeLine_; }
     PagedGrid* grid() const { return grid_; }
-    ScrollIndicator* indicator() const { return indicator_; }
+    ScrollIndicator* indicator() const;
     /// The card on show at that index, and its parts; null past the ends. A card may outlive its goods for a moment.
     Node* card(int index) const;
     SkButton* cardButton(int index, CardChild which) const;
@@ -99,7 +99,6 @@ private:
     Node* banner_ = nullptr;
     Node* timeLine_ = nullptr;
     PagedGrid* grid_ = nullptr;
-    ScrollIndicator* indicator_ = nullptr;
     Node* bottom_ = nullptr;
     CurrencyStrip* coins_ = nullptr;
 };

@@ -255,30 +255,20 @@ void GameVIP::makePrivilegesPage() {
     currentCard_ = body_->add(getTableCellNode(level()));
     placeCorner(currentCard_, {14, 11});
 
-    makeSliderPanel();
-    cards_ = body_->add(
-        make<PagedGrid>(PagedGridOptions{.columns = 1,
-                                         .rows = 1,
-                                         .cell = cardSize,
-                                         .gap = {0, 0},
-                                         .priority = KSkMenuHandlerPriorityAsButton_,
-                                         .onPageChanged = [this](int page) { updateSliderPageCallBack(page); }}));
+    // The slider stands just inside the cards' right edge.
+    cards_ = body_->add(make<PagedGrid>(PagedGridOptions{
+        .columns = 1,
+        .rows = 1,
+        .cell = cardSize,
+        .gap = {0, 0},
+        .priority = KSkMenuHandlerPriorityAsButton_,
+        .indicator = PageIndicatorPlace{.at = {cardSize.width - 2, 5}, .length = sidePanel.height - 10}}));
     std::vector<Node*> all;
     for (int shown = 0; shown < levels; ++shown) all.push_back(getTableCellNode(shown));
     cards_->setCells(all);
     placeCorner(cards_, {frameSize.width - 9 - sidePanel.width + 5, 11});
     // The next level's card, or the top one's once it is reached.
     cards_->showPage(std::min(level() + 1, topLevel));
-    updateSliderPageCallBack(cards_->page());
-}
-
-void GameVIP::makeSliderPanel() {
-    slider_ = body_->add(make<ScrollIndicator>(sidePanel.height - 10));
-    placeCorner(slider_, {frameSize.width - 9 - 4 - slider_->width(), 16});
-}
-
-void GameVIP::updateSliderPageCallBack(int page) {
-    slider_->show(levels, static_cast<float>(page) / (levels - 1));
 }
 
 Node* GameVIP::getTableCellNode(int shown) const {
