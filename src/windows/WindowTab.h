@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/wire/BuffPacket.h"
 #include "windows/Window.h"
 
 namespace nimbo {
