@@ -1,5 +1,6 @@
 #include "rewards/recieve/GameRewardRecieve.h"
 
+#include "core/data/GameData.h"
 #include "rewards/recieve/CheckinTab.h"
 #include "rewards/recieve/GiftCodeTab.h"
 #include "rewards/recieve/GrowthFundTab.h"
@@ -40,6 +41,11 @@ RichTextStyle rewardText(int size, Rgb colour, float wrap) {
 
 void addSheet(Node& content) {
     content.add(makePanel(Panel::sheet, sheetSize), {.at = tabPanelSize.center()});
+}
+
+int ownVipLevel() {
+    const GameData& data = GameData::getInstance();
+    return data.ownPlayer ? data.ownPlayer->vipLevel : 0;
 }
 
 GameRewardRecieve::GameRewardRecieve(const WindowArguments& arguments)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/RewardTexts.h"
 #include "core/wire/MessageIds.h"
@@ -29,11 +28,6 @@ std::string offlineAmount(int32_t exp, int option) {
 
 ButtonCaptions takeCaptions(bool claimed) {
     return ButtonCaptions::pair(1626, claimed ? 1656 : 1654);
-}
-
-int vipLevel() {
-    const GameData& data = GameData::getInstance();
-    return data.ownPlayer ? data.ownPlayer->vipLevel : 0;
 }
 
 }  // namespace
@@ -68,8 +62,8 @@ void OfflineExpTab::makeOfflineExpPanel() {
     auto* note = panel.add(make<SkLabelExtHTML>(text::offlineGoldHint, rewardText(10, color::red)));
     bottom = placeUnder(panel, note, bottom - 2, 30);
     // Drawn once, as the tab is built.
-    auto* vip =
-        panel.add(make<SkLabelExtHTML>(text::fill(text::vipExperienceMultiple, vipLevel() / 10.0 + 1), rewardText(12)));
+    auto* vip = panel.add(
+        make<SkLabelExtHTML>(text::fill(text::vipExperienceMultiple, ownVipLevel() / 10.0 + 1), rewardText(12)));
     placeUnder(panel, vip, bottom - 2);
     updateOfflineExpPanel();
 }

@@ -31,5 +31,7 @@ float addDivider(Node& node, float top);
 float placeUnder(Node& node, SkLabelExtHTML* label, float top, std::optional<float> left = {});
 /// The dark sheet that most tabs draw on, over the whole panel.
 void addSheet(Node& content);
+/// 0 before the world knows the player.
+int ownVipLevel();
 
 }  // namespace nimbo

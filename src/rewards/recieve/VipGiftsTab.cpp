@@ -1,6 +1,5 @@
 #include "rewards/recieve/VipGiftsTab.h"
 
-#include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/RewardTexts.h"
 #include "core/wire/MessageIds.h"
@@ -26,14 +25,9 @@ constexpr int rewardColumns = 4;
 constexpr int placeholderGifts = 10;
 constexpr int placeholderRewards = 4;
 
-int vipLevel() {
-    const GameData& data = GameData::getInstance();
-    return data.ownPlayer ? data.ownPlayer->vipLevel : 0;
-}
-
 /// A VIP draws; anyone else is asked to become one.
 ButtonCaptions drawCaptions() {
-    return ButtonCaptions::pair(vipLevel() > 0 ? 1632 : 1250, 1656);
+    return ButtonCaptions::pair(ownVipLevel() > 0 ? 1632 : 1250, 1656);
 }
 
 void fill(CellGrid& grid, const std::vector<CommonGoodsInfo>& goods, int placeholders) {
@@ -104,7 +98,7 @@ void VipGiftsTab::upDateVipRewardBtn() {
 }
 
 void VipGiftsTab::onSelectReChargeBtnCallBack() {
-    if (vipLevel() > 0) {
+    if (ownVipLevel() > 0) {
         GameGc::show(msg::vipGiftList);
         GameApp::send_Vip_Gift();
         return;
