@@ -240,6 +240,12 @@ TEST_F(RewardsTest, AReplyForATabNotShownIsKeptAndDrawsNothing) {
     EXPECT_EQ(fundTab(window).list(), nullptr);
     EXPECT_EQ(checkin(window).grid()->cellCount(), 10);
     EXPECT_TRUE(checkin(window).info().has_value()) << "the check-in shown still signs";
+
+    // Chosen, a tab draws what it kept while it asks again.
+    tap(window.tabBar()->item(static_cast<int>(RewardsTab::growthFund)));
+    ASSERT_NE(fundTab(window).list(), nullptr);
+    EXPECT_EQ(fundTab(window).list()->rowCount(), 1);
+    EXPECT_TRUE(showsText("达到10级", fundTab(window).list()));
 }
 
 TEST_F(RewardsTest, OfflineExperienceOffersOneTwoAndFourTimes) {
