@@ -39,8 +39,7 @@ void registerCharacterWindows() {
     featureSeams().otherPlayerSheet = [](int32_t playerId, int priority) -> Node* {
         return make<GameOtherRolePortrait>(playerId, priority);
     };
-    PortraitTabs::getInstance().add(SheetTab::achievements,
-                                    [](GamePortrait& sheet) { return std::make_unique<AchievementsTab>(sheet); });
+    PortraitTabs::getInstance().add(SheetTab::achievements, PortraitTabs::makerOf<AchievementsTab>());
 }
 
 }  // namespace nimbo

@@ -11,6 +11,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/WindowFrame.h"
 #include "world/actors/GameRole.h"
@@ -118,7 +119,7 @@ void GameHang::gameInit() {
     }
     frame_->add(teamBox_, {.at = {212, 30}, .z = teamTag, .tag = teamTag});
 
-    start_ = getButton({.normal = npic(1149), .pressed = npic(1150), .onClick = [this] { onHangCallBack(true); }});
+    start_ = makeCaptionedButton(ButtonLook::plain, {}, [this] { onHangCallBack(true); });
     frame_->add(start_, {.at = {frameSize.width - 60, 30}, .z = startTag, .tag = startTag});
     showStartCaption();
 }
@@ -180,8 +181,7 @@ void GameHang::onHangCallBack(bool pressed) {
 
 void GameHang::showStartCaption() {
     if (!start_) return;
-    start_->setImageForState(getCaptionedSprite(npic(1149), npic(hang_ ? 5301 : 5299)), ButtonState::normal);
-    start_->setImageForState(getCaptionedSprite(npic(1150), npic(hang_ ? 5302 : 5300)), ButtonState::pressed);
+    recaption(*start_, ButtonLook::plain, ButtonCaptions::pair(hang_ ? 5301 : 5299));
 }
 
 void GameHang::onHangOptionCallBack(BuffPacket* packet) {

@@ -7,6 +7,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -67,17 +68,10 @@ void GameOptions::gameInit() {
         rows_[index] = panel->add(row, {.at = {x, y}, .z = index, .tag = index});
         updataChoisButton(keyOf(index));
     }
-    reset_ = frame_->add(getButton({.normal = npic(1145),
-                                    .pressed = npic(1146),
-                                    .caption = npic(5341),
-                                    .pressedCaption = npic(5342),
-                                    .onClick = [this] { resetOptionCallBack(); }}),
-                         {.at = {frameSize.width / 2 - 60, 25}});
-    save_ = frame_->add(getButton({.normal = npic(1151),
-                                   .pressed = npic(1152),
-                                   .caption = npic(5335),
-                                   .pressedCaption = npic(5336),
-                                   .onClick = [this] { close(); }}),
+    reset_ = frame_->add(
+        makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(5341), [this] { resetOptionCallBack(); }),
+        {.at = {frameSize.width / 2 - 60, 25}});
+    save_ = frame_->add(makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(5335), [this] { close(); }),
                         {.at = {frameSize.width / 2 + 60, 25}});
 
     // Slides down from above the screen.

@@ -175,7 +175,6 @@ std::function<bool()> selectSkill(int index) {
     return [index] {
         auto* window = findWindow<GameSkill>(WindowId::skill);
         if (!window || index >= static_cast<int>(std::as_const(*window).shownList().size())) return false;
-        for (int other = 0; other < index; ++other) window->setSkillIconSelect(other, false);
         window->setSkillIconSelect(index, true);
         window->setSkillIntroduce(index);
         return true;

@@ -5,6 +5,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 
 namespace nimbo {
@@ -54,16 +55,10 @@ AchievementRow::AchievementRow(const AchieveTableInfo& achievement, std::functio
         markTaken();
         return;
     }
-    takeButton_ = getButton({.normal = npic(1151),
-                             .pressed = npic(1152),
-                             .disabled = npic(1295),
-                             .caption = npic(1477),
-                             .pressedCaption = npic(1478),
-                             .onClick = [onTake = std::move(onTake), id = achievement.id] {
-                                 if (onTake) onTake(id);
-                             }});
-    // The disabled look has a caption of its own.
-    takeButton_->setImageForState(getCaptionedSprite(npic(1295), npic(1654)), ButtonState::disabled);
+    takeButton_ = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1477, 1654),
+                                      [onTake = std::move(onTake), id = achievement.id] {
+                                          if (onTake) onTake(id);
+                                      });
     add(takeButton_, {.at = {size.width - takeButton_->width() / 2 - 2, middle}, .z = stampTag + 1});
     // Finished but of a state that the server does not let be taken, or not finished: disabled.
     takeButton_->setDisable(achievement.state != AchieveTableInfo::ready);

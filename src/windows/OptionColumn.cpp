@@ -3,6 +3,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 namespace {
@@ -16,12 +17,9 @@ OptionColumn::OptionColumn(const std::vector<ColumnOption>& options, int touchPr
     std::vector<SkButton*> buttons;
     Size stack;
     for (const ColumnOption& option : options) {
-        SkButton* button = buttons.emplace_back(getButton({.normal = npic(1149),
-                                                           .pressed = npic(1150),
-                                                           .caption = npic(option.caption),
-                                                           .pressedCaption = npic(option.pressedCaption),
-                                                           .priority = touchPriority,
-                                                           .onClick = option.choose}));
+        SkButton* button = buttons.emplace_back(makeCaptionedButton(
+            ButtonLook::plain, {.normal = npic(option.caption), .pressed = npic(option.pressedCaption)}, option.choose,
+            touchPriority));
         stack = {std::max(stack.width, button->width()), stack.height + button->height()};
     }
 

@@ -16,7 +16,7 @@ Size pageSizeOf(const PagedGridOptions& options) {
 
 }  // namespace
 
-PagedGrid::PagedGrid(PagedGridOptions options) : options_(std::move(options)) {
+PagedGrid::PagedGrid(PagedGridOptions options) : options_(std::move(options)), selection_(options_.mark) {
     const Size page = pageSizeOf(options_);
     setSize(page);
     table_ = make<GameTableView>(TableOptions{.frame = {{}, page}, .priority = options_.priority});
@@ -27,8 +27,12 @@ PagedGrid::PagedGrid(PagedGridOptions options) : options_(std::move(options)) {
         page, options_.vertical ? ScrollDirection::vertical : ScrollDirection::horizontal, table_, options_.priority));
     view_->setPageSize(page);
     view_->onPageChanged = [this](int) {
+        showIndicator(this->page());
         if (options_.onPageChanged) options_.onPageChanged(this->page());
     };
+    if (options_.indicator) {
+        indicator_ = add(make<ScrollIndicator>(options_.indicator->length), {.at = options_.indicator->at, .z = 1});
+    }
     setCells({});
 }
 
@@ -45,7 +49,18 @@ int PagedGrid::page() const {
 }
 
 void PagedGrid::showPage(int page, float seconds) {
-    view_->scrollToPage(viewPage(std::clamp(page, 0, pageCount() - 1)), seconds);
+    const int shown = std::clamp(page, 0, pageCount() - 1);
+    view_->scrollToPage(viewPage(shown), seconds);
+    showIndicator(shown);
+}
+
+void PagedGrid::showIndicator(int page) {
+    const int pages = pageCount();
+    if (indicator_) indicator_->show(static_cast<float>(pages), pages > 1 ? static_cast<float>(page) / (pages - 1) : 0);
+}
+
+void PagedGrid::select(int index) {
+    selection_.choose(index, [this](int at) { return cell(at); });
 }
 
 Node* PagedGrid::cell(int index) const {
@@ -60,11 +75,13 @@ void PagedGrid::replaceCell(int index, Node* replacement) {
     cells_[index] = replacement;
     table_->add(replacement, {.tag = index});
     placeCorner(replacement, table_->toLocal(corner));
+    selection_.replaced(index, *replacement);
 }
 
 void PagedGrid::setCells(const std::vector<Node*>& cells) {
     for (const auto& cell : cells_) table_->remove(cell.get());
     cells_.clear();
+    selection_.forget();
     for (Node* cell : cells) {
         if (cell) cells_.emplace_back(cell);
     }
@@ -92,6 +109,7 @@ void PagedGrid::setCells(const std::vector<Node*>& cells) {
     // A new list opens on its first page, which for a column is the scroll view's last.
     view_->scrollToPage(0);
     view_->scrollToPage(viewPage(0));
+    showIndicator(0);
 }
 
 }  // namespace nimbo

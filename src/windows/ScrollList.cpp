@@ -46,7 +46,7 @@ void ScrollIndicator::follow(const ScrollView& view) {
     show(content / shown, fromTop / (content - shown));
 }
 
-ScrollList::ScrollList(ScrollListOptions options) : options_(std::move(options)) {
+ScrollList::ScrollList(ScrollListOptions options) : options_(std::move(options)), selection_(options_.mark) {
     setSize(options_.size);
     view_ = add(make<ScrollView>(options_.size, ScrollDirection::vertical));
     view_->setTouchPriority(options_.priority);
@@ -66,6 +66,7 @@ ScrollList::ScrollList(ScrollListOptions options) : options_(std::move(options))
 void ScrollList::setRows(const std::vector<Node*>& rows) {
     for (const auto& row : rows_) table_->remove(row.get());
     rows_.clear();
+    selection_.forget();
     for (Node* row : rows) {
         if (row) rows_.emplace_back(row);
     }
@@ -82,8 +83,8 @@ Node* ScrollList::row(int index) const {
     return index >= 0 && index < rowCount() ? rows_[index].get() : nullptr;
 }
 
-int ScrollList::selected() const {
-    return table_->currentIndex;
+void ScrollList::select(int index) {
+    selection_.choose(index, [this](int at) { return row(at); });
 }
 
 void ScrollList::layOut() {

@@ -5,6 +5,7 @@
 
 #include "engine/controls/ScrollView.h"
 #include "widgets/TouchPriority.h"
+#include "windows/Selection.h"
 
 namespace nimbo {
 
@@ -34,23 +35,27 @@ struct ScrollListOptions {
     bool indicator = true;
     /// A tap on a row, by its index.
     std::function<void(int row)> onTap;
+    /// How the chosen row shows.
+    SelectionMark mark = markGoodsCell;
 };
 
 /// A column of ready-made rows, the first at the top, that scrolls when they do not fit; anchored at its lower left
-/// corner. Each row is tagged with its index.
+/// corner. Each row is tagged with its index. The list keeps the mark on the row chosen.
 class ScrollList : public Node {
 public:
     explicit ScrollList(ScrollListOptions options);
 
-    /// Replaces the rows and shows the top.
+    /// Replaces the rows and shows the top; none is chosen.
     void setRows(const std::vector<Node*>& rows);
     void addRow(Node* row);
     void clear() { setRows({}); }
     /// Null past the ends.
     Node* row(int index) const;
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    /// The tapped row, or -1.
-    int selected() const;
+    /// The chosen row, or -1.
+    int selected() const { return selection_.index(); }
+    /// Moves the mark to that row; -1 for none.
+    void select(int index);
 
     ScrollView& view() const { return *view_; }
     GameTableView& table() const { return *table_; }
@@ -65,6 +70,7 @@ private:
     GameTableView* table_;
     ScrollIndicator* indicator_ = nullptr;
     std::vector<Ref<Node>> rows_;
+    Selection selection_;
 };
 
 /// Puts a node's lower left corner at that point, whatever its anchor.

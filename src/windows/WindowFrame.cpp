@@ -23,15 +23,6 @@ SkButton* makeCloseButton(std::function<void()> onClose, int touchPriority) {
         {.normal = npic(1055), .pressed = npic(1056), .priority = touchPriority, .onClick = std::move(onClose)});
 }
 
-SkButton* makeDialogButton(int caption, int background, std::function<void()> onClick) {
-    return getButton({.normal = npic(background),
-                      .pressed = npic(background + 1),
-                      .caption = npic(caption),
-                      .pressedCaption = npic(caption + 1),
-                      .priority = priority::dialog,
-                      .onClick = std::move(onClick)});
-}
-
 Node* makeTitlePlate(std::string_view titlePicture) {
     return getCaptionedSprite(npic(1047), titlePicture);
 }

@@ -17,8 +17,6 @@ enum class Panel { inner = 1051, content = 1053, outer = 1054, sheet = 1934 };
 Node* makePanel(Panel panel, Size size);
 /// The cross. Like every button it is placed by its centre.
 SkButton* makeCloseButton(std::function<void()> onClose, int touchPriority = priority::window);
-/// A dialog's button: a caption picture on a background picture, each followed by its pressed form's number.
-SkButton* makeDialogButton(int caption, int background, std::function<void()> onClick);
 /// The plate that sits on a window's top edge, with that picture on it.
 Node* makeTitlePlate(std::string_view titlePicture);
 /// A thin line across a panel; null without its picture.

@@ -132,6 +132,31 @@ TEST_F(BagTest, ACategoryTabListsItsItemsFirstAndAReplyReturnsToTheFullList) {
     EXPECT_EQ(popup()->goods().goodsId, potion(4).goodsId);
 }
 
+TEST_F(BagTest, OneCellIsMarkedAtATimeAndABagThatTakesNoTapsLeavesItWhereItIs) {
+    GameKnapsack& bag = openBag({});
+    const auto marked = [&] {
+        std::vector<int> found;
+        for (int index = 0; index < bag.grid().cellCount(); ++index) {
+            if (bag.cell(index) && bag.cell(index)->selected()) found.push_back(index);
+        }
+        return found;
+    };
+    tap(bag.cell(1));
+    EXPECT_THAT(marked(), ElementsAre(1));
+    bag.setScreenID(BagScreen::inert);
+    wait(0.4f);
+    tap(bag.cell(2));
+    EXPECT_THAT(marked(), ElementsAre(1));
+    EXPECT_EQ(bag.selected(), 1);
+    bag.setScreenID(BagScreen::alone);
+    wait(0.4f);
+    tap(bag.cell(3));
+    EXPECT_THAT(marked(), ElementsAre(3));
+    // The chosen cell stays chosen as the world changes its item.
+    worldEvents().itemChanged.emit({ItemEvent::added, bagAt, potion(3)});
+    EXPECT_THAT(marked(), ElementsAre(3));
+}
+
 TEST_F(BagTest, TheUnlockingCellIsAskedForOnceUntilItOpens) {
     GameKnapsack& bag = openBag({});
     tap(bag.cell(10));

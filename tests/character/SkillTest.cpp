@@ -99,6 +99,27 @@ TEST_F(SkillTest, TheLearnButtonLearnsTheSelectedSkillAndThenOffersToRaiseIt) {
     EXPECT_EQ(window.lists().active[2].level, 2);
 }
 
+TEST_F(SkillTest, OneCellIsMarkedAtATimeAndAnEmptyOneKeepsTheSkillDescribed) {
+    GameSkill& window = open();
+    const auto marked = [&] {
+        std::vector<int> found;
+        for (int index = 0; index < window.grid().cellCount(); ++index) {
+            if (window.cell(index)->selected()) found.push_back(index);
+        }
+        return found;
+    };
+    tap(window.cell(2));
+    wait(0.4f);
+    // The seventh cell holds no skill: it takes the mark, and the third stays described.
+    tap(window.cell(7));
+    EXPECT_EQ(window.skillIndex(), 2);
+    EXPECT_THAT(marked(), ElementsAre(7));
+    wait(0.4f);
+    tap(window.cell(1));
+    EXPECT_EQ(window.skillIndex(), 1);
+    EXPECT_THAT(marked(), ElementsAre(1)) << "the empty cell lets go of the mark";
+}
+
 TEST_F(SkillTest, RepliesForUnknownSkillsAndEmptyListsChangeNothing) {
     GameSkill& window = open();
     GameGc::show(1270);

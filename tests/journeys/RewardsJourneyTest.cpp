@@ -1,9 +1,12 @@
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "rewards/RewardParts.h"
+#include "rewards/recieve/CheckinTab.h"
 #include "rewards/recieve/GameRewardRecieve.h"
+#include "rewards/recieve/LevelGiftsTab.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
+#include "windows/CellGrid.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/FeatureReplies.h"
@@ -25,30 +28,33 @@ TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
     tap(icon);
     auto* rewards = findWindow<GameRewardRecieve>(WindowId::rewardRecieve);
     ASSERT_NE(rewards, nullptr);
-    ASSERT_TRUE(waitInRealTime([&] { return rewards->checkinInfo().has_value(); }));
-    const int day = rewards->checkinInfo()->SignedDays;
+    CheckinTab& checkin = *rewards->tabAs<CheckinTab>(RewardsTab::checkin);
+    LevelGiftsTab& gifts = *rewards->tabAs<LevelGiftsTab>(RewardsTab::levelGifts);
+    ASSERT_TRUE(waitInRealTime([&] { return checkin.info().has_value(); }));
+    const int day = checkin.info()->SignedDays;
     wait(0.5f);
     screenshot("rewards-journey-1-month");
 
-    tap(rewards->dayGrid()->cell(day));
-    ASSERT_TRUE(waitInRealTime([&] { return rewards->checkinInfo()->SignedDays == day + 1; }));
+    tap(checkin.grid()->cell(day));
+    ASSERT_TRUE(waitInRealTime([&] { return checkin.info()->SignedDays == day + 1; }));
     wait(0.5f);
-    EXPECT_TRUE(isStamped(*rewards->dayGrid()->cell(day)));
+    EXPECT_TRUE(isStamped(*checkin.grid()->cell(day)));
     ASSERT_TRUE(waitInRealTime([] { return gameWorld()->features().haveCheckInOk == 0; }));
     screenshot("rewards-journey-2-signed");
 
-    rewards->tabs()->select(GameRewardRecieve::levelGifts);
-    ASSERT_TRUE(waitInRealTime([&] { return !rewards->GiftLevelVtr().empty(); }));
     wait(0.5f);
-    const size_t gifts = rewards->GiftLevelVtr().size();
-    SkButton* take = rewards->levelButton(0);
+    tap(rewards->tabBar()->item(static_cast<int>(RewardsTab::levelGifts)));
+    ASSERT_TRUE(waitInRealTime([&] { return !gifts.GiftLevelVtr().empty(); }));
+    wait(0.5f);
+    const size_t giftCount = gifts.GiftLevelVtr().size();
+    SkButton* take = gifts.levelButton(0);
     ASSERT_NE(take, nullptr);
     ASSERT_FALSE(take->disabled()) << "the level-10 gift is open to the player";
     screenshot("rewards-journey-3-level-gifts");
     tap(take);
-    ASSERT_TRUE(waitInRealTime([&] { return rewards->GiftLevelVtr().size() == gifts - 1; }));
+    ASSERT_TRUE(waitInRealTime([&] { return gifts.GiftLevelVtr().size() == giftCount - 1; }));
     wait(0.5f);
-    EXPECT_NE(rewards->GiftLevelVtr().front().Level, 10);
+    EXPECT_NE(gifts.GiftLevelVtr().front().Level, 10);
     screenshot("rewards-journey-4-gift-taken");
 
     // Opened again, the month remembers the day and the gift stays taken.
@@ -57,8 +63,9 @@ TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
     ASSERT_EQ(findWindow(WindowId::rewardRecieve), nullptr);
     auto* again = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(1));
     ASSERT_NE(again, nullptr);
-    ASSERT_TRUE(waitInRealTime([&] { return !again->GiftLevelVtr().empty(); }));
-    EXPECT_EQ(again->GiftLevelVtr().size(), gifts - 1);
+    const LevelGiftsTab& giftsAgain = *again->tabAs<LevelGiftsTab>(RewardsTab::levelGifts);
+    ASSERT_TRUE(waitInRealTime([&] { return !giftsAgain.GiftLevelVtr().empty(); }));
+    EXPECT_EQ(giftsAgain.GiftLevelVtr().size(), giftCount - 1);
 }
 
 }  // namespace

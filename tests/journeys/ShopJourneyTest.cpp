@@ -17,6 +17,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/CountPicker.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"

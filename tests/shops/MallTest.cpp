@@ -7,6 +7,7 @@
 #include "shops/mall/GameShoppingMall.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"

@@ -1,19 +1,26 @@
+#include "core/data/GameData.h"
 #include "core/data/WorldRecords.h"
 #include "support/engine/EngineTest.h"
+#include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/AvatarPreview.h"
+#include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
+#include "windows/CurrencyStrip.h"
+#include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "world/WorldEvents.h"
 #include "world/actors/GameAction.h"
 
 namespace nimbo {
 namespace {
 
 using SharedPiecesTest = EngineTest;
+using testing::IsEmpty;
 
 Node* block(Size size) {
     auto* node = make<ColorLayer>(Rgba{90, 90, 200, 255}, size);
@@ -182,6 +189,154 @@ TEST_F(SharedPiecesTest, AGridFillsItsFirstPageFirstAndTurnsToTheNext) {
 
     grid->setCells({});
     EXPECT_EQ(grid->pageCount(), 1);
+}
+
+TEST_F(SharedPiecesTest, ACaptionedButtonSaysItsCaptionOnTheBackgroundOfEachState) {
+    int clicks = 0;
+    SkButton* take =
+        scene().add(makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1563, 1654), [&] { ++clicks; }),
+                    {.at = {240, 160}});
+    for (const auto& [state, background, caption] : {std::tuple{ButtonState::normal, "npic_1151", "npic_1563"},
+                                                     std::tuple{ButtonState::pressed, "npic_1152", "npic_1564"},
+                                                     std::tuple{ButtonState::disabled, "npic_1295", "npic_1654"}}) {
+        EXPECT_TRUE(showsPicture(background, take->imageForState(state))) << background;
+        EXPECT_TRUE(showsPicture(caption, take->imageForState(state))) << caption;
+    }
+    tap(take);
+    EXPECT_EQ(clicks, 1);
+
+    // Other captions leave a disabled button disabled, and show at once.
+    take->setDisable(true);
+    recaption(*take, ButtonLook::accept, ButtonCaptions::pair(1563, 1656));
+    EXPECT_TRUE(take->disabled());
+    EXPECT_TRUE(showsPicture("npic_1656", take));
+    EXPECT_FALSE(showsPicture("npic_1654", take));
+
+    // Without a disabled caption a button keeps its look as it is disabled.
+    SkButton* plain =
+        scene().add(makeCaptionedButton(ButtonLook::plain, {.normal = npic(1629)}, {}), {.at = {100, 160}});
+    EXPECT_TRUE(showsPicture("npic_1629", plain->imageForState(ButtonState::pressed)));
+    plain->setDisable(true);
+    EXPECT_TRUE(showsPicture("npic_1149", plain));
+}
+
+TEST_F(SharedPiecesTest, ACurrencyStripShowsTheOwnAmountsAndFollowsThemWhileOnStage) {
+    std::optional<MemberOfPlayer>& own = GameData::getInstance().ownPlayer;
+    auto* none = scene().add(make<CurrencyStrip>(), {.at = {20, 20}});
+    EXPECT_EQ(none->amount(Currency::gold)->text(), "0") << "before the world knows the player";
+    EXPECT_EQ(none->amount(Currency::points), nullptr);
+
+    own = MemberOfPlayer{.money = 52000, .gold = 300, .point = 75};
+    auto* spread = scene().add(make<CurrencyStrip>(CurrencyStripOptions{
+                                   .currencies = {Currency::gold, Currency::silver, Currency::points}, .width = 360}),
+                               {.at = {60, 200}});
+    EXPECT_EQ(spread->width(), 360);
+    for (const auto& [currency, text, middle] :
+         {std::tuple{Currency::gold, "300", 120.f}, std::tuple{Currency::silver, "52000", 240.f},
+          std::tuple{Currency::points, "75", 360.f}}) {
+        EXPECT_EQ(spread->amount(currency)->text(), text);
+        // Each emblem and field stand in the middle of a third.
+        EXPECT_NEAR(spread->amount(currency)->parent()->worldBounds().center().x, middle, 0.5f) << text;
+    }
+    const float packed = none->width();
+    EXPECT_NEAR(none->amount(Currency::silver)->parent()->worldBounds().left(), 20 + packed / 2, 0.5f)
+        << "side by side";
+    screenshot("currency-strip");
+
+    own->gold = 280;
+    own->point = 0;
+    worldEvents().assetsChanged.emit();
+    EXPECT_EQ(spread->amount(Currency::gold)->text(), "280");
+    EXPECT_EQ(spread->amount(Currency::points)->text(), "0");
+    EXPECT_EQ(none->amount(Currency::silver)->text(), "52000");
+
+    // Off stage it hears nothing, and back on it is told again.
+    none->detach();
+    own->money = 51000;
+    worldEvents().assetsChanged.emit();
+    EXPECT_EQ(none->amount(Currency::silver)->text(), "52000");
+    scene().add(none);
+    EXPECT_EQ(none->amount(Currency::silver)->text(), "51000");
+    own.reset();
+}
+
+TEST_F(SharedPiecesTest, AGridsIndicatorFollowsThePageShownAndHidesWithOnePage) {
+    auto* grid =
+        scene().add(make<PagedGrid>(PagedGridOptions{
+                        .columns = 2, .rows = 2, .indicator = PageIndicatorPlace{.at = {114, 4}, .length = 100}}),
+                    {.at = {150, 100}});
+    std::vector<Node*> cells;
+    for (int i = 0; i < 10; ++i) cells.push_back(block({55, 55}));
+    grid->setCells(cells);
+    ScrollIndicator* indicator = grid->indicator();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->visible());
+    EXPECT_EQ(indicator->worldBounds().origin, Point(264, 104));
+    const auto thumbTop = [&] { return indicator->thumb()->worldBounds().top(); };
+    const float atTop = thumbTop();
+    EXPECT_NEAR(atTop, indicator->worldBounds().top(), 0.5f);
+
+    grid->showPage(2);
+    EXPECT_NEAR(indicator->thumb()->worldBounds().bottom(), indicator->worldBounds().bottom(), 0.5f);
+    grid->showPage(1);
+    const float middle = thumbTop();
+    EXPECT_LT(middle, atTop);
+    // A finger turns back to the first page.
+    drag(Point{200, 200}, Point{200, 110});
+    wait(1);
+    EXPECT_EQ(grid->page(), 0);
+    EXPECT_NEAR(thumbTop(), atTop, 0.5f);
+
+    grid->setCells({block({55, 55})});
+    EXPECT_FALSE(indicator->visible());
+}
+
+TEST_F(SharedPiecesTest, AListKeepsOneMarkOverItsCellsAndRowsAndForgetsItWithNewOnes) {
+    auto* grid = scene().add(make<PagedGrid>(PagedGridOptions{.columns = 2, .rows = 2}), {.at = {150, 100}});
+    std::vector<Node*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(make<GoodsCell>());
+    grid->setCells(cells);
+    const auto marked = [&] {
+        std::vector<int> found;
+        for (int i = 0; i < grid->cellCount(); ++i) {
+            if (dynamic_cast<GoodsCell*>(grid->cell(i))->selected()) found.push_back(i);
+        }
+        return found;
+    };
+    grid->select(1);
+    grid->select(4);
+    EXPECT_EQ(grid->selected(), 4);
+    EXPECT_EQ(marked(), std::vector<int>{4});
+    // The cell that takes the place of the chosen one is chosen; another is not.
+    grid->replaceCell(4, make<GoodsCell>());
+    grid->replaceCell(0, make<GoodsCell>());
+    EXPECT_EQ(marked(), std::vector<int>{4});
+    grid->select(99);
+    EXPECT_EQ(grid->selected(), -1);
+    EXPECT_THAT(marked(), IsEmpty());
+    grid->select(2);
+    grid->setCells({make<GoodsCell>(), make<GoodsCell>(), make<GoodsCell>()});
+    EXPECT_EQ(grid->selected(), -1);
+    EXPECT_THAT(marked(), IsEmpty());
+
+    // Rows that are not goods cells show the mark in their own way.
+    std::vector<int> shown;
+    auto* list = scene().add(make<ScrollList>(ScrollListOptions{.size = {100, 100},
+                                                                .mark =
+                                                                    [&](Node& row, bool chosen) {
+                                                                        row.setOpacity(chosen ? 255 : 128);
+                                                                        if (chosen) shown.push_back(row.tag());
+                                                                    }}),
+                             {.at = {10, 10}});
+    list->setRows({block({90, 30}), block({90, 30}), block({90, 30})});
+    list->select(0);
+    list->select(2);
+    EXPECT_EQ(list->selected(), 2);
+    EXPECT_EQ(list->row(0)->opacity(), 128);
+    EXPECT_EQ(list->row(2)->opacity(), 255);
+    EXPECT_EQ(shown, (std::vector<int>{0, 2}));
+    list->clear();
+    EXPECT_EQ(list->selected(), -1);
 }
 
 TEST_F(SharedPiecesTest, APreviewDressesTheFigureInTheRecordsParts) {

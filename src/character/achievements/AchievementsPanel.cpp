@@ -9,6 +9,7 @@
 #include "widgets/lists/GameTableView.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/AchievementRow.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -184,10 +185,9 @@ void AchievementsPanel::makeRightUpPanel() {
     bar_ = node->add(make<Gauge>(GaugeOptions{.trough = npic(1604), .bar = npic(1605), .textSize = 10}),
                      {.z = 1, .tag = 1});
     bar_->setPosition({topRightSize.width / 2 - 25, 6 + bar_->height() / 2});
-    takeAll_ = getButton({.normal = npic(1151), .pressed = npic(1152), .caption = npic(1956), .onClick = [this] {
-                              if (actions_.takeAll) actions_.takeAll();
-                          }});
-    takeAll_->setImageForState(getCaptionedSprite(npic(1295), npic(1957)), ButtonState::disabled);
+    takeAll_ = makeCaptionedButton(ButtonLook::accept, {.normal = npic(1956), .disabled = npic(1957)}, [this] {
+        if (actions_.takeAll) actions_.takeAll();
+    });
     node->add(takeAll_,
               {.at = {topRightSize.width - takeAll_->width() / 2 - 2, topRightSize.height / 2}, .z = 2, .tag = 2});
     updateRightUpPanel();

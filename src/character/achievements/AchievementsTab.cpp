@@ -1,5 +1,6 @@
 #include "character/achievements/AchievementsTab.h"
 
+#include "character/sheet/GamePortrait.h"
 #include "core/wire/MessageIds.h"
 
 namespace nimbo {

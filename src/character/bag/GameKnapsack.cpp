@@ -15,6 +15,8 @@
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/FeatureSeams.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -89,20 +91,6 @@ Node* makeSynopsisForm(const GoodsInfo& item, int cellNumber, uint32_t openTime)
     return tip;
 }
 
-Node* makeCoinsForm(std::string_view picture, int32_t amount) {
-    auto* form = make<Node>();
-    Sprite* icon = getSprite(picture);
-    Sprite* field = getSprite(pic(1028));
-    const Size iconSize = sizeOf(icon), fieldSize = sizeOf(field);
-    form->setSize({iconSize.width + fieldSize.width, std::max(iconSize.height, fieldSize.height)});
-    form->setAnchor(anchor::center);
-    form->add(icon, {.at = {iconSize.width / 2, form->height() / 2}});
-    form->add(field, {.at = {iconSize.width + fieldSize.width / 2, form->height() / 2}});
-    form->add(getLabel(fmt::format("{}", amount), 10),
-              {.at = {iconSize.width + fieldSize.width / 2, form->height() / 2}, .tag = 0});
-    return form;
-}
-
 struct BagButton {
     int caption;
     void (GameKnapsack::*press)();
@@ -120,10 +108,6 @@ GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(argument
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::bag)
             onItemChgCallBack(event.item, event.change != ItemEvent::added);
-    });
-    listen(worldEvents().assetsChanged, [this] {
-        const auto& own = GameData::getInstance().ownPlayer;
-        if (own && coins_) upDateAssets(own->gold, own->money);
     });
     listen(WindowRegistry::getInstance().windowClosed, [this](WindowId closed) {
         if (closed == WindowId::shop || closed == WindowId::storage) screen_ = BagScreen::alone;
@@ -155,12 +139,8 @@ void GameKnapsack::gameInit() {
                            {.tag = gridTag});
     placeCorner(grid_, {(gridAreaSize.width - gridView.width) / 2, gridAreaSize.height - gridView.height - 26});
 
-    auto* strip = gridArea_->add(
-        make<Node>(), {.at = {gridAreaSize.width / 2, 74 - cellSide / 2}, .anchor = anchor::center, .tag = coinsTag});
-    strip->setSize({gridAreaSize.width - 26, cellSide});
-    coins_ = strip;
-    const auto& own = GameData::getInstance().ownPlayer;
-    upDateAssets(own ? own->gold : 0, own ? own->money : 0);
+    gridArea_->add(make<CurrencyStrip>(CurrencyStripOptions{.width = gridAreaSize.width - 26}),
+                   {.at = {gridAreaSize.width / 2, 74 - cellSide / 2}, .anchor = anchor::center, .tag = coinsTag});
 
     auto* buttons = gridArea_->add(make<Node>(), {.anchor = anchor::center, .tag = buttonsTag});
     buttons->setSize({195, 20});
@@ -169,11 +149,8 @@ void GameKnapsack::gameInit() {
         {{1097, &GameKnapsack::openStorage}, {1099, &GameKnapsack::openRemoteShop}, {1101, &GameKnapsack::sort}}};
     for (int index = 0; index < static_cast<int>(row.size()); ++index) {
         const BagButton& button = row[index];
-        buttons->add(getButton({.normal = npic(1151),
-                                .pressed = npic(1152),
-                                .caption = npic(button.caption),
-                                .pressedCaption = npic(button.caption + 1),
-                                .onClick = [this, press = button.press] { (this->*press)(); }}),
+        buttons->add(makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(button.caption),
+                                         [this, press = button.press] { (this->*press)(); }),
                      {.at = {buttons->width() * (2 * index + 1) / 6, buttons->height() / 2}, .tag = index});
     }
     setPanelVisbleWhileImplant(implant_);
@@ -190,15 +167,12 @@ void GameKnapsack::setPanelVisbleWhileImplant(bool implant) {
     innerPanel_->setVisible(implant);
 }
 
-void GameKnapsack::upDateAssets(int32_t gold, int32_t gameCurrency) {
-    coins_->removeChildren();
-    coins_->add(makeCoinsForm("pic/goldCoins", gold), {.at = {coins_->width() / 4, coins_->height() / 2}, .tag = 0});
-    coins_->add(makeCoinsForm("pic/gameCurrency", gameCurrency),
-                {.at = {coins_->width() * 3 / 4, coins_->height() / 2}, .tag = 1});
-}
-
 int GameKnapsack::pages() const {
     return (cells_.size() + perPage - 1) / perPage;
+}
+
+int GameKnapsack::selected() const {
+    return grid_->selected();
 }
 
 GoodsCell* GameKnapsack::cell(int index) const {
@@ -286,11 +260,7 @@ void GameKnapsack::onGetOpenChestCallBack(BuffPacket& packet) {
 void GameKnapsack::onItemChgCallBack(const GoodsInfo& item, bool isChange) {
     const int index = cells_.apply(item, tab_, !isChange || tab_ != BagTab::all);
     // The cell may lie past what was drawn.
-    GoodsCell* drawn = cell(index);
-    if (!drawn) return;
-    GoodsCell* redrawn = makeGoodsForm(shownList()[index], openTime_);
-    redrawn->setSelected(drawn->selected());
-    grid_->replaceCell(index, redrawn);
+    if (cell(index)) grid_->replaceCell(index, makeGoodsForm(shownList()[index], openTime_));
 }
 
 void GameKnapsack::onSelectSignAsParcelCallback(int tab) {
@@ -304,7 +274,6 @@ void GameKnapsack::makePracelAll() {
     std::vector<Node*> drawn;
     for (const GoodsInfo& item : list) drawn.push_back(makeGoodsForm(item, openTime_));
     grid_->setCells(drawn);
-    selected_ = -1;
     discard(tip_);
     markCellsForGuide(list);
 }
@@ -333,8 +302,6 @@ void GameKnapsack::reportCellsToGuide() {
 }
 
 void GameKnapsack::notifyForIndex(int current) {
-    const int previous = selected_;
-    selected_ = current;
     if (screen_ != BagScreen::shop && screen_ != BagScreen::storage && screen_ != BagScreen::portrait &&
         screen_ != BagScreen::alone) {
         return;
@@ -348,10 +315,9 @@ void GameKnapsack::notifyForIndex(int current) {
     } else if (!item.isEmpty) {
         openItemPopup(item);
     }
-    if (current == previous) return;
-    if (GoodsCell* chosen = cell(current)) chosen->setSelected(true);
+    if (current == grid_->selected()) return;
+    grid_->select(current);
     makeTipsForm(current);
-    if (GoodsCell* left = cell(previous)) left->setSelected(false);
 }
 
 void GameKnapsack::openItemPopup(const GoodsInfo& item) {

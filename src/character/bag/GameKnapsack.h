@@ -32,7 +32,6 @@ public:
     /// What the world says when the window beside the bag has closed.
     void setScreenID(BagScreen screen) { screen_ = screen; }
     BagScreen screenID() const { return screen_; }
-    void upDateAssets(int32_t gold, int32_t gameCurrency);
 
     const BagCells& cells() const { return cells_; }
     BagTab shownTab() const { return tab_; }
@@ -40,7 +39,7 @@ public:
     PagedGrid& grid() const { return *grid_; }
     /// Null for a cell that is not drawn.
     GoodsCell* cell(int index) const;
-    int selected() const { return selected_; }
+    int selected() const;
 
 private:
     void onGetKnapsackCallBack(BuffPacket& packet);
@@ -72,7 +71,6 @@ private:
     Node* gridArea_ = nullptr;
     PagedGrid* grid_ = nullptr;
     Node* tip_ = nullptr;
-    Node* coins_ = nullptr;
     Weak<Node> quickBuy_;
 
     BagCells cells_;
@@ -81,7 +79,6 @@ private:
     uint32_t openTime_ = 0;
     bool implant_ = false;
     bool openGird_ = false;  ///< A cell's opening is on its way.
-    int selected_ = -1;
 };
 
 }  // namespace nimbo

@@ -14,6 +14,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/DialogFrame.h"
 #include "windows/FeatureSeams.h"
@@ -211,8 +212,10 @@ void GameKnapsackExt::makeShopForm(const GoodsInfo& item) {
     placeCorner(label, {85, size.height - 20 - GoodsCell::side / 2 - label->height() / 2});
     dialog->add(getSprite(npic(1062)), {.at = {size.width / 2, 62}, .tag = saleLineTag});
 
-    dialog->add(makeDialogButton(1447, 1151, [this] { sell(); }), {.at = {size.width / 4, 32}, .tag = sellTag});
-    dialog->add(makeDialogButton(1105, 1145, [this] { close(); }), {.at = {size.width * 3 / 4, 32}, .tag = keepTag});
+    dialog->add(makeDialogButton(1447, ButtonLook::accept, [this] { sell(); }),
+                {.at = {size.width / 4, 32}, .tag = sellTag});
+    dialog->add(makeDialogButton(1105, ButtonLook::refuse, [this] { close(); }),
+                {.at = {size.width * 3 / 4, 32}, .tag = keepTag});
 }
 
 void GameKnapsackExt::sell() {
@@ -261,11 +264,11 @@ void GameKnapsackExt::makeCountDialog(CountKind kind) {
 
     SkButton* confirm = nullptr;
     if (kind == CountKind::split) {
-        confirm = makeDialogButton(1107, 1149, [this] { confirmSplit(); });
-        SkButton* cancel = makeDialogButton(1105, 1145, shut);
+        confirm = makeDialogButton(1107, ButtonLook::plain, [this] { confirmSplit(); });
+        SkButton* cancel = makeDialogButton(1105, ButtonLook::refuse, shut);
         dialog->add(cancel, {.at = {size.width - 70, cancel->height() / 2 + 10}, .tag = cancelTag});
     } else {
-        confirm = makeDialogButton(1163, 1149, [this] { confirmBatchUse(); });
+        confirm = makeDialogButton(1163, ButtonLook::plain, [this] { confirmBatchUse(); });
         auto* count = dialog->add(make<SkLabelExtHTML>(text::fill(text::itemCount, goods_.count)));
         placeCorner(count, {80, size.height - 30 - GoodsCell::side});
     }

@@ -11,6 +11,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -74,11 +75,8 @@ void GameOtherRolePortrait::makePortraitBWH() {
     buttons_->setSize(buttonRow);
     placeCorner(buttons_, {(panel.width - buttonRow.width) / 2, 8});
     for (const auto& [which, caption] : {std::pair{addFriend, 1277}, std::pair{whisper, 1279}}) {
-        SkButton* button = getButton({.normal = npic(1151),
-                                      .pressed = npic(1152),
-                                      .caption = npic(caption),
-                                      .priority = priority_,
-                                      .onClick = [this, which] { onSelectBtnCallBack(which); }});
+        SkButton* button = makeCaptionedButton(
+            ButtonLook::accept, {.normal = npic(caption)}, [this, which] { onSelectBtnCallBack(which); }, priority_);
         const float x = which == addFriend ? button->width() / 2 : buttonRow.width - button->width() / 2;
         buttons_->add(button, {.at = {x, buttonRow.height / 2}, .tag = which});
     }

@@ -10,6 +10,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/AvatarPreview.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -20,8 +21,6 @@ namespace command {
 constexpr int16_t itemCommand = 1374;
 }  // namespace command
 
-/// The grounds of the buttons, by colour.
-constexpr std::array<int, 3> buttonGrounds{1151, 1149, 1145};
 constexpr float figureFeet = 58;
 constexpr int figureTag = 1;
 enum PriceTag { formerPriceTag = 2, currentPriceTag = 3 };
@@ -66,14 +65,9 @@ SkButton* GameEquipmentPreview::button(Button which) const {
     return panel_ ? panel_->childAs<SkButton>(which) : nullptr;
 }
 
-SkButton* GameEquipmentPreview::getSelectButton(Button which, int normalFace, int pressedFace, int colour) {
-    const int ground = buttonGrounds[static_cast<size_t>(colour)];
-    return getButton({.normal = npic(ground),
-                      .pressed = npic(ground + 1),
-                      .caption = npic(normalFace),
-                      .pressedCaption = npic(pressedFace),
-                      .priority = priority_,
-                      .onClick = [this, which] { onButtonClickCallBack(which); }});
+SkButton* GameEquipmentPreview::getSelectButton(Button which, int caption, const ButtonLook& look) {
+    return makeCaptionedButton(
+        look, ButtonCaptions::pair(caption), [this, which] { onButtonClickCallBack(which); }, priority_);
 }
 
 void GameEquipmentPreview::makeCommonForm() {
@@ -88,8 +82,9 @@ void GameEquipmentPreview::makeCommonForm() {
         panel_->removeTagged(tag);
     }
     if (form_ == Form::bag) {
-        panel_->add(getSelectButton(equip, 1163, 1164, 1), {.at = {size.width / 2 - 40, 20}, .z = equip, .tag = equip});
-        panel_->add(getSelectButton(discard, 1157, 1158, 2),
+        panel_->add(getSelectButton(equip, 1163, ButtonLook::plain),
+                    {.at = {size.width / 2 - 40, 20}, .z = equip, .tag = equip});
+        panel_->add(getSelectButton(discard, 1157, ButtonLook::refuse),
                     {.at = {size.width / 2 + 40, 20}, .z = discard, .tag = discard});
         return;
     }
@@ -102,7 +97,7 @@ void GameEquipmentPreview::makeCommonForm() {
     auto* current = panel_->add(make<SkLabelExtHTML>(text::fill(text::currentPrice, data_.salePrice), style),
                                 {.z = currentPriceTag, .tag = currentPriceTag});
     placeCorner(current, {20, 10});
-    SkButton* buyButton = getSelectButton(buy, 1171, 1172, 1);
+    SkButton* buyButton = getSelectButton(buy, 1171, ButtonLook::plain);
     panel_->add(buyButton, {.at = {size.width - 20 - buyButton->width() / 2, 26}, .z = buy, .tag = buy});
 }
 

@@ -8,6 +8,7 @@
 namespace nimbo {
 
 class SkButton;
+struct ButtonLook;
 
 /// What the server dresses the figure in for a fitting, and the item or goods that it is.
 struct PreviewInfo {
@@ -48,7 +49,7 @@ public:
 private:
     void onGetEquipmentPreviewCallBack(BuffPacket& packet);
     void makeCommonForm();
-    SkButton* getSelectButton(Button which, int normalFace, int pressedFace, int colour);
+    SkButton* getSelectButton(Button which, int caption, const ButtonLook& look);
     void onButtonClickCallBack(Button which);
 
     Point at_;

@@ -14,6 +14,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -157,18 +158,12 @@ void FosterTab::makePortraitFoster() {
 
     auto* buttons = panel_->add(make<ColorLayer>(Rgba{255, 0, 0, 0}, Size{150, 20}), {.tag = buttonsTag});
     buttons->setPosition({(size.width - 150) / 2, top - 10 - 20});
-    train_ = buttons->add(getButton({.normal = npic(1149),
-                                     .pressed = npic(1150),
-                                     .caption = npic(1082),
-                                     .pressedCaption = npic(1083),
-                                     .onClick = [this] { onFosterCallback(); }}),
-                          {.at = {150.f / 4, 10}, .tag = 0});
-    save_ = buttons->add(getButton({.normal = npic(1145),
-                                    .pressed = npic(1146),
-                                    .caption = npic(1042),
-                                    .pressedCaption = npic(1043),
-                                    .onClick = [this] { onSaveCallback(); }}),
-                         {.at = {150.f * 3 / 4, 10}, .tag = 1});
+    train_ =
+        buttons->add(makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1082), [this] { onFosterCallback(); }),
+                     {.at = {150.f / 4, 10}, .tag = 0});
+    save_ =
+        buttons->add(makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(1042), [this] { onSaveCallback(); }),
+                     {.at = {150.f * 3 / 4, 10}, .tag = 1});
     guide().mark({37}, guideBox(train_));
 }
 

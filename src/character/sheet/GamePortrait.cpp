@@ -85,10 +85,7 @@ GamePortrait::GamePortrait(const WindowArguments& arguments) : current_(static_c
 GamePortrait::~GamePortrait() = default;
 
 void GamePortrait::buildTabs() {
-    const PortraitTabs& makers = PortraitTabs::getInstance();
-    for (int index = 0; index < sheetTabCount; ++index) {
-        if (const PortraitTabMaker& maker = makers.maker(static_cast<SheetTab>(index))) tabs_[index] = maker(*this);
-    }
+    tabs_ = PortraitTabs::getInstance().make(*this);
 }
 
 void GamePortrait::gameInit() {

@@ -81,7 +81,7 @@ private:
     void setUnsnatchAccessories(int16_t slot);
     void redrawCase(int16_t slot);
 
-    std::array<std::unique_ptr<PortraitTab>, sheetTabCount> tabs_;
+    PortraitTabs::Tabs tabs_;
     SheetTab current_ = SheetTab::attributes;
     WindowFrame* frame_ = nullptr;
     TabBar* tabBar_ = nullptr;

@@ -15,6 +15,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/TabBar.h"
 #include "world/actors/GameAction.h"
 #include "world/actors/GameRole.h"
@@ -162,11 +163,9 @@ void TitlesTab::makeTitlePanel() {
     leftAligned.wrap = {right.width - 40, 0};
     lowerText_ = right_->add(make<SkLabelExtHTML>("", leftAligned), {.z = lowerTextTag, .tag = lowerTextTag});
     lowerText_->setVisible(false);
-    useButton_ = right_->add(getButton({.normal = npic(1149),
-                                        .pressed = npic(1150),
-                                        .caption = npic(wearFace),
-                                        .onClick = [this] { onUseTitleCallBack(); }}),
-                             {.at = {right.width / 2, 25}, .z = useTag, .tag = useTag});
+    useButton_ = right_->add(
+        makeCaptionedButton(ButtonLook::plain, {.normal = npic(wearFace)}, [this] { onUseTitleCallBack(); }),
+        {.at = {right.width / 2, 25}, .z = useTag, .tag = useTag});
     useButton_->setVisible(false);
 }
 
@@ -245,8 +244,7 @@ void TitlesTab::updateUseTitleBtnTexture(int16_t id) {
 }
 
 void TitlesTab::setUseFace(int face) {
-    useButton_->setImageForState(getCaptionedSprite(npic(1149), npic(face)), ButtonState::normal);
-    useButton_->setImageForState(getCaptionedSprite(npic(1150), npic(face)), ButtonState::pressed);
+    recaption(*useButton_, ButtonLook::plain, {.normal = npic(face)});
 }
 
 void TitlesTab::onUseTitleCallBack() {

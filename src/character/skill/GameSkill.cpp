@@ -85,6 +85,11 @@ GoodsCell* makeSkillIcon(const SkillModel* skill, bool selected, SkillMark mark,
     return icon;
 }
 
+/// A cell of the grid holds its skill's icon, which shows the mark.
+void markHolder(Node& holder, bool chosen) {
+    if (!holder.children().empty()) markGoodsCell(*holder.children().front(), chosen);
+}
+
 std::string conditionText(const SkillModel& skill, const SkillPurse& purse) {
     if (skill.learnt() && skill.atTopLevel()) return std::string(text::skillAtTopLevel);
     const int16_t level = skill.requiredLevel();
@@ -197,7 +202,8 @@ void GameSkill::makeFrame() {
                                                          .rows = 3,
                                                          .cell = gridSize / 3,
                                                          .gap = {0, 0},
-                                                         .onTap = [this](int index) { notifyForIndex(index); }}),
+                                                         .onTap = [this](int index) { notifyForIndex(index); },
+                                                         .mark = markHolder}),
                         {.tag = 3});
     placeCorner(grid_, {gridLeft, line});
 
@@ -248,18 +254,18 @@ void GameSkill::drawGrid(bool openingMarks) {
         marks_.push_back(mark);
         auto* holder = make<Node>();
         holder->setSize(gridSize / 3);
-        holder->add(makeSkillIcon(skill, index == 0, mark, true),
-                    {.at = holder->size().center(), .anchor = anchor::center});
+        holder->add(makeSkillIcon(skill, false, mark, true), {.at = holder->size().center(), .anchor = anchor::center});
         cells.push_back(holder);
     }
     grid_->setCells(cells);
+    grid_->select(0);
 }
 
 void GameSkill::setSkillIconAtt(int index) {
     const auto& list = shownList();
     Node* holder = grid_->cell(index);
     if (!holder || index >= static_cast<int>(list.size())) return;
-    const bool selected = cell(index) && cell(index)->selected();
+    const bool selected = index == grid_->selected();
     if (!isLearn_) marks_[index] = refreshedMark(list[index], SkillPurse::own());
     holder->removeChildren();
     holder->add(makeSkillIcon(&list[index], selected, marks_[index], true),
@@ -267,7 +273,11 @@ void GameSkill::setSkillIconAtt(int index) {
 }
 
 void GameSkill::setSkillIconSelect(int index, bool selected) {
-    if (GoodsCell* icon = cell(index)) icon->setSelected(selected);
+    if (selected) {
+        grid_->select(index);
+    } else if (index == grid_->selected()) {
+        grid_->select(-1);
+    }
 }
 
 void GameSkill::loadSkillList(int tab) {
@@ -298,11 +308,7 @@ void GameSkill::describe() {
 }
 
 void GameSkill::notifyForIndex(int current) {
-    const int previous = skillIndex_;
-    if (current != previous) {
-        setSkillIconSelect(current, true);
-        setSkillIconSelect(previous, false);
-    }
+    grid_->select(current);
     if (current < static_cast<int>(shownList().size())) {
         skillIndex_ = current;
         describe();

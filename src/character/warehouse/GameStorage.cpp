@@ -7,6 +7,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -50,6 +51,10 @@ void GameStorage::gameInit() {
                 {.at = {frameSize.width / 2, frameSize.height - gridTop - cellAreaSize.height / 2 + 1}});
 }
 
+int GameStorage::selected() const {
+    return grid_ ? grid_->selected() : -1;
+}
+
 GoodsCell* GameStorage::cell(int index) const {
     return grid_ ? dynamic_cast<GoodsCell*>(grid_->cell(index)) : nullptr;
 }
@@ -89,13 +94,8 @@ void GameStorage::makeStorehouseAll() {
     std::vector<Node*> drawn;
     for (int index = 0; index < cells_.shownCount(); ++index) drawn.push_back(makeGoodsForm(cells_.all()[index]));
     grid_->setCells(drawn);
-    selected_ = -1;
 
-    sortButton_ = getButton({.normal = npic(1149),
-                             .pressed = npic(1150),
-                             .caption = npic(1231),
-                             .pressedCaption = npic(1232),
-                             .onClick = [this] { onSortCallback(); }});
+    sortButton_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1231), [this] { onSortCallback(); });
     frame_->add(sortButton_, {.at = {frameSize.width / 2, sortButton_->height() / 2 + 7}, .tag = sortTag});
 }
 
@@ -111,11 +111,7 @@ void GameStorage::onSortCallback() {
 void GameStorage::onItemChgCallBack(const GoodsInfo& item) {
     const int index = cells_.apply(item);
     // Cells past the last whole page are not drawn.
-    GoodsCell* drawn = cell(index);
-    if (!drawn) return;
-    GoodsCell* redrawn = makeGoodsForm(cells_.all()[index]);
-    redrawn->setSelected(drawn->selected());
-    grid_->replaceCell(index, redrawn);
+    if (cell(index)) grid_->replaceCell(index, makeGoodsForm(cells_.all()[index]));
 }
 
 void GameStorage::notifyForIndex(int current) {
@@ -125,10 +121,7 @@ void GameStorage::notifyForIndex(int current) {
         removeTagged(popupTag);
         add(make<GameStorageExt>(*this), {.z = popupZ, .tag = popupTag})->showChoice(item);
     }
-    if (current == selected_) return;
-    if (GoodsCell* left = cell(selected_)) left->setSelected(false);
-    if (GoodsCell* chosen = cell(current)) chosen->setSelected(true);
-    selected_ = current;
+    grid_->select(current);
 }
 
 }  // namespace nimbo

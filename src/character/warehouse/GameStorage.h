@@ -28,7 +28,7 @@ public:
     /// Null for a cell that is not drawn.
     GoodsCell* cell(int index) const;
     SkButton* sortButton() const { return sortButton_; }
-    int selected() const { return selected_; }
+    int selected() const;
 
 private:
     void onGetStorageGoodsCallBack(BuffPacket& packet);
@@ -45,7 +45,6 @@ private:
     PagedGrid* grid_ = nullptr;
     SkButton* sortButton_ = nullptr;
     StorageCells cells_;
-    int selected_ = -1;
 };
 
 }  // namespace nimbo

@@ -9,6 +9,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/DialogFrame.h"
 #include "windows/GoodsCell.h"
@@ -88,9 +89,9 @@ void GameStorageExt::onSplitButtonCallBack() {
                          {.tag = pickerTag});
     placeCorner(picker_, {0, 64 - picker_->height() / 2});
 
-    confirm_ = makeDialogButton(1107, 1149, [this] { onSureButtonCallBack(); });
+    confirm_ = makeDialogButton(1107, ButtonLook::plain, [this] { onSureButtonCallBack(); });
     panel->add(confirm_, {.at = {70, confirm_->height() / 2 + 10}, .tag = confirmTag});
-    cancel_ = makeDialogButton(1105, 1145, [this] { close(); });
+    cancel_ = makeDialogButton(1105, ButtonLook::refuse, [this] { close(); });
     panel->add(cancel_, {.at = {size.width - 70, cancel_->height() / 2 + 10}, .tag = cancelTag});
 }
 

@@ -20,6 +20,8 @@ inline constexpr std::string_view achievementProgress = "进度";
 // Gift codes and announcements.
 inline constexpr std::string_view giftCodeHint = "在此输入礼包兑换码，点击\"<html><t>领取礼包<t/><c>255,255,0<c/><m>76,17,79<m/><html/>\"";
 inline constexpr std::string_view enterCardNumber = "请输入卡号:";
+/// Said when a gift code is too long for the command, or holds its separator.
+inline constexpr std::string_view giftCodeRefused = "兑换码无效";
 
 // Offline experience.
 inline constexpr std::string_view offlineExperienceAmount = "<html><t>%.0f<t/><c>%d,%d,%d<c/><html/>经验";

@@ -9,6 +9,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/WindowFrame.h"
@@ -89,12 +90,7 @@ void GameDuplicateExit::makeDuplicateExitPanel() {
     makeDuplicateGoodsTable();
     content_->add(makeDivider(width - 20), {.at = {width / 2, top - 134}});
 
-    leave_ = content_->add(getButton({.normal = npic(1151),
-                                      .pressed = npic(1152),
-                                      .caption = npic(1714),
-                                      .pressedCaption = npic(1715),
-                                      .priority = priority::dialog,
-                                      .onClick = [this] { onExitDuplicateCallBack(); }}),
+    leave_ = content_->add(makeDialogButton(1714, ButtonLook::accept, [this] { onExitDuplicateCallBack(); }),
                            {.at = {width / 2, top - 148}});
 }
 

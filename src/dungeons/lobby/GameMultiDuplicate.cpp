@@ -15,6 +15,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -36,32 +37,28 @@ constexpr int rowPicture = 1674, selectedRowPicture = 1675;
 
 enum Column { dungeonPanel, teamPanel, memberPanel };
 
-struct ButtonLook {
-    int normalFace;
-    int pressedFace;
-};
-
-ButtonLook lookOf(GameMultiDuplicate::Button button) {
+/// The caption of a button of the strip; its pressed form is the next picture.
+int captionOf(GameMultiDuplicate::Button button) {
     using enum GameMultiDuplicate::Button;
     switch (button) {
-        case create: return {1676, 1677};
-        case autoJoin: return {1678, 1679};
-        case join: return {1707, 1708};
-        case enterAlone: return {1695, 1696};
-        case enterTogether: return {1697, 1698};
-        case quit: return {1680, 1681};
-        case invite: return {1701, 1702};
-        case signUp: return {1705, 1706};
-        case leave: return {1699, 1700};
+        case create: return 1676;
+        case autoJoin: return 1678;
+        case join: return 1707;
+        case enterAlone: return 1695;
+        case enterTogether: return 1697;
+        case quit: return 1680;
+        case invite: return 1701;
+        case signUp: return 1705;
+        case leave: return 1699;
     }
-    return {0, 0};
+    return 0;
 }
 
-std::pair<int, int> backgroundOf(GameMultiDuplicate::Button button) {
+const ButtonLook& lookOf(GameMultiDuplicate::Button button) {
     using enum GameMultiDuplicate::Button;
-    if (button == leave || button == quit) return {1145, 1146};
-    if (button == join || button == autoJoin || button == invite || button == signUp) return {1149, 1150};
-    return {1151, 1152};
+    if (button == leave || button == quit) return ButtonLook::refuse;
+    if (button == join || button == autoJoin || button == invite || button == signUp) return ButtonLook::plain;
+    return ButtonLook::accept;
 }
 
 SkLabelExtHTML* rowLabel(std::string_view markup, Rgb colour = rowText) {
@@ -76,10 +73,11 @@ Node* makeRow(Size cell) {
     return row;
 }
 
-void markSelected(Node* row, bool selected) {
-    auto* ground = row ? dynamic_cast<Sprite*>(row->child(0)) : nullptr;
+/// A chosen row shows on its ground.
+void markRow(Node& row, bool chosen) {
+    auto* ground = dynamic_cast<Sprite*>(row.child(0));
     if (!ground) return;
-    if (TexturePtr texture = getTexture(npic(selected ? selectedRowPicture : rowPicture))) ground->setTexture(texture);
+    if (TexturePtr texture = getTexture(npic(chosen ? selectedRowPicture : rowPicture))) ground->setTexture(texture);
 }
 
 /// Places a label by its left edge and middle.
@@ -91,54 +89,24 @@ int32_t ownId() {
     return GameData::getInstance().playerID;
 }
 
-constexpr int indicatorTag = 2;
-
-void showPage(Node& panel, const PagedGrid& list, int page);
-
-/// The page indicator of a paged list, when it has pages to turn.
-void addIndicator(Node& panel, const PagedGrid& list) {
-    if (list.pageCount() < 2) return;
-    panel.add(make<ScrollIndicator>(panel.height() - 30), {.at = {panel.width() - 6, 8}, .z = 2, .tag = indicatorTag});
-    showPage(panel, list, 0);
-}
-
-void showPage(Node& panel, const PagedGrid& list, int page) {
-    const int pages = list.pageCount();
-    if (auto* indicator = panel.childAs<ScrollIndicator>(indicatorTag); indicator && pages > 1) {
-        indicator->show(static_cast<float>(pages), static_cast<float>(page) / static_cast<float>(pages - 1));
-    }
-}
-
 constexpr int listTag = 1;
 
-/// A panel's paged list of rows, one to a line, with its page indicator when there are pages to turn.
+/// A panel's paged list of rows, one to a line, with its page indicator along the panel's right edge.
 PagedGrid* makePagedList(Node& panel, Size cell, float gap, Point at, std::function<void(int row)> onTap,
                          const std::vector<Node*>& rows) {
-    auto* list = panel.add(make<PagedGrid>(PagedGridOptions{.columns = 1,
-                                                            .rows = rowsPerPage,
-                                                            .cell = cell,
-                                                            .gap = {0, gap},
-                                                            .onTap = std::move(onTap),
-                                                            .onPageChanged =
-                                                                [&panel](int page) {
-                                                                    if (auto* shown = panel.childAs<PagedGrid>(listTag))
-                                                                        showPage(panel, *shown, page);
-                                                                }}),
-                           {.at = at, .z = 1, .tag = listTag});
+    const Point indicatorCorner{panel.width() - 6, 8};
+    auto* list =
+        panel.add(make<PagedGrid>(PagedGridOptions{
+                      .columns = 1,
+                      .rows = rowsPerPage,
+                      .cell = cell,
+                      .gap = {0, gap},
+                      .onTap = std::move(onTap),
+                      .indicator = PageIndicatorPlace{.at = indicatorCorner - at, .length = panel.height() - 30},
+                      .mark = markRow}),
+                  {.at = at, .z = 1, .tag = listTag});
     list->setCells(rows);
-    addIndicator(panel, *list);
     return list;
-}
-
-/// Moves the mark from the row chosen before to this one, which becomes the chosen; true when it moved.
-bool moveMark(int& chosen, int index, const std::function<Node*(int row)>& rowAt) {
-    const bool moved = index != chosen;
-    if (moved) {
-        markSelected(rowAt(chosen), false);
-        markSelected(rowAt(index), true);
-    }
-    chosen = index;
-    return moved;
 }
 
 }  // namespace
@@ -182,11 +150,9 @@ void GameMultiDuplicate::makeTeamBasicPanel() {
     strip_ = content_->add(make<Node>(), {.z = 3, .tag = 3});
     strip_->setSize(stripSize);
     updateBtnState();
-    detail_ = content_->add(getButton({.normal = npic(1151),
-                                       .pressed = npic(1152),
-                                       .caption = npic(1684),
-                                       .onClick = [this] { onGetDuplicateDetailInfoCallBack(); }}),
-                            {.z = 4, .tag = 4});
+    detail_ = content_->add(
+        makeCaptionedButton(ButtonLook::accept, {.normal = npic(1684)}, [this] { onGetDuplicateDetailInfoCallBack(); }),
+        {.z = 4, .tag = 4});
     detail_->setPosition({content_->width() - detail_->width() / 2 - 30, 20});
     detail_->setVisible(false);
 }
@@ -224,8 +190,9 @@ void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
     for (const auto& [id, member] : JoinedMembers_) {
         if (member.IsLeader) leader = id;
     }
-    const bool inSelected = PreTeamSelect_ >= 0 && PreTeamSelect_ < std::ssize(MulTiDuplicateTeamVtr_) &&
-                            isInTeam(MulTiDuplicateTeamVtr_[static_cast<size_t>(PreTeamSelect_)].Members, ownId());
+    const int team = PreTeamSelect();
+    const bool inSelected = team >= 0 && team < std::ssize(MulTiDuplicateTeamVtr_) &&
+                            isInTeam(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members, ownId());
     if (TeamTable_ && inSelected) makeTeamMemberTablePanel(JoinedMembers_);
 
     for (int index = 0; index < std::ssize(MulTiDuplicateTeamVtr_); ++index) {
@@ -299,9 +266,10 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
     Node& panel = *panels_[memberPanel];
     cleanMemberTable();
     const Size size{panelSize.width - 10, panelSize.height - 25};
-    MemberTable_ = panel.add(make<ScrollList>(ScrollListOptions{
-                                 .size = size, .indicator = false, .onTap = [this](int row) { onSelectMember(row); }}),
-                             {.at = {3, 3}, .z = 1, .tag = listTag});
+    MemberTable_ = panel.add(
+        make<ScrollList>(ScrollListOptions{
+            .size = size, .indicator = false, .onTap = [this](int row) { onSelectMember(row); }, .mark = markRow}),
+        {.at = {3, 3}, .z = 1, .tag = listTag});
     std::vector<const DuplicateTeamInfo*> order;
     for (const auto& [id, member] : members) {
         if (member.IsLeader) order.insert(order.begin(), &member);
@@ -323,11 +291,8 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
         if (mayRemove) {
             const bool own = member->IsLeader;
             const int32_t player = member->PlayerID;
-            auto* button = getButton({.normal = npic(1145),
-                                      .pressed = npic(1146),
-                                      .caption = npic(own ? 1682 : 1703),
-                                      .pressedCaption = npic(own ? 1683 : 1704),
-                                      .onClick = [this, own, player] { onSelectMemberOperBtnCallBack(own, player); }});
+            auto* button = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(own ? 1682 : 1703),
+                                               [this, own, player] { onSelectMemberOperBtnCallBack(own, player); });
             row->add(button, {.at = {110, cell.height / 2}, .z = 2, .tag = 3});
         }
         rows.push_back(row);
@@ -337,19 +302,14 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
 
 void GameMultiDuplicate::cleanDuplicateTable() {
     discard(DuplicateTable_);
-    panels_[dungeonPanel]->removeTagged(2);
-    PreDuplicateSelect_ = -1;
 }
 
 void GameMultiDuplicate::cleanTeamTable() {
     discard(TeamTable_);
-    panels_[teamPanel]->removeTagged(2);
-    PreTeamSelect_ = -1;
 }
 
 void GameMultiDuplicate::cleanMemberTable() {
     discard(MemberTable_);
-    PreMemberSelect_ = -1;
 }
 
 // Taps.
@@ -362,7 +322,7 @@ void GameMultiDuplicate::onSelectMemberOperBtnCallBack(bool ownRow, int32_t play
 
 void GameMultiDuplicate::onSelectDungeon(int index) {
     if (index < 0 || index >= std::ssize(DuplicateVtr_)) return;
-    moveMark(PreDuplicateSelect_, index, [this](int row) { return DuplicateTable_->cell(row); });
+    DuplicateTable_->select(index);
     GameGc::show(msg::teamDungeonView);
     GameApp::send_Duplicate_TeamView(dungeonId());
     detail_->setVisible(true);
@@ -371,13 +331,16 @@ void GameMultiDuplicate::onSelectDungeon(int index) {
 void GameMultiDuplicate::onSelectTeam(int index) {
     if (index < 0 || index >= std::ssize(MulTiDuplicateTeamVtr_)) return;
     cleanMemberTable();
-    if (moveMark(PreTeamSelect_, index, [this](int row) { return TeamTable_->cell(row); })) showJoinButton();
+    if (index != TeamTable_->selected()) {
+        TeamTable_->select(index);
+        showJoinButton();
+    }
     makeTeamMemberTablePanel(MulTiDuplicateTeamVtr_[static_cast<size_t>(index)].Members);
 }
 
 void GameMultiDuplicate::onSelectMember(int index) {
     if (!MemberTable_ || index < 0 || index >= MemberTable_->rowCount()) return;
-    moveMark(PreMemberSelect_, index, [this](int row) { return MemberTable_->row(row); });
+    MemberTable_->select(index);
 }
 
 void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
@@ -389,12 +352,24 @@ void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
     GameApp::send_Duplicate_TeamDetailInfo(dungeonId());
 }
 
+int GameMultiDuplicate::PreDuplicateSelect() const {
+    return DuplicateTable_ ? DuplicateTable_->selected() : -1;
+}
+
+int GameMultiDuplicate::PreTeamSelect() const {
+    return TeamTable_ ? TeamTable_->selected() : -1;
+}
+
+int GameMultiDuplicate::PreMemberSelect() const {
+    return MemberTable_ ? MemberTable_->selected() : -1;
+}
+
 bool GameMultiDuplicate::dungeonSelected() const {
-    return PreDuplicateSelect_ >= 0 && PreDuplicateSelect_ < std::ssize(DuplicateVtr_);
+    return PreDuplicateSelect() >= 0 && PreDuplicateSelect() < std::ssize(DuplicateVtr_);
 }
 
 int32_t GameMultiDuplicate::dungeonId() const {
-    return dungeonSelected() ? DuplicateVtr_[static_cast<size_t>(PreDuplicateSelect_)].DuplicateID : 0;
+    return dungeonSelected() ? DuplicateVtr_[static_cast<size_t>(PreDuplicateSelect())].DuplicateID : 0;
 }
 
 int32_t GameMultiDuplicate::ownTeamSize() const {
@@ -433,13 +408,8 @@ void GameMultiDuplicate::updateBtn(const std::vector<Button>& ids) {
     strip_->removeChildren();
     std::vector<SkButton*> buttons;
     for (Button id : ids) {
-        const ButtonLook look = lookOf(id);
-        const auto [normal, pressed] = backgroundOf(id);
-        buttons.push_back(getButton({.normal = npic(normal),
-                                     .pressed = npic(pressed),
-                                     .caption = npic(look.normalFace),
-                                     .pressedCaption = npic(look.pressedFace),
-                                     .onClick = [this, id] { onSelectBtnItemCallBack(id); }}));
+        buttons.push_back(makeCaptionedButton(lookOf(id), ButtonCaptions::pair(captionOf(id)),
+                                              [this, id] { onSelectBtnItemCallBack(id); }));
     }
     const float width = buttons.empty() ? 0 : buttons.front()->width();
     const float gap = (stripSize.width - std::ssize(buttons) * width) / (std::ssize(buttons) + 1);
@@ -467,11 +437,11 @@ void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
             GameApp::send_Duplicate_TeamSignUp(dungeonId());
             break;
         case join: {
-            if (!dungeon || PreTeamSelect_ < 0 || PreTeamSelect_ >= std::ssize(MulTiDuplicateTeamVtr_)) break;
+            const int team = PreTeamSelect();
+            if (!dungeon || team < 0 || team >= std::ssize(MulTiDuplicateTeamVtr_)) break;
             GameGc::show(msg::teamJoin);
-            GameApp::sendCommand(
-                msg::teamJoin,
-                getTeamLeaderPlayerId(MulTiDuplicateTeamVtr_[static_cast<size_t>(PreTeamSelect_)].Members));
+            GameApp::sendCommand(msg::teamJoin,
+                                 getTeamLeaderPlayerId(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members));
             break;
         }
         case autoJoin:

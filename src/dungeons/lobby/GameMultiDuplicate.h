@@ -39,9 +39,10 @@ public:
     const std::vector<DuplicateInfo>& DuplicateVtr() const { return DuplicateVtr_; }
     const std::vector<DuplicateTeamMapInfo>& MulTiDuplicateTeamVtr() const { return MulTiDuplicateTeamVtr_; }
     const TeamMembers& JoinedMembers() const { return JoinedMembers_; }
-    int PreDuplicateSelect() const { return PreDuplicateSelect_; }
-    int PreTeamSelect() const { return PreTeamSelect_; }
-    int PreMemberSelect() const { return PreMemberSelect_; }
+    /// The chosen row of each list, -1 for none; the lists keep them.
+    int PreDuplicateSelect() const;
+    int PreTeamSelect() const;
+    int PreMemberSelect() const;
     /// Null while the list is not drawn.
     PagedGrid* DuplicateTable() const { return DuplicateTable_; }
     PagedGrid* TeamTable() const { return TeamTable_; }
@@ -96,9 +97,6 @@ private:
     std::vector<DuplicateInfo> DuplicateVtr_;
     std::vector<DuplicateTeamMapInfo> MulTiDuplicateTeamVtr_;
     TeamMembers JoinedMembers_;
-    int PreDuplicateSelect_ = -1;
-    int PreTeamSelect_ = -1;
-    int PreMemberSelect_ = -1;
     DulplicateTeamState DulplicateState_ = DulplicateTeamState::free;
     bool joinOffered_ = false;  ///< A team row was tapped, so auto-join has turned into join.
 };

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/data/GameData.h"
 #include "core/texts/CommonTexts.h"
 #include "engine/text/TextLabel.h"
 #include "widgets/text/Labels.h"
@@ -19,22 +18,13 @@ constexpr float captionGap = 4;
 /// From the start of one amount to the next caption.
 constexpr float amountStride = 60;
 
-std::string_view captionOf(MoneyRow::Currency currency) {
+std::string_view captionOf(Currency currency) {
     switch (currency) {
-        case MoneyRow::Currency::gold: return text::gold;
-        case MoneyRow::Currency::silver: return text::silver;
-        case MoneyRow::Currency::points: return text::points;
+        case Currency::gold: return text::gold;
+        case Currency::silver: return text::silver;
+        case Currency::points: return text::points;
     }
     return {};
-}
-
-int32_t amountOf(const MemberOfPlayer& own, MoneyRow::Currency currency) {
-    switch (currency) {
-        case MoneyRow::Currency::gold: return own.gold;
-        case MoneyRow::Currency::silver: return own.money;
-        case MoneyRow::Currency::points: return own.point;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -60,9 +50,7 @@ MoneyRow::MoneyRow(std::vector<Currency> currencies) {
 }
 
 void MoneyRow::refresh() {
-    const auto& own = GameData::getInstance().ownPlayer;
-    for (const Entry& entry : entries_)
-        entry.amount->setText(fmt::format("{}", own ? amountOf(*own, entry.currency) : 0));
+    for (const Entry& entry : entries_) entry.amount->setText(fmt::format("{}", ownAmount(entry.currency)));
 }
 
 TextLabel* MoneyRow::amount(Currency currency) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "windows/CurrencyStrip.h"
 
 namespace nimbo {
 
@@ -13,8 +14,6 @@ class TextLabel;
 /// have. Anchored at its lower left corner.
 class MoneyRow : public Node {
 public:
-    enum class Currency { gold, silver, points };
-
     explicit MoneyRow(std::vector<Currency> currencies = {Currency::gold, Currency::silver});
 
     void refresh();

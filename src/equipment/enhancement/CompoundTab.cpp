@@ -15,6 +15,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -66,8 +67,10 @@ void CompoundTab::build(Node& work, Node& actions) {
     totalLabel_ = description->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10}), {.at = {60, 45}, .tag = 1});
 
     const bool deityTab = deity();
-    addActionButton(actions, deityTab ? deityBuyTag : buyTag, 1171, 0, 80, 5, [this] { buyMissing(); });
-    addActionButton(actions, deityTab ? qualityUpTag : compoundTag, 1103, 1, 160, 5, [this] { operate(); });
+    addActionButton(actions, deityTab ? deityBuyTag : buyTag, 1171, ButtonLook::accept, 80, 5,
+                    [this] { buyMissing(); });
+    addActionButton(actions, deityTab ? qualityUpTag : compoundTag, 1103, ButtonLook::plain, 160, 5,
+                    [this] { operate(); });
 }
 
 void CompoundTab::clearDescription() {

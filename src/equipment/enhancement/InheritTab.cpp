@@ -12,6 +12,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -50,7 +51,7 @@ void InheritTab::build(Node& work, Node& actions) {
     preview_ =
         description->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 12}), {.at = {14, 61}, .tag = previewLine});
     setBatchRenderDescription(0, scrollLine);
-    addActionButton(actions, inheritTag, 5060, 1, 80, 6, [this] { inherit(); });
+    addActionButton(actions, inheritTag, 5060, ButtonLook::plain, 80, 6, [this] { inherit(); });
 }
 
 void InheritTab::setBatchRenderDescription(int64_t value, int line) {

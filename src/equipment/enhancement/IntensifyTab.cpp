@@ -13,6 +13,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -63,8 +64,8 @@ void IntensifyTab::build(Node& work, Node& actions) {
     }
     setBatchRenderDescription(0, costLine);
     setBatchRenderDescription(0, rateLine);
-    addActionButton(actions, intensifyTag, 5104, 0, 80, 5, [this] { intensify(false); });
-    addActionButton(actions, secondModeTag, 5107, 1, 160, 5, [this] { intensify(true); });
+    addActionButton(actions, intensifyTag, 5104, ButtonLook::accept, 80, 5, [this] { intensify(false); });
+    addActionButton(actions, secondModeTag, 5107, ButtonLook::plain, 160, 5, [this] { intensify(true); });
 }
 
 void IntensifyTab::setBatchRenderDescription(int64_t value, int line) {

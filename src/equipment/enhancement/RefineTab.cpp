@@ -18,6 +18,7 @@
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 namespace {
@@ -89,12 +90,10 @@ void RefineTab::build(Node& work, Node& actions) {
     rate_ = description->add(make<SkLabelExtHTML>(text::fill(text::percentValue, 0), RichTextStyle{.size = 10}),
                              {.at = {sizeOf(rateCaption).width + 26, 44}, .tag = 4});
 
-    actions.add(
-        getButton(
-            {.normal = npic(1151), .pressed = npic(1152), .caption = npic(1171), .onClick = [this] { buyStone(); }}),
-        {.at = {145, 116}, .tag = buyStoneTag});
-    addActionButton(actions, refineTag, 5063, 1, 80, 5, [this] { refine(refineTag); });
-    addActionButton(actions, autoRefineTag, 5078, 1, 160, 5, [this] { refine(autoRefineTag); });
+    actions.add(makeCaptionedButton(ButtonLook::accept, {.normal = npic(1171)}, [this] { buyStone(); }),
+                {.at = {145, 116}, .tag = buyStoneTag});
+    addActionButton(actions, refineTag, 5063, ButtonLook::plain, 80, 5, [this] { refine(refineTag); });
+    addActionButton(actions, autoRefineTag, 5078, ButtonLook::plain, 160, 5, [this] { refine(autoRefineTag); });
 }
 
 Node* RefineTab::makeRefineLevelForm() {

@@ -236,7 +236,6 @@ void Reinforcement::tableViewRefresh() {
         cells.push_back(makeStoneForm(listed ? &list[index] : &empty, true, true));
     }
     grid_->setCells(cells);
-    selected_ = -1;
     // The tip belonged to the cell chosen, which a new grid no longer marks.
     if (synopsis_) synopsis_->removeChildren();
 }
@@ -261,10 +260,8 @@ GoodsCell* Reinforcement::makeStoneForm(const CharmGoods* record, bool showCount
 }
 
 void Reinforcement::notifyForIndex(int current) {
-    if (current == selected_) return;
-    if (auto* left = dynamic_cast<GoodsCell*>(grid_->cell(selected_))) left->setSelected(false);
-    if (auto* chosen = dynamic_cast<GoodsCell*>(grid_->cell(current))) chosen->setSelected(true);
-    selected_ = current;
+    if (current == grid_->selected()) return;
+    grid_->select(current);
 
     const auto& list = shownList();
     if (current < 0 || current >= static_cast<int>(list.size())) return;

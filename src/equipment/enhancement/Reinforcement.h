@@ -133,7 +133,6 @@ private:
     std::array<std::unique_ptr<ReinforcementTab>, reinTabCount> pages_;
     ReinTab curType_ = ReinTab::intensify;
     int side_ = 0;
-    int selected_ = -1;
 
     std::vector<CharmGoods> eGoodsVtr_;
     std::vector<CharmGoods> kGoodsVtr_;

@@ -11,6 +11,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/DialogFrame.h"
 #include "windows/GoodsCell.h"
@@ -102,19 +103,9 @@ void ReinforcementExt::buyDialog(const CharmGoods& equip, const CharmGoods& good
                          {.z = 1, .tag = pickerTag});
     placeCorner(picker_, {0, pickerMiddle - picker_->height() / 2});
 
-    buy_ = getButton({.normal = npic(1149),
-                      .pressed = npic(1150),
-                      .caption = npic(1107),
-                      .pressedCaption = npic(1108),
-                      .priority = priority::dialog,
-                      .onClick = [this] { onBuyButtonCallBack(); }});
+    buy_ = makeDialogButton(1107, ButtonLook::plain, [this] { onBuyButtonCallBack(); });
     panel->add(buy_, {.at = {size.width / 2 - 45, buy_->height() / 2 + 10}, .tag = buyTag});
-    SkButton* closer = getButton({.normal = npic(1145),
-                                  .pressed = npic(1146),
-                                  .caption = npic(1105),
-                                  .pressedCaption = npic(1106),
-                                  .priority = priority::dialog,
-                                  .onClick = [this] { close(); }});
+    SkButton* closer = makeDialogButton(1105, ButtonLook::refuse, [this] { close(); });
     panel->add(closer, {.at = {size.width / 2 + 45, closer->height() / 2 + 10}, .tag = closeTag});
     showTotal();
 }

@@ -5,12 +5,12 @@
 #include "equipment/enhancement/Reinforcement.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 namespace {
 
 /// The backgrounds of the action buttons, by style.
-constexpr std::array<int, 3> actionBackgrounds{1151, 1149, 1145};
 
 }  // namespace
 
@@ -22,13 +22,9 @@ void ReinforcementTab::onReply(int16_t messageId, std::function<void(BuffPacket&
     awaitReply(window_, messageId, std::move(handler));
 }
 
-SkButton* ReinforcementTab::addActionButton(Node& actions, int tag, int caption, int style, float x, float y,
-                                            std::function<void()> onClick) {
-    const int background = actionBackgrounds.at(static_cast<size_t>(style));
-    return actions.add(getButton({.normal = npic(background),
-                                  .pressed = npic(background + 1),
-                                  .caption = npic(caption),
-                                  .onClick = std::move(onClick)}),
+SkButton* ReinforcementTab::addActionButton(Node& actions, int tag, int caption, const ButtonLook& look, float x,
+                                            float y, std::function<void()> onClick) {
+    return actions.add(makeCaptionedButton(look, {.normal = npic(caption)}, std::move(onClick)),
                        {.at = {x, y}, .tag = tag});
 }
 

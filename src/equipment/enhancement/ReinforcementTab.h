@@ -10,6 +10,7 @@ class BuffPacket;
 class Node;
 class Reinforcement;
 class SkButton;
+struct ButtonLook;
 struct CharmGoods;
 
 /// The tabs of the enhancement window, in the order of its bar.
@@ -43,7 +44,7 @@ protected:
     /// Handles that reply while the window is on stage; the wait overlay for it goes first.
     void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
     /// One of the action panel's buttons: a caption on the background of a style (0, 1 or 2).
-    SkButton* addActionButton(Node& actions, int tag, int caption, int style, float x, float y,
+    SkButton* addActionButton(Node& actions, int tag, int caption, const ButtonLook& look, float x, float y,
                               std::function<void()> onClick);
 
 private:

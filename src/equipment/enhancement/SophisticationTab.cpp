@@ -13,6 +13,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkLabelExtShadow.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 namespace {
@@ -68,8 +69,8 @@ void SophisticationTab::build(Node& work, Node& actions) {
     costMiddle_ = work.width() / 2;
     setBatchRenderDescription(0, 0);
     setBatchRenderDescription(0, 1);
-    addActionButton(actions, washTag, 5074, 1, 80, 5, [this] { wash(); });
-    addActionButton(actions, saveTag, 5050, 0, 160, 5, [this] { save(); });
+    addActionButton(actions, washTag, 5074, ButtonLook::plain, 80, 5, [this] { wash(); });
+    addActionButton(actions, saveTag, 5050, ButtonLook::accept, 160, 5, [this] { save(); });
 }
 
 void SophisticationTab::setBatchRenderDescription(int64_t value, int line) {

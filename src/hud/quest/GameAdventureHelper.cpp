@@ -12,6 +12,7 @@
 #include "widgets/lists/GameTableView.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -29,17 +30,6 @@ constexpr float tabsWidth = 64;
 int tabCountForLevel(int level) {
     if (level < 30) return 0;
     return level < 40 ? 4 : 5;
-}
-
-SkButton* makeFacedButton(int normal, int normalCaption, int pressed, int pressedCaption, int disabled,
-                          int disabledCaption, std::function<void()> onClick) {
-    auto* button = make<SkButton>(priority::window, std::move(onClick));
-    button->setImageForState(getCaptionedSprite(npic(normal), npic(normalCaption)), ButtonState::normal);
-    button->setImageForState(getCaptionedSprite(npic(pressed), npic(pressedCaption)), ButtonState::pressed);
-    if (disabled) {
-        button->setImageForState(getCaptionedSprite(npic(disabled), npic(disabledCaption)), ButtonState::disabled);
-    }
-    return button;
 }
 
 }  // namespace
@@ -182,14 +172,17 @@ void GameAdventureHelper::switchPanelWithIndex() {
 
     std::vector<SkButton*> row;
     if (task.taskState == 1 || task.taskState == 2) {
-        SkButton* report = makeFacedButton(1145, 1196, 1146, 1197, 1295, 1961, [this] { onSelectBtnItemCallBack(0); });
+        SkButton* report = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(1196, 1961),
+                                               [this] { onSelectBtnItemCallBack(0); });
         report->setTag(reportTag);
         report->setDisable(task.taskState == 2);
-        SkButton* go = makeFacedButton(1151, 1194, 1152, 1195, 1295, 1194, [this] { onSelectBtnItemCallBack(1); });
+        SkButton* go = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1194, 1194),
+                                           [this] { onSelectBtnItemCallBack(1); });
         go->setTag(goTag);
         row = {report, go};
     } else {
-        SkButton* accept = makeFacedButton(1145, 1457, 1146, 1458, 0, 0, [this] { onSelectBtnItemCallBack(2); });
+        SkButton* accept =
+            makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(1457), [this] { onSelectBtnItemCallBack(2); });
         accept->setTag(acceptTag);
         row = {accept};
     }

@@ -13,6 +13,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -35,15 +36,6 @@ bool known(int8_t type) {
 
 SkLabelExtHTML* sectionLabel(float width) {
     return getRichLabel("", {.size = 10, .color = textColour, .outline = {255, 255, 254}, .wrap = {width, 0}});
-}
-
-SkButton* makeActionButton(int normal, int normalCaption, int pressed, int pressedCaption, int disabledCaption,
-                           std::function<void()> onClick) {
-    auto* button = make<SkButton>(priority::window, std::move(onClick));
-    button->setImageForState(getCaptionedSprite(npic(normal), npic(normalCaption)), ButtonState::normal);
-    button->setImageForState(getCaptionedSprite(npic(pressed), npic(pressedCaption)), ButtonState::pressed);
-    button->setImageForState(getCaptionedSprite(npic(1295), npic(disabledCaption)), ButtonState::disabled);
-    return button;
 }
 
 }  // namespace
@@ -140,8 +132,10 @@ void GameTask::makeTaskBasicPanel() {
 
     actions_ = content_->add(make<Node>(), {.at = {166, 8}, .z = 5, .tag = 5});
     actions_->setSize({180, 30});
-    SkButton* report = makeActionButton(1145, 1196, 1146, 1197, 1961, [this] { onSelectBtnItemCallBack(0); });
-    SkButton* go = makeActionButton(1151, 1194, 1152, 1195, 1194, [this] { onSelectBtnItemCallBack(1); });
+    SkButton* report = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(1196, 1961),
+                                           [this] { onSelectBtnItemCallBack(0); });
+    SkButton* go = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1194, 1194),
+                                       [this] { onSelectBtnItemCallBack(1); });
     const float w = report->width();
     const float gap = (actions_->width() - 2 * w) / 3;
     actions_->add(report, {.at = {gap + w / 2, report->height() / 2}, .tag = 0});

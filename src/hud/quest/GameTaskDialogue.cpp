@@ -11,6 +11,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/WindowFrame.h"
 
@@ -38,13 +39,10 @@ ScrollView* makeTextArea(std::string_view text, Size size, float width, Rgb colo
 }
 
 /// A button of the quest panel: a frame for each state with its caption on it.
-SkButton* makeActionButton(int normal, int pressed, int disabled, const std::string& caption,
-                           const std::string& disabledCaption, std::function<void()> onClick) {
-    auto* button = make<SkButton>(GameTaskDialogue::touchPriority, std::move(onClick));
-    button->setImageForState(getCaptionedSprite(npic(normal), caption), ButtonState::normal);
-    button->setImageForState(getCaptionedSprite(npic(pressed), caption), ButtonState::pressed);
-    button->setImageForState(getCaptionedSprite(npic(disabled), disabledCaption), ButtonState::disabled);
-    return button;
+SkButton* makeActionButton(const ButtonLook& look, const std::string& caption, const std::string& disabledCaption,
+                           std::function<void()> onClick) {
+    return makeCaptionedButton(look, {.normal = caption, .disabled = disabledCaption}, std::move(onClick),
+                               GameTaskDialogue::touchPriority);
 }
 
 }  // namespace
@@ -134,12 +132,8 @@ void GameTaskDialogue::makeNpcDialoguePanel() {
     makeGoodsList(*content_, {box.width - 30, GoodsCell::side}, {15, box.height - 104 - 38 - GoodsCell::side});
 
     if (detail_->state == 4) return;
-    SkButton* accept = getButton({.normal = npic(1151),
-                                  .pressed = npic(1152),
-                                  .caption = npic(1457),
-                                  .pressedCaption = npic(1458),
-                                  .priority = touchPriority,
-                                  .onClick = [this] { onAcceptCallBack(); }});
+    SkButton* accept = makeCaptionedButton(
+        ButtonLook::accept, ButtonCaptions::pair(1457), [this] { onAcceptCallBack(); }, touchPriority);
     content_->add(accept, {.at = {box.width / 2, accept->height() / 2 + 8}, .z = acceptTag, .tag = acceptTag});
     if (ownRoleLevel() < guidedBelowLevel) addButtonGuideHint(*accept, HintSide::right);
 }
@@ -176,11 +170,11 @@ void GameTaskDialogue::makeDialoguePanel() {
     const bool reporting = state == 2 || state == 3;
     const bool guided = ownRoleLevel() < guidedBelowLevel;
     SkButton* first = reporting
-                          ? makeActionButton(1145, 1146, 1295, pic(5219), npic(1961), [this] { onActionCallBack(3); })
-                          : makeActionButton(1151, 1152, 1295, pic(5216), pic(5216), [this] { onActionCallBack(3); });
-    SkButton* second = reporting
-                           ? makeActionButton(1151, 1152, 1295, pic(5220), pic(5220), [this] { onActionCallBack(4); })
-                           : makeActionButton(1151, 1152, 1295, pic(5217), pic(5217), [this] { onActionCallBack(4); });
+                          ? makeActionButton(ButtonLook::refuse, pic(5219), npic(1961), [this] { onActionCallBack(3); })
+                          : makeActionButton(ButtonLook::accept, pic(5216), pic(5216), [this] { onActionCallBack(3); });
+    SkButton* second =
+        reporting ? makeActionButton(ButtonLook::accept, pic(5220), pic(5220), [this] { onActionCallBack(4); })
+                  : makeActionButton(ButtonLook::accept, pic(5217), pic(5217), [this] { onActionCallBack(4); });
     if (state == 2) first->setDisable(true);
     if (!reporting && detail_->canVipFinish == 0) second->setVisible(false);
     const float w = first->width();

@@ -11,6 +11,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 #include "windows/Window.h"
 #include "world/Countdowns.h"
@@ -66,10 +67,9 @@ void GameWorldMapExt::makeOptionForm(Point at) {
     content->setSize(village->size());
     for (int i = 0; i < 2; ++i) {
         const int caption = 1488 + 3 * i;
-        auto* button = make<SkButton>(touchPriority, [this, tag = i + 1] { onSelectBtnCallBack(tag); });
-        button->setImageForState(getCaptionedSprite(npic(1149), npic(caption)), ButtonState::normal);
-        button->setImageForState(getCaptionedSprite(npic(1150), npic(caption + 1)), ButtonState::pressed);
-        button->setImageForState(getCaptionedSprite(npic(1295), npic(caption + 2)), ButtonState::disabled);
+        SkButton* button = makeCaptionedButton(
+            ButtonLook::plain, ButtonCaptions::pair(caption, caption + 2),
+            [this, tag = i + 1] { onSelectBtnCallBack(tag); }, touchPriority);
         const float half = button->width() / 2 + 5;
         content->add(button, {.at = {content->width() / 2 + (i == 0 ? -half : half), button->height() / 2 + 5},
                               .z = i + 1,

@@ -15,6 +15,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -30,6 +31,8 @@ constexpr Size dailySize{454, 180};
 constexpr Size tableSize{165, 167};
 constexpr Size giftListSize{320, 62};
 constexpr int weekDays = 7;
+/// The make-up sign-in has a button of its own.
+constexpr ButtonLook reSignLook{.normal = 1274, .pressed = 1275, .disabled = 1276};
 
 enum FrameChild { mainPanelTag = 0, tabMenuTag = 2, tabNodeTag = 3 };
 enum PanelChild { progressTag = 3, giftListTag = 4 };
@@ -231,16 +234,10 @@ Node* GameCheckIn::getTableCellNode(int row) {
     const float middle = 27.5f;
     node->add(getSprite(npic(1281 + row)), {.at = {0, middle}, .anchor = anchor::left, .z = 0, .tag = 0});
     node->add(getSprite(npic(1262)), {.at = {204, middle}, .anchor = anchor::left, .z = 1, .tag = 1});
-    SkButton* button = makeFaceButton({.normal = 1151,
-                                       .normalCaption = 1271,
-                                       .pressed = 1152,
-                                       .pressedCaption = 1272,
-                                       .disabled = 1295,
-                                       .disabledCaption = 1296},
-                                      [row] {
-                                          GameGc::show(msg::signInGet);
-                                          GameApp::send_Sign_Get(1, static_cast<int8_t>(row));
-                                      });
+    SkButton* button = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1271, 1296), [row] {
+        GameGc::show(msg::signInGet);
+        GameApp::send_Sign_Get(1, static_cast<int8_t>(row));
+    });
     button->setDisable(true);
     node->add(button, {.at = {dailySize.width - 2 - button->width() / 2, middle}, .z = 100 + row, .tag = 100 + row});
     signButtons_[row - 1] = button;
@@ -332,13 +329,8 @@ void GameCheckIn::makeCheckinDatePanel() {
         dayGrid_ = calendar->add(make<Node>(), {.tag = 1});
         dayGrid_->setSize({calendar->width(), calendar->height() - 26});
     }
-    reSign_ = makeFaceButton({.normal = 1274,
-                              .normalCaption = 1258,
-                              .pressed = 1275,
-                              .pressedCaption = 1258,
-                              .disabled = 1276,
-                              .disabledCaption = 1451},
-                             [] { askAndWait(reSignCommand, 0); });
+    reSign_ = makeCaptionedButton(reSignLook, {.normal = npic(1258), .disabled = npic(1451)},
+                                  [] { askAndWait(reSignCommand, 0); });
     tabNode_->add(reSign_, {.at = {tabNodeSize.width - 24 - reSign_->width() / 2, 90}, .tag = reSignTag});
     makeCheckinDateNumPanel();
 }

@@ -11,6 +11,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/DialogFrame.h"
 #include "windows/GoodsCell.h"
@@ -75,12 +76,7 @@ GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
                           {.z = tag.picker, .tag = tag.picker});
     placeCorner(picker_, {0, pickerMiddle - picker_->height() / 2});
 
-    buy_ = getButton({.normal = npic(1145),
-                      .pressed = npic(1146),
-                      .caption = npic(1318),
-                      .pressedCaption = npic(1319),
-                      .priority = priority::dialog,
-                      .onClick = [this] { onBuyButtonCallBack(); }});
+    buy_ = makeDialogButton(1318, ButtonLook::refuse, [this] { onBuyButtonCallBack(); });
     panel_->add(buy_, {.at = {size.width / 2, buy_->height() / 2 + 10}, .z = tag.buy, .tag = tag.buy});
 }
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -17,14 +16,14 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
-#include "widgets/text/SkLabelExtShadow.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -38,7 +37,7 @@ constexpr float tabsLength = 318;
 constexpr float buttonRow = 20;
 
 enum FrameChild { areaTag = 1, bottomTag = 2, coinsTag = 3 };
-enum AreaChild { gridTag = 0, indicatorTag = 1, tabsTag = 2, timeTag = 3 };
+enum AreaChild { gridTag = 0, tabsTag = 2, timeTag = 3 };
 
 /// The tabs' captions: normal, selected, disabled.
 constexpr std::array<std::array<int, 3>, GameShoppingMall::tabCount> tabCaptions{{{1301, 1302, 1300},
@@ -81,14 +80,6 @@ Node* makePriceRow(Node& card, int labelPicture, int32_t amount, float y, bool c
     return label;
 }
 
-SkButton* makeCardButton(int caption, int pressedCaption, std::function<void()> onClick) {
-    return getButton({.normal = npic(1151),
-                      .pressed = npic(1152),
-                      .caption = npic(caption),
-                      .pressedCaption = npic(pressedCaption),
-                      .onClick = std::move(onClick)});
-}
-
 }  // namespace
 
 GameShoppingMall::GameShoppingMall(const WindowArguments& arguments)
@@ -96,7 +87,6 @@ GameShoppingMall::GameShoppingMall(const WindowArguments& arguments)
     // The shop is modal: nothing under it takes a touch while it is up.
     makeModal(priority::window);
     onReply(msg::shopView, &GameShoppingMall::onGetShoppingMallCallBack);
-    listen(worldEvents().assetsChanged, [this] { refreshCoinForm(); });
 }
 
 void GameShoppingMall::gameInit() {
@@ -114,18 +104,14 @@ void GameShoppingMall::gameInit() {
     bottom_ = frame_->add(make<Node>(), {.at = {20, 10}, .z = bottomTag, .tag = bottomTag});
     for (int index = 0; index < static_cast<int>(bottomButtons.size()); ++index) {
         const Bottom& each = bottomButtons[index];
-        SkButton* button = getButton({.normal = npic(1149),
-                                      .pressed = npic(1150),
-                                      .caption = npic(each.caption),
-                                      .pressedCaption = npic(each.caption + 1),
-                                      .onClick = [this, which = each.tag] { onVIPButtonCallback(which); }});
+        SkButton* button = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(each.caption),
+                                               [this, which = each.tag] { onVIPButtonCallback(which); });
         const Size size = button->size();
         bottom_->add(button, {.at = {(size.width + 5) * index + size.width / 2, size.height / 2}, .tag = each.tag});
     }
 
-    coins_ = frame_->add(makeCoinForm(), {.z = coinsTag, .tag = coinsTag});
+    coins_ = frame_->add(make<CurrencyStrip>(), {.z = coinsTag, .tag = coinsTag});
     placeCorner(coins_, {frameSize.width - coins_->width() - 10, 10});
-    refreshCoinForm();
     reportToGuide();
 }
 
@@ -148,16 +134,18 @@ void GameShoppingMall::switchCommonNode() {
             area_->add(banner, {.at = {banner->width() / 2 + 20, frameSize.height - 25}, .z = tabsTag, .tag = tabsTag});
     }
 
-    grid_ = area_->add(make<PagedGrid>(PagedGridOptions{.columns = 3,
-                                                        .rows = 2,
-                                                        .cell = cardSize,
-                                                        .gap = cardGap,
-                                                        .onPageChanged = [this](int page) { onPageCallBack(page); }}),
-                       {.z = gridTag, .tag = gridTag});
+    // The indicator stands against the right edge of the pages, a little above their bottom.
+    grid_ =
+        area_->add(make<PagedGrid>(PagedGridOptions{
+                       .columns = 3,
+                       .rows = 2,
+                       .cell = cardSize,
+                       .gap = cardGap,
+                       .onPageChanged = [this](int page) { onPageCallBack(page); },
+                       .indicator = PageIndicatorPlace{.at = {3 * (cardSize.width + cardGap.width) - cardGap.width, 5},
+                                                       .length = frameSize.height - 100}}),
+                   {.z = gridTag, .tag = gridTag});
     placeCorner(grid_, gridCorner + Point{3, 2});
-
-    indicator_ = area_->add(make<ScrollIndicator>(frameSize.height - 100), {.z = indicatorTag, .tag = indicatorTag});
-    placeCorner(indicator_, {frameSize.width - 13, 50});
     refreshList();
 }
 
@@ -176,11 +164,13 @@ void GameShoppingMall::refreshList() {
     onPageCallBack(0);
 }
 
+ScrollIndicator* GameShoppingMall::indicator() const {
+    return grid_ ? grid_->indicator() : nullptr;
+}
+
 void GameShoppingMall::onPageCallBack(int page) {
     // Pages are counted from the bottom of the stack, where the last goods lie.
     CPage_ = APage_ - page;
-    const int shown = grid_ ? grid_->pageCount() : 1;
-    if (indicator_) indicator_->show(static_cast<float>(shown), shown > 1 ? static_cast<float>(page) / (shown - 1) : 0);
 }
 
 TabBar* GameShoppingMall::getScrollMenu() {
@@ -222,7 +212,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
     const auto buy = [this, index] { onBuyGoodsButtonCallback(index); };
     SkButton* buyButton = nullptr;
     if (CurType_ == 0) {
-        buyButton = makeCardButton(1329, 1330, buy);
+        buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1329), buy);
         card->add(buyButton, {.at = {size.width - buyButton->width() / 2 - 10, buttonRow}, .z = 2, .tag = buyTag});
         auto* description = card->add(
             make<SkLabelExtHTML>(goods.description, RichTextStyle{.size = 10,
@@ -232,12 +222,13 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
             {.z = 2});
         placeCorner(description, {16, 10});
     } else if (CurType_ == fashionTab) {
-        buyButton = makeCardButton(1318, 1319, buy);
+        buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1318), buy);
         card->add(buyButton, {.at = {size.width / 2 + 34, buttonRow}, .z = 2, .tag = buyTag});
-        card->add(makeCardButton(5395, 5395, [this, index] { onSendButtonCallback(index); }),
+        card->add(makeCaptionedButton(ButtonLook::accept, {.normal = npic(5395)},
+                                      [this, index] { onSendButtonCallback(index); }),
                   {.at = {size.width / 2 - 34, buttonRow}, .z = 2, .tag = tryOnTag});
     } else {
-        buyButton = makeCardButton(1318, 1319, buy);
+        buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1318), buy);
         card->add(buyButton, {.at = {size.width / 2, buttonRow}, .z = 2, .tag = buyTag});
     }
     return card;
@@ -251,34 +242,6 @@ Node* GameShoppingMall::makeIconButton(const sGoods& goods, int index) {
     return icon;
 }
 
-Node* GameShoppingMall::makeCoinForm() {
-    auto* form = make<Node>();
-    float x = 0;
-    float height = 0;
-    for (const auto& [tag, picture] : {std::pair{0, "pic/goldCoins"}, std::pair{1, "pic/gameCurrency"}}) {
-        Sprite* coin = getSprite(picture);
-        Sprite* box = getSprite(pic(1028));
-        if (!coin || !box) continue;
-        form->add(coin, {.at = {x + coin->width() / 2, box->height() / 2}});
-        x += coin->width();
-        box->add(make<SkLabelExtShadow>("0", ShadowLabelStyle{.size = 10}), {.at = box->size().center(), .tag = 0});
-        form->add(box, {.at = {x + box->width() / 2, box->height() / 2}, .tag = tag});
-        x += box->width();
-        height = box->height();
-    }
-    form->setSize({x, height});
-    return form;
-}
-
-void GameShoppingMall::refreshCoinForm() {
-    const auto& own = GameData::getInstance().ownPlayer;
-    for (const auto& [tag, amount] : {std::pair{0, own ? own->gold : 0}, std::pair{1, own ? own->money : 0}}) {
-        Node* box = coins_ ? coins_->child(tag) : nullptr;
-        if (auto* label = box ? box->childAs<SkLabelExtShadow>(0) : nullptr)
-            label->setString(fmt::format("{}", amount));
-    }
-}
-
 // Replies and the tutorial.
 
 void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
@@ -287,7 +250,6 @@ void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
     sGoodsVtr_ = std::move(contents.sGoodsVtr);
     APage_ = (static_cast<int>(sGoodsVtr_.size()) + perPage - 1) / perPage;
     refreshList();
-    refreshCoinForm();
     reportToGuide();
 }
 
@@ -318,7 +280,6 @@ void GameShoppingMall::upDateShoppingMall() {
 void GameShoppingMall::onSelectSignAsShoppingMallCallback(int tab) {
     if (tab < 0 || tab >= tabCount) return;
     CurType_ = static_cast<int8_t>(tab);
-    refreshCoinForm();
     askAndWait(msg::shopView, shopOfTab(tab));
 }
 

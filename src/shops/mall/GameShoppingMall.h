@@ -8,6 +8,7 @@
 
 namespace nimbo {
 
+class CurrencyStrip;
 class GameShopExt;
 class PagedGrid;
 class ScrollIndicator;
@@ -53,13 +54,13 @@ public:
     /// "剩余时间" for the shops that sell for a time only; null otherwise.
     Node* timeLine() const { return timeLine_; }
     PagedGrid* grid() const { return grid_; }
-    ScrollIndicator* indicator() const { return indicator_; }
+    ScrollIndicator* indicator() const;
     /// The card on show at that index, and its parts; null past the ends. A card may outlive its goods for a moment.
     Node* card(int index) const;
     SkButton* cardButton(int index, CardChild which) const;
     SkButton* bottomButton(BottomButton which) const;
     SkButton* closeButton() const;
-    Node* coinForm() const { return coins_; }
+    CurrencyStrip* coinForm() const { return coins_; }
     GameShopExt* buyDialog() const;
 
     /// The quick-buy dialog for those goods, as their buy button opens it; null when there are none at that index.
@@ -70,8 +71,6 @@ private:
     void upDateShoppingMall();
     void switchCommonNode();
     void refreshList();
-    Node* makeCoinForm();
-    void refreshCoinForm();
     TabBar* getScrollMenu();
     /// From 0, the first goods' page.
     void onPageCallBack(int page);
@@ -100,9 +99,8 @@ private:
     Node* banner_ = nullptr;
     Node* timeLine_ = nullptr;
     PagedGrid* grid_ = nullptr;
-    ScrollIndicator* indicator_ = nullptr;
     Node* bottom_ = nullptr;
-    Node* coins_ = nullptr;
+    CurrencyStrip* coins_ = nullptr;
 };
 
 }  // namespace nimbo

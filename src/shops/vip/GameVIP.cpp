@@ -16,6 +16,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -222,12 +223,9 @@ void GameVIP::makeTitlePanel() {
                                  middle + 6 - firstLine->height() - secondLine->height()});
     }
 
-    toggle_ = getButton({.normal = npic(1151),
-                         .pressed = npic(1152),
-                         .caption = npic(CurType_ != Page::privileges ? 1867 : 1250),
-                         .pressedCaption = npic(1251),
-                         .priority = KSkMenuHandlerPriorityAsButton_,
-                         .onClick = [this] { onSelectReChargeBtnCallBack(); }});
+    toggle_ = makeCaptionedButton(
+        ButtonLook::accept, {.normal = npic(CurType_ != Page::privileges ? 1867 : 1250), .pressed = npic(1251)},
+        [this] { onSelectReChargeBtnCallBack(); }, KSkMenuHandlerPriorityAsButton_);
     strip_->add(toggle_, {.at = {frameSize.width - 10 - toggle_->width() / 2, middle}, .tag = toggleTag});
 }
 
@@ -257,30 +255,20 @@ void GameVIP::makePrivilegesPage() {
     currentCard_ = body_->add(getTableCellNode(level()));
     placeCorner(currentCard_, {14, 11});
 
-    makeSliderPanel();
-    cards_ = body_->add(
-        make<PagedGrid>(PagedGridOptions{.columns = 1,
-                                         .rows = 1,
-                                         .cell = cardSize,
-                                         .gap = {0, 0},
-                                         .priority = KSkMenuHandlerPriorityAsButton_,
-                                         .onPageChanged = [this](int page) { updateSliderPageCallBack(page); }}));
+    // The slider stands just inside the cards' right edge.
+    cards_ = body_->add(make<PagedGrid>(PagedGridOptions{
+        .columns = 1,
+        .rows = 1,
+        .cell = cardSize,
+        .gap = {0, 0},
+        .priority = KSkMenuHandlerPriorityAsButton_,
+        .indicator = PageIndicatorPlace{.at = {cardSize.width - 2, 5}, .length = sidePanel.height - 10}}));
     std::vector<Node*> all;
     for (int shown = 0; shown < levels; ++shown) all.push_back(getTableCellNode(shown));
     cards_->setCells(all);
     placeCorner(cards_, {frameSize.width - 9 - sidePanel.width + 5, 11});
     // The next level's card, or the top one's once it is reached.
     cards_->showPage(std::min(level() + 1, topLevel));
-    updateSliderPageCallBack(cards_->page());
-}
-
-void GameVIP::makeSliderPanel() {
-    slider_ = body_->add(make<ScrollIndicator>(sidePanel.height - 10));
-    placeCorner(slider_, {frameSize.width - 9 - 4 - slider_->width(), 16});
-}
-
-void GameVIP::updateSliderPageCallBack(int page) {
-    slider_->show(levels, static_cast<float>(page) / (levels - 1));
 }
 
 Node* GameVIP::getTableCellNode(int shown) const {

@@ -11,7 +11,6 @@
 namespace nimbo {
 
 class PagedGrid;
-class ScrollIndicator;
 class SkButton;
 class WindowFrame;
 
@@ -96,9 +95,6 @@ private:
     void makeTitlePanel();
     void makeRechargePage();
     void makePrivilegesPage();
-    void makeSliderPanel();
-    /// From 0, the first level's card.
-    void updateSliderPageCallBack(int page);
     Node* getTableCellNode(int level) const;
     Node* getRechargeTableCellNode(const rechargeViewInfo& offer) const;
     int level() const { return vipView_ ? vipView_->vipLevel : 0; }
@@ -115,7 +111,6 @@ private:
     Node* body_ = nullptr;
     PagedGrid* rechargeTable_ = nullptr;
     PagedGrid* cards_ = nullptr;
-    ScrollIndicator* slider_ = nullptr;
     Node* currentCard_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkTextFieldExt.h"
+#include "windows/CaptionedButton.h"
 #include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -40,6 +41,9 @@ constexpr int rowTextSize = 14;
 
 /// Children of the bar, left to right.
 enum BarChild { channelTag, faceTag, editTag, insertTag, sendTag };
+/// The channel's button does not change as it is pressed; the insert button is a larger one.
+constexpr ButtonLook channelLook{.normal = 1151, .pressed = 1151};
+constexpr ButtonLook insertLook{.normal = 1147, .pressed = 1148};
 
 std::string chatPicture(std::string_view name) {
     return fmt::format("chat/{}", name);
@@ -132,10 +136,8 @@ void GameChat::makeBar() {
     bar_->add(ground, {.at = bar_->size().center(), .anchor = anchor::center});
     bar_->setPosition({(frame_->width() - bar_->width()) / 2, -bar_->height()});
 
-    channelButton_ = getButton(
-        {.normal = npic(1151), .pressed = npic(1151), .caption = channelCaption(sendChannel_), .onClick = [this] {
-             openPanel(GameChatExt::Form::channel);
-         }});
+    channelButton_ = makeCaptionedButton(channelLook, {.normal = channelCaption(sendChannel_)},
+                                         [this] { openPanel(GameChatExt::Form::channel); });
     auto* holder = make<Node>();
     Sprite* field = getSprite(chatPicture("cbd02"));
     holder->setSize(field ? field->size() : Size{200, 28});
@@ -156,16 +158,10 @@ void GameChat::makeBar() {
                    .pressed = chatPicture("cfh02"),
                    .onClick = [this] { openPanel(GameChatExt::Form::face); }}),
         holder,
-        getButton({.normal = npic(1147),
-                   .pressed = npic(1148),
-                   .caption = chatPicture("cf03"),
-                   .pressedCaption = chatPicture("cfh03"),
-                   .onClick = [this] { openPanel(GameChatExt::Form::insert); }}),
-        getButton({.normal = npic(1145),
-                   .pressed = npic(1146),
-                   .caption = chatPicture("cf01"),
-                   .pressedCaption = chatPicture("cfh01"),
-                   .onClick = [this] { onSendCallback(); }}),
+        makeCaptionedButton(insertLook, {.normal = chatPicture("cf03"), .pressed = chatPicture("cfh03")},
+                            [this] { openPanel(GameChatExt::Form::insert); }),
+        makeCaptionedButton(ButtonLook::refuse, {.normal = chatPicture("cf01"), .pressed = chatPicture("cfh01")},
+                            [this] { onSendCallback(); }),
     };
     float x = 8;
     for (int tag = channelTag; tag <= sendTag; ++tag) {
@@ -245,9 +241,7 @@ void GameChat::onSetContent(const std::string& link) {
 
 void GameChat::setChatChannel(int channel) {
     sendChannel_ = channel;
-    for (ButtonState state : {ButtonState::normal, ButtonState::pressed}) {
-        channelButton_->setImageForState(getCaptionedSprite(npic(1151), channelCaption(channel)), state);
-    }
+    recaption(*channelButton_, channelLook, {.normal = channelCaption(channel)});
     channelButton_->setState(ButtonState::normal);
 }
 

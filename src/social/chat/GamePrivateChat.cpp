@@ -10,6 +10,7 @@
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkTextFieldExt.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
@@ -88,19 +89,13 @@ void GamePrivateChat::gameInit() {
                               .priority = kSkMenuHandlerPriorityAsButton_,
                               .onClick = [this] { openPanel(GameChatExt::Form::face); }}),
                    {.at = {buttonsX, margin + 88}, .tag = faceTag});
-    controls_->add(getButton({.normal = npic(1151),
-                              .pressed = npic(1152),
-                              .caption = "chat/cf03",
-                              .pressedCaption = "chat/cfh03",
-                              .priority = kSkMenuHandlerPriorityAsButton_,
-                              .onClick = [this] { openPanel(GameChatExt::Form::insert); }}),
+    controls_->add(makeCaptionedButton(
+                       ButtonLook::accept, {.normal = "chat/cf03", .pressed = "chat/cfh03"},
+                       [this] { openPanel(GameChatExt::Form::insert); }, kSkMenuHandlerPriorityAsButton_),
                    {.at = {buttonsX, margin + 52}, .tag = insertTag});
-    controls_->add(getButton({.normal = npic(1151),
-                              .pressed = npic(1152),
-                              .caption = "chat/cf01",
-                              .pressedCaption = "chat/cfh01",
-                              .priority = kSkMenuHandlerPriorityAsButton_,
-                              .onClick = [this] { onSendCallback(); }}),
+    controls_->add(makeCaptionedButton(
+                       ButtonLook::accept, {.normal = "chat/cf01", .pressed = "chat/cfh01"},
+                       [this] { onSendCallback(); }, kSkMenuHandlerPriorityAsButton_),
                    {.at = {buttonsX, margin + 16}, .tag = sendTag});
     onGetChatInfo(privateLinesWith(targetID_));
 }

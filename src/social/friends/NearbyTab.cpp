@@ -16,6 +16,7 @@
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkTextFieldExt.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ServerPagedList.h"
 #include "windows/WindowFrame.h"
 
@@ -70,12 +71,9 @@ void NearbyTab::makeNearbyList() {
                                                        .align = Align::left,
                                                        .priority = priority::window}),
                  {.at = {margin + 20, searchY - (barSize.height - 4) / 2}, .z = 1});
-    searchButton_ = area.add(getButton({.normal = npic(1151),
-                                        .pressed = npic(1152),
-                                        .caption = npic(1528),
-                                        .pressedCaption = npic(1529),
-                                        .onClick = [this] { onSearchRoleInfoCallBack(); }}),
-                             {.z = 1});
+    searchButton_ = area.add(
+        makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1528), [this] { onSearchRoleInfoCallBack(); }),
+        {.z = 1});
     searchButton_->setPosition({margin + barSize.width + 8 + searchButton_->width() / 2, searchY});
 
     const float rowsHeight = searchY - barSize.height / 2 - 6 - listBottom - 16;

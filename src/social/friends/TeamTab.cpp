@@ -11,6 +11,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/SoTableView.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/PlayerPortrait.h"
 #include "windows/ScrollList.h"
@@ -116,11 +117,9 @@ void TeamTab::makeTeamBasicPanel() {
     buttonBar_ = area.add(make<Node>(), {.z = 1, .tag = 2});
     buttonBar_->setSize({area.width(), barHeight});
     for (int index = 0; index < buttonCount; ++index) {
-        auto* button = getButton({.priority = priority::window,
-                                  .onClick = [this, index] { onSelectBtnItemCallBack(static_cast<Button>(index)); }});
-        button->setImageForState(getCaptionedSprite(npic(1151), pic(5260 + index)), ButtonState::normal);
-        button->setImageForState(getCaptionedSprite(npic(1152), pic(5260 + index)), ButtonState::pressed);
-        button->setImageForState(getCaptionedSprite(npic(1295), pic(5264 + index)), ButtonState::disabled);
+        SkButton* button =
+            makeCaptionedButton(ButtonLook::accept, {.normal = pic(5260 + index), .disabled = pic(5264 + index)},
+                                [this, index] { onSelectBtnItemCallBack(static_cast<Button>(index)); });
         const float middle = nearbyPanelCorner.x + nearbyPanelSize.width / 2;
         buttonBar_->add(
             button, {.at = {middle + (static_cast<float>(index) - 1.5f) * (button->width() + 10), barHeight / 2 + 3},

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+
+#include "rewards/recieve/RewardTab.h"
+
+namespace nimbo {
+
+class SkButton;
+class SkTextFieldExt;
+
+/// A gift code, typed and sent as it stands; the gift comes as the server's word elsewhere.
+class GiftCodeTab : public RewardTab {
+public:
+    /// The most that a gift code may take, as the command that carries it is at most 127 bytes.
+    static constexpr size_t longestCode = 117;
+
+    explicit GiftCodeTab(GameRewardRecieve& window) : RewardTab(window, RewardsTab::giftCode) {}
+
+    /// Nothing is asked for: the tab only draws its field.
+    void request() override;
+
+    /// Each is null while the tab is not shown.
+    SkTextFieldExt* field() const { return shown() ? field_ : nullptr; }
+    SkButton* button() const { return shown() ? button_ : nullptr; }
+
+private:
+    void onSelectReceiveGiftBtnCallBack();
+
+    SkTextFieldExt* field_ = nullptr;
+    SkButton* button_ = nullptr;
+};
+
+}  // namespace nimbo
