@@ -197,7 +197,8 @@ TEST_F(WorldLifeTest, TheMountedPanelTellsWhichEventRunsUntilItsMapIsLeft) {
     loadMap(40015, MapInfoStruct::towerDefence);
     EXPECT_THAT(runs(), ElementsAre(true, false, false));
     // A map type without a panel mounts none, and runs no event.
-    loadMap(40003, MapInfoStruct::duel);
+    constexpr int8_t plainDungeon = 9;
+    loadMap(40003, plainDungeon);
     EXPECT_EQ(worldChild(WorldChild::instanceHud), nullptr);
     EXPECT_THAT(runs(), ElementsAre(false, false, false));
     EXPECT_EQ(GameData::getInstance().instancePanel, std::nullopt);
