@@ -101,9 +101,9 @@ Inventory::Inventory() {
                   .category = 5,
                   .description = "炼丹的材料"};
     // The egg that the first pet lesson has the player use, and food for the pets.
-    bag[10] = {
+    bag[12] = {
         .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = 700, .quality = 3, .description = "孵化后获得灵宠"};
-    bag[11] = {.id = newId(),
+    bag[13] = {.id = newId(),
                .name = "宠物口粮",
                .count = 5,
                .icon = 45,
