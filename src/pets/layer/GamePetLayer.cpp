@@ -114,6 +114,7 @@ SkButton* GamePetLayer::addCloseButton(Node& panel) {
     panel.add(button, {.at = {rightPanelSize.width, rightPanelSize.height - button->height() / 2 + 14},
                        .z = closeTag,
                        .tag = closeTag});
+    closeButton_ = button;
     return button;
 }
 
@@ -121,7 +122,7 @@ void GamePetLayer::buildRightPanel() {
     rightPanel_->add(makePanel(Panel::outer, rightPanelSize), {.at = rightPanelSize.center(), .z = -2});
     const Size inner{rightPanelSize.width - 12, rightPanelSize.height - 22};
     rightPanel_->add(makePanel(Panel::inner, inner), {.at = Point{6, 6} + inner.center(), .z = -1});
-    closeButton_ = addCloseButton(*rightPanel_);
+    addCloseButton(*rightPanel_);
 
     modelBox_ = rightPanel_->add(makeModelBox(), {.at = modelBoxCorner, .z = modelBoxTag, .tag = modelBoxTag});
 
