@@ -135,6 +135,16 @@ void GamePetBook::gameInit() {
     if (tab_ == Tab::handbook) onSelectSignCallback(static_cast<int>(tab_));
 }
 
+void GamePetBook::reopen(const WindowArguments& arguments) {
+    const Tab tab = arguments.tab == 1 ? Tab::handbook : Tab::pets;
+    if (!tabs_ || tab == tab_) return;
+    if (tab == Tab::handbook) return choose(tab);
+    // Whoever opened it asks for the pet list.
+    tab_ = tab;
+    tabs_->setMenuItemSelected(static_cast<int>(tab), false);
+    updatePetBookBasicPanel();
+}
+
 void GamePetBook::choose(Tab tab) {
     tabs_->select(static_cast<int>(tab));
 }

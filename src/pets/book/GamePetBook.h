@@ -31,6 +31,8 @@ public:
     explicit GamePetBook(const WindowArguments& arguments = {});
 
     void gameInit() override;
+    /// Opened again on a tab: the handbook shows that one.
+    void reopen(const WindowArguments& arguments) override;
 
     /// The tab to open on, before `gameInit`.
     void setCurMenuIndex(Tab tab) { tab_ = tab; }
