@@ -17,6 +17,7 @@
 #include "login/GameLogo.h"
 #include "login/GameMenu.h"
 #include "login/GameVideoController.h"
+#include "pets/PetWindows.h"
 #include "rewards/RewardWindows.h"
 #include "shops/ShopWindows.h"
 #include "social/SocialWindows.h"
@@ -162,6 +163,7 @@ void wireGame() {
     registerCharacterWindows();
     registerEquipmentWindows();
     registerSocialWindows();
+    registerPetWindows();
     registerDungeonWindows();
     registerShopWindows();
     registerRewardWindows();

@@ -11,7 +11,6 @@ namespace nimbo {
 namespace {
 
 constexpr float outerInset = 15;
-constexpr float innerInset = 48;
 constexpr float liftSeconds = 0.3f;
 
 struct Stepper {
@@ -42,14 +41,21 @@ CountPicker::CountPicker(CountPickerOptions options) : options_(std::move(option
         button->setImageForState(getCaptionedSprite(npic(1877), npic(look.disabledCaption)), ButtonState::disabled);
         return button;
     };
-    minusOne_ = makeStepper(minusOneLook);
-    plusOne_ = makeStepper(plusOneLook);
+    auto makePicture = [this](int picture, int by) {
+        return getButton({.normal = npic(picture),
+                          .pressed = npic(picture + 1),
+                          .priority = options_.priority,
+                          .onClick = [this, by] { step(by); }});
+    };
+    const CountPickerLook& look = options_.look;
+    minusOne_ = look.minus > 0 ? makePicture(look.minus, -1) : makeStepper(minusOneLook);
+    plusOne_ = look.plus > 0 ? makePicture(look.plus, 1) : makeStepper(plusOneLook);
     if (options_.steps == Steps::onesAndTens) {
         minusTen_ = makeStepper(minusTenLook);
         plusTen_ = makeStepper(plusTenLook);
     }
 
-    field_ = make<SkTextFieldExt>(TextFieldOptions{.background = npic(1875),
+    field_ = make<SkTextFieldExt>(TextFieldOptions{.background = npic(look.field),
                                                    .text = std::to_string(options_.initial),
                                                    .priority = options_.priority,
                                                    .digitalOnly = true,
@@ -58,8 +64,8 @@ CountPicker::CountPicker(CountPickerOptions options) : options_(std::move(option
     setSize({options_.width, rowHeight});
     const float middle = rowHeight / 2;
     if (minusTen_) add(minusTen_, {.at = {outerInset + minusTen_->width() / 2, middle}});
-    add(minusOne_, {.at = {innerInset + minusOne_->width() / 2, middle}});
-    add(plusOne_, {.at = {width() - innerInset - plusOne_->width() / 2, middle}});
+    add(minusOne_, {.at = {options_.innerInset + minusOne_->width() / 2, middle}});
+    add(plusOne_, {.at = {width() - options_.innerInset - plusOne_->width() / 2, middle}});
     if (plusTen_) add(plusTen_, {.at = {width() - outerInset - plusTen_->width() / 2, middle}});
     add(field_, {.at = {(width() - field_->width()) / 2, middle - field_->height() / 2}});
     if (options_.plate) {

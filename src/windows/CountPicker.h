@@ -20,6 +20,14 @@ enum class PlusTen {
 /// Which step buttons the row has.
 enum class Steps { onesAndTens, ones };
 
+/// The pictures of the row: by default captioned steppers and the count dialogs' field. A look with pictures of its
+/// own for the minus and plus buttons draws each as it is, followed by its pressed form's number.
+struct CountPickerLook {
+    int minus = 0;
+    int plus = 0;
+    int field = 1875;
+};
+
 struct CountPickerOptions {
     int64_t minimum = 1;  ///< 0 or 1: whether a dialog may hold nothing.
     int64_t maximum = 1;  ///< The count is held between the minimum and this.
@@ -29,6 +37,8 @@ struct CountPickerOptions {
     int digits = 6;     ///< How many may be typed.
     bool plate = true;  ///< The plate behind the field, which names the row.
     float width = 220;  ///< Of the row; the outer steppers sit 15 points in from its ends, the inner ones 48.
+    float innerInset = 48;
+    CountPickerLook look;
     int priority = priority::dialog;
     /// Raised while the keyboard is up, so that it does not hide the field; usually the dialog.
     Weak<Node> lifted;

@@ -3,6 +3,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -58,9 +59,9 @@ void offerLinks(Session& session, FieldReader&) {
         reply.i32(item.id).str(item.name).i16(slot).i8(amount).i16(item.icon).i8(0).i8(item.quality).i16(0);
         reply.str(item.description.empty() ? item.name : item.description);
     }
-    const std::vector<std::pair<int32_t, std::string>> pets{{501, "小狼"}, {502, "小鸡"}};
+    const std::vector<Pet>& pets = session.state<Kennel>().pets;
     reply.i16(static_cast<int64_t>(pets.size()));
-    for (const auto& [id, name] : pets) reply.i32(id).i16(id % 10 + 1).str(name).i8(0);
+    for (const Pet& pet : pets) reply.i32(pet.id).i16(pet.model).str(pet.name).i8(0);
     session.reply(reply);
 }
 

@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -82,9 +83,9 @@ Fields monsterPage(const Population& population) {
     return page;
 }
 
-/// A pet for the player's own role, and one for the first walker.
-Fields petOut(int32_t owner, int32_t petId, std::string_view name, int8_t model) {
-    return Fields().i8(6).i32(owner).i32(petId).str(name).i8(model).i8(80).i8(2).i16(0).i16(1055);
+/// The pet at a role's side.
+Fields petOut(int32_t owner, const Pet& pet) {
+    return Fields().i8(6).i32(owner).i32(pet.id).str(pet.name).i8(pet.model).i8(80).i8(2).i16(0).i16(1055);
 }
 
 /// What an NPC says when he is talked to: 1310.
@@ -170,9 +171,9 @@ void enterMap(Session& session, int32_t mapId) {
         if (now.mapId != mapId) return;
         const int32_t own = later.state<Role>().playerId;
         later.push(1228, ownStats(later));
-        later.push(1228, petOut(own, 501, "小狐", 11));
+        if (const Pet* pet = later.state<Kennel>().fighting()) later.push(1228, petOut(own, *pet));
         for (const Walker& walker : now.walkers) later.push(1231, walkerComes(walker));
-        if (!now.walkers.empty()) later.push(1228, petOut(now.walkers.front().id, 502, "小鸡", 12));
+        if (!now.walkers.empty()) later.push(1228, petOut(now.walkers.front().id, strangersPet()));
     });
 }
 

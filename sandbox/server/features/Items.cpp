@@ -100,6 +100,18 @@ Inventory::Inventory() {
                   .price = 12,
                   .category = 5,
                   .description = "炼丹的材料"};
+    // The egg that the first pet lesson has the player use, and food for the pets.
+    bag[12] = {
+        .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = 700, .quality = 3, .description = "孵化后获得灵宠"};
+    bag[13] = {.id = newId(),
+               .name = "宠物口粮",
+               .count = 5,
+               .icon = 45,
+               .kind = 701,
+               .quality = 2,
+               .price = 20,
+               .category = 4,
+               .description = "宠物食用后快乐值+15"};
 }
 
 std::map<int16_t, Item>& Inventory::at(Place place) {

@@ -7,8 +7,8 @@ namespace {
 
 constexpr int createRole = 1201, hudReady = 1246, guide = 1605, smashEgg = 1631;
 constexpr int16_t greeting = 1;
-/// The lesson that follows the greeting: learn a skill and put it on a key.
-constexpr int16_t firstLesson = 3;
+/// The lessons that follow the greeting: learn a skill and put it on a key, then use an item and send a pet to fight.
+constexpr int16_t firstLesson = 3, secondLesson = 4;
 
 /// What this session's player has been taught.
 struct Lessons {
@@ -31,7 +31,9 @@ const Feature tutorial([](Handlers& on) {
     });
     // The client reports each chain's end with the value that came with it.
     on.message(guide, [](Session& session, FieldReader& in) {
-        if (in.i16() == greeting) session.push(guide, startChain(firstLesson));
+        const int16_t ended = in.i16();
+        if (ended == greeting) session.push(guide, startChain(firstLesson));
+        if (ended == firstLesson) session.push(guide, startChain(secondLesson));
     });
     on.ignore(smashEgg);
 });

@@ -172,6 +172,11 @@ const Creature creatures[] = {
     {12, drawChick, yellow, 0.72, {1, -20}},
     {13, drawSlime, cyan, 0.75, {1, -14}},
     {14, drawDragon, teal.lighter(0.2), 0.75, {5, -29}},
+    // The pets' evolved forms: larger, and darker.
+    {21, drawHound, red, 0.9, {11, -28}},
+    {22, drawChick, orange, 0.9, {1, -20}},
+    {23, drawSlime, blue, 0.9, {1, -14}},
+    {24, drawDragon, teal.darker(0.3), 0.9, {5, -29}},
 };
 
 void writeCreature(Output& out, const Creature& creature) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pets/PetRecords.h"
+#include "pets/layer/PetTab.h"
+
+namespace nimbo {
+
+class SkButton;
+
+/// The pet's attributes in two sections, each with one of the two ways of sending it out at its head.
+class AttributeTab : public PetTab {
+public:
+    explicit AttributeTab(GamePetLayer& layer) : PetTab(layer, PetTabId::attributes) {}
+
+    void open(Node& panel) override;
+    void closed() override;
+
+    /// After the pet's state has changed: the way it is out cannot be chosen again.
+    void showState();
+    SkButton* guardButton() const { return guard_; }
+    SkButton* fightButton() const { return fight_; }
+
+private:
+    SkButton* addDeployButton(Node& panel, int caption, int disabledCaption, float y, PetState state);
+
+    SkButton* guard_ = nullptr;
+    SkButton* fight_ = nullptr;
+};
+
+}  // namespace nimbo

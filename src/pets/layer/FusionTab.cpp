@@ -1,0 +1,122 @@
+#include "pets/layer/FusionTab.h"
+
+#include "core/wire/MessageIds.h"
+#include "engine/controls/ScrollView.h"
+#include "pets/PetLooks.h"
+#include "pets/layer/CandidateRow.h"
+#include "pets/layer/GamePetLayer.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "windows/Asking.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size listSize{110, 225};
+constexpr Size skillView{182, 90};
+constexpr Size skillContainer{182, 110};
+
+}  // namespace
+
+Node* getPetSkillOne(const PetSkillInfo* skill, bool selected) {
+    auto* cell = make<Node>();
+    Sprite* frame = getSprite(npic(1057));
+    cell->setSize(sizeOf(frame));
+    cell->add(frame, {.at = cell->size().center(), .tag = 0});
+    if (skill && !skill->isOpen) {
+        cell->add(getSprite(propsPicture(20000)), {.at = cell->size().center(), .z = 1, .tag = 1});
+    } else if (skill && skill->filled()) {
+        cell->add(getSprite(propsPicture(skill->iconId)), {.at = cell->size().center(), .z = 1, .tag = 2});
+    }
+    Sprite* tick = getSprite(npic(5339));
+    cell->add(tick, {.at = cell->size().center(), .z = 2, .tag = 10});
+    showIf(tick, selected);
+    return cell;
+}
+
+FusionTab::FusionTab(GamePetLayer& layer) : PetTab(layer, PetTabId::fusion) {
+    // The partner is gone: the pet list is asked for again as the window closes.
+    onReply(msg::petFusion, [this](BuffPacket&) { this->layer().onCloseLeftBackCallback(); });
+}
+
+void FusionTab::open(Node& panel) {
+    partners_.clear();
+    partnerSkills_.clear();
+    choicePet_ = 0;
+    for (const MemberOfPet& other : layer().handbookPets()) {
+        if (other.petId != pet().petId) partners_.push_back(other);
+    }
+
+    panel.add(makeSectionStrip(5189), {.at = {-10, panel.height() - 6}});
+    list_ = panel.add(make<ScrollList>(
+        ScrollListOptions{.size = listSize, .priority = priority::dialog, .indicator = false, .onTap = [this](int row) {
+                              choose(row);
+                          }}));
+    placeCorner(list_, {panel.width() / 2 - listSize.width / 2, 30});
+    std::vector<Node*> rows;
+    for (const MemberOfPet& other : partners_)
+        rows.push_back(makeTableViewItem(other.combatPower, other.modelID, other.level, false, false));
+    list_->setRows(rows);
+
+    Node& area = layer().fusionNode();
+    area.removeChildren();
+    area.add(getSkScale9Tile(npic(1053), area.size()), {.z = -1});
+    skillView_ = area.add(make<ScrollView>(skillView, ScrollDirection::vertical), {.at = {2, 0}});
+    skillView_->setTouchPriority(priority::dialog);
+    auto* container = make<Node>();
+    container->setSize(skillContainer);
+    skillView_->setContainer(container);
+    skillView_->setContentSize(skillContainer);
+    skillView_->setOffset({0, skillView.height - skillContainer.height});
+
+    fusionButton_ = make<SkButton>(priority::dialog, [this] { onFusionButtonCallBack(); });
+    fusionButton_->setImageForState(getCaptionedSprite(npic(1274), npic(1453)), ButtonState::normal);
+    fusionButton_->setImageForState(getCaptionedSprite(npic(1275), npic(1454)), ButtonState::pressed);
+    fusionButton_->setImageForState(getCaptionedSprite(npic(1276), npic(1452)), ButtonState::disabled);
+    // Fusion gives the partner up: until one is chosen there is nothing to send.
+    fusionButton_->setDisable(true);
+    area.add(fusionButton_, {.at = {area.width() - fusionButton_->width() / 2, area.height() / 2}, .z = 1});
+}
+
+void FusionTab::closed() {
+    list_ = nullptr;
+    skillView_ = nullptr;
+    fusionButton_ = nullptr;
+}
+
+Node* FusionTab::skillArea() const {
+    return skillView_ ? &skillView_->container() : nullptr;
+}
+
+void FusionTab::choose(int row) {
+    if (!list_ || row < 0 || row >= static_cast<int>(partners_.size())) return;
+    for (int index = 0; index < list_->rowCount(); ++index) markChosenRow(list_->row(index), index == row);
+    const MemberOfPet& partner = partners_[row];
+    choicePet_ = partner.petId;
+    partnerSkills_.clear();
+    for (const PetSkillInfo& skill : partner.skills) {
+        if (skill.filled()) partnerSkills_.push_back(skill);
+    }
+    if (fusionButton_) fusionButton_->setDisable(false);
+
+    Node* container = skillArea();
+    if (!container) return;
+    container->removeChildren();
+    const Size size = container->size();
+    for (int index = 0; index < static_cast<int>(partnerSkills_.size()); ++index) {
+        Node* cell = getPetSkillOne(&partnerSkills_[index], false);
+        container->add(cell, {.at = {size.width / 6 * (2 * (index % 3) + 1),
+                                     size.height - size.height / 4 * (2 * (index / 3) + 1)},
+                              .anchor = anchor::center,
+                              .tag = index});
+    }
+}
+
+void FusionTab::onFusionButtonCallBack() {
+    if (choicePet_ == 0) return;
+    askAndWait(msg::petFusion, 0, pet().petId, choicePet_);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "pets/PetRecords.h"
+#include "pets/layer/PetTab.h"
+
+namespace nimbo {
+
+class ScrollList;
+class ScrollView;
+class SkButton;
+
+/// Fuses the pet with another of the player's pets, which is given up. The other pets are listed as they were when the
+/// tab opened; the one chosen shows its skills under the pet, beside the fusion button.
+class FusionTab : public PetTab {
+public:
+    explicit FusionTab(GamePetLayer& layer);
+
+    void open(Node& panel) override;
+    void closed() override;
+
+    /// As a tap on that row of the list does.
+    void choose(int row);
+    int32_t getChoicePet() const { return choicePet_; }
+    const std::vector<PetSkillInfo>& partnerSkills() const { return partnerSkills_; }
+    const std::vector<MemberOfPet>& partners() const { return partners_; }
+
+    ScrollList* list() const { return list_; }
+    SkButton* fusionButton() const { return fusionButton_; }
+    /// Where the partner's skills are shown.
+    Node* skillArea() const;
+
+private:
+    void onFusionButtonCallBack();
+
+    std::vector<MemberOfPet> partners_;
+    std::vector<PetSkillInfo> partnerSkills_;
+    /// 0 until a partner is chosen.
+    int32_t choicePet_ = 0;
+    ScrollList* list_ = nullptr;
+    ScrollView* skillView_ = nullptr;
+    SkButton* fusionButton_ = nullptr;
+};
+
+/// A skill's icon on its frame, the lock for a closed slot, and the tick when it is chosen.
+Node* getPetSkillOne(const PetSkillInfo* skill, bool selected);
+
+}  // namespace nimbo

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "pets/PetRecords.h"
+#include "pets/layer/PetTab.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class Gauge;
+class GamePetLayerExt;
+class SkButton;
+struct PetFed;
+struct PetTrained;
+
+/// The pet window, over the handbook: one of the player's pets on the right, with its model, name, level, quality,
+/// experience and happiness and the buttons that train, feed and recall it; on the left the tab chosen. It works on a
+/// copy of its pet, into which its replies write; closing it asks for the pet list again, which the handbook redraws.
+class GamePetLayer : public Window {
+public:
+    enum class FrameButton {
+        attributes = 0,
+        fusion = 1,
+        skills = 2,
+        cultivation = 3,
+        training = 4,
+        evolution = 5,
+        qualityUp = 6,
+        food = 7,
+        recall = 8,
+    };
+    static constexpr int frameButtonCount = 9;
+    static constexpr int foodPickerTag = 10;
+    static constexpr Size leftPanelSize{135, 300};
+    static constexpr Size rightPanelSize{284, 300};
+
+    explicit GamePetLayer(const MemberOfPet& pet);
+    ~GamePetLayer() override;
+
+    void gameInit() override;
+
+    const MemberOfPet& getCurPet() const { return pet_; }
+    MemberOfPet& pet() { return pet_; }
+    PetTabId getCurType() const { return curType_; }
+    /// Shows that tab, as its button does.
+    void switchNode(PetTabId tab);
+
+    /// A cultivation's result is shown and neither kept nor dropped: the window stays, and asks.
+    bool getCultivate() const { return cultivate_; }
+    void setCultivate(bool pending) { cultivate_ = pending; }
+    bool getAutoBuy() const { return autoBuy_; }
+    void setAutoBuy(bool autoBuy) { autoBuy_ = autoBuy; }
+
+    /// Closes as the close button does: asks first when a cultivation waits, else asks for the pet list and goes.
+    void onCloseLeftBackCallback();
+    /// The handbook has a new pet list: the window takes its pet's new record, or goes when the pet has.
+    void petListChanged(const std::vector<MemberOfPet>& pets);
+    /// The pets of the handbook's list.
+    std::vector<MemberOfPet> handbookPets() const;
+    /// The food picker, as its button opens it.
+    GamePetLayerExt* openFoodPicker();
+    GamePetLayerExt* foodPicker() const;
+
+    template <class T>
+    T* tabAs(PetTabId which) const {
+        const auto found = tabs_.find(which);
+        return found == tabs_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+    }
+
+    /// Where the tabs draw.
+    Node& tabNode() const { return *tabNode_; }
+    Node& rightPanel() const { return *rightPanel_; }
+    /// The lower area of the right panel that the fusion tab shows; hidden otherwise.
+    Node& fusionNode() const { return *fusionNode_; }
+    /// Null once the quality-up tab has taken the right panel.
+    SkButton* frameButton(FrameButton which) const;
+    SkButton* closeButton() const { return closeButton_; }
+    Gauge* expBar() const { return expBar_; }
+    Gauge* happinessBar() const { return happinessBar_; }
+    Node* modelBox() const { return modelBox_; }
+    /// The right panel is the quality-up tab's now: the frame's nodes are gone.
+    void frameTaken();
+    /// A close button for the right panel, placed as the frame's.
+    SkButton* addCloseButton(Node& panel);
+    /// Puts the model in the model box in place of the one there.
+    void showModel(int model);
+
+private:
+    void buildRightPanel();
+    Node* makeModelBox();
+    void drawQualityBadge();
+    void addFrameButtons(Node& buttons);
+    void refreshFrame();
+    void reportToGuide();
+
+    void onButtonCallback(FrameButton which);
+    void getCultivatePopUp();
+    void onTrained(const PetTrained& trained);
+    void onFed(const PetFed& fed);
+    void onDeployed(PetState state);
+
+    MemberOfPet pet_;
+    PetTabId curType_ = PetTabId::attributes;
+    bool cultivate_ = false;
+    bool autoBuy_ = false;
+    std::map<PetTabId, std::unique_ptr<PetTab>> tabs_;
+
+    Node* tabNode_ = nullptr;
+    Node* rightPanel_ = nullptr;
+    Node* fusionNode_ = nullptr;
+    Node* attributeNode_ = nullptr;
+    Node* modelBox_ = nullptr;
+    Node* nameStrip_ = nullptr;
+    SkButton* closeButton_ = nullptr;
+    Gauge* expBar_ = nullptr;
+    Gauge* happinessBar_ = nullptr;
+    std::array<SkButton*, frameButtonCount> buttons_{};
+};
+
+}  // namespace nimbo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pets/layer/PetTab.h"
+
+namespace nimbo {
+
+class ScrollList;
+
+/// The pet's five skill slots: a closed one is asked to open, a skill tells what it does.
+class SkillsTab : public PetTab {
+public:
+    explicit SkillsTab(GamePetLayer& layer);
+
+    void open(Node& panel) override;
+    void closed() override;
+
+    /// As a tap on that slot's row does.
+    void touchSlot(int slot);
+    ScrollList* list() const { return list_; }
+    /// The description of the skill touched last, or null.
+    Node* description() const { return description_; }
+
+private:
+    void drawRows();
+
+    Node* panel_ = nullptr;
+    ScrollList* list_ = nullptr;
+    Node* description_ = nullptr;
+};
+
+}  // namespace nimbo

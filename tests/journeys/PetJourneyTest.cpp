@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "core/data/GameData.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "pets/book/GamePetBook.h"
+#include "pets/entry/GamePetBookExt.h"
+#include "pets/food/GamePetLayerExt.h"
+#include "pets/info/GamePetInfo.h"
+#include "pets/layer/AttributeTab.h"
+#include "pets/layer/CultivateTab.h"
+#include "pets/layer/EvolveTab.h"
+#include "pets/layer/FusionTab.h"
+#include "pets/layer/GamePetLayer.h"
+#include "pets/layer/QualityUpTab.h"
+#include "pets/layer/SkillsTab.h"
+#include "sandbox/server/features/Character.h"
+#include "social/chat/GameChat.h"
+#include "social/chat/GameChatExt.h"
+#include "support/engine/Find.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/lists/SkScrollMenu.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using Button = GamePetLayer::FrameButton;
+
+class PetJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        withServer([](sandbox::Server& server) { server.state<sandbox::FirstLevel>().level = 50; });
+    }
+    static GamePetBook* book() { return findWindow<GamePetBook>(WindowId::petBook); }
+    static GamePetLayer* layer() { return book() ? book()->petLayer() : nullptr; }
+    static const MemberOfPet& pet() { return layer()->getCurPet(); }
+    static bool idle() { return !GameGc::isShow(); }
+    /// Waits until the screen is free, and taps as a player who has seen the answer would.
+    void press(Node* control) {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(waitInRealTime(idle));
+        wait(0.4f);
+        tap(control);
+    }
+    void pressFrame(Button which) { press(layer()->frameButton(which)); }
+    static int16_t foodInBag() {
+        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+            if (item.kind == GamePetLayerExt::petFood) return item.count;
+        }
+        return 0;
+    }
+};
+
+TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLink) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+
+    // A pet of the player's own, linked into a chat line.
+    tap(findNode<GameControlPanel>()->child(GameControlPanel::chatButtonTag));
+    auto* chat = findNode<GameChat>();
+    ASSERT_NE(chat, nullptr);
+    tap(chat->bar().child(3));
+    ASSERT_TRUE(
+        waitInRealTime([] { return findNode<GameChatExt>() && !findNode<GameChatExt>()->additiveAsPetVtr().empty(); }));
+    tap(findNode<GameChatExt>()->tabs()->item(1));
+    tap(findNode<GameChatExt>()->table()->child(0));
+    tap(chat->bar().child(4));
+    ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() >= 1; }));
+    press(findSprite("portrait/monster11", chat->list().row(0)));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePetInfo>(WindowId::petInfo) != nullptr; }));
+    auto* details = findWindow<GamePetInfo>(WindowId::petInfo);
+    EXPECT_EQ(details->getLookOfPetData().petName, "小狐");
+    EXPECT_TRUE(showsText("的 小狐", details));
+    wait(0.5f);
+    screenshot("pets-journey-01-details");
+    tap(details->frame()->closeButton());
+    wait(0.5f);
+    exitChat();
+    wait(0.5f);
+
+    // The pet list, and a slot bought.
+    tap(findNode<GameControlPanel>()->featureIcon(feature::pet));
+    ASSERT_TRUE(waitInRealTime([] { return book() && book()->getPetDataVec().size() == 3 && idle(); }));
+    EXPECT_TRUE(showsPicture("npic/npic_1123", book()->grid().cell(0)));
+    EXPECT_TRUE(showsPicture("npic/npic_5263", book()->grid().cell(5)));
+    wait(0.5f);
+    screenshot("pets-journey-02-list");
+    press(book()->grid().cell(5));
+    ASSERT_TRUE(waitInRealTime([] { return book()->getPackNum() == 6 && idle(); }));
+    EXPECT_FALSE(showsPicture("npic/npic_5263", book()->grid().cell(5)));
+
+    // The fox: recalled, sent out again, trained and fed.
+    press(book()->grid().cell(0));
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_TRUE(showsText("小狐", layer()->modelBox()));
+    wait(0.5f);
+    screenshot("pets-journey-03-pet");
+    pressFrame(Button::recall);
+    ASSERT_TRUE(waitInRealTime([] { return pet().state == PetState::resting; }));
+    EXPECT_TRUE(layer()->frameButton(Button::recall)->disabled());
+    press(layer()->tabAs<AttributeTab>(PetTabId::attributes)->fightButton());
+    ASSERT_TRUE(waitInRealTime([] { return pet().state == PetState::fighting; }));
+
+    pressFrame(Button::training);
+    ASSERT_TRUE(waitInRealTime([] { return pet().level == 13 && idle(); }));
+    EXPECT_TRUE(showsText("13", layer()->modelBox()));
+
+    const int16_t food = foodInBag();
+    pressFrame(Button::food);
+    GamePetLayerExt* picker = layer()->foodPicker();
+    ASSERT_NE(picker, nullptr);
+    press(picker->grid().cell(0));
+    press(picker->grid().cell(0));
+    ASSERT_TRUE(waitInRealTime([&] { return pet().happyValue == 60 && foodInBag() == food - 1 && idle(); }));
+    wait(0.5f);
+    screenshot("pets-journey-04-fed");
+
+    // A cultivation, which the window asks to keep before it closes.
+    pressFrame(Button::cultivation);
+    press(layer()->tabAs<CultivateTab>(PetTabId::cultivation)->button(CultivateTab::Button::silver));
+    ASSERT_TRUE(waitInRealTime([] { return layer()->getCultivate() && idle(); }));
+    const int32_t power = pet().combatPower;
+    press(layer()->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findSprite("npic_1107") != nullptr; }));
+    wait(0.5f);
+    screenshot("pets-journey-05-save");
+    tap(findSprite("npic_1107"));
+    ASSERT_TRUE(waitInRealTime([] { return !layer()->getCultivate() && idle(); }));
+    EXPECT_EQ(pet().aptitudes[0], 45);
+    EXPECT_NE(pet().combatPower, power);
+    EXPECT_TRUE(showsText("45", layer()->tabAs<CultivateTab>(PetTabId::cultivation)->valueLabel(0)));
+
+    // A closed skill slot opened, and a skill described.
+    pressFrame(Button::skills);
+    auto* skills = layer()->tabAs<SkillsTab>(PetTabId::skills);
+    press(skills->list()->row(3));
+    ASSERT_TRUE(waitInRealTime([] { return pet().skills[3].isOpen && idle(); }));
+    press(skills->list()->row(0));
+    ASSERT_NE(skills->description(), nullptr);
+    wait(0.5f);
+    screenshot("pets-journey-06-skills");
+
+    // Evolved into its next form.
+    pressFrame(Button::evolution);
+    ASSERT_TRUE(waitInRealTime([] { return layer()->tabAs<EvolveTab>(PetTabId::evolution)->preview() && idle(); }));
+    press(layer()->tabAs<EvolveTab>(PetTabId::evolution)->evolveButton());
+    ASSERT_TRUE(waitInRealTime([] { return pet().modelID == 21 && idle(); }));
+    wait(0.5f);
+    screenshot("pets-journey-07-evolved");
+
+    // Raised with the chick, which is given up: the list shows both after the window closes.
+    pressFrame(Button::qualityUp);
+    auto* quality = layer()->tabAs<QualityUpTab>(PetTabId::qualityUp);
+    ASSERT_TRUE(waitInRealTime([&] { return quality->candidates().size() == 1 && idle(); }));
+    press(quality->list()->row(0));
+    press(quality->qualityUpButton());
+    ASSERT_TRUE(waitInRealTime(idle));
+    press(layer()->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return !layer() && book()->getPetDataVec().size() == 2 && idle(); }));
+    EXPECT_EQ(book()->getPetDataVec()[0].quality, 3);
+    EXPECT_TRUE(showsPicture("portrait/monster21", book()->grid().cell(0)));
+    wait(0.5f);
+    screenshot("pets-journey-08-raised");
+
+    // Fused with the dragon, which leaves the list; then released.
+    press(book()->grid().cell(0));
+    pressFrame(Button::fusion);
+    auto* fusion = layer()->tabAs<FusionTab>(PetTabId::fusion);
+    press(fusion->list()->row(0));
+    press(fusion->fusionButton());
+    ASSERT_TRUE(waitInRealTime([] { return !layer() && book()->getPetDataVec().size() == 1 && idle(); }));
+    press(book()->releaseButton(0));
+    ASSERT_TRUE(waitInRealTime([] { return book()->getPetDataVec().empty(); }));
+
+    // The handbook: the fox's first entry activated, and its marker lit on the card.
+    press(book()->tabs().item(1));
+    ASSERT_TRUE(waitInRealTime([] { return book()->getQualityVtr().size() == 4 && idle(); }));
+    press(book()->grid().cell(0));
+    GamePetBookExt* entries = book()->entryWindow();
+    ASSERT_NE(entries, nullptr);
+    press(entries->activateButton(0));
+    ASSERT_TRUE(waitInRealTime([&] { return entries->activateButton(0)->disabled(); }));
+    EXPECT_TRUE(showsPicture("npic/npic_5145", entries->row(0)));
+    wait(0.5f);
+    screenshot("pets-journey-09-entry");
+    press(&entries->closeButton());
+    wait(0.5f);
+    EXPECT_EQ(findSprites("npic_5145", book()->grid().cell(0)).size(), 1u);
+    screenshot("pets-journey-10-handbook");
+}
+
+}  // namespace
+}  // namespace nimbo
