@@ -70,7 +70,8 @@ Node* makeRow(int index) {
     auto* badge = row->add(make<Node>(), {.z = 1, .tag = badgeTag});
     badge->setSize(rowSize);
     if (index < 3) {
-        addAcross(*badge, getSprite(pic(1099 + index)), 0.1f);
+        if (Sprite* medal = addAcross(*badge, getSprite(pic(1099 + index)), 0.1f))
+            GameEffectCache::playCartoon_UnRecycle(medal, medalSparkle);
         addAcross(*badge, getSprite(pic(1096 + index)), 0.5f);
         GameEffectCache::playCartoon_UnRecycle(badge, rowShine[index]);
     }
