@@ -6,6 +6,7 @@
 #include "social/chat/GamePrivateChat.h"
 #include "social/friends/GameSocial.h"
 #include "social/mail/GameMail.h"
+#include "social/ranking/GameRanking.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/FeatureSeams.h"
 #include "world/registry/WindowRegistry.h"
@@ -23,6 +24,12 @@ void askForMailBox(const WindowArguments&) {
     GameGc::show(msg::mailBox);
 }
 
+/// The leaderboards open on the level list.
+void askForLevelRanking(const WindowArguments&) {
+    GameGc::show(msg::rankList);
+    GameApp::send_Rank_List(0);
+}
+
 }  // namespace
 
 void registerSocialWindows() {
@@ -30,6 +37,7 @@ void registerSocialWindows() {
     windows.add({.id = WindowId::chat, .make = makeWindow<GameChat>, .setUp = SetUpOrder::initPlaceAdd});
     windows.add({.id = WindowId::social, .make = makeWindow<GameSocial>, .request = askForFriends});
     windows.add({.id = WindowId::mail, .make = makeWindow<GameMail>, .request = askForMailBox});
+    windows.add({.id = WindowId::ranking, .make = makeWindow<GameRanking>, .request = askForLevelRanking});
     featureSeams().openWhisper = [](Node& opener, int32_t playerId, std::string_view name, int priority) {
         openPrivateChat(opener, playerId, name, priority);
     };

@@ -28,6 +28,29 @@ Fields nearbyPage() {
         .i8(1);
 }
 
+/// A list of two of a ranking kind in its layout, the player seventh.
+sandbox::Reply rankingList(int8_t kind) {
+    Fields list = Fields().i8(kind).i8(2);
+    for (const auto& [id, name] : {std::pair{9001, "流浪剑客"}, std::pair{9002, "小法师"}}) {
+        list.i32(id);
+        if (kind == 2) list.i32(5000 + id % 10);
+        list.str(name).i8(1);
+        if (kind == 2 || kind == 4) list.str("灵狐");
+        if (kind == 10) {
+            list.i8(12).i8(3).i8(-1);
+        } else {
+            list.i32(80);
+        }
+    }
+    return {.id = msg::rankList, .payload = list.i8(7).bytes()};
+}
+
+std::vector<sandbox::Reply> rankingLists() {
+    std::vector<sandbox::Reply> lists;
+    for (int8_t kind = 0; kind <= 10; ++kind) lists.push_back(rankingList(kind));
+    return lists;
+}
+
 /// What the social window's tabs ask for: the team of the player and a walker, the friends, and the players nearby.
 std::vector<sandbox::Reply> socialTabs() {
     Fields team = Fields().i8(2);
@@ -65,6 +88,8 @@ const WindowRows socialRows([] {
                                      .bytes()}},
          // Below the two mails of the list, which spans this point on every screen; the bar beneath has buttons.
          .idleSpot = {180, 160}},
+        // Under the table, right of the own place.
+        {.id = WindowId::ranking, .samples = {rankingList(0)}, .tabAnswers = rankingLists(), .idleSpot = {240, 22}},
     };
 });
 
