@@ -51,6 +51,7 @@ GameWorld::GameWorld() {
     // The previous world freed these as it ended; a world built over a living one starts from nothing too.
     data.ownPlayer.reset();
     data.clearPetManager();
+    data.instancePanel.reset();
     if (WorldTutorial* tutorial = worldPlugins().tutorial ? worldPlugins().tutorial() : nullptr) {
         tutorial->setOwner(this);
     }
@@ -204,6 +205,18 @@ void GameWorld::playVibrationScreen() {
 
 bool GameWorld::taskDialogueOpen() const {
     return isWindowOpen(WindowId::taskDialogue);
+}
+
+bool GameWorld::towerDefenceRuns() const {
+    return GameData::getInstance().instancePanel == MapInfoStruct::towerDefence;
+}
+
+bool GameWorld::goldEventRuns() const {
+    return GameData::getInstance().instancePanel == MapInfoStruct::gold;
+}
+
+bool GameWorld::worldBossRuns() const {
+    return GameData::getInstance().instancePanel == MapInfoStruct::worldBoss;
 }
 
 GameWorld* gameWorld() {

@@ -94,6 +94,9 @@ public:
     void playSound(int soundId) override;
     void playVibrationScreen() override;
     bool taskDialogueOpen() const override;
+    bool towerDefenceRuns() const override;
+    bool goldEventRuns() const override;
+    bool worldBossRuns() const override;
 
     /// The resource updater's status call, on the main thread.
     void downloadingStatus(DownloadStatus status, double total, double done) override;

@@ -12,6 +12,9 @@ class BuffPacket;
 struct MapInfoStruct {
     static constexpr int16_t keepPosition = -1;
     static constexpr int8_t mainCity = 5;
+    // The maps whose instance panels the world mounts.
+    static constexpr int8_t brawl = 12, towerDefence = 18, giftBubble = 19, fallingTreasure = 20, gold = 21,
+                            worldBoss = 22, duel = 23;
 
     uint32_t mapId = 0;
     std::string mapName;

@@ -532,11 +532,12 @@ void MapLoader::forEventDuplicateInit(int8_t mapType) {
     const auto& panels = worldPlugins().instancePanels;
     const auto found = panels.find(mapType);
     if (found == panels.end() || !found->second) return;
-    addToWorld(found->second(), WorldChild::instanceHud);
+    if (addToWorld(found->second(), WorldChild::instanceHud)) GameData::getInstance().instancePanel = mapType;
 }
 
 void MapLoader::forEventDuplicateClear(int8_t mapType) {
     if (worldPlugins().instancePanels.contains(mapType)) removeFromWorld(WorldChild::instanceHud);
+    GameData::getInstance().instancePanel.reset();
 }
 
 // Exits and the view.

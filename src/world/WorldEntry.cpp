@@ -98,6 +98,7 @@ void WorldEntry::clearMemory() {
     GameData& data = GameData::getInstance();
     data.ownPlayer.reset();
     data.clearPetManager();
+    data.instancePanel.reset();
     data.isLogin = false;
 }
 

@@ -181,6 +181,29 @@ TEST_F(WorldLifeTest, ACountdownOverwrittenWithNegativeSecondsStops) {
     EXPECT_FALSE(world.hasTimer("countdown 2"));
 }
 
+TEST_F(WorldLifeTest, TheMountedPanelTellsWhichEventRunsUntilItsMapIsLeft) {
+    for (const int8_t type : {MapInfoStruct::towerDefence, MapInfoStruct::gold, MapInfoStruct::worldBoss}) {
+        worldPlugins().instancePanels[type] = [] { return make<Node>(); };
+    }
+    GameWorld& world = enterTown();
+    const auto runs = [&world] {
+        return std::vector<bool>{world.towerDefenceRuns(), world.goldEventRuns(), world.worldBossRuns()};
+    };
+    EXPECT_THAT(runs(), ElementsAre(false, false, false));
+
+    loadMap(40013, MapInfoStruct::gold);
+    EXPECT_NE(worldChild(WorldChild::instanceHud), nullptr);
+    EXPECT_THAT(runs(), ElementsAre(false, true, false));
+    loadMap(40015, MapInfoStruct::towerDefence);
+    EXPECT_THAT(runs(), ElementsAre(true, false, false));
+    // A map type without a panel mounts none, and runs no event.
+    constexpr int8_t plainDungeon = 9;
+    loadMap(40003, plainDungeon);
+    EXPECT_EQ(worldChild(WorldChild::instanceHud), nullptr);
+    EXPECT_THAT(runs(), ElementsAre(false, false, false));
+    EXPECT_EQ(GameData::getInstance().instancePanel, std::nullopt);
+}
+
 /// Replies that carry no more than zeros: counts of none, empty texts, id 0.
 class AlwaysOnReply : public WorldTest, public testing::WithParamInterface<int> {
 protected:

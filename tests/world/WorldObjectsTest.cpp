@@ -1,9 +1,11 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "world/GameWorld.h"
+#include "world/MapInfo.h"
 #include "world/WorldEvents.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
+#include "world/WorldPlugins.h"
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/objects/AutoPath.h"
@@ -17,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class WorldObjectsTest : public WorldTest {
 protected:
@@ -146,6 +149,18 @@ TEST_F(WorldObjectsTest, TheLowLifeWarningFollowsEveryUpdateOfTheOwnLife) {
     ASSERT_TRUE(warns());
     loadMap(field);
     EXPECT_FALSE(warns()) << "the next map starts without it";
+}
+
+TEST_F(WorldObjectsTest, ADeathOnTheDuelMapOffersNoRevival) {
+    worldPlugins().instancePanels[MapInfoStruct::duel] = [] { return make<Node>(); };
+    inTown();
+    loadMap(40013, MapInfoStruct::duel);
+    push(1222, ownState(0, 1));
+    EXPECT_THAT(popUps(), IsEmpty());
+    push(1222, ownState(10));
+    loadMap(town);
+    push(1222, ownState(0, 1));
+    EXPECT_THAT(popUps(), Not(IsEmpty())) << "the town's revival";
 }
 
 TEST_F(WorldObjectsTest, ALevelAboveAHundredAndTwentySevenReadsTheSameWhereverItShows) {

@@ -84,9 +84,9 @@ public:
 
     /// The server's data has been asked for, which happens once a game, at the first stats of the own player.
     bool serverDataAsked = false;
-    /// The world boss's and the arena's panels are up, which changes what a death offers.
-    bool worldBossHudShown = false;
-    bool arenaHudShown = false;
+    /// The map type whose instance panel the world has mounted, while it stands: what the events and arenas take
+    /// over (the monsters, what a death offers) follows from it.
+    std::optional<int8_t> instancePanel;
 
     /// The world layer enters itself here for as long as it lives.
     GameWorld* world = nullptr;

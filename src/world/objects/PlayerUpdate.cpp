@@ -383,7 +383,7 @@ void PlayerUpdate::GameWorldUpdata(GameRole& role, bool oldDead) {
 
 void PlayerUpdate::queueReviveNotice() {
     const GameData& data = GameData::getInstance();
-    if (data.worldBossHudShown) {
+    if (data.instancePanel == MapInfoStruct::worldBoss) {
         GamePopUp::add({.type = CueType::timedOffer,
                         .delay = 10,
                         .message = reviveNotice,
@@ -393,7 +393,7 @@ void PlayerUpdate::queueReviveNotice() {
                         .imageRPressed = "npic/npic_5494"});
         return;
     }
-    if (data.arenaHudShown) return;
+    if (data.instancePanel == MapInfoStruct::duel) return;
     const MapInfoStruct* map = world().getCurMapInfoStruct();
     const int32_t mapFile = map ? map->mapFileId : 0;
     const bool lostQuest =
