@@ -1,9 +1,9 @@
 #include "dungeons/exit/GameDuplicateExit.h"
 
-#include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "dungeons/LeaveDungeon.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -17,7 +17,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int leaveDungeon = 1705;
 constexpr float leaveCooldown = 1;
 constexpr Size panelSize{245, 188};
 constexpr int goodsPerPage = 4;
@@ -122,7 +121,7 @@ void GameDuplicateExit::makeDuplicateGoodsTable() {
 void GameDuplicateExit::onExitDuplicateCallBack() {
     if (leave_->disabled()) return;
     leave_->setDisable(true);
-    GameApp::sendCommand(leaveDungeon, 0, 0);
+    leaveDungeon(LeaveFrom::exitPanel);
     after(leaveCooldown, [this] { resetExitDupliateBtnState(); });
 }
 
