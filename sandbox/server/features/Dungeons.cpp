@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int openWindow = 1100, mapSwitch = 1220, mapExitList = 1225;
+constexpr int openWindow = 1100, mapSwitch = 1220;
 constexpr int statistics = 1703, lottery = 1704, leave = 1705, clear = 1710, runInfo = 1718;
 constexpr int resultScreen = 15;
 constexpr int16_t bossType = 7;
@@ -23,16 +23,8 @@ struct Run {
 
 /// Takes the player to a map, as a portal would.
 void moveTo(Session& session, int32_t mapId, int col) {
-    const MapLayout* map = session.server().state<Atlas>().find(mapId);
-    if (!map) return;
-    Whereabouts& place = session.state<Whereabouts>();
-    const int16_t entry = map->standingBlock(col);
-    place.mapId = mapId;
-    place.x = entry % map->cols * mapCell + mapCell / 2;
-    place.y = (entry / map->cols + 1) * mapCell;
+    travelTo(session, mapId, col);
     if (mapId == dungeonMap) session.state<Run>() = Run{.startedAt = session.now()};
-    session.push(mapSwitch, mapRecord(*map, entry));
-    session.push(mapExitList, mapExits(*map));
 }
 
 bool inDungeon(Session& session) {

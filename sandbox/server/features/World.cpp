@@ -16,7 +16,7 @@ constexpr int8_t noExit = -1;
 constexpr int16_t keepPosition = -1;
 
 /// The features that the sandbox's players have, beyond those that every player has.
-constexpr std::array<int8_t, 9> openFeatures{4, 16, 17, 18, 19, 21, 23, 24, 33};
+constexpr std::array<int8_t, 13> openFeatures{4, 16, 17, 18, 19, 21, 23, 24, 25, 26, 33, 34, 37};
 
 void enter(Session& session, FieldReader&) {
     Role& role = session.state<Role>();
@@ -91,6 +91,14 @@ Atlas::Atlas() {
                    {field.standingBlock(18), dungeonMap, dungeon.standingBlock(4), "幽影洞"}};
     dungeon.exits = {{dungeon.standingBlock(1), fieldMap, field.standingBlock(13), "落霞原"}};
     for (MapLayout& map : {std::ref(town), std::ref(field), std::ref(dungeon)}) maps.emplace(map.id, std::move(map));
+    // The event maps have no exits: their games or the dungeon's exit take the player back.
+    for (MapLayout event : {MapLayout{.id = brawlMap, .name = "大乱斗", .type = 12, .resource = 40015},
+                            MapLayout{.id = fallingTreasureMap, .name = "天降宝箱", .type = 20, .resource = 40015},
+                            MapLayout{.id = duelMap, .name = "竞技场", .type = 23, .resource = 40013}}) {
+        event.cols = 23;
+        event.groundRow = 7;
+        maps.emplace(event.id, std::move(event));
+    }
 }
 
 const MapLayout* Atlas::find(int32_t id) const {
@@ -126,8 +134,20 @@ Fields mapRecord(const MapLayout& map, int16_t entryBlock) {
         .i16(entryBlock)
         .i8(map.type)
         .str("")
-        .i32(map.id)
+        .i32(map.resource != 0 ? map.resource : map.id)
         .i8(0);
+}
+
+void travelTo(Session& session, int32_t mapId, int col) {
+    const MapLayout* map = session.server().state<Atlas>().find(mapId);
+    if (!map) return;
+    Whereabouts& place = session.state<Whereabouts>();
+    const int16_t entry = map->standingBlock(col);
+    place.mapId = mapId;
+    place.x = entry % map->cols * mapCell + mapCell / 2;
+    place.y = (entry / map->cols + 1) * mapCell;
+    session.push(mapSwitch, mapRecord(*map, entry));
+    session.push(mapExitList, mapExits(*map));
 }
 
 Fields mapExits(const MapLayout& map) {

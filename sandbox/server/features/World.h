@@ -10,6 +10,7 @@
 namespace sandbox {
 
 class Server;
+class Session;
 
 /// A way from one map to another. `block` is the cell, counted row after row from the top left.
 struct Exit {
@@ -22,7 +23,8 @@ struct Exit {
 struct MapLayout {
     int32_t id = 0;
     std::string name;
-    int8_t type = 0;  ///< 5 the town, 6 and above instances.
+    int8_t type = 0;       ///< 5 the town, 6 and above instances.
+    int32_t resource = 0;  ///< The pack's map that it is drawn as; 0 for the one of its own id.
     int cols = 0;
     int groundRow = 0;  ///< The row of the floor; players stand in the row above it.
     std::vector<Exit> exits;
@@ -40,6 +42,8 @@ struct Atlas {
 };
 
 inline constexpr int32_t townMap = 40001, fieldMap = 40002, dungeonMap = 40003;
+/// The event maps, drawn as the pack's flat arenas.
+inline constexpr int32_t brawlMap = 40012, fallingTreasureMap = 40020, duelMap = 40023;
 inline constexpr int mapCell = 32;  ///< Points.
 
 /// Where a session's own role is, in map points.
@@ -49,6 +53,9 @@ struct Whereabouts {
     int y = 11 * mapCell;
     bool entered = false;  ///< Checked in.
 };
+
+/// Takes the player to the cell in that column of a map's floor, as a portal would.
+void travelTo(Session& session, int32_t mapId, int col);
 
 // The replies, as the tests write them too.
 Fields checkInReply(std::string_view sessionId, int32_t playerId, std::string_view name, int8_t job, int8_t sex,
