@@ -82,33 +82,6 @@ Fields monsterPage(const Population& population) {
     return page;
 }
 
-Fields walkerComes(const Walker& walker) {
-    return Fields()
-        .i32(walker.id)
-        .str(walker.name)
-        .i8(walker.sex)
-        .i8(walker.job)
-        .i8(25)
-        .i32(200)
-        .i32(200)
-        .i16(0)
-        .i8(1 + walker.job * 3)
-        .i8(2 + walker.id % 4)
-        .i8(walker.id % 2 ? 1 : 0)
-        .i8(1 + walker.id % 3)
-        .i8(0)
-        .i8(0)
-        .i8(0)
-        .i8(0)
-        .i16(pixelOf(walker.col))
-        .i16(pixelOf(walker.row))
-        .i8(1)
-        .i8(0)
-        .i64(0)
-        .str("晨曦")
-        .i8(4);
-}
-
 /// A pet for the player's own role, and one for the first walker.
 Fields petOut(int32_t owner, int32_t petId, std::string_view name, int8_t model) {
     return Fields().i8(6).i32(owner).i32(petId).str(name).i8(model).i8(80).i8(2).i16(0).i16(1055);
@@ -248,6 +221,33 @@ int columnsOf(int32_t mapId) {
 int groundOf(int32_t mapId) {
     const auto found = layouts().find(mapId);
     return found == layouts().end() ? 11 : found->second.ground;
+}
+
+Fields walkerComes(const Walker& walker) {
+    return Fields()
+        .i32(walker.id)
+        .str(walker.name)
+        .i8(walker.sex)
+        .i8(walker.job)
+        .i8(25)
+        .i32(200)
+        .i32(200)
+        .i16(0)
+        .i8(1 + walker.job * 3)
+        .i8(2 + walker.id % 4)
+        .i8(walker.id % 2 ? 1 : 0)
+        .i8(1 + walker.id % 3)
+        .i8(0)
+        .i8(0)
+        .i8(0)
+        .i8(0)
+        .i16(pixelOf(walker.col))
+        .i16(pixelOf(walker.row))
+        .i8(1)
+        .i8(0)
+        .i64(0)
+        .str("晨曦")
+        .i8(4);
 }
 
 int64_t stateBits(const Population& population) {

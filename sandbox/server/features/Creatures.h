@@ -95,6 +95,8 @@ struct MonsterKind {
 };
 const MonsterKind* monsterKind(int16_t type);
 
+/// A player who comes into sight: 1231.
+Fields walkerComes(const Walker& walker);
 /// The own player's state bits, as 1222 and 1228 of kind 21 carry them.
 int64_t stateBits(const Population& population);
 /// The own player's HP, MP and state bits: 1222.

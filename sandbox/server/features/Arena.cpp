@@ -1,0 +1,254 @@
+#include <array>
+#include <optional>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/World.h"
+
+// The arena desk: thirty duel rooms, two of them held by the town's walkers, and the brawl.
+
+namespace sandbox {
+namespace {
+
+constexpr int openWindow = 1100, arenaList = 1780, join = 1781, roomView = 1782, enter = 1783, countdown = 1784,
+              quit = 1785, invite = 1786, duelResult = 1787, warView = 1789, brawlRank = 1790, leave = 1705;
+constexpr int16_t hallScreen = 53, roomScreen = 54;
+constexpr int roomCount = 30;
+constexpr int8_t brawlType = 12, duelType = 23;
+constexpr int8_t levelLow = 1, levelHigh = 60;
+constexpr int32_t ownPower = 1860;  ///< As the own stats tell it.
+
+/// Who sits in a room, with his figure and record.
+struct Seat {
+    int32_t id = 0;
+    std::string name;
+    uint8_t level = 0;
+    int32_t power = 0;
+    int8_t sex = 0, job = 0;
+    std::array<int8_t, 7> look{};  ///< Weapon, body, wings, hair, face, tiara, mask.
+    int8_t wins = 0, draws = 0, escapes = 0;
+};
+
+struct ArenaDesk {
+    std::array<std::vector<Seat>, roomCount> rooms;
+    bool opened = false;
+    std::optional<int> ownRoom;
+    int8_t wins = 2, draws = 1, escapes = 0;
+    std::optional<double> resultAt;  ///< Of the duel under way.
+    int32_t brawlScore = 0;
+};
+
+/// A brawler's tally on the brawl map.
+struct Brawl {
+    std::vector<std::pair<std::string, int32_t>> rivals{{"流浪剑客", 0}, {"小法师", 0}, {"铁山", 0}};
+    int32_t score = 0;
+    int kills = 0;
+    double nextKill = 0;
+};
+
+const std::array<Walker, 2>& townWalkers() {
+    static const std::array<Walker, 2> walkers{
+        Walker{.id = 9001, .name = "流浪剑客", .sex = 0, .job = 0, .col = 6, .row = 7, .fromCol = 3, .toCol = 10},
+        Walker{.id = 9002, .name = "小法师", .sex = 1, .job = 2, .col = 16, .row = 7, .fromCol = 12, .toCol = 20}};
+    return walkers;
+}
+
+Seat seatOf(const Walker& walker) {
+    // Dressed as the town shows them.
+    return {.id = walker.id,
+            .name = walker.name,
+            .level = 25,
+            .power = 1500 + walker.id % 10 * 120,
+            .sex = walker.sex,
+            .job = walker.job,
+            .look = {static_cast<int8_t>(1 + walker.job * 3), static_cast<int8_t>(2 + walker.id % 4),
+                     static_cast<int8_t>(walker.id % 2), static_cast<int8_t>(1 + walker.id % 3), 0, 0, 0},
+            .wins = 5,
+            .draws = 2,
+            .escapes = 1};
+}
+
+Seat ownSeat(Session& session) {
+    const Role& role = session.state<Role>();
+    const Character& character = session.state<Character>();
+    const ArenaDesk& desk = session.state<ArenaDesk>();
+    return {.id = role.playerId,
+            .name = role.name,
+            .level = static_cast<uint8_t>(character.level),
+            .power = ownPower,
+            .sex = role.sex,
+            .job = role.career,
+            .look = character.avatar,
+            .wins = desk.wins,
+            .draws = desk.draws,
+            .escapes = desk.escapes};
+}
+
+ArenaDesk& desk(Session& session) {
+    ArenaDesk& desk = session.state<ArenaDesk>();
+    if (!desk.opened) {
+        desk.opened = true;
+        desk.rooms[0].push_back(seatOf(townWalkers()[0]));
+        desk.rooms[5].push_back(seatOf(townWalkers()[1]));
+    }
+    return desk;
+}
+
+Fields roomList(ArenaDesk& desk) {
+    const auto used = std::ranges::count_if(desk.rooms, [](const auto& room) { return !room.empty(); });
+    Fields fields = Fields().i8(used).i8(roomCount).i8(levelLow).i8(levelHigh).i8(roomCount);
+    for (int index = 0; index < roomCount; ++index) {
+        const auto& room = desk.rooms[static_cast<size_t>(index)];
+        // A full room fights, and takes no one else.
+        fields.i16(101 + index).i8(room.size() >= 2 ? 1 : 0).i8(std::ssize(room));
+        for (const Seat& seat : room) fields.i32(seat.id).str(seat.name);
+    }
+    return fields;
+}
+
+Fields roomOf(const std::vector<Seat>& room) {
+    Fields fields = Fields().i8(std::ssize(room));
+    for (const Seat& seat : room) {
+        fields.i32(seat.id).str(seat.name).i8(seat.level).i32(seat.power).i8(seat.sex).i8(seat.job);
+        for (const int8_t part : seat.look) fields.i8(part);
+        fields.i8(seat.wins).i8(seat.draws).i8(seat.escapes);
+    }
+    return fields;
+}
+
+void showHall(Session& session) {
+    session.push(openWindow, Fields().i16(hallScreen));
+    session.push(arenaList, roomList(desk(session)));
+}
+
+/// Seats the player; a room that is full then starts its duel.
+void sit(Session& session, int row) {
+    ArenaDesk& desk = sandbox::desk(session);
+    if (desk.ownRoom || row < 0 || row >= roomCount || desk.rooms[static_cast<size_t>(row)].size() >= 2) {
+        return session.push(1102, requestError(join, "无法进入该房间"));
+    }
+    desk.ownRoom = row;
+    auto& room = desk.rooms[static_cast<size_t>(row)];
+    room.push_back(ownSeat(session));
+    session.push(openWindow, Fields().i16(roomScreen));
+    session.push(roomView, roomOf(room));
+    if (room.size() == 2) session.push(countdown, Fields().i8(5));
+}
+
+/// A walker leaves his room for the player's.
+void inviteRival(Session& session) {
+    ArenaDesk& desk = sandbox::desk(session);
+    session.reply(Fields().i8(1));
+    if (!desk.ownRoom) return;
+    auto& room = desk.rooms[static_cast<size_t>(*desk.ownRoom)];
+    if (room.size() != 1) return;
+    for (auto& other : desk.rooms) {
+        if (&other != &room && other.size() == 1 && other.front().id != room.front().id) {
+            room.push_back(other.front());
+            other.clear();
+            break;
+        }
+    }
+    if (room.size() < 2) return;
+    session.push(roomView, roomOf(room));
+    session.push(countdown, Fields().i8(5));
+}
+
+void stand(Session& session) {
+    ArenaDesk& desk = sandbox::desk(session);
+    if (!desk.ownRoom) return session.reply(Fields().i8(0));
+    auto& room = desk.rooms[static_cast<size_t>(*desk.ownRoom)];
+    std::erase_if(room, [&](const Seat& seat) { return seat.id == session.state<Role>().playerId; });
+    desk.ownRoom.reset();
+    session.reply(Fields().i8(1));
+}
+
+/// The rival of the room stands on the duel map; the server tells the outcome a few seconds on.
+void startDuel(Session& session) {
+    ArenaDesk& desk = sandbox::desk(session);
+    if (!desk.ownRoom) return session.push(1102, requestError(enter, "你不在竞技场房间中"));
+    auto& room = desk.rooms[static_cast<size_t>(*desk.ownRoom)];
+    const int32_t own = session.state<Role>().playerId;
+    const auto rival = std::ranges::find_if(room, [own](const Seat& seat) { return seat.id != own; });
+    if (rival == room.end()) return session.push(1102, requestError(enter, "对手尚未就位"));
+    const Walker rivalWalker{
+        .id = rival->id, .name = rival->name, .sex = rival->sex, .job = rival->job, .col = 16, .row = 7};
+    room.clear();
+    desk.ownRoom.reset();
+    desk.resultAt = session.now() + 6;
+    travelTo(session, duelMap, 5);
+    session.after(2.5f, [rivalWalker](Session& later) {
+        if (later.state<Whereabouts>().mapId == duelMap) later.push(1231, walkerComes(rivalWalker));
+    });
+}
+
+void startBrawl(Session& session) {
+    session.state<Brawl>() = Brawl{.nextKill = session.now() + 4};
+    travelTo(session, brawlMap, 5);
+    session.after(2.5f, [](Session& later) {
+        if (later.state<Whereabouts>().mapId != brawlMap) return;
+        for (const Walker& walker : townWalkers()) later.push(1231, walkerComes(walker));
+    });
+}
+
+void duelEnds(Session& session) {
+    ArenaDesk& desk = session.state<ArenaDesk>();
+    if (!desk.resultAt || session.now() < *desk.resultAt) return;
+    desk.resultAt.reset();
+    if (session.state<Whereabouts>().mapId != duelMap) return;
+    ++desk.wins;
+    Fields result = Fields().i8(1).i8(2);
+    result.i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0);
+    result.i32(600).str("竞技勋章").i16(505).i8(3).i8(0).i16(0);
+    session.push(duelResult, result);
+}
+
+/// Every few seconds someone on the brawl map is struck down: the board hears of the scores that change.
+void brawlGoesOn(Session& session) {
+    Brawl& brawl = session.state<Brawl>();
+    if (session.state<Whereabouts>().mapId != brawlMap || session.now() < brawl.nextKill) return;
+    brawl.nextKill = session.now() + 3;
+    const int killer = brawl.kills++ % 4;
+    if (killer == 3) {
+        ++brawl.score;
+        ++session.state<ArenaDesk>().brawlScore;
+    } else {
+        ++brawl.rivals[static_cast<size_t>(killer)].second;
+    }
+    auto board = brawl.rivals;
+    board.emplace_back("", brawl.score);
+    std::ranges::stable_sort(board, std::greater{}, &std::pair<std::string, int32_t>::second);
+    for (int rank = 1; rank <= std::ssize(board); ++rank) {
+        const auto& [name, score] = board[static_cast<size_t>(rank - 1)];
+        if (!name.empty() && rank <= 3) session.push(brawlRank, Fields().i8(rank).str(name).i32(score));
+        if (name.empty()) session.push(brawlRank, Fields().i8(rank <= 3 ? rank : 0).str("").i32(score));
+    }
+}
+
+const Feature arena([](Handlers& on) {
+    on.message(arenaList, [](Session& session, FieldReader&) { showHall(session); });
+    on.command(join, [](Session& session, const Command& command) { sit(session, command.number(0)); });
+    on.message(invite, [](Session& session, FieldReader&) { inviteRival(session); });
+    on.message(quit, [](Session& session, FieldReader&) { stand(session); });
+    on.message(enter, [](Session& session, FieldReader& in) {
+        const int8_t type = static_cast<int8_t>(in.i8());
+        if (type == duelType) startDuel(session);
+        if (type == brawlType) startBrawl(session);
+    });
+    on.message(warView, [](Session& session, FieldReader&) {
+        session.reply(Fields().i8(levelLow).i8(levelHigh).i32(session.state<ArenaDesk>().brawlScore));
+    });
+    on.after(leave, [](Session& session) {
+        const int32_t here = session.state<Whereabouts>().mapId;
+        if (here == duelMap || here == brawlMap) travelTo(session, townMap, 8);
+    });
+    on.tick([](Session& session, float) {
+        duelEnds(session);
+        brawlGoesOn(session);
+    });
+});
+
+}  // namespace
+}  // namespace sandbox
