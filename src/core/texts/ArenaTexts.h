@@ -12,6 +12,12 @@ namespace nimbo::text {
 // Arena and brawl.
 inline constexpr std::string_view arenaSeatFree = "等你来占桩";
 inline constexpr std::string_view awaitingChallenge = "等待挑战";
+inline constexpr std::string_view arenaRange = "%d~%d";
+inline constexpr std::string_view arenaCount = "%d/%d";
+inline constexpr std::string_view arenaSeats = "(%lu/2)";
+inline constexpr std::string_view arenaFirstRange = "1~40";
+inline constexpr std::string_view arenaLaterRange = "30~39";
+inline constexpr std::string_view arenaNoRooms = "0/30";
 inline constexpr std::string_view enteringArenaIn = "%d秒后自动进入竞技场";
 inline constexpr std::string_view brawlRules = "大乱斗每天开启时间为：20:00~20:30;\n在这个时间段可进入，不限玩家等级；\n进入后击杀其他玩家即可获得积分；\n积分可以参与排行；\n击杀1个玩家即可获得1点积分，被击杀玩家不扣除积分；";
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows/AvatarPreview.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class SkButton;
+class WindowFrame;
+
+/// One seated player of a duel room (1782).
+struct ArenaRoomPlayerInfo {
+    int32_t playerId = 0;
+    std::string name;
+    uint8_t level = 0;
+    int32_t combatPower = 0;
+    int8_t modelByte1 = 0;  ///< The figure's sex.
+    int8_t modelByte2 = 0;  ///< Its job.
+    std::array<int8_t, AvatarLook::partCount> parts{};
+    int8_t winCount = 0;
+    int8_t drawCount = 0;
+    int8_t escapeCount = 0;
+
+    AvatarLook look() const { return {.sex = modelByte1, .job = modelByte2, .parts = parts}; }
+
+    static ArenaRoomPlayerInfo read(BuffPacket& packet);
+};
+
+/// The waiting room of one duel room, which the server opens after a join: the two seats, an invitation and the way
+/// out. The server starts the duel when both seats are taken.
+class GameArenaRoom : public Window {
+public:
+    enum Seat { left = 0, right = 1 };
+
+    GameArenaRoom();
+
+    void gameInit() override;
+
+    const std::vector<ArenaRoomPlayerInfo>& getArenaPlayerVtr() const { return players_; }
+    /// The seat's node; it is made anew with every list of players.
+    Node* seat(Seat seat) const;
+    SkButton* inviteButton() const { return invite_; }
+    SkButton* quitButton() const { return quit_; }
+    WindowFrame* frame() const { return frame_; }
+
+private:
+    void onGetInstanceArenaViewCallBack(BuffPacket& packet);
+    void onGetInstanceArenaQuitCallBack(BuffPacket& packet);
+    void onGetInstanceArenaInviteCallBack(BuffPacket& packet);
+    void makeArenaRoomBasicPanel();
+    void updateArenaRoomPanel();
+    Node* getArenaRoomCombatNode(Size size, Seat side, const ArenaRoomPlayerInfo* player);
+    void onInvitePlayerCallBack();
+    void onExitRoomCallBack();
+
+    std::vector<ArenaRoomPlayerInfo> players_;
+    WindowFrame* frame_ = nullptr;
+    Node* content_ = nullptr;
+    SkButton* invite_ = nullptr;
+    SkButton* quit_ = nullptr;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,68 @@
+#include "dungeons/duel/GameArenaLayer.h"
+
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "dungeons/LeaveDungeon.h"
+#include "engine/scene/Stage.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/Pictures.h"
+#include "widgets/TouchPriority.h"
+#include "windows/Window.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int outcomeEffect = 1090;
+
+int outcomePicture(int8_t result) {
+    switch (result) {
+        case ArenaScore::lost: return 2060;
+        case ArenaScore::won: return 2061;
+        case ArenaScore::drawn: return 2062;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+ArenaScore ArenaScore::read(BuffPacket& packet) {
+    ArenaScore score;
+    score.result = packet.ReadInt8();
+    score.awards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
+    return score;
+}
+
+GameArenaLayer::GameArenaLayer() {
+    setSize(windowSize());
+    awaitReply(*this, msg::arenaResult, [this](BuffPacket& packet) { onGetInstanceArenaScoreCallBack(packet); });
+}
+
+void GameArenaLayer::onGetInstanceArenaScoreCallBack(BuffPacket& packet) {
+    otherGuiClear();
+    // A second outcome takes the place of the first.
+    removeTagged(resultTag);
+    add(make<GameArenaLayerExt>(ArenaScore::read(packet)), {.z = resultTag, .tag = resultTag});
+}
+
+GameArenaLayerExt::GameArenaLayerExt(ArenaScore score) : score_(std::move(score)) {
+    setSize(windowSize());
+    grey_ = add(make<ColorLayer>(Rgba{128, 128, 128, 128}, windowSize()), {.tag = 1});
+    listenForTouches({.priority = priority::dialog, .swallows = true});
+    makeEndDesPanel(score_.result);
+}
+
+void GameArenaLayerExt::makeEndDesPanel(int8_t result) {
+    grey_->removeChildren();
+    GameEffectCache::playCartoon_UnRecycle(grey_, outcomeEffect);
+    if (const int picture = outcomePicture(result)) addCentered(grey_, getSprite(npic(picture)))->setZ(1);
+}
+
+void GameArenaLayerExt::onExitInstanceCallback() {
+    // Gone at once, so that a second tap sends nothing more.
+    ignoreTouches();
+    detach();
+    leaveDungeon(LeaveFrom::eventEnd);
+}
+
+}  // namespace nimbo
