@@ -2,10 +2,16 @@
 
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "dungeons/arena/GameArana.h"
+#include "dungeons/arenaroom/GameArenaRoom.h"
+#include "dungeons/brawl/GameArenaWarLayer.h"
+#include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/result/GameDuplicateScore.h"
 #include "widgets/popup/GameGc.h"
+#include "world/MapInfo.h"
+#include "world/WorldPlugins.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -24,6 +30,13 @@ void registerDungeonWindows() {
         {.id = WindowId::multiDuplicate, .make = makeWindow<GameMultiDuplicate>, .request = askForTeamDungeons});
     windows.add({.id = WindowId::duplicateExit, .make = makeWindow<GameDuplicateExit>});
     windows.add({.id = WindowId::duplicateScore, .make = makeWindow<GameDuplicateScore>});
+    // The server opens the arena's hall and room itself, with what they show.
+    windows.add({.id = WindowId::arena, .make = makeWindow<GameArana>});
+    windows.add({.id = WindowId::arenaRoom, .make = makeWindow<GameArenaRoom>});
+
+    auto& panels = worldPlugins().instancePanels;
+    panels[MapInfoStruct::brawl] = [] { return make<GameArenaWarLayer>(); };
+    panels[MapInfoStruct::duel] = [] { return make<GameArenaLayer>(); };
 }
 
 }  // namespace nimbo
