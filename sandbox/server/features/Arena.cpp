@@ -42,7 +42,7 @@ struct ArenaDesk {
 
 /// A brawler's tally on the brawl map.
 struct Brawl {
-    std::vector<std::pair<std::string, int32_t>> rivals{{"流浪剑客", 0}, {"小法师", 0}, {"铁山", 0}};
+    std::vector<std::pair<std::string, int32_t>> rivals{{"流浪剑客", 0}, {"小法师", 0}, {"青衣客", 0}};
     int32_t score = 0;
     int kills = 0;
     double nextKill = 0;
@@ -210,12 +210,13 @@ void brawlGoesOn(Session& session) {
     Brawl& brawl = session.state<Brawl>();
     if (session.state<Whereabouts>().mapId != brawlMap || session.now() < brawl.nextKill) return;
     brawl.nextKill = session.now() + 3;
+    // The player strikes first, then each rival in turn.
     const int killer = brawl.kills++ % 4;
-    if (killer == 3) {
+    if (killer == 0) {
         ++brawl.score;
         ++session.state<ArenaDesk>().brawlScore;
     } else {
-        ++brawl.rivals[static_cast<size_t>(killer)].second;
+        ++brawl.rivals[static_cast<size_t>(killer - 1)].second;
     }
     auto board = brawl.rivals;
     board.emplace_back("", brawl.score);

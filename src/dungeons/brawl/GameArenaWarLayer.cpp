@@ -14,14 +14,16 @@ namespace {
 
 constexpr Rgb ownColour{0, 255, 0};
 constexpr Rgb rankColour{255, 0, 0};
+constexpr float clearOfMap = 70;
 
 }  // namespace
 
 GameArenaWarLayer::GameArenaWarLayer() {
     const Size screen = windowSize();
     setSize(screen);
+    // The top right, left of the small map and the exit that the HUD keeps there.
     auto* board = add(make<ColorLayer>(Rgba{}, Size{screen.width / 2, screen.height / 3}),
-                      {.at = {screen.width / 2, 2 * screen.height / 3}, .z = 1, .tag = 1});
+                      {.at = {screen.width / 2 - clearOfMap, 2 * screen.height / 3}, .z = 1, .tag = 1});
     for (int index = 0; index < lineCount; ++index) {
         lines_[static_cast<size_t>(index)] = board->add(
             make<SkLabelExtHTML>("", RichTextStyle{.size = 12, .color = index == 0 ? ownColour : rankColour}),

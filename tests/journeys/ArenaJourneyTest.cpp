@@ -1,0 +1,103 @@
+#include "dungeons/arena/GameArana.h"
+#include "dungeons/arenaroom/GameArenaRoom.h"
+#include "dungeons/brawl/GameArenaWarLayer.h"
+#include "dungeons/duel/GameArenaLayer.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameControlPanelExt.h"
+#include "sandbox/server/features/World.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/AvatarPreview.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+class ArenaJourney : public JourneyTest {
+protected:
+    /// On the panel, or on the More panel where the panel has no room left.
+    void tapFeature(int id) {
+        auto* panel = findNode<GameControlPanel>();
+        Node* icon = panel->featureIcon(id);
+        if (!icon || !icon->visible()) {
+            tap(panel->featureIcon(feature::more));
+            auto* more = panel->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
+            icon = more ? more->icon(id) : nullptr;
+        }
+        ASSERT_NE(icon, nullptr);
+        tap(icon);
+    }
+
+    GameArana* openHall() {
+        tapFeature(feature::arena);
+        const bool listed = waitInRealTime([] {
+            const auto* hall = findWindow<GameArana>(WindowId::arena);
+            return hall && hall->arenaList() && hall->arenaList()->rooms.size() == GameArana::rowCount;
+        });
+        EXPECT_TRUE(listed);
+        return findWindow<GameArana>(WindowId::arena);
+    }
+};
+
+TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    GameArana* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_TRUE(showsText("流浪剑客"));
+    EXPECT_TRUE(showsText("2/30"));
+    wait(0.5f);
+    screenshot("arena-journey-1-hall");
+
+    tap(hall->joinButton(2));
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* room = findWindow<GameArenaRoom>(WindowId::arenaRoom);
+        return room && room->getArenaPlayerVtr().size() == 1;
+    }));
+    EXPECT_EQ(findWindow(WindowId::arena), nullptr);
+    auto* room = findWindow<GameArenaRoom>(WindowId::arenaRoom);
+    EXPECT_NE(findNode<AvatarPreview>(room->seat(GameArenaRoom::left)), nullptr);
+    wait(1.2f);
+    screenshot("arena-journey-2-room");
+
+    tap(room->inviteButton());
+    ASSERT_TRUE(waitInRealTime([&] { return room->getArenaPlayerVtr().size() == 2; }));
+    ASSERT_TRUE(appears("4秒后自动进入竞技场"));
+    wait(0.6f);
+    screenshot("arena-journey-3-countdown");
+    ASSERT_TRUE(standsOn(sandbox::duelMap));
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }));
+    EXPECT_TRUE(showsPicture("npic/npic_2061"));
+    wait(0.5f);
+    screenshot("arena-journey-4-won");
+
+    tap(Point{240, 200});
+    ASSERT_TRUE(standsOn(sandbox::townMap));
+}
+
+TEST_F(ArenaJourney, EntersTheBrawlAndWatchesTheBoardCountTheKills) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    GameArana* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    tap(hall->tabs()->item(GameArana::brawl));
+    ASSERT_TRUE(waitInRealTime([&] { return hall->warView().has_value(); }));
+    wait(0.5f);
+    screenshot("arena-journey-5-brawl-tab");
+
+    tap(hall->enterButton());
+    ASSERT_TRUE(standsOn(sandbox::brawlMap));
+    auto* board = findNode<GameArenaWarLayer>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return textOf(&board->line(1)) != "1、暂无      0"; }, 10));
+    ASSERT_TRUE(appears("你的积分：1"));
+    wait(0.5f);
+    screenshot("arena-journey-6-brawl");
+}
+
+}  // namespace
+}  // namespace nimbo
