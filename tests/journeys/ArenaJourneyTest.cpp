@@ -3,8 +3,6 @@
 #include "dungeons/brawl/GameArenaWarLayer.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "hud/FeatureIcons.h"
-#include "hud/GameControlPanel.h"
-#include "hud/GameControlPanelExt.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
@@ -19,21 +17,8 @@ namespace {
 
 class ArenaJourney : public JourneyTest {
 protected:
-    /// On the panel, or on the More panel where the panel has no room left.
-    void tapFeature(int id) {
-        auto* panel = findNode<GameControlPanel>();
-        Node* icon = panel->featureIcon(id);
-        if (!icon || !icon->visible()) {
-            tap(panel->featureIcon(feature::more));
-            auto* more = panel->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
-            icon = more ? more->icon(id) : nullptr;
-        }
-        ASSERT_NE(icon, nullptr);
-        tap(icon);
-    }
-
     GameArana* openHall() {
-        tapFeature(feature::arena);
+        tapFeatureIcon(feature::arena);
         const bool listed = waitInRealTime([] {
             const auto* hall = findWindow<GameArana>(WindowId::arena);
             return hall && hall->arenaList() && hall->arenaList()->rooms.size() == GameArana::rowCount;

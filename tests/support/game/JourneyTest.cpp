@@ -3,7 +3,9 @@
 #include "app/AppDelegate.h"
 #include "core/data/GameData.h"
 #include "host/machine/MachineBridge.h"
+#include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "hud/GameControlPanelExt.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
 #include "sandbox/server/features/Tutorial.h"
@@ -79,6 +81,19 @@ void JourneyTest::logIn() {
 void JourneyTest::settleInTheWorld() {
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
     wait(4);
+}
+
+void JourneyTest::tapFeatureIcon(int feature) {
+    auto* panel = findNode<GameControlPanel>();
+    ASSERT_NE(panel, nullptr);
+    Node* icon = panel->featureIcon(feature);
+    if (!icon || !icon->visible()) {
+        tap(panel->featureIcon(feature::more));
+        auto* more = panel->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
+        icon = more ? more->icon(feature) : nullptr;
+    }
+    ASSERT_NE(icon, nullptr) << "no icon of feature " << feature;
+    tap(icon);
 }
 
 std::unique_ptr<Application> JourneyTest::makeApplication() {

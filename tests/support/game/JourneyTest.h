@@ -47,6 +47,8 @@ public:
     void logIn();
     /// Plays on until the control panel shows over the player, then lets the notices of the entry rise and go.
     void settleInTheWorld();
+    /// Taps a feature's icon on the control panel, or on the More panel where the panel has no room for it.
+    void tapFeatureIcon(int feature);
 
 protected:
     std::unique_ptr<Application> makeApplication() override;
