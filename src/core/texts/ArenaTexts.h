@@ -21,6 +21,14 @@ inline constexpr std::string_view arenaNoRooms = "0/30";
 inline constexpr std::string_view enteringArenaIn = "%d秒后自动进入竞技场";
 inline constexpr std::string_view brawlRules = "大乱斗每天开启时间为：20:00~20:30;\n在这个时间段可进入，不限玩家等级；\n进入后击杀其他玩家即可获得积分；\n积分可以参与排行；\n击杀1个玩家即可获得1点积分，被击杀玩家不扣除积分；";
 
+// The rank ladder.
+inline constexpr std::string_view ladderRank = "%d:";
+inline constexpr std::string_view topLadderRank = "NO %d:";
+inline constexpr std::string_view ladderLevel = "LV: %d";
+inline constexpr std::string_view reputationOf = "声望%d";
+inline constexpr std::string_view attemptsOfBase = "%d/%d";
+inline constexpr std::string_view coolDown = "%02d:%02d";
+
 // Duel records.
 inline constexpr std::string_view duelLevel = "<html><t>LV:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view duelCombatPower = "<html><t>战斗力:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";

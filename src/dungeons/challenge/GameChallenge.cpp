@@ -1,0 +1,355 @@
+#include "dungeons/challenge/GameChallenge.h"
+
+#include <algorithm>
+
+#include "core/requests/GameApp.h"
+#include "core/texts/ArenaTexts.h"
+#include "core/texts/CommonTexts.h"
+#include "core/texts/ItemTexts.h"
+#include "core/texts/SocialTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "dungeons/challenge/GameChallengeExt.h"
+#include "engine/scene/Stage.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/FeatureSeams.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size bodySize{480, 300};
+constexpr Rect titleBox{{10, 220}, {460, 60}};
+constexpr Rect roleBox{{10, 10}, {228, 206}};
+constexpr Rect topBox{{242, 144}, {228, 72}};
+constexpr Rect logBox{{242, 10}, {228, 130}};
+constexpr int rolesShown = 8, topShown = 3, linesShown = 3;
+constexpr int selectionTag = 0, itemTag = 1, dividerTag = 2;
+constexpr int overTag = 2, overZ = 2;
+constexpr int effectZ = 3;
+constexpr int wonEffect = 1033, lostEffect = 1034;
+constexpr int8_t won = 1;
+constexpr RichTextStyle textStyle{.size = 10};
+constexpr Rgb noticeColour{246, 226, 198}, noticeOutline{76, 33, 13};
+
+/// The name, job and log colours.
+std::string plain(std::string_view words) {
+    return text::fill(text::plainItemName, words, text::plainItemOutline);
+}
+std::string green(std::string_view words) {
+    return text::fill(text::greenItemName, words, text::greenItemOutline);
+}
+
+std::string_view jobName(int8_t job) {
+    const auto& names = text::careerNames;
+    return names[job >= 0 && job < std::ssize(names) ? static_cast<size_t>(job) : names.size() - 1];
+}
+
+/// A panel of that place and size, holding what is put in it from its lower left corner.
+Node* addBox(Node& frame, Rect box) {
+    auto* holder = frame.add(make<Node>(), {.at = box.origin, .z = 1});
+    holder->setSize(box.size);
+    holder->add(makePanel(Panel::content, box.size), {.at = box.size.center(), .z = -1});
+    return holder;
+}
+
+void placeLeftMiddle(Node* label, Point at) {
+    if (label) label->setPosition({at.x, at.y - label->height() / 2});
+}
+
+void placeCentred(Node* label, Point at) {
+    if (label) label->setPosition(at - Point{label->width(), label->height()} / 2);
+}
+
+}  // namespace
+
+GameChallenge::GameChallenge() {
+    onReply(msg::rankChallengeView, &GameChallenge::onGetRankChallengeViewCallBack);
+    onReply(msg::rankChallenge, &GameChallenge::onGetRankChallengeCallBack);
+    onReply(msg::rankChallengeResult, &GameChallenge::onGetRankChallengeCallBack);
+    onReply(msg::rankChallengeAddTimes, &GameChallenge::onGetRankChallengeAddTimesCallBack);
+    onReply(msg::rankChallengeClearCool, &GameChallenge::onGetRankChallengeClearCoolTimesCallBack);
+    // The wait for a friendship asked for from the options ends with its answer.
+    onReply(msg::relationOperate, [](BuffPacket&) {});
+}
+
+void GameChallenge::gameInit() {
+    addVeil();
+    // The body stands on the bottom of the screen.
+    frame_ = addWindowFrame(*this, {.size = bodySize,
+                                    .offset = {0, bodySize.height / 2 - windowSize().height / 2},
+                                    .onClose = [this] { close(); }});
+    frame_->add(getSprite(npic(1224)), {.at = {bodySize.width / 2, bodySize.height}, .z = 3});
+    makeChallengeBasicPanel();
+    makeChallengeTitlePanel();
+}
+
+SkLabelExtHTML* GameChallenge::titleLabel(TitleLabel label) const {
+    const auto found = titleLabels_.find(label);
+    return found == titleLabels_.end() ? nullptr : found->second;
+}
+
+Node* GameChallenge::challengeButton(int row) const {
+    Node* cell = roleTable_ ? roleTable_->row(row) : nullptr;
+    Node* item = cell ? cell->child(itemTag) : nullptr;
+    if (!item || row >= std::ssize(challengeRoles_)) return nullptr;
+    return item->child(1000 + challengeRoles_[static_cast<size_t>(row)].rank);
+}
+
+void GameChallenge::makeChallengeBasicPanel() {
+    roleBox_ = addBox(*frame_, roleBox);
+    topBox_ = addBox(*frame_, topBox);
+    logBox_ = addBox(*frame_, logBox);
+    makeLeftTablePanel();
+    makeRightUpTablePanel();
+    makeChallengeMsgTablePanel();
+}
+
+void GameChallenge::makeChallengeTitlePanel() {
+    Node* box = addBox(*frame_, titleBox);
+    const auto caption = [&](int picture, Point at, TitleLabel tag) {
+        box->add(getSprite(npic(picture)), {.at = at, .anchor = {1, 0.5f}});
+        auto* label = box->add(make<SkLabelExtHTML>("", textStyle), {.tag = tag});
+        placeLeftMiddle(label, at + Point{10, 0});
+        label->setVisible(false);
+        titleLabels_[tag] = label;
+    };
+    caption(1242, {65, 48}, rankLabel);
+    caption(1243, {180, 48}, reputationLabel);
+    caption(1245, {280, 48}, extraLabel);
+    caption(1246, {420, 48}, attemptsLabel);
+    auto* notice =
+        box->add(make<SkLabelExtHTML>(text::rankingRefreshHint,
+                                      RichTextStyle{.size = 10, .color = noticeColour, .outline = noticeOutline}),
+                 {.tag = 8});
+    placeLeftMiddle(notice, {36, 12});
+    caption(1244, {280, 12}, coolDownLabel);
+    caption(1870, {420, 12}, buyableLabel);
+    showCoolTime();
+}
+
+void GameChallenge::onGetRankChallengeViewCallBack(BuffPacket& packet) {
+    ChallengeView view = ChallengeView::read(packet);
+    titleInfo_ = view.title;
+    goodRoles_ = std::move(view.goodRoles);
+    challengeRoles_ = std::move(view.challengeRoles);
+    messages_ = std::move(view.messages);
+    // The rows are made anew, and a choice among the old ones no longer stands.
+    preSelect_ = -1;
+    loadTitleData();
+    makeChallengeMsgTablePanel();
+    makeLeftTablePanel();
+    makeRightUpTablePanel();
+}
+
+void GameChallenge::onGetRankChallengeCallBack(BuffPacket& packet) {
+    const int8_t result = packet.ReadInt8();
+    if (Node* previous = resultEffect_.get()) previous->detach();
+    resultEffect_ = GameEffectCache::playCartoon_Recycle(
+        this, result == won ? wonEffect : lostEffect,
+        {.tag = effectZ, .frameDelay = 0.2f, .at = windowSize().center(), .scale = 2});
+}
+
+void GameChallenge::onGetRankChallengeAddTimesCallBack(BuffPacket& packet) {
+    const int8_t times = packet.ReadInt8();
+    if (!titleInfo_) return;
+    titleInfo_->times = times;
+    loadTitleData();
+}
+
+void GameChallenge::onGetRankChallengeClearCoolTimesCallBack(BuffPacket& packet) {
+    const int32_t coolTime = packet.ReadInt32();
+    if (!titleInfo_) return;
+    titleInfo_->coolTime = coolTime;
+    loadTitleData();
+}
+
+void GameChallenge::loadTitleData() {
+    if (!titleInfo_) return;
+    const ChallengeTitleInfo& title = *titleInfo_;
+    const auto show = [this](TitleLabel tag, const std::string& markup) {
+        SkLabelExtHTML* label = titleLabel(tag);
+        const float middle = label->position().y + label->height() / 2;
+        label->setString(markup);
+        placeLeftMiddle(label, {label->position().x, middle});
+        label->setVisible(true);
+    };
+    show(rankLabel, green(std::to_string(title.myRank)));
+    show(reputationLabel, plain(text::fill(text::reputationOf, title.reputation)));
+    show(extraLabel, plain(std::to_string(title.extraValue)));
+    show(attemptsLabel, green(text::fill(text::attemptsOfBase, title.times, title.timesBase)));
+    show(buyableLabel, green(text::fill(text::timesCount, attemptsToBuy(title))));
+    stopTimer("cool down");
+    showCoolTime();
+    if (title.coolTime >= 1) every("cool down", 1, [this] { updateCoolTime(); });
+}
+
+void GameChallenge::updateCoolTime() {
+    if (!titleInfo_ || titleInfo_->coolTime < 0) return stopTimer("cool down");
+    --titleInfo_->coolTime;
+    showCoolTime();
+    if (titleInfo_->coolTime <= 0) {
+        stopTimer("cool down");
+        titleInfo_->coolTime = 0;
+    }
+}
+
+void GameChallenge::showCoolTime() {
+    SkLabelExtHTML* label = titleLabel(coolDownLabel);
+    if (!label) return;
+    const float middle = label->position().y + label->height() / 2;
+    label->setString(text::fill(text::redItemName, coolDownText(titleInfo_ ? std::max(titleInfo_->coolTime, 0) : 0),
+                                text::redItemOutline));
+    placeLeftMiddle(label, {label->position().x, middle});
+    label->setVisible(true);
+}
+
+void GameChallenge::makeLeftTablePanel() {
+    discard(roleTable_);
+    const Size box = roleBox_->size();
+    const Size row{box.width, box.height / rolesShown};
+    roleTable_ = roleBox_->add(make<ScrollList>(ScrollListOptions{.size = box, .indicator = false}));
+    const int count = challengeRoles_.empty() ? rolesShown : static_cast<int>(challengeRoles_.size());
+    std::vector<Node*> rows;
+    for (int index = 0; index < count; ++index) {
+        auto* cell = make<Node>();
+        cell->setSize(row);
+        if (index < std::ssize(challengeRoles_)) {
+            cell->add(makeLeftTableItem(true, challengeRoles_[static_cast<size_t>(index)], row), {.tag = itemTag});
+        }
+        if (index + 1 < count) cell->add(makeDivider(row.width), {.at = {row.width / 2, 0}, .tag = dividerTag});
+        rows.push_back(cell);
+    }
+    roleTable_->setRows(rows);
+}
+
+void GameChallenge::makeRightUpTablePanel() {
+    discard(topTable_);
+    const Size box = topBox_->size();
+    const Size row{box.width, box.height / topShown};
+    topTable_ = topBox_->add(make<ScrollList>(
+        ScrollListOptions{.size = box, .indicator = false, .onTap = [this](int index) { notifyForIndex(index); }}));
+    const int count = goodRoles_.empty() ? topShown : static_cast<int>(goodRoles_.size());
+    std::vector<Node*> rows;
+    for (int index = 0; index < count; ++index) {
+        auto* cell = make<Node>();
+        cell->setSize(row);
+        if (Sprite* bar = cell->add(getSprite(npic(1193)), {.at = row.center(), .tag = selectionTag})) {
+            bar->setScale(1.5f, 1);
+            bar->setVisible(false);
+        }
+        if (index < std::ssize(goodRoles_)) {
+            cell->add(makeLeftTableItem(false, goodRoles_[static_cast<size_t>(index)], row), {.z = 1, .tag = itemTag});
+        }
+        if (index + 1 < count) cell->add(makeDivider(row.width), {.at = {row.width / 2, 0}, .z = 1, .tag = dividerTag});
+        rows.push_back(cell);
+    }
+    topTable_->setRows(rows);
+}
+
+Node* GameChallenge::makeLeftTableItem(bool withChallenge, const ChallengeRoleInfo& role, Size size) {
+    auto* item = make<Node>();
+    item->setSize(size);
+    const float middle = size.height / 2;
+    const std::array<float, 4> at =
+        withChallenge ? std::array<float, 4>{25, 38, 102, 152} : std::array<float, 4>{38, 60, 124, 182};
+    const std::string rank = text::fill(withChallenge ? text::ladderRank : text::topLadderRank, role.rank);
+    placeCentred(
+        item->add(make<SkLabelExtHTML>(text::fill(text::purpleItemName, rank, text::purpleItemOutline), textStyle),
+                  {.tag = 0}),
+        {at[0], middle});
+    // The rank of the top players stands before the name.
+    const float nameX = withChallenge ? at[1] : std::max(at[1], at[0] + item->child(0)->width() / 2 + 4);
+    placeLeftMiddle(item->add(make<SkLabelExtHTML>(plain(role.name), textStyle), {.tag = 1}), {nameX, middle});
+    placeLeftMiddle(
+        item->add(make<SkLabelExtHTML>(
+                      text::fill(text::blueItemName, text::fill(text::ladderLevel, role.level), text::blueItemOutline),
+                      textStyle),
+                  {.tag = 2}),
+        {at[2], middle});
+    placeCentred(item->add(make<SkLabelExtHTML>(plain(jobName(role.job)), textStyle), {.tag = 3}), {at[3], middle});
+    if (withChallenge) {
+        const int16_t rank = role.rank;
+        SkButton* button = item->add(getButton({.normal = npic(1225),
+                                                .pressed = npic(1225),
+                                                .caption = npic(1227),
+                                                .onClick = [this, rank] { onCombatCallBack(rank); }}),
+                                     {.z = 4, .tag = 1000 + rank});
+        // As far right as the row leaves room for.
+        const float left = std::min(194.f, size.width - button->width() - 2);
+        button->setPosition({left + button->width() / 2, middle});
+    }
+    return item;
+}
+
+void GameChallenge::notifyForIndex(int current) {
+    if (current < 0 || current >= std::ssize(goodRoles_)) return;
+    if (current == preSelect_) {
+        removeTagged(overTag);
+        auto* options =
+            add(make<GameChallengeExt>(*this, goodRoles_[static_cast<size_t>(current)]), {.z = overZ, .tag = overTag});
+        Node* row = topTable_->row(current);
+        options->makeOptionForm(row->toWorld({row->width() / 2, row->height() / 2}));
+        return;
+    }
+    for (const int index : {preSelect_, current}) {
+        Node* row = topTable_->row(index);
+        showIf(row ? row->child(selectionTag) : nullptr, index == current);
+    }
+    preSelect_ = current;
+}
+
+void GameChallenge::makeChallengeMsgTablePanel() {
+    discard(messageTable_);
+    const Size box = logBox_->size();
+    const Size line{box.width - 20, box.height / linesShown};
+    messageTable_ =
+        logBox_->add(make<ScrollList>(ScrollListOptions{.size = {box.width - 4, box.height}}), {.at = {2, 0}});
+    // Whole pages of three lines, so that the indicator tells the pages.
+    const int pages = (static_cast<int>(messages_.size()) - 1) / linesShown + 1;
+    std::vector<Node*> rows;
+    for (int index = 0; index < pages * linesShown; ++index) {
+        auto* cell = make<Node>();
+        cell->setSize(line);
+        if (index < std::ssize(messages_)) {
+            auto* label = cell->add(
+                make<SkLabelExtHTML>(messages_[static_cast<size_t>(index)], RichTextStyle{.size = 10,
+                                                                                          .color = noticeColour,
+                                                                                          .outline = noticeOutline,
+                                                                                          .wrap = {line.width, 0},
+                                                                                          .align = Align::center}),
+                {.tag = 0});
+            placeCentred(label, {line.width / 2, line.height / 2 + 1});
+            cell->add(makeDivider(line.width), {.at = {line.width / 2, 0}, .tag = 1});
+        }
+        rows.push_back(cell);
+    }
+    messageTable_->setRows(rows);
+}
+
+void GameChallenge::onCombatCallBack(int16_t rank) {
+    GameGc::show(msg::rankChallenge);
+    GameApp::send_Rank_Challenge(rank);
+}
+
+void GameChallenge::onViewOtherRolePortraitCallBack(const ChallengeRoleInfo& player) {
+    if (!featureSeams().otherPlayerSheet) return;
+    removeTagged(overTag);
+    add(featureSeams().otherPlayerSheet(player.playerId, priority::dialog), {.z = overZ, .tag = overTag});
+}
+
+void GameChallenge::onRequestAddFriendCallBack(const ChallengeRoleInfo& player) {
+    GameGc::show(msg::relationOperate);
+    GameApp::send_Social_RelationOperate(0, 0, player.playerId);
+}
+
+void GameChallenge::onPrivateChatCallBack(const ChallengeRoleInfo& player) {
+    if (featureSeams().openWhisper) featureSeams().openWhisper(*this, player.playerId, player.name, priority::dialog);
+}
+
+}  // namespace nimbo
