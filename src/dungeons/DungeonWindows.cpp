@@ -5,6 +5,7 @@
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/brawl/GameArenaWarLayer.h"
+#include "dungeons/challenge/GameChallenge.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
@@ -22,6 +23,11 @@ void askForTeamDungeons(const WindowArguments&) {
     GameGc::show(msg::teamDungeonList);
 }
 
+void askForTheLadder(const WindowArguments&) {
+    GameGc::show(msg::rankChallengeView);
+    GameApp::send_Rank_ChallengeView();
+}
+
 }  // namespace
 
 void registerDungeonWindows() {
@@ -33,6 +39,7 @@ void registerDungeonWindows() {
     // The server opens the arena's hall and room itself, with what they show.
     windows.add({.id = WindowId::arena, .make = makeWindow<GameArana>});
     windows.add({.id = WindowId::arenaRoom, .make = makeWindow<GameArenaRoom>});
+    windows.add({.id = WindowId::challenge, .make = makeWindow<GameChallenge>, .request = askForTheLadder});
 
     auto& panels = worldPlugins().instancePanels;
     panels[MapInfoStruct::brawl] = [] { return make<GameArenaWarLayer>(); };
