@@ -78,6 +78,9 @@ inline std::map<int, std::string> goodRepliesOfTheRows() {
             for (const sandbox::Reply& reply : *list) good.try_emplace(reply.id, reply.payload);
         }
     }
+    for (const PanelRow& each : panelRows()) {
+        for (const sandbox::Reply& reply : each.samples) good.try_emplace(reply.id, reply.payload);
+    }
     return good;
 }
 

@@ -6,6 +6,8 @@
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "windows/WindowFrame.h"
+#include "world/WorldLayers.h"
+#include "world/WorldPlugins.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -134,6 +136,57 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowInEveryPlace, HostileRepliesTest, testing::V
                                  row < 0 ? std::string("noWindow")
                                          : fmt::format("window{}",
                                                        static_cast<int>(windowRows()[static_cast<size_t>(row)].id)));
+                         });
+
+class HostilePanelRepliesTest : public HudTest, public testing::WithParamInterface<PanelRow> {};
+
+TEST_P(HostilePanelRepliesTest, LeaveThePanelToGoWithItsMapAndTheMapToItsControls) {
+    const PanelRow& row = GetParam();
+    const unsigned seed = seedOfRun() + static_cast<unsigned>(1000 + row.mapType);
+    beginRun(seed);
+    SCOPED_TRACE(inFlight.describe());
+    std::mt19937 random(seed);
+    allowMissing();
+
+    showHud({.mapType = row.mapType});
+    auto* probe = scene().add(make<MapProbe>());
+    useSandbox();
+    step();
+    const std::set<int> listenedBefore = listenedIds();
+    const std::map<int, std::string> good = goodRepliesOfTheRows();
+    const auto& makePanel = worldPlugins().instancePanels[row.mapType];
+    ASSERT_TRUE(makePanel);
+    Weak<Node> panel = addToWorld(makePanel(), WorldChild::instanceHud);
+    step();
+    if (row.startTap) tap(*row.startTap);
+    std::vector<sandbox::Reply> twice = row.samples;
+    twice.insert(twice.end(), row.samples.begin(), row.samples.end());
+    pushBatch(*this, twice);
+    std::set<int> ids;
+    std::ranges::set_difference(listenedIds(), listenedBefore, std::inserter(ids, ids.end()));
+    pushDamaged(*this, ids, good, random);
+    wait(3);
+    takeSandboxReplies();
+
+    // The map's switch takes the panel down, and what it opened with it.
+    removeFromWorld(WorldChild::instanceHud);
+    otherGuiClear();
+    wait(5);
+    EXPECT_EQ(panel.get(), nullptr);
+    const int tapsBefore = probe->taps;
+    tap(Point{240, 40});
+    EXPECT_EQ(probe->taps, tapsBefore + 1) << "the map takes taps again";
+    press(GameControlPanel::rockerCentre);
+    moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
+    step();
+    EXPECT_EQ(manage().steering(), Direction::left) << "the joystick walks";
+    release();
+    step();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPanel, HostilePanelRepliesTest, testing::ValuesIn(panelRows()),
+                         [](const testing::TestParamInfo<PanelRow>& info) {
+                             return fmt::format("mapType{}", int{info.param.mapType});
                          });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "widgets/SkButton.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
+#include "world/WorldLayers.h"
+#include "world/WorldPlugins.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -91,6 +93,54 @@ std::string walkName(const testing::TestParamInfo<std::tuple<WindowRow, Size>>& 
 
 INSTANTIATE_TEST_SUITE_P(Walk, EveryWindowOnEveryScreen,
                          testing::Combine(testing::ValuesIn(windowRows()), testing::ValuesIn(screens)), walkName);
+
+class EveryPanelOnEveryScreen : public RegistryWalkTest,
+                                public testing::WithParamInterface<std::tuple<PanelRow, Size>> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = std::get<Size>(GetParam()); }
+};
+
+TEST_P(EveryPanelOnEveryScreen, IsMountedOnItsMapShowsWhatTheServerPushesAndGoesWithTheMap) {
+    const auto& [row, screen] = GetParam();
+    showHud({.mapType = row.mapType});
+    step();
+    const std::set<int> listenedBefore = listenedIds();
+    const size_t nodesBefore = Node::liveCount();
+
+    const auto& makePanel = worldPlugins().instancePanels[row.mapType];
+    ASSERT_TRUE(makePanel) << "map type " << int{row.mapType} << " has no panel";
+    Weak<Node> panel = addToWorld(makePanel(), WorldChild::instanceHud);
+    step();
+    if (row.startTap) tap(*row.startTap);
+    pushAll(row.samples);
+    wait(0.5f);
+    screenshot(fmt::format("panel-{:02d}-{}x{}", int{row.mapType}, screen.width, screen.height));
+
+    removeFromWorld(WorldChild::instanceHud);
+    wait(0.5f);
+    EXPECT_EQ(panel.get(), nullptr);
+    EXPECT_EQ(listenedIds(), listenedBefore);
+    step(2);
+    EXPECT_LE(Node::liveCount(), nodesBefore) << "every node of the panel has gone, and its timers with it";
+}
+
+std::string panelWalkName(const testing::TestParamInfo<std::tuple<PanelRow, Size>>& info) {
+    const auto& [row, screen] = info.param;
+    return fmt::format("mapType{}_{}x{}", int{row.mapType}, screen.width, screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, EveryPanelOnEveryScreen,
+                         testing::Combine(testing::ValuesIn(panelRows()), testing::ValuesIn(screens)), panelWalkName);
+
+TEST_F(RegistryWalkTest, EveryMountedPanelHasOneRow) {
+    std::set<int8_t> rows;
+    for (const PanelRow& row : panelRows()) {
+        EXPECT_TRUE(rows.insert(row.mapType).second) << "map type " << int{row.mapType} << " has two rows";
+    }
+    for (const auto& [mapType, make] : worldPlugins().instancePanels) {
+        EXPECT_TRUE(rows.contains(mapType)) << "the panel of map type " << int{mapType} << " needs a row";
+    }
+}
 
 TEST_F(RegistryWalkTest, EveryRegisteredWindowHasOneRow) {
     std::set<WindowId> rows;

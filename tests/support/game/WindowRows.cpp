@@ -15,7 +15,30 @@ std::vector<std::vector<WindowRow> (*)()>& features() {
     return list;
 }
 
+std::vector<std::vector<PanelRow> (*)()>& panelFeatures() {
+    static std::vector<std::vector<PanelRow> (*)()> list;
+    return list;
+}
+
 }  // namespace
+
+void PrintTo(const PanelRow& row, std::ostream* out) {
+    *out << "panel of map type " << int{row.mapType};
+}
+
+PanelRows::PanelRows(std::vector<PanelRow> (*rows)()) {
+    panelFeatures().push_back(rows);
+}
+
+const std::vector<PanelRow>& panelRows() {
+    static const std::vector<PanelRow> rows = [] {
+        std::vector<PanelRow> all;
+        for (const auto feature : panelFeatures()) std::ranges::move(feature(), std::back_inserter(all));
+        std::ranges::sort(all, {}, &PanelRow::mapType);
+        return all;
+    }();
+    return rows;
+}
 
 void PrintTo(const WindowRow& row, std::ostream* out) {
     *out << "window " << static_cast<int>(row.id);

@@ -48,6 +48,25 @@ public:
 /// The rows of every feature, by window id: each walk over the registry takes them all.
 const std::vector<WindowRow>& windowRows();
 
+/// One instance panel, by the map type that the world mounts it on, and what the server pushes to it there.
+struct PanelRow {
+    int8_t mapType = 0;
+    std::vector<sandbox::Reply> samples;
+    /// The tap that takes the panel into its game, where it shows a start button first.
+    std::optional<Point> startTap = {};
+};
+
+void PrintTo(const PanelRow& row, std::ostream* out);
+
+/// A feature's panels, registered in its `*Rows.cpp` as its windows are: `const PanelRows eventPanels([] {...});`.
+class PanelRows {
+public:
+    explicit PanelRows(std::vector<PanelRow> (*rows)());
+};
+
+/// The rows of every feature's panels, by map type: the walks over the windows go through them too.
+const std::vector<PanelRow>& panelRows();
+
 /// Sees every touch that reaches the map, and takes none from it.
 class MapProbe : public Node {
 public:
