@@ -1,0 +1,64 @@
+#include "core/wire/MessageIds.h"
+#include "support/game/WindowRows.h"
+#include "world/MapInfo.h"
+
+// The arenas' windows and the panels of their maps.
+
+namespace nimbo {
+namespace {
+
+/// Three rooms: a walker waits in the first, the second fights.
+Fields arenaRooms() {
+    Fields fields = Fields().i8(3).i8(30).i8(1).i8(60).i8(3);
+    fields.i16(101).i8(0).i8(1).i32(9001).str("流浪剑客");
+    fields.i16(102).i8(1).i8(2).i32(9002).str("小法师").i32(9003).str("青衣客");
+    return fields.i16(103).i8(0).i8(0);
+}
+
+/// The player and a walker seated.
+Fields arenaSeats() {
+    Fields fields = Fields().i8(2);
+    for (const auto& [id, name] : {std::pair{7, "云游"}, std::pair{9001, "流浪剑客"}}) {
+        fields.i32(id).str(name).i8(30).i32(2400).i8(0).i8(1).i8(4).i8(2).i8(0).i8(1).i8(1).i8(0).i8(0);
+        fields.i8(3).i8(1).i8(0);
+    }
+    return fields;
+}
+
+/// Three at the top, two within reach, a line of the log and a cool-down running.
+Fields ladder() {
+    Fields fields = Fields().i16(38).i32(560).i32(120).i8(3).i32(40).i8(3);
+    fields.i32(9001).i16(1).str("流浪剑客").i8(25).i8(0);
+    fields.i32(9002).i16(2).str("小法师").i8(25).i8(2);
+    fields.i32(9101).i16(3).str("剑圣").i8(60).i8(0);
+    fields.i8(2).i32(9236).i16(36).str("白马郎").i8(22).i8(0).i32(9237).i16(37).str("铁拳").i8(21).i8(1);
+    return fields.i8(1).str("你挑战了铁拳，挑战失败").i8(5);
+}
+
+const WindowRows arenaRows([] {
+    return std::vector<WindowRow>{
+        {.id = WindowId::challenge, .samples = {{.id = msg::rankChallengeView, .payload = ladder().bytes()}}},
+        {.id = WindowId::arena,
+         .samples = {{.id = msg::arenaList, .payload = arenaRooms().bytes()}},
+         .tabAnswers = {{.id = msg::arenaWarView, .payload = Fields().i8(1).i8(60).i32(12).bytes()},
+                        {.id = msg::arenaList, .payload = arenaRooms().bytes()}},
+         .idleSpot = {20, 160}},
+        {.id = WindowId::arenaRoom,
+         .samples = {{.id = msg::arenaView, .payload = arenaSeats().bytes()}},
+         .idleSpot = {20, 160}},
+    };
+});
+
+const PanelRows arenaPanels([] {
+    return std::vector<PanelRow>{
+        {.mapType = MapInfoStruct::brawl,
+         .samples = {{.id = msg::brawlRank, .payload = Fields().i8(1).str("流浪剑客").i32(5).bytes()},
+                     {.id = msg::brawlRank, .payload = Fields().i8(2).str("").i32(3).bytes()}}},
+        {.mapType = MapInfoStruct::duel,
+         .samples = {{.id = msg::arenaResult,
+                      .payload = Fields().i8(1).i8(1).i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0).bytes()}}},
+    };
+});
+
+}  // namespace
+}  // namespace nimbo
