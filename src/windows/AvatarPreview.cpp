@@ -20,9 +20,9 @@ AvatarLook AvatarLook::of(const MemberOfPlayer& player) {
             .parts = {player.weapon, player.body, player.wings, player.hair, player.face, player.tiara, player.mask}};
 }
 
-AvatarPreview::AvatarPreview(const AvatarLook& look, Size holder, float scale) {
+AvatarPreview::AvatarPreview(const AvatarLook& look, Size holder, float scale, Glow glow) {
     setSize(holder);
-    GameEffectCache::playCartoon_UnRecycle(this, glowEffect, {.scale = 2});
+    if (glow == Glow::shown) GameEffectCache::playCartoon_UnRecycle(this, glowEffect, {.scale = 2});
     figure_ =
         add(make<GameAction>(roleModel(look.sex, look.job)), {.at = {holder.width / 2, feetHeight}, .z = 1, .tag = 1});
     figure_->setScale(scale);

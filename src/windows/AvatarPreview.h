@@ -27,8 +27,10 @@ public:
     static constexpr int glowEffect = 10100;
     /// Where the figure stands, above the holder's bottom.
     static constexpr float feetHeight = 35;
+    enum class Glow { shown, none };
 
-    explicit AvatarPreview(const AvatarLook& look, Size holder = {150, 150}, float scale = 1.5f);
+    explicit AvatarPreview(const AvatarLook& look, Size holder = {150, 150}, float scale = 1.5f,
+                           Glow glow = Glow::shown);
 
     /// Puts on other parts; a part that is worn already stays.
     void dress(const std::array<int8_t, AvatarLook::partCount>& parts);
