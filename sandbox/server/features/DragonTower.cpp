@@ -1,0 +1,80 @@
+#include "sandbox/server/features/DragonTower.h"
+
+#include <fmt/format.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Roles.h"
+
+// A tower of twelve floors, climbed one at a time.
+
+namespace sandbox {
+namespace {
+
+constexpr int battle = 1707, reset = 1708, sweep = 1709;
+constexpr int floorCount = 12;
+constexpr int8_t swept = 2, nothingToSweep = 1;
+
+struct Tower {
+    int reached = 0;  ///< Floors beaten.
+};
+
+int32_t floorId(int floor) {
+    return 3001 + floor;
+}
+int32_t experienceOf(int floor) {
+    return 120 + 30 * floor;
+}
+int32_t silverOf(int floor) {
+    return 300 + 50 * floor;
+}
+
+}  // namespace
+
+void payFor(Session& session, int32_t experience, int32_t silver) {
+    Population& population = session.state<Population>();
+    population.exp += experience;
+    session.push(1228, Fields().i8(4).i32(session.state<Role>().playerId).i32(population.exp));
+    session.state<Character>().money += silver;
+    pushAssets(session);
+}
+
+Fields dragonTowerView(Session& session) {
+    const int reached = session.state<Tower>().reached;
+    Fields fields = Fields().i8(dragonTowerKind).i8(floorCount);
+    for (int floor = 0; floor < floorCount; ++floor) {
+        fields.i32(floorId(floor)).i16(0).str(fmt::format("第{}层", floor + 1)).i8(floor == reached ? 1 : 0).i8(2);
+        fields.i32(501).str("回春丹").i16(0).i8(2 + floor / 4).i16(380).i8(2).i8(0).i16(0).str("恢复生命");
+        fields.i32(610 + floor).str("龙鳞").i16(0).i8(1).i16(445).i8(3 + floor / 6).i8(0).i16(0).str("龙之塔的战利品");
+    }
+    return fields;
+}
+
+void challengeDragonTower(Session& session, const Command& command) {
+    Tower& tower = session.state<Tower>();
+    if (tower.reached >= floorCount || command.number(1) != floorId(tower.reached)) {
+        return session.push(1102, requestError(battle, "无法挑战该层"));
+    }
+    payFor(session, experienceOf(tower.reached), silverOf(tower.reached));
+    ++tower.reached;
+    session.push(battle, Fields().i8(1));
+    session.push(1706, dragonTowerView(session));
+}
+
+void resetDragonTower(Session& session) {
+    session.state<Tower>().reached = 0;
+    session.push(reset, Fields().i8(1));
+}
+
+void sweepDragonTower(Session& session) {
+    Tower& tower = session.state<Tower>();
+    if (tower.reached >= floorCount) return session.push(sweep, Fields().i8(nothingToSweep).i32(0));
+    const int floor = tower.reached++;
+    payFor(session, experienceOf(floor), silverOf(floor));
+    session.push(
+        sweep,
+        Fields().i8(swept).i32(floorId(floor)).i32(experienceOf(floor)).i32(silverOf(floor)).str("获得物品：龙鳞x1"));
+}
+
+}  // namespace sandbox
