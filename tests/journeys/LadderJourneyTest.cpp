@@ -1,6 +1,9 @@
+#include "character/details/GameArticleInfo.h"
 #include "character/other/GameOtherRolePortrait.h"
 #include "dungeons/challenge/GameChallenge.h"
 #include "dungeons/challenge/GameChallengeExt.h"
+#include "dungeons/colosseum/GameColosseum.h"
+#include "dungeons/dragontower/GameDragonTower.h"
 #include "hud/FeatureIcons.h"
 #include "social/chat/GamePrivateChat.h"
 #include "support/game/JourneyTest.h"
@@ -9,7 +12,9 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/OptionColumn.h"
+#include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
+#include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
 
@@ -68,6 +73,81 @@ TEST_F(LadderJourney, ChallengesOneAboveThenAsksATopPlayerForHisSheetAFriendship
     ASSERT_TRUE(appears("收到，一会儿组队下副本吧！"));
     wait(0.5f);
     screenshot("ladder-journey-4-whisper");
+}
+
+TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const auto openColosseum = [this] {
+        tapFeatureIcon(feature::colosseum);
+        return waitInRealTime([] {
+            const auto* colosseum = findWindow<GameColosseum>(WindowId::colosseum);
+            return colosseum && !colosseum->getMonsterVtr().empty();
+        });
+    };
+    ASSERT_TRUE(openColosseum());
+    auto* colosseum = findWindow<GameColosseum>(WindowId::colosseum);
+    EXPECT_FALSE(colosseum->challenge(0)->disabled());
+    EXPECT_TRUE(colosseum->challenge(1)->disabled());
+    tap(colosseum->portrait(3));
+    ASSERT_TRUE(waitInRealTime([&] { return colosseum->rewards()->cellCount() == 3; }));
+    wait(0.5f);
+    screenshot("ladder-journey-5-colosseum");
+    tap(colosseum->rewards()->cell(0));
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameArticleInfo>() != nullptr; }));
+    tap(findNode<WindowFrame>(findNode<GameArticleInfo>())->closeButton());
+
+    tap(colosseum->challenge(0));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::colosseum) == nullptr; }));
+    ASSERT_TRUE(openColosseum());
+    colosseum = findWindow<GameColosseum>(WindowId::colosseum);
+    EXPECT_TRUE(colosseum->challenge(0)->disabled()) << "beaten";
+    EXPECT_FALSE(colosseum->challenge(1)->disabled()) << "the next is open";
+
+    tap(colosseum->arrow(GameColosseum::next));
+    ASSERT_TRUE(waitInRealTime([&] { return colosseum->getCurPhase() == 2; }));
+    wait(0.5f);
+    screenshot("ladder-journey-6-stage-2");
+    tap(colosseum->arrow(GameColosseum::previous));
+    ASSERT_TRUE(waitInRealTime([&] { return colosseum->getCurPhase() == 1; }));
+    tap(colosseum->tabs()->item(1));
+    ASSERT_TRUE(waitInRealTime([&] { return colosseum->getMonsterVtr().size() == 4; }));
+    EXPECT_TRUE(appears("精英石魔") || colosseum->getMonsterVtr().front().name == "精英石魔");
+    tap(colosseum->button(GameColosseum::sweep));
+    ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
+    tap(colosseum->button(GameColosseum::reset));
+    ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
+}
+
+TEST_F(LadderJourney, ClimbsTheDragonTowerSweepsPastItsFirstPageAndResetsIt) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::dragonTower));
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* tower = findWindow<GameDragonTower>(WindowId::dragonTower);
+        return tower && tower->getCurTowerStep() == 1;
+    }));
+    auto* tower = findWindow<GameDragonTower>(WindowId::dragonTower);
+    ASSERT_NE(tower->figure(), nullptr);
+    wait(1.2f);
+    screenshot("ladder-journey-7-tower");
+
+    tap(tower->stair(0));
+    ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 2; }));
+    for (int floor = 2; floor <= 5; ++floor) {
+        wait(0.4f);  // a button takes no second press sooner
+        tap(tower->button(GameDragonTower::sweep));
+        ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == floor + 1; }))
+            << "after floor " << floor << " the tower stands at " << tower->getCurTowerStep();
+    }
+    EXPECT_TRUE(showsText("获得经验：240"));
+    EXPECT_NE(tower->stair(5), nullptr) << "the page of floors 6 to 10";
+    wait(1.2f);
+    screenshot("ladder-journey-8-tower-swept");
+
+    tap(tower->button(GameDragonTower::reset));
+    ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 1; }));
+    EXPECT_NE(tower->stair(0), nullptr);
 }
 
 }  // namespace
