@@ -6,6 +6,8 @@
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/brawl/GameArenaWarLayer.h"
 #include "dungeons/challenge/GameChallenge.h"
+#include "dungeons/colosseum/GameColosseum.h"
+#include "dungeons/dragontower/GameDragonTower.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
@@ -28,6 +30,14 @@ void askForTheLadder(const WindowArguments&) {
     GameApp::send_Rank_ChallengeView();
 }
 
+/// The first stage of the colosseum's first ladder (kind 0), or the dragon tower (kind 2).
+WindowDescriptor::Request askForStages(int8_t kind) {
+    return [kind](const WindowArguments&) {
+        GameGc::show(msg::colosseumInfo);
+        GameApp::send_Instance_Colosseum(kind, 1);
+    };
+}
+
 }  // namespace
 
 void registerDungeonWindows() {
@@ -40,6 +50,11 @@ void registerDungeonWindows() {
     windows.add({.id = WindowId::arena, .make = makeWindow<GameArana>});
     windows.add({.id = WindowId::arenaRoom, .make = makeWindow<GameArenaRoom>});
     windows.add({.id = WindowId::challenge, .make = makeWindow<GameChallenge>, .request = askForTheLadder});
+    windows.add({.id = WindowId::colosseum,
+                 .make = makeWindow<GameColosseum>,
+                 .setUp = SetUpOrder::initPlaceAdd,
+                 .request = askForStages(0)});
+    windows.add({.id = WindowId::dragonTower, .make = makeWindow<GameDragonTower>, .request = askForStages(2)});
 
     auto& panels = worldPlugins().instancePanels;
     panels[MapInfoStruct::brawl] = [] { return make<GameArenaWarLayer>(); };

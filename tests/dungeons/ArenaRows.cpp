@@ -35,6 +35,28 @@ Fields ladder() {
     return fields.i8(1).str("你挑战了铁拳，挑战失败").i8(5);
 }
 
+/// A stage of five monsters, the second open, with their rewards.
+Fields colosseumStage() {
+    Fields fields = Fields().i8(1).i8(5);
+    for (int index = 0; index < 5; ++index) {
+        fields.i32(5001 + index).i16(1 + index).str("史莱姆王").i8(index == 1 ? 1 : 0).i8(2);
+        fields.i32(700).str("兽王宝箱").i16(40).i8(2).i16(405).i8(0).i8(3).i16(0).str("奖励");
+        fields.i32(701).str("宝石").i16(41).i8(1).i16(420).i8(0).i8(4).i16(0).str("奖励");
+    }
+    return fields.i8(3);
+}
+
+/// Twelve floors, the seventh current.
+Fields towerFloors() {
+    Fields fields = Fields().i8(2).i8(12);
+    for (int floor = 1; floor <= 12; ++floor) {
+        fields.i32(3000 + floor).i16(0).str("层").i8(floor == 7 ? 1 : 0).i8(2);
+        fields.i32(501).str("回春丹").i16(0).i8(2).i16(380).i8(2).i8(0).i16(0).str("恢复生命");
+        fields.i32(610).str("龙鳞").i16(0).i8(1).i16(445).i8(3).i8(0).i16(0).str("战利品");
+    }
+    return fields;
+}
+
 const WindowRows arenaRows([] {
     return std::vector<WindowRow>{
         {.id = WindowId::challenge, .samples = {{.id = msg::rankChallengeView, .payload = ladder().bytes()}}},
@@ -43,6 +65,10 @@ const WindowRows arenaRows([] {
          .tabAnswers = {{.id = msg::arenaWarView, .payload = Fields().i8(1).i8(60).i32(12).bytes()},
                         {.id = msg::arenaList, .payload = arenaRooms().bytes()}},
          .idleSpot = {20, 160}},
+        {.id = WindowId::colosseum,
+         .samples = {{.id = msg::colosseumInfo, .payload = colosseumStage().bytes()}},
+         .tabAnswers = {{.id = msg::colosseumInfo, .payload = colosseumStage().bytes()}}},
+        {.id = WindowId::dragonTower, .samples = {{.id = msg::colosseumInfo, .payload = towerFloors().bytes()}}},
         {.id = WindowId::arenaRoom,
          .samples = {{.id = msg::arenaView, .payload = arenaSeats().bytes()}},
          .idleSpot = {20, 160}},
