@@ -13,6 +13,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -40,13 +41,7 @@ void placeLeftMiddle(Node* label, Point at) {
 
 /// Joins a room and enters the brawl alike.
 SkButton* makeJoinButton(std::function<void()> onClick) {
-    auto* button = getButton({.normal = npic(1151),
-                              .pressed = npic(1152),
-                              .caption = npic(1985),
-                              .priority = priority::window,
-                              .onClick = std::move(onClick)});
-    button->setImageForState(getCaptionedSprite(npic(1295), npic(1992)), ButtonState::disabled);
-    return button;
+    return makeCaptionedButton(ButtonLook::accept, {.normal = npic(1985), .disabled = npic(1992)}, std::move(onClick));
 }
 
 const MemberOfPlayer* ownRecord() {

@@ -9,6 +9,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -83,16 +84,12 @@ void GameArenaRoom::makeArenaRoomBasicPanel() {
     const Size size = content_->size();
     updateArenaRoomPanel();
     content_->add(getSprite(npic(1980)), {.at = {size.width / 2, size.height / 2 + 20}, .tag = 2});
-    invite_ = content_->add(getButton({.normal = npic(1151),
-                                       .pressed = npic(1152),
-                                       .caption = npic(1984),
-                                       .onClick = [this] { onInvitePlayerCallBack(); }}),
-                            {.at = {size.width / 2, 50}, .tag = 3});
-    quit_ = content_->add(getButton({.normal = npic(1149),
-                                     .pressed = npic(1150),
-                                     .caption = npic(1986),
-                                     .onClick = [this] { onExitRoomCallBack(); }}),
-                          {.at = {size.width / 2, 16}, .tag = 4});
+    invite_ = content_->add(
+        makeCaptionedButton(ButtonLook::accept, {.normal = npic(1984)}, [this] { onInvitePlayerCallBack(); }),
+        {.at = {size.width / 2, 50}, .tag = 3});
+    quit_ =
+        content_->add(makeCaptionedButton(ButtonLook::plain, {.normal = npic(1986)}, [this] { onExitRoomCallBack(); }),
+                      {.at = {size.width / 2, 16}, .tag = 4});
 }
 
 void GameArenaRoom::updateArenaRoomPanel() {

@@ -139,8 +139,6 @@ void GameChallenge::onGetRankChallengeViewCallBack(BuffPacket& packet) {
     goodRoles_ = std::move(view.goodRoles);
     challengeRoles_ = std::move(view.challengeRoles);
     messages_ = std::move(view.messages);
-    // The rows are made anew, and a choice among the old ones no longer stands.
-    preSelect_ = -1;
     loadTitleData();
     makeChallengeMsgTablePanel();
     makeLeftTablePanel();
@@ -233,7 +231,10 @@ void GameChallenge::makeRightUpTablePanel() {
     const Size box = topBox_->size();
     const Size row{box.width, box.height / topShown};
     topTable_ = topBox_->add(make<ScrollList>(
-        ScrollListOptions{.size = box, .indicator = false, .onTap = [this](int index) { notifyForIndex(index); }}));
+        ScrollListOptions{.size = box,
+                          .indicator = false,
+                          .onTap = [this](int index) { notifyForIndex(index); },
+                          .mark = [](Node& row, bool chosen) { showIf(row.child(selectionTag), chosen); }}));
     const int count = goodRoles_.empty() ? topShown : static_cast<int>(goodRoles_.size());
     std::vector<Node*> rows;
     for (int index = 0; index < count; ++index) {
@@ -289,19 +290,17 @@ Node* GameChallenge::makeLeftTableItem(bool withChallenge, const ChallengeRoleIn
 
 void GameChallenge::notifyForIndex(int current) {
     if (current < 0 || current >= std::ssize(goodRoles_)) return;
-    if (current == preSelect_) {
-        removeTagged(overTag);
-        auto* options =
-            add(make<GameChallengeExt>(*this, goodRoles_[static_cast<size_t>(current)]), {.z = overZ, .tag = overTag});
-        Node* row = topTable_->row(current);
-        options->makeOptionForm(row->toWorld({row->width() / 2, row->height() / 2}));
-        return;
-    }
-    for (const int index : {preSelect_, current}) {
-        Node* row = topTable_->row(index);
-        showIf(row ? row->child(selectionTag) : nullptr, index == current);
-    }
-    preSelect_ = current;
+    if (current != topTable_->selected()) return topTable_->select(current);
+    // The chosen player tapped again.
+    removeTagged(overTag);
+    auto* options =
+        add(make<GameChallengeExt>(*this, goodRoles_[static_cast<size_t>(current)]), {.z = overZ, .tag = overTag});
+    Node* row = topTable_->row(current);
+    options->makeOptionForm(row->toWorld({row->width() / 2, row->height() / 2}));
+}
+
+int GameChallenge::getPreSelect() const {
+    return topTable_ ? topTable_->selected() : -1;
 }
 
 void GameChallenge::makeChallengeMsgTablePanel() {

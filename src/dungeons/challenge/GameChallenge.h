@@ -35,7 +35,8 @@ public:
     const std::vector<ChallengeRoleInfo>& getChallengeRoleVtr() const { return challengeRoles_; }
     const std::vector<ChallengeRoleInfo>& getGoodRoleVtr() const { return goodRoles_; }
     const std::vector<std::string>& getChallengeMsgVtr() const { return messages_; }
-    int getPreSelect() const { return preSelect_; }
+    /// The top player chosen, whose row shows its bar; a new ladder forgets him.
+    int getPreSelect() const;
 
     SkLabelExtHTML* titleLabel(TitleLabel label) const;
     ScrollList* roleTable() const { return roleTable_; }
@@ -71,7 +72,6 @@ private:
     std::vector<ChallengeRoleInfo> goodRoles_;
     std::vector<std::string> messages_;
     std::optional<ChallengeTitleInfo> titleInfo_;
-    int preSelect_ = -1;
 
     WindowFrame* frame_ = nullptr;
     Node* roleBox_ = nullptr;

@@ -9,6 +9,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
@@ -30,10 +31,9 @@ void askForStage(int kind, int stage) {
     GameApp::send_Instance_Colosseum(static_cast<int8_t>(kind), static_cast<int8_t>(stage));
 }
 
-/// The challenge button's face: open, or beaten.
+/// The challenge button's face: open, or not to be fought now.
 void dressChallenge(SkButton& button, bool enabled) {
-    button.setImageForState(getCaptionedSprite(npic(1149), npic(5213)), ButtonState::normal);
-    button.setImageForState(getCaptionedSprite(npic(1295), npic(5228)), ButtonState::disabled);
+    recaption(button, ButtonLook::plain, {.normal = npic(5213), .disabled = npic(5228)});
     button.setDisable(!enabled);
 }
 
@@ -98,16 +98,14 @@ void GameColosseum::gameInit() {
 
     buttons_ = content_->add(make<Node>(), {.z = 4});
     buttons_->setSize(panelSize);
-    const auto addButton = [this](Button which, int background, int caption, float left) {
-        SkButton* button = buttons_->add(getButton({.normal = npic(background),
-                                                    .pressed = npic(background + 1),
-                                                    .caption = npic(caption),
-                                                    .onClick = [this, which] { onButtonCallback(which); }}),
-                                         {.tag = which});
+    const auto addButton = [this](Button which, const ButtonLook& look, int caption, float left) {
+        SkButton* button = buttons_->add(
+            makeCaptionedButton(look, {.normal = npic(caption)}, [this, which] { onButtonCallback(which); }),
+            {.tag = which});
         button->setPosition({left + button->width() / 2, 10 + button->height() / 2});
     };
-    addButton(sweep, 1145, 5210, 294);
-    addButton(reset, 1151, 5218, 384);
+    addButton(sweep, ButtonLook::refuse, 5210, 294);
+    addButton(reset, ButtonLook::accept, 5218, 384);
 }
 
 SkButton* GameColosseum::arrow(Arrow which) const {

@@ -11,6 +11,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/AvatarPreview.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -115,18 +116,12 @@ void GameDragonTower::makeDragonTowerBasicPanel() {
     rewards_->setSize({118, 55});
 
     // The buttons along the bottom, the reset in the corner.
-    SkButton* sweeping = content_->add(getButton({.normal = npic(1151),
-                                                  .pressed = npic(1152),
-                                                  .caption = npic(2050),
-                                                  .pressedCaption = npic(2051),
-                                                  .onClick = [] { askAndWait(msg::colosseumSweep, towerKind, 0); }}),
+    SkButton* sweeping = content_->add(makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(2050),
+                                                           [] { askAndWait(msg::colosseumSweep, towerKind, 0); }),
                                        {.z = 3, .tag = sweep});
     sweeping->setPosition({size.width - 72 - sweeping->width() / 2, 3 + sweeping->height() / 2});
-    SkButton* resetting = content_->add(getButton({.normal = npic(1149),
-                                                   .pressed = npic(1150),
-                                                   .caption = npic(2052),
-                                                   .pressedCaption = npic(2053),
-                                                   .onClick = [] { askAndWait(msg::colosseumReset, towerKind, 0); }}),
+    SkButton* resetting = content_->add(makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(2052),
+                                                            [] { askAndWait(msg::colosseumReset, towerKind, 0); }),
                                         {.z = 3, .tag = reset});
     resetting->setPosition({size.width - 5 - resetting->width() / 2, 3 + resetting->height() / 2});
 

@@ -10,6 +10,7 @@
 #include "widgets/TouchPriority.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/WindowFrame.h"
@@ -35,12 +36,8 @@ Node* addFrame(Node& panel, Size size, float areaShorter) {
 }
 
 SkButton* makeEventButton(int caption, std::function<void()> onClick) {
-    return getButton({.normal = npic(buttonFace),
-                      .pressed = npic(buttonFace + 1),
-                      .caption = npic(caption),
-                      .pressedCaption = npic(caption + 1),
-                      .priority = priority::panel,
-                      .onClick = std::move(onClick)});
+    return makeCaptionedButton({.normal = buttonFace, .pressed = buttonFace + 1}, ButtonCaptions::pair(caption),
+                               std::move(onClick), priority::panel);
 }
 
 }  // namespace
