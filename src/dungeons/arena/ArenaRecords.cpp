@@ -40,12 +40,21 @@ ArenaWarViewInfo ArenaWarViewInfo::read(BuffPacket& packet) {
     return view;
 }
 
+bool isSameOfPlayerInfo(const ArenaPlayerInfo& player, int32_t ownId) {
+    return player.playerId == ownId;
+}
+
+bool isMemberOfData(const ArenaListInfo& list, int32_t ownId) {
+    return std::ranges::any_of(list.rooms, [ownId](const ArenaRoomInfo& room) {
+        return std::ranges::any_of(
+            room.players, [ownId](const ArenaPlayerInfo& player) { return isSameOfPlayerInfo(player, ownId); });
+    });
+}
+
 ArenaRoomRow arenaRoomRow(const ArenaListInfo* list, int row, int32_t ownId) {
     ArenaRoomRow shown{.firstName = std::string(text::arenaSeatFree), .seats = text::fill(text::arenaSeats, 0)};
-    const auto isOwn = [ownId](const ArenaPlayerInfo& player) { return player.playerId == ownId; };
-    const bool seatedSomewhere = list && std::ranges::any_of(list->rooms, [&](const ArenaRoomInfo& room) {
-                                     return std::ranges::any_of(room.players, isOwn);
-                                 });
+    const auto isOwn = [ownId](const ArenaPlayerInfo& player) { return isSameOfPlayerInfo(player, ownId); };
+    const bool seatedSomewhere = list && isMemberOfData(*list, ownId);
     const ArenaRoomInfo* room =
         list && row >= 0 && row < std::ssize(list->rooms) ? &list->rooms[static_cast<size_t>(row)] : nullptr;
 

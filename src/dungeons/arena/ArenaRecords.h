@@ -55,6 +55,10 @@ struct ArenaRoomRow {
     bool operator==(const ArenaRoomRow&) const = default;
 };
 
+/// Whether the player sits in any room of the list.
+bool isMemberOfData(const ArenaListInfo& list, int32_t ownId);
+bool isSameOfPlayerInfo(const ArenaPlayerInfo& player, int32_t ownId);
+
 /// The row of the hall's list; a player who sits in a room may join no other.
 ArenaRoomRow arenaRoomRow(const ArenaListInfo* list, int row, int32_t ownId);
 

@@ -218,7 +218,9 @@ void GameChallenge::makeLeftTablePanel() {
         auto* cell = make<Node>();
         cell->setSize(row);
         if (index < std::ssize(challengeRoles_)) {
-            cell->add(makeLeftTableItem(true, challengeRoles_[static_cast<size_t>(index)], row), {.tag = itemTag});
+            cell->add(
+                makeLeftTableItem(ChallengeCellType::challengeRole, challengeRoles_[static_cast<size_t>(index)], row),
+                {.tag = itemTag});
         }
         if (index + 1 < count) cell->add(makeDivider(row.width), {.at = {row.width / 2, 0}, .tag = dividerTag});
         rows.push_back(cell);
@@ -245,7 +247,8 @@ void GameChallenge::makeRightUpTablePanel() {
             bar->setVisible(false);
         }
         if (index < std::ssize(goodRoles_)) {
-            cell->add(makeLeftTableItem(false, goodRoles_[static_cast<size_t>(index)], row), {.z = 1, .tag = itemTag});
+            cell->add(makeLeftTableItem(ChallengeCellType::topPlayer, goodRoles_[static_cast<size_t>(index)], row),
+                      {.z = 1, .tag = itemTag});
         }
         if (index + 1 < count) cell->add(makeDivider(row.width), {.at = {row.width / 2, 0}, .z = 1, .tag = dividerTag});
         rows.push_back(cell);
@@ -253,7 +256,8 @@ void GameChallenge::makeRightUpTablePanel() {
     topTable_->setRows(rows);
 }
 
-Node* GameChallenge::makeLeftTableItem(bool withChallenge, const ChallengeRoleInfo& role, Size size) {
+Node* GameChallenge::makeLeftTableItem(ChallengeCellType type, const ChallengeRoleInfo& role, Size size) {
+    const bool withChallenge = type == ChallengeCellType::challengeRole;
     auto* item = make<Node>();
     item->setSize(size);
     const float middle = size.height / 2;

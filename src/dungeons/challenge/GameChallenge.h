@@ -64,7 +64,8 @@ private:
     void makeLeftTablePanel();
     void makeRightUpTablePanel();
     void makeChallengeMsgTablePanel();
-    Node* makeLeftTableItem(bool withChallenge, const ChallengeRoleInfo& role, Size size);
+    enum class ChallengeCellType { challengeRole = 0, topPlayer = 1 };
+    Node* makeLeftTableItem(ChallengeCellType type, const ChallengeRoleInfo& role, Size size);
     void notifyForIndex(int current);
     void onCombatCallBack(int16_t rank);
 

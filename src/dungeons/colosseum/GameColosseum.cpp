@@ -206,28 +206,29 @@ void GameColosseum::makeChallengeAll() {
 
 Node* GameColosseum::makeChallengeOne(const ColosseumInfo& monster, int index) {
     auto* cell = make<Node>();
-    auto* fight = cell->add(make<SkButton>(priority::window,
-                                           [this, index] {
-                                               if (index >= std::ssize(monsters_)) return;
-                                               askAndWait(msg::colosseumBattle, curIndex_,
-                                                          monsters_[static_cast<size_t>(index)].monsterId);
-                                           }),
+    auto* fight = cell->add(make<SkButton>(priority::window, [this, index] { onChallengeButtonCallback(index); }),
                             {.tag = challengeTag});
     dressChallenge(*fight, monster.challengeable());
     auto* face = make<GoodsCell>();
     // A button's face is centred on it.
     face->setAnchor(anchor::center);
     face->add(getSprite(text::fill("portrait/monster%d", monster.portraitId)), {.at = face->size().center()});
-    auto* look = cell->add(make<SkButton>(priority::window,
-                                          [this, index] {
-                                              if (index < std::ssize(monsters_)) makeReward(index);
-                                          }),
+    auto* look = cell->add(make<SkButton>(priority::window, [this, index] { onIconButtonCallback(index); }),
                            {.tag = portraitTag});
     look->setImageForState(face, ButtonState::normal);
     cell->setSize({std::max(fight->width(), look->width()), fight->height() + cellGap + look->height()});
     fight->setPosition({cell->width() / 2, fight->height() / 2});
     look->setPosition({cell->width() / 2, fight->height() + cellGap + look->height() / 2});
     return cell;
+}
+
+void GameColosseum::onChallengeButtonCallback(int monster) {
+    if (monster < 0 || monster >= std::ssize(monsters_)) return;
+    askAndWait(msg::colosseumBattle, curIndex_, monsters_[static_cast<size_t>(monster)].monsterId);
+}
+
+void GameColosseum::onIconButtonCallback(int monster) {
+    if (monster >= 0 && monster < std::ssize(monsters_)) makeReward(monster);
 }
 
 void GameColosseum::setChallenge(int index, bool enabled) {

@@ -52,6 +52,8 @@ private:
     Node* makeChallengeOne(const ColosseumInfo& monster, int index);
     void setChallenge(int index, bool enabled);
     void makeReward(int monster);
+    void onChallengeButtonCallback(int monster);
+    void onIconButtonCallback(int monster);
     void onButtonCallback(Button which);
 
     int8_t curIndex_ = 0;

@@ -116,13 +116,13 @@ void GameDragonTower::makeDragonTowerBasicPanel() {
     rewards_->setSize({118, 55});
 
     // The buttons along the bottom, the reset in the corner.
-    SkButton* sweeping = content_->add(makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(2050),
-                                                           [] { askAndWait(msg::colosseumSweep, towerKind, 0); }),
-                                       {.z = 3, .tag = sweep});
+    SkButton* sweeping = content_->add(
+        makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(2050), [this] { onWipeOutCallBack(); }),
+        {.z = 3, .tag = sweep});
     sweeping->setPosition({size.width - 72 - sweeping->width() / 2, 3 + sweeping->height() / 2});
-    SkButton* resetting = content_->add(makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(2052),
-                                                            [] { askAndWait(msg::colosseumReset, towerKind, 0); }),
-                                        {.z = 3, .tag = reset});
+    SkButton* resetting =
+        content_->add(makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(2052), [this] { onResetCallBack(); }),
+                      {.z = 3, .tag = reset});
     resetting->setPosition({size.width - 5 - resetting->width() / 2, 3 + resetting->height() / 2});
 
     // Until the floors come: the first page, every stair locked and no one on it.
@@ -198,6 +198,14 @@ void GameDragonTower::updateAwardGoodsTable() {
 void GameDragonTower::updateDragonChallegeMsg(const std::string& text) {
     message_->setString(text);
     messageBox_->setRows({message_});
+}
+
+void GameDragonTower::onResetCallBack() {
+    askAndWait(msg::colosseumReset, towerKind, 0);
+}
+
+void GameDragonTower::onWipeOutCallBack() {
+    askAndWait(msg::colosseumSweep, towerKind, 0);
 }
 
 void GameDragonTower::onEnterDragonTowerCallBack(int floor) {

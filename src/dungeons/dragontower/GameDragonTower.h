@@ -44,6 +44,8 @@ private:
     void updateAwardGoodsTable();
     void updateDragonChallegeMsg(const std::string& text);
     void onEnterDragonTowerCallBack(int floor);
+    void onResetCallBack();
+    void onWipeOutCallBack();
 
     int8_t preTowerStep_ = -1;
     int8_t curTowerStep_ = -1;
