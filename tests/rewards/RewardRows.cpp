@@ -1,4 +1,6 @@
+#include "rewards/giftBox/GameGiftBox.h"
 #include "support/game/WindowRows.h"
+#include "widgets/SkButton.h"
 
 namespace nimbo {
 namespace {
@@ -52,9 +54,10 @@ Fields onlineGift() {
     return fields.i32(0).i32(0);
 }
 
-/// The online gift box's one button, under the middle of the screen.
-Point giftBoxButton(Size screen) {
-    return {screen.width / 2, screen.height / 2 - 50};
+/// The online gift box's one button, which closes it while the gift counts.
+Node* giftBoxButton(WorldWindow& window) {
+    auto* box = dynamic_cast<GameGiftBox*>(&window);
+    return box ? box->button() : nullptr;
 }
 
 const WindowRows rewardRows([] {
@@ -63,7 +66,7 @@ const WindowRows rewardRows([] {
         {.id = WindowId::giftBox,
          .samples = {{.id = 1380, .payload = onlineGift().bytes()}},
          .arguments = {.tab = 1},
-         .closeTapOn = giftBoxButton},
+         .closeControl = giftBoxButton},
         {.id = WindowId::rewardRecieve, .samples = {rewardsTabs().front()}, .tabAnswers = rewardsTabs()},
     };
 });

@@ -52,8 +52,8 @@ void walkWindow(GameTest& test, const WindowRow& row, const std::function<void(i
             if (shown) shown(tab);
         }
     }
-    if (row.closeTapOn) {
-        test.tap(row.closeTapOn(windowSize()));
+    if (row.closeControl && window) {
+        test.tap(row.closeControl(*window));
     } else if (row.closeTap) {
         test.tap(*row.closeTap);
     } else if (auto* frame = window ? findNode<WindowFrame>(window.get()) : nullptr) {

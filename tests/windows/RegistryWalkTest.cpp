@@ -64,8 +64,8 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
     tap(row.idleSpot);
     EXPECT_EQ(probe->taps, tapsBefore) << "the open window keeps the map from taps";
 
-    if (row.closeTapOn) {
-        tap(row.closeTapOn(windowSize()));
+    if (row.closeControl) {
+        tap(row.closeControl(*window));
     } else if (row.closeTap) {
         tap(*row.closeTap);
     } else {
