@@ -33,7 +33,7 @@ TEST(GoodsRecords, AnItemIsReadInWireOrder) {
     EXPECT_EQ(std::tuple(cell.goodsId, cell.isEmpty, cell.cellState), std::tuple(256, true, CellState::unlocking));
 }
 
-TEST(GoodsRecords, RewardsComeInThreeEncodingsAndCountUpTo255) {
+TEST(GoodsRecords, RewardsComeInFourEncodingsAndCountUpTo255) {
     using Reward = CommonGoodsInfo;
     EXPECT_EQ(readAll(Reward::readFull, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'}),
               (Reward{.id = 1,
@@ -43,6 +43,17 @@ TEST(GoodsRecords, RewardsComeInThreeEncodingsAndCountUpTo255) {
                       .icon = 4,
                       .frame = 6,
                       .quality = 5,
+                      .effectId = 7,
+                      .des = "b"}));
+    // The online gift's count is signed, and its backdrop comes before its border.
+    EXPECT_EQ(readAll(Reward::readFullVariantFirst, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'}),
+              (Reward{.id = 1,
+                      .name = "a",
+                      .goodsType = 2,
+                      .count = -56,
+                      .icon = 4,
+                      .frame = 5,
+                      .quality = 6,
                       .effectId = 7,
                       .des = "b"}));
     EXPECT_EQ(

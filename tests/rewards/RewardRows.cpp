@@ -1,4 +1,6 @@
+#include "rewards/giftBox/GameGiftBox.h"
 #include "support/game/WindowRows.h"
+#include "widgets/SkButton.h"
 
 namespace nimbo {
 namespace {
@@ -43,9 +45,28 @@ std::vector<sandbox::Reply> rewardsTabs() {
         {.id = 1486, .payload = gifts.bytes()}};
 }
 
+/// The next online gift: three goods, of which one a stack.
+Fields onlineGift() {
+    Fields fields = Fields().i8(3);
+    for (int goods = 0; goods < 3; ++goods) {
+        fields.i32(501 + goods).str("回春丹").i16(0).i8(goods + 1).i16(381 + goods).i8(0).i8(2 + goods).i16(0).str("");
+    }
+    return fields.i32(0).i32(0);
+}
+
+/// The online gift box's one button, which closes it while the gift counts.
+Node* giftBoxButton(WorldWindow& window) {
+    auto* box = dynamic_cast<GameGiftBox*>(&window);
+    return box ? box->button() : nullptr;
+}
+
 const WindowRows rewardRows([] {
     return std::vector<WindowRow>{
         {.id = WindowId::checkin, .samples = {{.id = 1491, .payload = calendarMonth().bytes()}}},
+        {.id = WindowId::giftBox,
+         .samples = {{.id = 1380, .payload = onlineGift().bytes()}},
+         .arguments = {.tab = 1},
+         .closeControl = giftBoxButton},
         {.id = WindowId::rewardRecieve, .samples = {rewardsTabs().front()}, .tabAnswers = rewardsTabs()},
     };
 });

@@ -52,7 +52,9 @@ void walkWindow(GameTest& test, const WindowRow& row, const std::function<void(i
             if (shown) shown(tab);
         }
     }
-    if (row.closeTap) {
+    if (row.closeControl && window) {
+        test.tap(row.closeControl(*window));
+    } else if (row.closeTap) {
         test.tap(*row.closeTap);
     } else if (auto* frame = window ? findNode<WindowFrame>(window.get()) : nullptr) {
         ASSERT_NE(frame->closeButton(), nullptr) << "window " << static_cast<int>(row.id) << " has no close button";

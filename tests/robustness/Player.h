@@ -38,6 +38,13 @@ inline void closeEveryWindow(EngineTest& test) {
             test.wait(0.5f);
             continue;
         }
+        const auto ownControl = std::ranges::find_if(
+            windowRows(), [](const WindowRow& row) { return row.closeControl && findWindow(row.id); });
+        if (ownControl != windowRows().end()) {
+            test.tap(ownControl->closeControl(*findWindow(ownControl->id)));
+            test.wait(0.5f);
+            continue;
+        }
         bool closed = false;
         for (Weak<SkButton>& cross : closeCrosses()) {
             const size_t before = closeCrosses().size();

@@ -66,7 +66,9 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
     tap(row.idleSpot);
     EXPECT_EQ(probe->taps, tapsBefore) << "the open window keeps the map from taps";
 
-    if (row.closeTap) {
+    if (row.closeControl) {
+        tap(row.closeControl(*window));
+    } else if (row.closeTap) {
         tap(*row.closeTap);
     } else {
         auto* frame = findNode<WindowFrame>(window.get());

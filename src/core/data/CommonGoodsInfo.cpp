@@ -27,6 +27,21 @@ CommonGoodsInfo CommonGoodsInfo::readFull(BuffPacket& packet) {
     return goods;
 }
 
+CommonGoodsInfo CommonGoodsInfo::readFullVariantFirst(BuffPacket& packet) {
+    CommonGoodsInfo goods{
+        .id = packet.ReadInt32(),
+        .name = packet.ReadString(),
+        .goodsType = packet.ReadInt16(),
+        .count = packet.ReadInt8(),
+        .icon = packet.ReadInt16(),
+    };
+    goods.frame = packet.ReadInt8();
+    goods.quality = packet.ReadInt8();
+    goods.effectId = packet.ReadInt16();
+    goods.des = packet.ReadString();
+    return goods;
+}
+
 CommonGoodsInfo CommonGoodsInfo::readShort(BuffPacket& packet) {
     CommonGoodsInfo goods{.id = packet.ReadInt32(), .name = packet.ReadString()};
     readLooks(packet, goods);

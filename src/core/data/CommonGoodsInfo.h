@@ -30,6 +30,8 @@ struct CommonGoodsInfo {
     /// These two carry no kind, and leave it at its default.
     static CommonGoodsInfo readFull(BuffPacket& packet);
     static CommonGoodsInfo readShort(BuffPacket& packet);
+    /// The full record with a signed count and the backdrop before the border: the online gift (1380).
+    static CommonGoodsInfo readFullVariantFirst(BuffPacket& packet);
     /// A kind and an id, and for an item its name and looks.
     static CommonGoodsInfo readKinded(BuffPacket& packet);
     /// The same, where an item ends with its count.

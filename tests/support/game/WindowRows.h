@@ -28,6 +28,8 @@ struct WindowRow {
     std::vector<sandbox::Reply> tabAnswers = {};
     /// Where a tap closes a window that has no close button.
     std::optional<Point> closeTap = {};
+    /// The same, for a window whose way out is a control of its own that no frame holds.
+    Node* (*closeControl)(WorldWindow& window) = nullptr;
     /// Where the window has no control of its own, for a tap that must reach the map once it is closed.
     Point idleSpot = {240, 40};
 };

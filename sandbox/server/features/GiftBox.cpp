@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Items.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int countdown = 1603, giftView = 1380, giftGet = 1381;
+constexpr int8_t onlineGiftKind = 3;
+/// Short enough to see the gift come while playing.
+constexpr float waitSeconds = 20;
+
+struct GiftGoods {
+    const char* name;
+    int16_t icon;
+    int8_t quality;
+    int8_t count;
+};
+
+/// One gift after another, the last one again and again.
+const std::array<std::vector<GiftGoods>, 3> gifts{{
+    {{"回春丹", 381, 2, 2}, {"大还丹", 382, 3, 1}},
+    {{"经验书", 481, 2, 3}, {"红宝石", 401, 3, 1}, {"紫水晶", 421, 4, 1}},
+    {{"神秘宝箱", 501, 4, 1}},
+}};
+
+struct OnlineGift {
+    size_t next = 0;
+    float left = waitSeconds;
+};
+
+const std::vector<GiftGoods>& current(const OnlineGift& gift) {
+    return gifts[std::min(gift.next, gifts.size() - 1)];
+}
+
+void tellCountdown(Session& session) {
+    const OnlineGift& gift = session.state<OnlineGift>();
+    session.push(countdown, Fields().i8(onlineGiftKind).i16(0).i32(static_cast<int32_t>(gift.left)));
+}
+
+Fields view(const OnlineGift& gift) {
+    const std::vector<GiftGoods>& goods = current(gift);
+    Fields fields = Fields().i8(static_cast<int64_t>(goods.size()));
+    for (const GiftGoods& entry : goods) {
+        fields.i32(entry.icon).str(entry.name).i16(0).i8(entry.count).i16(entry.icon).i8(0).i8(entry.quality).i16(0);
+        fields.str("在线礼包");
+    }
+    return fields.i32(0).i32(0);
+}
+
+void give(Session& session) {
+    OnlineGift& gift = session.state<OnlineGift>();
+    if (gift.left > 0) return;
+    Inventory& inventory = session.state<Inventory>();
+    for (const GiftGoods& entry : current(gift)) {
+        const auto slot = inventory.freeSlot(Place::bag);
+        if (!slot) break;
+        Item& item = inventory.bag[*slot] = {.id = inventory.newId(),
+                                             .name = entry.name,
+                                             .count = entry.count,
+                                             .icon = entry.icon,
+                                             .quality = entry.quality,
+                                             .batch = true,
+                                             .description = "在线礼包所得"};
+        pushAdded(session, Place::bag, *slot, item);
+    }
+    ++gift.next;
+    gift.left = waitSeconds;
+    tellCountdown(session);
+}
+
+const Feature onlineGift([](Handlers& on) {
+    on.tick([](Session& session, float seconds) {
+        OnlineGift& gift = session.state<OnlineGift>();
+        gift.left = std::max(gift.left - seconds, 0.f);
+    });
+    on.message(giftView, [](Session& session, FieldReader&) { session.reply(view(session.state<OnlineGift>())); });
+    on.message(giftGet, [](Session& session, FieldReader&) { give(session); });
+});
+
+}  // namespace
+}  // namespace sandbox
