@@ -33,9 +33,6 @@ std::string levelLine(int level) {
     return fmt::format("<p>{}<p/><html><t> {}<t/><html/>", npic(levelIcon), level);
 }
 
-/// Normal and pressed, by look.
-constexpr std::array<std::array<int, 2>, 3> buttonBackgrounds{{{1151, 1152}, {1149, 1150}, {1145, 1146}}};
-
 }  // namespace
 
 std::string qualityBadge(int quality) {
@@ -150,15 +147,6 @@ Node* makeSectionStrip(int title, int strip, float scale) {
 
 Node* makePetLevelLine(int level, int size) {
     return make<SkLabelExtHTML>(text::fill(text::petLevel, level), RichTextStyle{.size = size});
-}
-
-SkButton* makePetButton(int caption, PetButtonLook look, std::function<void()> onClick, int priority) {
-    const auto [normal, pressed] = buttonBackgrounds[static_cast<size_t>(look)];
-    return getButton({.normal = npic(normal),
-                      .pressed = npic(pressed),
-                      .caption = npic(caption),
-                      .priority = priority,
-                      .onClick = std::move(onClick)});
 }
 
 TickBox makeTickBox(int box, Node* label, bool ticked, std::function<void()> onClick, int priority) {

@@ -51,12 +51,6 @@ Node* makeSectionStrip(int title, int strip = 5139, float scale = 1);
 /// "LV: 12" in the pets' gold.
 Node* makePetLevelLine(int level, int size);
 
-/// The backgrounds of a pet window's buttons: small, middle and large.
-enum class PetButtonLook { small, middle, large };
-/// A button with its caption picture; it takes its touches over the window it lies in.
-SkButton* makePetButton(int caption, PetButtonLook look, std::function<void()> onClick,
-                        int priority = priority::dialog);
-
 /// A tick laid on a box picture, widened by its label on the right: the auto-buy toggles.
 struct TickBox {
     SkButton* button = nullptr;

@@ -40,7 +40,8 @@ TEST_F(PetBookTest, ThePetListShowsEachPetAndTheOpenAndLockedSlots) {
     GamePetBook& book = openBook();
     ASSERT_EQ(book.grid().cellCount(), GamePetBook::petCells);
     EXPECT_EQ(book.grid().pageCount(), 2);
-    EXPECT_TRUE(book.slider().visible());
+    ASSERT_NE(book.grid().indicator(), nullptr);
+    EXPECT_TRUE(book.grid().indicator()->visible());
 
     Node* fox = book.grid().cell(0);
     EXPECT_TRUE(showsText("小狐", fox));

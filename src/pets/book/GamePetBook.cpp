@@ -25,8 +25,8 @@ namespace {
 constexpr Size frameSize{333, 218};
 constexpr Point gridCorner{18, 12};
 constexpr Size cellSize{150, 61};
-constexpr float sliderLength = 180;
-constexpr Point sliderCorner{9, 12};
+/// The slider at the left of the grid.
+constexpr PageIndicatorPlace sliderPlace{.at = {-9, 0}, .length = 195};
 constexpr TabLook tabLook{.normal = 5148, .selected = 5149, .disabled = 5147};
 
 constexpr int cardPicture = 5142, lockPicture = 5263, releasePicture = 5483;
@@ -124,11 +124,9 @@ void GamePetBook::gameInit() {
                                                          .cell = cellSize,
                                                          .gap = {0, 0},
                                                          .onTap = [this](int index) { notifyForIndex(index); },
-                                                         .onPageChanged = [this](int page) { onPageChanged(page); }}),
+                                                         .indicator = sliderPlace}),
                         {.z = 1, .tag = 3});
     placeCorner(grid_, gridCorner);
-    slider_ = frame_->add(make<ScrollIndicator>(sliderLength + 15), {.z = 1});
-    placeCorner(slider_, sliderCorner);
 
     guide().mark({108}, guideBox(&closeButton()));
     // The opener asks for the pet list; the handbook asks for itself.
@@ -157,7 +155,6 @@ void GamePetBook::onSelectSignCallback(int tab) {
     tab_ = static_cast<Tab>(tab);
     if (tab_ == Tab::pets) {
         grid_->setCells({});
-        onPageChanged(0);
         GameGc::show(msg::petList);
         GameApp::send_PetView();
     } else {
@@ -169,12 +166,6 @@ void GamePetBook::onSelectSignCallback(int tab) {
 
 void GamePetBook::updatePetBookBasicPanel() {
     grid_->setCells(tab_ == Tab::pets ? makePetCells() : makeCards());
-    onPageChanged(0);
-}
-
-void GamePetBook::onPageChanged(int page) {
-    const int pages = grid_->pageCount();
-    slider_->show(static_cast<float>(pages), pages > 1 ? static_cast<float>(page) / (pages - 1) : 0);
 }
 
 std::vector<Node*> GamePetBook::makePetCells() {

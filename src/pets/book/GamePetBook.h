@@ -12,7 +12,6 @@ namespace nimbo {
 class GamePetBookExt;
 class GamePetLayer;
 class PagedGrid;
-class ScrollIndicator;
 class SkButton;
 class TabBar;
 class WindowFrame;
@@ -57,7 +56,6 @@ public:
 
     TabBar& tabs() const { return *tabs_; }
     PagedGrid& grid() const { return *grid_; }
-    ScrollIndicator& slider() const { return *slider_; }
     SkButton& closeButton() const;
     /// The release button of a pet's cell; null for a cell without one.
     SkButton* releaseButton(int index) const;
@@ -75,7 +73,6 @@ private:
     std::vector<Node*> makePetCells();
     std::vector<Node*> makeCards();
     void notifyForIndex(int index);
-    void onPageChanged(int page);
     void reportPetsToGuide();
 
     Tab tab_ = Tab::pets;
@@ -91,7 +88,6 @@ private:
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     PagedGrid* grid_ = nullptr;
-    ScrollIndicator* slider_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -9,6 +9,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 #include "world/actors/GameAction.h"
 
@@ -88,12 +89,10 @@ Node* GamePetBookExt::getRightTableViewItem(int index, Size size) {
         if (Node* line = makeDivider(size.width)) row->add(line, {.at = {size.width / 2, 0}, .tag = 2});
     }
     const int selection = quality * selectionStep + index;
-    SkButton* button = getButton({.normal = npic(1151),
-                                  .pressed = npic(1152),
-                                  .disabled = npic(1152),
-                                  .caption = npic(5156),
-                                  .priority = priority::dialog,
-                                  .onClick = [this, selection] { activate(selection); }});
+    // An activated entry's button keeps its caption on the pressed background.
+    SkButton* button = makeCaptionedButton(
+        {.normal = 1151, .pressed = 1152, .disabled = 1152}, {.normal = npic(5156), .disabled = npic(5156)},
+        [this, selection] { activate(selection); }, priority::dialog);
     button->setDisable(entry->active);
     row->add(button, {.at = {size.width - 10 - button->width() / 2, size.height / 2}, .z = 1});
     buttons_[index] = button;

@@ -88,8 +88,7 @@ void GamePetLayerExt::notifyForIndex(int index) {
         close();
         return;
     }
-    if (auto* previous = dynamic_cast<GoodsCell*>(grid_->cell(selected_))) previous->setSelected(false);
-    if (auto* touched = dynamic_cast<GoodsCell*>(grid_->cell(index))) touched->setSelected(true);
+    grid_->select(index);
     selected_ = index;
 
     discard(synopsis_);

@@ -6,6 +6,7 @@
 #include "pets/layer/GamePetLayer.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 namespace {
@@ -27,14 +28,15 @@ constexpr float labelX = 68, iconX = 18;
 
 SkButton* AttributeTab::addDeployButton(Node& panel, int caption, int disabledCaption, float y, PetState state) {
     const int32_t petId = pet().petId;
-    SkButton* button = makePetButton(caption, PetButtonLook::large,
-                                     [petId, state] { GameApp::send_PetWar(petId, static_cast<int32_t>(state)); });
-    button->setImageForState(getCaptionedSprite(npic(1295), npic(disabledCaption)), ButtonState::disabled);
+    SkButton* button = makeCaptionedButton(
+        ButtonLook::refuse, {.normal = npic(caption), .disabled = npic(disabledCaption)},
+        [petId, state] { GameApp::send_PetWar(petId, static_cast<int32_t>(state)); }, priority::dialog);
     panel.add(button, {.at = {panel.width() - button->width() / 2 - 2, y + button->height() / 2}, .z = 2});
     return button;
 }
 
-void AttributeTab::open(Node& panel) {
+void AttributeTab::request() {
+    Node& panel = content();
     const MemberOfPet& pet = this->pet();
     float y = panel.height() - 6;
     const auto addRow = [&panel, &y](int icon, Node* label) {

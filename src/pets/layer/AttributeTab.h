@@ -12,7 +12,7 @@ class AttributeTab : public PetTab {
 public:
     explicit AttributeTab(GamePetLayer& layer) : PetTab(layer, PetTabId::attributes) {}
 
-    void open(Node& panel) override;
+    void request() override;
     void closed() override;
 
     /// After the pet's state has changed: the way it is out cannot be chosen again.

@@ -39,8 +39,8 @@ Node* makeTableViewItem(int32_t power, int model, int level, bool divider, bool 
     return row;
 }
 
-void markChosenRow(Node* row, bool chosen) {
-    if (row) showIf(row->child(selectionTag), chosen);
+void markChosenRow(Node& row, bool chosen) {
+    showIf(row.child(selectionTag), chosen);
 }
 
 }  // namespace nimbo

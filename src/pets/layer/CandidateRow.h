@@ -10,7 +10,7 @@ class Node;
 /// divider under it and the selection mark, child 10, shown when it is chosen.
 Node* makeTableViewItem(int32_t power, int model, int level, bool divider, bool selected);
 
-/// Shows the selection mark of the chosen row alone.
-void markChosenRow(Node* row, bool chosen);
+/// How a list of them shows the one chosen.
+void markChosenRow(Node& row, bool chosen);
 
 }  // namespace nimbo

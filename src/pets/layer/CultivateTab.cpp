@@ -13,6 +13,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -44,7 +45,8 @@ CultivateTab::CultivateTab(GamePetLayer& layer) : PetTab(layer, PetTabId::cultiv
             [this](BuffPacket& packet) { onGetPetCultivateSaveCallBack(PetCultivateSaved::read(packet)); });
 }
 
-void CultivateTab::open(Node& panel) {
+void CultivateTab::request() {
+    Node& panel = content();
     panel_ = &panel;
     float y = panel.height() - 30;
     for (int row = 0; row < rows; ++row) {
@@ -72,8 +74,9 @@ void CultivateTab::open(Node& panel) {
     }
 
     for (const ButtonRow& row : buttonRows) {
-        SkButton* button =
-            makePetButton(row.caption, PetButtonLook::small, [this, which = row.which] { onButton(which); });
+        SkButton* button = makeCaptionedButton(
+            ButtonLook::accept, {.normal = npic(row.caption)}, [this, which = row.which] { onButton(which); },
+            priority::dialog);
         panel.add(button, {.at = row.corner + button->size().center(), .z = 1});
         buttons_[buttonIndex(row.which)] = button;
     }

@@ -20,7 +20,7 @@ public:
 
     explicit CultivateTab(GamePetLayer& layer);
 
-    void open(Node& panel) override;
+    void request() override;
     void closed() override;
 
     SkButton* button(Button which) const;

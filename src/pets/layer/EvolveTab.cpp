@@ -13,6 +13,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/actors/GameAction.h"
@@ -87,7 +88,8 @@ EvolveTab::EvolveTab(GamePetLayer& layer) : PetTab(layer, PetTabId::evolution) {
     onReply(msg::petModelChange, [](BuffPacket&) {});
 }
 
-void EvolveTab::open(Node& panel) {
+void EvolveTab::request() {
+    Node& panel = content();
     panel_ = &panel;
     GameApp::send_PetEvolution_View(pet().petId);
     GameGc::show(msg::petEvolutionView);
@@ -108,7 +110,8 @@ void EvolveTab::open(Node& panel) {
     showGains(nullptr);
     form_->setPosition({10, y - 12 - form_->height()});
 
-    evolveButton_ = makePetButton(5160, PetButtonLook::large, [this] { evolve(); });
+    evolveButton_ = makeCaptionedButton(
+        ButtonLook::refuse, {.normal = npic(5160)}, [this] { evolve(); }, priority::dialog);
     panel.add(evolveButton_, {.at = {panel.width() / 2, 10 + evolveButton_->height() / 2}, .z = 1, .tag = 4});
     guide().offer({15, 7}, 79, guideBox(evolveButton_));
 

@@ -17,7 +17,7 @@ class EvolveTab : public PetTab {
 public:
     explicit EvolveTab(GamePetLayer& layer);
 
-    void open(Node& panel) override;
+    void request() override;
     void closed() override;
 
     /// Sends the evolve command, as the button does.

@@ -8,6 +8,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 
@@ -41,7 +42,8 @@ FusionTab::FusionTab(GamePetLayer& layer) : PetTab(layer, PetTabId::fusion) {
     onReply(msg::petFusion, [this](BuffPacket&) { this->layer().onCloseLeftBackCallback(); });
 }
 
-void FusionTab::open(Node& panel) {
+void FusionTab::request() {
+    Node& panel = content();
     partners_.clear();
     partnerSkills_.clear();
     choicePet_ = 0;
@@ -50,10 +52,11 @@ void FusionTab::open(Node& panel) {
     }
 
     panel.add(makeSectionStrip(5189), {.at = {-10, panel.height() - 6}});
-    list_ = panel.add(make<ScrollList>(
-        ScrollListOptions{.size = listSize, .priority = priority::dialog, .indicator = false, .onTap = [this](int row) {
-                              choose(row);
-                          }}));
+    list_ = panel.add(make<ScrollList>(ScrollListOptions{.size = listSize,
+                                                         .priority = priority::dialog,
+                                                         .indicator = false,
+                                                         .onTap = [this](int row) { choose(row); },
+                                                         .mark = markChosenRow}));
     placeCorner(list_, {panel.width() / 2 - listSize.width / 2, 30});
     std::vector<Node*> rows;
     for (const MemberOfPet& other : partners_)
@@ -71,10 +74,10 @@ void FusionTab::open(Node& panel) {
     skillView_->setContentSize(skillContainer);
     skillView_->setOffset({0, skillView.height - skillContainer.height});
 
-    fusionButton_ = make<SkButton>(priority::dialog, [this] { onFusionButtonCallBack(); });
-    fusionButton_->setImageForState(getCaptionedSprite(npic(1274), npic(1453)), ButtonState::normal);
-    fusionButton_->setImageForState(getCaptionedSprite(npic(1275), npic(1454)), ButtonState::pressed);
-    fusionButton_->setImageForState(getCaptionedSprite(npic(1276), npic(1452)), ButtonState::disabled);
+    fusionButton_ = makeCaptionedButton(
+        {.normal = 1274, .pressed = 1275, .disabled = 1276},
+        {.normal = npic(1453), .pressed = npic(1454), .disabled = npic(1452)}, [this] { onFusionButtonCallBack(); },
+        priority::dialog);
     // Fusion gives the partner up: until one is chosen there is nothing to send.
     fusionButton_->setDisable(true);
     area.add(fusionButton_, {.at = {area.width() - fusionButton_->width() / 2, area.height() / 2}, .z = 1});
@@ -92,7 +95,7 @@ Node* FusionTab::skillArea() const {
 
 void FusionTab::choose(int row) {
     if (!list_ || row < 0 || row >= static_cast<int>(partners_.size())) return;
-    for (int index = 0; index < list_->rowCount(); ++index) markChosenRow(list_->row(index), index == row);
+    list_->select(row);
     const MemberOfPet& partner = partners_[row];
     choicePet_ = partner.petId;
     partnerSkills_.clear();

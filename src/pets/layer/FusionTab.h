@@ -17,7 +17,7 @@ class FusionTab : public PetTab {
 public:
     explicit FusionTab(GamePetLayer& layer);
 
-    void open(Node& panel) override;
+    void request() override;
     void closed() override;
 
     /// As a tap on that row of the list does.

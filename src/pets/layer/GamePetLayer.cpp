@@ -21,6 +21,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/WindowFrame.h"
 #include "world/actors/GameAction.h"
@@ -36,6 +37,7 @@ constexpr float badgeScale = 0.25f;
 constexpr int badgeBackground = 1274;
 constexpr Point skillFramesCorner{156, 107};
 constexpr int skillFrames = 6;
+constexpr int recallDisabled = 5366;
 
 enum RightPanelChild { modelBoxTag = 1, skillFramesTag = 2, attributeTag = 3, fusionTag = 4, closeTag = 999 };
 enum ModelBoxChild { backdropTag = 0, actorTag = 1, nameStripTag = 2, badgeTag = 3 };
@@ -45,21 +47,21 @@ using Button = GamePetLayer::FrameButton;
 struct FrameButtonRow {
     Button tag;
     int caption;
-    PetButtonLook look;
+    const ButtonLook& look;
     Point corner;
     int level;  ///< Shown from this level of the own role.
 };
 
-constexpr std::array<FrameButtonRow, GamePetLayer::frameButtonCount> frameButtons{{
-    {Button::attributes, 5170, PetButtonLook::large, {12, 10}, 0},
-    {Button::fusion, 5166, PetButtonLook::small, {88, 10}, 40},
-    {Button::skills, 5158, PetButtonLook::small, {150, 10}, 30},
-    {Button::cultivation, 5162, PetButtonLook::small, {212, 10}, 17},
-    {Button::training, 5180, PetButtonLook::middle, {150, 70}, 0},
-    {Button::evolution, 5160, PetButtonLook::small, {212, 40}, 0},
-    {Button::qualityUp, 5493, PetButtonLook::small, {212, 70}, 0},
-    {Button::food, 5186, PetButtonLook::middle, {150, 40}, 0},
-    {Button::recall, 5178, PetButtonLook::middle, {48, 110}, 0},
+const std::array<FrameButtonRow, GamePetLayer::frameButtonCount> frameButtons{{
+    {Button::attributes, 5170, ButtonLook::refuse, {12, 10}, 0},
+    {Button::fusion, 5166, ButtonLook::accept, {88, 10}, 40},
+    {Button::skills, 5158, ButtonLook::accept, {150, 10}, 30},
+    {Button::cultivation, 5162, ButtonLook::accept, {212, 10}, 17},
+    {Button::training, 5180, ButtonLook::plain, {150, 70}, 0},
+    {Button::evolution, 5160, ButtonLook::accept, {212, 40}, 0},
+    {Button::qualityUp, 5493, ButtonLook::accept, {212, 70}, 0},
+    {Button::food, 5186, ButtonLook::plain, {150, 40}, 0},
+    {Button::recall, 5178, ButtonLook::plain, {48, 110}, 0},
 }};
 
 void placeButton(Node& parent, SkButton* button, Point corner) {
@@ -185,13 +187,15 @@ void GamePetLayer::drawQualityBadge() {
 void GamePetLayer::addFrameButtons(Node& buttons) {
     const int level = ownRoleLevel();
     for (const FrameButtonRow& row : frameButtons) {
-        SkButton* button = makePetButton(row.caption, row.look, [this, which = row.tag] { onButtonCallback(which); });
+        // The recall button alone can be pressed in vain: while the pet rests it is greyed out.
+        const ButtonCaptions captions{.normal = npic(row.caption),
+                                      .disabled = row.tag == Button::recall ? npic(recallDisabled) : std::string()};
+        SkButton* button = makeCaptionedButton(
+            row.look, captions, [this, which = row.tag] { onButtonCallback(which); }, priority::dialog);
         placeButton(buttons, button, row.corner);
         button->setVisible(level >= row.level);
         buttons_[static_cast<int>(row.tag)] = button;
     }
-    SkButton* recall = buttons_[static_cast<int>(Button::recall)];
-    recall->setImageForState(getCaptionedSprite(npic(1295), npic(5366)), ButtonState::disabled);
     refreshFrame();
 }
 
@@ -241,7 +245,7 @@ void GamePetLayer::switchNode(PetTabId tab) {
         attributeNode_->setVisible(false);
         fusionNode_->setVisible(true);
     }
-    if (const auto found = tabs_.find(tab); found != tabs_.end()) found->second->open(*tabNode_);
+    if (const auto found = tabs_.find(tab); found != tabs_.end()) found->second->request();
 }
 
 void GamePetLayer::onButtonCallback(FrameButton which) {

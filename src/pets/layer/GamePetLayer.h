@@ -46,6 +46,7 @@ public:
     const MemberOfPet& getCurPet() const { return pet_; }
     MemberOfPet& pet() { return pet_; }
     PetTabId getCurType() const { return curType_; }
+    PetTabId currentTab() const { return curType_; }
     /// Shows that tab, as its button does.
     void switchNode(PetTabId tab);
 
@@ -73,6 +74,7 @@ public:
 
     /// Where the tabs draw.
     Node& tabNode() const { return *tabNode_; }
+    Node& content() const { return *tabNode_; }
     Node& rightPanel() const { return *rightPanel_; }
     /// The lower area of the right panel that the fusion tab shows; hidden otherwise.
     Node& fusionNode() const { return *fusionNode_; }

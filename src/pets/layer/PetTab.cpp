@@ -5,15 +5,7 @@
 namespace nimbo {
 
 MemberOfPet& PetTab::pet() const {
-    return layer_.pet();
-}
-
-bool PetTab::shown() const {
-    return layer_.getCurType() == id_;
-}
-
-void PetTab::onReply(int16_t messageId, std::function<void(BuffPacket&)> handler) {
-    awaitReply(layer_, messageId, std::move(handler));
+    return host().pet();
 }
 
 }  // namespace nimbo

@@ -13,6 +13,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/PerfectionStars.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -56,14 +57,16 @@ QualityUpTab::QualityUpTab(GamePetLayer& layer) : PetTab(layer, PetTabId::qualit
     onReply(msg::petQualityUp, [](BuffPacket&) {});
 }
 
-void QualityUpTab::open(Node& panel) {
+void QualityUpTab::request() {
+    Node& panel = content();
     GameApp::send_Pet_QualityData(pet().petId);
     GameGc::show(msg::petQualityData);
     panel.add(makeSectionStrip(5189), {.at = {-10, panel.height() - 6}});
     list_ = panel.add(make<ScrollList>(ScrollListOptions{.size = listSize,
                                                          .priority = priority::dialog,
                                                          .indicator = false,
-                                                         .onTap = [this](int row) { choose(row); }}),
+                                                         .onTap = [this](int row) { choose(row); },
+                                                         .mark = markChosenRow}),
                       {.tag = 9});
     placeCorner(list_, {panel.width() / 2 - listSize.width / 2, 30});
     reloadQualityUpPanel();
@@ -109,11 +112,8 @@ void QualityUpTab::makePetQualityUpMainLayer() {
                   {.tag = 6});
     rule_->setPosition({13, perfection_->position().y - perfection_->height() / 2 - 4 - rule_->height()});
 
-    button_ = getButton({.normal = npic(1145),
-                         .pressed = npic(1146),
-                         .caption = npic(5493),
-                         .priority = priority::dialog,
-                         .onClick = [this] { raiseQuality(); }});
+    button_ = makeCaptionedButton(
+        ButtonLook::refuse, {.normal = npic(5493)}, [this] { raiseQuality(); }, priority::dialog);
     right.add(button_, {.at = {size.width / 2, 27}, .z = 1, .tag = 7});
 }
 
@@ -149,7 +149,7 @@ void QualityUpTab::choose(int row) {
     const Pet_QualityData& candidate = qualityList_[row];
     choicePet_ = candidate.petId;
     reloadQualityUpLayer(candidate.modelID, std::nullopt, std::nullopt, std::nullopt);
-    for (int index = 0; index < list_->rowCount(); ++index) markChosenRow(list_->row(index), index == row);
+    list_->select(row);
 }
 
 void QualityUpTab::toggleAutoBuy() {

@@ -20,7 +20,7 @@ class QualityUpTab : public PetTab {
 public:
     explicit QualityUpTab(GamePetLayer& layer);
 
-    void open(Node& panel) override;
+    void request() override;
     void closed() override;
 
     /// As a tap on that row does.

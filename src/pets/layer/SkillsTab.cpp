@@ -58,7 +58,8 @@ SkillsTab::SkillsTab(GamePetLayer& layer) : PetTab(layer, PetTabId::skills) {
     onReply(msg::petSkillsChanged, rewrite);
 }
 
-void SkillsTab::open(Node& panel) {
+void SkillsTab::request() {
+    Node& panel = content();
     panel_ = &panel;
     list_ = panel.add(make<ScrollList>(ScrollListOptions{.size = viewSize,
                                                          .priority = priority::dialog,

@@ -11,7 +11,7 @@ class SkillsTab : public PetTab {
 public:
     explicit SkillsTab(GamePetLayer& layer);
 
-    void open(Node& panel) override;
+    void request() override;
     void closed() override;
 
     /// As a tap on that slot's row does.
