@@ -1,7 +1,11 @@
 #include "rewards/RewardWindows.h"
 
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
 #include "rewards/checkin/GameCheckIn.h"
+#include "rewards/dailyActivity/GameDailyActivity.h"
 #include "rewards/recieve/GameRewardRecieve.h"
+#include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -10,6 +14,11 @@ void registerRewardWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add({.id = WindowId::checkin, .make = makeWindow<GameCheckIn>});
     windows.add({.id = WindowId::rewardRecieve, .make = makeWindow<GameRewardRecieve>});
+    windows.add(
+        {.id = WindowId::dailyActivity, .make = makeWindow<GameDailyActivity>, .request = [](const WindowArguments&) {
+             GameGc::show(msg::latestActivities);
+             GameApp::send_Active_Lastest();
+         }});
 }
 
 }  // namespace nimbo
