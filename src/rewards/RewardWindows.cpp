@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/checkin/GameCheckIn.h"
 #include "rewards/dailyActivity/GameDailyActivity.h"
+#include "rewards/dailySchedule/GameDailySchedule.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
@@ -19,6 +20,8 @@ void registerRewardWindows() {
              GameGc::show(msg::latestActivities);
              GameApp::send_Active_Lastest();
          }});
+    // The schedule asks for its first kind as it builds.
+    windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
 }
 
 }  // namespace nimbo

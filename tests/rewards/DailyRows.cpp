@@ -1,0 +1,34 @@
+#include "core/wire/MessageIds.h"
+#include "support/game/WindowRows.h"
+
+namespace nimbo {
+namespace {
+
+/// Two of the day's activities, one with rewards and a way there.
+Fields dayActivities() {
+    Fields fields = Fields().i8(2);
+    fields.str("讨伐灰狼").i8(1).i16(2).str("击败狼王可得丰厚奖励。").str("12:00-14:00").str("").i8(2).i32(40002);
+    fields.i8(2).i8(1).i32(50).i8(2).i32(501).str("回春丹").i16(540).i8(2).i8(0).i16(0);
+    return fields.str("押镖").i8(0).i16(530).str("护送镖车。").str("周末").str("").i8(0).i32(0).i8(0);
+}
+
+/// Three activities of a kind of the schedule, one of them over for the day.
+Fields scheduleOfKind(int kind) {
+    Fields fields = Fields().i8(kind).i8(3);
+    for (int row = 0; row < 3; ++row) {
+        fields.i16(kind * 100 + row).str("活动").str("20:00").i8(1).i8(3).i8(row == 1 ? 2 : 0).str("已完成");
+    }
+    return fields;
+}
+
+const WindowRows dailyRows([] {
+    return std::vector<WindowRow>{
+        {.id = WindowId::dailyActivity, .samples = {{.id = msg::latestActivities, .payload = dayActivities().bytes()}}},
+        {.id = WindowId::dailySchedule,
+         .samples = {{.id = msg::activityView, .payload = scheduleOfKind(1).bytes()}},
+         .tabAnswers = {{.id = msg::activityView, .payload = scheduleOfKind(21).bytes()}}},
+    };
+});
+
+}  // namespace
+}  // namespace nimbo
