@@ -5,6 +5,7 @@
 #include "rewards/checkin/GameCheckIn.h"
 #include "rewards/dailyActivity/GameDailyActivity.h"
 #include "rewards/dailySchedule/GameDailySchedule.h"
+#include "rewards/lottery/GameLottery.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
@@ -22,6 +23,8 @@ void registerRewardWindows() {
          }});
     // The schedule asks for its first kind as it builds.
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
+    // The server opens the ladder, and sends it after.
+    windows.add({.id = WindowId::lottery, .make = makeWindow<GameLottery>});
 }
 
 }  // namespace nimbo

@@ -21,9 +21,23 @@ Fields scheduleOfKind(int kind) {
     return fields;
 }
 
+/// The ladder before a run: three prizes on each of its seven floors.
+Fields ladderWithoutRun() {
+    Fields fields = Fields().i8(0).i8(7);
+    for (int floor = 0; floor < 7; ++floor) {
+        fields.i8(3);
+        for (int prize = 0; prize < 3; ++prize) {
+            fields.i32(floor * 10 + prize).str("回春丹").i16(0).i8(prize + 1).i16(381).i8(0).i8(2).i16(0).str("");
+        }
+    }
+    return fields;
+}
+
 const WindowRows dailyRows([] {
     return std::vector<WindowRow>{
         {.id = WindowId::dailyActivity, .samples = {{.id = msg::latestActivities, .payload = dayActivities().bytes()}}},
+        // Without a run in progress, so that the window may be closed.
+        {.id = WindowId::lottery, .samples = {{.id = msg::wheelView, .payload = ladderWithoutRun().bytes()}}},
         {.id = WindowId::dailySchedule,
          .samples = {{.id = msg::activityView, .payload = scheduleOfKind(1).bytes()}},
          .tabAnswers = {{.id = msg::activityView, .payload = scheduleOfKind(21).bytes()}}},
