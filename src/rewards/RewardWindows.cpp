@@ -6,6 +6,7 @@
 #include "rewards/dailyActivity/GameDailyActivity.h"
 #include "rewards/dailySchedule/GameDailySchedule.h"
 #include "rewards/lottery/GameLottery.h"
+#include "rewards/luckyBox/GameLuckyBox.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
@@ -25,6 +26,10 @@ void registerRewardWindows() {
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
     // The server opens the ladder, and sends it after.
     windows.add({.id = WindowId::lottery, .make = makeWindow<GameLottery>});
+    windows.add({.id = WindowId::luckybox, .make = makeWindow<GameLuckyBox>, .request = [](const WindowArguments&) {
+                     GameGc::show(msg::luckyBoxView);
+                     GameApp::send_LuckyBox_View();
+                 }});
 }
 
 }  // namespace nimbo

@@ -33,11 +33,20 @@ Fields ladderWithoutRun() {
     return fields;
 }
 
+/// Two free openings, two prizes and one winner.
+Fields luckyBoxes() {
+    Fields fields = Fields().i8(2).i8(5).i8(5).i32(88888).i16(20).i8(2);
+    fields.i32(2001).str("回春丹").i16(0).i8(5).i16(381).i8(1).i8(0).i16(0).str("");
+    fields.i32(2002).str("紫水晶").i16(0).i8(1).i16(421).i8(4).i8(0).i16(0).str("");
+    return fields.i8(1).str("风清扬开启宝箱获得紫水晶");
+}
+
 const WindowRows dailyRows([] {
     return std::vector<WindowRow>{
         {.id = WindowId::dailyActivity, .samples = {{.id = msg::latestActivities, .payload = dayActivities().bytes()}}},
         // Without a run in progress, so that the window may be closed.
         {.id = WindowId::lottery, .samples = {{.id = msg::wheelView, .payload = ladderWithoutRun().bytes()}}},
+        {.id = WindowId::luckybox, .samples = {{.id = msg::luckyBoxView, .payload = luckyBoxes().bytes()}}},
         {.id = WindowId::dailySchedule,
          .samples = {{.id = msg::activityView, .payload = scheduleOfKind(1).bytes()}},
          .tabAnswers = {{.id = msg::activityView, .payload = scheduleOfKind(21).bytes()}}},
