@@ -6,13 +6,15 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Quests.h"
 #include "sandbox/server/features/World.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int activityView = 1660, activityPath = 1662, latestActivities = 1665;
+constexpr int featureMenu = 1750, activityCount = 1244, activityView = 1660, activityPath = 1662,
+              latestActivities = 1665;
 constexpr int8_t toNpc = 1, toMap = 2;
 constexpr int32_t chief = 1;
 
@@ -77,6 +79,20 @@ const std::vector<Activity>& activities() {
     };
     return all;
 }
+
+const bool rewardsHaveDetails = [] {
+    for (const Activity& activity : activities()) {
+        for (const Goods& goods : activity.goods) {
+            if (goods.kind != 2) continue;
+            catalogue().try_emplace(goods.id, Item{.id = goods.id,
+                                                   .name = goods.name,
+                                                   .icon = goods.icon,
+                                                   .quality = goods.quality,
+                                                   .description = "参加日常活动可得"});
+        }
+    }
+    return true;
+}();
 
 Fields latest() {
     Fields fields = Fields().i8(std::ssize(activities()));
@@ -155,6 +171,8 @@ Fields scheduleView(int8_t kind) {
 }
 
 const Feature daily([](Handlers& on) {
+    // The daily icon shows that there is something to do today, once the player has it.
+    on.after(featureMenu, [](Session& session) { session.push(activityCount, Fields().i8(std::ssize(activities()))); });
     on.message(latestActivities, [](Session& session, FieldReader&) { session.reply(latest()); });
     on.message(activityView, [](Session& session, FieldReader& in) { session.reply(scheduleView(in.i8())); });
     on.message(activityPath, [](Session& session, FieldReader& in) {

@@ -159,6 +159,11 @@ void pushDeleted(Session& session, Place place, int16_t slot) {
     session.push(itemDeleted, Fields().i8(static_cast<int8_t>(place)).i16(slot));
 }
 
+std::map<int32_t, Item>& catalogue() {
+    static std::map<int32_t, Item> goods;
+    return goods;
+}
+
 bool giveItem(Session& session, Item item) {
     Inventory& inventory = session.state<Inventory>();
     const auto stack =

@@ -70,6 +70,20 @@ const std::array<std::vector<Prize>, floors>& ladderPrizes() {
     return all;
 }
 
+const bool prizesHaveDetails = [] {
+    for (const auto& prizes : ladderPrizes()) {
+        for (const Prize& prize : prizes) {
+            catalogue().try_emplace(prize.id, Item{.id = prize.id,
+                                                   .name = prize.name,
+                                                   .count = prize.count,
+                                                   .icon = prize.icon,
+                                                   .quality = prize.quality,
+                                                   .description = "天梯奖励"});
+        }
+    }
+    return true;
+}();
+
 /// Where the player's run stands.
 struct Ladder {
     bool running = false;

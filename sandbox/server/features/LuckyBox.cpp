@@ -39,6 +39,18 @@ constexpr std::array<Prize, 8> prizes{{{2001, "回春丹", 381, 1, 5},
                                        {2007, "灵兽蛋", 540, 4, 1},
                                        {2008, "神秘宝箱", 501, 5, 1}}};
 
+const bool prizesHaveDetails = [] {
+    for (const Prize& prize : prizes) {
+        catalogue().try_emplace(prize.id, Item{.id = prize.id,
+                                               .name = prize.name,
+                                               .count = prize.count,
+                                               .icon = prize.icon,
+                                               .quality = prize.quality,
+                                               .description = "幸运宝箱中开出"});
+    }
+    return true;
+}();
+
 /// The player's boxes for the day; the sandbox forgets them with the session.
 struct LuckyBoxes {
     int8_t freeTimes = 2;
