@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/checkin/GameCheckIn.h"
 #include "rewards/dailyActivity/GameDailyActivity.h"
+#include "rewards/dailyEvent/GameDailyEvent.h"
 #include "rewards/dailySchedule/GameDailySchedule.h"
 #include "rewards/lottery/GameLottery.h"
 #include "rewards/luckyBox/GameLuckyBox.h"
@@ -22,6 +23,8 @@ void registerRewardWindows() {
              GameGc::show(msg::latestActivities);
              GameApp::send_Active_Lastest();
          }});
+    // Nothing in the game opens the activeness; whoever does asks for its view.
+    windows.add({.id = WindowId::dailyEvent, .make = makeWindow<GameDailyEvent>});
     // The schedule asks for its first kind as it builds.
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
     // The server opens the ladder, and sends it after.
