@@ -1,5 +1,7 @@
 #include "core/wire/MessageIds.h"
+#include "rewards/lottery/GameLottery.h"
 #include "support/game/WindowRows.h"
+#include "widgets/SkButton.h"
 
 namespace nimbo {
 namespace {
@@ -54,8 +56,14 @@ Fields dayActiveness() {
 const WindowRows dailyRows([] {
     return std::vector<WindowRow>{
         {.id = WindowId::dailyActivity, .samples = {{.id = msg::latestActivities, .payload = dayActivities().bytes()}}},
-        // Without a run in progress, so that the window may be closed.
-        {.id = WindowId::lottery, .samples = {{.id = msg::wheelView, .payload = ladderWithoutRun().bytes()}}},
+        // Without a run in progress, so that the window may be closed; a run ends by the end button.
+        {.id = WindowId::lottery,
+         .samples = {{.id = msg::wheelView, .payload = ladderWithoutRun().bytes()}},
+         .wayOut = [](WorldWindow& window) -> Node* {
+             auto* ladder = dynamic_cast<GameLottery*>(&window);
+             SkButton* end = ladder ? ladder->button(GameLottery::Control::end) : nullptr;
+             return end && !end->disabled() ? end : nullptr;
+         }},
         {.id = WindowId::luckybox, .samples = {{.id = msg::luckyBoxView, .payload = luckyBoxes().bytes()}}},
         // Fed in the activeness's own reading of the view, which the sandbox does not send.
         {.id = WindowId::dailyEvent, .samples = {{.id = msg::activityView, .payload = dayActiveness().bytes()}}},

@@ -28,6 +28,9 @@ struct WindowRow {
     std::vector<sandbox::Reply> tabAnswers = {};
     /// Where a tap closes a window that has no close button.
     std::optional<Point> closeTap = {};
+    /// For a window whose close button a state of its own disables, as a run of the prize ladder does: the control
+    /// that ends that state and so closes it, or null while there is none to press.
+    Node* (*wayOut)(WorldWindow& window) = nullptr;
     /// Where the window has no control of its own, for a tap that must reach the map once it is closed.
     Point idleSpot = {240, 40};
 };
