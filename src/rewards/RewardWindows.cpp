@@ -2,6 +2,7 @@
 
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "rewards/achievement/GameAchievement.h"
 #include "rewards/checkin/GameCheckIn.h"
 #include "rewards/dailyActivity/GameDailyActivity.h"
 #include "rewards/dailyEvent/GameDailyEvent.h"
@@ -23,8 +24,15 @@ void registerRewardWindows() {
              GameGc::show(msg::latestActivities);
              GameApp::send_Active_Lastest();
          }});
-    // Nothing in the game opens the activeness; whoever does asks for its view.
-    windows.add({.id = WindowId::dailyEvent, .make = makeWindow<GameDailyEvent>});
+    // Nothing in the game opens the activeness or the achievements window; whoever does asks for the view.
+    windows.add({.id = WindowId::dailyEvent, .make = makeWindow<GameDailyEvent>, .request = [](const WindowArguments&) {
+                     GameApp::send_Active_View(1);
+                     GameGc::show(msg::activityView);
+                 }});
+    windows.add({.id = WindowId::achieve, .make = makeWindow<GameAchievement>, .request = [](const WindowArguments&) {
+                     GameGc::show(msg::achievementView);
+                     GameApp::send_Achive_View();
+                 }});
     // The schedule asks for its first kind as it builds.
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
     // The server opens the ladder, and sends it after.

@@ -53,6 +53,15 @@ Fields dayActiveness() {
     return fields.i8(1).i16(3).str("答题").str("全天").i8(5).i32(1).str("前往");
 }
 
+/// The pack's first achievement taken and the fifth ready, with no counters.
+Fields achievements() {
+    Fields fields = Fields().i8(2).i16(1).i8(1).i16(5).i8(0).i32(500).i32(0).i32(0).i32(0);
+    for (int count = 0; count < 11; ++count) fields.i16(0);
+    fields.i8(0).i8(0).i32(0).i8(0).i16(0).i8(0).i8(0).i8(0).i8(0);
+    fields.i32(0).i16(0).i16(0).i16(0).i16(0).i32(0).i16(0).i16(0).i16(0).i16(0).i16(0).i8(0).i8(0);
+    return fields.i8(0);
+}
+
 const WindowRows dailyRows([] {
     return std::vector<WindowRow>{
         {.id = WindowId::dailyActivity, .samples = {{.id = msg::latestActivities, .payload = dayActivities().bytes()}}},
@@ -67,6 +76,7 @@ const WindowRows dailyRows([] {
         {.id = WindowId::luckybox, .samples = {{.id = msg::luckyBoxView, .payload = luckyBoxes().bytes()}}},
         // Fed in the activeness's own reading of the view, which the sandbox does not send.
         {.id = WindowId::dailyEvent, .samples = {{.id = msg::activityView, .payload = dayActiveness().bytes()}}},
+        {.id = WindowId::achieve, .samples = {{.id = msg::achievementView, .payload = achievements().bytes()}}},
         {.id = WindowId::dailySchedule,
          .samples = {{.id = msg::activityView, .payload = scheduleOfKind(1).bytes()}},
          .tabAnswers = {{.id = msg::activityView, .payload = scheduleOfKind(21).bytes()}}},
