@@ -4,6 +4,7 @@
 #include "hud/GameControlPanelExt.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "rewards/RewardParts.h"
+#include "rewards/achievement/GameAchievement.h"
 #include "rewards/dailyActivity/GameDailyActivity.h"
 #include "rewards/dailySchedule/GameDailySchedule.h"
 #include "rewards/lottery/GameLottery.h"
@@ -12,6 +13,9 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
+#include "windows/AchievementRow.h"
+#include "windows/AchievementsPanel.h"
+#include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -21,6 +25,7 @@
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/WindowRegistry.h"
+#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -228,6 +233,40 @@ TEST_F(DailyJourney, OpensLuckyBoxesFreeThenForGold) {
     ASSERT_TRUE(appears("红宝石"));
     wait(0.5f);
     screenshot("luckybox-journey-5-prize-details");
+}
+
+TEST_F(DailyJourney, TakesAFinishedAchievementInTheirWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    // Nothing in the game opens the window: its goto does, asking as a player's opening would.
+    auto* window = dynamic_cast<GameAchievement*>(askOnOpening(gotoAchieve()));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return window->model().allHpAdded() != 100; }));
+    wait(0.5f);
+    AchievementsPanel* panel = window->panel();
+    EXPECT_EQ(panel->shown().functiontype, 10);
+    screenshot("achievement-journey-1-first-group");
+
+    tap(panel->foldButton(0));
+    wait(0.3f);
+    EXPECT_EQ(panel->subCategory(0, 10), nullptr);
+    screenshot("achievement-journey-2-folded");
+    tap(panel->foldButton(0));
+    wait(0.3f);
+    ASSERT_NE(panel->subCategory(0, 30), nullptr);
+
+    tap(panel->subCategory(0, 30));
+    wait(0.3f);
+    AchievementRow* row = panel->row(5);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->takeButton(), nullptr);
+    const int before = window->model().curHpAdded();
+    const int bonus = window->model().getDataMapWithType(0).at(30).at(5).hp;
+    tap(row->takeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return panel->row(5)->takeButton() == nullptr; }));
+    EXPECT_EQ(window->model().curHpAdded(), before + bonus);
+    EXPECT_TRUE(showsText(std::to_string(before + bonus) + "/", &panel->bar()));
+    wait(0.3f);
+    screenshot("achievement-journey-3-taken");
 }
 
 }  // namespace
