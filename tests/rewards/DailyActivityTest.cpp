@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
-#include "rewards/RewardParts.h"
 #include "rewards/dailyActivity/GameDailyActivity.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CellGrid.h"
 #include "windows/ScrollList.h"
 #include "world/registry/Windows.h"
 

@@ -14,6 +14,8 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CellGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -183,10 +185,10 @@ Node* GameDailyActivity::getDailyActivityRightTableCellNode(const DailyActivityI
     column.emplace_back(summary, 8);
     column.emplace_back(title, 5);
     if (!info->Goods.empty()) {
-        rewards_ = make<CellGrid>(CellGridOptions{.width = pageSize.width - 8,
-                                                  .viewHeight = goodsHeight,
-                                                  .columns = goodsColumns,
-                                                  .onTap = [this](int, int current) { onRewardTapped(current); }});
+        rewards_ = make<CellGrid>(CellGridOptions{
+            .width = pageSize.width - 8, .viewHeight = goodsHeight, .columns = goodsColumns, .onTap = [this](int cell) {
+                onRewardTapped(cell);
+            }});
         std::vector<Node*> cells;
         for (const CommonGoodsInfo& goods : info->Goods) cells.push_back(makeGoodsForm(&goods));
         rewards_->setCells(cells);
@@ -209,8 +211,7 @@ Node* GameDailyActivity::getDailyActivityRightTableCellNode(const DailyActivityI
         ++z;
     }
 
-    go_ = makeFaceButton({.normal = 1149, .normalCaption = 1881, .pressed = 1150, .pressedCaption = 1881},
-                         [this] { onQuickGotoTargetCallBack(); });
+    go_ = makeCaptionedButton(ButtonLook::plain, {.normal = npic(1881)}, [this] { onQuickGotoTargetCallBack(); });
     page->add(go_, {.at = {pageSize.width - 10 - go_->width() / 2, height - go_->height() / 2 - 10}, .z = 5, .tag = 5});
     go_->setVisible(info->PathKind != 0);
     return page;

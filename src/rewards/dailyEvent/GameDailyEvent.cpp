@@ -11,6 +11,7 @@
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
@@ -167,13 +168,9 @@ Node* GameDailyEvent::getUpTableCellNode(int index) {
                            {.tag = 0});
     placeCorner(title, {0, boxSize.height - 2 - title->height()});
 
-    SkButton* receive = makeFaceButton({.normal = 1151,
-                                        .normalCaption = 1477,
-                                        .pressed = 1152,
-                                        .pressedCaption = 1478,
-                                        .disabled = 1295,
-                                        .disabledCaption = state == DailyGiftGoods::taken ? 1656 : 1654},
-                                       [this, index] { onSelectReceiveGiftBtnCallBack(index); });
+    SkButton* receive = makeCaptionedButton(ButtonLook::accept,
+                                            ButtonCaptions::pair(1477, state == DailyGiftGoods::taken ? 1656 : 1654),
+                                            [this, index] { onSelectReceiveGiftBtnCallBack(index); });
     receive->setDisable(state != DailyGiftGoods::ready);
     box->add(receive, {.at = {boxSize.width / 2, receive->height() / 2}, .z = 1, .tag = 1});
     receiveButtons_[static_cast<size_t>(index)] = receive;
@@ -290,7 +287,7 @@ void GameDailyEvent::onGetActiveGiftGetCallBack(BuffPacket& packet) {
     ActiveSummary_->Gifts[static_cast<size_t>(PreSelect_)].State = DailyGiftGoods::taken;
     // Only that box changes, and only while it is shown.
     if (SkButton* button = shownTab_ == overview ? receiveButton(PreSelect_) : nullptr) {
-        setDisabledFace(*button, 1295, 1656);
+        recaption(*button, ButtonLook::accept, ButtonCaptions::pair(1477, 1656));
         button->setDisable(true);
     }
 }

@@ -8,6 +8,8 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 
@@ -16,7 +18,6 @@ namespace {
 
 /// Before a reply, and for a reply of another kind, the list shows this many empty rows.
 constexpr int emptyRows = 4;
-constexpr float iconRowGap = 2;
 
 const std::vector<DailyColumn>& columnsOf(int tab) {
     static const std::vector<DailyColumn> first{{2001, 0.18f}, {2002, 0.5f}, {2003, 0.76f}, {2004, 0.88f}};
@@ -97,34 +98,29 @@ void GameDailySchedule::makeDailyScheduleBasicCallBack(int tab) {
 }
 
 void GameDailySchedule::makeUpPanel(int tab, Node& panel) {
-    const Size table{panel.width() - 20, panel.height() - 10};
-    icons_ = panel.add(make<GameTableView>(TableOptions{
-                           .frame = {{}, table},
-                           .notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); }}),
-                       {.at = {10, 5}, .tag = 0});
     const int count = kindCount(tab);
-    const int perRow = tab == 0 ? 6 : count;
-    const float gap = (table.width - perRow * GoodsCell::side) / (perRow + 1);
-    for (int index = 0; index < count; ++index) {
-        auto* cell = make<GoodsCell>(GoodsLook{.picture = kindPicture(tab, index)});
-        const Point corner{gap + (index % perRow) * (gap + GoodsCell::side),
-                           table.height - (index / perRow + 1) * (GoodsCell::side + iconRowGap)};
-        icons_->add(cell, {.at = corner, .z = index, .tag = index});
-    }
-    icons_->currentIndex = 0;
-    if (auto* first = icons_->childAs<GoodsCell>(0)) first->setSelected(true);
+    icons_ = panel.add(make<CellGrid>(CellGridOptions{.width = panel.width() - 20,
+                                                      .viewHeight = panel.height() - 10,
+                                                      .columns = tab == 0 ? 6 : count,
+                                                      .onTap = [this](int cell) { notifyForIndex(cell); }}),
+                       {.at = {10, 5}, .tag = 0});
+    std::vector<Node*> cells;
+    for (int index = 0; index < count; ++index)
+        cells.push_back(make<GoodsCell>(GoodsLook{.picture = kindPicture(tab, index)}));
+    icons_->setCells(cells);
+    icons_->select(0);
 }
 
 Node* GameDailySchedule::kindIcon(int index) const {
-    return icons_ ? icons_->child(index) : nullptr;
+    return icons_ ? icons_->cell(index) : nullptr;
 }
 
-void GameDailySchedule::notifyForIndex(int previous, int current) {
-    if (current < 0 || current >= kindCount(CurSelType_)) return;
+void GameDailySchedule::notifyForIndex(int current) {
+    if (!icons_ || current < 0 || current >= kindCount(CurSelType_)) return;
     CurType_ = static_cast<int8_t>(firstKind(CurSelType_) + current);
-    if (previous == current) return;
-    if (auto* old = dynamic_cast<GoodsCell*>(kindIcon(previous))) old->setSelected(false);
-    if (auto* chosen = dynamic_cast<GoodsCell*>(kindIcon(current))) chosen->setSelected(true);
+    // The kind shown is asked for no second time, though it is chosen again.
+    if (icons_->selected() == current) return;
+    icons_->select(current);
     GameApp::send_Active_View(CurType_);
     GameGc::show(msg::activityView);
 }
@@ -159,13 +155,9 @@ Node* GameDailySchedule::getDownTableCellNode(int index) {
     if (firstTab && info.State == ActiveViewInfo::over) {
         last = makeDailyText(info.StateText, width);
     } else {
-        SkButton* go = makeFaceButton({.normal = 1149,
-                                       .normalCaption = info.State == ActiveViewInfo::open ? 2016 : 1881,
-                                       .pressed = 1150,
-                                       .pressedCaption = info.State == ActiveViewInfo::open ? 2016 : 1881,
-                                       .disabled = 1295,
-                                       .disabledCaption = 1654},
-                                      [this, id = info.ID] { onRecieveRewardCallBack(id); });
+        const int caption = info.State == ActiveViewInfo::open ? 2016 : 1881;
+        SkButton* go = makeCaptionedButton(ButtonLook::plain, {.normal = npic(caption), .disabled = npic(1654)},
+                                           [this, id = info.ID] { onRecieveRewardCallBack(id); });
         goButtons_.back() = go;
         last = go;
     }

@@ -10,7 +10,7 @@
 
 namespace nimbo {
 
-class GameTableView;
+class CellGrid;
 class SkButton;
 
 /// One activity of the schedule.
@@ -65,7 +65,7 @@ private:
     void switchPanelWithIndex(int tab);
     void makeDailyScheduleBasicCallBack(int tab);
     void makeUpPanel(int tab, Node& panel);
-    void notifyForIndex(int previous, int current);
+    void notifyForIndex(int current);
     void makeDownPanel();
     Node* getDownTableCellNode(int index);
     void onRecieveRewardCallBack(int16_t id) const;
@@ -74,7 +74,7 @@ private:
     int8_t CurType_ = 1;
     std::optional<DailyScheduleInfo> schedule_;
     DailyFrame daily_;
-    GameTableView* icons_ = nullptr;
+    CellGrid* icons_ = nullptr;
     Node* lowerPanel_ = nullptr;
     DailyList* list_ = nullptr;
     std::vector<SkButton*> goButtons_;

@@ -13,6 +13,7 @@
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -42,14 +43,14 @@ int cellTag(int floor, int index) {
 GameLottery::GameLottery() {
     makeModal(priority::window);
     onReply(msg::wheelView, &GameLottery::onGetLdStepViewCallback);
-    // The end of a run closes the window, which has nothing more to show.
-    onReply(msg::wheelEnd, [](BuffPacket&) {});
+    onReply(msg::wheelEnd, &GameLottery::onGetLdStepEndCallback);
     onReply(msg::wheelSpin, &GameLottery::onGetLdStepExeCallback);
 }
 
 void GameLottery::gameInit() {
-    frame_ = addWindowFrame(*this,
-                            {.size = frameSize, .inner = {468, 282}, .innerBottom = 6, .onClose = [this] { close(); }});
+    frame_ = addWindowFrame(*this, {.size = frameSize, .inner = {468, 282}, .innerBottom = 6, .onClose = [this] {
+                                        onCloseLotteryCallback();
+                                    }});
     frame_->setPosition({width() / 2, frameSize.height / 2});
     if (Sprite* title = getCaptionedSprite(npic(5126), npic(5110))) {
         frame_->add(title, {.at = {frameSize.width / 2, frameSize.height - 8 + title->height() / 2}, .z = 1000});
@@ -92,13 +93,9 @@ void GameLottery::gameInit() {
     for (size_t index = 0; index < buttons_.size(); ++index) {
         const auto control = static_cast<Control>(index);
         // Greyed when it may not be pressed, as every button of the game, so that the state shows.
-        buttons_[index] = makeFaceButton({.normal = 1151,
-                                          .normalCaption = captions[index],
-                                          .pressed = 1152,
-                                          .pressedCaption = captions[index],
-                                          .disabled = 1295,
-                                          .disabledCaption = captions[index]},
-                                         [this, control] { onButtonCallback(control); });
+        const std::string caption = npic(captions[index]);
+        buttons_[index] = makeCaptionedButton(ButtonLook::accept, {.normal = caption, .disabled = caption},
+                                              [this, control] { onButtonCallback(control); });
         controls->add(buttons_[index], {.at = {frameSize.width - 55, 85 - 30.f * static_cast<float>(index)},
                                         .tag = static_cast<int>(index)});
     }
@@ -136,6 +133,14 @@ void GameLottery::onGetLdStepViewCallback(BuffPacket& packet) {
     setReward();
     updateLabels();
     setButtonState();
+}
+
+void GameLottery::onGetLdStepEndCallback(BuffPacket&) {
+    // The end of a run closes the window at once, so nothing is left here to show the reply.
+}
+
+void GameLottery::onCloseLotteryCallback() {
+    close();
 }
 
 void GameLottery::onGetLdStepExeCallback(BuffPacket& packet) {
@@ -219,7 +224,7 @@ void GameLottery::onButtonCallback(Control control) {
         case Control::end:
             GameGc::show(msg::wheelEnd);
             GameApp::send_Ld_Step_End();
-            close();
+            onCloseLotteryCallback();
             break;
     }
 }
@@ -230,12 +235,12 @@ void GameLottery::notifyForIndex(int previous, int current) {
     synopsisHolder_->removeChildren();
     if (previous == current) {
         // A second tap on the same prize hides what the first showed.
-        chosen->setSelected(false);
+        setGoodsState(chosen, false);
         board_->currentIndex = GameTableView::noRow;
         return;
     }
-    chosen->setSelected(true);
-    if (auto* before = dynamic_cast<GoodsCell*>(board_->child(previous))) before->setSelected(false);
+    setGoodsState(chosen, true);
+    setGoodsState(dynamic_cast<GoodsCell*>(board_->child(previous)), false);
     const auto& prizes = ladder_.prizes(current / cellsPerFloor);
     const size_t index = static_cast<size_t>(current % cellsPerFloor);
     if (index >= prizes.size()) return;
@@ -247,6 +252,10 @@ void GameLottery::notifyForIndex(int previous, int current) {
     // Under the prize where there is no room above it.
     const float y = above.y <= highest ? above.y : above.y - prizeSide - form->height();
     form->setPosition({std::min(above.x, rightmost), y});
+}
+
+void GameLottery::setGoodsState(GoodsCell* cell, bool selected) {
+    if (cell) cell->setSelected(selected);
 }
 
 Node* GameLottery::makeSynopsisForm(const LotteryInfo& info) const {

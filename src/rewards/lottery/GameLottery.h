@@ -41,6 +41,8 @@ public:
 private:
     void onGetLdStepViewCallback(BuffPacket& packet);
     void onGetLdStepExeCallback(BuffPacket& packet);
+    void onGetLdStepEndCallback(BuffPacket& packet);
+    void onCloseLotteryCallback();
     void onButtonCallback(Control control);
     void playLotteryCartoon(float seconds);
     void loadLotteryGoods();
@@ -49,6 +51,7 @@ private:
     void updateLabels();
     void setButtonState();
     void notifyForIndex(int previous, int current);
+    static void setGoodsState(GoodsCell* cell, bool selected);
     Node* makeSynopsisForm(const LotteryInfo& info) const;
 
     LotteryLadder ladder_;

@@ -10,6 +10,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -25,11 +26,10 @@ constexpr int perRow = 6;
 constexpr int selectionTag = 10;
 constexpr int boxPictureTag = 0, openingTag = 0;
 
-/// The cells of a table of two rows of six, as wide as the panel; neighbours overlap where they do not fit.
-Point cellCorner(int index, float tableHeight) {
-    const float gap = (pondSize.width - perRow * GoodsCell::side) / (perRow + 1);
-    return {gap + static_cast<float>(index % perRow) * (GoodsCell::side + gap),
-            tableHeight - static_cast<float>(index / perRow + 1) * GoodsCell::side};
+/// A box shows that it is chosen by the frame that a goods cell has.
+void markBox(Node& box, bool chosen) {
+    box.removeTagged(selectionTag);
+    if (chosen) box.add(getSprite(pic(1012)), {.at = box.size().center(), .z = selectionTag, .tag = selectionTag});
 }
 
 Node* addPanel(Node& parent, Panel panel, Size size, Point centre, int tag) {
@@ -49,8 +49,7 @@ LuckyBoxView LuckyBoxView::read(BuffPacket& packet) {
 
 GameLuckyBox::GameLuckyBox() {
     onReply(msg::luckyBoxView, &GameLuckyBox::onGetLuckyBoxViewCallBack);
-    // What an opening yields comes with the view that follows it.
-    onReply(msg::luckyBoxOpen, [](BuffPacket&) {});
+    onReply(msg::luckyBoxOpen, &GameLuckyBox::onGetLuckyBoxOptionCallBack);
 }
 
 void GameLuckyBox::gameInit() {
@@ -99,21 +98,22 @@ void GameLuckyBox::makeRecordPanel() {
                                   {.at = {4, 4}, .tag = 1});
     if (!view_) return;
     std::vector<Node*> rows;
-    for (const std::string& record : view_->Records) {
-        auto* row = make<Node>();
-        auto* words = make<SkLabelExtHTML>(
-            record, RichTextStyle{.size = 10, .wrap = {listSize.width, 0}, .align = Align::center});
-        Sprite* line = getSprite(npic(1062));
-        const float lineHeight = line ? line->height() : 0;
-        row->setSize({listSize.width, words->height() + lineHeight + 4});
-        if (line) {
-            line->setScale(listSize.width / std::max(line->width(), 1.f), 1);
-            row->add(line, {.at = {listSize.width / 2, 2 + lineHeight / 2}});
-        }
-        row->add(words, {.at = {0, lineHeight + 4}});
-        rows.push_back(row);
-    }
+    for (const std::string& record : view_->Records) rows.push_back(getRecordTableCellNode(record, listSize.width));
     winners_->setRows(rows);
+}
+
+Node* GameLuckyBox::getRecordTableCellNode(const std::string& record, float width) {
+    auto* row = make<Node>();
+    auto* words = make<SkLabelExtHTML>(record, RichTextStyle{.size = 10, .wrap = {width, 0}, .align = Align::center});
+    Sprite* line = getSprite(npic(1062));
+    const float lineHeight = line ? line->height() : 0;
+    row->setSize({width, words->height() + lineHeight + 4});
+    if (line) {
+        line->setScale(width / std::max(line->width(), 1.f), 1);
+        row->add(line, {.at = {width / 2, 2 + lineHeight / 2}});
+    }
+    row->add(words, {.at = {0, lineHeight + 4}});
+    return row;
 }
 
 void GameLuckyBox::makePondPanel(Node& panel) {
@@ -129,17 +129,21 @@ void GameLuckyBox::makePondPanel(Node& panel) {
         make<SkLabelExtHTML>("0", RichTextStyle{.size = 10, .wrap = {60, 0}, .align = Align::center}), {.tag = 3});
     placeCorner(jackpotLabel_, Point{276, 20} - jackpotLabel_->size().center());
 
-    boxes_ = panel.add(make<GameTableView>(TableOptions{
-                           .frame = {{}, {pondSize.width, boxesHeight}},
-                           .swallows = true,
-                           .notifyForIndex = [this](int previous, int current) { onBoxTapped(previous, current); }}),
+    boxes_ = panel.add(make<CellGrid>(CellGridOptions{.width = pondSize.width,
+                                                      .viewHeight = boxesHeight,
+                                                      .columns = perRow,
+                                                      .onTap = [this](int cell) { onBoxTapped(cell); },
+                                                      .mark = markBox}),
                        {.tag = 1});
+    std::vector<Node*> cells;
     for (int index = 0; index < boxCount; ++index) {
-        Sprite* cell = getSprite(npic(1057));
-        if (!cell) continue;
+        auto* cell = make<Node>();
+        cell->setSize({GoodsCell::side, GoodsCell::side});
+        cell->add(getSprite(npic(1057)), {.at = cell->size().center()});
         cell->add(getSprite(pic(6362)), {.at = cell->size().center(), .tag = boxPictureTag});
-        boxes_->add(cell, {.at = cellCorner(index, boxesHeight), .anchor = anchor::bottomLeft, .tag = index});
+        cells.push_back(cell);
     }
+    boxes_->setCells(cells);
 }
 
 void GameLuckyBox::updatePondPanel() {
@@ -160,52 +164,40 @@ void GameLuckyBox::makeAllPrizePanel(Node& panel) {
 
 void GameLuckyBox::updateAllPrizePanel() {
     discard(prizes_);
-    prizes_ = prizesPanel_->add(
-        make<GameTableView>(
-            TableOptions{.frame = {{}, {prizesSize.width, prizesHeight}},
-                         .notifyForIndex = [this](int previous, int current) { onPrizeTapped(previous, current); }}),
-        {.z = 1, .tag = 1});
+    prizes_ = prizesPanel_->add(make<CellGrid>(CellGridOptions{.width = prizesSize.width,
+                                                               .viewHeight = prizesHeight,
+                                                               .columns = perRow,
+                                                               .onTap = [this](int cell) { onPrizeTapped(cell); }}),
+                                {.z = 1, .tag = 1});
     const std::vector<LuckyboxGoods> none;
     const std::vector<LuckyboxGoods>& goods = view_ ? view_->Goods : none;
     // The first twelve prizes; the box holds no more cells.
+    std::vector<Node*> cells;
     for (int index = 0; index < prizeCells; ++index) {
         const bool has = index < static_cast<int>(goods.size());
-        auto* cell = make<GoodsCell>(has ? GoodsLook::ofIcon(goods[static_cast<size_t>(index)]) : GoodsLook{});
-        prizes_->add(cell, {.at = cellCorner(index, prizesHeight), .tag = index});
+        cells.push_back(make<GoodsCell>(has ? GoodsLook::ofIcon(goods[static_cast<size_t>(index)]) : GoodsLook{}));
     }
+    prizes_->setCells(cells);
 }
 
 Node* GameLuckyBox::box(int index) const {
-    return boxes_ ? boxes_->child(index) : nullptr;
+    return boxes_ ? boxes_->cell(index) : nullptr;
 }
 
 GoodsCell* GameLuckyBox::prizeCell(int index) const {
-    return prizes_ ? prizes_->childAs<GoodsCell>(index) : nullptr;
+    return prizes_ ? dynamic_cast<GoodsCell*>(prizes_->cell(index)) : nullptr;
 }
 
-void GameLuckyBox::setGoodsSelect(Node* cell, bool selected) {
-    if (!cell) return;
-    if (auto* goods = dynamic_cast<GoodsCell*>(cell)) return goods->setSelected(selected);
-    cell->removeTagged(selectionTag);
-    if (selected)
-        cell->add(getSprite(pic(1012)), {.at = cell->size().center(), .z = selectionTag, .tag = selectionTag});
-}
-
-void GameLuckyBox::clearSelection(GameTableView& table) {
-    setGoodsSelect(table.child(table.currentIndex), false);
-    table.currentIndex = GameTableView::noRow;
-}
-
-void GameLuckyBox::onBoxTapped(int previous, int current) {
-    Node* cell = box(current);
-    if (!cell) return;
-    if (previous != current) {
-        setGoodsSelect(cell, true);
-        if (previous >= 0) setGoodsSelect(box(previous), false);
-        if (prizes_) clearSelection(*prizes_);
+void GameLuckyBox::onBoxTapped(int cell) {
+    Node* chosen = box(cell);
+    if (!chosen) return;
+    if (boxes_->selected() != cell) {
+        boxes_->select(cell);
+        if (prizes_) prizes_->select(-1);
         return;
     }
-    Node* picture = cell->child(boxPictureTag);
+    // The second tap on a box opens it, once while its effect runs.
+    Node* picture = chosen->child(boxPictureTag);
     if (!picture) return;
     if (!picture->child(openingTag)) {
         GameGc::show(msg::luckyBoxOpen);
@@ -215,23 +207,29 @@ void GameLuckyBox::onBoxTapped(int previous, int current) {
                                          {.tag = openingTag, .at = picture->size().center() + Point{3, 3}});
 }
 
-void GameLuckyBox::onPrizeTapped(int previous, int current) {
-    if (!view_ || current < 0 || current >= static_cast<int>(view_->Goods.size())) return;
-    if (previous != current) {
-        setGoodsSelect(prizeCell(current), true);
-        if (previous >= 0) setGoodsSelect(prizeCell(previous), false);
-        clearSelection(*boxes_);
+void GameLuckyBox::onPrizeTapped(int cell) {
+    if (!view_ || cell < 0 || cell >= static_cast<int>(view_->Goods.size())) return;
+    if (prizes_->selected() != cell) {
+        prizes_->select(cell);
+        boxes_->select(-1);
     }
-    askItemDetails(view_->Goods[static_cast<size_t>(current)]);
+    askItemDetails(view_->Goods[static_cast<size_t>(cell)]);
+}
+
+void GameLuckyBox::onGetLuckyBoxOptionCallBack(BuffPacket&) {
+    // What an opening yields comes with the view that follows it.
+}
+
+void GameLuckyBox::updateLeftTitlePanel() {
+    // Without records the newest winner stays as it was.
+    if (view_->Records.empty()) return;
+    newestWinner_->setString(view_->Records.back());
+    placeCorner(newestWinner_, {72 - 64, 40 - newestWinner_->height()});
 }
 
 void GameLuckyBox::onGetLuckyBoxViewCallBack(BuffPacket& packet) {
     view_ = LuckyBoxView::read(packet);
-    // Without records the newest winner stays as it was.
-    if (!view_->Records.empty()) {
-        newestWinner_->setString(view_->Records.back());
-        placeCorner(newestWinner_, {72 - 64, 40 - newestWinner_->height()});
-    }
+    updateLeftTitlePanel();
     makeRecordPanel();
     updatePondPanel();
     updateAllPrizePanel();

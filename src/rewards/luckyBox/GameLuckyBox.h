@@ -10,7 +10,7 @@
 
 namespace nimbo {
 
-class GameTableView;
+class CellGrid;
 class GoodsCell;
 class ScrollList;
 class SkLabelExtHTML;
@@ -57,16 +57,17 @@ public:
 
 private:
     void onGetLuckyBoxViewCallBack(BuffPacket& packet);
+    void onGetLuckyBoxOptionCallBack(BuffPacket& packet);
+    void updateLeftTitlePanel();
     void makeTitlePanel(Node& content);
     void makeRecordPanel();
+    static Node* getRecordTableCellNode(const std::string& record, float width);
     void makePondPanel(Node& panel);
     void updatePondPanel();
     void makeAllPrizePanel(Node& panel);
     void updateAllPrizePanel();
-    void onBoxTapped(int previous, int current);
-    void onPrizeTapped(int previous, int current);
-    static void setGoodsSelect(Node* cell, bool selected);
-    static void clearSelection(GameTableView& table);
+    void onBoxTapped(int cell);
+    void onPrizeTapped(int cell);
 
     std::optional<LuckyBoxView> view_;
     WindowFrame* frame_ = nullptr;
@@ -77,9 +78,9 @@ private:
     SkLabelExtHTML* costLabel_ = nullptr;
     SkLabelExtHTML* purchasesLabel_ = nullptr;
     SkLabelExtHTML* jackpotLabel_ = nullptr;
-    GameTableView* boxes_ = nullptr;
+    CellGrid* boxes_ = nullptr;
     Node* prizesPanel_ = nullptr;
-    GameTableView* prizes_ = nullptr;
+    CellGrid* prizes_ = nullptr;
 };
 
 }  // namespace nimbo
