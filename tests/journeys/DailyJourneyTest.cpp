@@ -141,15 +141,15 @@ TEST_F(DailyJourney, FollowsTheDaysActivitiesAndTheirSchedule) {
 
 TEST_F(DailyJourney, ClimbsThePrizeLadderAndTakesThePrize) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    GameNpc* chief = nullptr;
+    GameNpc* smith = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
         for (GameNpc* npc : findAll<GameNpc>()) {
-            if (npc->npcID == 1) chief = npc;
+            if (npc->npcID == 2) smith = npc;
         }
-        return chief != nullptr;
+        return smith != nullptr;
     }));
-    tap(Spot(chief->toWorld(chief->size().center())));
-    ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the chief speaks";
+    tap(Spot(smith->toWorld(smith->size().center())));
+    ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the smith speaks";
     wait(0.3f);
     Node* option = findText("挑战天梯", npcBox());
     ASSERT_NE(option, nullptr);

@@ -1,4 +1,4 @@
-// The prize ladder that the village chief offers: seven floors of prizes, a spin on each, a climb that grows less
+// The prize ladder that the smith offers: seven floors of prizes, a spin on each, a climb that grows less
 // likely with each floor, and the prize of the floor reached handed out at the end.
 
 #include <array>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int openScreen = 1100, view = 1610, spin = 1611, end = 1612;
 constexpr int16_t ladderScreen = 11;
-constexpr int16_t chief = 1;
+constexpr int16_t smith = 2;
 constexpr int floors = 7;
 constexpr std::array<int, floors> climbChance{90, 70, 50, 30, 20, 10, 0};
 
@@ -135,9 +135,9 @@ void endRun(Session& session) {
     ladder = Ladder{.spins = ladder.spins};
 }
 
-const bool chiefKeepsTheLadder = [] {
+const bool smithKeepsTheLadder = [] {
     npcOptionMakers().push_back([](Session&, int16_t npcId) -> std::vector<NpcOption> {
-        if (npcId != chief) return {};
+        if (npcId != smith) return {};
         return {{.text = "<html><t>挑战天梯<t/><html/>", .command = fmt::format("S:1{}", view), .waitId = view}};
     });
     return true;
