@@ -2,8 +2,14 @@
 
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "rewards/achievement/GameAchievement.h"
 #include "rewards/checkin/GameCheckIn.h"
+#include "rewards/dailyActivity/GameDailyActivity.h"
+#include "rewards/dailyEvent/GameDailyEvent.h"
+#include "rewards/dailySchedule/GameDailySchedule.h"
 #include "rewards/giftBox/GameGiftBox.h"
+#include "rewards/lottery/GameLottery.h"
+#include "rewards/luckyBox/GameLuckyBox.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
@@ -24,6 +30,28 @@ void registerRewardWindows() {
     windows.add({.id = WindowId::checkin, .make = makeWindow<GameCheckIn>});
     windows.add({.id = WindowId::giftBox, .make = makeWindow<GameGiftBox>, .request = askForOnlineGift});
     windows.add({.id = WindowId::rewardRecieve, .make = makeWindow<GameRewardRecieve>});
+    windows.add(
+        {.id = WindowId::dailyActivity, .make = makeWindow<GameDailyActivity>, .request = [](const WindowArguments&) {
+             GameGc::show(msg::latestActivities);
+             GameApp::send_Active_Lastest();
+         }});
+    // Nothing in the game opens the activeness or the achievements window; whoever does asks for the view.
+    windows.add({.id = WindowId::dailyEvent, .make = makeWindow<GameDailyEvent>, .request = [](const WindowArguments&) {
+                     GameApp::send_Active_View(1);
+                     GameGc::show(msg::activityView);
+                 }});
+    windows.add({.id = WindowId::achieve, .make = makeWindow<GameAchievement>, .request = [](const WindowArguments&) {
+                     GameGc::show(msg::achievementView);
+                     GameApp::send_Achive_View();
+                 }});
+    // The schedule asks for its first kind as it builds.
+    windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
+    // The server opens the ladder, and sends it after.
+    windows.add({.id = WindowId::lottery, .make = makeWindow<GameLottery>});
+    windows.add({.id = WindowId::luckybox, .make = makeWindow<GameLuckyBox>, .request = [](const WindowArguments&) {
+                     GameGc::show(msg::luckyBoxView);
+                     GameApp::send_LuckyBox_View();
+                 }});
 }
 
 }  // namespace nimbo

@@ -40,8 +40,9 @@ WindowFrame::WindowFrame(FrameOptions options) {
     add(border_, {.at = size().center(), .z = panelZ});
 
     if (options.inner == Size{}) options.inner = {width() - 2 * innerMargin, height() - 24};
-    inner_ = add(makePanel(Panel::inner, options.inner),
-                 {.at = {width() / 2, options.innerBottom}, .anchor = anchor::bottom, .z = panelZ});
+    inner_ =
+        add(makePanel(Panel::inner, options.inner),
+            {.at = {width() / 2 + options.innerShift, options.innerBottom}, .anchor = anchor::bottom, .z = panelZ});
 
     if (!options.title.empty()) {
         plate_ = add(makeTitlePlate(options.title), {.at = {width() / 2, height() + 2}, .z = trimZ});

@@ -29,7 +29,8 @@ struct FrameOptions {
     /// the frame.
     Size inner;
     float innerBottom = 7;
-    Point offset;  ///< From the middle of the window that holds the frame.
+    float innerShift = 0;  ///< Right of the middle, to leave room for tabs down the left edge.
+    Point offset;          ///< From the middle of the window that holds the frame.
     int priority = priority::window;
     std::function<void()> onClose;  ///< Without it there is no close button.
 };

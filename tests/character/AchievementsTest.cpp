@@ -185,7 +185,7 @@ TEST_F(AchievementsTest, TheFirstSubCategoryShowsWithItsRowsStatesAndTheBonus) {
     EXPECT_TRUE(showsText("15/30", panel().row(3)));
     EXPECT_EQ(panel().bar().percent(), 3);
     EXPECT_TRUE(showsText("10/300"));
-    EXPECT_FALSE(panel().takeAllButton().disabled());
+    EXPECT_FALSE(panel().takeAllButton()->disabled());
     screenshot("achievements");
 }
 
@@ -200,12 +200,12 @@ TEST_F(AchievementsTest, TakingOneStampsItsRowAndAddsItsBonusOnce) {
     EXPECT_EQ(panel().row(2)->takeButton(), nullptr);
     EXPECT_EQ(host->book.model().curHpAdded(), 20);
     EXPECT_TRUE(showsText("20/200"));
-    EXPECT_TRUE(panel().takeAllButton().disabled());
+    EXPECT_TRUE(panel().takeAllButton()->disabled());
 }
 
 TEST_F(AchievementsTest, TheOneKeyButtonAsksForEveryFinishedOneAndTheFirstReplyLetsThePlayerOn) {
     push(1570, view({.states = {{104, 0}, {2, 0}, {1, 0}}}));
-    tap(&panel().takeAllButton());
+    tap(panel().takeAllButton());
     EXPECT_THAT(takeSent(), ElementsAre(request(1571, "0001"), request(1571, "0002"), request(1571, "0068")));
     push(1571, Fields().i16(1));
     EXPECT_EQ(awaitedReply(), std::nullopt);

@@ -57,7 +57,15 @@ inline void closeEveryWindow(EngineTest& test) {
                 break;
             }
         }
-        if (!closed) break;
+        if (closed) continue;
+        // A cross that a state of its window disables, such as a run in progress, gives way to what ends it.
+        const auto ended = std::ranges::find_if(windowRows(), [](const WindowRow& row) {
+            WorldWindow* window = row.wayOut ? findWindow(row.id) : nullptr;
+            return window && row.wayOut(*window);
+        });
+        if (ended == windowRows().end()) break;
+        test.tap(ended->wayOut(*findWindow(ended->id)));
+        test.wait(0.5f);
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int itemView = 1378, forgeView = 1402;
 constexpr int8_t itemForm = 0, equipmentForm = 1;
-enum Source { bagSource = 0, wornSource = 1, storageSource = 2, otherSource = 3 };
+enum Source { bagSource = 0, wornSource = 1, storageSource = 2, otherSource = 3, catalogueSource = 4 };
 
 constexpr std::array<std::string_view, 7> partNames{"武器", "衣服", "头盔", "护手", "鞋子", "腰带", "饰品"};
 
@@ -82,7 +82,12 @@ void view(Session& session, const Command& command) {
     if (const Item* attached = source == otherSource ? mailGoods(session, command.number(2)) : nullptr) {
         return session.reply(describe(inventory, *attached, false));
     }
-    // Whatever is not the player's own, the catalogue's and other players' goods, reads as an unknown item.
+    if (source == catalogueSource) {
+        if (const auto known = catalogue().find(command.number(2)); known != catalogue().end()) {
+            return session.reply(describe(inventory, known->second, false));
+        }
+    }
+    // Whatever else is not the player's own, other players' goods among them, reads as an unknown item.
     session.reply(Fields()
                       .i8(itemForm)
                       .i32(command.number(2))

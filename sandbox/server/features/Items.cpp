@@ -1,5 +1,7 @@
 #include "sandbox/server/features/Items.h"
 
+#include <algorithm>
+
 #include "sandbox/server/Server.h"
 
 namespace sandbox {
@@ -167,6 +169,28 @@ void pushChanged(Session& session, Place place, int16_t slot, const Item& item) 
 
 void pushDeleted(Session& session, Place place, int16_t slot) {
     session.push(itemDeleted, Fields().i8(static_cast<int8_t>(place)).i16(slot));
+}
+
+std::map<int32_t, Item>& catalogue() {
+    static std::map<int32_t, Item> goods;
+    return goods;
+}
+
+bool giveItem(Session& session, Item item) {
+    Inventory& inventory = session.state<Inventory>();
+    const auto stack =
+        std::ranges::find_if(inventory.bag, [&](const auto& cell) { return cell.second.name == item.name; });
+    if (stack != inventory.bag.end() && item.category != 2) {
+        stack->second.count = static_cast<int16_t>(stack->second.count + item.count);
+        pushChanged(session, Place::bag, stack->first, stack->second);
+        return true;
+    }
+    const std::optional<int16_t> free = inventory.freeSlot(Place::bag);
+    if (!free) return false;
+    item.id = inventory.newId();
+    inventory.bag[*free] = item;
+    pushAdded(session, Place::bag, *free, inventory.bag[*free]);
+    return true;
 }
 
 bool moveItem(Session& session, Place from, int16_t slot, Place to) {

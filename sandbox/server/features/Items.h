@@ -66,6 +66,11 @@ Fields listedItem(int16_t slot, const Item* item);
 void pushAdded(Session& session, Place place, int16_t slot, const Item& item);
 void pushChanged(Session& session, Place place, int16_t slot, const Item& item);
 void pushDeleted(Session& session, Place place, int16_t slot);
+/// Goods that windows show before anyone has them, rewards and prizes, by id, for their details. Features add theirs.
+std::map<int32_t, Item>& catalogue();
+/// Puts a prize in the bag, on a stack of its name or in the first free cell, and tells the player. False when the bag
+/// has no room.
+bool giveItem(Session& session, Item item);
 /// Moves an item, and tells the player.
 bool moveItem(Session& session, Place from, int16_t slot, Place to);
 

@@ -1,5 +1,7 @@
 // The village chief's quest, the routes and transfers between the maps, their lines, and the dungeon's story.
 
+#include "sandbox/server/features/Quests.h"
+
 #include <deque>
 #include <map>
 #include <set>
@@ -293,14 +295,7 @@ const Feature questsFeature([](Handlers& on) {
         const int8_t kind = in.i8();
         const int32_t id = in.i32();
         session.reply();
-        if (kind == 1) {
-            const int32_t here = session.state<Whereabouts>().mapId;
-            const int16_t block = static_cast<int16_t>(id == chief ? standing(session, townMap, 9) : 0);
-            return sendRoute(session, here, block, toNpc, static_cast<int16_t>(id));
-        }
-        if (const MapLayout* map = session.server().state<Atlas>().find(id); map && !map->exits.empty()) {
-            sendRoute(session, id, map->exits.front().block, toPlace, 0);
-        }
+        walkTo(session, kind, id);
     });
     on.command(flight, [](Session& session, const Command& command) {
         const bool toVillage = command.number(0) == 1;
@@ -324,4 +319,16 @@ const Feature questsFeature([](Handlers& on) {
 });
 
 }  // namespace
+
+void walkTo(Session& session, int8_t kind, int32_t target) {
+    if (kind == 1) {
+        const int32_t here = session.state<Whereabouts>().mapId;
+        const int16_t block = static_cast<int16_t>(target == chief ? standing(session, townMap, 9) : 0);
+        return sendRoute(session, here, block, toNpc, static_cast<int16_t>(target));
+    }
+    if (const MapLayout* map = session.server().state<Atlas>().find(target); map && !map->exits.empty()) {
+        sendRoute(session, target, map->exits.front().block, toPlace, 0);
+    }
+}
+
 }  // namespace sandbox

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "character/achievements/AchievementsPanel.h"
+#include "windows/AchievementsPanel.h"
 #include "core/data/Achievements.h"
 
 namespace nimbo {

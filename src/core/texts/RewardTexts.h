@@ -17,6 +17,9 @@ inline constexpr std::string_view petAchievements = "宠物成就";
 inline constexpr std::string_view specialAchievements = "特殊成就";
 inline constexpr std::string_view achievementProgress = "进度";
 
+// The day's activeness.
+inline constexpr std::string_view dailyLink = "<html><t>%s<t/><c>0,0,255<c/><u>1<u/><i>%d<i/><html/>";
+
 // Gift codes and announcements.
 inline constexpr std::string_view giftCodeHint = "在此输入礼包兑换码，点击\"<html><t>领取礼包<t/><c>255,255,0<c/><m>76,17,79<m/><html/>\"";
 inline constexpr std::string_view enterCardNumber = "请输入卡号:";

@@ -30,6 +30,9 @@ struct WindowRow {
     std::optional<Point> closeTap = {};
     /// The same, for a window whose way out is a control of its own that no frame holds.
     Node* (*closeControl)(WorldWindow& window) = nullptr;
+    /// For a window whose close button a state of its own disables, as a run of the prize ladder does: the control
+    /// that ends that state and so closes it, or null while there is none to press.
+    Node* (*wayOut)(WorldWindow& window) = nullptr;
     /// Where the window has no control of its own, for a tap that must reach the map once it is closed.
     Point idleSpot = {240, 40};
 };

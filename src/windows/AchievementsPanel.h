@@ -16,13 +16,25 @@ class SkButton;
 
 /// Which sub-category the panels show.
 struct AchievementFocus {
+    static constexpr int32_t none = -1;
+
     int type = 0;
     int32_t functiontype = 0;
 };
 
-/// The achievements tab's content: on the left the six types, each folding its sub-categories; at the top right the
-/// bonus gained so far and the button that takes every finished one; at the bottom right the achievements of the
-/// chosen sub-category. It draws from the model it is given and keeps no data of its own.
+/// What the character sheet's panels show beside what the achievements window's do.
+struct AchievementsPanelOptions {
+    /// How many are ready to take in each type and sub-category, and a mark on those taken in full.
+    bool counts = true;
+    /// The button that takes every finished one, beside the bonus.
+    bool takeAll = true;
+    /// Folding the type of the chosen sub-category lets the choice go: unfolded again, none is marked.
+    bool foldForgetsChoice = false;
+};
+
+/// Achievements in three panels: on the left the six types, each folding its sub-categories; at the top right the
+/// bonus gained so far; at the bottom right the achievements of the chosen sub-category. It draws from the model it is
+/// given and keeps no data of its own. The panels fill its height, less 10 points above and below.
 class AchievementsPanel : public Node {
 public:
     struct Actions {
@@ -30,7 +42,7 @@ public:
         std::function<void()> takeAll;
     };
 
-    AchievementsPanel(const Achievements& model, Size size, Actions actions);
+    AchievementsPanel(const Achievements& model, Size size, Actions actions, AchievementsPanelOptions options = {});
 
     /// Every type unfolded, and the first sub-category of the first type chosen.
     void showAll();
@@ -38,13 +50,17 @@ public:
     /// After a take: the marks, the counts, the bar and the one row.
     void updateRecieveNum(int32_t id, Achievements::Place place);
 
+    /// The sub-category marked on the left; its functiontype is `none` once the choice has gone.
     AchievementFocus focus() const { return focus_; }
+    /// The sub-category listed on the right.
+    AchievementFocus shown() const { return shown_; }
     ScrollList& types() const { return *types_; }
     /// Of the sub-category shown; null before one is.
     ScrollList* details() const { return details_; }
     AchievementRow* row(int32_t id) const;
     Gauge& bar() const { return *bar_; }
-    SkButton& takeAllButton() const { return *takeAll_; }
+    /// Null without the option.
+    SkButton* takeAllButton() const { return takeAll_; }
     /// The fold button of a type.
     SkButton* foldButton(int type) const;
     /// The row of a sub-category in the list on the left; null while its type is folded.
@@ -61,7 +77,11 @@ private:
 
     const Achievements& model_;
     Actions actions_;
+    AchievementsPanelOptions options_;
+    Size left_, topRight_, bottomRight_;
+    Point topRightAt_;
     AchievementFocus focus_;
+    AchievementFocus shown_;
     std::array<bool, achieveTypeCount> unfolded_{};
     ScrollList* types_ = nullptr;
     ScrollList* details_ = nullptr;

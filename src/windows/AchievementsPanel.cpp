@@ -1,4 +1,4 @@
-#include "character/achievements/AchievementsPanel.h"
+#include "windows/AchievementsPanel.h"
 
 #include <algorithm>
 
@@ -17,8 +17,8 @@
 namespace nimbo {
 namespace {
 
-constexpr Size leftSize{156, 250}, topRightSize{302, 44}, bottomRightSize{302, 204};
-constexpr Point leftAt{10, 10}, topRightAt{168, 216}, bottomRightAt{168, 10};
+constexpr float leftWidth = 156, rightWidth = 302, topRightHeight = 44, margin = 10, panelGap = 2;
+constexpr Point leftAt{10, 10}, bottomRightAt{168, 10};
 constexpr int typeListPriority = priority::window;
 
 /// The picture that names each type.
@@ -56,14 +56,21 @@ Node* getTableListCellNode(std::string_view caption, int16_t ready, bool full, b
 
 }  // namespace
 
-AchievementsPanel::AchievementsPanel(const Achievements& model, Size size, Actions actions)
-    : model_(model), actions_(std::move(actions)) {
+AchievementsPanel::AchievementsPanel(const Achievements& model, Size size, Actions actions,
+                                     AchievementsPanelOptions options)
+    : model_(model),
+      actions_(std::move(actions)),
+      options_(options),
+      left_{leftWidth, size.height - 2 * margin},
+      topRight_{rightWidth, topRightHeight},
+      bottomRight_{rightWidth, size.height - 2 * margin - topRightHeight - panelGap},
+      topRightAt_{bottomRightAt.x, size.height - margin - topRightHeight} {
     setSize(size);
-    addPanelAt(*this, leftAt, leftSize);
-    addPanelAt(*this, topRightAt, topRightSize);
-    addPanelAt(*this, bottomRightAt, bottomRightSize);
+    addPanelAt(*this, leftAt, left_);
+    addPanelAt(*this, topRightAt_, topRight_);
+    addPanelAt(*this, bottomRightAt, bottomRight_);
     detailNode_ = add(make<Node>(), {.at = bottomRightAt, .z = 5, .tag = 5});
-    detailNode_->setSize(bottomRightSize);
+    detailNode_->setSize(bottomRight_);
     unfolded_.fill(true);
     makeRightUpPanel();
 }
@@ -72,6 +79,7 @@ void AchievementsPanel::showAll() {
     unfolded_.fill(true);
     const auto& first = Achievements::functionTypes(0);
     focus_ = {0, first.empty() ? 0 : first.front()};
+    shown_ = focus_;
     makeAchieveLeftPanel();
     updateRightUpPanel();
     makeAchieveRightDownPanel();
@@ -81,9 +89,8 @@ void AchievementsPanel::makeAchieveLeftPanel() {
     // A list built anew stays as far down from its top as the old one was.
     const float scrolled = types_ ? types_->view().offset().y - types_->view().minOffset().y : 0;
     discard(types_);
-    types_ =
-        add(make<ScrollList>(ScrollListOptions{.size = {leftSize.width - 6, leftSize.height - 6}, .indicator = false}),
-            {.z = 1, .tag = 1});
+    types_ = add(make<ScrollList>(ScrollListOptions{.size = {left_.width - 6, left_.height - 6}, .indicator = false}),
+                 {.z = 1, .tag = 1});
     placeCorner(types_, leftAt + Point{3, 3});
     std::vector<Node*> cells;
     for (int type = 0; type < achieveTypeCount; ++type) cells.push_back(getAchieveTableCellNode(type));
@@ -107,15 +114,18 @@ Node* AchievementsPanel::getAchieveTableCellNode(int type) {
     title->add(folder, {.at = {18, titleSize.height / 2}, .tag = foldTag(type, open)});
     title->add(getSprite(npic(typePictures[static_cast<size_t>(type)])),
                {.at = titleSize.center(), .z = 1, .tag = typePictureTag});
-    if (Sprite* mark = title->add(getSprite(npic(1950)),
-                                  {.at = {titleSize.width - 25, titleSize.height / 2}, .z = 2, .tag = readyMarkTag})) {
-        mark->setVisible(ready != 0);
+    if (options_.counts) {
+        if (Sprite* mark =
+                title->add(getSprite(npic(1950)),
+                           {.at = {titleSize.width - 25, titleSize.height / 2}, .z = 2, .tag = readyMarkTag})) {
+            mark->setVisible(ready != 0);
+        }
+        auto* count =
+            title->add(make<SkLabelExtHTML>(std::to_string(ready), RichTextStyle{.size = 10, .color = color::black}),
+                       {.z = 3, .tag = readyCountTag});
+        placeCorner(count, Point{titleSize.width - 25, titleSize.height / 2} - count->size().center());
+        count->setVisible(ready != 0);
     }
-    auto* count =
-        title->add(make<SkLabelExtHTML>(std::to_string(ready), RichTextStyle{.size = 10, .color = color::black}),
-                   {.z = 3, .tag = readyCountTag});
-    placeCorner(count, Point{titleSize.width - 25, titleSize.height / 2} - count->size().center());
-    count->setVisible(ready != 0);
 
     float listHeight = 0;
     if (open) {
@@ -124,8 +134,9 @@ Node* AchievementsPanel::getAchieveTableCellNode(int type) {
         for (const auto& [key, group] : groups) {
             const std::string caption = group.empty() ? std::string() : group.begin()->second.condition1;
             const bool chosen = focus_.type == type && focus_.functiontype == key;
-            Node* row = getTableListCellNode(caption, Achievements::getCanRecieveNumWithMap(group),
-                                             Achievements::isFullRecieveWithMap(group), chosen);
+            Node* row =
+                getTableListCellNode(caption, options_.counts ? Achievements::getCanRecieveNumWithMap(group) : 0,
+                                     options_.counts && Achievements::isFullRecieveWithMap(group), chosen);
             row->setTag(key);
             rows.push_back(row);
             listHeight += row->height();
@@ -153,6 +164,7 @@ Node* AchievementsPanel::getAchieveTableCellNode(int type) {
 void AchievementsPanel::fold(int type) {
     bool& open = unfolded_[static_cast<size_t>(type)];
     open = !open;
+    if (!open && options_.foldForgetsChoice && focus_.type == type) focus_.functiontype = AchievementFocus::none;
     makeAchieveLeftPanel();
 }
 
@@ -171,31 +183,35 @@ Node* AchievementsPanel::subCategory(int type, int32_t functiontype) const {
 void AchievementsPanel::locateFocusWithTypeAndSelect(AchievementFocus focus) {
     if (Node* old = subCategory(focus_.type, focus_.functiontype)) showIf(old->child(selectionTag), false);
     focus_ = focus;
+    shown_ = focus;
     if (Node* chosen = subCategory(focus_.type, focus_.functiontype)) showIf(chosen->child(selectionTag), true);
     makeAchieveRightDownPanel();
 }
 
 void AchievementsPanel::makeRightUpPanel() {
-    auto* node = add(make<Node>(), {.at = topRightAt, .z = 3, .tag = 3});
-    node->setSize(topRightSize);
+    auto* node = add(make<Node>(), {.at = topRightAt_, .z = 3, .tag = 3});
+    node->setSize(topRight_);
+    // Beside the take-all button the bar stands left of the middle.
+    const float middle = topRight_.width / 2 - (options_.takeAll ? 25 : 0);
     auto* caption = node->add(make<SkLabelExtHTML>(text::maxHpGained, RichTextStyle{.size = 10, .color = {80, 29, 12}}),
                               {.tag = 0});
-    placeCorner(caption,
-                {topRightSize.width / 2 - 25 - caption->width() / 2, topRightSize.height - caption->height() - 8});
+    placeCorner(caption, {middle - caption->width() / 2, topRight_.height - caption->height() - 8});
     bar_ = node->add(make<Gauge>(GaugeOptions{.trough = npic(1604), .bar = npic(1605), .textSize = 10}),
                      {.z = 1, .tag = 1});
-    bar_->setPosition({topRightSize.width / 2 - 25, 6 + bar_->height() / 2});
-    takeAll_ = makeCaptionedButton(ButtonLook::accept, {.normal = npic(1956), .disabled = npic(1957)}, [this] {
-        if (actions_.takeAll) actions_.takeAll();
-    });
-    node->add(takeAll_,
-              {.at = {topRightSize.width - takeAll_->width() / 2 - 2, topRightSize.height / 2}, .z = 2, .tag = 2});
+    bar_->setPosition({middle, 6 + bar_->height() / 2});
+    if (options_.takeAll) {
+        takeAll_ = makeCaptionedButton(ButtonLook::accept, {.normal = npic(1956), .disabled = npic(1957)}, [this] {
+            if (actions_.takeAll) actions_.takeAll();
+        });
+        node->add(takeAll_,
+                  {.at = {topRight_.width - takeAll_->width() / 2 - 2, topRight_.height / 2}, .z = 2, .tag = 2});
+    }
     updateRightUpPanel();
 }
 
 void AchievementsPanel::updateRightUpPanel() {
     bar_->setValue(model_.curHpAdded(), model_.allHpAdded());
-    takeAll_->setDisable(model_.getAllCanRecieveNum() == 0);
+    if (takeAll_) takeAll_->setDisable(model_.getAllCanRecieveNum() == 0);
 }
 
 void AchievementsPanel::makeAchieveRightDownPanel() {
@@ -206,8 +222,8 @@ void AchievementsPanel::makeAchieveRightDownPanel() {
     if (Sprite* header = getSprite(npic(1591))) {
         detailNode_->add(header, {.at = {size.width / 2, size.height - header->height() / 2}});
     }
-    const TypeGroupMap& groups = model_.getDataMapWithType(focus_.type);
-    const auto group = groups.find(focus_.functiontype);
+    const TypeGroupMap& groups = model_.getDataMapWithType(shown_.type);
+    const auto group = groups.find(shown_.functiontype);
     if (group == groups.end()) return;
     details_ =
         detailNode_->add(make<ScrollList>(ScrollListOptions{.size = Size{size.width - 10, size.height - 25}, .gap = 3}),
@@ -229,9 +245,11 @@ AchievementRow* AchievementsPanel::row(int32_t id) const {
 }
 
 void AchievementsPanel::updateRecieveNum(int32_t id, Achievements::Place place) {
-    if (place.type == focus_.type && place.functiontype == focus_.functiontype) {
-        if (AchievementRow* shown = row(id)) shown->markTaken();
+    if (place.type == shown_.type && place.functiontype == shown_.functiontype) {
+        if (AchievementRow* listed = row(id)) listed->markTaken();
     }
+    updateRightUpPanel();
+    if (!options_.counts) return;
     // The counts of the type and of its sub-category.
     if (Node* cell = types_ ? types_->row(place.type) : nullptr) {
         const int16_t ready = model_.getCanRecieveNumWithBasicMap(place.type);
@@ -250,7 +268,6 @@ void AchievementsPanel::updateRecieveNum(int32_t id, Achievements::Place place) 
             showIf(row->child(allTakenTag), Achievements::isFullRecieveWithMap(group->second));
         }
     }
-    updateRightUpPanel();
 }
 
 }  // namespace nimbo

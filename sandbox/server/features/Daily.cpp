@@ -1,0 +1,189 @@
+// The day's activities and their schedule by kind, with the walks to them.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Quests.h"
+#include "sandbox/server/features/World.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int featureMenu = 1750, activityCount = 1244, activityView = 1660, activityPath = 1662,
+              latestActivities = 1665;
+constexpr int8_t toNpc = 1, toMap = 2;
+constexpr int32_t chief = 1;
+
+struct Goods {
+    int8_t kind;  ///< 0 silver, 1 gold, 2 an item.
+    int32_t id;   ///< For a currency, the amount.
+    const char* name = "";
+    int16_t icon = 0;
+    int8_t quality = 0;
+};
+
+struct Activity {
+    const char* name;
+    uint8_t iconType;  ///< 0 an item's picture, 1 a monster's portrait.
+    int16_t icon;
+    const char* detail;
+    const char* summary;
+    const char* note;
+    int8_t pathKind;
+    int32_t target;
+    std::vector<Goods> goods;
+};
+
+const std::vector<Activity>& activities() {
+    static const std::vector<Activity> all{
+        {"<html><t>讨伐灰狼<t/><c>255,255,0<c/><html/>",
+         1,
+         2,
+         "落霞原的灰狼越发凶猛，每日12:00至14:00前往讨伐，击败狼王可得丰厚奖励。",
+         "12:00-14:00",
+         "等级10级以上可参加",
+         toMap,
+         fieldMap,
+         {{1, 50}, {0, 5000}, {2, 501, "回春丹", 381, 2}, {2, 131, "青锋剑", 101, 3}}},
+        {"<html><t>村长答题<t/><c>255,255,0<c/><html/>",
+         0,
+         450,
+         "每日答题时间内与村长交谈，回答问题赢取经验与银两。答对越多，奖励越多。",
+         "全天开放",
+         "每日可参加一次",
+         toNpc,
+         chief,
+         {{0, 3000}, {2, 481, "经验书", 481, 2}}},
+        {"<html><t>史莱姆潮<t/><c>255,255,0<c/><html/>",
+         1,
+         1,
+         "史莱姆在野外成群出没，清剿它们可以获得强化石。",
+         "19:00-20:00",
+         "组队参加效果更佳",
+         toMap,
+         fieldMap,
+         {{2, 561, "神秘宝箱", 501, 4}}},
+        {"<html><t>押镖<t/><c>255,255,0<c/><html/>",
+         0,
+         530,
+         "护送镖车安全抵达目的地，可获得大量银两。镖车被劫则奖励减半。",
+         "周末开放",
+         "活动尚未开始",
+         0,
+         0,
+         {{0, 20000}}},
+    };
+    return all;
+}
+
+const bool rewardsHaveDetails = [] {
+    for (const Activity& activity : activities()) {
+        for (const Goods& goods : activity.goods) {
+            if (goods.kind != 2) continue;
+            catalogue().try_emplace(goods.id, Item{.id = goods.id,
+                                                   .name = goods.name,
+                                                   .icon = goods.icon,
+                                                   .quality = goods.quality,
+                                                   .description = "参加日常活动可得"});
+        }
+    }
+    return true;
+}();
+
+Fields latest() {
+    Fields fields = Fields().i8(std::ssize(activities()));
+    for (const Activity& activity : activities()) {
+        fields.str(activity.name)
+            .i8(activity.iconType)
+            .i16(activity.icon)
+            .str(activity.detail)
+            .str(activity.summary)
+            .str(activity.note)
+            .i8(activity.pathKind)
+            .i32(activity.target)
+            .i8(std::ssize(activity.goods));
+        for (const Goods& goods : activity.goods) {
+            fields.i8(goods.kind).i32(goods.id);
+            if (goods.kind == 2) fields.str(goods.name).i16(goods.icon).i8(goods.quality).i8(0).i16(0);
+        }
+    }
+    return fields;
+}
+
+/// One row of the schedule; its id is its kind times 100 and its place.
+struct Entry {
+    std::string name;
+    std::string text;
+    int8_t done;
+    int8_t limit;
+    int8_t state;  ///< 0 go, 1 go on, 2 over for the day.
+    int8_t pathKind;
+    int32_t target;
+};
+
+constexpr std::array<const char*, 10> firstKinds{"日常", "副本", "野外", "答题", "押镖",
+                                                 "竞技", "帮会", "宠物", "采集", "限时"};
+constexpr std::array<const char*, 5> secondKinds{"周末", "节日", "擂台", "宝藏", "攻城"};
+
+const char* kindName(int8_t kind) {
+    if (kind >= 1 && kind <= 10) return firstKinds[static_cast<size_t>(kind - 1)];
+    if (kind >= 21 && kind <= 25) return secondKinds[static_cast<size_t>(kind - 21)];
+    return nullptr;
+}
+
+/// The first kind has the longest list, so that it scrolls; the rest have three rows or four.
+std::vector<Entry> schedule(int8_t kind) {
+    const char* name = kindName(kind);
+    if (!name) return {};
+    const int rows = kind == 1 ? 7 : 3 + kind % 2;
+    std::vector<Entry> entries;
+    for (int row = 0; row < rows; ++row) {
+        const auto state = static_cast<int8_t>(kind <= 10 && row == 1 ? 2 : row % 3 == 2 ? 1 : 0);
+        entries.push_back({.name = std::string(name) + "活动" + std::to_string(row + 1),
+                           .text = row % 2 == 0 ? "全天" : "20:00",
+                           .done = static_cast<int8_t>(state == 2 ? 3 : row % 3),
+                           .limit = static_cast<int8_t>(row == 3 ? 0 : 3),
+                           .state = state,
+                           .pathKind = row % 2 == 0 ? toNpc : toMap,
+                           .target = row % 2 == 0 ? chief : fieldMap});
+    }
+    return entries;
+}
+
+Fields scheduleView(int8_t kind) {
+    const std::vector<Entry> entries = schedule(kind);
+    Fields fields = Fields().i8(kind).i8(std::ssize(entries));
+    for (size_t row = 0; row < entries.size(); ++row) {
+        const Entry& entry = entries[row];
+        fields.i16(kind * 100 + static_cast<int>(row))
+            .str(entry.name)
+            .str(entry.text)
+            .i8(entry.done)
+            .i8(entry.limit)
+            .i8(entry.state)
+            .str(entry.state == 2 ? "<html><t>已完成<t/><c>0,128,0<c/><html/>" : "");
+    }
+    return fields;
+}
+
+const Feature daily([](Handlers& on) {
+    // The daily icon shows that there is something to do today, once the player has it.
+    on.after(featureMenu, [](Session& session) { session.push(activityCount, Fields().i8(std::ssize(activities()))); });
+    on.message(latestActivities, [](Session& session, FieldReader&) { session.reply(latest()); });
+    on.message(activityView, [](Session& session, FieldReader& in) { session.reply(scheduleView(in.i8())); });
+    on.message(activityPath, [](Session& session, FieldReader& in) {
+        const int16_t id = in.i16();
+        session.reply();
+        const std::vector<Entry> entries = schedule(static_cast<int8_t>(id / 100));
+        if (id < 0 || id % 100 >= std::ssize(entries)) return;
+        const Entry& entry = entries[static_cast<size_t>(id % 100)];
+        walkTo(session, entry.pathKind, entry.target);
+    });
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,124 @@
+// The lucky boxes: a few free openings a day, then bought ones that cost gold; each gives a prize into the bag, now and
+// then a share of the jackpot, and a line among the winners.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int view = 1614, open = 1615;
+constexpr int16_t cost = 20;
+constexpr int jackpotEvery = 4;  ///< Openings.
+constexpr int jackpotShare = 5;  ///< Per cent.
+constexpr size_t winnersKept = 10;
+
+struct Prize {
+    int32_t id;
+    const char* name;
+    int16_t icon;
+    int8_t quality;
+    int8_t count;
+};
+
+constexpr std::array<Prize, 8> prizes{{{2001, "回春丹", 381, 1, 5},
+                                       {2002, "大还丹", 382, 2, 3},
+                                       {2003, "强化石", 440, 2, 5},
+                                       {2004, "红宝石", 400, 3, 1},
+                                       {2005, "紫水晶", 421, 4, 1},
+                                       {2006, "经验书", 481, 2, 2},
+                                       {2007, "灵兽蛋", 540, 4, 1},
+                                       {2008, "神秘宝箱", 501, 5, 1}}};
+
+const bool prizesHaveDetails = [] {
+    for (const Prize& prize : prizes) {
+        catalogue().try_emplace(prize.id, Item{.id = prize.id,
+                                               .name = prize.name,
+                                               .count = prize.count,
+                                               .icon = prize.icon,
+                                               .quality = prize.quality,
+                                               .description = "幸运宝箱中开出"});
+    }
+    return true;
+}();
+
+/// The player's boxes for the day; the sandbox forgets them with the session.
+struct LuckyBoxes {
+    int8_t freeTimes = 2;
+    int8_t buyTimes = 5;
+    int8_t buyTimesMax = 5;
+    int32_t pond = 88888;
+    int openings = 0;
+    std::vector<std::string> winners{
+        "<html><t>风清扬<t/><c>0,0,255<c/><html/>开启宝箱获得<html><t>紫水晶<t/><c>205,105,201<c/><html/>",
+        "<html><t>小龙女<t/><c>0,0,255<c/><html/>获得5.00%奖池奖金"};
+};
+
+Fields boxView(const LuckyBoxes& boxes) {
+    Fields fields = Fields().i8(boxes.freeTimes).i8(boxes.buyTimes).i8(boxes.buyTimesMax).i32(boxes.pond).i16(cost);
+    fields.i8(std::ssize(prizes));
+    for (const Prize& prize : prizes) {
+        fields.i32(prize.id).str(prize.name).i16(0).i8(prize.count).i16(prize.icon).i8(prize.quality).i8(0).i16(0);
+        fields.str(fmt::format("幸运宝箱中可能开出，数量{}", prize.count));
+    }
+    fields.i8(std::ssize(boxes.winners));
+    for (const std::string& winner : boxes.winners) fields.str(winner);
+    return fields;
+}
+
+/// A free opening while there are any, else a bought one while gold and purchases last.
+bool payForOpening(Session& session, LuckyBoxes& boxes) {
+    if (boxes.freeTimes > 0) {
+        --boxes.freeTimes;
+        return true;
+    }
+    Character& character = session.state<Character>();
+    if (boxes.buyTimes <= 0 || character.gold < cost) return false;
+    --boxes.buyTimes;
+    character.gold -= cost;
+    boxes.pond += cost;
+    return true;
+}
+
+void openBox(Session& session) {
+    LuckyBoxes& boxes = session.state<LuckyBoxes>();
+    if (!payForOpening(session, boxes)) {
+        session.reply(Fields().i8(0));
+        return session.push(view, boxView(boxes));
+    }
+    const std::string& player = session.state<Role>().name;
+    const Prize& prize = prizes[static_cast<size_t>(boxes.openings++) % prizes.size()];
+    giveItem(session, {.name = prize.name, .count = prize.count, .icon = prize.icon, .quality = prize.quality});
+    boxes.winners.push_back(fmt::format(
+        "<html><t>{}<t/><c>0,0,255<c/><html/>开启宝箱获得<html><t>{}<t/><c>255,255,0<c/><html/>", player, prize.name));
+    if (boxes.openings % jackpotEvery == 0) {
+        const int32_t share = boxes.pond / 100 * jackpotShare;
+        boxes.pond -= share;
+        session.state<Character>().money += share;
+        boxes.winners.push_back(
+            fmt::format("<html><t>{}<t/><c>0,0,255<c/><html/>获得{}.00%奖池奖金", player, jackpotShare));
+    }
+    if (boxes.winners.size() > winnersKept) {
+        boxes.winners.erase(boxes.winners.begin(), boxes.winners.end() - static_cast<long>(winnersKept));
+    }
+    pushAssets(session);
+    session.reply(Fields().i8(1));
+    session.push(view, boxView(boxes));
+}
+
+const Feature luckyBox([](Handlers& on) {
+    on.message(view, [](Session& session, FieldReader&) { session.reply(boxView(session.state<LuckyBoxes>())); });
+    on.message(open, [](Session& session, FieldReader&) { openBox(session); });
+});
+
+}  // namespace
+}  // namespace sandbox

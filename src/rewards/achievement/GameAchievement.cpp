@@ -1,0 +1,62 @@
+#include "rewards/achievement/GameAchievement.h"
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "widgets/Pictures.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/AchievementsPanel.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{480, 300};
+/// The panels stand on the frame's lower part, below its title.
+constexpr Size panelsSize{frameSize.width, 290};
+
+}  // namespace
+
+GameAchievement::GameAchievement() {
+    onReply(msg::achievementView, &GameAchievement::onGetAchieveViewCallBack);
+    onReply(msg::achievementGet, &GameAchievement::onGetAchieveGetCallBack);
+}
+
+void GameAchievement::gameInit() {
+    addVeil();
+    frame_ = addWindowFrame(
+        *this, {.size = frameSize, .title = npic(1590), .inner = {466, 276}, .offset = {0, -10}, .onClose = [this] {
+                    close();
+                }});
+    drawPanels();
+}
+
+void GameAchievement::drawPanels() {
+    discard(panel_);
+    panel_ = frame_->add(make<AchievementsPanel>(
+        model_, panelsSize, AchievementsPanel::Actions{.take = [this](int32_t id) { onAchieveRecieveCallBack(id); }},
+        AchievementsPanelOptions{.counts = false, .takeAll = false, .foldForgetsChoice = true}));
+    panel_->showAll();
+}
+
+void GameAchievement::onGetAchieveViewCallBack(BuffPacket& packet) {
+    // Each view replaces the last one whole, and every panel is drawn anew from it.
+    const auto& own = GameData::getInstance().ownPlayer;
+    model_.apply(AchieveView::read(packet), Achievements::loadDefinitions(),
+                 {.level = own ? own->level : 0, .vipLevel = own ? own->vipLevel : 0});
+    drawPanels();
+}
+
+void GameAchievement::onAchieveRecieveCallBack(int32_t id) const {
+    GameGc::show(msg::achievementGet);
+    GameApp::send_Achive_Get(static_cast<int16_t>(id));
+}
+
+void GameAchievement::onGetAchieveGetCallBack(BuffPacket& packet) {
+    const int16_t id = packet.ReadInt16();
+    // A second reply for the same achievement adds its bonus no second time.
+    if (const auto place = model_.take(id)) panel_->updateRecieveNum(id, *place);
+}
+
+}  // namespace nimbo

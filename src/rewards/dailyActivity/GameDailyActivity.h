@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class CellGrid;
+class ScrollList;
+class ScrollView;
+class SkButton;
+class SkLabelExtHTML;
+class WindowFrame;
+
+/// One of the day's timed activities.
+struct DailyActivityInfo {
+    std::string Name;      ///< Mark-up, as are the texts below.
+    uint8_t IconType = 0;  ///< 0 an item's picture, otherwise a monster's portrait.
+    int16_t Icon = 0;
+    std::string Detail;
+    std::string Summary;
+    std::string Note;
+    int8_t PathKind = 0;  ///< How the role walks to it; 0 where it cannot.
+    int32_t TargetID = 0;
+    /// A currency with its amount, or an item, whose count the server does not send.
+    std::vector<CommonGoodsInfo> Goods;
+
+    std::string iconPicture() const;
+    static DailyActivityInfo read(BuffPacket& packet);
+};
+
+/// The day's activities, as the latest-activities reply lists them.
+struct LatestActivities {
+    std::vector<DailyActivityInfo> activities;
+
+    static LatestActivities read(BuffPacket& packet);
+};
+
+/// The day's timed activities: a narrow list on the left, and on the right the chosen one's detail, texts and rewards,
+/// with a button that walks the role there. Its opener asks for the list.
+class GameDailyActivity : public Window {
+public:
+    GameDailyActivity();
+
+    void gameInit() override;
+
+    const std::vector<DailyActivityInfo>& activities() const { return activities_; }
+    ScrollList* leftList() const { return leftList_; }
+    /// The activity on the right, or -1.
+    int shownIndex() const { return shown_; }
+    SkLabelExtHTML* detail() const { return detail_; }
+    Node* page() const { return page_; }
+    /// Null before an activity is shown.
+    CellGrid* rewards() const { return rewards_; }
+    SkButton* goButton() const { return go_; }
+
+private:
+    void onGetActiveLastestCallBack(BuffPacket& packet);
+    void makeDailyActivityBasicPanel();
+    void makeDailyActivityLeftPanel();
+    Node* getDailyActivityLeftTableCellNode(const DailyActivityInfo& info, bool withSeparator) const;
+    void makeDailyActivityRightPanel();
+    void setDetailMsg(std::string_view text);
+    void updateDailActivityRightPanel(int index);
+    Node* getDailyActivityRightTableCellNode(const DailyActivityInfo* info);
+    void onRewardTapped(int cell) const;
+    void onQuickGotoTargetCallBack() const;
+
+    std::vector<DailyActivityInfo> activities_;
+    int shown_ = -1;
+    WindowFrame* frame_ = nullptr;
+    Node* leftPanel_ = nullptr;
+    Node* rightPanel_ = nullptr;
+    ScrollList* leftList_ = nullptr;
+    ScrollView* detailView_ = nullptr;
+    SkLabelExtHTML* detail_ = nullptr;
+    Node* page_ = nullptr;
+    CellGrid* rewards_ = nullptr;
+    SkButton* go_ = nullptr;
+};
+
+}  // namespace nimbo

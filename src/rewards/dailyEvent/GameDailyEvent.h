@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "rewards/DailyPanels.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class Gauge;
+class GoodsCell;
+class SkButton;
+
+/// A row of the overview: what an activity of the day brings towards the activeness.
+struct DailyActivetyInfo {
+    int16_t ID = 0;
+    std::string Name;  ///< Mark-up.
+    int8_t Value = 0;
+    int8_t Done = 0;
+    int8_t Limit = 0;
+
+    static DailyActivetyInfo read(BuffPacket& packet);
+};
+
+/// One of the gift boxes that the activeness unlocks.
+struct DailyGiftGoods {
+    enum State : int8_t { locked = 0, ready = 1, taken = 2 };
+
+    int16_t GiftID = 0;
+    std::string GiftText;  ///< Mark-up; as a rule the activeness it needs.
+    CommonGoodsInfo goods;
+    int8_t State = locked;
+
+    static DailyGiftGoods read(BuffPacket& packet);
+};
+
+/// A row of the daily tasks or the daily instances, with the place that its link walks to.
+struct DailyTaskInfo {
+    int16_t ID = 0;
+    std::string Name;
+    int8_t Done = 0;
+    int8_t Limit = 0;
+    int8_t Value = 0;
+    int32_t TargetID = 0;
+    std::string LinkText;
+
+    static DailyTaskInfo read(BuffPacket& packet);
+};
+using DailyInstanceInfo = DailyTaskInfo;
+
+/// A row of the fourth tab.
+struct DailyActiveInfo {
+    int16_t ID = 0;
+    std::string Name;
+    std::string Text;
+    int8_t Value = 0;
+    int32_t TargetID = 0;
+    std::string LinkText;
+
+    static DailyActiveInfo read(BuffPacket& packet);
+};
+
+/// All that the activeness window shows, from its one view reply.
+struct DailyActiveSummary {
+    int16_t ActiveValue = 0;
+    int16_t ActiveMax = 0;
+    std::vector<DailyActivetyInfo> Activities;
+    std::vector<DailyGiftGoods> Gifts;
+    std::vector<DailyTaskInfo> DailyTaskVtr;
+    std::vector<DailyInstanceInfo> DailyInstanceVtr;
+    std::vector<DailyActiveInfo> DailyActiveVtr;
+
+    static DailyActiveSummary read(BuffPacket& packet);
+};
+
+/// The day's activeness: a bar of what the player has reached of the day's most, five gift boxes that it unlocks, and
+/// below four lists: an overview of the day's activities, the daily tasks, the daily instances and other activities,
+/// the last three with links that walk the role to them. It draws every tab from the one view.
+class GameDailyEvent : public Window {
+public:
+    static constexpr int giftBoxes = 5;
+    enum Tab { overview = 0, tasks = 1, instances = 2, others = 3 };
+
+    GameDailyEvent();
+
+    void gameInit() override;
+
+    const std::optional<DailyActiveSummary>& summary() const { return ActiveSummary_; }
+    TabBar* tabs() const { return daily_.tabs; }
+    int shownTab() const { return shownTab_; }
+    /// Null off the overview.
+    Gauge* bar() const { return bar_; }
+    Node* giftBox(int index) const;
+    SkButton* receiveButton(int index) const;
+    GoodsCell* giftIcon(int index) const;
+    DailyList* list() const { return list_; }
+    Node* row(int index) const;
+    /// The link of a row; null where the row has none.
+    DailyLink* link(int index) const;
+
+private:
+    void onGetActiveViewCallBack(BuffPacket& packet);
+    void onGetActiveGiftGetCallBack(BuffPacket& packet);
+    void onSelectSignCallback(int tab);
+    void makeDailyEventBasicCallBack(int tab);
+    void makeUpPanel(Node& panel);
+    Node* getUpTableCellNode(int index);
+    void makeDownPanel(int tab, Node& panel);
+    Node* getDownTableCellNode(int tab, int index);
+    DailyLink* makeLink(const std::string& words, int32_t targetId);
+    void onSelectReceiveGiftBtnCallBack(int index);
+    void onViewGoodsCallBack(int index) const;
+
+    std::optional<DailyActiveSummary> ActiveSummary_;
+    int shownTab_ = overview;
+    int PreSelect_ = -1;
+    DailyFrame daily_;
+    Gauge* bar_ = nullptr;
+    Node* gifts_ = nullptr;
+    std::array<SkButton*, giftBoxes> receiveButtons_{};
+    std::array<GoodsCell*, giftBoxes> giftIcons_{};
+    DailyList* list_ = nullptr;
+    std::vector<DailyLink*> links_;
+};
+
+}  // namespace nimbo

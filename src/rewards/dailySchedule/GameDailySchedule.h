@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rewards/DailyPanels.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class CellGrid;
+class SkButton;
+
+/// One activity of the schedule.
+struct ActiveViewInfo {
+    enum State : int8_t { open = 0, underway = 1, over = 2 };
+
+    int16_t ID = 0;
+    std::string Name;  ///< Mark-up, as are the texts below.
+    std::string Text;
+    int8_t Done = 0;
+    int8_t Limit = 0;  ///< 0 shows no progress.
+    int8_t State = open;
+    std::string StateText;  ///< Shown in the first tab in the place of the go button of an activity that is over.
+
+    static ActiveViewInfo read(BuffPacket& packet);
+};
+
+/// The activities of one kind, as the schedule's view reply lists them.
+struct DailyScheduleInfo {
+    int8_t kind = 0;
+    std::vector<ActiveViewInfo> Items;
+
+    static DailyScheduleInfo read(BuffPacket& packet);
+};
+
+/// The schedule of the day's activities: two tabs of kinds, ten and five, picked by their icons; the activities of the
+/// kind picked, each with a button that walks the role to it. It asks for each kind as it is picked.
+class GameDailySchedule : public Window {
+public:
+    static constexpr int firstTabKinds = 10, secondTabKinds = 5;
+    static constexpr int8_t secondTabFirstKind = 21;
+
+    GameDailySchedule();
+
+    void gameInit() override;
+
+    int CurSelType() const { return CurSelType_; }
+    int8_t CurType() const { return CurType_; }
+    /// Of the last reply, whatever its kind.
+    const std::optional<DailyScheduleInfo>& schedule() const { return schedule_; }
+    TabBar* tabs() const { return daily_.tabs; }
+    /// The icon of a kind, by its place in the tab; null past the end.
+    Node* kindIcon(int index) const;
+    DailyList* list() const { return list_; }
+    Node* row(int index) const;
+    /// Of the row; null where it shows no button.
+    SkButton* goButton(int row) const;
+
+private:
+    void onGetActiveViewCallBack(BuffPacket& packet);
+    void onSelectSignCallback(int tab);
+    void switchPanelWithIndex(int tab);
+    void makeDailyScheduleBasicCallBack(int tab);
+    void makeUpPanel(int tab, Node& panel);
+    void notifyForIndex(int current);
+    void makeDownPanel();
+    Node* getDownTableCellNode(int index);
+    void onRecieveRewardCallBack(int16_t id) const;
+
+    int CurSelType_ = 0;
+    int8_t CurType_ = 1;
+    std::optional<DailyScheduleInfo> schedule_;
+    DailyFrame daily_;
+    CellGrid* icons_ = nullptr;
+    Node* lowerPanel_ = nullptr;
+    DailyList* list_ = nullptr;
+    std::vector<SkButton*> goButtons_;
+};
+
+}  // namespace nimbo

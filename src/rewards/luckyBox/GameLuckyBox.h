@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class CellGrid;
+class GoodsCell;
+class ScrollList;
+class SkLabelExtHTML;
+class WindowFrame;
+
+/// A prize that can come out of a lucky box.
+using LuckyboxGoods = CommonGoodsInfo;
+
+/// What the lucky boxes stand at.
+struct LuckyBoxView {
+    int8_t FreeTimes = 0;
+    int8_t BuyTimes = 0;
+    int8_t BuyTimesMax = 0;
+    int32_t Pond = 0;  ///< The jackpot.
+    int16_t Cost = 0;  ///< Gold for an opening once the free ones are used.
+    std::vector<LuckyboxGoods> Goods;
+    /// The winners, oldest first, in the server's mark-up.
+    std::vector<std::string> Records;
+
+    static LuckyBoxView read(BuffPacket& packet);
+};
+
+/// Twelve closed boxes, one of which the player opens by tapping it twice, for a prize or a share of the jackpot; the
+/// free openings and the cost of a bought one, the prizes that may come out, and the latest winners. The server
+/// decides what an opening yields and sends the view anew.
+class GameLuckyBox : public Window {
+public:
+    static constexpr int boxCount = 12, prizeCells = 12;
+    static constexpr int openingEffect = 1087;
+
+    GameLuckyBox();
+
+    void gameInit() override;
+
+    const std::optional<LuckyBoxView>& view() const { return view_; }
+    Node* box(int index) const;
+    GoodsCell* prizeCell(int index) const;
+    SkLabelExtHTML* newestWinner() const { return newestWinner_; }
+    ScrollList* winners() const { return winners_; }
+    SkLabelExtHTML* freeLabel() const { return freeLabel_; }
+    SkLabelExtHTML* costLabel() const { return costLabel_; }
+    SkLabelExtHTML* purchasesLabel() const { return purchasesLabel_; }
+    SkLabelExtHTML* jackpotLabel() const { return jackpotLabel_; }
+
+private:
+    void onGetLuckyBoxViewCallBack(BuffPacket& packet);
+    void onGetLuckyBoxOptionCallBack(BuffPacket& packet);
+    void updateLeftTitlePanel();
+    void makeTitlePanel(Node& content);
+    void makeRecordPanel();
+    static Node* getRecordTableCellNode(const std::string& record, float width);
+    void makePondPanel(Node& panel);
+    void updatePondPanel();
+    void makeAllPrizePanel(Node& panel);
+    void updateAllPrizePanel();
+    void onBoxTapped(int cell);
+    void onPrizeTapped(int cell);
+
+    std::optional<LuckyBoxView> view_;
+    WindowFrame* frame_ = nullptr;
+    SkLabelExtHTML* newestWinner_ = nullptr;
+    Node* winnersPanel_ = nullptr;
+    ScrollList* winners_ = nullptr;
+    SkLabelExtHTML* freeLabel_ = nullptr;
+    SkLabelExtHTML* costLabel_ = nullptr;
+    SkLabelExtHTML* purchasesLabel_ = nullptr;
+    SkLabelExtHTML* jackpotLabel_ = nullptr;
+    CellGrid* boxes_ = nullptr;
+    Node* prizesPanel_ = nullptr;
+    CellGrid* prizes_ = nullptr;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "core/wire/MessageIds.h"
+#include "rewards/luckyBox/GameLuckyBox.h"
+#include "support/game/GameTest.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Prizes with the ids 301 on, of kind 7, the quality before the variant.
+Fields boxView(int prizes, std::vector<std::string> records, int free = 3, int bought = 2, int most = 5) {
+    Fields fields = Fields().i8(free).i8(bought).i8(most).i32(123456).i16(20).i8(prizes);
+    for (int prize = 0; prize < prizes; ++prize) {
+        fields.i32(301 + prize).str("宝物" + std::to_string(prize + 1)).i16(7).i8(prize + 1).i16(400 + prize);
+        fields.i8(3).i8(0).i16(0).str("描述");
+    }
+    fields.i8(static_cast<int64_t>(records.size()));
+    for (const std::string& record : records) fields.str(record);
+    return fields;
+}
+
+class LuckyBoxTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld();
+    }
+
+    GameLuckyBox& open() {
+        auto* window = dynamic_cast<GameLuckyBox*>(gotoLuckybox());
+        EXPECT_NE(window, nullptr);
+        step();
+        return *window;
+    }
+
+    static bool selected(Node* cell) {
+        if (auto* goods = dynamic_cast<GoodsCell*>(cell)) return goods->selected();
+        return cell && cell->child(10) != nullptr;
+    }
+};
+
+TEST_F(LuckyBoxTest, ShowsTheBoxesTheJackpotThePrizesAndTheWinnersNewestInTheTitle) {
+    GameLuckyBox& window = open();
+    EXPECT_TRUE(showsText("0", window.jackpotLabel()));
+    tap(window.prizeCell(0));
+    EXPECT_THAT(takeSent(), IsEmpty()) << "nothing to show before the first view";
+
+    push(msg::luckyBoxView, boxView(5, {"甲得宝", "乙得宝", "丙得宝"}));
+    EXPECT_TRUE(showsText("丙得宝", window.newestWinner()));
+    ASSERT_EQ(window.winners()->rowCount(), 3);
+    EXPECT_TRUE(showsText("甲得宝", window.winners()->row(0)));
+    EXPECT_TRUE(showsText("丙得宝", window.winners()->row(2)));
+    EXPECT_GT(window.winners()->row(0)->position().y, window.winners()->row(2)->position().y);
+    EXPECT_EQ(textOf(window.freeLabel()), "剩余免费开启宝箱次数:3");
+    EXPECT_EQ(textOf(window.costLabel()), "花费20金币开启宝箱");
+    EXPECT_EQ(textOf(window.purchasesLabel()), "剩余购买次数:2/5");
+    EXPECT_TRUE(showsText("123456", window.jackpotLabel()));
+    for (int box = 0; box < GameLuckyBox::boxCount; ++box) EXPECT_TRUE(showsPicture("pic/pic_6362", window.box(box)));
+    EXPECT_TRUE(showsPicture("props/404", window.prizeCell(4)));
+    EXPECT_TRUE(showsText("5", window.prizeCell(4)));
+    EXPECT_THAT(shownTexts(window.prizeCell(0)), IsEmpty()) << "a count of 1 shows no number";
+    EXPECT_FALSE(showsPicture("props", window.prizeCell(5)));
+    EXPECT_NE(window.prizeCell(11), nullptr);
+    screenshot("lucky-box");
+
+    tap(window.prizeCell(7));
+    EXPECT_THAT(takeSent(), IsEmpty());
+    tap(window.prizeCell(2));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&7&303&0"));
+    EXPECT_EQ(awaitedReply(), msg::itemView);
+}
+
+TEST_F(LuckyBoxTest, ASecondTapOnABoxOpensItOnceWhileItsEffectRuns) {
+    GameLuckyBox& window = open();
+    push(msg::luckyBoxView, boxView(5, {"甲得宝"}));
+    tap(window.prizeCell(1));
+    push(msg::itemView, Fields().i8(0));
+    takeSent();
+
+    tap(window.box(3));
+    EXPECT_TRUE(selected(window.box(3)));
+    EXPECT_FALSE(selected(window.prizeCell(1))) << "choosing a box lets the prize go";
+    EXPECT_THAT(takeSent(), IsEmpty());
+    tap(window.box(3));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::luckyBoxOpen)));
+    EXPECT_EQ(awaitedReply(), msg::luckyBoxOpen);
+    Node* picture = window.box(3)->child(0);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->child(0), nullptr) << "the box opens with its effect";
+    screenshot("lucky-box-opening");
+    push(msg::luckyBoxOpen, Fields().i8(1));
+    tap(window.box(3));
+    EXPECT_THAT(takeSent(), IsEmpty()) << "the effect still runs";
+
+    tap(window.prizeCell(0));
+    EXPECT_FALSE(selected(window.box(3)));
+    EXPECT_TRUE(selected(window.prizeCell(0)));
+}
+
+TEST_F(LuckyBoxTest, AViewReplacesTheLastAndOneWithoutRecordsKeepsTheNewestWinner) {
+    GameLuckyBox& window = open();
+    push(msg::luckyBoxView, boxView(5, {"甲得宝", "乙得宝"}));
+    push(msg::luckyBoxView, boxView(2, {}, 2, 0, 5));
+    EXPECT_EQ(window.view()->Goods.size(), 2u);
+    EXPECT_EQ(window.winners()->rowCount(), 0);
+    EXPECT_TRUE(showsText("乙得宝", window.newestWinner()));
+    EXPECT_EQ(textOf(window.purchasesLabel()), "剩余购买次数:0/5");
+    EXPECT_FALSE(showsPicture("props", window.prizeCell(2)));
+}
+
+}  // namespace
+}  // namespace nimbo
