@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "windows/AchievementsPanel.h"
 #include "core/data/Achievements.h"
+#include "windows/AchievementsPanel.h"
 
 namespace nimbo {
 
