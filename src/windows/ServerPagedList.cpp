@@ -6,6 +6,7 @@
 #include "core/texts/Fill.h"
 #include "widgets/lists/SoTableView.h"
 #include "widgets/text/Labels.h"
+#include "windows/ScrollList.h"
 
 namespace nimbo {
 namespace {
@@ -16,6 +17,9 @@ constexpr float pageLineSize = 10;
 constexpr float pullShare = 0.25f;
 /// Between the page line and a hint beside it.
 constexpr float hintGap = 20;
+/// The indicator's track is shorter than the rows by three times this; it sits this far above their bottom.
+constexpr float indicatorInset = 5;
+constexpr float indicatorMargin = 6;
 
 }  // namespace
 
@@ -55,8 +59,15 @@ ServerPagedList::ServerPagedList(ServerPagedListOptions options) : options_(std:
     table_->onPrevious = [this] { previous(); };
     table_->onNext = [this] { next(); };
     table_->onSelect = [this](Node&, int index) {
-        if (options_.onTap && index < rowCount_) options_.onTap(index);
+        if (index >= rowCount_) return;
+        select(index);
+        if (options_.onTap) options_.onTap(index);
     };
+    if (!across()) {
+        indicator_ = add(make<ScrollIndicator>(options_.size.height),
+                         {.at = {options_.size.width - indicatorMargin, pageLineHeight + indicatorInset}, .z = 1});
+        table_->onScroll = [this] { indicator_->follow(table_->table()); };
+    }
     pageLine_ = add(getLabelExt("", pageLineSize), {.at = {width() / 2, pageLineHeight / 2}});
     const auto hint = [this](const std::string& words) {
         return words.empty() ? nullptr : add(getLabelExt(words, pageLineSize), {.at = {0, pageLineHeight / 2}});
@@ -85,16 +96,25 @@ void ServerPagedList::next() {
 }
 
 void ServerPagedList::ask(int page) {
+    if (options_.mayAsk && !options_.mayAsk()) return;
     if (pages_.want(page) && options_.onAsk) options_.onAsk(page);
 }
 
 Node* ServerPagedList::row(int index) const {
-    return index < rowCount_ ? table_->item(index) : nullptr;
+    return index >= 0 && index < rowCount_ ? table_->item(index) : nullptr;
+}
+
+void ServerPagedList::select(int index) {
+    if (!options_.mark || index == selected_ || !row(index)) return;
+    if (Node* before = row(selected_)) options_.mark(*before, false);
+    selected_ = index;
+    if (Node* now = row(selected_)) options_.mark(*now, true);
 }
 
 void ServerPagedList::setRows(const std::vector<Node*>& rows) {
     table_->clearItems();
     rowCount_ = 0;
+    selected_ = -1;
     float length = 0;
     for (Node* row : rows) {
         if (!row) continue;
@@ -112,6 +132,8 @@ void ServerPagedList::setRows(const std::vector<Node*>& rows) {
     }
     table_->reload();
     table_->table().scrollToTop();
+    if (indicator_) indicator_->follow(table_->table());
+    select(0);
     showPageLine();
 }
 

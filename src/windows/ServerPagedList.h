@@ -12,6 +12,7 @@
 
 namespace nimbo {
 
+class ScrollIndicator;
 class SkLabelExtShadow;
 class SoTableView;
 
@@ -67,12 +68,17 @@ struct ServerPagedListOptions {
     std::string nextHint;
     /// Sends the request for that page, with its wait overlay.
     std::function<void(int page)> onAsk;
+    /// While it says no, pulling past an end asks for nothing, as for a list left on screen under another tab.
+    std::function<bool()> mayAsk;
+    /// After the mark has moved to the row.
     std::function<void(int row)> onTap;
+    /// Shows a row as selected or not. With it the first row of each page is selected, and a tap moves the mark.
+    std::function<void(Node& row, bool selected)> mark;
 };
 
-/// The rows of one page of a list that the server pages, with "page n / m" under them. Pulling the rows past their
-/// top or bottom (or their left or right end) asks for the previous or the next page. Anchored at its lower left
-/// corner, the page line included.
+/// The rows of one page of a list that the server pages, with "page n / m" under them and, down a column, a scroll
+/// indicator at their right edge. Pulling the rows past their top or bottom (or their left or right end) asks for the
+/// previous or the next page. Anchored at its lower left corner, the page line included.
 class ServerPagedList : public Node {
 public:
     explicit ServerPagedList(ServerPagedListOptions options);
@@ -101,12 +107,19 @@ public:
         return true;
     }
 
+    /// Replaces the rows of the page shown, as when one leaves before the server has heard of it.
+    void showRows(const std::vector<Node*>& rows) { setRows(rows); }
+
     const ServerPages& pages() const { return pages_; }
     /// Null past the ends.
     Node* row(int index) const;
     int rowCount() const { return rowCount_; }
+    /// The row that bears the mark, or -1 for a list without one or without rows.
+    int selected() const { return selected_; }
     SoTableView& table() const { return *table_; }
     SkLabelExtShadow& pageLine() const { return *pageLine_; }
+    /// Null for rows that lie across.
+    ScrollIndicator* indicator() const { return indicator_; }
     /// Null without their texts.
     SkLabelExtShadow* previousHint() const { return previousHint_; }
     SkLabelExtShadow* nextHint() const { return nextHint_; }
@@ -116,6 +129,7 @@ private:
     void ask(int page);
     void setRows(const std::vector<Node*>& rows);
     void showPageLine();
+    void select(int index);
 
     ServerPagedListOptions options_;
     ServerPages pages_;
@@ -123,7 +137,9 @@ private:
     SkLabelExtShadow* pageLine_ = nullptr;
     SkLabelExtShadow* previousHint_ = nullptr;
     SkLabelExtShadow* nextHint_ = nullptr;
+    ScrollIndicator* indicator_ = nullptr;
     int rowCount_ = 0;
+    int selected_ = -1;
     bool answered_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "support/game/Messages.h"
 #include "widgets/lists/SoTableView.h"
 #include "widgets/text/SkLabelExtShadow.h"
+#include "windows/ScrollList.h"
 #include "windows/ServerPagedList.h"
 
 namespace nimbo {
@@ -77,11 +78,13 @@ class ServerPagedListTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        list = scene().add(
-            make<ServerPagedList>(ServerPagedListOptions{.size = {200, 120},
-                                                         .onAsk = [this](int page) { asked.push_back(page); },
-                                                         .onTap = [this](int row) { tapped.push_back(row); }}),
-            {.at = {140, 100}});
+        list = scene().add(make<ServerPagedList>(ServerPagedListOptions{
+                               .size = {200, 120},
+                               .onAsk = [this](int page) { asked.push_back(page); },
+                               .mayAsk = [this] { return paging; },
+                               .onTap = [this](int row) { tapped.push_back(row); },
+                               .mark = [](Node& row, bool selected) { row.setOpacity(selected ? 255 : 128); }}),
+                           {.at = {140, 100}});
     }
 
     bool show(std::string_view written) { return list->show<Guild>(pageOf(written), rowOf); }
@@ -89,6 +92,7 @@ protected:
     ServerPagedList* list = nullptr;
     std::vector<int> asked;
     std::vector<int> tapped;
+    bool paging = true;
 };
 
 TEST_F(ServerPagedListTest, PullingPastAnEndAsksForTheNextOrPreviousPageAndTheLineFollowsTheReply) {
@@ -137,6 +141,38 @@ TEST_F(ServerPagedListTest, NoPageIsAskedForPastTheEndsAndAnOvertakenReplyLeaves
     tapped.clear();
     tap(Point{240, 200});
     EXPECT_THAT(tapped, IsEmpty());
+}
+
+TEST_F(ServerPagedListTest, TheFirstRowOfEachPageBearsTheMarkATapMovesItAndAnIndicatorShowsALongPage) {
+    list->askFirst();
+    show("02 00 03  00000007 '青龙'  00000009 '白虎'  0000000B '朱雀'");
+    EXPECT_EQ(list->selected(), 0);
+    tap(list->row(2));
+    EXPECT_EQ(list->selected(), 2);
+    EXPECT_EQ(list->row(0)->opacity(), 128);
+    EXPECT_EQ(list->row(2)->opacity(), 255);
+    ASSERT_NE(list->indicator(), nullptr);
+    EXPECT_FALSE(list->indicator()->visible()) << "three rows fit";
+
+    list->next();
+    show("02 01 06  00000001 '甲' 00000002 '乙' 00000003 '丙' 00000004 '丁' 00000005 '戊' 00000006 '己'");
+    EXPECT_EQ(list->selected(), 0);
+    EXPECT_EQ(list->row(0)->opacity(), 255);
+    EXPECT_TRUE(list->indicator()->visible()) << "six rows of 30 overflow 120";
+
+    show("02 00 00");
+    EXPECT_EQ(list->selected(), -1);
+    EXPECT_FALSE(list->indicator()->visible());
+}
+
+TEST_F(ServerPagedListTest, AListThatMayNotAskTurnsNoPage) {
+    list->askFirst();
+    show("03 00 01  00000007 '青龙'");
+    paging = false;
+    list->next();
+    paging = true;
+    list->next();
+    EXPECT_THAT(asked, ElementsAre(0, 1)) << "the refused pull leaves the page wanted as it was";
 }
 
 class ServerPagedListAcrossTest : public EngineTest {
