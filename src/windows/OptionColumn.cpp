@@ -13,18 +13,18 @@ constexpr float padding = 5;
 
 }  // namespace
 
-OptionColumn::OptionColumn(const std::vector<ColumnOption>& options, int touchPriority) {
+OptionColumn::OptionColumn(const std::vector<ColumnOption>& options, int touchPriority, const ColumnLook& look) {
     std::vector<SkButton*> buttons;
     Size stack;
     for (const ColumnOption& option : options) {
-        SkButton* button = buttons.emplace_back(makeCaptionedButton(
-            ButtonLook::plain, {.normal = npic(option.caption), .pressed = npic(option.pressedCaption)}, option.choose,
-            touchPriority));
+        SkButton* button = buttons.emplace_back(
+            makeCaptionedButton(look.button, {.normal = npic(option.caption), .pressed = npic(option.pressedCaption)},
+                                option.choose, touchPriority));
         stack = {std::max(stack.width, button->width()), stack.height + button->height()};
     }
 
-    const Size padded{stack.width + 2 * padding, stack.height + 2 * padding};
-    setSize(add(getSkScale9Tile(npic(panelPicture), padded))->size());
+    const Size padded{stack.width + 2 * look.padding, stack.height + 2 * look.padding};
+    setSize(add(getSkScale9Tile(npic(look.panel), padded))->size());
     float top = (height() + stack.height) / 2;
     int index = 0;
     for (SkButton* button : buttons) {

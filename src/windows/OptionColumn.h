@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "widgets/TouchPriority.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 
@@ -18,10 +19,18 @@ struct ColumnOption {
     std::function<void()> choose;
 };
 
+/// The look of a column: its panel, by picture number, how far the panel reaches past the buttons, and the buttons'.
+struct ColumnLook {
+    int panel = 1220;
+    float padding = 5;
+    ButtonLook button = ButtonLook::plain;
+};
+
 /// Buttons stacked on a small panel, the first option on top; anchored at its lower left corner.
 class OptionColumn : public Node {
 public:
-    explicit OptionColumn(const std::vector<ColumnOption>& options, int touchPriority = priority::dialog);
+    explicit OptionColumn(const std::vector<ColumnOption>& options, int touchPriority = priority::dialog,
+                          const ColumnLook& look = {});
 
     /// Null past the last.
     SkButton* button(int index) const;
