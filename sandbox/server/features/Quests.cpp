@@ -1,4 +1,5 @@
-// The village chief's quest, the routes and transfers between the maps, their lines, and the dungeon's story.
+// The village chief's quest, the guild's task, the routes and transfers between the maps, their lines, and the
+// dungeon's story.
 
 #include "sandbox/server/features/Quests.h"
 
@@ -19,10 +20,11 @@ namespace {
 constexpr int checkIn = 1202, mapSwitch = 1220, mapExitList = 1225, openScreen = 1100, npcOption = 1310;
 constexpr int questList = 1550, detail = 1551, accept = 1552, report = 1553, handIn = 1554, levelUp = 1556;
 constexpr int questLines = 1560, questGo = 1582, flight = 1583, route = 1584, mapPath = 1585, villageInfo = 1587;
-constexpr int lineList = 1800, lineSwitch = 1801, story = 1730, storyRead = 1731;
+constexpr int lineList = 1800, lineSwitch = 1801, story = 1730, storyRead = 1731, guildMissions = 1847;
 constexpr int16_t questScreen = 10, storyScreen = 18;
 constexpr int16_t chief = 1, slime = 1;
-constexpr int32_t chiefsQuest = 101, smithsQuest = 102;
+constexpr int32_t chiefsQuest = 101, smithsQuest = 102, guildTask = 103;
+constexpr int8_t guildKind = 9;
 constexpr int neededKills = 3;
 constexpr int8_t toMonster = 2, toNpc = 4, toPlace = -1;
 constexpr int8_t normalLine = 3, busyLine = 1;
@@ -41,11 +43,12 @@ struct Quest {
 constexpr Quest quests[] = {
     {chiefsQuest, "清剿史莱姆", 3, "野外的史莱姆越来越多了，去落霞原击败它们吧。", "击败史莱姆"},
     {smithsQuest, "拜访铁匠", 4, "铁匠有话要对你说。", "与铁匠交谈"},
+    {guildTask, "公会任务", guildKind, "为公会出一份力，公会的繁荣离不开每一位成员。", "向公会捐献物资"},
 };
 
 /// The player's quests, and the monsters already seen dead on the map he is on.
 struct QuestBook {
-    std::map<int32_t, Stage> stages{{chiefsQuest, Stage::open}, {smithsQuest, Stage::open}};
+    std::map<int32_t, Stage> stages{{chiefsQuest, Stage::open}, {smithsQuest, Stage::open}, {guildTask, Stage::open}};
     int kills = 0;
     bool rewardRaised = false;
     int32_t deadSeenOn = 0;
@@ -53,6 +56,11 @@ struct QuestBook {
     int8_t line = 0;
     bool storyTold = false;
 };
+
+/// The guild's task is offered by the guild window, not by the quest lists.
+bool listed(const Quest& quest, Stage stage) {
+    return stage != Stage::done && (quest.type != guildKind || stage != Stage::open);
+}
 
 const Quest* questOf(int32_t id) {
     for (const Quest& quest : quests) {
@@ -77,7 +85,7 @@ Fields trackerLines(const QuestBook& book) {
     std::vector<Line> lines;
     for (const Quest& quest : quests) {
         const Stage stage = book.stages.at(quest.id);
-        if (stage == Stage::done) continue;
+        if (!listed(quest, stage)) continue;
         const int8_t list = stage == Stage::open ? 0 : 1;
         const std::string state = stage == Stage::ready ? "(可提交)" : stage == Stage::open ? "(可接受)" : "";
         lines.push_back(
@@ -120,12 +128,35 @@ Fields questGroups(const QuestBook& book) {
     for (const Stage group : {Stage::ready, Stage::taken, Stage::open}) {
         std::vector<const Quest*> rows;
         for (const Quest& quest : quests) {
-            if (book.stages.at(quest.id) == group) rows.push_back(&quest);
+            if (book.stages.at(quest.id) == group && listed(quest, group)) rows.push_back(&quest);
         }
         fields.i8(std::ssize(rows));
         for (const Quest* quest : rows) fields.i32(quest->id).str(quest->name).i8(quest->type).i8(0).i8(0);
     }
     return fields;
+}
+
+/// The guild's task as the guild window shows it: ready to hand in as soon as it is taken, and done for the day after.
+Fields guildMissionList(const QuestBook& book) {
+    const Quest& task = *questOf(guildTask);
+    const Stage stage = book.stages.at(guildTask);
+    const int8_t state = stage == Stage::open ? 0 : stage == Stage::done ? 4 : 3;
+    return Fields()
+        .i8(1)
+        .i8(guildKind)
+        .i32(task.id)
+        .i8(0)
+        .i8(0)
+        .str(task.name)
+        .i8(state)
+        .str(task.talk)
+        .str(task.target)
+        .str("")
+        .str("公会贡献 10，经验 800")
+        .i8(1)
+        .add(reward(9103, "回春丹", 380, 1))
+        .i8(0)
+        .i8(0);
 }
 
 /// The maps from the player's to `to`, each with the exit that leads on.
@@ -265,11 +296,13 @@ const Feature questsFeature([](Handlers& on) {
         const int32_t id = command.number(1);
         const auto stage = book.stages.find(id);
         if (stage == book.stages.end() || stage->second != Stage::open) return;
-        stage->second = Stage::taken;
+        stage->second = id == guildTask ? Stage::ready : Stage::taken;
         session.reply(Fields().i16(0).i16(id));
         session.push(questLines, trackerLines(book));
     });
     on.command(report, [](Session&, const Command&) {});
+    on.message(guildMissions,
+               [](Session& session, FieldReader&) { session.reply(guildMissionList(session.state<QuestBook>())); });
     on.command(handIn, [](Session& session, const Command& command) {
         QuestBook& book = session.state<QuestBook>();
         const int32_t id = command.number(0);
