@@ -5,6 +5,8 @@
 #include "social/chat/GameChat.h"
 #include "social/chat/GamePrivateChat.h"
 #include "social/friends/GameSocial.h"
+#include "social/guild/GameConsortia.h"
+#include "social/guildtask/GameConsortiaTask.h"
 #include "social/mail/GameMail.h"
 #include "social/ranking/GameRanking.h"
 #include "widgets/popup/GameGc.h"
@@ -30,6 +32,13 @@ void askForLevelRanking(const WindowArguments&) {
     GameApp::send_Rank_List(0);
 }
 
+/// A player without a guild sees the first page of guilds; a member's tabs ask for what they show.
+void askForGuilds(const WindowArguments& arguments) {
+    if (arguments.tab != 0) return;
+    GameApp::send_Conf_List(0, 0);
+    GameGc::show(msg::guildList);
+}
+
 }  // namespace
 
 void registerSocialWindows() {
@@ -38,6 +47,11 @@ void registerSocialWindows() {
     windows.add({.id = WindowId::social, .make = makeWindow<GameSocial>, .request = askForFriends});
     windows.add({.id = WindowId::mail, .make = makeWindow<GameMail>, .request = askForMailBox});
     windows.add({.id = WindowId::ranking, .make = makeWindow<GameRanking>, .request = askForLevelRanking});
+    windows.add({.id = WindowId::consortia,
+                 .make = makeWindow<GameConsortia>,
+                 .setUp = SetUpOrder::addInit,
+                 .request = askForGuilds});
+    windows.add({.id = WindowId::consortiaTask, .make = makeWindow<GameConsortiaTask>});
     featureSeams().openWhisper = [](Node& opener, int32_t playerId, std::string_view name, int priority) {
         openPrivateChat(opener, playerId, name, priority);
     };

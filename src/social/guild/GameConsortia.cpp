@@ -1,0 +1,145 @@
+#include "social/guild/GameConsortia.h"
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
+#include "core/texts/GuildTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "social/guild/GuildAffairsTab.h"
+#include "social/guild/GuildInfoTab.h"
+#include "social/guild/GuildList.h"
+#include "social/guild/GuildManagementTab.h"
+#include "social/guild/GuildMembersTab.h"
+#include "widgets/Pictures.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/WorldEvents.h"
+
+namespace nimbo {
+namespace {
+
+constexpr TabLook tabLook{.normal = 5479, .selected = 5401};
+constexpr Size tabColumnSize{55, 260};
+constexpr float tabGap = 4;
+constexpr float pageInset = 9;
+
+void refuse(std::string_view why) {
+    GamePopUp::notice(why);
+}
+
+}  // namespace
+
+GameConsortia::GameConsortia(const WindowArguments& arguments)
+    : opening_(arguments.tab == 1 ? Mode::ownGuild : Mode::list) {
+    tabs_[static_cast<int>(GuildPage::information)] = std::make_unique<GuildInfoTab>(*this);
+    tabs_[static_cast<int>(GuildPage::affairs)] = std::make_unique<GuildAffairsTab>(*this);
+    tabs_[static_cast<int>(GuildPage::members)] = std::make_unique<GuildMembersTab>(*this);
+    tabs_[static_cast<int>(GuildPage::management)] = std::make_unique<GuildManagementTab>(*this);
+    onReply(msg::guildList, &GameConsortia::onGetConsoriaListCallback);
+    onReply(msg::guildInfo, &GameConsortia::onGetConsoriaInfoCallback);
+    onReply(msg::guildAllInfo, &GameConsortia::onGetConsoriaAllInfoCallback);
+    // Leaving, the world asks for the list itself.
+    listen(worldEvents().guildChanged, [this](bool joined) { showMode(joined ? Mode::ownGuild : Mode::list); });
+}
+
+GameConsortia::~GameConsortia() = default;
+
+void GameConsortia::gameInit() {
+    removeChildren();
+    makeModal(priority::window);
+    frame_ = addWindowFrame(*this, {.size = frameSize, .title = npic(5421), .onClose = [this] { close(); }});
+    content_ = frame_->add(make<Node>(), {.z = 1, .tag = 1});
+    content_->setSize(frameSize);
+    showMode(opening_);
+}
+
+void GameConsortia::showMode(Mode mode) {
+    if (!content_) return;
+    content_->removeChildren();
+    list_ = nullptr;
+    tabBar_ = nullptr;
+    page_ = nullptr;
+    if (mode == Mode::ownGuild) {
+        makeConsortiaDetail();
+    } else {
+        makeConsortiaList();
+    }
+}
+
+GuildTab* GameConsortia::tab(GuildPage page) const {
+    const int index = static_cast<int>(page);
+    return index >= 0 && index < guildPageCount ? tabs_[index].get() : nullptr;
+}
+
+int GameConsortia::ownOffice() {
+    const auto& own = GameData::getInstance().ownPlayer;
+    return own ? own->confIcon : 0;
+}
+
+bool GameConsortia::isGetConfPermission(int office) {
+    return nimbo::isGetConfPermission(ownOffice(), office);
+}
+
+Node* GameConsortia::putOver(Node* node) {
+    removeTagged(overTag);
+    return add(node, {.z = overZ, .tag = overTag});
+}
+
+void GameConsortia::makeConsortiaList() {
+    ForGui_ = Mode::list;
+    list_ = content_->add(make<GuildList>(*this), {.tag = 1});
+    ConsortiaVtr_.clear();
+}
+
+void GameConsortia::makeConsortiaDetail() {
+    ForGui_ = Mode::ownGuild;
+    std::vector<Tab> captions{{5430, 5431}, {5455, 5456}, {5404, 5405}, {5427, 5428}, {5465, 5466}};
+    tabBar_ = content_->add(make<TabBar>(TabBarOptions{.captions = std::move(captions),
+                                                       .look = tabLook,
+                                                       .layout = MenuLayout::column,
+                                                       .padding = tabGap,
+                                                       .onSelect = [this](int tab) { onSelectSignKidCallback(tab); }}));
+    tabBar_->setPosition(
+        {content_->width() - tabBar_->width() - 6,
+         content_->height() / 2 - tabColumnSize.height / 2 - 4 + tabColumnSize.height - tabBar_->height() - 8});
+    page_ = content_->add(make<Node>(), {.at = {pageInset, pageInset}, .z = 1, .tag = 1});
+    page_->setSize(content_->size());
+    GuiType_ = static_cast<int>(GuildPage::information);
+    tab(GuildPage::information)->choose();
+}
+
+void GameConsortia::onSelectSignKidCallback(int index) {
+    // A refused tab is still the one chosen: what comes for the page below it is stored and not drawn.
+    GuiType_ = index;
+    switch (static_cast<GuildPage>(index)) {
+        case GuildPage::management:
+            if (!isGetConfPermission(2)) return refuse(text::noPermission);
+            break;
+        case GuildPage::notOpen: return refuse(text::featureNotOpen);
+        default: break;
+    }
+    if (GuildTab* chosen = tab(static_cast<GuildPage>(index))) chosen->choose();
+}
+
+void GameConsortia::onGetConsoriaListCallback(BuffPacket& packet) {
+    const auto page = ServerPage<Consortia>::read(packet);
+    if (ForGui_ != Mode::list || !list_) showMode(Mode::list);
+    if (list_->show(page)) ConsortiaVtr_ = page.rows;
+}
+
+void GameConsortia::onGetConsoriaInfoCallback(BuffPacket& packet) {
+    notice_ = ConsortiaNotice::read(packet);
+    if (ForGui_ == Mode::list && list_) list_->showNotice(*notice_);
+}
+
+void GameConsortia::onGetConsoriaAllInfoCallback(BuffPacket& packet) {
+    Info_ = ConstortiaInfo::read(packet);
+    for (const auto& each : tabs_) {
+        if (each) each->infoChanged();
+    }
+}
+
+}  // namespace nimbo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "social/guild/GuildRecords.h"
+#include "social/guild/GuildTab.h"
+#include "windows/ServerPagedList.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GuildList;
+class SkScrollMenu;
+class TabBar;
+class WindowFrame;
+
+/// The guild window. A player without a guild sees the list of guilds, may apply to one or found his own; a member
+/// sees his guild on five tabs, each a class of its own. The window turns from one to the other when the world tells
+/// it that the player's guild has changed.
+class GameConsortia : public Window {
+public:
+    static constexpr Size frameSize{480, 290};
+    /// What the window shows: `ForGui`.
+    enum class Mode { none = -1, list = 0, ownGuild = 1 };
+    /// Over the window: the member menu, a dialog, the task window, another player's sheet or a whisper.
+    static constexpr int overTag = 2, overZ = 2;
+
+    /// `arguments.tab` is the mode to open in: 0 the list, 1 the own guild.
+    explicit GameConsortia(const WindowArguments& arguments = {});
+    ~GameConsortia() override;
+
+    void gameInit() override;
+    /// Builds the mode anew, as a change of guild does.
+    void showMode(Mode mode);
+
+    Mode ForGui() const { return ForGui_; }
+    /// The own-guild tab chosen last, refused ones included; -1 before the first.
+    int GuiType() const { return GuiType_; }
+    /// The management sub-tab chosen last; -1 before the management page is built.
+    int MGuiType() const { return MGuiType_; }
+    void setMGuiType(int subTab) { MGuiType_ = subTab; }
+    const ConstortiaInfo& Info() const { return Info_; }
+    const std::vector<Consortia>& ConsortiaVtr() const { return ConsortiaVtr_; }
+    /// Null while the list is not shown.
+    GuildList* guildList() const { return list_; }
+    /// Null while the own guild is not shown.
+    TabBar* tabBar() const { return tabBar_; }
+    GuildTab* tab(GuildPage page) const;
+    template <class T>
+    T* tabAs(GuildPage page) const {
+        return dynamic_cast<T*>(tab(page));
+    }
+    /// The node that the tab shown draws on.
+    Node& page() const { return *page_; }
+
+    /// The own office code: 1 chair to 4 member, 0 without a guild.
+    static int ownOffice();
+    /// Whether the own player holds that office or a higher one, by the own player's codes.
+    static bool isGetConfPermission(int office);
+
+    /// Puts a node over the window, in place of whatever was there.
+    Node* putOver(Node* node);
+
+private:
+    void onGetConsoriaListCallback(BuffPacket& packet);
+    void onGetConsoriaInfoCallback(BuffPacket& packet);
+    void onGetConsoriaAllInfoCallback(BuffPacket& packet);
+    void makeConsortiaList();
+    void makeConsortiaDetail();
+    void onSelectSignKidCallback(int tab);
+
+    Mode opening_ = Mode::list;
+    Mode ForGui_ = Mode::none;
+    int GuiType_ = -1;
+    int MGuiType_ = -1;
+    ConstortiaInfo Info_;
+    std::vector<Consortia> ConsortiaVtr_;
+    std::optional<ConsortiaNotice> notice_;
+    std::array<std::unique_ptr<GuildTab>, guildPageCount> tabs_;
+
+    WindowFrame* frame_ = nullptr;
+    Node* content_ = nullptr;
+    Node* page_ = nullptr;
+    GuildList* list_ = nullptr;
+    TabBar* tabBar_ = nullptr;
+};
+
+}  // namespace nimbo

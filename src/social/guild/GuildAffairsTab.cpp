@@ -1,0 +1,81 @@
+#include "social/guild/GuildAffairsTab.h"
+
+#include "core/requests/GameApp.h"
+#include "core/texts/GuildTexts.h"
+#include "core/wire/MessageIds.h"
+#include "social/guild/GameConsortia.h"
+#include "social/guild/GameConsortiaExt.h"
+#include "social/guild/GuildInfoTab.h"
+#include "social/guild/GuildParts.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{202, 262};
+
+}  // namespace
+
+void GuildAffairsTab::choose() {
+    makeConsortiaDetail01();
+    GameApp::send_Conf_AllInfo();
+    GameGc::show(msg::guildAllInfo);
+}
+
+void GuildAffairsTab::makeConsortiaDetail01() {
+    page().removeChildren();
+    Node* left = page().add(getSkScale9Tile(npic(1053), frameSize), {.tag = 0});
+    left->add(getSkScale9Tile(npic(5429), {196, 256}), {.at = {3, 3}});
+    labels_ = addGuildInfoLabels(*left, 20, 20);
+    station_ = left->add(makeGuildButton(5461, 5436, 5461, 5437,
+                                         [] {
+                                             GameApp::send_ConfInstance_Enter();
+                                             GameGc::show(msg::guildStationEnter);
+                                         }),
+                         {.at = {frameSize.width / 2, 30}, .tag = 20});
+
+    Node* right = page().add(getSkScale9Tile(npic(1053), frameSize), {.at = {frameSize.width + 4, 0}, .tag = 1});
+    const float middle = frameSize.width / 2;
+    float top = frameSize.height - 45;
+    // Each goes under the one before, centred; a button is placed by its centre, a label by its corner.
+    auto stackButton = [&](SkButton* button, float gap, int tag) {
+        top -= gap;
+        right->add(button, {.at = {middle, top - button->height() / 2}, .tag = tag});
+        top -= button->height();
+        return button;
+    };
+    auto stackLabel = [&](std::string_view markup, float gap) {
+        SkLabelExtHTML* label = getRichLabel(markup, {.size = 12});
+        top -= gap + label->height();
+        right->add(label, {.at = {middle - label->width() / 2, top}});
+    };
+    donate_[0] = stackButton(makeGuildButton(5409, 5459, 5410, 5460, [this] { showDevoteDialog(0); }), 0, 0);
+    stackLabel(text::guildSilverDonationRate, 6);
+    donate_[1] = stackButton(makeGuildButton(5409, 5434, 5410, 5435, [this] { showDevoteDialog(1); }), 4, 1);
+    stackLabel(text::guildGoldDonationRate, 6);
+
+    SkButton* impeach = right->add(makeImpeachButton(5411), {.tag = 3});
+    SkButton* dissolve = right->add(makeDissolveButton(), {.tag = 4});
+    const float buttonY = top - 8 - impeach->height() / 2;
+    impeach->setPosition({middle - 8 - impeach->width() / 2, buttonY});
+    dissolve->setPosition({middle + 8 + dissolve->width() / 2, buttonY});
+}
+
+void GuildAffairsTab::infoChanged() {
+    if (!shown()) return;
+    const std::array<std::string, 5> lines = guildInfoLines(window().Info());
+    for (int index = 0; index < 5; ++index) {
+        if (labels_[index]) labels_[index]->setString(lines[index]);
+    }
+}
+
+void GuildAffairsTab::showDevoteDialog(int currency) {
+    if (auto* dialog = dynamic_cast<GameConsortiaExt*>(window().putOver(make<GameConsortiaExt>()))) {
+        dialog->showDevoteDialog(static_cast<Donation>(currency));
+    }
+}
+
+}  // namespace nimbo

@@ -1,0 +1,93 @@
+#include "social/guild/GuildMembersTab.h"
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
+#include "core/texts/GuildTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/text/TextLabel.h"
+#include "platform/Log.h"
+#include "social/guild/GameConsortia.h"
+#include "social/guild/GameConsortiaExt.h"
+#include "social/guild/GuildParts.h"
+#include "widgets/Pictures.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/ServerPagedList.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size panelSize{406, 262};
+constexpr Size rowsSize{390, 204};
+constexpr int rowPicture = 5462, chosenRowPicture = 5463;
+constexpr Rgb awayGrey{166, 166, 166};
+
+Node* makeMemberOne(const MemberOfConstortia& member) {
+    Node* row = makeGuildRow(rowPicture);
+    const Rgb colour = member.online ? color::white : awayGrey;
+    auto label = [&](std::string_view text) { return make<TextLabel>(text, TextStyle{.size = 12, .color = colour}); };
+    putInColumn(*row, label(member.name), 0, 5);
+    putInColumn(*row, label(text::fill("%d", member.level)), 1, 5);
+    putInColumn(*row, label(officeName(member.office)), 2, 5);
+    putInColumn(*row, label(text::onlineStates[member.online ? 1 : 0]), 3, 5);
+    putInColumn(*row, label(text::fill(text::offlineDays, member.offlineDays)), 4, 5);
+    return row;
+}
+
+}  // namespace
+
+GuildMembersTab::GuildMembersTab(GameConsortia& window) : GuildTab(window, GuildPage::members) {
+    onReply(msg::guildMembers, [this](BuffPacket& packet) { onGetConsoriaMembersCallback(packet); });
+}
+
+void GuildMembersTab::choose() {
+    makeConsortiaDetail02();
+    list_->askFirst();
+}
+
+void GuildMembersTab::makeConsortiaDetail02() {
+    page().removeChildren();
+    Node* panel = page().add(getSkScale9Tile(npic(1053), panelSize), {.tag = 0});
+    Node* header = makeSignLabelForm(5420, {5441, 5413, 5464, 5426, 5438}, {15, 0});
+    float top = panelSize.height;
+    if (header) {
+        panel->add(header, {.at = {panelSize.width / 2, panelSize.height - 2 - header->height() / 2}, .tag = 1});
+        top -= header->height() + 4;
+    }
+    list_ = panel->add(
+        make<ServerPagedList>(ServerPagedListOptions{
+            .size = rowsSize,
+            .onAsk =
+                [](int page) {
+                    GameApp::send_Conf_Members(static_cast<int8_t>(page));
+                    GameGc::show(msg::guildMembers);
+                },
+            .mayAsk = [this] { return shown(); },
+            .onTap = [this](int row) { onMemberTapped(row); },
+            .mark = [](Node& row, bool chosen) { setRowBackground(row, chosen ? chosenRowPicture : rowPicture); }}),
+        {.tag = 2});
+    list_->setPosition({8, top - list_->height()});
+}
+
+void GuildMembersTab::onGetConsoriaMembersCallback(BuffPacket& packet) {
+    const auto page = ServerPage<MemberOfConstortia>::read(packet);
+    logLine("guild", " == maxPage {} curPage {} size {} ", page.pageCount, page.page, page.rows.size());
+    // A page for a tab no longer shown is kept and not drawn.
+    if (!shown() || !list_) {
+        MemberVtr_ = page.rows;
+        return;
+    }
+    if (list_->show<MemberOfConstortia>(page, makeMemberOne)) MemberVtr_ = page.rows;
+}
+
+void GuildMembersTab::onMemberTapped(int row) {
+    if (!shown() || row < 0 || row >= std::ssize(MemberVtr_)) return;
+    const MemberOfConstortia& member = MemberVtr_[row];
+    if (member.playerId == GameData::getInstance().playerID) return;
+    if (auto* menu = dynamic_cast<GameConsortiaExt*>(window().putOver(make<GameConsortiaExt>()))) {
+        menu->makeMemberList(member, member.office + 1);
+    }
+}
+
+}  // namespace nimbo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "social/guild/GuildRecords.h"
+#include "social/guild/GuildTab.h"
+
+namespace nimbo {
+
+class ServerPagedList;
+
+/// The guild's members, a page at a time: name, level, office and whether and how long they are away. Tapping another
+/// member opens the menu of what the own office may do to him.
+class GuildMembersTab : public GuildTab {
+public:
+    explicit GuildMembersTab(GameConsortia& window);
+
+    void choose() override;
+
+    const std::vector<MemberOfConstortia>& MemberVtr() const { return MemberVtr_; }
+    /// Null while the tab is not drawn.
+    ServerPagedList* list() const { return list_; }
+
+private:
+    void makeConsortiaDetail02();
+    void onGetConsoriaMembersCallback(BuffPacket& packet);
+    void onMemberTapped(int row);
+
+    std::vector<MemberOfConstortia> MemberVtr_;
+    ServerPagedList* list_ = nullptr;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,93 @@
+#include "social/guild/GuildParts.h"
+
+#include <algorithm>
+
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "windows/ScrollList.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int backgroundTag = 0;
+constexpr float indicatorGap = 4;
+
+}  // namespace
+
+Node* makeSignLabelForm(int bar, const std::vector<int>& captions, Size margin) {
+    Sprite* form = getSprite(npic(bar));
+    if (!form) return nullptr;
+    const float width = form->width() - margin.width, height = form->height() - margin.height;
+    const float share = width / (2 * std::max<float>(static_cast<float>(captions.size()), 1));
+    int index = 0;
+    for (int caption : captions) {
+        form->add(getSprite(npic(caption)),
+                  {.at = {share * static_cast<float>(2 * index + 1), height / 2}, .z = index, .tag = index});
+        ++index;
+    }
+    return form;
+}
+
+Node* makeGuildRow(int background) {
+    auto* row = make<Node>();
+    Sprite* ground = getSprite(npic(background));
+    if (ground) {
+        row->setSize(ground->size());
+        row->add(ground, {.at = ground->size().center(), .tag = backgroundTag});
+    }
+    return row;
+}
+
+void setRowBackground(Node& row, int background) {
+    auto* ground = row.childAs<Sprite>(backgroundTag);
+    if (!ground) return;
+    if (TexturePtr texture = getTexture(npic(background))) ground->setTexture(texture);
+}
+
+void putInColumn(Node& row, Node* label, int column, int columns, float usedWidth) {
+    if (!label) return;
+    const float width = usedWidth > 0 ? usedWidth : row.width();
+    row.add(label,
+            {.at = {width / (2.f * static_cast<float>(columns)) * static_cast<float>(2 * column + 1), row.height() / 2},
+             .anchor = anchor::center,
+             .tag = column + 1});
+}
+
+SkButton* makeGuildButton(int background, int caption, int pressedBackground, int pressedCaption,
+                          std::function<void()> onClick, int priority) {
+    return getButton({.normal = npic(background),
+                      .pressed = npic(pressedBackground),
+                      .caption = npic(caption),
+                      .pressedCaption = npic(pressedCaption),
+                      .priority = priority,
+                      .onClick = std::move(onClick)});
+}
+
+TextScroller::TextScroller(Size size, int touchPriority) {
+    setSize(size);
+    view_ = add(make<ScrollView>(size, ScrollDirection::vertical));
+    view_->setTouchPriority(touchPriority);
+    indicator_ = add(make<ScrollIndicator>(size.height), {.at = {size.width + indicatorGap, 5}, .z = 1});
+    view_->onScroll = [this] { indicator_->follow(*view_); };
+}
+
+void TextScroller::setContent(Node* content) {
+    if (content_) view_->container().remove(content_);
+    content_ = content ? view_->container().add(content) : nullptr;
+    layOut();
+}
+
+void TextScroller::layOut() {
+    const float height = content_ ? content_->height() : 0;
+    const float tall = std::max(height, this->height());
+    view_->setContentSize({width(), tall});
+    placeCorner(content_, {0, tall - height});
+    scrollToTop();
+}
+
+void TextScroller::scrollToTop() {
+    view_->scrollToTop();
+    indicator_->follow(*view_);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/controls/ScrollView.h"
+#include "widgets/TouchPriority.h"
+
+namespace nimbo {
+
+class ScrollIndicator;
+class SkButton;
+class SkLabelExtHTML;
+
+/// A bar with caption pictures spread evenly over it, less a margin at its right end; anchored at its centre.
+Node* makeSignLabelForm(int bar, const std::vector<int>& captions, Size margin = {});
+
+/// A row on its background picture, which is child 0 and gives the row its size; anchored at its lower left corner.
+Node* makeGuildRow(int background);
+/// Swaps a row's background picture.
+void setRowBackground(Node& row, int background);
+/// Places a label by its centre at one of the row's columns: x = width / (2 columns) × (2 column + 1).
+void putInColumn(Node& row, Node* label, int column, int columns, float usedWidth = 0);
+
+/// A button of a caption picture on a background picture, each with its pressed form.
+SkButton* makeGuildButton(int background, int caption, int pressedBackground, int pressedCaption,
+                          std::function<void()> onClick, int priority = priority::window);
+
+/// Text that scrolls in a view of its own, with a thumb at its right that tells how far, shown only while the text is
+/// taller than the view. Anchored at its lower left corner.
+class TextScroller : public Node {
+public:
+    TextScroller(Size size, int touchPriority);
+
+    /// Puts that node in the view, its top at the view's top, and shows the top.
+    void setContent(Node* content);
+    /// Measures the content again, as after its text has changed, and shows the top.
+    void layOut();
+    void scrollToTop();
+    ScrollView& view() const { return *view_; }
+    ScrollIndicator& indicator() const { return *indicator_; }
+
+private:
+    ScrollView* view_ = nullptr;
+    ScrollIndicator* indicator_ = nullptr;
+    Node* content_ = nullptr;
+};
+
+}  // namespace nimbo

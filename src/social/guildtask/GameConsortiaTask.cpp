@@ -1,0 +1,149 @@
+#include "social/guildtask/GameConsortiaTask.h"
+
+#include <algorithm>
+
+#include "core/texts/ArenaTexts.h"
+#include "core/texts/Fill.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "hud/quest/QuestForms.h"
+#include "hud/quest/QuestRecords.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+
+namespace nimbo {
+namespace {
+
+constexpr float frameDrop = 10;
+constexpr Size tallBox{160, 160};
+constexpr Size shortBox{160, 78};
+constexpr float boxInset = 4;
+constexpr Rgb taskText{80, 29, 12};
+/// No task of the guild's kind: the button stays disabled.
+constexpr int noTask = 255;
+/// The server does not say how often the task may be done.
+constexpr int dailyCompletions = 10;
+
+bool handsIn(int state) {
+    return state == 2 || state == 3;
+}
+
+}  // namespace
+
+GameConsortiaTask::GameConsortiaTask() {
+    makeModal(priority::dialog);
+    onReply(msg::guildMissions, &GameConsortiaTask::onGetConfMissionCallBack);
+    onReply(questCommand::accept, &GameConsortiaTask::onGetTaskAcceptCallBack);
+    onReply(questCommand::handIn, &GameConsortiaTask::onGetTaskPostCallBack);
+}
+
+void GameConsortiaTask::gameInit() {
+    removeChildren();
+    frame_ = addWindowFrame(*this, {.size = frameSize,
+                                    .title = npic(2020),
+                                    .offset = {0, -frameDrop},
+                                    .priority = priority::dialog,
+                                    .onClose = [this] { close(); }});
+    content_ = frame_->add(make<Node>(), {.z = 2, .tag = 2});
+    content_->setSize(frame_->inner().size());
+    placeCorner(content_, frame_->inner().bounds().origin);
+    makeConsortiaTaskBasicPanel();
+}
+
+const AdventureTaskInfo* GameConsortiaTask::getConsortiaTaskInfo() const {
+    const auto found = std::ranges::find(ConsortiaTaskVtr_, guildTaskType, &AdventureTaskInfo::taskType);
+    return found == ConsortiaTaskVtr_.end() ? nullptr : &*found;
+}
+
+Node* GameConsortiaTask::makeBox(Size size, Point corner, int heading, Size textSize, Point textAt,
+                                 std::string_view markup) {
+    Node* box = content_->add(getSkScale9Tile(npic(1053), size), {.at = corner});
+    if (Sprite* title = getSprite(npic(heading))) {
+        box->add(title, {.at = {5 + title->width() / 2, size.height - 3 - title->height() / 2}});
+    }
+    auto* view = box->add(make<ScrollView>(textSize, ScrollDirection::vertical), {.at = textAt});
+    view->setTouchPriority(priority::dialog);
+    auto* label = getRichLabel(markup, {.size = 10, .color = taskText, .wrap = {textSize.width, 0}});
+    view->container().add(label);
+    const float height = std::max(label->height(), textSize.height);
+    view->setContentSize({textSize.width, height});
+    label->setPosition({0, height - label->height()});
+    view->scrollToTop();
+    return box;
+}
+
+void GameConsortiaTask::makeConsortiaTaskBasicPanel() {
+    if (!content_) return;
+    const AdventureTaskInfo* task = getConsortiaTaskInfo();
+    const int state = task ? task->taskState : noTask;
+    const AdventureTaskInfo none;
+    const AdventureTaskInfo& shown = task ? *task : none;
+
+    content_->removeChildren();
+    const Size inner = content_->size();
+    makeBox(tallBox, {boxInset, inner.height - boxInset - tallBox.height}, 1191,
+            {tallBox.width - 10, tallBox.height - 25}, {5, 5}, shown.text1);
+    const float right = inner.width - boxInset - shortBox.width;
+    const float secondBottom = inner.height - boxInset - shortBox.height;
+    makeBox(shortBox, {right, secondBottom}, 1192, {shortBox.width - 10, 50}, {5, 5},
+            shown.text2.empty() ? shown.text3 : shown.text2);
+    const float thirdBottom = secondBottom - boxInset - shortBox.height;
+
+    const bool handIn = handsIn(state);
+    action_ = getButton({.normal = npic(1151),
+                         .pressed = npic(1152),
+                         .disabled = npic(1295),
+                         .caption = npic(handIn ? 2024 : 2021),
+                         .pressedCaption = npic(handIn ? 2025 : 2022),
+                         .priority = priority::dialog,
+                         .onClick = [this] { onSelectBtnItemCallBack(); }});
+    action_->setImageForState(getCaptionedSprite(npic(1295), npic(handIn ? 2026 : 2023)), ButtonState::disabled);
+    action_->setDisable(!(state == 0 || handIn));
+    // The reward's lines sit above the button, which takes the box's lower right corner.
+    const float textBottom = action_->height() + 7;
+    Node* third = makeBox(shortBox, {right, thirdBottom}, 1190,
+                          {shortBox.width - 10, shortBox.height - 16 - textBottom}, {5, textBottom}, shown.text4);
+    third->add(action_, {.at = {shortBox.width - 5 - action_->width() / 2, 5 + action_->height() / 2}, .tag = 2});
+
+    auto* line = content_->add(getRichLabel(text::fill(text::duelsToday, dailyCompletions, dailyCompletions),
+                                            {.size = 10, .color = color::red}),
+                               {.tag = 3});
+    line->setPosition({inner.width - 120, thirdBottom - 2 - line->height()});
+}
+
+void GameConsortiaTask::onGetConfMissionCallBack(BuffPacket& packet) {
+    // A list sent again replaces the one held.
+    ConsortiaTaskVtr_ = readList(packet, packet.ReadInt8(), AdventureTaskInfo::read);
+    makeConsortiaTaskBasicPanel();
+}
+
+void GameConsortiaTask::onSelectBtnItemCallBack() {
+    const AdventureTaskInfo* task = getConsortiaTaskInfo();
+    if (!task) return;
+    if (task->taskState == 0) {
+        askAndWait(questCommand::accept, 0, task->taskId, 1, 0);
+    } else {
+        askAndWait(questCommand::handIn, task->taskId, 0, 0, 0);
+    }
+}
+
+void GameConsortiaTask::onGetTaskAcceptCallBack(BuffPacket& packet) {
+    packet.ReadInt16();
+    const int16_t id = packet.ReadInt16();
+    playQuestCheer(QuestCheer::accepted, windowSize().center() + Point{0, 100}, 0);
+    markAcceptedQuest(id);
+}
+
+void GameConsortiaTask::onGetTaskPostCallBack(BuffPacket& packet) {
+    if (packet.ReadInt8() == 0) return;
+    unmarkAcceptedQuest(false);
+    playQuestCheer(QuestCheer::finished, ownRoleInWorld(), 1);
+    close();
+}
+
+}  // namespace nimbo

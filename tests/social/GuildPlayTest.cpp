@@ -1,0 +1,437 @@
+#include <gmock/gmock.h>
+
+#include "character/other/GameOtherRolePortrait.h"
+#include "core/data/GameData.h"
+#include "core/wire/MessageIds.h"
+#include "engine/controls/EditBox.h"
+#include "engine/controls/TextField.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Roles.h"
+#include "social/chat/GamePrivateChat.h"
+#include "social/guild/GameConsortia.h"
+#include "social/guild/GameConsortiaExt.h"
+#include "social/guild/GuildAffairsTab.h"
+#include "social/guild/GuildInfoTab.h"
+#include "social/guild/GuildList.h"
+#include "social/guild/GuildManagementTab.h"
+#include "social/guild/GuildMembersTab.h"
+#include "social/guild/GuildParts.h"
+#include "social/guildtask/GameConsortiaTask.h"
+#include "support/engine/Find.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/SoTableView.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/SkTextFieldExt.h"
+#include "windows/CountPicker.h"
+#include "windows/OptionColumn.h"
+#include "windows/ServerPagedList.h"
+#include "windows/TabBar.h"
+#include "world/WorldFixture.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The guild window in a world that the sandbox answers, which keeps the guilds and the player's place in one.
+class GuildPlayTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        enterTown();
+        takeSent();
+        useSandbox();
+        session().state<sandbox::Role>().playerId = playerId;
+        session().state<sandbox::Role>().name = "阿福";
+        sandbox::pushAssets(session());
+        settle();
+    }
+
+    /// As a tap on the guild's icon does.
+    GameConsortia& openFromTheIcon() {
+        push(1750, Fields().i8(1).i8(feature::guild));
+        settle();
+        GameControlPanel* hud = GameControlPanel::current();
+        if (hud->mode() == GameControlPanel::Mode::skills) hud->changeDownIconAndSkillIcon();
+        settle();
+        takeSent();
+        tap(hud->featureIcon(feature::guild));
+        settle();
+        return *window();
+    }
+    static GameConsortia* window() { return findWindow<GameConsortia>(WindowId::consortia); }
+    static GuildList& list() { return *window()->guildList(); }
+    static Node* guildRow(int row) { return list().rows().row(row); }
+    void pull(ServerPagedList& rows, float by) {
+        const SoTableView& table = rows.table();
+        dragBy(table.toWorld(table.size().center()), {0, by});
+        wait(1);
+        settle();
+    }
+    void chooseTab(GuildPage page) {
+        wait(0.4f);
+        tap(window()->tabBar()->item(static_cast<int>(page)));
+        settle();
+    }
+    /// The notice shows at the next poll, and its button closes it.
+    void dismiss() {
+        wait(0.6f);
+        tap(findSprite("npic_1107"));
+        settle();
+    }
+    /// Founds the guild 云砂盟 from the list, which makes the player its chair.
+    void found() {
+        openFromTheIcon();
+        tap(&list().createButton());
+        settle();
+        over()->nameBox()->setText("云砂盟");
+        takeSent();
+        tap(over()->child(1)->child(2));
+        settle();
+    }
+    SkButton* menuButton(int index) { return over() && over()->menu() ? over()->menu()->button(index) : nullptr; }
+    int menuSize() {
+        int count = 0;
+        while (menuButton(count)) ++count;
+        return count;
+    }
+    static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->child(GameConsortia::overTag)); }
+};
+
+TEST_F(GuildPlayTest, TheListShowsAPageOfGuildsWithTheChosenOnesNoticeAndPagesByPulling) {
+    GameConsortia& guilds = openFromTheIcon();
+    EXPECT_EQ(guilds.ForGui(), GameConsortia::Mode::list);
+    EXPECT_THAT(sent(), Contains(request(msg::guildList, "00 00")));
+    EXPECT_THAT(sent(), Contains(request(msg::guildInfo, "00000065")));
+    ASSERT_EQ(list().rows().rowCount(), 5);
+    EXPECT_TRUE(showsText("青龙会", guildRow(0)));
+    EXPECT_TRUE(showsText("38/50", guildRow(0)));
+    EXPECT_TRUE(showsText("公会会长:龙啸天", &list().leader()));
+    EXPECT_TRUE(showsText("每晚八点公会战，准时上线！", &list().notice()));
+    EXPECT_TRUE(showsPicture("npic/npic_5415", guildRow(0))) << "the first is chosen";
+    EXPECT_FALSE(list().applyButton().disabled());
+    screenshot("guild-list");
+
+    takeSent();
+    tap(guildRow(1));
+    settle();
+    EXPECT_THAT(sent(msg::guildInfo), ElementsAre(request(msg::guildInfo, "00000066")));
+    EXPECT_TRUE(showsText("只收五十级以上的勇士。", &list().notice()));
+    EXPECT_TRUE(list().applyButton().disabled()) << "the player has applied to 白虎堂";
+    EXPECT_TRUE(showsPicture("npic/npic_5414", guildRow(0)));
+
+    // Pulling down on the first page turns nothing.
+    pull(list().rows(), -160);
+    EXPECT_THAT(sent(msg::guildList), IsEmpty());
+    pull(list().rows(), 160);
+    EXPECT_THAT(sent(msg::guildList), ElementsAre(request(msg::guildList, "00 01")));
+    EXPECT_TRUE(showsText("听雨轩", guildRow(0)));
+    EXPECT_TRUE(showsText("1", guildRow(0))) << "ranked from 1 again";
+    EXPECT_FALSE(list().applyButton().disabled());
+    pull(list().rows(), 160);
+    pull(list().rows(), 160);
+    EXPECT_EQ(list().rows().pages().page(), 2);
+    EXPECT_EQ(list().rows().rowCount(), 1);
+    takeSent();
+    pull(list().rows(), 160);
+    EXPECT_THAT(sent(msg::guildList), IsEmpty()) << "nothing past the last page";
+    pull(list().rows(), -160);
+    EXPECT_THAT(sent(msg::guildList), ElementsAre(request(msg::guildList, "00 01")));
+}
+
+TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLeavesIt) {
+    openFromTheIcon();
+    takeSent();
+    tap(&list().applyButton());
+    settle();
+    EXPECT_THAT(sent(), Contains(request(msg::guildApply, "00000065")));
+    ASSERT_EQ(window()->ForGui(), GameConsortia::Mode::ownGuild);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->confName, "青龙会");
+    EXPECT_EQ(GameConsortia::ownOffice(), 4);
+    EXPECT_TRUE(showsText("公会名称: 青龙会", &window()->page()));
+    EXPECT_TRUE(showsText("公会会长: 流浪剑客", &window()->page()));
+    EXPECT_TRUE(showsText("每晚八点公会战，准时上线！", &window()->page()));
+    auto* information = window()->tabAs<GuildInfoTab>(GuildPage::information);
+    EXPECT_FALSE(information->editButton()->visible());
+    screenshot("guild-own-information");
+
+    chooseTab(GuildPage::management);
+    EXPECT_THAT(popUps(), ElementsAre("您没有权限进入该界面"));
+    dismiss();
+    chooseTab(GuildPage::notOpen);
+    EXPECT_THAT(popUps(), ElementsAre("功能未开放"));
+    dismiss();
+
+    chooseTab(GuildPage::members);
+    auto* members = window()->tabAs<GuildMembersTab>(GuildPage::members);
+    ASSERT_NE(members->list(), nullptr);
+    ASSERT_EQ(members->list()->rowCount(), 6);
+    EXPECT_TRUE(showsText("会长", members->list()->row(1)));
+    tap(members->list()->row(1));
+    settle();
+    ASSERT_NE(over(), nullptr);
+    EXPECT_EQ(menuSize(), 4) << "an ordinary member may only view, befriend, whisper to and invite the chair";
+    screenshot("guild-member-menu");
+    tap(Point{20, 20});
+    settle();
+    EXPECT_EQ(over(), nullptr);
+
+    chooseTab(GuildPage::information);
+    takeSent();
+    tap(window()->page().child(0)->child(3));
+    settle();
+    EXPECT_THAT(sent(), Contains(command("S:11838&1")));
+    EXPECT_EQ(window()->ForGui(), GameConsortia::Mode::list);
+    EXPECT_EQ(list().rows().rowCount(), 5);
+}
+
+TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStation) {
+    openFromTheIcon();
+    tap(&list().createButton());
+    settle();
+    ASSERT_NE(over(), nullptr);
+    EXPECT_EQ(over()->ForGui(), GameConsortiaExt::Form::create);
+    screenshot("guild-create");
+    SkButton* create = dynamic_cast<SkButton*>(over()->child(1)->child(2));
+    ASSERT_NE(create, nullptr);
+    over()->nameBox()->setText("铁&血");
+    takeSent();
+    tap(create);
+    settle();
+    EXPECT_THAT(sentCommands(), IsEmpty()) << "a name with \"&\" would add arguments";
+    ASSERT_NE(over(), nullptr) << "the dialog stays for another name";
+    over()->nameBox()->setText("云砂盟");
+    wait(0.4f);
+    tap(create);
+    settle();
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11830&云砂盟&1"));
+    EXPECT_EQ(over(), nullptr);
+    ASSERT_EQ(window()->ForGui(), GameConsortia::Mode::ownGuild);
+    EXPECT_EQ(GameConsortia::ownOffice(), 1);
+
+    auto* information = window()->tabAs<GuildInfoTab>(GuildPage::information);
+    ASSERT_TRUE(information->editButton()->visible());
+    EXPECT_FALSE(information->noticeField()->hasKeyboard()) << "only the edit button opens the notice";
+    tap(information->editButton());
+    ASSERT_TRUE(information->noticeField()->hasKeyboard());
+    takeSent();
+    type("今晚集合\n");
+    settle();
+    EXPECT_THAT(sent(msg::guildNotice),
+                ElementsAre(request(msg::guildNotice, Fields().str("新公会成立，欢迎各位！今晚集合"))));
+    chooseTab(GuildPage::affairs);
+    chooseTab(GuildPage::information);
+    EXPECT_TRUE(showsText("新公会成立，欢迎各位！今晚集合", &window()->page()));
+
+    chooseTab(GuildPage::affairs);
+    auto* affairs = window()->tabAs<GuildAffairsTab>(GuildPage::affairs);
+    EXPECT_TRUE(showsText("公会财富: 0/10000", &window()->page()));
+    screenshot("guild-affairs");
+    tap(affairs->donateButton(0));
+    settle();
+    ASSERT_NE(over(), nullptr);
+    CountPicker& picker = *over()->picker();
+    EXPECT_EQ(picker.count(), 0);
+    tap(picker.stepper(10));
+    EXPECT_EQ(picker.count(), 5) << "52000 silver pays for five units";
+    EXPECT_TRUE(picker.stepper(10)->disabled());
+    for (int press = 0; press < 2; ++press) {
+        wait(0.4f);
+        tap(picker.stepper(-1));
+    }
+    EXPECT_EQ(picker.count(), 3);
+    screenshot("guild-donation");
+    takeSent();
+    tap(over()->confirmButton());
+    settle();
+    EXPECT_THAT(sent(msg::guildContribute), ElementsAre(request(msg::guildContribute, "00 00000003")));
+    EXPECT_EQ(over(), nullptr);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->money, 22000);
+    chooseTab(GuildPage::information);
+    chooseTab(GuildPage::affairs);
+    EXPECT_TRUE(showsText("公会财富: 3/10000", &window()->page()));
+
+    // Typed past what the player owns, the amount comes down to it as the keyboard goes.
+    tap(affairs->donateButton(0));
+    settle();
+    SkTextFieldExt& field = over()->picker()->field();
+    tap(&field);
+    type("50\n");
+    wait(0.5f);
+    EXPECT_EQ(over()->picker()->count(), 2);
+    EXPECT_EQ(field.getTextFieldString(), "2");
+    tap(over()->confirmButton());
+    settle();
+    EXPECT_THAT(sent(msg::guildContribute).back(), request(msg::guildContribute, "00 00000002"));
+
+    takeSent();
+    tap(affairs->stationButton());
+    settle();
+    EXPECT_THAT(sent(), Contains(request(msg::guildStationEnter)));
+    EXPECT_TRUE(showsText("此功能暂未开放")) << "the sandbox has no station";
+}
+
+TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplications) {
+    found();
+    chooseTab(GuildPage::members);
+    auto* members = window()->tabAs<GuildMembersTab>(GuildPage::members);
+    ServerPagedList& rows = *members->list();
+    ASSERT_EQ(rows.rowCount(), 6);
+    EXPECT_TRUE(showsText("离线", rows.row(3)));
+    EXPECT_TRUE(showsText("离线2天", rows.row(3)));
+    pull(rows, 160);
+    EXPECT_EQ(rows.pages().page(), 1);
+    EXPECT_EQ(rows.rowCount(), 3);
+    pull(rows, -160);
+    ASSERT_EQ(rows.pages().page(), 0);
+
+    tap(rows.row(0));
+    settle();
+    EXPECT_EQ(over(), nullptr) << "the own row opens nothing";
+    EXPECT_EQ(rows.selected(), 0);
+
+    // 小法师 is a vice-chair.
+    const auto openMenu = [&] {
+        tap(rows.row(2));
+        settle();
+        return menuSize();
+    };
+    ASSERT_EQ(openMenu(), 8);
+    EXPECT_EQ(over()->Member()->name, "小法师");
+    screenshot("guild-chair-menu");
+    takeSent();
+    tap(menuButton(1));
+    settle();
+    EXPECT_THAT(sent(msg::guildOffice), ElementsAre(request(msg::guildOffice, "0000232A 02")));
+    EXPECT_EQ(over(), nullptr);
+
+    openMenu();
+    tap(menuButton(3));
+    settle();
+    EXPECT_THAT(sent(), Contains(request(1206, "0000232A")));
+    EXPECT_NE(dynamic_cast<GameOtherRolePortrait*>(window()->child(GameConsortia::overTag)), nullptr);
+    window()->removeTagged(GameConsortia::overTag);
+    step();
+
+    openMenu();
+    tap(menuButton(5));
+    settle();
+    auto* whisper = dynamic_cast<GamePrivateChat*>(window()->child(GameConsortia::overTag));
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_EQ(whisper->targetID(), 9002);
+    window()->removeTagged(GameConsortia::overTag);
+    step();
+
+    takeSent();
+    openMenu();
+    tap(menuButton(4));
+    openMenu();
+    tap(menuButton(6));
+    settle();
+    EXPECT_THAT(sent(1341), ElementsAre(request(1341, "00 00 0000232A")));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11460&0&9002"));
+
+    openMenu();
+    tap(menuButton(0));
+    settle();
+    EXPECT_THAT(sent(msg::guildHandOver), ElementsAre(request(msg::guildHandOver, "0000232A")));
+    EXPECT_EQ(GameConsortia::ownOffice(), 4) << "the player is an ordinary member now";
+}
+
+TEST_F(GuildPlayTest, TheManagementTabListsTheApplicationsEachOfWhichLeavesAtOnce) {
+    found();
+    chooseTab(GuildPage::management);
+    auto* management = window()->tabAs<GuildManagementTab>(GuildPage::management);
+    ASSERT_NE(management->list(), nullptr);
+    ServerPagedList& rows = *management->list();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(window()->MGuiType(), 2);
+    EXPECT_TRUE(showsText("新来的", rows.row(0)));
+    EXPECT_TRUE(showsText("剑士", rows.row(0)));
+    EXPECT_TRUE(showsText("42分钟前", rows.row(1)));
+    screenshot("guild-applications");
+
+    takeSent();
+    tap(rows.row(0)->child(10));
+    settle();
+    EXPECT_THAT(sent(msg::guildAccept), ElementsAre(request(msg::guildAccept, "00000001 00000000")));
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_TRUE(showsText("过路客", rows.row(0)));
+    tap(rows.row(0)->child(11));
+    settle();
+    EXPECT_THAT(sent(msg::guildRefuse), ElementsAre(request(msg::guildRefuse, "00000002 00000000")));
+    EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_THAT(sent(msg::guildApplicants), IsEmpty()) << "no list is asked for after an answer";
+
+    tap(management->subTabs()->item(0));
+    settle();
+    EXPECT_EQ(window()->MGuiType(), 0);
+    EXPECT_THAT(popUps(), ElementsAre("功能未开放"));
+}
+
+TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself) {
+    found();
+    auto* information = window()->tabAs<GuildInfoTab>(GuildPage::information);
+    takeSent();
+    tap(information->activityButton(0));
+    settle();
+    EXPECT_THAT(sent(), Contains(request(msg::guildMissions)));
+    auto* task = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(showsText("为公会出一份力", task));
+    EXPECT_TRUE(showsText("向公会捐献物资", task));
+    EXPECT_TRUE(showsText("今日已完成次数：10/10", task));
+    EXPECT_FALSE(task->actionButton()->disabled());
+    screenshot("guild-task");
+    takeSent();
+    tap(task->actionButton());
+    settle();
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11552&0&103&1&0"));
+    EXPECT_TRUE(findSprite("effect_1028_00")) << "the accepted task's cheer";
+    wait(2);
+    tap(&task->content());
+    task->close();
+    settle();
+
+    tap(information->activityButton(0));
+    settle();
+    task = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(showsPicture("npic/npic_2024", task->actionButton()));
+    takeSent();
+    tap(task->actionButton());
+    settle();
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11554&103&0&0&0"));
+    EXPECT_EQ(window()->child(GameConsortia::overTag), nullptr) << "handed in, the task window closes";
+    EXPECT_NE(window(), nullptr);
+
+    // The server's screen opens it by itself, and its close goes through the container.
+    push(1100, Fields().i16(55));
+    settle();
+    EXPECT_EQ(window(), nullptr) << "the screen clears the windows first";
+    auto* alone = findWindow<GameConsortiaTask>(WindowId::consortiaTask);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FALSE(alone->actionButton()->disabled() && false);
+    tap(findSprite("npic_1055", alone));
+    settle();
+    EXPECT_FALSE(isWindowOpen(WindowId::consortiaTask));
+}
+
+TEST_F(GuildPlayTest, TheChairDissolvesHisGuildAndTheListReturns) {
+    found();
+    takeSent();
+    tap(window()->page().child(0)->child(3));
+    settle();
+    EXPECT_THAT(sent(), Contains(request(msg::guildDissolve)));
+    EXPECT_THAT(sent(), Contains(request(msg::guildList, "00 00")));
+    EXPECT_EQ(window()->ForGui(), GameConsortia::Mode::list);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->confName, "");
+}
+
+}  // namespace
+}  // namespace nimbo

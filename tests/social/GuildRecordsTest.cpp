@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "core/wire/BuffPacket.h"
+#include "social/guild/GuildRecords.h"
+#include "support/game/Messages.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+using enum MemberAction;
+
+template <class Record>
+Record readFrom(std::string_view written) {
+    const std::string bytes = hex(written).bytes();
+    BuffPacket packet(1, bytesOf(bytes));
+    return Record::read(packet);
+}
+
+TEST(GuildRecordsTest, TheMenuFollowsTheOwnOfficeAndTheTargetsAndAnyOtherPairGetsTheFourCommonButtons) {
+    struct Case {
+        int own, target;
+        std::vector<MemberAction> actions;
+    };
+    const std::vector<MemberAction> common{view, addFriend, whisper, inviteToTeam};
+    for (const Case& each : std::vector<Case>{
+             {1, 2, {handOver, setElite, setMember, view, addFriend, whisper, inviteToTeam, command1839}},
+             {1, 3, {setViceChair, setMember, view, addFriend, whisper, inviteToTeam, command1839}},
+             {1, 4, {setViceChair, setElite, view, addFriend, whisper, inviteToTeam, command1839}},
+             {2, 3, {setMember, view, addFriend, whisper, inviteToTeam, command1839}},
+             {2, 4, {setElite, view, addFriend, whisper, inviteToTeam, command1839}},
+             {2, 1, common},
+             {2, 2, common},
+             {3, 1, common},
+             {4, 1, common},
+             {0, 4, common},
+         }) {
+        EXPECT_EQ(memberActions(each.own, each.target), each.actions) << each.own << " on " << each.target;
+    }
+}
+
+TEST(GuildRecordsTest, AnOfficeHoldsItsOwnRightsAndThoseBelowAndNoGuildHoldsNone) {
+    EXPECT_TRUE(isGetConfPermission(1, 1));
+    EXPECT_FALSE(isGetConfPermission(2, 1));
+    EXPECT_TRUE(isGetConfPermission(2, 2));
+    EXPECT_FALSE(isGetConfPermission(3, 2));
+    EXPECT_FALSE(isGetConfPermission(0, 4));
+    EXPECT_EQ(officeName(0), "会长");
+    EXPECT_EQ(officeName(3), "普通成员");
+    EXPECT_EQ(officeName(4), "");
+    EXPECT_EQ(officeName(-1), "");
+}
+
+TEST(GuildRecordsTest, ADonationTakesWholeUnitsOfWhatIsOwnedUpTo99) {
+    EXPECT_EQ(donationMaximum(Donation::silver, 25000), 2);
+    EXPECT_EQ(donationMaximum(Donation::silver, 9999), 0);
+    EXPECT_EQ(donationMaximum(Donation::gold, 0), 0);
+    EXPECT_EQ(donationMaximum(Donation::gold, 300), 99);
+    EXPECT_EQ(donationMaximum(Donation::silver, -5), 0);
+}
+
+TEST(GuildRecordsTest, RecordsReadTheirFieldsWithLevelsUnsigned) {
+    const auto guild = readFrom<ConstortiaInfo>("'青龙会' C8 00000BB8 00002710 0009 0032 00000001 '公告' '龙啸天'");
+    EXPECT_EQ(guild.level, 200);
+    EXPECT_EQ(guild.wealth, 3000);
+    EXPECT_EQ(guild.memberMax, 50);
+    EXPECT_EQ(guild.notice, "公告");
+    EXPECT_EQ(guild.leaderName, "龙啸天");
+
+    const auto member = readFrom<MemberOfConstortia>("00002329 '流浪剑客' 96 00 00 07");
+    EXPECT_EQ(member.playerId, 9001);
+    EXPECT_EQ(member.level, 150);
+    EXPECT_FALSE(member.online);
+    EXPECT_EQ(member.offlineDays, 7);
+
+    const auto review = readFrom<ReviewInfo>("00000001 00000002 '新来的' 0C 05 0000002A");
+    EXPECT_EQ(review.applyKey2, 2);
+    EXPECT_EQ(review.job, 5);
+    EXPECT_EQ(review.minutesAgo, 42);
+
+    const auto listed = readFrom<Consortia>("00000065 '青龙会' 05 0026 0032 01");
+    EXPECT_EQ(listed.memberCount, 38);
+    EXPECT_TRUE(listed.applied);
+}
+
+}  // namespace
+}  // namespace nimbo
