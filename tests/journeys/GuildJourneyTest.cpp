@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "core/data/GameData.h"
+#include "engine/controls/EditBox.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "social/guild/GameConsortia.h"
+#include "social/guild/GameConsortiaExt.h"
+#include "social/guild/GuildAffairsTab.h"
+#include "social/guild/GuildInfoTab.h"
+#include "social/guild/GuildList.h"
+#include "social/guild/GuildMembersTab.h"
+#include "social/guildtask/GameConsortiaTask.h"
+#include "support/engine/Find.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "windows/CountPicker.h"
+#include "windows/OptionColumn.h"
+#include "windows/ServerPagedList.h"
+#include "windows/TabBar.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+class GuildJourney : public JourneyTest {
+protected:
+    /// From the log-in through the icon to the list of guilds.
+    void openFromTheIcon() {
+        logIn();
+        settleInTheWorld();
+        tap(findNode<GameControlPanel>()->featureIcon(feature::guild));
+        if (!waitInRealTime([] { return window() && window()->guildList() && guilds().rows().rowCount() == 5; })) {
+            ADD_FAILURE() << "the guilds did not come";
+        }
+        ASSERT_TRUE(appears("公会会长:龙啸天"));
+        wait(0.5f);
+    }
+    static GameConsortia* window() { return findWindow<GameConsortia>(WindowId::consortia); }
+    static GuildList& guilds() { return *window()->guildList(); }
+    static bool ownGuildShown() { return window() && window()->ForGui() == GameConsortia::Mode::ownGuild; }
+    static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->child(GameConsortia::overTag)); }
+    void press(Node* button) {
+        wait(0.4f);
+        tap(button);
+    }
+    void chooseTab(GuildPage page) {
+        press(window()->tabBar()->item(static_cast<int>(page)));
+        wait(0.5f);
+    }
+};
+
+TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDissolved) {
+    openFromTheIcon();
+    screenshot("guild-journey-1-list");
+    press(guilds().rows().row(1));
+    ASSERT_TRUE(appears("只收五十级以上的勇士。"));
+    EXPECT_TRUE(guilds().applyButton().disabled()) << "applied to already";
+
+    // Joined at once as an ordinary member, whose guild's name shows under his role.
+    press(guilds().rows().row(0));
+    ASSERT_TRUE(waitInRealTime([] { return !guilds().applyButton().disabled(); }));
+    press(&guilds().applyButton());
+    ASSERT_TRUE(waitInRealTime(ownGuildShown));
+    ASSERT_TRUE(appears("公会名称: 青龙会"));
+    EXPECT_TRUE(showsText("青龙会", GameData::getInstance().getPlayer())) << "the guild's name stands under the role";
+    wait(0.5f);
+    screenshot("guild-journey-2-member");
+    chooseTab(GuildPage::members);
+    ASSERT_TRUE(appears("流浪剑客"));
+    screenshot("guild-journey-3-members");
+    chooseTab(GuildPage::information);
+    press(window()->page().child(0)->child(3));
+    ASSERT_TRUE(waitInRealTime([] { return window()->ForGui() == GameConsortia::Mode::list; }));
+    ASSERT_TRUE(waitInRealTime([] { return guilds().rows().rowCount() == 5; }));
+
+    // Founded anew, as its chair.
+    press(&guilds().createButton());
+    ASSERT_NE(over(), nullptr);
+    over()->nameBox()->setText("云砂盟");
+    press(over()->child(1)->child(2));
+    ASSERT_TRUE(waitInRealTime(ownGuildShown));
+    ASSERT_TRUE(appears("公会会长: "));
+    ASSERT_TRUE(appears("新公会成立，欢迎各位！"));
+    EXPECT_TRUE(window()->tabAs<GuildInfoTab>(GuildPage::information)->editButton()->visible());
+
+    chooseTab(GuildPage::affairs);
+    ASSERT_TRUE(appears("公会财富: 0/10000"));
+    press(window()->tabAs<GuildAffairsTab>(GuildPage::affairs)->donateButton(0));
+    ASSERT_NE(over(), nullptr);
+    for (int unit = 0; unit < 3; ++unit) press(over()->picker()->stepper(1));
+    wait(0.5f);
+    screenshot("guild-journey-4-donation");
+    press(over()->confirmButton());
+    ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->money == 22000; }));
+    chooseTab(GuildPage::information);
+    chooseTab(GuildPage::affairs);
+    ASSERT_TRUE(appears("公会财富: 3/10000"));
+
+    // The guild's task, over the guild window: taken, then handed in.
+    chooseTab(GuildPage::information);
+    press(window()->tabAs<GuildInfoTab>(GuildPage::information)->activityButton(0));
+    ASSERT_TRUE(appears("今日已完成次数：10/10"));
+    auto* task = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+    ASSERT_NE(task, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return task->getConsortiaTaskInfo() != nullptr; }));
+    wait(0.5f);
+    screenshot("guild-journey-5-task");
+    press(task->actionButton());
+    ASSERT_TRUE(appears("公会任务 向公会捐献物资(可提交)"));
+    wait(0.5f);
+    screenshot("guild-journey-6-accepted");
+    task->close();
+    press(window()->tabAs<GuildInfoTab>(GuildPage::information)->activityButton(0));
+    ASSERT_TRUE(waitInRealTime([] {
+        auto* shown = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+        return shown && shown->getConsortiaTaskInfo() && shown->getConsortiaTaskInfo()->taskState == 3;
+    }));
+    press(dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag))->actionButton());
+    ASSERT_TRUE(waitInRealTime([] { return window()->child(GameConsortia::overTag) == nullptr; }));
+
+    press(window()->page().child(0)->child(3));
+    ASSERT_TRUE(waitInRealTime([] { return window()->ForGui() == GameConsortia::Mode::list; }));
+    ASSERT_TRUE(waitInRealTime([] { return guilds().rows().rowCount() == 5; }));
+    EXPECT_EQ(GameData::getInstance().ownPlayer->confName, "");
+    wait(0.5f);
+    screenshot("guild-journey-7-dissolved");
+}
+
+}  // namespace
+}  // namespace nimbo
