@@ -56,6 +56,11 @@ void GameConsortia::gameInit() {
     showMode(opening_);
 }
 
+void GameConsortia::reopen(const WindowArguments& arguments) {
+    opening_ = arguments.tab == 1 ? Mode::ownGuild : Mode::list;
+    showMode(opening_);
+}
+
 void GameConsortia::showMode(Mode mode) {
     if (!content_) return;
     content_->removeChildren();

@@ -33,6 +33,8 @@ public:
     ~GameConsortia() override;
 
     void gameInit() override;
+    /// Opened again, it shows the mode that the new opening names.
+    void reopen(const WindowArguments& arguments) override;
     /// Builds the mode anew, as a change of guild does.
     void showMode(Mode mode);
 
