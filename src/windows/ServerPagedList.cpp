@@ -47,7 +47,8 @@ bool ServerPages::accept(int pageCount, int page) {
     return true;
 }
 
-ServerPagedList::ServerPagedList(ServerPagedListOptions options) : options_(std::move(options)) {
+ServerPagedList::ServerPagedList(ServerPagedListOptions options)
+    : options_(std::move(options)), selection_(options_.mark) {
     setSize({options_.size.width, options_.size.height + pageLineHeight});
     table_ = add(make<SoTableView>(options_.size, options_.direction, options_.priority), {.at = {0, pageLineHeight}});
     if (across()) {
@@ -105,16 +106,13 @@ Node* ServerPagedList::row(int index) const {
 }
 
 void ServerPagedList::select(int index) {
-    if (!options_.mark || index == selected_ || !row(index)) return;
-    if (Node* before = row(selected_)) options_.mark(*before, false);
-    selected_ = index;
-    if (Node* now = row(selected_)) options_.mark(*now, true);
+    if (options_.mark) selection_.choose(index, [this](int at) { return row(at); });
 }
 
 void ServerPagedList::setRows(const std::vector<Node*>& rows) {
     table_->clearItems();
     rowCount_ = 0;
-    selected_ = -1;
+    selection_.forget();
     float length = 0;
     for (Node* row : rows) {
         if (!row) continue;

@@ -9,6 +9,7 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Node.h"
 #include "widgets/TouchPriority.h"
+#include "windows/Selection.h"
 
 namespace nimbo {
 
@@ -73,7 +74,7 @@ struct ServerPagedListOptions {
     /// After the mark has moved to the row.
     std::function<void(int row)> onTap;
     /// Shows a row as selected or not. With it the first row of each page is selected, and a tap moves the mark.
-    std::function<void(Node& row, bool selected)> mark;
+    SelectionMark mark;
 };
 
 /// The rows of one page of a list that the server pages, with "page n / m" under them and, down a column, a scroll
@@ -115,7 +116,7 @@ public:
     Node* row(int index) const;
     int rowCount() const { return rowCount_; }
     /// The row that bears the mark, or -1 for a list without one or without rows.
-    int selected() const { return selected_; }
+    int selected() const { return selection_.index(); }
     SoTableView& table() const { return *table_; }
     SkLabelExtShadow& pageLine() const { return *pageLine_; }
     /// Null for rows that lie across.
@@ -139,7 +140,7 @@ private:
     SkLabelExtShadow* nextHint_ = nullptr;
     ScrollIndicator* indicator_ = nullptr;
     int rowCount_ = 0;
-    int selected_ = -1;
+    Selection selection_;
     bool answered_ = false;
 };
 
