@@ -71,7 +71,7 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     ASSERT_TRUE(appears("流浪剑客"));
     screenshot("guild-journey-3-members");
     chooseTab(GuildPage::information);
-    press(window()->page().child(0)->child(3));
+    press(window()->content().child(0)->child(3));
     ASSERT_TRUE(waitInRealTime([] { return window()->ForGui() == GameConsortia::Mode::list; }));
     ASSERT_TRUE(waitInRealTime([] { return guilds().rows().rowCount() == 5; }));
 
@@ -120,7 +120,7 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     press(dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag))->actionButton());
     ASSERT_TRUE(waitInRealTime([] { return window()->child(GameConsortia::overTag) == nullptr; }));
 
-    press(window()->page().child(0)->child(3));
+    press(window()->content().child(0)->child(3));
     ASSERT_TRUE(waitInRealTime([] { return window()->ForGui() == GameConsortia::Mode::list; }));
     ASSERT_TRUE(waitInRealTime([] { return guilds().rows().rowCount() == 5; }));
     EXPECT_EQ(GameData::getInstance().ownPlayer->confName, "");

@@ -153,9 +153,9 @@ TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLe
     ASSERT_EQ(window()->ForGui(), GameConsortia::Mode::ownGuild);
     EXPECT_EQ(GameData::getInstance().ownPlayer->confName, "青龙会");
     EXPECT_EQ(GameConsortia::ownOffice(), 4);
-    EXPECT_TRUE(showsText("公会名称: 青龙会", &window()->page()));
-    EXPECT_TRUE(showsText("公会会长: 流浪剑客", &window()->page()));
-    EXPECT_TRUE(showsText("每晚八点公会战，准时上线！", &window()->page()));
+    EXPECT_TRUE(showsText("公会名称: 青龙会", &window()->content()));
+    EXPECT_TRUE(showsText("公会会长: 流浪剑客", &window()->content()));
+    EXPECT_TRUE(showsText("每晚八点公会战，准时上线！", &window()->content()));
     auto* information = window()->tabAs<GuildInfoTab>(GuildPage::information);
     EXPECT_FALSE(information->editButton()->visible());
     screenshot("guild-own-information");
@@ -183,7 +183,7 @@ TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLe
 
     chooseTab(GuildPage::information);
     takeSent();
-    tap(window()->page().child(0)->child(3));
+    tap(window()->content().child(0)->child(3));
     settle();
     EXPECT_THAT(sent(), Contains(command("S:11838&1")));
     EXPECT_EQ(window()->ForGui(), GameConsortia::Mode::list);
@@ -226,11 +226,11 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
                 ElementsAre(request(msg::guildNotice, Fields().str("新公会成立，欢迎各位！今晚集合"))));
     chooseTab(GuildPage::affairs);
     chooseTab(GuildPage::information);
-    EXPECT_TRUE(showsText("新公会成立，欢迎各位！今晚集合", &window()->page()));
+    EXPECT_TRUE(showsText("新公会成立，欢迎各位！今晚集合", &window()->content()));
 
     chooseTab(GuildPage::affairs);
     auto* affairs = window()->tabAs<GuildAffairsTab>(GuildPage::affairs);
-    EXPECT_TRUE(showsText("公会财富: 0/10000", &window()->page()));
+    EXPECT_TRUE(showsText("公会财富: 0/10000", &window()->content()));
     screenshot("guild-affairs");
     tap(affairs->donateButton(0));
     settle();
@@ -254,7 +254,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
     EXPECT_EQ(GameData::getInstance().ownPlayer->money, 22000);
     chooseTab(GuildPage::information);
     chooseTab(GuildPage::affairs);
-    EXPECT_TRUE(showsText("公会财富: 3/10000", &window()->page()));
+    EXPECT_TRUE(showsText("公会财富: 3/10000", &window()->content()));
 
     // Typed past what the player owns, the amount comes down to it as the keyboard goes.
     tap(affairs->donateButton(0));
@@ -425,7 +425,7 @@ TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself
 TEST_F(GuildPlayTest, TheChairDissolvesHisGuildAndTheListReturns) {
     found();
     takeSent();
-    tap(window()->page().child(0)->child(3));
+    tap(window()->content().child(0)->child(3));
     settle();
     EXPECT_THAT(sent(), Contains(request(msg::guildDissolve)));
     EXPECT_THAT(sent(), Contains(request(msg::guildList, "00 00")));

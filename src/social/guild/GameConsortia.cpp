@@ -74,6 +74,10 @@ void GameConsortia::showMode(Mode mode) {
     }
 }
 
+GuildPage GameConsortia::currentTab() const {
+    return ForGui_ == Mode::ownGuild ? static_cast<GuildPage>(GuiType_) : GuildPage::none;
+}
+
 GuildTab* GameConsortia::tab(GuildPage page) const {
     const int index = static_cast<int>(page);
     return index >= 0 && index < guildPageCount ? tabs_[index].get() : nullptr;
@@ -113,7 +117,7 @@ void GameConsortia::makeConsortiaDetail() {
     page_ = content_->add(make<Node>(), {.at = {pageInset, pageInset}, .z = 1, .tag = 1});
     page_->setSize(content_->size());
     GuiType_ = static_cast<int>(GuildPage::information);
-    tab(GuildPage::information)->choose();
+    tab(GuildPage::information)->request();
 }
 
 void GameConsortia::onSelectSignKidCallback(int index) {
@@ -126,7 +130,7 @@ void GameConsortia::onSelectSignKidCallback(int index) {
         case GuildPage::notOpen: return refuse(text::featureNotOpen);
         default: break;
     }
-    if (GuildTab* chosen = tab(static_cast<GuildPage>(index))) chosen->choose();
+    if (GuildTab* chosen = tab(static_cast<GuildPage>(index))) chosen->request();
 }
 
 void GameConsortia::onGetConsoriaListCallback(BuffPacket& packet) {

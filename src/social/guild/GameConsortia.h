@@ -55,8 +55,10 @@ public:
     T* tabAs(GuildPage page) const {
         return dynamic_cast<T*>(tab(page));
     }
+    /// The tab shown: `GuiType` in the own guild, none in the list.
+    GuildPage currentTab() const;
     /// The node that the tab shown draws on.
-    Node& page() const { return *page_; }
+    Node& content() const { return *page_; }
 
     /// The own office code: 1 chair to 4 member, 0 without a guild.
     static int ownOffice();

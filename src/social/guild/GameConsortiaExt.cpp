@@ -13,6 +13,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/DialogFrame.h"
 #include "windows/FeatureSeams.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int openedPriority = priority::dialog - 1;
 constexpr int nameLength = 8;
 constexpr float menuOffset = 200;
-constexpr ColumnLook menuLook{.panel = 5478, .padding = 8, .button = 1147, .pressedButton = 1148};
+const ColumnLook menuLook{.panel = 5478, .padding = 8, .button = {.normal = 1147, .pressed = 1148}};
 
 struct ActionLook {
     int caption, pressedCaption;
@@ -87,8 +88,8 @@ void GameConsortiaExt::createConsortiaInit() {
         dialog->add(divider, {.at = {dialog->width() / 2, needs->position().y - 4}});
     }
 
-    SkButton* create = makeDialogButton(1107, 1149, [this] { onCreateButtonCallback(true); });
-    SkButton* cancel = makeDialogButton(1105, 1145, [this] { onCreateButtonCallback(false); });
+    SkButton* create = makeDialogButton(1107, ButtonLook::plain, [this] { onCreateButtonCallback(true); });
+    SkButton* cancel = makeDialogButton(1105, ButtonLook::refuse, [this] { onCreateButtonCallback(false); });
     const float buttonY = create->height() / 2 + 12;
     dialog->add(create, {.at = {dialog->width() / 2 - create->width() / 2 - 12, buttonY}, .tag = 2});
     dialog->add(cancel, {.at = {dialog->width() / 2 + cancel->width() / 2 + 12, buttonY}, .tag = 3});
@@ -169,7 +170,7 @@ void GameConsortiaExt::showDevoteDialog(Donation currency) {
                           {.tag = 4});
     picker_->setPosition({0, 64 - picker_->height() / 2});
 
-    confirm_ = makeDialogButton(1107, 1145, [this] { onConfirmDonation(); });
+    confirm_ = makeDialogButton(1107, ButtonLook::refuse, [this] { onConfirmDonation(); });
     dialog->add(confirm_, {.at = {dialog->width() / 2, confirm_->height() / 2 + 10}, .tag = 8});
 }
 

@@ -11,33 +11,36 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 namespace {
 
 constexpr Size frameSize{202, 262};
+constexpr ButtonLook plateLook{.normal = 5461, .pressed = 5461};
+constexpr ButtonLook donationLook{.normal = 5409, .pressed = 5410};
 
 }  // namespace
 
-void GuildAffairsTab::choose() {
+void GuildAffairsTab::request() {
     makeConsortiaDetail01();
     GameApp::send_Conf_AllInfo();
     GameGc::show(msg::guildAllInfo);
 }
 
 void GuildAffairsTab::makeConsortiaDetail01() {
-    page().removeChildren();
-    Node* left = page().add(getSkScale9Tile(npic(1053), frameSize), {.tag = 0});
+    content().removeChildren();
+    Node* left = content().add(getSkScale9Tile(npic(1053), frameSize), {.tag = 0});
     left->add(getSkScale9Tile(npic(5429), {196, 256}), {.at = {3, 3}});
     labels_ = addGuildInfoLabels(*left, 20, 20);
-    station_ = left->add(makeGuildButton(5461, 5436, 5461, 5437,
-                                         [] {
-                                             GameApp::send_ConfInstance_Enter();
-                                             GameGc::show(msg::guildStationEnter);
-                                         }),
+    station_ = left->add(makeCaptionedButton(plateLook, ButtonCaptions::pair(5436),
+                                             [] {
+                                                 GameApp::send_ConfInstance_Enter();
+                                                 GameGc::show(msg::guildStationEnter);
+                                             }),
                          {.at = {frameSize.width / 2, 30}, .tag = 20});
 
-    Node* right = page().add(getSkScale9Tile(npic(1053), frameSize), {.at = {frameSize.width + 4, 0}, .tag = 1});
+    Node* right = content().add(getSkScale9Tile(npic(1053), frameSize), {.at = {frameSize.width + 4, 0}, .tag = 1});
     const float middle = frameSize.width / 2;
     float top = frameSize.height - 45;
     // Each goes under the one before, centred; a button is placed by its centre, a label by its corner.
@@ -52,9 +55,11 @@ void GuildAffairsTab::makeConsortiaDetail01() {
         top -= gap + label->height();
         right->add(label, {.at = {middle - label->width() / 2, top}});
     };
-    donate_[0] = stackButton(makeGuildButton(5409, 5459, 5410, 5460, [this] { showDevoteDialog(0); }), 0, 0);
+    donate_[0] = stackButton(
+        makeCaptionedButton(donationLook, ButtonCaptions::pair(5459), [this] { showDevoteDialog(0); }), 0, 0);
     stackLabel(text::guildSilverDonationRate, 6);
-    donate_[1] = stackButton(makeGuildButton(5409, 5434, 5410, 5435, [this] { showDevoteDialog(1); }), 4, 1);
+    donate_[1] = stackButton(
+        makeCaptionedButton(donationLook, ButtonCaptions::pair(5434), [this] { showDevoteDialog(1); }), 4, 1);
     stackLabel(text::guildGoldDonationRate, 6);
 
     SkButton* impeach = right->add(makeImpeachButton(5411), {.tag = 3});
@@ -66,14 +71,14 @@ void GuildAffairsTab::makeConsortiaDetail01() {
 
 void GuildAffairsTab::infoChanged() {
     if (!shown()) return;
-    const std::array<std::string, 5> lines = guildInfoLines(window().Info());
+    const std::array<std::string, 5> lines = guildInfoLines(host().Info());
     for (int index = 0; index < 5; ++index) {
         if (labels_[index]) labels_[index]->setString(lines[index]);
     }
 }
 
 void GuildAffairsTab::showDevoteDialog(int currency) {
-    if (auto* dialog = dynamic_cast<GameConsortiaExt*>(window().putOver(make<GameConsortiaExt>()))) {
+    if (auto* dialog = dynamic_cast<GameConsortiaExt*>(host().putOver(make<GameConsortiaExt>()))) {
         dialog->showDevoteDialog(static_cast<Donation>(currency));
     }
 }

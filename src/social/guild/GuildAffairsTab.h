@@ -15,7 +15,7 @@ class GuildAffairsTab : public GuildTab {
 public:
     explicit GuildAffairsTab(GameConsortia& window) : GuildTab(window, GuildPage::affairs) {}
 
-    void choose() override;
+    void request() override;
     void infoChanged() override;
 
     /// Null while the tab is not drawn: 0 silver, 1 gold.

@@ -14,6 +14,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 namespace {
@@ -44,7 +45,7 @@ std::array<SkLabelExtHTML*, 5> addGuildInfoLabels(Node& parent, float x, float t
 }
 
 SkButton* makeImpeachButton(int pressedCaption) {
-    return makeGuildButton(1149, 5411, 1150, pressedCaption, [] {
+    return makeCaptionedButton(ButtonLook::plain, {.normal = npic(5411), .pressed = npic(pressedCaption)}, [] {
         GameApp::send_Conf_Impeach();
         GameGc::show(msg::guildImpeach);
     });
@@ -53,7 +54,7 @@ SkButton* makeImpeachButton(int pressedCaption) {
 SkButton* makeDissolveButton() {
     const bool chair = GameConsortia::isGetConfPermission(1);
     const int caption = chair ? 5467 : 5481;
-    return makeGuildButton(1145, caption, 1146, caption, [] {
+    return makeCaptionedButton(ButtonLook::refuse, {.normal = npic(caption)}, [] {
         // The chair dissolves the guild; anyone else leaves it.
         if (GameConsortia::isGetConfPermission(1)) {
             GameApp::send_Conf_Dissolute();
@@ -64,15 +65,15 @@ SkButton* makeDissolveButton() {
     });
 }
 
-void GuildInfoTab::choose() {
+void GuildInfoTab::request() {
     makeConsortiaDetail00();
     GameApp::send_Conf_AllInfo();
     GameGc::show(msg::guildAllInfo);
 }
 
 void GuildInfoTab::makeConsortiaDetail00() {
-    page().removeChildren();
-    Node* panel = page().add(getSkScale9Tile(npic(1053), panelSize), {.tag = 0});
+    content().removeChildren();
+    Node* panel = content().add(getSkScale9Tile(npic(1053), panelSize), {.tag = 0});
 
     Node* left = panel->add(getSkScale9Tile(npic(1053), leftSize),
                             {.at = {3, panelSize.height - 3 - leftSize.height}, .tag = 0});
@@ -85,10 +86,10 @@ void GuildInfoTab::makeConsortiaDetail00() {
     Node* box =
         right->add(getSkScale9Tile(npic(1053), boxSize), {.at = {5, rightSize.height - 3 - boxSize.height}, .tag = 0});
 
-    edit_ = box->add(makeGuildButton(1149, 5480, 1150, 5480,
-                                     [this] {
-                                         if (noticeField_) noticeField_->attachKeyboard();
-                                     }),
+    edit_ = box->add(makeCaptionedButton(ButtonLook::plain, {.normal = npic(5480)},
+                                         [this] {
+                                             if (noticeField_) noticeField_->attachKeyboard();
+                                         }),
                      {.tag = 66});
     edit_->setPosition({boxSize.width - edit_->width() / 2 - 2, edit_->height() / 2 + 2});
     edit_->setVisible(GameConsortia::isGetConfPermission(2));
@@ -129,18 +130,18 @@ SkButton* GuildInfoTab::activityButton(int index) const {
 
 void GuildInfoTab::infoChanged() {
     if (!shown() || !noticeField_) return;
-    const std::array<std::string, 5> lines = guildInfoLines(window().Info());
+    const std::array<std::string, 5> lines = guildInfoLines(host().Info());
     for (int index = 0; index < 5; ++index) {
         if (labels_[index]) labels_[index]->setString(lines[index]);
     }
-    noticeField_->setText(window().Info().notice);
+    noticeField_->setText(host().Info().notice);
     notice_->layOut();
 }
 
 void GuildInfoTab::onConsoriaActivityCallback(int index) {
     // Only the guild task is built; the other activities do nothing yet.
     if (index != 0) return;
-    if (auto* task = dynamic_cast<GameConsortiaTask*>(window().putOver(make<GameConsortiaTask>()))) task->gameInit();
+    if (auto* task = dynamic_cast<GameConsortiaTask*>(host().putOver(make<GameConsortiaTask>()))) task->gameInit();
     GameApp::send_Conf_Mission();
     GameGc::show(msg::guildMissions);
 }

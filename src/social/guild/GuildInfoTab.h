@@ -29,7 +29,7 @@ class GuildInfoTab : public GuildTab {
 public:
     explicit GuildInfoTab(GameConsortia& window) : GuildTab(window, GuildPage::information) {}
 
-    void choose() override;
+    void request() override;
     void infoChanged() override;
 
     /// Null while the tab is not drawn.

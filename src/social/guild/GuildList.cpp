@@ -11,6 +11,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -22,7 +23,7 @@ constexpr Size listPanelSize{304, 264};
 /// The rows of a page; the page line lies under them.
 constexpr Size tableSize{290, 200};
 constexpr int rowPicture = 5414, chosenRowPicture = 5415;
-constexpr int buttonPicture = 5461;
+constexpr ButtonLook buttonLook{.normal = 5461, .pressed = 5461, .disabled = 5461};
 
 TextLabel* rowText(std::string_view text) {
     return make<TextLabel>(text, TextStyle{.size = 12, .color = color::black});
@@ -35,11 +36,10 @@ GuildList::GuildList(GameConsortia& window) : window_(window) {
     makeNoticeColumn();
     makeListColumn();
 
-    apply_ = makeGuildButton(buttonPicture, 5452, buttonPicture, 5453, [this] { onEnterButtonCallBack(); });
-    // The greyed caption comes with its own ground, so that the button keeps its size.
-    apply_->setImageForState(getCaptionedSprite(npic(buttonPicture), npic(5484)), ButtonState::disabled);
+    apply_ = makeCaptionedButton(buttonLook, {.normal = npic(5452), .pressed = npic(5453), .disabled = npic(5484)},
+                                 [this] { onEnterButtonCallBack(); });
     add(apply_, {.at = {apply_->width() / 2 + 12, apply_->height() * 1.5f + 25}, .tag = 2});
-    create_ = add(makeGuildButton(buttonPicture, 5406, buttonPicture, 5407, [this] { onCreateButtonCallBack(); }),
+    create_ = add(makeCaptionedButton(buttonLook, ButtonCaptions::pair(5406), [this] { onCreateButtonCallBack(); }),
                   {.tag = 3});
     create_->setPosition({create_->width() / 2 + 12, create_->height() / 2 + 20});
 }

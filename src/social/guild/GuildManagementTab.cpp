@@ -12,6 +12,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ServerPagedList.h"
 #include "windows/TabBar.h"
 
@@ -36,16 +37,16 @@ GuildManagementTab::GuildManagementTab(GameConsortia& window) : GuildTab(window,
 }
 
 bool GuildManagementTab::applicationsShown() const {
-    return shown() && window().MGuiType() == applicationsTab;
+    return shown() && host().MGuiType() == applicationsTab;
 }
 
-void GuildManagementTab::choose() {
+void GuildManagementTab::request() {
     makeConsortiaDetail03();
 }
 
 void GuildManagementTab::makeConsortiaDetail03() {
-    page().removeChildren();
-    Node* panel = page().add(getSkScale9Tile(npic(1053), panelSize), {.tag = 0});
+    content().removeChildren();
+    Node* panel = content().add(getSkScale9Tile(npic(1053), panelSize), {.tag = 0});
     subTabs_ =
         panel->add(make<TabBar>(TabBarOptions{.captions = {{5475, 5468}, {5476, 5469}, {5477, 5470}},
                                               .look = subTabLook,
@@ -57,7 +58,7 @@ void GuildManagementTab::makeConsortiaDetail03() {
     subPage_ = panel->add(make<Node>(), {.z = 2, .tag = 2});
     subPage_->setSize({panelSize.width, panelSize.height - subTabHeight});
     // The applications are the sub-tab shown, and their list pages from the start.
-    window().setMGuiType(applicationsTab);
+    host().setMGuiType(applicationsTab);
     makeConsortiaDetail03_02();
     list_->askFirst();
 }
@@ -81,7 +82,7 @@ void GuildManagementTab::makeConsortiaDetail03_02() {
 }
 
 void GuildManagementTab::onManagerSelectSignCallback(int subTab) {
-    window().setMGuiType(subTab);
+    host().setMGuiType(subTab);
     if (subTab != applicationsTab) return GamePopUp::notice(text::featureNotOpen);
     makeConsortiaDetail03_02();
     list_->askFirst();
@@ -106,10 +107,10 @@ Node* GuildManagementTab::makeReviewOne(const ReviewInfo& review) {
     putInColumn(*row, rowText(text::fill("%d", review.level)), 1, 4, used);
     putInColumn(*row, rowText(text::careerName(review.job)), 2, 4, used);
     putInColumn(*row, rowText(text::fill(text::minutesAgo, review.minutesAgo)), 3, 4, used);
-    SkButton* accept =
-        makeGuildButton(1151, 5472, 1152, 5472, [this, review] { onReviewButtonCallBack(review, true); });
-    SkButton* refuse =
-        makeGuildButton(1145, 5473, 1146, 5473, [this, review] { onReviewButtonCallBack(review, false); });
+    SkButton* accept = makeCaptionedButton(ButtonLook::accept, {.normal = npic(5472)},
+                                           [this, review] { onReviewButtonCallBack(review, true); });
+    SkButton* refuse = makeCaptionedButton(ButtonLook::refuse, {.normal = npic(5473)},
+                                           [this, review] { onReviewButtonCallBack(review, false); });
     row->add(accept, {.at = {row->width() - (accept->width() * 1.5f + 12), row->height() / 2}, .tag = 10});
     row->add(refuse, {.at = {row->width() - (refuse->width() / 2 + 6), row->height() / 2}, .tag = 11});
     return row;

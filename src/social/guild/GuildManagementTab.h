@@ -18,7 +18,7 @@ public:
 
     explicit GuildManagementTab(GameConsortia& window);
 
-    void choose() override;
+    void request() override;
 
     const std::vector<ReviewInfo>& ReviewVtr() const { return ReviewVtr_; }
     /// Null while the tab is not drawn.

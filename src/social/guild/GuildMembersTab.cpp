@@ -41,14 +41,14 @@ GuildMembersTab::GuildMembersTab(GameConsortia& window) : GuildTab(window, Guild
     onReply(msg::guildMembers, [this](BuffPacket& packet) { onGetConsoriaMembersCallback(packet); });
 }
 
-void GuildMembersTab::choose() {
+void GuildMembersTab::request() {
     makeConsortiaDetail02();
     list_->askFirst();
 }
 
 void GuildMembersTab::makeConsortiaDetail02() {
-    page().removeChildren();
-    Node* panel = page().add(getSkScale9Tile(npic(1053), panelSize), {.tag = 0});
+    content().removeChildren();
+    Node* panel = content().add(getSkScale9Tile(npic(1053), panelSize), {.tag = 0});
     Node* header = makeSignLabelForm(5420, {5441, 5413, 5464, 5426, 5438}, {15, 0});
     float top = panelSize.height;
     if (header) {
@@ -85,7 +85,7 @@ void GuildMembersTab::onMemberTapped(int row) {
     if (!shown() || row < 0 || row >= std::ssize(MemberVtr_)) return;
     const MemberOfConstortia& member = MemberVtr_[row];
     if (member.playerId == GameData::getInstance().playerID) return;
-    if (auto* menu = dynamic_cast<GameConsortiaExt*>(window().putOver(make<GameConsortiaExt>()))) {
+    if (auto* menu = dynamic_cast<GameConsortiaExt*>(host().putOver(make<GameConsortiaExt>()))) {
         menu->makeMemberList(member, member.office + 1);
     }
 }

@@ -15,7 +15,7 @@ class GuildMembersTab : public GuildTab {
 public:
     explicit GuildMembersTab(GameConsortia& window);
 
-    void choose() override;
+    void request() override;
 
     const std::vector<MemberOfConstortia>& MemberVtr() const { return MemberVtr_; }
     /// Null while the tab is not drawn.

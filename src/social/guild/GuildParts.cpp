@@ -53,16 +53,6 @@ void putInColumn(Node& row, Node* label, int column, int columns, float usedWidt
              .tag = column + 1});
 }
 
-SkButton* makeGuildButton(int background, int caption, int pressedBackground, int pressedCaption,
-                          std::function<void()> onClick, int priority) {
-    return getButton({.normal = npic(background),
-                      .pressed = npic(pressedBackground),
-                      .caption = npic(caption),
-                      .pressedCaption = npic(pressedCaption),
-                      .priority = priority,
-                      .onClick = std::move(onClick)});
-}
-
 TextScroller::TextScroller(Size size, int touchPriority) {
     setSize(size);
     view_ = add(make<ScrollView>(size, ScrollDirection::vertical));

@@ -22,10 +22,6 @@ void setRowBackground(Node& row, int background);
 /// Places a label by its centre at one of the row's columns: x = width / (2 columns) × (2 column + 1).
 void putInColumn(Node& row, Node* label, int column, int columns, float usedWidth = 0);
 
-/// A button of a caption picture on a background picture, each with its pressed form.
-SkButton* makeGuildButton(int background, int caption, int pressedBackground, int pressedCaption,
-                          std::function<void()> onClick, int priority = priority::window);
-
 /// Text that scrolls in a view of its own, with a thumb at its right that tells how far, shown only while the text is
 /// taller than the view. Anchored at its lower left corner.
 class TextScroller : public Node {

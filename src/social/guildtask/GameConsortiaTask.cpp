@@ -13,6 +13,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -95,14 +96,10 @@ void GameConsortiaTask::makeConsortiaTaskBasicPanel() {
     const float thirdBottom = secondBottom - boxInset - shortBox.height;
 
     const bool handIn = handsIn(state);
-    action_ = getButton({.normal = npic(1151),
-                         .pressed = npic(1152),
-                         .disabled = npic(1295),
-                         .caption = npic(handIn ? 2024 : 2021),
-                         .pressedCaption = npic(handIn ? 2025 : 2022),
-                         .priority = priority::dialog,
-                         .onClick = [this] { onSelectBtnItemCallBack(); }});
-    action_->setImageForState(getCaptionedSprite(npic(1295), npic(handIn ? 2026 : 2023)), ButtonState::disabled);
+    const int caption = handIn ? 2024 : 2021;
+    action_ = makeCaptionedButton(
+        ButtonLook::accept, {.normal = npic(caption), .pressed = npic(caption + 1), .disabled = npic(caption + 2)},
+        [this] { onSelectBtnItemCallBack(); }, priority::dialog);
     action_->setDisable(!(state == 0 || handIn));
     // The reward's lines sit above the button, which takes the box's lower right corner.
     const float textBottom = action_->height() + 7;
