@@ -14,6 +14,7 @@
 #include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
 #include "windows/CountPicker.h"
 #include "windows/OptionColumn.h"
 #include "windows/ServerPagedList.h"
@@ -41,8 +42,10 @@ protected:
     static GuildList& guilds() { return *window()->guildList(); }
     static bool ownGuildShown() { return window() && window()->ForGui() == GameConsortia::Mode::ownGuild; }
     static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->child(GameConsortia::overTag)); }
+    /// Once the wait for the last request is over, which holds every touch.
     void press(Node* button) {
         wait(0.4f);
+        if (!waitInRealTime([] { return !GameGc::isShow(); })) ADD_FAILURE() << "the wait did not end";
         tap(button);
     }
     void chooseTab(GuildPage page) {
