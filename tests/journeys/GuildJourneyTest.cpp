@@ -31,7 +31,7 @@ protected:
     void openFromTheIcon() {
         logIn();
         settleInTheWorld();
-        tap(findNode<GameControlPanel>()->featureIcon(feature::guild));
+        tapFeatureIcon(feature::guild);
         if (!waitInRealTime([] { return window() && window()->guildList() && guilds().rows().rowCount() == 5; })) {
             ADD_FAILURE() << "the guilds did not come";
         }
