@@ -72,6 +72,8 @@ struct SpriteFrame {
     static SpriteFrame part(TexturePtr texture, Rect area);
 
     TextureWindow window() const;
+    /// Where it lies in its texture as stored, turned when rotated.
+    Rect stored() const { return rotated ? Rect{area.origin, {area.size.height, area.size.width}} : area; }
     /// Where the trimmed picture lies within the untrimmed one, from its lower left.
     Rect placedArea() const { return Rect::around(fullSize.center() + offset, area.size); }
 };
