@@ -10,6 +10,8 @@
 namespace nimbo {
 namespace {
 
+constexpr Rgba untinted = withAlpha(color::white);
+
 bool liesOutside(const Quad& quad, const Rect& clip) {
     const auto& [a, b, c, d] = quad;
     const auto beyond = [&](float Point::*axis, float low, float high) {
@@ -78,6 +80,7 @@ void Renderer::forget() {
     list_.batches.clear();
     list_.resources.clear();
     lastHeld_ = nullptr;
+    plainRun_ = {};
 }
 
 void Renderer::contextLost() {
@@ -149,16 +152,47 @@ void Renderer::record(const Material& material, Quad corners, bool sharp) {
             case Cut::left: break;
         }
     }
-    if (list_.batches.empty() || list_.batches.back().material != material || list_.batches.back().clip != clip ||
-        list_.batches.back().mask != mask_ || list_.batches.back().quadCount == Batch::maxQuads) {
+    const bool tinted = std::ranges::any_of(corners, [](const Vertex& corner) { return corner.tint != untinted; });
+    const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
+    if (!last || last->material != material || last->clip != clip || last->mask != mask_ ||
+        last->quadCount == Batch::maxQuads || (tinted && !last->tinted && plainRun_.pixels > plainRunPixels())) {
         startBatch(material, clip);
     }
     list_.quads.push_back(corners);
     Batch& batch = list_.batches.back();
     ++batch.quadCount;
-    for (const Vertex& corner : corners) batch.tinted |= corner.tint != withAlpha(color::white);
     batch.sharp |= sharp;
     ++statistics_.quads;
+    if (tinted) {
+        batch.tinted = true;
+        plainRun_ = {};
+        return;
+    }
+    if (plainRun_.pixels == 0) plainRun_.first = list_.quads.size() - 1;
+    plainRun_.pixels += pixelsOf(corners);
+    if (batch.tinted && plainRun_.pixels > plainRunPixels()) splitOffPlainRun();
+}
+
+float Renderer::pixelsOf(const Quad& quad) const {
+    const Point across = quad[1].position - quad[0].position, up = quad[3].position - quad[0].position;
+    const float scale = pixelsPerPoint();
+    // Never 0, so that a run has begun.
+    return std::max(std::abs(across.x * up.y - across.y * up.x) * scale * scale, 1.f);
+}
+
+float Renderer::plainRunPixels() const {
+    return list_.pixels.width * list_.pixels.height / 8;
+}
+
+void Renderer::splitOffPlainRun() {
+    Batch& tinted = list_.batches.back();
+    Batch plain = tinted;
+    plain.firstQuad = plainRun_.first;
+    plain.quadCount = list_.quads.size() - plainRun_.first;
+    plain.tinted = false;
+    tinted.quadCount -= plain.quadCount;
+    list_.batches.push_back(plain);
+    ++statistics_.drawCalls;
 }
 
 Renderer::Cut Renderer::cut(Quad& quad) const {
@@ -190,6 +224,7 @@ Renderer::Cut Renderer::cut(Quad& quad) const {
 
 void Renderer::startBatch(const Material& material, const Rect& clip) {
     list_.batches.push_back({material, clip, mask_, list_.quads.size()});
+    plainRun_ = {};
     list_.resources.push_back(material.texture->shared_from_this());
     if (material.shader) list_.resources.push_back(material.shader->shared_from_this());
     if (material.secondTexture) list_.resources.push_back(material.secondTexture->shared_from_this());

@@ -66,6 +66,11 @@ private:
     enum class Cut { empty, done, left };
 
     void record(const Material& material, Quad corners, bool sharp);
+    float pixelsOf(const Quad& quad) const;
+    /// Tinting costs a little for every pixel, and a call much for its batch: a batch takes the tinting shader for all
+    /// its quads, unless they hold a run of untinted ones that covers more than this, which is drawn apart.
+    float plainRunPixels() const;
+    void splitOffPlainRun();
     /// Cuts an upright quad of one tint to the clip, so that it needs no scissor and can share its batch; any other
     /// is left to the scissor.
     Cut cut(Quad& quad) const;
@@ -86,6 +91,11 @@ private:
     std::vector<Clip> clips_{{}};  ///< The view is the first.
     Mask mask_;
     std::vector<Mask> outerMasks_;
+    /// The untinted quads at the end of the last batch.
+    struct PlainRun {
+        size_t first = 0;
+        float pixels = 0;
+    } plainRun_;
     /// A picture that is kept holds the pieces of pages that it shows, which may outlive what drew them.
     bool holdsPieces_ = false;
     const void* lastHeld_ = nullptr;

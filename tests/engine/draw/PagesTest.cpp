@@ -194,5 +194,15 @@ TEST_F(SharedPages, AnotherShaderOrBlendEndsTheCallAndAClipEndsItOnlyForTurnedQu
     EXPECT_EQ(record().drawCalls, 3u);
 }
 
+TEST_F(SharedPages, AWideRunOfUntintedQuadsAfterTintedOnesDrawsApart) {
+    const TextStyle yellow{.color = color::yellow};
+    show(make<TextLabel>("染", yellow));
+    auto* picture = show(Sprite::fromTexture(pictureOf({"RG"})), {20, 0});
+    show(make<TextLabel>("染", yellow), {60, 0});
+    EXPECT_EQ(record().drawCalls, 1u);
+    picture->setScale(12);
+    EXPECT_EQ(record().drawCalls, 3u) << "it covers more than an eighth of the screen";
+}
+
 }  // namespace
 }  // namespace nimbo
