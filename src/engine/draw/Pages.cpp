@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "engine/draw/GpuState.h"
 
 namespace nimbo {
 namespace {
@@ -135,13 +134,13 @@ private:
     Packer packer_;
 };
 
-PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source)
+PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height)
     : page_(std::move(page)),
       area_(area),
-      source_(source),
       window_{.corner = {area.x * texel, area.bottom() * texel},
               .across = {area.width * texel, 0},
-              .up = {0, -area.height * texel}} {}
+              .up = {0, -area.height * texel}},
+      fromSource_{width * texel, 0, 0, height * texel, (area.x - source.x) * texel, (area.y - source.y) * texel} {}
 
 PagePiece::~PagePiece() {
     page_->packer().giveBack({area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border});
@@ -149,10 +148,6 @@ PagePiece::~PagePiece() {
 
 const TexturePtr& PagePiece::page() const {
     return page_->texture();
-}
-
-Transform PagePiece::fromSource(int width, int height) const {
-    return {width * texel, 0, 0, height * texel, (area_.x - source_.x) * texel, (area_.y - source_.y) * texel};
 }
 
 Image PagePiece::pixels() const {
@@ -165,9 +160,8 @@ Image PagePiece::pixels() const {
     return image;
 }
 
-const PagePiece* Pages::pieceOf(Texture::State& picture, const Rect& part) {
-    if (picture.piece) return picture.piece.get();
-    if (part.empty() || picture.isPage || picture.paintings || !takePictures()) return nullptr;
+const PagePiece* Pages::partOf(Texture::State& picture, const Rect& part) {
+    if (picture.isPage || picture.paintings || !takePictures()) return nullptr;
     const auto texels = [&](float points) { return static_cast<int>(std::lround(points * picture.pixelsPerPoint)); };
     const TexelArea area{texels(part.origin.x), texels(part.origin.y), texels(part.size.width),
                          texels(part.size.height)};
@@ -234,8 +228,8 @@ PiecePtr Pages::add(const Image& image, TexelArea area) {
         for (int x = area.right(); x < area.right() + border; ++x) copy(clamped(x, image.width));
     }
     page->changed(room);
-    return std::make_shared<PagePiece>(page, TexelArea{room.x + border, room.y + border, area.width, area.height},
-                                       area);
+    return std::make_shared<PagePiece>(page, TexelArea{room.x + border, room.y + border, area.width, area.height}, area,
+                                       image.width, image.height);
 }
 
 PiecePtr Pages::add(const Coverage& shape) {
@@ -249,7 +243,8 @@ PiecePtr Pages::add(const Coverage& shape) {
     }
     page->changed(room);
     const TexelArea area{room.x + border, room.y + border, shape.width, shape.height};
-    return std::make_shared<PagePiece>(page, area, TexelArea{0, 0, shape.width, shape.height});
+    return std::make_shared<PagePiece>(page, area, TexelArea{0, 0, shape.width, shape.height}, shape.width,
+                                       shape.height);
 }
 
 }  // namespace nimbo

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/draw/GpuState.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Texture.h"
 #include "platform/Singleton.h"
@@ -23,8 +24,8 @@ class Page;
 /// given back when the last one that holds it lets go.
 class PagePiece : public std::enable_shared_from_this<PagePiece> {
 public:
-    /// `source` is where the picture lies in the image that it was copied from.
-    PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source);
+    /// `source` is where the picture lies in the image, `width` by `height`, that it was copied from.
+    PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height);
     PagePiece(const PagePiece&) = delete;
     PagePiece& operator=(const PagePiece&) = delete;
     ~PagePiece();
@@ -32,16 +33,16 @@ public:
     const TexturePtr& page() const;
     /// The picture within the page.
     const TextureWindow& window() const { return window_; }
-    /// Takes texture coordinates of the whole image, `width` by `height`, that it was cut from to the page's.
-    Transform fromSource(int width, int height) const;
+    /// Takes texture coordinates of the whole image that it was cut from to the page's.
+    const Transform& fromSource() const { return fromSource_; }
     /// A copy of the picture.
     Image pixels() const;
 
 private:
     std::shared_ptr<Page> page_;
     TexelArea area_;
-    TexelArea source_;
     TextureWindow window_;
+    Transform fromSource_;
 };
 
 using PiecePtr = std::shared_ptr<const PagePiece>;
@@ -63,7 +64,9 @@ public:
     /// Where quads of that part of the picture (in its points, from its top left) are drawn from: the picture's own
     /// piece when it is small, else the part's, copied in when first asked for. Null when they are drawn from the
     /// picture's own texture, as a large part is, and every part when pictures stay out of pages.
-    static const PagePiece* pieceOf(Texture::State& picture, const Rect& part);
+    static const PagePiece* pieceOf(Texture::State& picture, const Rect& part) {
+        return picture.piece ? picture.piece.get() : part.empty() ? nullptr : partOf(picture, part);
+    }
 
     /// Copies that part of the image, and around it a border of the texels beside it, or of its own edge where the
     /// image ends. Null when it does not fit.
@@ -78,6 +81,7 @@ public:
     size_t pageCount() const { return pages_.size(); }
 
 private:
+    static const PagePiece* partOf(Texture::State& picture, const Rect& part);
     /// A place for that many texels; a new page when no page has the room.
     std::pair<std::shared_ptr<Page>, TexelArea> room(int width, int height);
 

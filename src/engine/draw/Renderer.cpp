@@ -64,6 +64,7 @@ void Renderer::start(Rect view, Size pixels) {
     list_.pixels = pixels;
     const Point scale{pixels.width / view.size.width, pixels.height / view.size.height};
     toPixels_ = {scale.x, 0, 0, scale.y, -view.origin.x * scale.x, -view.origin.y * scale.y};
+    plainRunLimit_ = pixels.width * pixels.height / 8;
     statistics_ = {};
     clips_ = {{view, view}};
     outerMasks_.clear();
@@ -133,7 +134,7 @@ void Renderer::quad(const Material& material, const Quad& corners, const Rect& f
     if (!piece) return record(material, corners, false);
 
     const Texture::State& picture = material.texture->state();
-    Transform toPage = piece->fromSource(picture.image.width, picture.image.height);
+    Transform toPage = piece->fromSource();
     const bool sharp = picture.filter == Filter::nearest &&
                        !texelsMeetPixels(corners, toPixels_, picture.image.width, picture.image.height);
     if (sharp) toPage.tx += sharpShift;
@@ -155,7 +156,7 @@ void Renderer::record(const Material& material, Quad corners, bool sharp) {
     const bool tinted = std::ranges::any_of(corners, [](const Vertex& corner) { return corner.tint != untinted; });
     const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
     if (!last || last->material != material || last->clip != clip || last->mask != mask_ ||
-        last->quadCount == Batch::maxQuads || (tinted && !last->tinted && plainRun_.pixels > plainRunPixels())) {
+        last->quadCount == Batch::maxQuads || (tinted && !last->tinted && plainRun_.pixels > plainRunLimit_)) {
         startBatch(material, clip);
     }
     list_.quads.push_back(corners);
@@ -169,8 +170,9 @@ void Renderer::record(const Material& material, Quad corners, bool sharp) {
         return;
     }
     if (plainRun_.pixels == 0) plainRun_.first = list_.quads.size() - 1;
-    plainRun_.pixels += pixelsOf(corners);
-    if (batch.tinted && plainRun_.pixels > plainRunPixels()) splitOffPlainRun();
+    // Past the limit an untinted batch needs to know no more.
+    if (batch.tinted || plainRun_.pixels <= plainRunLimit_) plainRun_.pixels += pixelsOf(corners);
+    if (batch.tinted && plainRun_.pixels > plainRunLimit_) splitOffPlainRun();
 }
 
 float Renderer::pixelsOf(const Quad& quad) const {
@@ -178,10 +180,6 @@ float Renderer::pixelsOf(const Quad& quad) const {
     const float scale = pixelsPerPoint();
     // Never 0, so that a run has begun.
     return std::max(std::abs(across.x * up.y - across.y * up.x) * scale * scale, 1.f);
-}
-
-float Renderer::plainRunPixels() const {
-    return list_.pixels.width * list_.pixels.height / 8;
 }
 
 void Renderer::splitOffPlainRun() {

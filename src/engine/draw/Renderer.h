@@ -67,9 +67,6 @@ private:
 
     void record(const Material& material, Quad corners, bool sharp);
     float pixelsOf(const Quad& quad) const;
-    /// Tinting costs a little for every pixel, and a call much for its batch: a batch takes the tinting shader for all
-    /// its quads, unless they hold a run of untinted ones that covers more than this, which is drawn apart.
-    float plainRunPixels() const;
     void splitOffPlainRun();
     /// Cuts an upright quad of one tint to the clip, so that it needs no scissor and can share its batch; any other
     /// is left to the scissor.
@@ -96,6 +93,9 @@ private:
         size_t first = 0;
         float pixels = 0;
     } plainRun_;
+    /// Tinting costs a little for every pixel, and a call much for its batch: a batch takes the tinting shader for all
+    /// its quads, unless they hold a run of untinted ones that covers more pixels than this, which is drawn apart.
+    float plainRunLimit_ = 0;
     /// A picture that is kept holds the pieces of pages that it shows, which may outlive what drew them.
     bool holdsPieces_ = false;
     const void* lastHeld_ = nullptr;
