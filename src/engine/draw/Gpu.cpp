@@ -152,20 +152,31 @@ void pointAtQuad(size_t index) {
     glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, tint)));
 }
 
-/// The changed areas, joined where their rows meet, so that many small changes cost few calls.
+/// The changed areas, each joined to the one before where the rectangle around both wastes little, so that many
+/// small changes cost few calls and far-apart ones send nothing between them.
 std::vector<TexelArea> bandsOf(std::vector<TexelArea> areas) {
     std::ranges::sort(areas, {}, &TexelArea::y);
-    std::vector<TexelArea> bands;
+    struct Band {
+        TexelArea area;
+        long changed = 0;  ///< Texels.
+    };
+    std::vector<Band> bands;
     for (const TexelArea& area : areas) {
-        if (bands.empty() || area.y > bands.back().bottom()) {
-            bands.push_back(area);
-            continue;
+        const long texels = static_cast<long>(area.width) * area.height;
+        if (!bands.empty()) {
+            Band& band = bands.back();
+            const int left = std::min(band.area.x, area.x), right = std::max(band.area.right(), area.right());
+            const int top = std::min(band.area.y, area.y), bottom = std::max(band.area.bottom(), area.bottom());
+            if (static_cast<long>(right - left) * (bottom - top) <= 2 * (band.changed + texels)) {
+                band = {{left, top, right - left, bottom - top}, band.changed + texels};
+                continue;
+            }
         }
-        TexelArea& band = bands.back();
-        const int left = std::min(band.x, area.x), right = std::max(band.right(), area.right());
-        band = {left, band.y, right - left, std::max(band.bottom(), area.bottom()) - band.y};
+        bands.push_back({area, texels});
     }
-    return bands;
+    std::vector<TexelArea> joined;
+    for (const Band& band : bands) joined.push_back(band.area);
+    return joined;
 }
 
 /// Into the bound texture. Without a row length to unpack by, a part narrower than the image is copied out first.
