@@ -65,7 +65,8 @@ struct Texture::State {
     std::string file;
     float pixelsPerPoint = 1;
     Filter filter = Filter::linear;
-    /// Has the size always, and the pixels of a texture made from pixels or cut into pieces of pages.
+    /// Has the size always; the pixels too of a texture of its own made from pixels, and of one whose frames are cut
+    /// into pages.
     Image image;
     std::vector<uint8_t> encoded;
     std::optional<Paintings> paintings;

@@ -38,11 +38,12 @@ private:
     bool open(const std::string& path);
     Glyph rasterise(char32_t character, float size, float spread) const;
 
+    /// Of the glyphs that no label shows.
+    static constexpr size_t maxRemembered = 4096;
+
     std::unique_ptr<Face> face_;
     float ascent_ = 0.9f;
     float lineHeight_ = 1.2f;
-    static constexpr size_t maxRemembered = 4096;
-
     std::map<std::tuple<char32_t, float, float>, Glyph> glyphs_;
     size_t trimAt_ = maxRemembered;
 };
