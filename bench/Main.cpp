@@ -38,10 +38,16 @@ public:
 
     void printTargets() const {
         const Run* sdl = find("spritesInSdlRenderer/process_time");
-        const Run* town = find("crowdedTown/100");
-        const Run* crowd = find("crowdedTown/400");
+        const Run* town = find("crowdedTown/100/pages:1/process_time");
+        const Run* crowd = find("crowdedTown/400/pages:1/process_time");
         fmt::print("\nTargets of this run\n");
         if (sdl) fmt::print("  SDL_Renderer, 10,000 sprites: {:.2f} ms a frame\n", milliseconds(*sdl));
+        const Run* nodes = find("spritesInSceneGraph/process_time");
+        if (const Run* bare = find("spritesInBareBuffer/process_time"); nodes && bare) {
+            const double ratio = milliseconds(*nodes) / milliseconds(*bare);
+            fmt::print("  10,000 sprites as our nodes against one hand-filled buffer: x{:.3f} (at most x1.05): {}\n",
+                       ratio, verdict(ratio <= 1.05));
+        }
         if (sdl && town) {
             const double own = counter(*town, "logic_build_ms");
             fmt::print(
@@ -56,8 +62,8 @@ public:
                 "  four times the actors: logic and building x{:.2f}, the whole frame x{:.2f} (at most x5): {}\n", own,
                 whole, verdict(own <= 5 && whole <= 5));
         }
-        for (const auto& [name, shown] :
-             {std::pair{"openFullBag", "the 200-cell bag"}, {"openFullChat", "a full chat"}}) {
+        for (const auto& [name, shown] : {std::pair{"openFullBag/pages:1/process_time", "the 200-cell bag"},
+                                          {"openFullChat/pages:1/process_time", "a full chat"}}) {
             const Run* opening = find(name);
             if (!sdl || !opening) continue;
             const double own = counter(*opening, "open_logic_ms") + counter(*opening, "open_build_ms");
@@ -67,6 +73,7 @@ public:
                 "{:.2f} ms; below the 10,000-sprite frame: {}\n",
                 shown, frame, own, counter(*opening, "next_frame_ms"), verdict(frame < milliseconds(*sdl)));
         }
+        printPages();
         if (const Run* request = find("requestOnLoopback")) {
             fmt::print("  a request on loopback: {:.0f} us on average, {:.0f} us at the fastest\n",
                        request->GetAdjustedRealTime(), counter(*request, "fastest_us"));
@@ -77,6 +84,44 @@ public:
     }
 
 private:
+    /// The same scenes with shared texture pages and with a texture for every picture.
+    void printPages() const {
+        struct Scene {
+            std::string name, shown, calls, frame;
+            double mostCalls;
+        };
+        const std::vector<Scene> scenes = {
+            {"crowdedTown/100", "the town of 100 players", "draw_calls", "", 60},
+            {"crowdedTown/400", "the town of 400", "draw_calls", "", 120},
+            {"openFullBag", "opening the bag", "open_draw_calls", "open_frame_ms", 12},
+            {"openFullChat", "opening the chat", "open_draw_calls", "open_frame_ms", 12}};
+        for (const Scene& scene : scenes) {
+            const Run* paged = find(scene.name + "/pages:1/process_time");
+            const Run* own = find(scene.name + "/pages:0/process_time");
+            if (!paged || !own) continue;
+            const auto frame = [&](const Run& run) {
+                return scene.frame.empty() ? milliseconds(run) : counter(run, scene.frame);
+            };
+            const double calls = counter(*paged, scene.calls), ratio = frame(*paged) / frame(*own);
+            // The processor's time of every thread, the rasteriser's too, which a shared machine disturbs less.
+            const double work = paged->GetAdjustedCPUTime() / own->GetAdjustedCPUTime();
+            fmt::print(
+                "  {} with shared pages: {:.0f} draw calls against {:.0f} (at most {:.0f}), the whole frame {:.2f} ms "
+                "against {:.2f} ms, x{:.2f} (at most x1), the processor's time x{:.2f}: {}\n",
+                scene.shown, calls, counter(*own, scene.calls), scene.mostCalls, frame(*paged), frame(*own), ratio,
+                work, verdict(calls <= scene.mostCalls && ratio <= 1));
+        }
+        const Run* paged = find("crowdedTown/100/pages:1/process_time");
+        const Run* own = find("crowdedTown/100/pages:0/process_time");
+        if (paged && own) {
+            const double with = counter(*paged, "texture_mb"), without = counter(*own, "texture_mb");
+            fmt::print(
+                "  texture memory of the town of 100 with shared pages: {:.1f} MB against {:.1f} MB, x{:.2f} "
+                "(at most x1.25): {}\n",
+                with, without, with / without, verdict(with <= 1.25 * without));
+        }
+    }
+
     const Run* find(const std::string& name) const {
         const auto found = runs_.find(name);
         return found == runs_.end() || found->second.error_occurred ? nullptr : &found->second;
@@ -99,14 +144,18 @@ int main(int argc, char** argv) {
     // The game logs what it loads; here that would only bury the figures.
     nimbo::setLogSink([](std::string_view, std::string_view) {});
     benchmark::AddCustomContext("cpu", processorName());
-    // Three rounds of each, and their medians, unless the command line says otherwise: a passing load on a shared
-    // machine then moves one round, not the figure.
+    // Five rounds of each, and their medians, unless the command line says otherwise: a passing load on a shared
+    // machine then moves a round or two, not the figure. The rounds of all the benchmarks come in a random order, so
+    // that a load that rises or falls during the run weighs on the two ways of drawing a scene alike.
     std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=3", aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    std::string repetitions = "--benchmark_repetitions=5", aggregatesOnly = "--benchmark_report_aggregates_only=true",
+                interleaving = "--benchmark_enable_random_interleaving=true";
     const bool repetitionsGiven = std::any_of(arguments.begin(), arguments.end(), [](std::string_view argument) {
         return argument.starts_with("--benchmark_repetitions");
     });
-    if (!repetitionsGiven) arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
+    if (!repetitionsGiven) {
+        arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data(), interleaving.data()});
+    }
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;

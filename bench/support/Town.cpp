@@ -11,6 +11,7 @@
 #include "core/net/GameNetEngine.h"
 #include "core/net/PublicMsgHandler.h"
 #include "engine/Services.h"
+#include "engine/draw/Gpu.h"
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/Frames.h"
 #include "world/sprites/GameSpriteManage.h"
@@ -33,14 +34,15 @@ struct Town::Link : LocalLink {
     void send(MessageId, ByteView) override {}
 };
 
-Town::Town()
+Town::Town(bool sharedPages)
     : link_(std::make_unique<Link>()),
       engine_(std::make_unique<Engine>(
           EngineSetup{.surfacePixels = {SpriteField::screenWidth, SpriteField::screenHeight},
                       .resourceDirectory = packDirectory(),
                       .writableDirectory = std::filesystem::temp_directory_path() / "nimbo-bench",
                       .sound = false,
-                      .randomSeed = 1})) {
+                      .randomSeed = 1,
+                      .sharedPages = sharedPages})) {
     std::filesystem::create_directories(engine_->setup().writableDirectory);
     AppDelegate::setUpScreen();
     wireGame();
@@ -60,6 +62,10 @@ Town::~Town() = default;
 void Town::settle(float seconds) {
     const auto start = std::chrono::steady_clock::now();
     while (secondsSince(start) < seconds) frame();
+}
+
+double Town::textureMegabytes() {
+    return static_cast<double>(Gpu::getInstance().textureBytes()) / (1 << 20);
 }
 
 void Town::receive(int id, std::string_view payload) {

@@ -18,7 +18,8 @@ class Renderer;
 /// manager, the own role and the control panel: the world as the player sees it after entering, without a server.
 class Town {
 public:
-    Town();
+    /// Without shared pages every picture is a texture of its own.
+    explicit Town(bool sharedPages = true);
     ~Town();
 
     GameSpriteManage& manage() const { return *manage_; }
@@ -30,6 +31,8 @@ public:
         double logic = 0, build = 0, draw = 0;
         int drawCalls = 0;
     };
+    /// What the textures take of the GPU's memory, pages included, in megabytes.
+    static double textureMegabytes();
     /// `beforeLogic` runs inside the logic's time, as the replies of a frame would.
     FrameTimes frame(const std::function<void()>& beforeLogic = {});
 

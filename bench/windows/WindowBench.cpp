@@ -34,8 +34,8 @@ ChatInfo chatLine(int index) {
     return {.senderId = 100 + index,
             .name = "<html><t>[路人" + std::to_string(index) + "]:<t/><html/>",
             .content =
-                "<html><t>今晚八点一起去打副本吧<t/><p>face/3<p/><t>带上药<t/>"
-                "<p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><t>还差一个治疗<t/><html/>",
+                "<html><t>今晚八点一起去打副本吧<t/><html/><html><p>face/f03<p/><html/><html><t>带上药<t/><html/>"
+                "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/><html><t>还差一个治疗<t/><html/>",
             .channel = static_cast<int8_t>(1 + index % 3)};
 }
 
@@ -45,10 +45,10 @@ double total(const Town::FrameTimes& times) {
 
 /// Times the frame in which a window opens over the town, its contents given in that frame as the server's reply
 /// would give them, and the frame after it; then closes it and lets the town settle, and times a frame of the town
-/// alone, which the other two are compared with.
+/// alone, which the other two are compared with. With shared pages or without.
 template <class Open, class Close>
 void timeOpening(benchmark::State& state, Open open, Close close) {
-    Town town;
+    Town town(state.range(0) != 0);
     town.settle(1.5f);
     Town::FrameTimes opening;
     double next = 0, quiet = 0;
@@ -104,8 +104,20 @@ void openFullChat(benchmark::State& state) {
         [] { exitChat(); });
 }
 
-BENCHMARK(openFullBag)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(openFullChat)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openFullBag)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("pages")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(openFullChat)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("pages")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nimbo

@@ -22,7 +22,7 @@ int column(int i, int spread) {
 /// Dressed players with names and titles, and monsters that strike back and show floating numbers twice a second.
 class CrowdedTown {
 public:
-    CrowdedTown(int players, int monsters) {
+    CrowdedTown(int players, int monsters, bool sharedPages) : town_(sharedPages) {
         GameData& data = GameData::getInstance();
         for (int i = 0; i < players; ++i) {
             MemberOfPlayer record{.playerId = 100 + i,
@@ -84,9 +84,10 @@ private:
     size_t frames_ = 0;
 };
 
-/// The crowded town, frame by frame: the engine's logic, building the frame and drawing it, each in milliseconds.
+/// The crowded town, frame by frame: the engine's logic, building the frame and drawing it, each in milliseconds; with
+/// shared pages or without.
 void crowdedTown(benchmark::State& state) {
-    CrowdedTown town(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 2));
+    CrowdedTown town(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 2), state.range(1) != 0);
     Town::FrameTimes sum;
     for (auto _ : state) {
         const Town::FrameTimes times = town.frame();
@@ -103,9 +104,15 @@ void crowdedTown(benchmark::State& state) {
     state.counters["logic_build_ms"] = average(sum.logic + sum.build);
     state.counters["draw_ms"] = average(sum.draw);
     state.counters["draw_calls"] = sum.drawCalls;
+    state.counters["texture_mb"] = Town::textureMegabytes();
 }
 
-BENCHMARK(crowdedTown)->Arg(100)->Arg(400)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(crowdedTown)
+    ->ArgsProduct({{100, 400}, {1, 0}})
+    ->ArgNames({"", "pages"})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nimbo

@@ -32,6 +32,9 @@ struct EngineSetup {
     bool sound = true;
     const Clock* clock = nullptr;  ///< Null for the machine's; it must outlive the engine.
     std::optional<uint32_t> randomSeed;
+    /// Small pictures and the frames cut from larger ones share texture pages, so that they draw together. Without,
+    /// every picture is a texture of its own, which only tests and benchmarks compare with.
+    bool sharedPages = true;
     /// Must not block. Without one the message is logged.
     std::function<void(std::string_view title, std::string_view message)> messageBox;
 };

@@ -41,6 +41,8 @@ enum class MaskUse : uint8_t { test, raise, lower };
 struct Mask {
     MaskUse use = MaskUse::test;
     uint8_t level = 0;
+
+    bool operator==(const Mask&) const = default;
 };
 
 /// One draw call.
@@ -54,7 +56,12 @@ struct Batch {
     size_t firstQuad = 0;
     size_t quadCount = 0;
     bool tinted = false;  ///< Without tints a cheaper shader will do.
+    bool sharp = false;   ///< Some of its quads want their texels unsmoothed.
 };
+
+/// Page coordinates of a quad whose texels are not to be smoothed are moved this far across, beyond every page, so
+/// that the shader can tell them from the others in a page that is filtered linearly.
+inline constexpr float sharpShift = 1;
 
 /// A recorded picture, which can be drawn at any later time.
 struct DrawList {
@@ -62,7 +69,7 @@ struct DrawList {
     Size pixels;
     std::vector<Quad> quads;
     std::vector<Batch> batches;
-    std::vector<std::shared_ptr<void>> resources;  ///< Owns what the batches' materials point at.
+    std::vector<std::shared_ptr<const void>> resources;  ///< Owns what the batches' materials point at.
 };
 
 }  // namespace nimbo

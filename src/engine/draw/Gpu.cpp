@@ -4,7 +4,9 @@
 #include <cstddef>
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 
+#include "engine/draw/Pages.h"
 #include "platform/Log.h"
 
 namespace nimbo {
@@ -30,21 +32,35 @@ void main() {
 // Medium precision cannot address every texel of a large sheet.
 constexpr const char* fragmentPreamble = R"(
 precision mediump float;
-varying vec4 tint;
 #ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 uv;
+#define UV_PRECISION highp
 #else
-varying vec2 uv;
+#define UV_PRECISION mediump
 #endif
+varying vec4 tint;
+varying UV_PRECISION vec2 uv;
 uniform sampler2D picture;
 uniform sampler2D secondPicture;
 )";
 
+/// Reads a page as nearest filtering would where a quad asks for it, and as the page's linear filtering elsewhere;
+/// without a branch, which would cost many GPUs both of its ways.
+const std::string pageTexel = fmt::format(R"(
+vec4 pageTexel() {{
+    float sharp = step({shift:.1f}, uv.x);
+    UV_PRECISION vec2 at = vec2(uv.x - sharp * {shift:.1f}, uv.y);
+    UV_PRECISION vec2 centre = (floor(at * {side:.1f}) + 0.5) / {side:.1f};
+    return texture2D(picture, mix(at, centre, sharp));
+}})",
+                                          fmt::arg("shift", sharpShift), fmt::arg("side", float{Pages::side}));
+
 constexpr const char* plainSource = "void main() { gl_FragColor = texture2D(picture, uv); }";
 constexpr const char* tintSource = "void main() { gl_FragColor = tint * texture2D(picture, uv); }";
-constexpr const char* maskSource = R"(
+const std::string sharpSource = pageTexel + "void main() { gl_FragColor = pageTexel(); }";
+const std::string sharpTintSource = pageTexel + "void main() { gl_FragColor = tint * pageTexel(); }";
+const std::string maskSource = pageTexel + R"(
 void main() {
-    if (tint.a * texture2D(picture, uv).a < 0.5) discard;
+    if (tint.a * pageTexel().a < 0.5) discard;
     gl_FragColor = vec4(0.0);
 })";
 
@@ -136,6 +152,46 @@ void pointAtQuad(size_t index) {
     glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), field(offsetof(Vertex, tint)));
 }
 
+/// The changed areas, each joined to the one before where the rectangle around both wastes little, so that many
+/// small changes cost few calls and far-apart ones send nothing between them.
+std::vector<TexelArea> bandsOf(std::vector<TexelArea> areas) {
+    std::ranges::sort(areas, {}, &TexelArea::y);
+    struct Band {
+        TexelArea area;
+        long changed = 0;  ///< Texels.
+    };
+    std::vector<Band> bands;
+    for (const TexelArea& area : areas) {
+        const long texels = static_cast<long>(area.width) * area.height;
+        if (!bands.empty()) {
+            Band& band = bands.back();
+            const int left = std::min(band.area.x, area.x), right = std::max(band.area.right(), area.right());
+            const int top = std::min(band.area.y, area.y), bottom = std::max(band.area.bottom(), area.bottom());
+            if (static_cast<long>(right - left) * (bottom - top) <= 2 * (band.changed + texels)) {
+                band = {{left, top, right - left, bottom - top}, band.changed + texels};
+                continue;
+            }
+        }
+        bands.push_back({area, texels});
+    }
+    std::vector<TexelArea> joined;
+    for (const Band& band : bands) joined.push_back(band.area);
+    return joined;
+}
+
+/// Into the bound texture. Without a row length to unpack by, a part narrower than the image is copied out first.
+void sendPart(const Image& image, const TexelArea& area) {
+    const uint8_t* first = &image.pixels[area.y * image.rowBytes() + area.x * bytesPerPixel];
+    std::vector<uint8_t> rows;
+    if (area.width != image.width) {
+        const size_t rowBytes = static_cast<size_t>(area.width) * bytesPerPixel;
+        rows.resize(rowBytes * area.height);
+        for (int y = 0; y < area.height; ++y) std::copy_n(first + y * image.rowBytes(), rowBytes, &rows[y * rowBytes]);
+        first = rows.data();
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, first);
+}
+
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices(Batch::maxQuads * indicesPerQuad);
     GLushort* next = indices.data();
@@ -180,7 +236,12 @@ std::shared_ptr<Shader> Shader::fromSource(std::string_view fragmentSource) {
     return Gpu::getInstance().shader(fragmentSource);
 }
 
-Gpu::Gpu() : plainShader_(shader(plainSource)), tintShader_(shader(tintSource)), maskShader_(shader(maskSource)) {}
+Gpu::Gpu()
+    : plainShader_(shader(plainSource)),
+      tintShader_(shader(tintSource)),
+      sharpShader_(shader(sharpSource)),
+      sharpTintShader_(shader(sharpTintSource)),
+      maskShader_(shader(maskSource)) {}
 
 std::shared_ptr<Shader> Gpu::shader(std::string_view fragmentSource) {
     auto& known = shaders_[std::string(fragmentSource)];
@@ -195,8 +256,12 @@ void Gpu::contextLost() {
     bin_ = std::make_shared<GpuObject::Bin>();
 }
 
+size_t Gpu::textureBytes() const {
+    return bin_->textureBytes;
+}
+
 void Gpu::drawFrame(const DrawList& list) {
-    for (const auto& [name, deleter] : std::exchange(*bin_, {})) deleter(name);
+    for (const auto& [name, deleter] : std::exchange(bin_->ended, {})) deleter(name);
     prepare(list);
     clearTarget(withAlpha(color::black));
     draw(list, RowOrder::bottomFirst);
@@ -223,18 +288,16 @@ void Gpu::prepare(const DrawList& list) {
 void Gpu::prepare(Texture::State& texture) {
     if (!texture.object) {
         upload(texture);
-    } else if (texture.staleFrom < texture.staleTo) {
+    } else if (!texture.stale.empty()) {
         glBindTexture(GL_TEXTURE_2D, texture.object.name());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleFrom, texture.image.width,
-                        texture.staleTo - texture.staleFrom, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &texture.image.pixels[texture.staleFrom * texture.image.rowBytes()]);
+        for (const TexelArea& band : bandsOf(texture.stale)) sendPart(texture.image, band);
     }
-    texture.staleFrom = texture.staleTo = 0;
+    texture.stale.clear();
     if (texture.paintings && texture.paintings->done < texture.paintings->lists.size()) paint(texture);
 }
 
 void Gpu::upload(Texture::State& texture) {
-    texture.object.reset(generate(glGenTextures), deleteTexture, bin_);
+    texture.object.reset(generate(glGenTextures), deleteTexture, bin_, texture.image.rowBytes() * texture.image.height);
     glBindTexture(GL_TEXTURE_2D, texture.object.name());
     const GLint filter = texture.filter == Filter::linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -246,7 +309,9 @@ void Gpu::upload(Texture::State& texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.empty() ? nullptr : image.pixels.data());
     };
-    if (texture.encoded.empty()) {
+    if (texture.piece) {
+        send(texture.piece->pixels());
+    } else if (texture.encoded.empty()) {
         send(texture.image);
     } else if (const auto decoded = decodeImage(texture.encoded)) {
         send(*decoded);
@@ -288,6 +353,7 @@ void Gpu::bindBuffers() {
 Shader* Gpu::shaderFor(const Batch& batch) const {
     if (batch.mask.use != MaskUse::test) return maskShader_.get();
     if (batch.material.shader) return batch.material.shader;
+    if (batch.sharp) return batch.tinted ? sharpTintShader_.get() : sharpShader_.get();
     return batch.tinted ? tintShader_.get() : plainShader_.get();
 }
 

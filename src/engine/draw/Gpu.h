@@ -19,6 +19,8 @@ public:
     /// Top row first; empty without a context.
     std::vector<uint8_t> readPixels(Texture& texture);
     void contextLost();
+    /// What the textures of the context take of the GPU's memory, pages included.
+    size_t textureBytes() const;
 
 private:
     enum class RowOrder { bottomFirst, topFirst };
@@ -37,6 +39,8 @@ private:
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders_;
     std::shared_ptr<Shader> plainShader_;
     std::shared_ptr<Shader> tintShader_;
+    std::shared_ptr<Shader> sharpShader_;
+    std::shared_ptr<Shader> sharpTintShader_;
     std::shared_ptr<Shader> maskShader_;
     GpuObject vertices_;
     GpuObject indices_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,18 +20,27 @@ public:
         Deleter deleter;
     };
     /// One to a context, and it ends with the context.
-    using Bin = std::vector<Ended>;
+    struct Bin {
+        std::vector<Ended> ended;
+        size_t textureBytes = 0;  ///< Of the textures alive in it.
+    };
 
     GpuObject() = default;
     GpuObject(const GpuObject&) = delete;
     GpuObject& operator=(const GpuObject&) = delete;
     ~GpuObject() { reset(); }
 
-    void reset(unsigned name = 0, Deleter deleter = nullptr, std::weak_ptr<Bin> bin = {}) {
-        if (const auto old = bin_.lock()) old->push_back({name_, deleter_});
+    /// `textureBytes` is what a texture takes of the GPU's memory.
+    void reset(unsigned name = 0, Deleter deleter = nullptr, std::weak_ptr<Bin> bin = {}, size_t textureBytes = 0) {
+        if (const auto old = bin_.lock()) {
+            old->ended.push_back({name_, deleter_});
+            old->textureBytes -= textureBytes_;
+        }
+        if (const auto fresh = bin.lock()) fresh->textureBytes += textureBytes;
         name_ = name;
         deleter_ = deleter;
         bin_ = std::move(bin);
+        textureBytes_ = textureBytes;
     }
     explicit operator bool() const { return !bin_.expired(); }
     unsigned name() const { return name_; }
@@ -39,7 +49,10 @@ private:
     unsigned name_ = 0;
     Deleter deleter_ = nullptr;
     std::weak_ptr<Bin> bin_;
+    size_t textureBytes_ = 0;
 };
+
+class PagePiece;
 
 /// A texture keeps what it takes to build it again: its file's bytes, its pixels, or what was painted on it.
 struct Texture::State {
@@ -52,14 +65,20 @@ struct Texture::State {
     std::string file;
     float pixelsPerPoint = 1;
     Filter filter = Filter::linear;
-    Image image;  ///< Has the size always, and the pixels of a texture made from pixels.
+    /// Has the size always; the pixels too of a texture of its own made from pixels, and of one whose frames are cut
+    /// into pages.
+    Image image;
     std::vector<uint8_t> encoded;
     std::optional<Paintings> paintings;
+    /// A small picture lies whole in a page.
+    std::shared_ptr<const PagePiece> piece;
+    /// The frames cut from a larger one, by where they lie in it.
+    std::map<TexelArea, std::shared_ptr<const PagePiece>> parts;
+    bool isPage = false;
 
     GpuObject object;
-    /// The rows of `image` that have changed since they were uploaded.
-    int staleFrom = 0;
-    int staleTo = 0;
+    /// The parts of `image` that have changed since they were sent.
+    std::vector<TexelArea> stale;
 };
 
 struct Shader::State {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -10,6 +11,24 @@ namespace nimbo {
 inline constexpr int bytesPerPixel = 4;
 /// No GPU that we run on takes more; a larger claim is a damaged file.
 inline constexpr int maxImageSide = 8192;
+
+/// A rectangle of texels, from the top left.
+struct TexelArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr int right() const { return x + width; }
+    constexpr int bottom() const { return y + height; }
+    constexpr bool contains(const TexelArea& other) const {
+        return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+    }
+    constexpr bool overlaps(const TexelArea& other) const {
+        return other.x < right() && x < other.right() && other.y < bottom() && y < other.bottom();
+    }
+    constexpr auto operator<=>(const TexelArea&) const = default;
+};
 
 /// Premultiplied RGBA, top row first.
 struct Image {

@@ -70,7 +70,7 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
                 (x.sourceFrom - kept.left()) / kept.size.width, (y.sourceFrom - kept.bottom()) / kept.size.height,
                 (x.sourceTo - x.sourceFrom) / kept.size.width, (y.sourceTo - y.sourceFrom) / kept.size.height};
             renderer.picture({frame_.texture.get()}, window.part(fractions), area, toWorld,
-                             withAlpha(color(), opacity()));
+                             withAlpha(color(), opacity()), frame_.stored());
         }
     }
 }

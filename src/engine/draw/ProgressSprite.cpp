@@ -56,15 +56,18 @@ void ProgressSprite::draw(Renderer& renderer, const Transform& toWorld) {
 
     if (fill_ != Fill::clockwise && fill_ != Fill::counterClockwise) {
         const Rect bar = barOf(fill_, share);
-        renderer.quad(material, {vertex(bar.origin), vertex({bar.right(), bar.bottom()}),
-                                 vertex({bar.right(), bar.top()}), vertex({bar.left(), bar.top()})});
+        renderer.quad(material,
+                      {vertex(bar.origin), vertex({bar.right(), bar.bottom()}), vertex({bar.right(), bar.top()}),
+                       vertex({bar.left(), bar.top()})},
+                      frame_.stored());
         return;
     }
     // One quad a quarter: the centre, the middle of a side, a corner, the middle of the next side.
     const float direction = fill_ == Fill::clockwise ? 1 : -1;
     const auto rim = [&](float turn) { return vertex(rimAt(direction * std::min(turn, share))); };
     for (float turn = 0; turn < share; turn += 0.25f) {
-        renderer.quad(material, {vertex(anchor::center), rim(turn), rim(turn + 0.125f), rim(turn + 0.25f)});
+        renderer.quad(material, {vertex(anchor::center), rim(turn), rim(turn + 0.125f), rim(turn + 0.25f)},
+                      frame_.stored());
     }
 }
 

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/draw/Atlas.h"
 #include "engine/draw/Gpu.h"
+#include "engine/draw/GpuState.h"
+#include "engine/draw/Pages.h"
 #include "engine/scene/Stage.h"
 
 namespace nimbo {
 namespace {
 
-Material plainFill() {
-    return {.texture = Atlas::getInstance().page().get()};
-}
+constexpr Rgba untinted = withAlpha(color::white);
 
 bool liesOutside(const Quad& quad, const Rect& clip) {
     const auto& [a, b, c, d] = quad;
@@ -22,19 +21,52 @@ bool liesOutside(const Quad& quad, const Rect& clip) {
     return beyond(&Point::x, clip.left(), clip.right()) || beyond(&Point::y, clip.bottom(), clip.top()) || clip.empty();
 }
 
+/// Whether the quad shows its texels one to a pixel, each pixel's centre on a texel's, where smoothing changes
+/// nothing: its sides are as many pixels long as texels, along the axes, and its texels are offset from its pixels by
+/// whole texels.
+bool texelsMeetPixels(const Quad& quad, const Transform& toPixels, float texelsAcross, float texelsDown) {
+    constexpr float slack = 1e-3f;
+    const auto texelOf = [&](const Vertex& corner) {
+        return Point{corner.uv.x * texelsAcross, corner.uv.y * texelsDown};
+    };
+    const Point firstPixel = toPixels.apply(quad[0].position), firstTexel = texelOf(quad[0]);
+    for (const int end : {1, 3}) {
+        const Point pixels = toPixels.apply(quad[end].position) - firstPixel, texels = texelOf(quad[end]) - firstTexel;
+        const bool pixelsAcross = std::abs(pixels.y) < slack, texelsAcrossToo = std::abs(texels.y) < slack;
+        if ((!pixelsAcross && std::abs(pixels.x) >= slack) || (!texelsAcrossToo && std::abs(texels.x) >= slack))
+            return false;
+        const float pixelRun = pixelsAcross ? pixels.x : pixels.y, texelRun = texelsAcrossToo ? texels.x : texels.y;
+        if (std::abs(pixelRun) < slack || std::abs(std::abs(pixelRun) - std::abs(texelRun)) > slack) return false;
+        const float sign = (pixelRun > 0) == (texelRun > 0) ? 1 : -1;
+        const float offset =
+            (texelsAcrossToo ? firstTexel.x : firstTexel.y) - sign * (pixelsAcross ? firstPixel.x : firstPixel.y);
+        if (std::abs(offset - std::round(offset)) > slack) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Renderer::begin() {
     const Size pixels = stage().surfaceSize();
-    begin({stage().surfaceToWorld({0, pixels.height}), pixels / stage().pixelsPerPoint()}, pixels);
+    start({stage().surfaceToWorld({0, pixels.height}), pixels / stage().pixelsPerPoint()}, pixels);
+    holdsPieces_ = false;
 }
 
 void Renderer::begin(Rect view, Size pixels) {
+    start(view, pixels);
+    holdsPieces_ = true;
+}
+
+void Renderer::start(Rect view, Size pixels) {
     forget();
     list_.view = view;
     list_.pixels = pixels;
+    const Point scale{pixels.width / view.size.width, pixels.height / view.size.height};
+    toPixels_ = {scale.x, 0, 0, scale.y, -view.origin.x * scale.x, -view.origin.y * scale.y};
+    plainRunLimit_ = pixels.width * pixels.height / 8;
     statistics_ = {};
-    clips_ = {view};
+    clips_ = {{view, view}};
     outerMasks_.clear();
     mask_ = {};
 }
@@ -48,22 +80,32 @@ void Renderer::forget() {
     list_.quads.clear();
     list_.batches.clear();
     list_.resources.clear();
-    stateChanged_ = true;
+    lastHeld_ = nullptr;
+    plainRun_ = {};
 }
 
 void Renderer::contextLost() {
     Gpu::getInstance().contextLost();
 }
 
+Material Renderer::plainFill() const {
+    // Every page is white in the same place.
+    if (!list_.batches.empty()) {
+        const Material& last = list_.batches.back().material;
+        if (last.texture->state().isPage && last == Material{last.texture}) return last;
+    }
+    return {.texture = Pages::getInstance().anyPage().get()};
+}
+
 void Renderer::fill(Rect area, const Transform& toWorld, Rgba color) {
-    if (color.a != 0) picture(plainFill(), Atlas::white(), area, toWorld, color);
+    if (color.a != 0) picture(plainFill(), Pages::white(), area, toWorld, color);
 }
 
 void Renderer::fill(std::span<const Point> corners, const Transform& toWorld, Rgba color) {
     if (color.a == 0) return;
     const auto vertex = [&](size_t index) {
         const Point corner = corners[std::min(index, corners.size() - 1)];
-        return Vertex{toWorld.apply(corner), Atlas::white().corner, premultiplied(color)};
+        return Vertex{toWorld.apply(corner), Pages::white().corner, premultiplied(color)};
     };
     for (size_t i = 1; i + 1 < corners.size(); i += 2) {
         quad(plainFill(), {vertex(0), vertex(i), vertex(i + 1), vertex(i + 2)});
@@ -71,48 +113,133 @@ void Renderer::fill(std::span<const Point> corners, const Transform& toWorld, Rg
 }
 
 void Renderer::picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld,
-                       Rgba tint) {
+                       Rgba tint, const Rect& frame) {
     if (area.empty()) return;
     const Point corner = toWorld.apply(area.origin);
     const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
     const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
     tint = premultiplied(tint);
-    quad(material, {{{corner, source.corner, tint},
-                     {corner + across, source.corner + source.across, tint},
-                     {corner + across + up, source.corner + source.across + source.up, tint},
-                     {corner + up, source.corner + source.up, tint}}});
+    quad(material,
+         {{{corner, source.corner, tint},
+           {corner + across, source.corner + source.across, tint},
+           {corner + across + up, source.corner + source.across + source.up, tint},
+           {corner + up, source.corner + source.up, tint}}},
+         frame);
 }
 
-void Renderer::quad(const Material& material, const Quad& corners) {
-    if (!material.texture || liesOutside(corners, clips_.back())) return;
-    if (stateChanged_ || list_.batches.back().material != material ||
-        list_.batches.back().quadCount == Batch::maxQuads) {
-        startBatch(material);
+void Renderer::quad(const Material& material, const Quad& corners, const Rect& frame) {
+    if (!material.texture || liesOutside(corners, clips_.back().area)) return;
+    // Another shader may read the picture at coordinates of its own, or a second picture at the same ones.
+    const PagePiece* piece = material.shader ? nullptr : Pages::pieceOf(material.texture->state(), frame);
+    if (!piece) return record(material, corners, false);
+
+    const Texture::State& picture = material.texture->state();
+    Transform toPage = piece->fromSource();
+    const bool sharp = picture.filter == Filter::nearest &&
+                       !texelsMeetPixels(corners, toPixels_, picture.image.width, picture.image.height);
+    if (sharp) toPage.tx += sharpShift;
+    Quad placed = corners;
+    for (Vertex& corner : placed) corner.uv = toPage.apply(corner.uv);
+    if (holdsPieces_ && std::exchange(lastHeld_, piece) != piece) list_.resources.push_back(piece->shared_from_this());
+    record({.texture = piece->page().get(), .blend = material.blend}, placed, sharp);
+}
+
+void Renderer::record(const Material& material, Quad corners, bool sharp) {
+    Rect clip = clips_.back().area;
+    if (clip != list_.view) {
+        switch (cut(corners)) {
+            case Cut::empty: return;
+            case Cut::done: clip = list_.view; break;
+            case Cut::left: break;
+        }
+    }
+    const bool tinted = std::ranges::any_of(corners, [](const Vertex& corner) { return corner.tint != untinted; });
+    const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
+    if (!last || last->material != material || last->clip != clip || last->mask != mask_ ||
+        last->quadCount == Batch::maxQuads || (tinted && !last->tinted && plainRun_.pixels > plainRunLimit_)) {
+        startBatch(material, clip);
     }
     list_.quads.push_back(corners);
     Batch& batch = list_.batches.back();
     ++batch.quadCount;
-    for (const Vertex& corner : corners) batch.tinted |= corner.tint != withAlpha(color::white);
+    batch.sharp |= sharp;
     ++statistics_.quads;
+    if (tinted) {
+        batch.tinted = true;
+        plainRun_ = {};
+        return;
+    }
+    if (plainRun_.pixels == 0) plainRun_.first = list_.quads.size() - 1;
+    // Past the limit an untinted batch needs to know no more.
+    if (batch.tinted || plainRun_.pixels <= plainRunLimit_) plainRun_.pixels += pixelsOf(corners);
+    if (batch.tinted && plainRun_.pixels > plainRunLimit_) splitOffPlainRun();
 }
 
-void Renderer::startBatch(const Material& material) {
-    list_.batches.push_back({material, clips_.back(), mask_, list_.quads.size()});
+float Renderer::pixelsOf(const Quad& quad) const {
+    const Point across = quad[1].position - quad[0].position, up = quad[3].position - quad[0].position;
+    const float scale = pixelsPerPoint();
+    // Never 0, so that a run has begun.
+    return std::max(std::abs(across.x * up.y - across.y * up.x) * scale * scale, 1.f);
+}
+
+void Renderer::splitOffPlainRun() {
+    Batch& tinted = list_.batches.back();
+    Batch plain = tinted;
+    plain.firstQuad = plainRun_.first;
+    plain.quadCount = list_.quads.size() - plainRun_.first;
+    plain.tinted = false;
+    tinted.quadCount -= plain.quadCount;
+    list_.batches.push_back(plain);
+    ++statistics_.drawCalls;
+}
+
+Renderer::Cut Renderer::cut(Quad& quad) const {
+    const auto& [a, b, c, d] = quad;
+    const Point across = b.position - a.position, up = d.position - a.position;
+    const bool upright = (across.y == 0 && up.x == 0) || (across.x == 0 && up.y == 0);
+    if (!upright || c.position != a.position + across + up ||
+        !std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.tint == a.tint; })) {
+        return Cut::left;
+    }
+    const Rect box{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
+                   std::abs(c.position.x - a.position.x), std::abs(c.position.y - a.position.y)};
+    const Rect kept = clips_.back().cut.intersection(box);
+    if (kept.empty()) return Cut::empty;
+
+    // Each corner moves into the clip, and its texture coordinates with it.
+    const Quad whole = quad;
+    const bool acrossIsX = across.x != 0;
+    for (Vertex& corner : quad) {
+        corner.position = {std::clamp(corner.position.x, kept.left(), kept.right()),
+                           std::clamp(corner.position.y, kept.bottom(), kept.top())};
+        const Point offset = corner.position - whole[0].position;
+        const float s = acrossIsX ? offset.x / across.x : offset.y / across.y;
+        const float t = acrossIsX ? offset.y / up.y : offset.x / up.x;
+        corner.uv = whole[0].uv + (whole[1].uv - whole[0].uv) * s + (whole[3].uv - whole[0].uv) * t;
+    }
+    return Cut::done;
+}
+
+void Renderer::startBatch(const Material& material, const Rect& clip) {
+    list_.batches.push_back({material, clip, mask_, list_.quads.size()});
+    plainRun_ = {};
     list_.resources.push_back(material.texture->shared_from_this());
     if (material.shader) list_.resources.push_back(material.shader->shared_from_this());
     if (material.secondTexture) list_.resources.push_back(material.secondTexture->shared_from_this());
-    stateChanged_ = false;
     ++statistics_.drawCalls;
 }
 
 void Renderer::pushClip(Rect world) {
-    clips_.push_back(clips_.back().intersection(world));
-    stateChanged_ = true;
+    const Rect area = clips_.back().area.intersection(world);
+    // A scissor takes whole pixels, so quads are cut where the scissor would cut them.
+    const Rect pixels = toPixels_.apply(area);
+    const Point low{std::round(pixels.left()), std::round(pixels.bottom())};
+    const Point high{std::round(pixels.right()), std::round(pixels.top())};
+    clips_.push_back({area, toPixels_.inverse().apply(Rect{low, Size{high.x - low.x, high.y - low.y}})});
 }
 
 void Renderer::popClip() {
     clips_.pop_back();
-    stateChanged_ = true;
 }
 
 // The pixels that n nested masks let through hold n in the stencil buffer.
@@ -139,7 +266,6 @@ void Renderer::endMask() {
 
 void Renderer::setMask(Mask mask) {
     mask_ = mask;
-    stateChanged_ = true;
 }
 
 void Renderer::coverMask(Mask mask) {

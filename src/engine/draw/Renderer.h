@@ -9,7 +9,9 @@
 namespace nimbo {
 
 /// Records a frame, which needs no GL context, and submits it. Consecutive quads of one material leave in one draw
-/// call, whichever nodes they come from; quads that cannot be seen are dropped.
+/// call, whichever nodes they come from, and the pictures of a shared page are of one material. Upright quads are cut
+/// to their clip, so that a clip ends a call only for the others, which the scissor cuts. Quads that cannot be seen
+/// are dropped.
 ///
 ///     renderer.begin();  scene->render(renderer, {});  renderer.submit();
 class Renderer {
@@ -21,7 +23,7 @@ public:
 
     /// Starts a frame of what the stage shows, on black.
     void begin();
-    /// Starts a picture of the world rectangle `view`, `pixels` large.
+    /// Starts a picture of the world rectangle `view`, `pixels` large, which is kept: it holds what it shows.
     void begin(Rect view, Size pixels);
     /// Draws what was recorded into the current GL context's frame buffer, and lets go of it.
     void submit();
@@ -35,10 +37,13 @@ public:
     void fill(Rect area, const Transform& toWorld, Rgba color);
     /// A convex polygon.
     void fill(std::span<const Point> corners, const Transform& toWorld, Rgba color);
-    /// Stretches the `source` part of the material's texture over `area`.
-    void picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld, Rgba tint);
+    /// Stretches the `source` part of the material's texture over `area`. `frame` is the picture within the texture
+    /// that `source` belongs to, in the texture's points from its top left, when that is not the whole texture: a
+    /// large texture's frames are drawn from the shared pages.
+    void picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld, Rgba tint,
+                 const Rect& frame = {});
     /// Corners in world points.
-    void quad(const Material& material, const Quad& corners);
+    void quad(const Material& material, const Quad& corners, const Rect& frame = {});
 
     /// Until the matching pop, draws only inside that world rectangle and those pushed before it.
     void pushClip(Rect world);
@@ -53,20 +58,47 @@ public:
     /// The nearest corner of a pixel.
     Point snap(Point world) const;
     /// Whether any of that world rectangle can be seen.
-    bool sees(const Rect& world) const { return clips_.back().intersects(world); }
+    bool sees(const Rect& world) const { return clips_.back().area.intersects(world); }
 
 private:
-    void startBatch(const Material& material);
+    /// A page that a fill can share with the quads before it.
+    Material plainFill() const;
+    enum class Cut { empty, done, left };
+
+    void record(const Material& material, Quad corners, bool sharp);
+    float pixelsOf(const Quad& quad) const;
+    void splitOffPlainRun();
+    /// Cuts an upright quad of one tint to the clip, so that it needs no scissor and can share its batch; any other
+    /// is left to the scissor.
+    Cut cut(Quad& quad) const;
+    void start(Rect view, Size pixels);
+    void startBatch(const Material& material, const Rect& clip);
     void setMask(Mask mask);
     void coverMask(Mask mask);
     void forget();
 
     DrawList list_;
     Statistics statistics_;
-    std::vector<Rect> clips_{Rect{}};  ///< The view is the first.
+    Transform toPixels_;  ///< From the world to the target's pixels.
+    struct Clip {
+        Rect area;
+        Rect cut;  ///< Its edges moved to whole pixels, as a scissor's are.
+    };
+
+    std::vector<Clip> clips_{{}};  ///< The view is the first.
     Mask mask_;
     std::vector<Mask> outerMasks_;
-    bool stateChanged_ = true;
+    /// The untinted quads at the end of the last batch.
+    struct PlainRun {
+        size_t first = 0;
+        float pixels = 0;
+    } plainRun_;
+    /// Tinting costs a little for every pixel, and a call much for its batch: a batch takes the tinting shader for all
+    /// its quads, unless they hold a run of untinted ones that covers more pixels than this, which is drawn apart.
+    float plainRunLimit_ = 0;
+    /// A picture that is kept holds the pieces of pages that it shows, which may outlive what drew them.
+    bool holdsPieces_ = false;
+    const void* lastHeld_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -55,7 +55,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
         area.origin.y = frame_.fullSize.height - area.top();
     }
     renderer.picture({frame_.texture.get(), blend_, shader_.get(), secondPicture_.get()}, window, area, toWorld,
-                     withAlpha(color(), opacity()));
+                     withAlpha(color(), opacity()), frame_.stored());
 }
 
 }  // namespace nimbo

@@ -1,6 +1,7 @@
 #include "engine/draw/Texture.h"
 
 #include "engine/draw/GpuState.h"
+#include "engine/draw/Pages.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Files.h"
 
@@ -9,12 +10,28 @@ namespace {
 
 size_t liveTextures = 0;
 
+/// A small picture is unpacked at once and goes to a page; a larger one, or one that cannot be unpacked, keeps its
+/// own texture, which is unpacked when it is first drawn.
+void share(Texture::State& state) {
+    if (!Pages::takePictures() || !Pages::fits(state.image.width, state.image.height)) return;
+    if (state.image.pixels.empty()) {
+        auto decoded = decodeImage(state.encoded);
+        if (!decoded) return;
+        state.image = std::move(*decoded);
+    }
+    state.piece = Pages::getInstance().add(state.image, {0, 0, state.image.width, state.image.height});
+    if (!state.piece) return;
+    state.image.pixels = {};
+    state.encoded = {};
+}
+
 TexturePtr makeTexture(Image image, Bytes encoded = {}, std::string_view file = {}) {
     auto state = std::make_unique<Texture::State>();
     state->file = file;
     state->pixelsPerPoint = stage().contentScale();
     state->image = std::move(image);
     state->encoded = std::move(encoded);
+    share(*state);
     return std::make_shared<Texture>(std::move(state));
 }
 

@@ -15,8 +15,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 enum class Filter { linear, nearest };
 
-/// A picture with premultiplied alpha. It knows its size at once and goes to the GPU when first drawn, and again
-/// after the context is lost.
+/// A picture with premultiplied alpha, which knows its size at once. A small one is copied into a shared page as it
+/// is made, and the frames cut from a larger one as they are first drawn; a texture of its own goes to the GPU when it
+/// is first drawn, and every page and texture again after the context is lost.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// PNG or JPEG, outside the cache. Null, reported as missing, when absent or damaged.
@@ -72,6 +73,8 @@ struct SpriteFrame {
     static SpriteFrame part(TexturePtr texture, Rect area);
 
     TextureWindow window() const;
+    /// Where it lies in its texture as stored, turned when rotated.
+    Rect stored() const { return rotated ? Rect{area.origin, {area.size.height, area.size.width}} : area; }
     /// Where the trimmed picture lies within the untrimmed one, from its lower left.
     Rect placedArea() const { return Rect::around(fullSize.center() + offset, area.size); }
 };

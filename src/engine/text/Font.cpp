@@ -100,10 +100,10 @@ float Font::advance(char32_t character) const {
 }
 
 Font::Glyph Font::glyph(char32_t character, float size, float spread) {
-    // Remembering glyphs of full pages would keep those pages for ever.
-    if (const TexturePtr& page = Atlas::getInstance().page(); glyphsPage_.lock() != page) {
-        glyphs_.clear();
-        glyphsPage_ = page;
+    // Glyphs that no label shows are remembered up to a point, past which they would fill the pages.
+    if (glyphs_.size() >= trimAt_) {
+        std::erase_if(glyphs_, [](const auto& entry) { return entry.second.piece.use_count() <= 1; });
+        trimAt_ = std::max(maxRemembered, 2 * glyphs_.size());
     }
     const auto [entry, isNew] = glyphs_.try_emplace({character, size, spread});
     if (isNew) entry->second = rasterise(character, size, spread);
@@ -121,7 +121,7 @@ Font::Glyph Font::rasterise(char32_t character, float size, float spread) const 
     if (shape.values.empty()) return {};
     const int margin = static_cast<int>(std::ceil(spread));
     if (margin > 0) shape = grown(shape, spread, margin);
-    return {Atlas::getInstance().add(shape),
+    return {Pages::getInstance().add(shape),
             {slot->bitmap_left - margin, slot->bitmap_top + margin - shape.height, shape.width, shape.height}};
 }
 

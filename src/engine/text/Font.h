@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/draw/Atlas.h"
+#include "engine/draw/Pages.h"
 
 namespace nimbo {
 
@@ -14,8 +14,8 @@ namespace nimbo {
 class Font {
 public:
     struct Glyph {
-        Atlas::Piece piece;
-        Rect box;  ///< In pixels from the pen on the base line, y up.
+        PiecePtr piece;  ///< Null for a shape that is empty, or too large for a page.
+        Rect box;        ///< In pixels from the pen on the base line, y up.
     };
 
     /// An empty or unknown name gives the default font.
@@ -38,11 +38,14 @@ private:
     bool open(const std::string& path);
     Glyph rasterise(char32_t character, float size, float spread) const;
 
+    /// Of the glyphs that no label shows.
+    static constexpr size_t maxRemembered = 4096;
+
     std::unique_ptr<Face> face_;
     float ascent_ = 0.9f;
     float lineHeight_ = 1.2f;
     std::map<std::tuple<char32_t, float, float>, Glyph> glyphs_;
-    std::weak_ptr<Texture> glyphsPage_;
+    size_t trimAt_ = maxRemembered;
 };
 
 }  // namespace nimbo

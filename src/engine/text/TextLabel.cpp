@@ -55,7 +55,7 @@ std::vector<Font::Glyph> TextLayout::placeGlyphs(const TextStyle& style, float s
             const auto [piece, box] = font->glyph(character, style.size * pixelsPerPoint, spread * pixelsPerPoint);
             const Point pixel =
                 box.origin + Point{std::round(pen * pixelsPerPoint), std::round(baseLine * pixelsPerPoint)};
-            if (piece.page) placed.push_back({piece, {pixel / pixelsPerPoint, box.size / pixelsPerPoint}});
+            if (piece) placed.push_back({piece, {pixel / pixelsPerPoint, box.size / pixelsPerPoint}});
             pen += font->advance(character) * style.size;
         }
         baseLine -= lineHeight;
@@ -111,7 +111,8 @@ void TextLabel::draw(Renderer& renderer, const Transform& toWorld) {
         const Point origin = renderer.snap(toWorld.apply(offset));
         const Transform snapped{toWorld.a, toWorld.b, toWorld.c, toWorld.d, origin.x, origin.y};
         tint.a = tint.a * opacity() / 255;
-        for (const auto& [piece, box] : glyphs) renderer.picture({piece.page.get()}, piece.window, box, snapped, tint);
+        for (const auto& [piece, box] : glyphs)
+            renderer.picture({piece->page().get()}, piece->window(), box, snapped, tint);
     };
     if (style_.shadow && style_.shadow->a != 0) {
         drawPass(style_.outline ? layout.outlines : layout.glyphs, *style_.shadow, style_.shadowOffset);

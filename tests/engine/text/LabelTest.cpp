@@ -1,5 +1,5 @@
-#include "engine/draw/Atlas.h"
 #include "engine/draw/DrawTest.h"
+#include "engine/draw/Pages.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Lines.h"
 #include "engine/text/StripLabel.h"
@@ -102,19 +102,19 @@ TEST_F(Labels, EverySizeAndOutlineAndPlainFillsShareOneCall) {
     screenshot("engine-text");
 }
 
-TEST_F(Labels, TextOutlivesAFullAtlasPageAndThePageGoesWithIt) {
-    auto* old = show(make<TextLabel>("旧"));
+TEST_F(Labels, TextOutlivesAFullPageAndAPageThatNothingHoldsGoes) {
+    show(make<TextLabel>("旧"));
     const Screenshot before = capture();
-    const std::weak_ptr<Texture> page = Atlas::getInstance().page();
-    while (Atlas::getInstance().page() == page.lock())
-        Atlas::getInstance().add({400, 400, std::vector<uint8_t>(400 * 400, 255)});
+    std::vector<PiecePtr> filling;
+    while (Pages::getInstance().pageCount() < 2) {
+        filling.push_back(Pages::getInstance().add(Coverage{400, 400, std::vector<uint8_t>(400 * 400, 255)}));
+    }
     EXPECT_TRUE(capture() == before);
 
-    old->detach();
-    step();
-    show(make<TextLabel>("旧"));
+    filling.clear();
+    const PiecePtr next = Pages::getInstance().add(Coverage{4, 4, std::vector<uint8_t>(16)});
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
     EXPECT_TRUE(capture() == before);
-    EXPECT_TRUE(page.expired());
 }
 
 TEST_F(Labels, WithoutAFontTextStillMeasures) {

@@ -84,6 +84,18 @@ Rgb Screenshot::at(int x, int y) const {
     return {pixels.at(index), pixels.at(index + 1), pixels.at(index + 2)};
 }
 
+size_t Screenshot::pixelsApart(const Screenshot& other, int levels) const {
+    if (width != other.width || height != other.height) return static_cast<size_t>(width) * height;
+    size_t apart = 0;
+    for (size_t pixel = 0; pixel < pixels.size(); pixel += bytesPerPixel) {
+        bool off = false;
+        for (size_t channel = pixel; channel < pixel + 3; ++channel)
+            off |= std::abs(pixels[channel] - other.pixels[channel]) > levels;
+        apart += off;
+    }
+    return apart;
+}
+
 bool Screenshot::savePng(const std::string& path) const {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);

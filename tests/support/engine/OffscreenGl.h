@@ -19,6 +19,8 @@ struct Screenshot {
     Rgb at(int x, int y) const;
     /// Makes the file's folder if need be.
     bool savePng(const std::string& path) const;
+    /// How many pixels have a colour more than `levels` off the other's in some channel; all when the sizes differ.
+    size_t pixelsApart(const Screenshot& other, int levels) const;
 
     bool operator==(const Screenshot&) const = default;
 };

@@ -1,0 +1,250 @@
+#include "engine/draw/Pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "engine/Engine.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int border = 1;
+constexpr int whiteSide = 4;
+constexpr float texel = 1.f / Pages::side;
+
+/// Free rectangles, each as large as it can be, so that they overlap; a picture goes where it leaves the least of the
+/// shorter side.
+class Packer {
+public:
+    Packer() { reset(); }
+
+    std::optional<TexelArea> take(int width, int height) {
+        const TexelArea* best = nullptr;
+        std::pair<int, int> bestFit{Pages::side + 1, Pages::side + 1};
+        for (const TexelArea& space : free_) {
+            if (space.width < width || space.height < height) continue;
+            const int across = space.width - width, down = space.height - height;
+            const std::pair fit{std::min(across, down), std::max(across, down)};
+            if (fit < bestFit) best = &space, bestFit = fit;
+        }
+        if (!best) return std::nullopt;
+        const TexelArea taken{best->x, best->y, width, height};
+        ++taken_;
+        cut(taken);
+        return taken;
+    }
+
+    /// The room joins the free rectangles beside it where they line up. That misses some of the largest rectangles
+    /// until the page is empty, which pictures that come back in the sizes they left in do not mind.
+    void giveBack(TexelArea area) {
+        if (--taken_ == 0) return reset();
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (auto space = free_.begin(); space != free_.end() && !joined; ++space) {
+                if (const auto both = joint(area, *space)) {
+                    area = *both;
+                    free_.erase(space);
+                    joined = true;
+                }
+            }
+        }
+        if (std::ranges::none_of(free_, [&](const TexelArea& space) { return space.contains(area); })) {
+            std::erase_if(free_, [&](const TexelArea& space) { return area.contains(space); });
+            free_.push_back(area);
+        }
+    }
+
+    bool empty() const { return taken_ == 0; }
+
+private:
+    void reset() {
+        free_ = {{0, 0, Pages::side, Pages::side}};
+        cut({0, 0, whiteSide, whiteSide});
+    }
+
+    /// Replaces every free rectangle that the taken one overlaps with the parts of it on each side.
+    void cut(const TexelArea& taken) {
+        std::vector<TexelArea> kept;
+        for (const TexelArea& space : free_) {
+            if (!space.overlaps(taken)) {
+                kept.push_back(space);
+                continue;
+            }
+            if (taken.x > space.x) kept.push_back({space.x, space.y, taken.x - space.x, space.height});
+            if (taken.right() < space.right())
+                kept.push_back({taken.right(), space.y, space.right() - taken.right(), space.height});
+            if (taken.y > space.y) kept.push_back({space.x, space.y, space.width, taken.y - space.y});
+            if (taken.bottom() < space.bottom())
+                kept.push_back({space.x, taken.bottom(), space.width, space.bottom() - taken.bottom()});
+        }
+        // Of two that contain each other only the larger stays.
+        std::ranges::sort(kept, std::greater{}, [](const TexelArea& space) { return space.width * space.height; });
+        free_.clear();
+        for (const TexelArea& space : kept) {
+            if (std::ranges::none_of(free_, [&](const TexelArea& larger) { return larger.contains(space); }))
+                free_.push_back(space);
+        }
+    }
+
+    /// The rectangle that the two make when they share a whole side.
+    static std::optional<TexelArea> joint(const TexelArea& a, const TexelArea& b) {
+        if (a.y == b.y && a.height == b.height && (a.right() == b.x || b.right() == a.x))
+            return TexelArea{std::min(a.x, b.x), a.y, a.width + b.width, a.height};
+        if (a.x == b.x && a.width == b.width && (a.bottom() == b.y || b.bottom() == a.y))
+            return TexelArea{a.x, std::min(a.y, b.y), a.width, a.height + b.height};
+        return std::nullopt;
+    }
+
+    std::vector<TexelArea> free_;
+    int taken_ = 0;
+};
+
+}  // namespace
+
+class Page {
+public:
+    Page() {
+        auto state = std::make_unique<Texture::State>();
+        state->isPage = true;
+        state->image = {Pages::side, Pages::side, std::vector<uint8_t>(Pages::side * Pages::side * bytesPerPixel)};
+        texture_ = std::make_shared<Texture>(std::move(state));
+        for (int y = 0; y < whiteSide; ++y) std::memset(row(y), 255, whiteSide * bytesPerPixel);
+    }
+
+    const TexturePtr& texture() const { return texture_; }
+    Packer& packer() { return packer_; }
+
+    /// To be sent again.
+    void changed(const TexelArea& area) { texture_->state().stale.push_back(area); }
+
+    uint8_t* row(int y, int x = 0) {
+        Image& image = texture_->state().image;
+        return &image.pixels[y * image.rowBytes() + x * bytesPerPixel];
+    }
+
+    const uint8_t* row(int y, int x = 0) const {
+        const Image& image = texture_->state().image;
+        return &image.pixels[y * image.rowBytes() + x * bytesPerPixel];
+    }
+
+private:
+    TexturePtr texture_;
+    Packer packer_;
+};
+
+PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height)
+    : page_(std::move(page)),
+      area_(area),
+      window_{.corner = {area.x * texel, area.bottom() * texel},
+              .across = {area.width * texel, 0},
+              .up = {0, -area.height * texel}},
+      fromSource_{width * texel, 0, 0, height * texel, (area.x - source.x) * texel, (area.y - source.y) * texel} {}
+
+PagePiece::~PagePiece() {
+    page_->packer().giveBack({area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border});
+}
+
+const TexturePtr& PagePiece::page() const {
+    return page_->texture();
+}
+
+Image PagePiece::pixels() const {
+    Image image{area_.width, area_.height};
+    image.pixels.resize(image.rowBytes() * area_.height);
+    for (int y = 0; y < area_.height; ++y) {
+        const uint8_t* from = page_->row(area_.y + y, area_.x);
+        std::copy(from, from + image.rowBytes(), &image.pixels[y * image.rowBytes()]);
+    }
+    return image;
+}
+
+const PagePiece* Pages::partOf(Texture::State& picture, const Rect& part) {
+    if (picture.isPage || picture.paintings || !takePictures()) return nullptr;
+    const auto texels = [&](float points) { return static_cast<int>(std::lround(points * picture.pixelsPerPoint)); };
+    const TexelArea area{texels(part.origin.x), texels(part.origin.y), texels(part.size.width),
+                         texels(part.size.height)};
+    if (const auto known = picture.parts.find(area); known != picture.parts.end()) return known->second.get();
+    const Image& image = picture.image;
+    if (!fits(area.width, area.height) || !TexelArea{0, 0, image.width, image.height}.contains(area)) return nullptr;
+    // The frames of a sheet are cut from its pixels, which are kept while it lives.
+    if (image.pixels.empty()) {
+        auto decoded = decodeImage(picture.encoded);
+        if (decoded && decoded->width == image.width && decoded->height == image.height) {
+            picture.image = std::move(*decoded);
+            picture.encoded = {};
+        }
+    }
+    PiecePtr& piece = picture.parts[area];
+    if (!picture.image.pixels.empty()) piece = getInstance().add(picture.image, area);
+    return piece.get();
+}
+
+bool Pages::takePictures() {
+    return Engine::current().setup().sharedPages;
+}
+
+bool Pages::fits(int width, int height) {
+    constexpr int share = side * side / 16;
+    return width > 0 && height > 0 && width <= side / 2 && height <= side / 2 && width * height <= share;
+}
+
+TextureWindow Pages::white() {
+    return {{whiteSide / 2.f * texel, whiteSide / 2.f * texel}, {}, {}};
+}
+
+const TexturePtr& Pages::anyPage() {
+    if (pages_.empty()) pages_.push_back(std::make_shared<Page>());
+    return pages_.front()->texture();
+}
+
+std::pair<std::shared_ptr<Page>, TexelArea> Pages::room(int width, int height) {
+    // The first stays, for fills.
+    if (pages_.size() > 1) {
+        pages_.erase(
+            std::remove_if(pages_.begin() + 1, pages_.end(), [](const auto& page) { return page->packer().empty(); }),
+            pages_.end());
+    }
+    for (const auto& page : pages_) {
+        if (const auto area = page->packer().take(width, height)) return {page, *area};
+    }
+    const auto& page = pages_.emplace_back(std::make_shared<Page>());
+    return {page, *page->packer().take(width, height)};
+}
+
+PiecePtr Pages::add(const Image& image, TexelArea area) {
+    if (!fits(area.width, area.height) || !TexelArea{0, 0, image.width, image.height}.contains(area)) return nullptr;
+    const auto [page, room] = this->room(area.width + 2 * border, area.height + 2 * border);
+    const auto clamped = [](int value, int high) { return std::clamp(value, 0, high - 1); };
+    for (int y = 0; y < room.height; ++y) {
+        const uint8_t* source = &image.pixels[clamped(area.y - border + y, image.height) * image.rowBytes()];
+        uint8_t* target = page->row(room.y + y, room.x);
+        const auto copy = [&](int column, int count = 1) {
+            target = std::copy_n(source + column * bytesPerPixel, count * bytesPerPixel, target);
+        };
+        for (int x = area.x - border; x < area.x; ++x) copy(clamped(x, image.width));
+        copy(area.x, area.width);
+        for (int x = area.right(); x < area.right() + border; ++x) copy(clamped(x, image.width));
+    }
+    page->changed(room);
+    return std::make_shared<PagePiece>(page, TexelArea{room.x + border, room.y + border, area.width, area.height}, area,
+                                       image.width, image.height);
+}
+
+PiecePtr Pages::add(const Coverage& shape) {
+    if (shape.values.empty() || !fits(shape.width, shape.height)) return nullptr;
+    const auto [page, room] = this->room(shape.width + 2 * border, shape.height + 2 * border);
+    for (int y = 0; y < room.height; ++y) std::memset(page->row(room.y + y, room.x), 0, room.width * bytesPerPixel);
+    const uint8_t* value = shape.values.data();
+    for (int y = 0; y < shape.height; ++y) {
+        uint8_t* target = page->row(room.y + border + y, room.x + border);
+        for (int x = 0; x < shape.width; ++x, target += bytesPerPixel) std::memset(target, *value++, bytesPerPixel);
+    }
+    page->changed(room);
+    const TexelArea area{room.x + border, room.y + border, shape.width, shape.height};
+    return std::make_shared<PagePiece>(page, area, TexelArea{0, 0, shape.width, shape.height}, shape.width,
+                                       shape.height);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/draw/GpuState.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Texture.h"
+#include "platform/Singleton.h"
+
+namespace nimbo {
+
+/// How much of each pixel a shape covers, top row first.
+struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> values;
+};
+
+class Page;
+
+/// A picture's place in a shared page. It never moves, so that frames already recorded stay good, and its room is
+/// given back when the last one that holds it lets go.
+class PagePiece : public std::enable_shared_from_this<PagePiece> {
+public:
+    /// `source` is where the picture lies in the image, `width` by `height`, that it was copied from.
+    PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height);
+    PagePiece(const PagePiece&) = delete;
+    PagePiece& operator=(const PagePiece&) = delete;
+    ~PagePiece();
+
+    const TexturePtr& page() const;
+    /// The picture within the page.
+    const TextureWindow& window() const { return window_; }
+    /// Takes texture coordinates of the whole image that it was cut from to the page's.
+    const Transform& fromSource() const { return fromSource_; }
+    /// A copy of the picture.
+    Image pixels() const;
+
+private:
+    std::shared_ptr<Page> page_;
+    TexelArea area_;
+    TextureWindow window_;
+    Transform fromSource_;
+};
+
+using PiecePtr = std::shared_ptr<const PagePiece>;
+
+/// Textures of 2048 x 2048, which every device takes, shared by small pictures, the frames cut from larger ones and
+/// glyphs, so that quads of many pictures leave in one draw call. Pictures are packed as maximal rectangles, each with
+/// a border, so that filtering at an edge reads what it would have read in a texture of its own. A page that nothing
+/// holds any more goes when room is next sought.
+class Pages : public Singleton<Pages> {
+public:
+    static constexpr int side = 2048;
+
+    /// Whether the engine puts pictures into pages; glyphs go there whatever it says.
+    static bool takePictures();
+    /// Whether a picture that large gets a place: up to a sixteenth of a page, so that a few large ones leave room for
+    /// the many small.
+    static bool fits(int width, int height);
+
+    /// Where quads of that part of the picture (in its points, from its top left) are drawn from: the picture's own
+    /// piece when it is small, else the part's, copied in when first asked for. Null when they are drawn from the
+    /// picture's own texture, as a large part is, and every part when pictures stay out of pages.
+    static const PagePiece* pieceOf(Texture::State& picture, const Rect& part) {
+        return picture.piece ? picture.piece.get() : part.empty() ? nullptr : partOf(picture, part);
+    }
+
+    /// Copies that part of the image, and around it a border of the texels beside it, or of its own edge where the
+    /// image ends. Null when it does not fit.
+    PiecePtr add(const Image& image, TexelArea area);
+    /// The shape in white, with a clear border; null when it is empty or does not fit.
+    PiecePtr add(const Coverage& shape);
+
+    /// A page for a plain fill, when no page is in use.
+    const TexturePtr& anyPage();
+    /// Where every page is opaque white.
+    static TextureWindow white();
+    size_t pageCount() const { return pages_.size(); }
+
+private:
+    static const PagePiece* partOf(Texture::State& picture, const Rect& part);
+    /// A place for that many texels; a new page when no page has the room.
+    std::pair<std::shared_ptr<Page>, TexelArea> room(int width, int height);
+
+    std::vector<std::shared_ptr<Page>> pages_;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,208 @@
+#include <fmt/format.h>
+
+#include "engine/draw/Caches.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Clipping.h"
+#include "engine/draw/DrawTest.h"
+#include "engine/draw/NineSlice.h"
+#include "engine/draw/Pages.h"
+#include "engine/draw/ProgressSprite.h"
+#include "engine/draw/Shapes.h"
+#include "engine/text/StripLabel.h"
+#include "engine/text/TextLabel.h"
+
+namespace nimbo {
+namespace {
+
+/// A sheet wider than a page takes whole: two rows of 56 letters, 20 pixels each.
+std::vector<std::string> sheetRows() {
+    std::vector<std::string> rows(2);
+    for (int i = 0; i < 56; ++i) {
+        rows[0] += "RGBYW"[i % 5];
+        rows[1] += "YW.RGB"[i % 6];
+    }
+    return rows;
+}
+
+/// A stretched or turned picture is read at coordinates within a larger texture, whose last bits round otherwise,
+/// so that a channel may be a level or two off; more is a fault.
+constexpr int roundingLevels = 2;
+
+/// With and without the shared pages, which `configure` gives the next start.
+class SharedPages : public DrawTest {
+protected:
+    void configure(EngineSetup& setup) override { setup.sharedPages = sharedPages_; }
+
+    /// Draws the scene that `build` makes with pages, then again after a start without them.
+    std::pair<Screenshot, Screenshot> bothWays(const std::function<void()>& build) {
+        build();
+        Screenshot paged = capture();
+        sharedPages_ = false;
+        restart();
+        build();
+        Screenshot own = capture();
+        sharedPages_ = true;
+        return {std::move(paged), std::move(own)};
+    }
+
+    /// The letters of `pictureOf` as a PNG in the writable directory.
+    std::string writePicture(std::string_view name, const std::vector<std::string>& rows, int cell = 10) {
+        const TexturePtr texture = pictureOf(rows, cell);
+        Screenshot picture{static_cast<int>(texture->pixelSize().width), static_cast<int>(texture->pixelSize().height)};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const char letter = rows[y / (2 * cell)][x / (2 * cell)];
+                for (const std::string_view has : {"RYW", "GYW", "BW", "RGBYW"})
+                    picture.pixels.push_back(has.find(letter) == has.npos ? 0 : 255);
+            }
+        }
+        const std::string path = writableDirectory() + std::string(name);
+        EXPECT_TRUE(picture.savePng(path));
+        return path;
+    }
+
+    /// The big sheet, with a frame at its left edge, one in the middle, and one stored turned and trimmed.
+    void addSheet() {
+        writePicture("sheet.png", sheetRows());
+        const std::string list = writeFile("sheet.plist", R"(<?xml version="1.0"?><plist><dict>
+            <key>frames</key><dict>
+              <key>edge</key><dict><key>frame</key><string>{{0,0},{60,40}}</string></dict>
+              <key>inner</key><dict><key>frame</key><string>{{200,0},{40,40}}</string></dict>
+              <key>turned</key><dict>
+                <key>frame</key><string>{{400,0},{20,40}}</string><key>rotated</key><true/>
+                <key>offset</key><string>{2,-4}</string><key>sourceSize</key><string>{52,36}</string></dict>
+            </dict></dict></plist>)");
+        ASSERT_TRUE(frameCache().addSheet(list));
+    }
+
+    /// A picture of its own, `width` pixels square, that no one holds.
+    static void churn(int pictures, int width) {
+        for (int i = 0; i < pictures; ++i) {
+            Texture::fromPixels(width, width,
+                                std::vector<uint8_t>(width * width * bytesPerPixel, static_cast<uint8_t>(i)));
+        }
+    }
+
+    bool sharedPages_ = true;
+};
+
+TEST_F(SharedPages, EveryKindOfPictureSharesOneCallAndLooksAsItsOwnTextureDoes) {
+    size_t calls = 0;
+    const auto [paged, own] = bothWays([&] {
+        addSheet();
+        show(block({40, 40, 90}));
+        auto* edge = show(Sprite::fromFrame("edge"), {10.25, 200.5});
+        edge->setScale(1.5f, 1.3f);
+        show(Sprite::fromFrame("inner"), {80, 200})->setRotation(30);
+        auto* turned = show(Sprite::fromFrame("turned"), {130, 200});
+        turned->setFlippedX(true);
+        turned->setColor(color::orange);
+        show(Sprite::fromFile(writePicture("small.png", {"RG", "BY"})), {200.7, 190})->setScale(2.3f);
+        auto* slice = show(make<NineSlice>(SpriteFrame::whole(pictureOf({"RGB", "YWY", "BGR"}))), {10, 100});
+        slice->setSize({95, 57});
+        show(make<ProgressSprite>(SpriteFrame::whole(pictureOf({"RGBY"})), Fill::fromLeft), {120, 120})->setPercent(37);
+        show(make<ProgressSprite>(*frameCache().find("inner"), Fill::clockwise), {220, 120})->setPercent(61);
+        show(make<StripLabel>("2103", pictureOf({"RGBY"}), Size{10, 10}), {300, 120})->setScale(1.7f);
+        show(make<TextLabel>("共享页面", TextStyle{.size = 18, .outline = color::black}), {10, 20});
+        auto* shapes = show(make<Shapes>(), {300, 20});
+        shapes->addPolygon({{0, 0}, {40, 0}, {20, 35}}, withAlpha(color::green), withAlpha(color::white), 2);
+        calls = record().drawCalls;
+    });
+    EXPECT_EQ(paged.pixelsApart(own, roundingLevels), 0u);
+    EXPECT_GT(calls, 5u) << "without pages";
+    sharedPages_ = true;
+    restart();
+    addSheet();
+    show(Sprite::fromFrame("edge"));
+    show(Sprite::fromFrame("inner"), {100, 0});
+    show(Sprite::fromFile(writePicture("small.png", {"RG", "BY"})), {200, 0});
+    show(make<TextLabel>("页"), {300, 0});
+    show(block(color::blue, {10, 10}), {400, 0});
+    EXPECT_EQ(record().drawCalls, 1u);
+
+    show(Sprite::fromFile(writableDirectory() + "sheet.png"), {0, 100});
+    show(Sprite::fromFrame("inner"), {0, 200});
+    EXPECT_EQ(record().drawCalls, 3u) << "a picture larger than a page's share keeps its own texture";
+}
+
+TEST_F(SharedPages, ANearestPictureStaysSharpInTheCallOfSmoothOnes) {
+    const auto [paged, own] = bothWays([&] {
+        show(block({40, 40, 90}));
+        const TexturePtr checker = pictureOf({"RGRG", "GBGB", "RYRY"}, 1);
+        checker->setFilter(Filter::nearest);
+        show(Sprite::fromTexture(pictureOf({"WY"})), {0.3, 0.3})->setScale(3.7f);
+        auto* sharp = show(Sprite::fromTexture(checker), {100.3, 50.6});
+        sharp->setScale(7.3f, 5.1f);
+        show(Sprite::fromTexture(checker), {200, 50})->setRotation(17);
+        show(Sprite::fromTexture(checker), {300, 50});
+        EXPECT_EQ(record().drawCalls, sharedPages_ ? 1u : 3u);
+    });
+    EXPECT_EQ(paged.pixelsApart(own, roundingLevels), 0u);
+}
+
+TEST_F(SharedPages, ASpriteKeepsItsPieceWhileTheCachesEmptyAndTheRoomOfOthersServesAgain) {
+    addSheet();
+    show(Sprite::fromFrame("inner"));
+    show(Sprite::fromFile(writePicture("kept.png", {"GR", "YB"})), {100, 0});
+    const Screenshot before = capture();
+    frameCache().dropAll();
+    textureCache().dropAll();
+
+    // They would fill three pages if the room of each did not serve the next.
+    churn(45, 500);
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
+    EXPECT_TRUE(capture() == before);
+    loseContext();
+    EXPECT_TRUE(capture() == before);
+}
+
+TEST_F(SharedPages, ACanvasKeepsWhatItPaintedAfterThePictureAndTheContextHaveGone) {
+    auto* canvas = show(make<Canvas>(Size{40, 20}));
+    {
+        const Ref<Sprite> sprite = Sprite::fromTexture(pictureOf({"RB"}));
+        sprite->setAnchor(anchor::bottomLeft);
+        canvas->paint(*sprite);
+    }
+    step();
+    churn(20, 300);
+    expectScreen({"....", "RB.."});
+    loseContext();
+    churn(20, 300);
+    expectScreen({"....", "RB.."});
+}
+
+TEST_F(SharedPages, AnotherShaderOrBlendEndsTheCallAndAClipEndsItOnlyForTurnedQuads) {
+    const TexturePtr red = pictureOf({"R"}), green = pictureOf({"G"});
+    show(Sprite::fromTexture(red));
+    auto* odd = show(Sprite::fromTexture(green), {10, 0});
+    show(Sprite::fromTexture(red), {20, 0});
+    EXPECT_EQ(record().drawCalls, 1u);
+    odd->setBlend(additiveBlend);
+    EXPECT_EQ(record().drawCalls, 3u);
+    odd->setBlend({});
+    odd->setShader(Shader::fromSource("void main() { gl_FragColor = texture2D(picture, uv).gbra; }"));
+    EXPECT_EQ(record().drawCalls, 3u);
+    expectScreen({"RRR"});
+
+    scene().removeChildren();
+    auto* clip = show(make<ClipBox>(Size{40, 10}), {10, 0});
+    clip->add(Sprite::fromTexture(pictureOf({"RGBYWRGB", "GBYWRGBY"})), {.at = {-10, 0}, .anchor = anchor::bottomLeft});
+    show(Sprite::fromTexture(red), {60, 0});
+    EXPECT_EQ(record().drawCalls, 1u);
+    expectScreen({".......", ".BYWR.R"});
+    clip->add(Sprite::fromTexture(green), {.at = {10, 15}})->setRotation(45);
+    EXPECT_EQ(record().drawCalls, 3u);
+}
+
+TEST_F(SharedPages, AWideRunOfUntintedQuadsAfterTintedOnesDrawsApart) {
+    const TextStyle yellow{.color = color::yellow};
+    show(make<TextLabel>("染", yellow));
+    auto* picture = show(Sprite::fromTexture(pictureOf({"RG"})), {20, 0});
+    show(make<TextLabel>("染", yellow), {60, 0});
+    EXPECT_EQ(record().drawCalls, 1u);
+    picture->setScale(12);
+    EXPECT_EQ(record().drawCalls, 3u) << "it covers more than an eighth of the screen";
+}
+
+}  // namespace
+}  // namespace nimbo
