@@ -23,6 +23,26 @@ void askForOnlineGift(const WindowArguments&) {
     GameGc::show(msg::onlineGiftView);
 }
 
+void askForActivities(const WindowArguments&) {
+    GameGc::show(msg::latestActivities);
+    GameApp::send_Active_Lastest();
+}
+
+void askForActiveness(const WindowArguments&) {
+    GameApp::send_Active_View(1);
+    GameGc::show(msg::activityView);
+}
+
+void askForAchievements(const WindowArguments&) {
+    GameGc::show(msg::achievementView);
+    GameApp::send_Achive_View();
+}
+
+void askForLuckyBoxes(const WindowArguments&) {
+    GameGc::show(msg::luckyBoxView);
+    GameApp::send_LuckyBox_View();
+}
+
 }  // namespace
 
 void registerRewardWindows() {
@@ -30,28 +50,15 @@ void registerRewardWindows() {
     windows.add({.id = WindowId::checkin, .make = makeWindow<GameCheckIn>});
     windows.add({.id = WindowId::giftBox, .make = makeWindow<GameGiftBox>, .request = askForOnlineGift});
     windows.add({.id = WindowId::rewardRecieve, .make = makeWindow<GameRewardRecieve>});
-    windows.add(
-        {.id = WindowId::dailyActivity, .make = makeWindow<GameDailyActivity>, .request = [](const WindowArguments&) {
-             GameGc::show(msg::latestActivities);
-             GameApp::send_Active_Lastest();
-         }});
+    windows.add({.id = WindowId::dailyActivity, .make = makeWindow<GameDailyActivity>, .request = askForActivities});
     // Nothing in the game opens the activeness or the achievements window; whoever does asks for the view.
-    windows.add({.id = WindowId::dailyEvent, .make = makeWindow<GameDailyEvent>, .request = [](const WindowArguments&) {
-                     GameApp::send_Active_View(1);
-                     GameGc::show(msg::activityView);
-                 }});
-    windows.add({.id = WindowId::achieve, .make = makeWindow<GameAchievement>, .request = [](const WindowArguments&) {
-                     GameGc::show(msg::achievementView);
-                     GameApp::send_Achive_View();
-                 }});
+    windows.add({.id = WindowId::dailyEvent, .make = makeWindow<GameDailyEvent>, .request = askForActiveness});
+    windows.add({.id = WindowId::achieve, .make = makeWindow<GameAchievement>, .request = askForAchievements});
     // The schedule asks for its first kind as it builds.
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
     // The server opens the ladder, and sends it after.
     windows.add({.id = WindowId::lottery, .make = makeWindow<GameLottery>});
-    windows.add({.id = WindowId::luckybox, .make = makeWindow<GameLuckyBox>, .request = [](const WindowArguments&) {
-                     GameGc::show(msg::luckyBoxView);
-                     GameApp::send_LuckyBox_View();
-                 }});
+    windows.add({.id = WindowId::luckybox, .make = makeWindow<GameLuckyBox>, .request = askForLuckyBoxes});
 }
 
 }  // namespace nimbo
