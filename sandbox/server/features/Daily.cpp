@@ -135,15 +135,24 @@ const char* kindName(int8_t kind) {
     return nullptr;
 }
 
+/// What a player reads in a row: the first kind's seven, then a few of each other kind's.
+constexpr std::array<const char*, 7> everyDay{"悬赏任务", "讨伐灰狼", "村长答题", "史莱姆潮",
+                                              "每日签到", "材料收集", "帮会捐献"};
+constexpr std::array<const char*, 4> otherDays{"挑战", "巡逻", "争夺", "试炼"};
+
+std::string entryName(int8_t kind, int row) {
+    if (kind == 1) return everyDay[static_cast<size_t>(row) % everyDay.size()];
+    return std::string(kindName(kind)) + otherDays[static_cast<size_t>(row) % otherDays.size()];
+}
+
 /// The first kind has the longest list, so that it scrolls; the rest have three rows or four.
 std::vector<Entry> schedule(int8_t kind) {
-    const char* name = kindName(kind);
-    if (!name) return {};
+    if (!kindName(kind)) return {};
     const int rows = kind == 1 ? 7 : 3 + kind % 2;
     std::vector<Entry> entries;
     for (int row = 0; row < rows; ++row) {
         const auto state = static_cast<int8_t>(kind <= 10 && row == 1 ? 2 : row % 3 == 2 ? 1 : 0);
-        entries.push_back({.name = std::string(name) + "活动" + std::to_string(row + 1),
+        entries.push_back({.name = entryName(kind, row),
                            .text = row % 2 == 0 ? "全天" : "20:00",
                            .done = static_cast<int8_t>(state == 2 ? 3 : row % 3),
                            .limit = static_cast<int8_t>(row == 3 ? 0 : 3),
