@@ -119,15 +119,19 @@ void Renderer::picture(const Material& material, const TextureWindow& source, Re
     const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
     const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
     tint = premultiplied(tint);
-    quad(material,
-         {{{corner, source.corner, tint},
-           {corner + across, source.corner + source.across, tint},
-           {corner + across + up, source.corner + source.across + source.up, tint},
-           {corner + up, source.corner + source.up, tint}}},
-         frame);
+    Quad corners{{{corner, source.corner, tint},
+                  {corner + across, source.corner + source.across, tint},
+                  {corner + across + up, source.corner + source.across + source.up, tint},
+                  {corner + up, source.corner + source.up, tint}}};
+    place(material, corners, frame);
 }
 
 void Renderer::quad(const Material& material, const Quad& corners, const Rect& frame) {
+    Quad placed = corners;
+    place(material, placed, frame);
+}
+
+void Renderer::place(const Material& material, Quad& corners, const Rect& frame) {
     if (!material.texture || liesOutside(corners, clips_.back().area)) return;
     // Another shader may read the picture at coordinates of its own, or a second picture at the same ones.
     const PagePiece* piece = material.shader ? nullptr : Pages::pieceOf(material.texture->state(), frame);
@@ -138,13 +142,12 @@ void Renderer::quad(const Material& material, const Quad& corners, const Rect& f
     const bool sharp = picture.filter == Filter::nearest &&
                        !texelsMeetPixels(corners, toPixels_, picture.image.width, picture.image.height);
     if (sharp) toPage.tx += sharpShift;
-    Quad placed = corners;
-    for (Vertex& corner : placed) corner.uv = toPage.apply(corner.uv);
+    for (Vertex& corner : corners) corner.uv = toPage.apply(corner.uv);
     if (holdsPieces_ && std::exchange(lastHeld_, piece) != piece) list_.resources.push_back(piece->shared_from_this());
-    record({.texture = piece->page().get(), .blend = material.blend}, placed, sharp);
+    record({.texture = piece->page().get(), .blend = material.blend}, corners, sharp);
 }
 
-void Renderer::record(const Material& material, Quad corners, bool sharp) {
+void Renderer::record(const Material& material, Quad& corners, bool sharp) {
     Rect clip = clips_.back().area;
     if (clip != list_.view) {
         switch (cut(corners)) {

@@ -65,7 +65,10 @@ private:
     Material plainFill() const;
     enum class Cut { empty, done, left };
 
-    void record(const Material& material, Quad corners, bool sharp);
+    /// Cuts `corners` to the clip in place.
+    /// `quad`, free to change the corners.
+    void place(const Material& material, Quad& corners, const Rect& frame);
+    void record(const Material& material, Quad& corners, bool sharp);
     float pixelsOf(const Quad& quad) const;
     void splitOffPlainRun();
     /// Cuts an upright quad of one tint to the clip, so that it needs no scissor and can share its batch; any other
