@@ -7,10 +7,12 @@
 #include "dungeons/brawl/GameArenaWarLayer.h"
 #include "dungeons/challenge/GameChallenge.h"
 #include "dungeons/colosseum/GameColosseum.h"
+#include "dungeons/convoy/GameConvoy.h"
 #include "dungeons/dragontower/GameDragonTower.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
+#include "dungeons/quiz/GameAnswerLayer.h"
 #include "dungeons/result/GameDuplicateScore.h"
 #include "widgets/popup/GameGc.h"
 #include "world/MapInfo.h"
@@ -55,6 +57,9 @@ void registerDungeonWindows() {
                  .setUp = SetUpOrder::initPlaceAdd,
                  .request = askForStages(0)});
     windows.add({.id = WindowId::dragonTower, .make = makeWindow<GameDragonTower>, .request = askForStages(2)});
+    // The quiz opens on its first question and the escort waits for its terms: the server starts both.
+    windows.add({.id = WindowId::answerLayer, .make = makeWindow<GameAnswerLayer>});
+    windows.add({.id = WindowId::convoy, .make = makeWindow<GameConvoy>});
 
     auto& panels = worldPlugins().instancePanels;
     panels[MapInfoStruct::brawl] = [] { return make<GameArenaWarLayer>(); };

@@ -1,0 +1,27 @@
+#include "core/wire/MessageIds.h"
+#include "support/game/WindowRows.h"
+
+// What the town's people offer: the quiz and the escort.
+
+namespace nimbo {
+namespace {
+
+Fields question(int index) {
+    return Fields().i8(index).str("一年有几个季节？").str("两个").str("四个").str("六个").i8(1);
+}
+
+const WindowRows townEventRows([] {
+    return std::vector<WindowRow>{
+        {.id = WindowId::answerLayer,
+         .samples = {{.id = msg::quizView, .payload = question(3).bytes()},
+                     {.id = msg::quizAnswer, .payload = Fields().i8(1).i8(3).i8(4).bytes()}},
+         .forwarded = {{.id = msg::quizView, .payload = question(0).bytes()}}},
+        {.id = WindowId::convoy,
+         .samples = {{.id = msg::escortView, .payload = Fields().i8(2).i8(3).i32(5000).i16(20).i16(0).bytes()},
+                     {.id = msg::escortView, .payload = Fields().i8(1).i8(5).i32(9000).i16(40).i16(0).bytes()}},
+         .idleSpot = {20, 160}},
+    };
+});
+
+}  // namespace
+}  // namespace nimbo

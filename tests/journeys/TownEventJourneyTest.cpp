@@ -1,0 +1,109 @@
+#include "dungeons/convoy/GameConvoy.h"
+#include "dungeons/quiz/GameAnswerLayer.h"
+#include "hud/dialogue/GameDialogue.h"
+#include "sandbox/server/features/World.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+#include "world/GameWorld.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameNpc.h"
+#include "world/registry/WindowRegistry.h"
+#include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+class TownEventJourney : public JourneyTest {
+protected:
+    static GameDialogue* npcBox() { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); }
+
+    void enterTheTown() {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+        ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    }
+
+    /// Talks to the NPC and takes that answer.
+    void choose(int16_t npcId, std::string_view answer) {
+        GameNpc* found = nullptr;
+        ASSERT_TRUE(waitInRealTime([&] {
+            for (GameNpc* npc : findAll<GameNpc>()) {
+                if (npc->npcID == npcId) found = npc;
+            }
+            return found != nullptr;
+        }));
+        tap(Spot(found->toWorld(found->size().center())));
+        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the NPC speaks";
+        wait(0.3f);
+        Node* option = findText(answer, npcBox());
+        ASSERT_NE(option, nullptr);
+        tap(option);
+    }
+};
+
+TEST_F(TownEventJourney, AnswersTheVillageHeadsTwentyQuestionsRightAndWrong) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(choose(1, "答题活动"));
+    GameAnswerLayer* quiz = nullptr;
+    for (int index = 0; index < GameAnswerLayer::questionCount; ++index) {
+        ASSERT_TRUE(waitInRealTime([&] {
+            quiz = findWindow<GameAnswerLayer>(WindowId::answerLayer);
+            return quiz && quiz->getQuestionViewData().index == index;
+        })) << "question "
+            << index;
+        const int right = quiz->getQuestionViewData().rightRow();
+        // The second question is answered wrong.
+        const int chosen = index == 1 ? (right + 1) % 3 : right;
+        if (index == 0) {
+            wait(1.2f);
+            screenshot("town-event-journey-1-question");
+        }
+        tap(quiz->answerList()->row(chosen));
+        if (index == 1) {
+            wait(0.1f);
+            screenshot("town-event-journey-2-wrong");
+        }
+        ASSERT_TRUE(waitInRealTime([&] { return quiz->getQuestionAnswerData().values[2] == index + 1; }));
+    }
+    EXPECT_EQ(quiz->getQuestionAnswerData().values[1], 19) << "one of twenty wrong";
+    ASSERT_TRUE(waitInRealTime([] { return !isWindowOpen(WindowId::answerLayer); }, 5)) << "closes by itself";
+}
+
+TEST_F(TownEventJourney, RollsTheEscortsQualityAndSetsOutWithThePackBoar) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(choose(1, "护送商队"));
+    GameConvoy* convoy = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        convoy = findWindow<GameConvoy>(WindowId::convoy);
+        return convoy && !convoy->getFirst();
+    }));
+    EXPECT_TRUE(convoy->lit(0));
+    EXPECT_TRUE(showsText("(剩余护送次数:3)"));
+    wait(0.5f);
+    screenshot("town-event-journey-3-escort");
+
+    tap(convoy->button(GameConvoy::refresh));
+    ASSERT_TRUE(waitInRealTime([&] { return convoy->getmTime() > 0; }));
+    wait(1.2f);
+    screenshot("town-event-journey-4-light");
+    ASSERT_TRUE(waitInRealTime([&] { return convoy->getmTime() == 0 && showsText("当前品质:蓝品"); }, 10));
+    EXPECT_TRUE(convoy->lit(2));
+    EXPECT_TRUE(showsText("5000银币"));
+    screenshot("town-event-journey-5-rolled");
+
+    tap(convoy->button(GameConvoy::start));
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* sprites = findNode<GameSpriteManage>();
+        return sprites && sprites->child(GameSpriteManage::convoyTag);
+    })) << "the pack boar comes";
+    // The walk out of town puts the windows away.
+    if (auto* open = findWindow<GameConvoy>(WindowId::convoy)) tap(open->frame()->closeButton());
+    wait(1.5f);
+    screenshot("town-event-journey-6-boar");
+}
+
+}  // namespace
+}  // namespace nimbo
