@@ -41,6 +41,8 @@ struct ChainCase {
     std::vector<std::string> commands = {};
     /// The lesson ends with this window open, for the player to see the result.
     std::optional<WindowId> leftOpen = {};
+    /// The own role's level, where the lesson needs a window that opens later.
+    int level = 30;
 };
 
 /// The world on the town's map, with the sandbox answering and the bag holding what the lessons use.
@@ -122,6 +124,7 @@ class EveryChain : public TutorialTest, public ::testing::WithParamInterface<Cha
 
 TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
     const ChainCase& lesson = GetParam();
+    GameData::getInstance().ownPlayer->level = static_cast<uint8_t>(lesson.level);
     startChain(lesson.guideId);
     ASSERT_TRUE(followTheSpotlight()) << "the lesson stopped with nothing to touch";
     for (const int id : lesson.requests) EXPECT_THAT(sentIds(), Contains(id)) << id;
@@ -155,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
         ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}}, ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
         ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}}, ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
-        ChainCase{"LearnAPassiveSkill", 25, {1101}}),
+        ChainCase{"LearnAPassiveSkill", 25, {1101}},
+        ChainCase{"UseTheEggAndSendAPetToFight", 4, {1206, 1234, 1370, 1500, 1501}, {}, WindowId::petBook},
+        ChainCase{"CultivateAPetAndKeepIt", 8, {1500, 1508, 1509}, {}, WindowId::petBook},
+        ChainCase{"EvolveAPet", 15, {1500, 1520}, {"S:11521&0&501&0"}, WindowId::petBook},
+        ChainCase{"ActivateAHandbookEntry", 18, {1500, 1511, 1512}, {}, WindowId::petBook, 50},
+        ChainCase{"FeedAPet", 22, {1500, 1506}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TutorialTest, TheGreetingLetsOnlyItsRewardButtonBeTouchedAndTheSandboxGoesOnWithALesson) {
@@ -401,7 +409,9 @@ TEST_F(TutorialTest, ALessonThatStartsOverTheNpcsWordsPutsThemAwayAndIsPlayable)
 }
 
 TEST_F(TutorialTest, AChainThatIsNotTaughtIsGivenUpAtOnceAndTwentyStartsNothing) {
-    startChain(8);
+    // Every chain that the server names is taught; one past them stands for a lesson the client lacks.
+    ASSERT_FALSE(guide().hasLesson(27));
+    guide().startChain(27, echo);
     settle();
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_THAT(sent(1605), ElementsAre(request(1605, "004d 00")));
