@@ -236,6 +236,22 @@ TEST_F(TutorialTest, ASpotlightMovedOntoANewTargetTakesTouchesOnlyThere) {
     EXPECT_NE(overlay(), shown) << "the new one goes on with the lesson";
 }
 
+TEST_F(TutorialTest, ASpotlightsPictureBesideATargetAtTheRightEdgeLeavesTheTargetClear) {
+    const Size window = windowSize();
+    // Where a window's close button lies.
+    const Rect target{{window.width - 60, window.height - 50}, {28, 28}};
+    auto* shown = addToWorld(
+        make<GameGuide>(Guidance{
+            .guideId = 22, .stepNo = 6, .targetRect = target, .formType = GuideForm::spotlight, .swallowTouch = true}),
+        WorldChild::guide);
+    Sprite* picture = findSprite("guide_21_06", shown);
+    ASSERT_NE(picture, nullptr);
+    const Rect box = worldBoundsOf(picture);
+    EXPECT_FALSE(box.intersects(target));
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), window.width);
+}
+
 TEST_F(TutorialTest, AnArrowPointsAtItsTargetAndOnlyATouchThereGoesOn) {
     int touched = 0;
     const Rect target = guide().guideRects[4];
