@@ -7,7 +7,11 @@
 #include "hud/GameControlPanel.h"
 #include "hud/guide/GameGuide.h"
 #include "hud/guide/GameGuideManage.h"
+#include "pets/book/GamePetBook.h"
+#include "pets/food/GamePetLayerExt.h"
+#include "pets/layer/GamePetLayer.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/mall/GameShoppingMall.h"
@@ -484,6 +488,87 @@ TEST_F(TutorialTest, ABagWithoutTheItemGivesTheLessonUpInsteadOfUsingAStaleCell)
     EXPECT_THAT(sent(1370), IsEmpty());
     EXPECT_FALSE(guide().guiding);
     EXPECT_EQ(overlay(), nullptr);
+}
+
+TEST_F(TutorialTest, TheFeedingLessonFeedsThePetThenClosesItsWindowAndLastTheHandbook) {
+    const auto foodInBag = [] {
+        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+            if (item.kind == GamePetLayerExt::petFood) return static_cast<int>(item.count);
+        }
+        return 0;
+    };
+    const int food = foodInBag();
+    ASSERT_GT(food, 0);
+    startChain(22);
+    // The corner, the pet icon, the first pet and the feed button.
+    for (int step = 0; step < 4; ++step) {
+        settle();
+        tap(overlay()->guidance().targetRect.center());
+    }
+    settle();
+    auto* book = findWindow<GamePetBook>(WindowId::petBook);
+    ASSERT_NE(book, nullptr);
+    GamePetLayer* pet = book->petLayer();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(pet->foodPicker(), nullptr);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(pet->foodPicker()->grid().cell(0)));
+    wait(1);
+    screenshot("tutorial-pets-food");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(pet->foodPicker(), nullptr) << "the picker goes before the next spotlight";
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(pet->closeButton()));
+    EXPECT_EQ(foodInBag(), food - 1);
+    EXPECT_GT(pet->getCurPet().happyValue, 45);
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(book->petLayer(), nullptr);
+    ASSERT_EQ(findWindow(WindowId::petBook), book) << "the handbook stays until the last step";
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(&book->closeButton()));
+    wait(1);
+    screenshot("tutorial-pets-handbook-close");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(findWindow(WindowId::petBook), nullptr);
+    EXPECT_TRUE(reported());
+    EXPECT_FALSE(guide().guiding);
+}
+
+TEST_F(TutorialTest, TheHandbookLessonLightsTheCardsFirstMarkerAndLeavesTheHandbookOnIt) {
+    GameData::getInstance().ownPlayer->level = 50;
+    startChain(18);
+    ASSERT_TRUE(followTheSpotlight());
+    auto* book = findWindow<GamePetBook>(WindowId::petBook);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->entryWindow(), nullptr);
+    EXPECT_EQ(book->getCurMenuIndex(), GamePetBook::Tab::handbook);
+    const PetBookVtr& card = book->getQualityVtr().begin()->second;
+    ASSERT_NE(card.entry(1), nullptr);
+    EXPECT_TRUE(card.entry(1)->active);
+    EXPECT_EQ(findSprites("npic_5145", book->grid().cell(0)).size(), 1u);
+    EXPECT_THAT(session().state<sandbox::Kennel>().activated, SizeIs(1));
+    wait(0.5f);
+    screenshot("tutorial-pets-card-lit");
+}
+
+TEST_F(TutorialTest, APetLessonWithoutAPetIsGivenUpWhereItWouldOpenThePetWindow) {
+    session().state<sandbox::Kennel>().pets.clear();
+    for (const int16_t chain : {4, 8, 15, 22}) {
+        startChain(chain);
+        ASSERT_TRUE(followTheSpotlight()) << chain;
+        auto* book = findWindow<GamePetBook>(WindowId::petBook);
+        ASSERT_NE(book, nullptr) << chain;
+        EXPECT_EQ(book->petLayer(), nullptr) << chain;
+        EXPECT_FALSE(guide().guiding) << chain;
+        EXPECT_EQ(overlay(), nullptr) << chain;
+        EXPECT_THAT(sent(1501), IsEmpty());
+        otherGuiClear();
+        settle();
+        takeSent();
+    }
 }
 
 }  // namespace
