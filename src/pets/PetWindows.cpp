@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "pets/book/GamePetBook.h"
 #include "pets/info/GamePetInfo.h"
+#include "pets/lottery/GamePetLottery.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -23,6 +24,7 @@ void registerPetWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add({.id = WindowId::petBook, .make = makeWindow<GamePetBook>, .request = askForPets});
     windows.add({.id = WindowId::petInfo, .make = makeWindow<GamePetInfo>});
+    windows.add({.id = WindowId::petLottery, .make = makeWindow<GamePetLottery>});
 }
 
 }  // namespace nimbo

@@ -14,6 +14,8 @@
 #include "pets/layer/GamePetLayer.h"
 #include "pets/layer/QualityUpTab.h"
 #include "pets/layer/SkillsTab.h"
+#include "pets/lottery/GamePetLottery.h"
+#include "pets/lottery/GamePetLotteryExt.h"
 #include "sandbox/server/features/Character.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GameChatExt.h"
@@ -23,6 +25,8 @@
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SkScrollMenu.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/CellGrid.h"
+#include "windows/CountPicker.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -196,6 +200,44 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     wait(0.5f);
     EXPECT_EQ(findSprites("npic_5145", book()->grid().cell(0)).size(), 1u);
     screenshot("pets-journey-10-handbook");
+}
+
+TEST_F(PetJourney, OpensThePetDrawFromItsIconStepsItsExchangeAndReadsItsHistory) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::petLottery));
+    auto* draw = findWindow<GamePetLottery>(WindowId::petLottery);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_FALSE(GameGc::isShow()) << "the draw waits for nothing";
+    EXPECT_TRUE(showsText(GameData::getInstance().ownPlayer->nickname, draw));
+    EXPECT_EQ(draw->slots().cellCount(), GamePetLottery::slotCount);
+    wait(0.5f);
+    screenshot("pets-journey-11-draw");
+
+    press(draw->button(GamePetLottery::Button::exchange));
+    GamePetLotteryExt* exchange = draw->dialog();
+    ASSERT_NE(exchange, nullptr);
+    CountPicker& points = *exchange->picker(GamePetLotteryExt::Field::points);
+    press(points.stepper(1));
+    press(points.stepper(1));
+    press(points.stepper(-1));
+    EXPECT_EQ(points.count(), 2);
+    press(exchange->confirmButton());
+    EXPECT_FALSE(GameGc::isShow());
+    EXPECT_EQ(draw->dialog(), exchange) << "the exchange is not the client's to make";
+    wait(0.5f);
+    screenshot("pets-journey-12-exchange");
+    press(exchange->closeButton());
+
+    press(draw->button(GamePetLottery::Button::history));
+    GamePetLotteryExt* history = draw->dialog();
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(showsText("10000积分", history));
+    wait(0.5f);
+    screenshot("pets-journey-13-history");
+    press(history->closeButton());
+    press(&draw->closeButton());
+    EXPECT_EQ(findWindow(WindowId::petLottery), nullptr);
 }
 
 }  // namespace

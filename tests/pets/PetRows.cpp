@@ -35,6 +35,7 @@ const WindowRows petRows([] {
          .samples = {},
          .forwarded = {{.id = msg::petView, .payload = petDetails().bytes()}},
          .arguments = {.priority = -134}},
+        {.id = WindowId::petLottery, .samples = {}},
     };
 });
 

@@ -7,7 +7,11 @@
 #include "hud/GameControlPanel.h"
 #include "hud/guide/GameGuide.h"
 #include "hud/guide/GameGuideManage.h"
+#include "pets/book/GamePetBook.h"
+#include "pets/food/GamePetLayerExt.h"
+#include "pets/layer/GamePetLayer.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/mall/GameShoppingMall.h"
@@ -41,6 +45,8 @@ struct ChainCase {
     std::vector<std::string> commands = {};
     /// The lesson ends with this window open, for the player to see the result.
     std::optional<WindowId> leftOpen = {};
+    /// The own role's level, where the lesson needs a window that opens later.
+    int level = 30;
 };
 
 /// The world on the town's map, with the sandbox answering and the bag holding what the lessons use.
@@ -122,6 +128,7 @@ class EveryChain : public TutorialTest, public ::testing::WithParamInterface<Cha
 
 TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
     const ChainCase& lesson = GetParam();
+    GameData::getInstance().ownPlayer->level = static_cast<uint8_t>(lesson.level);
     startChain(lesson.guideId);
     ASSERT_TRUE(followTheSpotlight()) << "the lesson stopped with nothing to touch";
     for (const int id : lesson.requests) EXPECT_THAT(sentIds(), Contains(id)) << id;
@@ -155,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
         ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}}, ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
         ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}}, ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
-        ChainCase{"LearnAPassiveSkill", 25, {1101}}),
+        ChainCase{"LearnAPassiveSkill", 25, {1101}},
+        ChainCase{"UseTheEggAndSendAPetToFight", 4, {1206, 1234, 1370, 1500, 1501}, {}, WindowId::petBook},
+        ChainCase{"CultivateAPetAndKeepIt", 8, {1500, 1508, 1509}, {}, WindowId::petBook},
+        ChainCase{"EvolveAPet", 15, {1500, 1520}, {"S:11521&0&501&0"}, WindowId::petBook},
+        ChainCase{"ActivateAHandbookEntry", 18, {1500, 1511, 1512}, {}, WindowId::petBook, 50},
+        ChainCase{"FeedAPet", 22, {1500, 1506}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TutorialTest, TheGreetingLetsOnlyItsRewardButtonBeTouchedAndTheSandboxGoesOnWithALesson) {
@@ -226,6 +238,22 @@ TEST_F(TutorialTest, ASpotlightMovedOntoANewTargetTakesTouchesOnlyThere) {
     tap(moved.center());
     settle();
     EXPECT_NE(overlay(), shown) << "the new one goes on with the lesson";
+}
+
+TEST_F(TutorialTest, ASpotlightsPictureBesideATargetAtTheRightEdgeLeavesTheTargetClear) {
+    const Size window = windowSize();
+    // Where a window's close button lies.
+    const Rect target{{window.width - 60, window.height - 50}, {28, 28}};
+    auto* shown = addToWorld(
+        make<GameGuide>(Guidance{
+            .guideId = 22, .stepNo = 6, .targetRect = target, .formType = GuideForm::spotlight, .swallowTouch = true}),
+        WorldChild::guide);
+    Sprite* picture = findSprite("guide_21_06", shown);
+    ASSERT_NE(picture, nullptr);
+    const Rect box = worldBoundsOf(picture);
+    EXPECT_FALSE(box.intersects(target));
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), window.width);
 }
 
 TEST_F(TutorialTest, AnArrowPointsAtItsTargetAndOnlyATouchThereGoesOn) {
@@ -401,7 +429,9 @@ TEST_F(TutorialTest, ALessonThatStartsOverTheNpcsWordsPutsThemAwayAndIsPlayable)
 }
 
 TEST_F(TutorialTest, AChainThatIsNotTaughtIsGivenUpAtOnceAndTwentyStartsNothing) {
-    startChain(8);
+    // Every chain that the server names is taught; one past them stands for a lesson the client lacks.
+    ASSERT_FALSE(guide().hasLesson(27));
+    guide().startChain(27, echo);
     settle();
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_THAT(sent(1605), ElementsAre(request(1605, "004d 00")));
@@ -458,6 +488,87 @@ TEST_F(TutorialTest, ABagWithoutTheItemGivesTheLessonUpInsteadOfUsingAStaleCell)
     EXPECT_THAT(sent(1370), IsEmpty());
     EXPECT_FALSE(guide().guiding);
     EXPECT_EQ(overlay(), nullptr);
+}
+
+TEST_F(TutorialTest, TheFeedingLessonFeedsThePetThenClosesItsWindowAndLastTheHandbook) {
+    const auto foodInBag = [] {
+        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+            if (item.kind == GamePetLayerExt::petFood) return static_cast<int>(item.count);
+        }
+        return 0;
+    };
+    const int food = foodInBag();
+    ASSERT_GT(food, 0);
+    startChain(22);
+    // The corner, the pet icon, the first pet and the feed button.
+    for (int step = 0; step < 4; ++step) {
+        settle();
+        tap(overlay()->guidance().targetRect.center());
+    }
+    settle();
+    auto* book = findWindow<GamePetBook>(WindowId::petBook);
+    ASSERT_NE(book, nullptr);
+    GamePetLayer* pet = book->petLayer();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(pet->foodPicker(), nullptr);
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(pet->foodPicker()->grid().cell(0)));
+    wait(1);
+    screenshot("tutorial-pets-food");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(pet->foodPicker(), nullptr) << "the picker goes before the next spotlight";
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(pet->closeButton()));
+    EXPECT_EQ(foodInBag(), food - 1);
+    EXPECT_GT(pet->getCurPet().happyValue, 45);
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(book->petLayer(), nullptr);
+    ASSERT_EQ(findWindow(WindowId::petBook), book) << "the handbook stays until the last step";
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(&book->closeButton()));
+    wait(1);
+    screenshot("tutorial-pets-handbook-close");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    EXPECT_EQ(findWindow(WindowId::petBook), nullptr);
+    EXPECT_TRUE(reported());
+    EXPECT_FALSE(guide().guiding);
+}
+
+TEST_F(TutorialTest, TheHandbookLessonLightsTheCardsFirstMarkerAndLeavesTheHandbookOnIt) {
+    GameData::getInstance().ownPlayer->level = 50;
+    startChain(18);
+    ASSERT_TRUE(followTheSpotlight());
+    auto* book = findWindow<GamePetBook>(WindowId::petBook);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->entryWindow(), nullptr);
+    EXPECT_EQ(book->getCurMenuIndex(), GamePetBook::Tab::handbook);
+    const PetBookVtr& card = book->getQualityVtr().begin()->second;
+    ASSERT_NE(card.entry(1), nullptr);
+    EXPECT_TRUE(card.entry(1)->active);
+    EXPECT_EQ(findSprites("npic_5145", book->grid().cell(0)).size(), 1u);
+    EXPECT_THAT(session().state<sandbox::Kennel>().activated, SizeIs(1));
+    wait(0.5f);
+    screenshot("tutorial-pets-card-lit");
+}
+
+TEST_F(TutorialTest, APetLessonWithoutAPetIsGivenUpWhereItWouldOpenThePetWindow) {
+    session().state<sandbox::Kennel>().pets.clear();
+    for (const int16_t chain : {4, 8, 15, 22}) {
+        startChain(chain);
+        ASSERT_TRUE(followTheSpotlight()) << chain;
+        auto* book = findWindow<GamePetBook>(WindowId::petBook);
+        ASSERT_NE(book, nullptr) << chain;
+        EXPECT_EQ(book->petLayer(), nullptr) << chain;
+        EXPECT_FALSE(guide().guiding) << chain;
+        EXPECT_EQ(overlay(), nullptr) << chain;
+        EXPECT_THAT(sent(1501), IsEmpty());
+        otherGuiClear();
+        settle();
+        takeSent();
+    }
 }
 
 }  // namespace

@@ -147,10 +147,14 @@ void GameGuide::makeCartoon() {
     const std::string frame = fmt::format("guide_{:02}_{:02}.png", guidance_.guideId - 1, guidance_.stepNo);
     if (loadSheet(sheet)) {
         if (Sprite* picture = Sprite::fromFrame(frame)) {
-            // Right of the target, pushed back inside the window where it would leave it.
+            // Right of the target, pushed back inside the window where it would leave it; where that would cover a
+            // target at the window's right edge, such as a close button, left of it.
             const Size extent = picture->size();
             const Size window = size();
-            const float x = beside.x + extent.width / 2 + 16;
+            float x = beside.x + extent.width / 2 + 16;
+            if (x + extent.width / 2 > window.width && target.left() - extent.width - 16 >= 0) {
+                x = target.left() - extent.width / 2 - 16;
+            }
             const Point at{std::clamp(x, extent.width / 2, std::max(extent.width / 2, window.width - extent.width / 2)),
                            std::clamp(beside.y, extent.height / 2,
                                       std::max(extent.height / 2, window.height - extent.height / 2))};

@@ -24,7 +24,6 @@ constexpr Rgb nameColor{80, 29, 12};
 /// The bonus of each quality is written in its colour.
 constexpr std::array<Rgb, GamePetBookExt::rows> qualityColors{
     {{255, 255, 255}, {0, 255, 0}, {135, 206, 255}, {205, 105, 201}, {255, 128, 0}}};
-constexpr int selectionStep = 1000;
 
 /// A panel with an inset 6 points smaller on it, placed by its lower left corner.
 Node* makeBox(Size size) {

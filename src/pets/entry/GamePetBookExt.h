@@ -18,6 +18,8 @@ class GamePetBookExt : public Window {
 public:
     static constexpr std::string_view qualityChanged = "kPetBookQualityChangeNotification";
     static constexpr int rows = 5;
+    /// A selection names an activate button as quality x this + row.
+    static constexpr int selectionStep = 1000;
 
     explicit GamePetBookExt(PetBookVtr card);
 
