@@ -31,31 +31,11 @@ enum FrameChild { listTag = 10, synopsisTag = 12 };
 
 constexpr RichTextStyle tipStyle{.size = 14, .color = color::white, .outline = {255, 255, 254}};
 
-/// What a shop asks in exchange; the shop windows do not show it.
-void skipDemands(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
-    for (int8_t demanded = packet.ReadInt8(); demanded > 0 && !packet.overran(); --demanded) {
-        packet.ReadInt32();
-        packet.ReadString();
-        packet.ReadInt16();
-        packet.ReadUInt8();
-        packet.ReadInt16();
-        packet.ReadInt8();
-        packet.ReadInt8();
-        packet.ReadInt16();
-        packet.ReadString();
-    }
-}
-
 }  // namespace
 
 ShopContents ShopContents::read(BuffPacket& packet) {
     ShopContents contents{.ShopID = packet.ReadInt32(), .ShopType = packet.ReadInt8()};
-    contents.sGoodsVtr = readList(packet, packet.ReadInt16(), [](BuffPacket& in) {
-        sGoods goods = sGoods::read(in);
-        skipDemands(in);
-        return goods;
-    });
+    contents.sGoodsVtr = readList(packet, packet.ReadInt16(), sGoods::readWithDemands);
     return contents;
 }
 
