@@ -188,8 +188,7 @@ void FeatureReplies::onSendFirstTopupCallBack(BuffPacket& packet) {
 
 void FeatureReplies::onGetTreasureCallBack(BuffPacket& packet) {
     packet.ReadInt8();
-    GameData::getInstance().treasureStatus = false;
-    if (auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites))) sprites->removeTreasureBtn();
+    GameData::getInstance().clearTreasure();
     GameGc::disappear(msg::treasureGet);
 }
 

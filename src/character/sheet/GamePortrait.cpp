@@ -5,6 +5,7 @@
 #include "character/sheet/GamePortraitExt.h"
 #include "character/sheet/PortraitLeftPanel.h"
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/PetTexts.h"
 #include "core/wire/BuffPacket.h"
@@ -16,7 +17,6 @@
 #include "widgets/popup/GamePopUp.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/Windows.h"
 

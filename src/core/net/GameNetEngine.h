@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -41,6 +43,9 @@ public:
     /// Delivers the frames that are queued now.
     void netWorkOperation();
 
+    /// Logs, once for each id, that a reply ended before its record did.
+    void reportCutShort(MessageId id);
+
 private:
     struct net_operation {
         ReplyHandler handler;
@@ -52,9 +57,20 @@ private:
     void deliver(MessageId id, ByteView payload);
 
     std::map<MessageId, net_operation> listeners_;
+    std::set<MessageId> cutShort_;
     uint64_t lastSerial_ = 0;
     Subscription tick_;
 };
+
+/// The reply's record, read by its `static Record read(BuffPacket&)` or by another reader, when the payload held all of
+/// it. A record whose last fields may be absent reads them only while bytes remain, and so is whole without them.
+template <class Record>
+std::optional<Record> readWhole(BuffPacket& packet, Record (*read)(BuffPacket&) = &Record::read) {
+    Record record = read(packet);
+    if (!packet.overran()) return record;
+    GameNetEngine::getInstance().reportCutShort(packet.id());
+    return std::nullopt;
+}
 
 /// Registers the handler whenever the node is on stage.
 void listenForReply(Node& node, MessageId id, ReplyHandler handler);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/CommonTexts.h"
 #include "engine/scene/Stage.h"
@@ -16,7 +17,6 @@
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
-#include "world/WorldEvents.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
 #include "world/sprites/SpriteSeams.h"

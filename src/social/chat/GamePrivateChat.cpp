@@ -1,5 +1,6 @@
 #include "social/chat/GamePrivateChat.h"
 
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/CommonTexts.h"
 #include "core/wire/MessageIds.h"
@@ -14,7 +15,6 @@
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
-#include "world/WorldEvents.h"
 #include "world/WorldLayers.h"
 
 namespace nimbo {

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/net/GameNetEngine.h"
-#include "world/WorldEvents.h"
 #include "world/actors/GameRole.h"
 
 namespace nimbo {

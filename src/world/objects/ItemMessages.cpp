@@ -1,9 +1,9 @@
 #include "world/objects/ItemMessages.h"
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/net/GameNetEngine.h"
 #include "world/GameWorld.h"
-#include "world/WorldEvents.h"
 
 namespace nimbo {
 namespace {

@@ -1,6 +1,7 @@
 #include "world/objects/PlayerUpdate.h"
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
 #include "core/requests/UiCommand.h"
@@ -12,7 +13,6 @@
 #include "world/MapInfo.h"
 #include "world/MapLoader.h"
 #include "world/QuestStore.h"
-#include "world/WorldEvents.h"
 #include "world/actors/GamePet.h"
 #include "world/actors/GameRole.h"
 #include "world/objects/NameColours.h"

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
@@ -53,6 +54,14 @@ GameSpriteManage::GameSpriteManage()
       actors_(std::make_unique<MapActors>(*this)),
       combat_(std::make_unique<CombatReplies>(*this)) {
     listenForTouches({.priority = priority::scene, .swallows = false});
+    // The dig button comes and goes with the treasure map's mark.
+    listen(worldEvents().treasureChanged, [this] {
+        if (GameData::getInstance().treasure()) {
+            checkTreasureSpot();
+        } else {
+            removeTreasureBtn();
+        }
+    });
 }
 
 GameSpriteManage::~GameSpriteManage() = default;
@@ -363,7 +372,8 @@ void GameSpriteManage::checkTreasureSpot() {
     if (!ground || !own) return;
     const int t = tile();
     const int cell = own->y / t * ground->cols() + own->x / t;
-    if (cell == data.treasureRow * ground->cols() + data.treasureCol) {
+    const auto& treasure = data.treasure();
+    if (treasure && cell == treasure->row * ground->cols() + treasure->col) {
         addTreasureBtn();
     } else if (Node* holder = child(treasureLayer)) {
         holder->removeTagged(0);
