@@ -86,12 +86,17 @@ TEST_F(MallTest, OpensOnTheFirstTabWithSixCardsAPageAndTheBalances) {
 
 TEST_F(MallTest, ReadsWhatTheReplyHoldsAndNoMore) {
     GameShoppingMall& mall = openMall();
-    // The second record is cut short at the end of the payload, and a name of any length is shown whole.
+    // The list ends with the payload, and a name of any length is shown whole.
     const std::string longName = "传说中的上古神兵天下无双绝世好剑之最终形态";
-    push(msg::shopView, Fields().i32(11).i8(0).i16(3).add(goodsRecord(9200, longName, 5)).i32(9201).str("半"));
+    push(msg::shopView, Fields().i32(11).i8(0).i16(3).add(goodsRecord(9200, longName, 5)));
     ASSERT_EQ(mall.getsGoodsVtr().size(), 1u);
     EXPECT_TRUE(showsText(longName, mall.card(0)));
     EXPECT_EQ(mall.timeLine(), nullptr) << "only shop 10 sells for a time";
+
+    // A reply cut short in a record changes nothing.
+    push(msg::shopView, Fields().i32(12).i8(0).i16(3).add(goodsRecord(9201, "剑", 5)).i32(9202).str("半"));
+    ASSERT_EQ(mall.getsGoodsVtr().size(), 1u);
+    EXPECT_TRUE(showsText(longName, mall.card(0)));
 
     for (const int16_t count : {0, -4}) {
         push(msg::shopView, Fields().i32(12).i8(0).i16(count));

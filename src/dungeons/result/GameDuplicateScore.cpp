@@ -67,6 +67,18 @@ DuplicateScoreSummary readSummary(BuffPacket& packet, int type) {
     return summary;
 }
 
+}  // namespace
+
+DungeonStatistics DungeonStatistics::read(BuffPacket& packet) {
+    DungeonStatistics statistics{.type = packet.ReadInt8()};
+    if (statistics.type == GameDuplicateScore::single || statistics.type == GameDuplicateScore::team) {
+        statistics.summary = readSummary(packet, statistics.type);
+    }
+    return statistics;
+}
+
+namespace {
+
 /// Waits, swells, shakes and settles, once.
 Action stampAction() {
     return act::sequence({act::wait(0.5f), act::scaleTo(0.5f, 1.2f), act::turnBy(0.2f, 30), act::turnBy(0.2f, -30),
@@ -123,13 +135,13 @@ std::vector<Node*> GameDuplicateScore::leftRows() const {
     return rows;
 }
 
-void GameDuplicateScore::onGetDuplicateStatisticsCallBack(BuffPacket& packet) {
-    curType_ = packet.ReadInt8();
+void GameDuplicateScore::onGetDuplicateStatisticsCallBack(const DungeonStatistics& statistics) {
+    curType_ = statistics.type;
     // A second account of the run replaces the first.
     singleSummary_.reset();
     teamSummary_.reset();
-    if (curType_ == single) singleSummary_ = readSummary(packet, curType_);
-    if (curType_ == team) teamSummary_ = readSummary(packet, curType_);
+    if (curType_ == single) singleSummary_ = statistics.summary;
+    if (curType_ == team) teamSummary_ = statistics.summary;
     makeDuplicateScoreBasicPanel();
     if (curType_ == single) makeSingleDuplicateLeftPanel();
     if (curType_ == team) makeMultiDuplicateLeftPanel();

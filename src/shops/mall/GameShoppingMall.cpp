@@ -244,10 +244,9 @@ Node* GameShoppingMall::makeIconButton(const sGoods& goods, int index) {
 
 // Replies and the tutorial.
 
-void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
-    ShopContents contents = ShopContents::read(packet);
+void GameShoppingMall::onGetShoppingMallCallBack(const ShopContents& contents) {
     ShopID_ = contents.ShopID;
-    sGoodsVtr_ = std::move(contents.sGoodsVtr);
+    sGoodsVtr_ = contents.sGoodsVtr;
     APage_ = (static_cast<int>(sGoodsVtr_.size()) + perPage - 1) / perPage;
     refreshList();
     reportToGuide();

@@ -63,8 +63,8 @@ GameShopExt* GameShop::buyDialog() const {
     return dynamic_cast<GameShopExt*>(child(dialogTag));
 }
 
-void GameShop::onGetShopCallBack(BuffPacket& packet) {
-    contents_ = ShopContents::read(packet);
+void GameShop::onGetShopCallBack(const ShopContents& contents) {
+    contents_ = contents;
     refreshList();
 }
 

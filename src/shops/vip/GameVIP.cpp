@@ -67,6 +67,17 @@ rechargeViewInfo rechargeViewInfo::read(BuffPacket& packet) {
             .description = packet.ReadString()};
 }
 
+RechargeOffers RechargeOffers::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), rechargeViewInfo::read)};
+}
+
+RechargeOrder RechargeOrder::read(BuffPacket& packet) {
+    packet.ReadInt8();
+    packet.ReadInt8();
+    packet.ReadInt16();
+    return parse(packet.ReadString());
+}
+
 RechargeOrder RechargeOrder::parse(std::string_view json) {
     const Value order = parseJson(json);
     RechargeOrder taken;
@@ -124,8 +135,8 @@ Node* GameVIP::offerCell(int index) const {
     return rechargeTable_ ? rechargeTable_->cell(index) : nullptr;
 }
 
-void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
-    vipView_ = VipViewInfo::read(packet);
+void GameVIP::onGetVipViewCallBack(const VipViewInfo& view) {
+    vipView_ = view;
     if (CurType_ == Page::recharge) {
         makeTitlePanel();
     } else {
@@ -133,19 +144,15 @@ void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
     }
 }
 
-void GameVIP::onGetRechargeViewCallBack(BuffPacket& packet) {
-    RechargeViewVtr_ = readList(packet, packet.ReadInt8(), rechargeViewInfo::read);
+void GameVIP::onGetRechargeViewCallBack(const RechargeOffers& offers) {
+    RechargeViewVtr_ = offers.offers;
     // On the privileges page the offers wait for the toggle.
     if (CurType_ == Page::recharge) makeVipBasicPanel();
 }
 
-void GameVIP::onGetRechargeCallBack(BuffPacket& packet) {
+void GameVIP::onGetRechargeCallBack(const RechargeOrder& order) {
     IsSending_ = false;
-    packet.ReadInt8();
-    packet.ReadInt8();
-    packet.ReadInt16();
     // The order names the account and the order: it stays out of the log.
-    const RechargeOrder order = RechargeOrder::parse(packet.ReadString());
     if (!order.payable()) {
         GameGc::disappear();
         return;
