@@ -140,7 +140,7 @@ public:
     AchievementsHost() : book([this]() -> Node* { return drawing ? content : nullptr; }) {
         content = add(make<Node>());
         content->setSize({470, 264});
-        onReply(1570, [this](BuffPacket& packet) { book.onGetAchieveViewCallBack(packet); });
+        onReply(1570, [this](BuffPacket& packet) { book.onGetAchieveViewCallBack(AchieveView::read(packet)); });
         onReply(1571, [this](BuffPacket& packet) { book.onGetAchieveGetCallBack(packet); });
     }
 

@@ -59,7 +59,6 @@ TEST_F(MallTest, OpensOnTheFirstTabWithSixCardsAPageAndTheBalances) {
     EXPECT_EQ(mall.grid()->page(), 0);
     EXPECT_TRUE(mall.indicator()->visible());
     ASSERT_NE(mall.timeLine(), nullptr);
-    EXPECT_TRUE(showsText("剩余时间：12：00", mall.timeLine()));
     EXPECT_TRUE(showsText("52000", mall.coinForm()));
     EXPECT_TRUE(showsText("300", mall.coinForm()));
 

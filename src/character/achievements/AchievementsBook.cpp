@@ -19,10 +19,10 @@ void AchievementsBook::request() {
     GameApp::send_Achive_View();
 }
 
-void AchievementsBook::onGetAchieveViewCallBack(BuffPacket& packet) {
+void AchievementsBook::onGetAchieveViewCallBack(const AchieveView& view) {
     // Each view replaces the last one whole.
     const auto& own = GameData::getInstance().ownPlayer;
-    model_.apply(AchieveView::read(packet), Achievements::loadDefinitions(),
+    model_.apply(view, Achievements::loadDefinitions(),
                  {.level = own ? own->level : 0, .vipLevel = own ? own->vipLevel : 0});
     draw();
 }

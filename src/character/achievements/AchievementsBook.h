@@ -19,7 +19,7 @@ public:
 
     /// Asks for the view.
     void request();
-    void onGetAchieveViewCallBack(BuffPacket& packet);
+    void onGetAchieveViewCallBack(const AchieveView& view);
     void onGetAchieveGetCallBack(BuffPacket& packet);
     /// Draws what is held into the canvas.
     void draw();

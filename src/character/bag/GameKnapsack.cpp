@@ -30,16 +30,10 @@
 namespace nimbo {
 namespace {
 
-namespace reply {
-constexpr int16_t cellOpened = 1379;
-constexpr int16_t treasureMap = 1606;
-constexpr int16_t chestOpened = 1630;
-}  // namespace reply
-
 constexpr int16_t remoteShopId = 1004;
 constexpr int32_t quickBuyShop = 20;
 
-constexpr Size frameSize{236, 272};
+constexpr Size frameSize = columnFrame;
 constexpr Size gridAreaSize{228, 248};
 constexpr float cellSide = GoodsCell::side;
 constexpr Size gridView{GameKnapsack::columns * cellSide, GameKnapsack::rows* cellSide};
@@ -101,11 +95,11 @@ struct BagButton {
 GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(arguments.implant) {
     onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack);
     onReply(msg::bagSort, &GameKnapsack::onSplitKnapsackCallBack);
-    onReply(reply::cellOpened, &GameKnapsack::onGetItemGridExpandCallBack);
-    onReply(reply::treasureMap, &GameKnapsack::onGetTreasureMapCallBack);
+    onReply(msg::bagCellOpen, &GameKnapsack::onGetItemGridExpandCallBack);
+    onReply(msg::treasureMap, &GameKnapsack::onGetTreasureMapCallBack);
     onReply(msg::quickBuy, &sGoods::readQuickBuy, &GameKnapsack::onGetItemBuyCallBack);
     // The chest's contents come as item messages: its own reply only takes the overlay down.
-    onReply(reply::chestOpened, [](BuffPacket&) {});
+    onReply(msg::chestOpen, [](BuffPacket&) {});
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::bag)
             onItemChgCallBack(event.item, event.change != ItemEvent::added);
@@ -291,7 +285,7 @@ void GameKnapsack::notifyForIndex(int current) {
     const GoodsInfo& item = list[current];
     if (item.cellState == CellState::unlocking && !cellOpening_) {
         cellOpening_ = true;
-        askAndWait(reply::cellOpened, 0, 0);
+        askAndWait(msg::bagCellOpen, 0, 0);
     } else if (!item.isEmpty) {
         openItemPopup(item);
     }

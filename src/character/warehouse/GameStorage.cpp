@@ -17,7 +17,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{236, 272};
+constexpr Size frameSize = columnFrame;
 constexpr Size cellAreaSize{222, 220};
 constexpr float gridTop = 18;
 constexpr int popupTag = 2, popupZ = 2;

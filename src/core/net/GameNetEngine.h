@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <type_traits>
 
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -64,12 +65,16 @@ private:
 
 /// The reply's record, read by its `static Record read(BuffPacket&)` or by another reader, when the payload held all of
 /// it. A record whose last fields may be absent reads them only while bytes remain, and so is whole without them.
-template <class Record>
-std::optional<Record> readWhole(BuffPacket& packet, Record (*read)(BuffPacket&) = &Record::read) {
-    Record record = read(packet);
+template <class Reader>
+auto readWhole(BuffPacket& packet, Reader&& read) -> std::optional<std::invoke_result_t<Reader&, BuffPacket&>> {
+    auto record = std::invoke(read, packet);
     if (!packet.overran()) return record;
     GameNetEngine::getInstance().reportCutShort(packet.id());
     return std::nullopt;
+}
+template <class Record>
+std::optional<Record> readWhole(BuffPacket& packet) {
+    return readWhole(packet, &Record::read);
 }
 
 /// Registers the handler whenever the node is on stage.

@@ -23,8 +23,7 @@
 namespace nimbo {
 namespace {
 
-constexpr int enterDungeon = 1715;
-constexpr Size frameSize{480, 300};
+constexpr Size frameSize = wideFrame;
 constexpr float frameDrop = 10;
 constexpr Size panelSize{150, 234};
 constexpr float panelLefts[] = {4, 158, 312};
@@ -117,7 +116,7 @@ GameMultiDuplicate::GameMultiDuplicate() {
     onReply(msg::teamDungeonSignUp, &TeamMembersReply::readSignUp,
             &GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack);
     onReply(msg::teamDungeonQuit, &GameMultiDuplicate::onGetDuplicateTeamQuitCallBack);
-    onReply(enterDungeon, &GameMultiDuplicate::onGetDuplicateTeamEnterCallBack);
+    onReply(msg::teamDungeonEnter, &GameMultiDuplicate::onGetDuplicateTeamEnterCallBack);
     onReply(msg::teamJoin, &TeamMembersReply::readJoin, &GameMultiDuplicate::onGetDuplicateTeamJoinCallBack);
     onReply(msg::teamAutoJoin, &GameMultiDuplicate::onGetDuplicateTeamAutoJoinCallBack);
 }
@@ -460,8 +459,8 @@ void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
         case enterAlone:
         case enterTogether:
             if (!dungeon) break;
-            GameGc::show(enterDungeon);
-            GameApp::sendCommand(enterDungeon, dungeonId());
+            GameGc::show(msg::teamDungeonEnter);
+            GameApp::sendCommand(msg::teamDungeonEnter, dungeonId());
             break;
     }
     updateBtnState();

@@ -99,7 +99,7 @@ private:
     int curType_ = single;
     int openCount_ = 0;
     int curSelect_ = -1;
-    bool isOpenging_ = false;
+    bool chestOpening_ = false;
 };
 
 }  // namespace nimbo

@@ -40,8 +40,8 @@ public:
     void onGoodsTapped(int previous, int current);
 
 private:
-    void onGetTaskDetailCallBack(BuffPacket& packet);
-    void onGetTaskAcceptCallBack(BuffPacket& packet);
+    void onGetTaskDetailCallBack(const TaskDetail& detail);
+    void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
     void onGetTaskPostCallBack(BuffPacket& packet);
     void onGetMissionLevelUpCallBack(BuffPacket& packet);
 

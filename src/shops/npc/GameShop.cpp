@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/texts/CommonTexts.h"
 #include "core/texts/Palette.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -20,7 +21,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{236, 272};
+constexpr Size frameSize = columnFrame;
 constexpr Size listSize{206, 240};
 constexpr Point listCorner{12, 12};
 constexpr int rowsInView = 4;
@@ -102,7 +103,7 @@ Node* GameShop::makeShopItem(int index) {
                               .wrap = {size.width - 60, 0}};
     auto* name = card->add(make<SkLabelExtHTML>(goods.name, style), {.z = nameTag, .tag = nameTag});
     placeCorner(name, {70, size.height / 2 + 8 - name->height() / 2});
-    const char* currency = contents_.ShopType == 0 ? "银币" : "金币";
+    const std::string_view currency = contents_.ShopType == 0 ? text::silver : text::gold;
     auto* price = card->add(
         make<SkLabelExtHTML>(
             fmt::format("{}:{}", currency, goods.price),

@@ -8,6 +8,7 @@
 
 #include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
 #include "widgets/GameEffectCache.h"
@@ -37,7 +38,6 @@ constexpr float dragSlack = 4;
 constexpr int noTapMapType = 20;
 constexpr int exitKind = 10001;
 constexpr Size exitArea{60, 80};
-constexpr MessageId treasureGet = 1613;
 
 }  // namespace
 
@@ -385,7 +385,7 @@ void GameSpriteManage::addTreasureBtn() {
     const GameRole* own = role();
     if (!holder || !own || holder->child(0)) return;
     SkButton* button = getButton({.normal = pic(1148), .priority = priority::window, .onClick = [] {
-                                      GameGc::show(treasureGet);
+                                      GameGc::show(msg::treasureGet);
                                       GameApp::send_Tresure_Get();
                                   }});
     holder->add(button, {.at = own->position() + Point{30 + button->width() / 2, button->height() / 2}, .tag = 0});
