@@ -12,7 +12,6 @@
 /// The control panel's own measures, tags and tables, shared by the files that build its parts.
 namespace nimbo::controlPanel {
 
-
 inline GameSpriteManage* spriteManage() {
     return GameData::getInstance().getManage<GameSpriteManage>();
 }

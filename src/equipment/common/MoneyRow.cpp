@@ -8,7 +8,6 @@
 #include "engine/text/TextLabel.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
-#include "world/WorldEvents.h"
 
 namespace nimbo {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -28,7 +29,6 @@
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
