@@ -67,6 +67,14 @@ TEST(GoodsRecords, EachLayoutReadsItsOwnBytes) {
          Reward::readFull,
          {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
          counted(full(5, 6), 200)},
+        {"readFullItem",
+         Reward::readFullItem,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         [&] {
+             Reward item = counted(full(5, 6), 3);
+             item.kind = Reward::itemKind;
+             return item;
+         }()},
         {"readFullFrameFirst",
          Reward::readFullFrameFirst,
          {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},

@@ -66,6 +66,12 @@ CommonGoodsInfo CommonGoodsInfo::readFull(BuffPacket& packet) {
     return read(packet, {});
 }
 
+CommonGoodsInfo CommonGoodsInfo::readFullItem(BuffPacket& packet) {
+    CommonGoodsInfo goods = readFull(packet);
+    goods.kind = itemKind;
+    return goods;
+}
+
 CommonGoodsInfo CommonGoodsInfo::readFullFrameFirst(BuffPacket& packet) {
     return read(packet, {.looks = Layout::Looks::frameFirst});
 }

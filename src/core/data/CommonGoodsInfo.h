@@ -50,9 +50,10 @@ struct CommonGoodsInfo {
     static CommonGoodsInfo read(BuffPacket& packet, GoodsLayout layout);
 
     /// The count a byte, the quality first: the quests' task details, 1660's and 1847's tasks and the gifts of its
-    /// boxes, 1483 and 1486 (the VIP gifts, which then count as items), 1481's day, 1614's prizes, 1706's floors in
-    /// the dragon tower.
+    /// boxes, 1481's day, 1614's prizes, 1706's floors in the dragon tower.
     static CommonGoodsInfo readFull(BuffPacket& packet);
+    /// The same, for goods that the reply does not say are items and always are: 1483's and 1486's VIP gifts.
+    static CommonGoodsInfo readFullItem(BuffPacket& packet);
     /// The count a byte, the frame first: 1610's prizes, 1382's first top-up gifts, 1632's packs, the demands of 1350
     /// in the NPC shop and the cash shop.
     static CommonGoodsInfo readFullFrameFirst(BuffPacket& packet);

@@ -5,13 +5,8 @@
 namespace nimbo {
 namespace {
 
-/// The VIP gifts come in the full layout, which leaves out the kind: they are items.
 std::vector<CommonGoodsInfo> readVipGoods(BuffPacket& packet) {
-    return readList(packet, packet.ReadInt8(), [](BuffPacket& in) {
-        CommonGoodsInfo goods = CommonGoodsInfo::readFull(in);
-        goods.kind = CommonGoodsInfo::itemKind;
-        return goods;
-    });
+    return readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullItem);
 }
 
 }  // namespace
