@@ -32,15 +32,17 @@ protected:
         onReply(messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); });
     }
     void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
-    /// Hands on the reply's record, `onReply<BagView>(msg::bagView, &GameKnapsack::show)`, only when the payload held
-    /// all of it: one cut short changes nothing, and is logged. The overlay goes all the same.
+    /// Hands on the reply's record only when the payload held all of it:
+    /// `onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack)` with a handler that takes `const BagView&`, or
+    /// `onReply<BagView>(...)` where the handler is overloaded. One cut short changes nothing, and is logged; the
+    /// overlay goes all the same.
     template <class Record, class Self>
     void onReply(int16_t messageId, void (Self::*apply)(const Record&)) {
         onReply(messageId, [this, apply](BuffPacket& packet) {
             if (const auto record = readWhole<Record>(packet)) (static_cast<Self*>(this)->*apply)(*record);
         });
     }
-    /// The same with a reader other than the record's own: `onReply(1609, &sGoods::readQuickBuy, ...)`.
+    /// The same with a reader other than the record's own: `onReply(msg::quickBuy, &sGoods::readQuickBuy, ...)`.
     template <class Record, class Self>
     void onReply(int16_t messageId, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&)) {
         onReply(messageId, [this, read, apply](BuffPacket& packet) {
