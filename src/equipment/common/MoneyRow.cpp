@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/WorldEvents.h"
 #include "core/texts/CommonTexts.h"
 #include "engine/text/TextLabel.h"
 #include "widgets/text/Labels.h"

@@ -117,14 +117,14 @@ SkButton* GrowthFundTab::fundButton(int row) const {
     return receive_[static_cast<size_t>(row)];
 }
 
-void GrowthFundTab::onGetFundLevelCallBack(BuffPacket& packet) {
-    fund_ = GrowupFundInfo::read(packet);
+void GrowthFundTab::onGetFundLevelCallBack(const GrowupFundInfo& fund) {
+    fund_ = fund;
     updateGrowupTitleIcon();
     updateGrowupTablePanel();
 }
 
-void GrowthFundTab::onGetFundLevelGetCallBack(BuffPacket& packet) {
-    updateGrowupTableNodeWith(PaidFundLevel::read(packet).row);
+void GrowthFundTab::onGetFundLevelGetCallBack(const PaidFundLevel& paid) {
+    updateGrowupTableNodeWith(paid.row);
 }
 
 }  // namespace nimbo

@@ -103,13 +103,13 @@ void OfflineExpTab::updateOfflineExpPanel() {
     }
 }
 
-void OfflineExpTab::onGetOfflineExpCallBack(BuffPacket& packet) {
-    offline_ = OfflineExpInfo::read(packet);
+void OfflineExpTab::onGetOfflineExpCallBack(const OfflineExpInfo& offline) {
+    offline_ = offline;
     updateOfflineExpPanel();
 }
 
-void OfflineExpTab::onGetOfflineExpGetCallBack(BuffPacket& packet) {
-    if (!OfflineClaim::read(packet).claimed || !offline_) return;
+void OfflineExpTab::onGetOfflineExpGetCallBack(const OfflineClaim& claim) {
+    if (!claim.claimed || !offline_) return;
     offline_->Claimed = true;
     updateOfflineExpPanel();
 }

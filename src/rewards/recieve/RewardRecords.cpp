@@ -40,6 +40,10 @@ GiftLevelInfo GiftLevelInfo::read(BuffPacket& packet) {
     return gift;
 }
 
+LevelGifts LevelGifts::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), GiftLevelInfo::read)};
+}
+
 TakenGift TakenGift::read(BuffPacket& packet) {
     return {.GiftID = packet.ReadUInt8()};
 }
