@@ -50,8 +50,8 @@ void AchievementsBook::onOneKeyToRecieveAllCallBack() {
     for (const uint16_t id : model_.readyIds()) onAchieveRecieveCallBack(id);
 }
 
-void AchievementsBook::onGetAchieveGetCallBack(BuffPacket& packet) {
-    const int16_t id = packet.ReadInt16();
+void AchievementsBook::onGetAchieveGetCallBack(const AchievementTaken& taken) {
+    const int16_t id = taken.id;
     const auto place = model_.take(id);
     AchievementsPanel* shown = canvas_ && canvas_() ? panel() : nullptr;
     if (!shown) return;

@@ -10,7 +10,9 @@ AchievementsTab::AchievementsTab(GamePortrait& sheet)
     onReply(msg::achievementView, [this](BuffPacket& packet) {
         if (const auto view = readWhole<AchieveView>(packet)) book_.onGetAchieveViewCallBack(*view);
     });
-    onReply(msg::achievementGet, [this](BuffPacket& packet) { book_.onGetAchieveGetCallBack(packet); });
+    onReply(msg::achievementGet, [this](BuffPacket& packet) {
+        if (const auto taken = readWhole<AchievementTaken>(packet)) book_.onGetAchieveGetCallBack(*taken);
+    });
 }
 
 }  // namespace nimbo

@@ -232,8 +232,8 @@ void GameTaskDialogue::onGetTaskAcceptCallBack(const QuestAccepted& accepted) {
     markAcceptedQuest(accepted.questId);
 }
 
-void GameTaskDialogue::onGetTaskPostCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
+void GameTaskDialogue::onGetTaskPostCallBack(const QuestHandedIn& reply) {
+    if (!reply.done) return;
     unmarkAcceptedQuest(true);
     playQuestCheer(QuestCheer::finished, windowSize().center() + Point{0, 100}, 1);
     close();

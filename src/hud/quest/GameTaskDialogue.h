@@ -42,7 +42,7 @@ public:
 private:
     void onGetTaskDetailCallBack(const TaskDetail& detail);
     void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
-    void onGetTaskPostCallBack(BuffPacket& packet);
+    void onGetTaskPostCallBack(const QuestHandedIn& reply);
     void onGetMissionLevelUpCallBack(BuffPacket& packet);
 
     void makeNpcDialoguePanel();

@@ -21,7 +21,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{480, 300};
+constexpr Size frameSize = wideFrame;
 constexpr Size contentSize{466, 256};
 constexpr float contentBottom = 7;
 constexpr float tabInset = 14;
