@@ -12,8 +12,6 @@
 /// The control panel's own measures, tags and tables, shared by the files that build its parts.
 namespace nimbo::controlPanel {
 
-inline constexpr int16_t teamUpdate = 1227;
-
 inline GameSpriteManage* spriteManage() {
     return GameData::getInstance().getManage<GameSpriteManage>();
 }

@@ -23,7 +23,6 @@ namespace {
 
 enum IconChild { buttonTag = 0, effectTag = 1, badgeTag = 2, numberTag = 3 };
 
-constexpr int16_t businessmanCommand = 1591;
 constexpr int32_t businessmanNpc = 1057;
 constexpr int shopOfMall = 10;
 constexpr int badgeLimit = 99;
@@ -83,7 +82,7 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_REPUTATIONSHOP", 34, plain, opens([] { return gotoReputationShop(); })},
         {"CIDTYPE_EXCHANGE", 35, plain, opens([] { return gotoExchange(0); })},
         {"CIDTYPE_BANK", 32, plain, opens([] { return gotoBank(); })},
-        {"CIDTYPE_BUSINESSMAN", 39, plain, [] { askAndWait(businessmanCommand, businessmanNpc, 1); }},
+        {"CIDTYPE_BUSINESSMAN", 39, plain, [] { askAndWait(msg::merchantView, businessmanNpc, 1); }},
         {"CIDTYPE_SHOPINGMALL", 3, waitsForCartoon, [] { askAndWait(msg::shopView, shopOfMall); }},
         {"CIDTYPE_HANG", 27, hidesBadge, opens([] { return gotoHangs(); }, Counter::hangMachine)},
         {"CIDTYPE_OPTIONS", 14, plain, opens([] { return gotoGameOption(); })},

@@ -7,6 +7,7 @@
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/storage/GameDataBase.h"
+#include "core/texts/HudTexts.h"
 #include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Stage.h"
@@ -193,7 +194,7 @@ void GameControlPanel::touchEnded(const Touch& touch) {
 }
 
 void GameControlPanel::entered() {
-    awaitReply(*this, teamUpdate, [this](BuffPacket& packet) {
+    awaitReply(*this, msg::teamUpdate, [this](BuffPacket& packet) {
         if (TeamPanel* panel = team()) panel->onGetUpdateTeamCallBack(packet);
     });
     // The sprite manager walks the role the way the joystick points. Only a change is passed on, so that an idle
@@ -433,9 +434,9 @@ void GameControlPanel::pressSkill(int32_t skillId) {
         if (hudWorld().textPopup) return hudWorld().textPopup(text);
         GamePopUp::toast(text);
     };
-    if (context_.mapType == maptype::mainCity) return say("在主城内，不允许使用任何伤害技能");
+    if (context_.mapType == maptype::mainCity) return say(text::noAttacksInTown);
     if (const auto* role = data.getPlayer<GameRole>(); role && role->mp < skill->costMagic) {
-        return say("蓝药不足，无法释放技能");
+        return say(text::notEnoughMp);
     }
     auto* role = data.getPlayer<GameRole>();
     GameSpriteManage* manage = spriteManage();

@@ -4,6 +4,7 @@
 
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/HudTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
@@ -81,10 +82,10 @@ void GameHang::gameInit() {
     frame_ = addWindowFrame(*this, {.size = frameSize, .title = npic(5298), .onClose = [this] { close(); }});
     frame_->setTag(frameTag);
     frame_->add(makePanel(Panel::content, {frameSize.width - 30, 100}), {.at = {frameSize.width / 2, 130}});
-    frame_->add(getRichLabel("<html><t>技能设置<t/><c>246,226,198<c/><m>76,33,13<m/><html/>", {.size = 12}),
+    frame_->add(getRichLabel(text::autoCombatSkillsTitle, {.size = 12}),
                 {.at = {frameSize.width / 2, frameSize.height - 20}, .anchor = anchor::center});
-    frame_->add(getLabelExt("请选择挂机自动使用的技能（点击勾选）", 10), {.at = {frameSize.width / 2, 192}});
-    frame_->add(getLabelExt("注：点击地图或方向键可停止挂机", 10), {.at = {frameSize.width / 2, 68}});
+    frame_->add(getLabelExt(text::autoCombatSkillsHint, 10), {.at = {frameSize.width / 2, 192}});
+    frame_->add(getLabelExt(text::autoCombatStopHint, 10), {.at = {frameSize.width / 2, 68}});
 
     const float gridWidth = perRow * (cellSide + cellGap) - cellGap;
     grid_ = frame_->add(make<Node>(), {.at = {(frameSize.width - gridWidth) / 2, 157}, .z = gridTag, .tag = gridTag});
@@ -108,7 +109,7 @@ void GameHang::gameInit() {
         showTick(index);
     }
 
-    frame_->add(getLabelExt("挂机时自动接受【组队邀请】", 10), {.at = {120, 30}});
+    frame_->add(getLabelExt(text::autoCombatAcceptTeams, 10), {.at = {120, 30}});
     teamBox_ = make<SkButton>(priority::window, [this] { onSelectCallBack(); });
     teamBox_->setImageForState(make<Node>(), ButtonState::normal);
     if (Node* face = teamBox_->imageForState(ButtonState::normal)) {

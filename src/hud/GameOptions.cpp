@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/texts/HudTexts.h"
 #include "hud/GameControlPanel.h"
 #include "hud/HudWorld.h"
 #include "widgets/Pictures.h"
@@ -16,15 +17,6 @@ namespace {
 constexpr Size frameSize{275, 216};
 constexpr float slideSeconds = 0.2f;
 constexpr int tickTag = 0, boxTag = 0, barTag = 1;
-
-constexpr std::array<std::string_view, GameOptions::optionCount> labels{
-    "<html><t>背景音乐<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
-    "<html><t>游戏音效<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
-    "<html><t>屏蔽玩家<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
-    "<html><t>震屏效果<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
-    "<html><t>关闭他人效果<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
-    "<html><t>锁定方向键<t/><c>246,226,198<c/><m>76,33,13<m/><html/>",
-};
 
 /// A row's face: the tick box at the left of its bar, and the label over the bar.
 Node* optionButton(std::string_view markup) {
@@ -62,7 +54,7 @@ void GameOptions::gameInit() {
     auto* panel = frame_->add(make<Node>(), {.z = panelTag, .tag = panelTag});
     for (int index = 0; index < optionCount; ++index) {
         auto* row = make<SkButton>(priority::window, [this, key = keyOf(index)] { onButtonCallBack(key); });
-        row->setImageForState(optionButton(labels[index]), ButtonState::normal);
+        row->setImageForState(optionButton(text::settingLabels[index]), ButtonState::normal);
         const float x = 74 + static_cast<float>(index % 2) * (row->width() + 5);
         const float y = 176 - static_cast<float>(index / 2) * (row->height() + 1.5f);
         rows_[index] = panel->add(row, {.at = {x, y}, .z = index, .tag = index});

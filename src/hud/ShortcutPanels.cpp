@@ -19,7 +19,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t questGuideCommand = 1582;
 constexpr std::array<int8_t, 10> urgentKinds{3, 4, 5, 6, 7, 8, 9, 10, 18, 11};
 constexpr int8_t acceptedList = 1, openList = 0, doneList = 4;
 constexpr Size trackerSize{120, 50};
@@ -176,7 +175,7 @@ void QuestTracker::onShortcutTaskButtonCallBack(bool fromEmpty) {
 }
 
 void QuestTracker::quickGoToTarget(int8_t how) {
-    askAndWait(questGuideCommand, how, tracked_.missionId, 1);
+    askAndWait(msg::questGo, how, tracked_.missionId, 1);
 }
 
 TeamPanel::TeamPanel() {

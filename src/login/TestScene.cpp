@@ -1,6 +1,7 @@
 #include "login/TestScene.h"
 
 #include "core/data/GameData.h"
+#include "core/texts/LoginTexts.h"
 #include "engine/Engine.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/TouchDispatcher.h"
@@ -31,7 +32,7 @@ GameNetWork::GameNetWork(std::string configFile) : configFile_(std::move(configF
         face->setSize({400, 32});
         face->setAnchor(anchor::center);
         const std::string text =
-            fmt::format("服务器IP:{}:{}", server["ServerIp"].asString(), server["ServerPort"].asInt());
+            text::fill(text::serverAddress, server["ServerIp"].asString(), server["ServerPort"].asInt());
         auto* label = getRichLabel(fmt::format("<html><t>{}<t/><html/>", text), {.size = 14});
         face->add(label, {.at = Point{100, 16} - label->size().center()});
         button->setImageForState(face, ButtonState::normal);

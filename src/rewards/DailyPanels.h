@@ -7,12 +7,12 @@
 
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
 
 namespace nimbo {
 
 class ScrollList;
 class Window;
-class WindowFrame;
 
 // What the day's activeness and the schedule of the day's activities share: their frame with the tabs down its left
 // edge, and the list in their lower panel.
@@ -28,7 +28,7 @@ struct DailyFrameOptions {
 };
 
 struct DailyFrame {
-    static constexpr Size size{480, 300};
+    static constexpr Size size = wideFrame;
     static constexpr Size contentSize{446, 276};
     /// Of the upper and lower panels that most tabs show.
     static constexpr float upperHeight = 128, lowerHeight = 138;

@@ -39,7 +39,6 @@ namespace {
 using Step = LessonStep;
 constexpr int corner = LessonStep::corner;
 
-constexpr int learnSkill = 1270, raiseSkill = 1271;
 /// The mall's goods that its lesson buys, from its second tab.
 constexpr int mallGoods = 2, mallTab = 1;
 constexpr int mallFirstShop = 10;
@@ -193,7 +192,7 @@ bool learnSelectedSkill() {
     const auto& list = std::as_const(*window).shownList();
     if (window->skillIndex() >= static_cast<int>(list.size())) return false;
     const SkillModel& skill = list[window->skillIndex()];
-    const int command = skill.learnState == SkillModel::Learnt::no ? learnSkill : raiseSkill;
+    const int command = skill.learnState == SkillModel::Learnt::no ? msg::skillLearn : msg::skillRaise;
     const auto& own = GameData::getInstance().ownPlayer;
     GameGc::show(command);
     GameApp::sendCommand(command, 1, skill.type, own ? own->job : 0, skill.id);

@@ -2,6 +2,7 @@
 
 #include "core/data/Achievements.h"
 #include "core/texts/Palette.h"
+#include "core/texts/RewardTexts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -36,8 +37,8 @@ AchievementRow::AchievementRow(const AchieveTableInfo& achievement, std::functio
         add(make<Node>(),
             {.at = {size.width - 106, middle}, .anchor = anchor::right, .z = progressTag, .tag = progressTag});
     progress->setSize({50, size.height});
-    for (const auto& [text, y, tag] :
-         {std::tuple{std::string("进度"), middle + 12, 0}, std::tuple{progressText(achievement), middle - 12, 1}}) {
+    for (const auto& [text, y, tag] : {std::tuple{std::string(text::achievementProgress), middle + 12, 0},
+                                       std::tuple{progressText(achievement), middle - 12, 1}}) {
         auto* label = progress->add(make<SkLabelExtHTML>(text, rowText()), {.tag = tag});
         placeCorner(label, {25 - label->width() / 2, y - label->height() / 2});
     }

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "widgets/Pictures.h"
 #include "widgets/text/Labels.h"
-#include "world/WorldEvents.h"
 
 namespace nimbo {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/net/GameNetEngine.h"
 #include "world/registry/WorldWindow.h"
 
 namespace nimbo {
@@ -31,6 +32,23 @@ protected:
         onReply(messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); });
     }
     void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
+    /// Hands on the reply's record only when the payload held all of it:
+    /// `onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack)` with a handler that takes `const BagView&`, or
+    /// `onReply<BagView>(...)` where the handler is overloaded. One cut short changes nothing, and is logged; the
+    /// overlay goes all the same.
+    template <class Record, class Self>
+    void onReply(int16_t messageId, void (Self::*apply)(const Record&)) {
+        onReply(messageId, [this, apply](BuffPacket& packet) {
+            if (const auto record = readWhole<Record>(packet)) (static_cast<Self*>(this)->*apply)(*record);
+        });
+    }
+    /// The same with a reader other than the record's own: `onReply(msg::quickBuy, &sGoods::readQuickBuy, ...)`.
+    template <class Record, class Self>
+    void onReply(int16_t messageId, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&)) {
+        onReply(messageId, [this, read, apply](BuffPacket& packet) {
+            if (const auto record = readWhole(packet, read)) (static_cast<Self*>(this)->*apply)(*record);
+        });
+    }
 
     /// Greys out the whole screen behind the window, wherever the window is placed.
     void addVeil(Rgba shade = {128, 128, 128, 128});
@@ -41,5 +59,12 @@ private:
 
 /// `Window::onReply` for any node, such as one tab of a window.
 void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler);
+/// `awaitReply<BuffList>(tab, msg::buffList, [this](const BuffList& list) { ... })`: the record only when whole.
+template <class Record>
+void awaitReply(Node& node, int16_t messageId, std::function<void(const Record&)> apply) {
+    awaitReply(node, messageId, [apply = std::move(apply)](BuffPacket& packet) {
+        if (const auto record = readWhole<Record>(packet)) apply(*record);
+    });
+}
 
 }  // namespace nimbo

@@ -13,6 +13,14 @@ class SkButton;
 /// The panels that windows are made of, by picture number.
 enum class Panel { inner = 1051, content = 1053, outer = 1054, sheet = 1934 };
 
+/// The frame sizes that several windows share. Across most of the screen: the character sheet, the world map, the
+/// cash shop, the team lobby.
+inline constexpr Size wideFrame{480, 300};
+/// Beside another window: the bag, the warehouse, the NPC shop.
+inline constexpr Size columnFrame{236, 272};
+/// With a column of tabs: the adventure helper, the rewards window.
+inline constexpr Size tabbedFrame{420, 300};
+
 /// Anchored at its centre.
 Node* makePanel(Panel panel, Size size);
 /// The cross. Like every button it is placed by its centre.

@@ -4,11 +4,12 @@
 
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/ArenaTexts.h"
+#include "core/wire/MessageIds.h"
 #include "widgets/popup/GameGc.h"
 #include "world/GameWorld.h"
 #include "world/TextNotices.h"
 #include "world/WorldHud.h"
-#include "world/WorldMessages.h"
 
 namespace nimbo {
 namespace {
@@ -91,8 +92,7 @@ void Countdowns::startArenaCountdown() {
 void Countdowns::updateArenaCountDownTime() {
     --arena.seconds;
     if (arena.seconds >= 1) {
-        world().notices().playTextPopupWithContent(fmt::format("{}秒后自动进入竞技场", arena.seconds),
-                                                   TextNotices::text);
+        world().notices().playTextPopupWithContent(text::fill(text::enteringArenaIn, arena.seconds), TextNotices::text);
         return;
     }
     world().stopTimer(arenaTimer);

@@ -4,6 +4,7 @@
 
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Action.h"
@@ -13,7 +14,6 @@
 #include "world/TextNotices.h"
 #include "world/WorldHud.h"
 #include "world/WorldLayers.h"
-#include "world/WorldMessages.h"
 #include "world/WorldPlugins.h"
 #include "world/actors/GameAction.h"
 #include "world/sprites/GameSpriteManage.h"
@@ -188,8 +188,7 @@ void FeatureReplies::onSendFirstTopupCallBack(BuffPacket& packet) {
 
 void FeatureReplies::onGetTreasureCallBack(BuffPacket& packet) {
     packet.ReadInt8();
-    GameData::getInstance().treasureStatus = false;
-    if (auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites))) sprites->removeTreasureBtn();
+    GameData::getInstance().clearTreasure();
     GameGc::disappear(msg::treasureGet);
 }
 

@@ -5,6 +5,8 @@
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/LoginTexts.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/TextLabel.h"
 #include "widgets/Pictures.h"
@@ -14,7 +16,6 @@
 #include "world/GameWorld.h"
 #include "world/WorldHud.h"
 #include "world/WorldLayers.h"
-#include "world/WorldMessages.h"
 #include "world/WorldPlugins.h"
 #include "world/actors/GameModelCache.h"
 #include "world/actors/GamePet.h"
@@ -40,12 +41,12 @@ struct Section {
 };
 
 constexpr std::array<Section, 6> sections{{
-    {"地图加载...", 20, 0.2F},
-    {"精灵加载...", 60, 0.2F},
-    {"宠物加载...", 80, 0.2F},
-    {"更新地图信息...", 90, 0.2F},
-    {"请求配置...", 99, 0.5F},
-    {"加载完毕...", 100, 0},
+    {text::loadingMap, 20, 0.2F},
+    {text::loadingSprites, 60, 0.2F},
+    {text::loadingPets, 80, 0.2F},
+    {text::loadingMapInfo, 90, 0.2F},
+    {text::loadingSettings, 99, 0.5F},
+    {text::loadingDone, 100, 0},
 }};
 
 struct BackgroundScrolling {
@@ -143,7 +144,7 @@ MapInfoStruct MapInfoStruct::read(BuffPacket& packet) {
 MapLoader::MapLoader(GameWorld& world) : WorldConcern(world) {
     listenForReply(world, msg::mapSwitch, [this](BuffPacket& packet) { onGetRequestSwitchCallBack(packet); });
     listenForReply(world, msg::mapData, [this](BuffPacket& packet) { onGetRequestDataCallBack(packet); });
-    listenForReply(world, msg::mapExits, [this](BuffPacket& packet) { onGetUpdataMapExitCallBack(packet); });
+    listenForReply(world, msg::mapExits, [this](BuffPacket& packet) { onGetMapExitsCallBack(packet); });
 }
 
 // The loading and reconnect screens.
@@ -284,7 +285,7 @@ void MapLoader::readMonsters(BuffPacket& packet) {
     }
 }
 
-void MapLoader::onGetUpdataMapExitCallBack(BuffPacket& packet) {
+void MapLoader::onGetMapExitsCallBack(BuffPacket& packet) {
     const int32_t mapId = packet.ReadInt32();
     const int8_t count = packet.ReadInt8();
     for (int8_t index = 0; index < count && !packet.overran(); ++index) {

@@ -77,7 +77,7 @@ public:
 private:
     void onGetRequestSwitchCallBack(BuffPacket& packet);
     void onGetRequestDataCallBack(BuffPacket& packet);
-    void onGetUpdataMapExitCallBack(BuffPacket& packet);
+    void onGetMapExitsCallBack(BuffPacket& packet);
     void readMonsters(BuffPacket& packet);
 
     void takeDown();

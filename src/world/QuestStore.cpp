@@ -1,9 +1,9 @@
 #include "world/QuestStore.h"
 
 #include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
 #include "world/GameWorld.h"
 #include "world/WorldHud.h"
-#include "world/WorldMessages.h"
 
 namespace nimbo {
 namespace {

@@ -1,6 +1,7 @@
 #include "character/achievements/AchievementsBook.h"
 #include "core/data/Achievements.h"
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/services/Files.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
@@ -140,8 +141,10 @@ public:
     AchievementsHost() : book([this]() -> Node* { return drawing ? content : nullptr; }) {
         content = add(make<Node>());
         content->setSize({470, 264});
-        onReply(1570, [this](BuffPacket& packet) { book.onGetAchieveViewCallBack(packet); });
-        onReply(1571, [this](BuffPacket& packet) { book.onGetAchieveGetCallBack(packet); });
+        onReply(msg::achievementView,
+                [this](BuffPacket& packet) { book.onGetAchieveViewCallBack(AchieveView::read(packet)); });
+        onReply(msg::achievementGet,
+                [this](BuffPacket& packet) { book.onGetAchieveGetCallBack(AchievementTaken::read(packet)); });
     }
 
     Node* content;

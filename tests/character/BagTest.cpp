@@ -1,6 +1,7 @@
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
 #include "hud/guide/GameGuideManage.h"
 #include "support/game/GameTest.h"
@@ -11,7 +12,6 @@
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -175,6 +175,9 @@ TEST_F(BagTest, TheUnlockingCellIsAskedForOnceUntilItOpens) {
 
 TEST_F(BagTest, ASortReplacesTheStoredBag) {
     GameKnapsack& bag = openBag({potion(0), potion(5)});
+    std::vector<playerGoodsLocationType> replaced;
+    const Subscription heard =
+        worldEvents().goodsReplaced.connect([&](playerGoodsLocationType where) { replaced.push_back(where); });
     tap(findSprite("npic_1101"));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::bagSort)));
     EXPECT_EQ(awaitedReply(), msg::bagSort);
@@ -191,6 +194,40 @@ TEST_F(BagTest, ASortReplacesTheStoredBag) {
     EXPECT_TRUE(bag.cells().tab(BagTab::all)[1].isEmpty);
     EXPECT_EQ(bag.cells().unlockingIndex(), 3);
     EXPECT_EQ(bag.pages(), 2);
+    EXPECT_THAT(replaced, ElementsAre(bagAt));
+}
+
+TEST_F(BagTest, ASortCutShortChangesNeitherTheStoreNorTheCells) {
+    GameKnapsack& bag = openBag({potion(0), potion(5)});
+    tap(findSprite("npic_1101"));
+    const std::string sorted =
+        "0018 0003"
+        "00000065 'a' 0000 0002 021C 0000 00 00 00 0000001E 01 0000 00 00 00 00"
+        "00000066 'b' 0002 0001 021D";
+    push(msg::bagSort, sorted);
+    push(msg::bagSort, sorted);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    const auto stored = GameData::getInstance().getGoodsMap(bagAt).snapshot();
+    EXPECT_THAT(stored, ElementsAre(testing::Key(0), testing::Key(5)));
+    EXPECT_EQ(bag.pages(), 3);
+    EXPECT_TRUE(showsPicture("props/540", bag.cell(5)));
+    EXPECT_EQ(std::ranges::count_if(loggedLines(),
+                                    [](const std::string& line) {
+                                        return line.find("reply 1373 ended before its record") != std::string::npos;
+                                    }),
+              1);
+}
+
+TEST_F(BagTest, ATreasureMapMarksTheStoreAndClosesTheWindows) {
+    openBag({});
+    int told = 0;
+    const Subscription heard = worldEvents().treasureChanged.connect([&] { ++told; });
+    push(1606, Fields().i32(40002).i32(3).i16(4).i16(5));
+    const auto& mark = GameData::getInstance().treasure();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(std::tuple(mark->mapId, mark->title, mark->col, mark->row), std::tuple(40002, 3, 4, 5));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(findNode<GameKnapsack>(), nullptr);
 }
 
 TEST_F(BagTest, FollowsTheItemsThatTheWorldReports) {

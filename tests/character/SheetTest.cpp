@@ -7,6 +7,7 @@
 #include "character/sheet/StatusTab.h"
 #include "character/sheet/TitlesTab.h"
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
 #include "hud/guide/GameGuideManage.h"
 #include "support/game/GameTest.h"
@@ -18,7 +19,6 @@
 #include "windows/GoodsCell.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/Windows.h"
 

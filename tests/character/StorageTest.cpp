@@ -3,6 +3,7 @@
 #include "character/warehouse/GameStorage.h"
 #include "character/warehouse/GameStorageExt.h"
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "sandbox/server/features/Items.h"
@@ -12,7 +13,6 @@
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
-#include "world/WorldEvents.h"
 #include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 

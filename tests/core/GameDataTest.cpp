@@ -3,6 +3,7 @@
 #include "core/wire/BuffPacket.h"
 #include "engine/services/Files.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Garble.h"
 
 namespace nimbo {
 namespace {
@@ -33,33 +34,114 @@ TEST(GoodsRecords, AnItemIsReadInWireOrder) {
     EXPECT_EQ(std::tuple(cell.goodsId, cell.isEmpty, cell.cellState), std::tuple(256, true, CellState::unlocking));
 }
 
-TEST(GoodsRecords, RewardsComeInFourEncodingsAndCountUpTo255) {
+struct GoodsLayoutCase {
+    const char* reader;
+    CommonGoodsInfo (*read)(BuffPacket&);
+    Bytes payload;
+    CommonGoodsInfo expected;
+};
+
+TEST(GoodsRecords, EachLayoutReadsItsOwnBytes) {
     using Reward = CommonGoodsInfo;
-    EXPECT_EQ(readAll(Reward::readFull, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'}),
-              (Reward{.id = 1,
+    // id 1, name "a", goods type 2, count, icon 4, the looks 5 and 6, effect 7, description "b".
+    const auto full = [](int8_t quality, int8_t frame) {
+        return Reward{.id = 1,
                       .name = "a",
                       .goodsType = 2,
-                      .count = 200,
                       .icon = 4,
-                      .frame = 6,
-                      .quality = 5,
+                      .frame = frame,
+                      .quality = quality,
                       .effectId = 7,
-                      .des = "b"}));
-    // The online gift's count is signed, and its backdrop comes before its border.
-    EXPECT_EQ(readAll(Reward::readFullVariantFirst, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'}),
-              (Reward{.id = 1,
-                      .name = "a",
-                      .goodsType = 2,
-                      .count = -56,
-                      .icon = 4,
-                      .frame = 5,
-                      .quality = 6,
-                      .effectId = 7,
-                      .des = "b"}));
-    EXPECT_EQ(
-        readAll(Reward::readKindedWithCount, {2, 0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7, 200}),
-        (Reward{.id = 1, .name = "a", .count = 200, .icon = 4, .kind = 2, .frame = 6, .quality = 5, .effectId = 7}));
-    EXPECT_EQ(readAll(Reward::readKindedWithCount, {1, 0, 0, 1, 0}), (Reward{.id = 256, .kind = 1}));
+                      .des = "b"};
+    };
+    const auto counted = [](Reward goods, uint32_t count) {
+        goods.count = count;
+        return goods;
+    };
+    const std::vector<GoodsLayoutCase> cases = {
+        {"readFull",
+         Reward::readFull,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         counted(full(5, 6), 3)},
+        {"readFull",
+         Reward::readFull,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         counted(full(5, 6), 200)},
+        {"readFullItem",
+         Reward::readFullItem,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         [&] {
+             Reward item = counted(full(5, 6), 3);
+             item.kind = Reward::itemKind;
+             return item;
+         }()},
+        {"readFullFrameFirst",
+         Reward::readFullFrameFirst,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         counted(full(6, 5), 3)},
+        {"readFullFrameFirst",
+         Reward::readFullFrameFirst,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         counted(full(6, 5), 200)},
+        {"readFullFrameFirstSignedCount",
+         Reward::readFullFrameFirstSignedCount,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         counted(full(6, 5), 3)},
+        {"readFullFrameFirstSignedCount",
+         Reward::readFullFrameFirstSignedCount,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         full(6, 5)},
+        {"readFullFrameFirstWideCount",
+         Reward::readFullFrameFirstWideCount,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 0xff, 0xff, 0xff, 0xfe, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+         counted(full(6, 5), 4294967294)},
+        {"readShort",
+         Reward::readShort,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7},
+         Reward{.id = 1, .name = "a", .icon = 4, .frame = 6, .quality = 5, .effectId = 7}},
+        {"readShortFrameFirst",
+         Reward::readShortFrameFirst,
+         {0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7},
+         Reward{.id = 1, .name = "a", .icon = 4, .frame = 5, .quality = 6, .effectId = 7}},
+        {"readKinded",
+         Reward::readKinded,
+         {2, 0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7},
+         Reward{.id = 1, .name = "a", .icon = 4, .kind = 2, .frame = 6, .quality = 5, .effectId = 7}},
+        {"readKinded", Reward::readKinded, {1, 0, 0, 1, 0}, Reward{.id = 256, .kind = 1}},
+        {"readKindedWithCount",
+         Reward::readKindedWithCount,
+         {2, 0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7, 200},
+         Reward{.id = 1, .name = "a", .count = 200, .icon = 4, .kind = 2, .frame = 6, .quality = 5, .effectId = 7}},
+        {"readKindedWithCount", Reward::readKindedWithCount, {0, 0, 0, 1, 0}, Reward{.id = 256}},
+        {"readKindedFrameFirst",
+         Reward::readKindedFrameFirst,
+         {2, 0, 0, 0, 1, 0, 1, 'a', 0, 4, 5, 6, 0, 7},
+         Reward{.id = 1, .name = "a", .icon = 4, .kind = 2, .frame = 5, .quality = 6, .effectId = 7}},
+    };
+    for (const GoodsLayoutCase& test : cases) {
+        BuffPacket packet(0, test.payload);
+        EXPECT_EQ(test.read(packet), test.expected) << test.reader << " of " << hexOf(textOf(test.payload));
+        EXPECT_TRUE(packet.remaining() == 0 && !packet.overran())
+            << test.reader << " of " << hexOf(textOf(test.payload));
+    }
+}
+
+TEST(GoodsRecords, AShopOfferCarriesItsDemandsOrNone) {
+    const Bytes offer{0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 4, 0, 0, 0, 5, 0, 0, 0, 6, 7, 8, 0, 9, 0, 1, 'b'};
+    const Bytes demand{0, 0, 0, 9, 0, 0, 0, 0, 200, 0, 4, 5, 6, 0, 7, 0, 0};
+    Bytes withDemand = offer;
+    for (const uint8_t byte : {1, 1}) withDemand.push_back(byte);
+    withDemand.insert(withDemand.end(), demand.begin(), demand.end());
+    Bytes withoutDemand = offer;
+    withoutDemand.push_back(0);
+
+    const sGoods read = readAll(sGoods::readWithDemands, withDemand);
+    EXPECT_EQ(read.demands,
+              (std::vector<CommonGoodsInfo>{
+                  {.id = 9, .name = "", .count = 200, .icon = 4, .frame = 5, .quality = 6, .effectId = 7, .des = ""}}));
+    EXPECT_THAT(readAll(sGoods::readWithDemands, withoutDemand).demands, testing::IsEmpty());
+    EXPECT_EQ(readAll(sGoods::readQuickBuy, {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 4, 0, 5, 0, 0, 0, 6}),
+              (sGoods{.id = 1, .name = "a", .icon = 2, .quality = 3, .frame = 4, .price = 6, .effect = 5}));
 }
 
 TEST_F(Store, AddsOnlyToFreeSlotsAndChangesOnlyTakenOnes) {

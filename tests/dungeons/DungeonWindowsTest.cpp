@@ -65,12 +65,14 @@ TEST_F(DungeonWindowsTest, TheExitPanelShowsTheRunAskedAgainInPlaceOfTheFirstAnd
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&0&0")));
 }
 
-TEST_F(DungeonWindowsTest, ARunAloneShowsItsClearsAndFillsTheRestWithThePlaceholder) {
+TEST_F(DungeonWindowsTest, ARunAloneShowsItsClearsAndLeavesTheOtherRanksBlank) {
     gotoDuplicateScore();
     push(msg::dungeonStatistics, singleResult(125, {"云游"}));
     EXPECT_TRUE(showsText("02:05"));
     EXPECT_TRUE(showsText("获通关用时02分05秒"));
-    EXPECT_TRUE(showsText("测试名"));
+    EXPECT_FALSE(showsText("获通关用时00分00秒"));
+    EXPECT_EQ(findNode<GameDuplicateScore>()->leftRows().size(), 3u);
+    screenshot("dungeon-result-alone");
 
     // A second account replaces the first.
     push(msg::dungeonStatistics, singleResult(61, {"云游", "铁山"}));

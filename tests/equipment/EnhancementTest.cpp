@@ -1,4 +1,5 @@
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
 #include "equipment/enhancement/CompoundTab.h"
 #include "equipment/enhancement/InheritTab.h"
@@ -20,7 +21,6 @@
 #include "windows/OptionColumn.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
-#include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {

@@ -235,12 +235,14 @@ TEST_F(QuestDialoguesTest, TheRewardsLevelUpGoesOnlyWhenTheServerSaysItIsDone) {
     EXPECT_FALSE(dialogue.levelUpButton()->visible());
 }
 
-TEST_F(QuestDialoguesTest, ARewardCutShortByTheEndOfTheReplyIsDropped) {
+TEST_F(QuestDialoguesTest, ADetailCutShortInARewardIsNotShown) {
     push(openScreen, Fields().i16(10));
     const std::string oneReward = goodsGroup({{.id = 501}}).bytes().substr(1);
+    GameGc::show(1551);
     push(1551, detailHead({.state = 0}).i8(2).raw(oneReward).i32(502));
     ASSERT_NE(questDialogue(), nullptr);
-    EXPECT_EQ(questDialogue()->detail()->giveBonusVtr.size(), 1u);
+    EXPECT_EQ(questDialogue()->detail(), std::nullopt);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 
 TEST_F(QuestDialoguesTest, AStoryShowsALineATouchAndTellsTheServerWhenItIsRead) {

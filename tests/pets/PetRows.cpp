@@ -1,6 +1,5 @@
 #include "core/wire/MessageIds.h"
 #include "support/game/WindowRows.h"
-#include "world/WorldMessages.h"
 
 namespace nimbo {
 namespace {

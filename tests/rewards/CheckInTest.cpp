@@ -187,16 +187,20 @@ TEST_F(CheckInTest, TheGiftListReadsFirstGiftOnTopAndTheLastAsFullAttendanceWhat
 
 TEST_F(CheckInTest, ListsStopAtTheEndOfTheReplyAndANegativeCountIsNoRows) {
     GameCheckIn& window = open();
-    Fields cut = Fields().i8(1).i8(2).i8(0).i8(30).i8(9).i8(-3).i8(2).i8(0).i8(1).i8(4);
-    item(cut, 501, "回春丹", 5);
-    currency(cut, 1, 20);
-    cut.i8(2).i32(501).str("回春");  // the third goods is cut short
-    push(msg::signInView, cut);
+    Fields month = Fields().i8(1).i8(2).i8(0).i8(30).i8(9).i8(-3).i8(2).i8(0).i8(1).i8(2);
+    item(month, 501, "回春丹", 5);
+    currency(month, 1, 20);
+    push(msg::signInView, Fields().raw(month.bytes()).i8(0));
     ASSERT_TRUE(window.view().has_value());
     EXPECT_THAT(window.view()->sign.SignedDayList, IsEmpty());
     EXPECT_EQ(window.view()->sign.FirstWeekday, 0);
     EXPECT_EQ(window.view()->GoodsVtr.size(), 2u);
     EXPECT_THAT(window.view()->NextGoodsVtr, IsEmpty());
+
+    // A view cut short in the next month's goods changes nothing.
+    GameGc::show(msg::signInView);
+    push(msg::signInView, Fields().raw(month.bytes()).i8(2).i32(501).str("回春"));
+    EXPECT_EQ(window.view()->GoodsVtr.size(), 2u);
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 

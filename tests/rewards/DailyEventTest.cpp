@@ -165,5 +165,12 @@ TEST_F(DailyEventTest, ASecondViewReplacesTheFirstOnTheOverview) {
     EXPECT_EQ(window.list()->list().rowCount(), 3);
 }
 
+TEST_F(DailyEventTest, AGiftCountsUpTo255) {
+    GameDailyEvent& window = open();
+    push(msg::activityView, dailyView(30, 100, {{20, 501, 255, 1}}));
+    EXPECT_EQ(window.summary()->Gifts.at(0).goods.count, 255u);
+    EXPECT_TRUE(showsText("255", window.giftIcon(0)));
+}
+
 }  // namespace
 }  // namespace nimbo

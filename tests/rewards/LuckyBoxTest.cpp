@@ -115,5 +115,14 @@ TEST_F(LuckyBoxTest, AViewReplacesTheLastAndOneWithoutRecordsKeepsTheNewestWinne
     EXPECT_FALSE(showsPicture("props", window.prizeCell(2)));
 }
 
+TEST_F(LuckyBoxTest, APrizeCountsUpTo255) {
+    GameLuckyBox& window = open();
+    Fields view = Fields().i8(3).i8(2).i8(5).i32(0).i16(20).i8(1);
+    view.i32(301).str("宝物").i16(7).i8(200).i16(400).i8(3).i8(0).i16(0).str("描述").i8(0);
+    push(msg::luckyBoxView, view);
+    EXPECT_EQ(window.view()->Goods.at(0).count, 200u);
+    EXPECT_TRUE(showsText("200", window.prizeCell(0)));
+}
+
 }  // namespace
 }  // namespace nimbo

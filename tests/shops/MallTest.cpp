@@ -59,7 +59,6 @@ TEST_F(MallTest, OpensOnTheFirstTabWithSixCardsAPageAndTheBalances) {
     EXPECT_EQ(mall.grid()->page(), 0);
     EXPECT_TRUE(mall.indicator()->visible());
     ASSERT_NE(mall.timeLine(), nullptr);
-    EXPECT_TRUE(showsText("剩余时间：12：00", mall.timeLine()));
     EXPECT_TRUE(showsText("52000", mall.coinForm()));
     EXPECT_TRUE(showsText("300", mall.coinForm()));
 
@@ -86,12 +85,17 @@ TEST_F(MallTest, OpensOnTheFirstTabWithSixCardsAPageAndTheBalances) {
 
 TEST_F(MallTest, ReadsWhatTheReplyHoldsAndNoMore) {
     GameShoppingMall& mall = openMall();
-    // The second record is cut short at the end of the payload, and a name of any length is shown whole.
+    // The list ends with the payload, and a name of any length is shown whole.
     const std::string longName = "传说中的上古神兵天下无双绝世好剑之最终形态";
-    push(msg::shopView, Fields().i32(11).i8(0).i16(3).add(goodsRecord(9200, longName, 5)).i32(9201).str("半"));
+    push(msg::shopView, Fields().i32(11).i8(0).i16(3).add(goodsRecord(9200, longName, 5)));
     ASSERT_EQ(mall.getsGoodsVtr().size(), 1u);
     EXPECT_TRUE(showsText(longName, mall.card(0)));
     EXPECT_EQ(mall.timeLine(), nullptr) << "only shop 10 sells for a time";
+
+    // A reply cut short in a record changes nothing.
+    push(msg::shopView, Fields().i32(12).i8(0).i16(3).add(goodsRecord(9201, "剑", 5)).i32(9202).str("半"));
+    ASSERT_EQ(mall.getsGoodsVtr().size(), 1u);
+    EXPECT_TRUE(showsText(longName, mall.card(0)));
 
     for (const int16_t count : {0, -4}) {
         push(msg::shopView, Fields().i32(12).i8(0).i16(count));

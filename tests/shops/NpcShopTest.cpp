@@ -56,14 +56,18 @@ protected:
 };
 
 TEST_F(NpcShopTest, ReadsDemandsAndStopsAtTheEndOfThePayload) {
-    // The second record asks for goods in exchange, which are read past; the third is cut short and dropped.
+    // The second record asks for goods in exchange, which are read past; the list ends with the payload.
     Fields contents = Fields().i32(3).i8(1).i16(5);
     contents.add(goodsRecord(9001, "回春丹", 30)).add(goodsRecord(9002, "大还丹", 120, 2));
-    contents.i32(9003).str("清心散");
     GameShop& shop = openShop(contents);
     ASSERT_EQ(shop.contents().sGoodsVtr.size(), 2u);
     EXPECT_EQ(shop.contents().sGoodsVtr[1].name, "大还丹");
     EXPECT_EQ(shop.contents().sGoodsVtr[1].extraValue, 130);
+    EXPECT_EQ(shop.getShopID(), 3);
+    EXPECT_TRUE(showsText("金币:120", shop.card(1)));
+
+    // A reply cut short in a record changes nothing.
+    push(msg::shopView, Fields().i32(4).i8(0).i16(2).add(goodsRecord(9005, "清心散", 30)).i32(9006).str("半"));
     EXPECT_EQ(shop.getShopID(), 3);
     EXPECT_TRUE(showsText("金币:120", shop.card(1)));
 

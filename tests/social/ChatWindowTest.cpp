@@ -128,10 +128,10 @@ TEST_F(ChatWindowTest, AnEmptyOrCutShortInsertListGivesAnEmptyTable) {
     tap(panel()->table());
     ASSERT_NE(panel(), nullptr);
 
-    // One whole item, then one cut short.
+    // One whole item, then one cut short: the list is not taken.
     Fields cut = insertList(twoItems, {});
     push(1604, Fields().raw(cut.bytes().substr(0, cut.bytes().size() - 8)));
-    EXPECT_EQ(panel()->additiveAsItemVtr().size(), 1u);
+    EXPECT_THAT(panel()->additiveAsItemVtr(), IsEmpty());
     EXPECT_THAT(panel()->additiveAsPetVtr(), IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/data/WorldRecords.h"
 #include "support/engine/EngineTest.h"
 #include "widgets/Pictures.h"
@@ -13,7 +14,6 @@
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
-#include "world/WorldEvents.h"
 #include "world/actors/GameAction.h"
 
 namespace nimbo {

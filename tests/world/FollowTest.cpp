@@ -72,9 +72,7 @@ TEST_F(FollowTest, AMonsterWithoutReachOnlyTurnsToItsPlayer) {
 TEST_F(FollowTest, TheTreasureButtonShowsOnTheSpotAndDigs) {
     enter(40001, 10);
     GameData& data = GameData::getInstance();
-    data.treasureStatus = true;
-    data.treasureCol = 12;
-    data.treasureRow = 11;
+    data.markTreasure({.col = 12, .row = 11});
     step();
     Node* holder = manage->layer(GameSpriteManage::treasureLayer);
     EXPECT_THAT(holder->children(), IsEmpty());
@@ -87,6 +85,12 @@ TEST_F(FollowTest, TheTreasureButtonShowsOnTheSpotAndDigs) {
     EXPECT_EQ(awaitedReply(), 1613);
     role->setXY(cellX(14), rowY(11));
     step();
+    EXPECT_EQ(holder->child(0), nullptr);
+
+    // A mark under the standing role shows the button at once, and the dug treasure takes it away.
+    data.markTreasure({.col = 14, .row = 11});
+    ASSERT_NE(holder->child(0), nullptr);
+    data.clearTreasure();
     EXPECT_EQ(holder->child(0), nullptr);
 }
 

@@ -19,10 +19,10 @@ void AchievementsBook::request() {
     GameApp::send_Achive_View();
 }
 
-void AchievementsBook::onGetAchieveViewCallBack(BuffPacket& packet) {
+void AchievementsBook::onGetAchieveViewCallBack(const AchieveView& view) {
     // Each view replaces the last one whole.
     const auto& own = GameData::getInstance().ownPlayer;
-    model_.apply(AchieveView::read(packet), Achievements::loadDefinitions(),
+    model_.apply(view, Achievements::loadDefinitions(),
                  {.level = own ? own->level : 0, .vipLevel = own ? own->vipLevel : 0});
     draw();
 }
@@ -50,8 +50,8 @@ void AchievementsBook::onOneKeyToRecieveAllCallBack() {
     for (const uint16_t id : model_.readyIds()) onAchieveRecieveCallBack(id);
 }
 
-void AchievementsBook::onGetAchieveGetCallBack(BuffPacket& packet) {
-    const int16_t id = packet.ReadInt16();
+void AchievementsBook::onGetAchieveGetCallBack(const AchievementTaken& taken) {
+    const int16_t id = taken.id;
     const auto place = model_.take(id);
     AchievementsPanel* shown = canvas_ && canvas_() ? panel() : nullptr;
     if (!shown) return;

@@ -7,7 +7,6 @@
 
 namespace nimbo {
 
-class BuffPacket;
 class Node;
 
 /// The achievements as the character sheet keeps them: the model that the server's view and takes fill, and the
@@ -19,8 +18,8 @@ public:
 
     /// Asks for the view.
     void request();
-    void onGetAchieveViewCallBack(BuffPacket& packet);
-    void onGetAchieveGetCallBack(BuffPacket& packet);
+    void onGetAchieveViewCallBack(const AchieveView& view);
+    void onGetAchieveGetCallBack(const AchievementTaken& taken);
     /// Draws what is held into the canvas.
     void draw();
     void clear() { model_.clear(); }

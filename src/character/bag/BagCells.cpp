@@ -42,6 +42,10 @@ SortedBag SortedBag::read(BuffPacket& packet) {
     return sorted;
 }
 
+CellOpened CellOpened::read(BuffPacket& packet) {
+    return {.seconds = packet.ReadInt32()};
+}
+
 BagCells BagCells::fromStore(const BagView& view, const GoodsMap& bag) {
     BagCells cells;
     const auto stored = bag.snapshot();

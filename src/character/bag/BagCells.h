@@ -33,6 +33,13 @@ struct SortedBag {
     static SortedBag read(BuffPacket& packet);
 };
 
+/// The answer to opening the unlocking cell.
+struct CellOpened {
+    int32_t seconds = 0;  ///< Until the next cell opens by itself; 0 when none opened.
+
+    static CellOpened read(BuffPacket& packet);
+};
+
 /// What the bag shows: one record for each cell, and for each category tab the items of its categories in cell order,
 /// followed by free and locked places, so that every tab is as long as the bag.
 class BagCells {

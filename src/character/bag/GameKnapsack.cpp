@@ -1,6 +1,7 @@
 #include "character/bag/GameKnapsack.h"
 
 #include "character/bag/GameKnapsackExt.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/CommonTexts.h"
 #include "core/texts/ItemTexts.h"
@@ -24,22 +25,15 @@
 #include "windows/TabBar.h"
 #include "windows/TopWindow.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
 
-namespace reply {
-constexpr int16_t cellOpened = 1379;
-constexpr int16_t treasureMap = 1606;
-constexpr int16_t chestOpened = 1630;
-}  // namespace reply
-
 constexpr int16_t remoteShopId = 1004;
 constexpr int32_t quickBuyShop = 20;
 
-constexpr Size frameSize{236, 272};
+constexpr Size frameSize = columnFrame;
 constexpr Size gridAreaSize{228, 248};
 constexpr float cellSide = GoodsCell::side;
 constexpr Size gridView{GameKnapsack::columns * cellSide, GameKnapsack::rows* cellSide};
@@ -101,10 +95,11 @@ struct BagButton {
 GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(arguments.implant) {
     onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack);
     onReply(msg::bagSort, &GameKnapsack::onSplitKnapsackCallBack);
-    onReply(reply::cellOpened, &GameKnapsack::onGetItemGridExpandCallBack);
-    onReply(reply::treasureMap, &GameKnapsack::onGetTreasureMapCallBack);
-    onReply(msg::quickBuy, &GameKnapsack::onGetItemBuyCallBack);
-    onReply(reply::chestOpened, &GameKnapsack::onGetOpenChestCallBack);
+    onReply(msg::bagCellOpen, &GameKnapsack::onGetItemGridExpandCallBack);
+    onReply(msg::treasureMap, &GameKnapsack::onGetTreasureMapCallBack);
+    onReply(msg::quickBuy, &sGoods::readQuickBuy, &GameKnapsack::onGetItemBuyCallBack);
+    // The chest's contents come as item messages: its own reply only takes the overlay down.
+    onReply(msg::chestOpen, [](BuffPacket&) {});
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::bag)
             onItemChgCallBack(event.item, event.change != ItemEvent::added);
@@ -154,7 +149,7 @@ void GameKnapsack::gameInit() {
                      {.at = {buttons->width() * (2 * index + 1) / 6, buttons->height() / 2}, .tag = index});
     }
     setPanelVisbleWhileImplant(implant_);
-    makePracelAll();
+    drawCells();
 }
 
 void GameKnapsack::reopen(const WindowArguments& arguments) {
@@ -179,21 +174,15 @@ GoodsCell* GameKnapsack::cell(int index) const {
     return dynamic_cast<GoodsCell*>(grid_->cell(index));
 }
 
-void GameKnapsack::onGetKnapsackCallBack(BuffPacket& packet) {
-    const BagView view = BagView::read(packet);
+void GameKnapsack::onGetKnapsackCallBack(const BagView& view) {
     screen_ = static_cast<BagScreen>(view.screenID);
     openTime_ = view.openTime;
     showCells(BagCells::fromStore(view, GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag)));
     reportCellsToGuide();
 }
 
-void GameKnapsack::onSplitKnapsackCallBack(BuffPacket& packet) {
-    const SortedBag sorted = SortedBag::read(packet);
-    GameData& data = GameData::getInstance();
-    data.getGoodsMap(playerGoodsLocationType::bag).DelAll();
-    for (const GoodsInfo& entry : sorted.entries) {
-        if (!entry.isEmpty) data.insertGoods(playerGoodsLocationType::bag, entry.slot, entry);
-    }
+void GameKnapsack::onSplitKnapsackCallBack(const SortedBag& sorted) {
+    GameData::getInstance().replaceGoods(playerGoodsLocationType::bag, sorted.entries);
     showCells(BagCells::fromSort(sorted));
 }
 
@@ -202,14 +191,15 @@ void GameKnapsack::showCells(BagCells cells) {
     // A full list under a category tab would let a tap act on another item than the one it shows.
     tab_ = BagTab::all;
     tabs_->setMenuItemSelected(0, false);
-    makePracelAll();
+    drawCells();
 }
 
 void GameKnapsack::onGetItemGridExpandCallBack(BuffPacket& packet) {
-    openGird_ = false;
-    const int32_t seconds = packet.ReadInt32();
-    if (seconds == 0) return;
-    openTime_ = static_cast<uint32_t>(seconds);
+    // Whole or not, the answer has come, and the cell may be asked for again.
+    cellOpening_ = false;
+    const auto answer = readWhole<CellOpened>(packet);
+    if (!answer || answer->seconds == 0) return;
+    openTime_ = static_cast<uint32_t>(answer->seconds);
     const int opened = cells_.openUnlockingCell();
     if (opened < 0 || tab_ != BagTab::all) return;
     if (GoodsCell* cell = this->cell(opened)) cell->removeTagged(lockTag);
@@ -220,25 +210,13 @@ void GameKnapsack::onGetItemGridExpandCallBack(BuffPacket& packet) {
     }
 }
 
-void GameKnapsack::onGetTreasureMapCallBack(BuffPacket& packet) {
-    TreasureSpot spot;
-    spot.mapId = packet.ReadInt32();
-    const int32_t title = packet.ReadInt32();
-    spot.title = static_cast<int16_t>(title);
-    spot.col = packet.ReadInt16();
-    spot.row = packet.ReadInt16();
-    GameData& data = GameData::getInstance();
-    data.treasureMapId = spot.mapId;
-    data.treasureTitle = title;
-    data.treasureCol = spot.col;
-    data.treasureRow = spot.row;
-    data.treasureStatus = true;
+void GameKnapsack::onGetTreasureMapCallBack(const TreasureMark& mark) {
+    GameData::getInstance().markTreasure(mark);
     otherGuiClear();
-    gotoTreasure(spot);
+    gotoTreasure({.mapId = mark.mapId, .title = static_cast<int16_t>(mark.title), .row = mark.row, .col = mark.col});
 }
 
-void GameKnapsack::onGetItemBuyCallBack(BuffPacket& packet) {
-    const sGoods offer = sGoods::readQuickBuy(packet);
+void GameKnapsack::onGetItemBuyCallBack(const sGoods& offer) {
     if (!featureSeams().mallBuyDialog) return;
     removeTagged(popupTag);
     if (Node* shown = quickBuy_.get()) shown->detach();
@@ -253,10 +231,6 @@ void GameKnapsack::onGetItemBuyCallBack(BuffPacket& packet) {
     add(dialog, {.at = {windowSize().width / 2 - position().x - 110, 0}, .z = popupZ, .tag = popupTag});
 }
 
-void GameKnapsack::onGetOpenChestCallBack(BuffPacket& packet) {
-    packet.ReadInt8();
-}
-
 void GameKnapsack::onItemChgCallBack(const GoodsInfo& item, bool isChange) {
     const int index = cells_.apply(item, tab_, !isChange || tab_ != BagTab::all);
     // The cell may lie past what was drawn.
@@ -266,10 +240,10 @@ void GameKnapsack::onItemChgCallBack(const GoodsInfo& item, bool isChange) {
 void GameKnapsack::onSelectSignAsParcelCallback(int tab) {
     tab_ = static_cast<BagTab>(tab);
     cells_.regroup();
-    makePracelAll();
+    drawCells();
 }
 
-void GameKnapsack::makePracelAll() {
+void GameKnapsack::drawCells() {
     const auto& list = shownList();
     std::vector<Node*> drawn;
     for (const GoodsInfo& item : list) drawn.push_back(makeGoodsForm(item, openTime_));
@@ -309,9 +283,9 @@ void GameKnapsack::notifyForIndex(int current) {
     const auto& list = shownList();
     if (current < 0 || current >= static_cast<int>(list.size())) return;
     const GoodsInfo& item = list[current];
-    if (item.cellState == CellState::unlocking && !openGird_) {
-        openGird_ = true;
-        askAndWait(reply::cellOpened, 0, 0);
+    if (item.cellState == CellState::unlocking && !cellOpening_) {
+        cellOpening_ = true;
+        askAndWait(msg::bagCellOpen, 0, 0);
     } else if (!item.isEmpty) {
         openItemPopup(item);
     }

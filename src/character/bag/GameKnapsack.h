@@ -42,17 +42,16 @@ public:
     int selected() const;
 
 private:
-    void onGetKnapsackCallBack(BuffPacket& packet);
-    void onSplitKnapsackCallBack(BuffPacket& packet);
+    void onGetKnapsackCallBack(const BagView& view);
+    void onSplitKnapsackCallBack(const SortedBag& sorted);
     void onGetItemGridExpandCallBack(BuffPacket& packet);
-    void onGetTreasureMapCallBack(BuffPacket& packet);
-    void onGetItemBuyCallBack(BuffPacket& packet);
-    void onGetOpenChestCallBack(BuffPacket& packet);
+    void onGetTreasureMapCallBack(const TreasureMark& mark);
+    void onGetItemBuyCallBack(const sGoods& offer);
     void onItemChgCallBack(const GoodsInfo& item, bool isChange);
 
     void showCells(BagCells cells);
     void onSelectSignAsParcelCallback(int tab);
-    void makePracelAll();
+    void drawCells();
     void notifyForIndex(int current);
     void openItemPopup(const GoodsInfo& item);
     void makeTipsForm(int index);
@@ -78,7 +77,7 @@ private:
     BagScreen screen_ = BagScreen::alone;
     uint32_t openTime_ = 0;
     bool implant_ = false;
-    bool openGird_ = false;  ///< A cell's opening is on its way.
+    bool cellOpening_ = false;  ///< A cell's opening is on its way.
 };
 
 }  // namespace nimbo

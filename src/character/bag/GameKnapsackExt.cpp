@@ -26,12 +26,6 @@
 namespace nimbo {
 namespace {
 
-namespace command {
-constexpr int16_t itemCommand = 1374;
-constexpr int16_t batchUse = 1387;
-constexpr int16_t openChest = 1630;
-}  // namespace command
-
 constexpr int chatChannel = 1;
 constexpr int previewPriority = -134;
 
@@ -153,10 +147,10 @@ void GameKnapsackExt::act(BagAction action) {
                                            msg::itemView, link));
             break;
         }
-        case BagAction::itemCommand: GameApp::sendCommand(command::itemCommand, 0, item.goodsId, item.slot, 1); break;
+        case BagAction::itemCommand: GameApp::sendCommand(msg::itemCommand, 0, item.goodsId, item.slot, 1); break;
         case BagAction::openFirst:
         case BagAction::openSecond:
-            GameApp::sendCommand(command::openChest, action == BagAction::openFirst ? 1 : 2, item.goodsId);
+            GameApp::sendCommand(msg::chestOpen, action == BagAction::openFirst ? 1 : 2, item.goodsId);
             break;
         case BagAction::split: onSplitButtonCallBack(); return;
         case BagAction::batchUse: onBatchUseButtonCallBack(); return;
@@ -283,7 +277,7 @@ void GameKnapsackExt::confirmSplit() {
 
 void GameKnapsackExt::confirmBatchUse() {
     const int64_t count = picker_->settledCount();
-    askAndWait(command::batchUse, goods_.goodsId, goods_.slot, count);
+    askAndWait(msg::itemBatchUse, goods_.goodsId, goods_.slot, count);
     close();
 }
 

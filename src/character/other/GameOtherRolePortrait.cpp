@@ -46,8 +46,8 @@ SkButton* GameOtherRolePortrait::button(Button which) const {
     return buttons_ ? buttons_->childAs<SkButton>(which) : nullptr;
 }
 
-void GameOtherRolePortrait::onGetPlayerAttCallBack(BuffPacket& packet) {
-    sheet_ = CharacterSheet::read(packet);
+void GameOtherRolePortrait::onGetPlayerAttCallBack(const CharacterSheet& sheet) {
+    sheet_ = sheet;
     makePortraitBWH();
 }
 

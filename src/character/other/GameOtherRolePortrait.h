@@ -30,7 +30,7 @@ public:
     SkButton* button(Button which) const;
 
 private:
-    void onGetPlayerAttCallBack(BuffPacket& packet);
+    void onGetPlayerAttCallBack(const CharacterSheet& sheet);
     void makePortraitBWH();
     bool chooseCase(const GoodsInfo& record);
     void onSelectBtnCallBack(Button which);

@@ -17,10 +17,6 @@
 namespace nimbo {
 namespace {
 
-namespace command {
-constexpr int16_t itemCommand = 1374;
-}  // namespace command
-
 constexpr float figureFeet = 58;
 constexpr int figureTag = 1;
 enum PriceTag { formerPriceTag = 2, currentPriceTag = 3 };
@@ -108,7 +104,7 @@ void GameEquipmentPreview::onButtonClickCallBack(Button which) {
             GameApp::sendCommand(msg::shopBuy, data_.goodsId, data_.itemId, 1);
             break;
         case equip: GameApp::send_Item_Equip(data_.itemId, data_.slot); break;
-        case discard: GameApp::sendCommand(command::itemCommand, 0, data_.itemId, data_.slot, 1); break;
+        case discard: GameApp::sendCommand(msg::itemCommand, 0, data_.itemId, data_.slot, 1); break;
     }
     close();
 }

@@ -107,10 +107,10 @@ AttributePanel::AttributePanel(Size size, const PortraitInfo& info, std::functio
         arrows_[next] = pk->add(arrow, {.at = {x, pk->height() / 2}, .tag = 2 + next});
     }
 
-    modeText_ = add(
-        make<SkLabelExtHTML>(
-            "和平模式", RichTextStyle{.size = 10, .color = bodyText, .wrap = {width() - 4, 0}, .align = Align::center}),
-        {.tag = pkTextTag});
+    modeText_ = add(make<SkLabelExtHTML>(
+                        text::peaceMode,
+                        RichTextStyle{.size = 10, .color = bodyText, .wrap = {width() - 4, 0}, .align = Align::center}),
+                    {.tag = pkTextTag});
     modeText_->setAnchor(anchor::top);
     modeText_->setPosition({width() / 2, modeText_->height() + 4});
     pk->setPosition({(width() - pk->width()) / 2, modeText_->height() + 8});

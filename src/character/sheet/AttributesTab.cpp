@@ -10,7 +10,7 @@
 namespace nimbo {
 
 AttributesTab::AttributesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::attributes) {
-    onReply(msg::playerAttributes, [this](BuffPacket& packet) { onGetPlayerAttCallBack(packet); });
+    onReply(msg::playerAttributes, &AttributesTab::onGetPlayerAttCallBack);
 }
 
 void AttributesTab::request() {
@@ -18,10 +18,9 @@ void AttributesTab::request() {
     GameApp::send_Check_Player_Att();
 }
 
-void AttributesTab::onGetPlayerAttCallBack(BuffPacket& packet) {
+void AttributesTab::onGetPlayerAttCallBack(const CharacterSheet& read) {
     GamePortrait& portrait = sheet();
     portrait.clearMemory();
-    CharacterSheet read = CharacterSheet::read(packet);
     GameData& data = GameData::getInstance();
     // The same reply describes other players, whose items are not the own equipment.
     if (read.info.playerId == data.playerID) {
@@ -35,8 +34,8 @@ void AttributesTab::onGetPlayerAttCallBack(BuffPacket& packet) {
             }
         }
     }
-    portrait.portraitInfo = std::move(read.info);
-    portrait.accessories = std::move(read.worn);
+    portrait.portraitInfo = read.info;
+    portrait.accessories = read.worn;
     if (shown()) portrait.makePortraitBWH();
     portrait.reportTabsToGuide();
 }

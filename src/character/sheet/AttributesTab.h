@@ -4,6 +4,8 @@
 
 namespace nimbo {
 
+struct CharacterSheet;
+
 /// The character and his equipment on the left, his attributes and PK mode on the right.
 class AttributesTab : public PortraitTab {
 public:
@@ -12,7 +14,7 @@ public:
     void request() override;
 
 private:
-    void onGetPlayerAttCallBack(BuffPacket& packet);
+    void onGetPlayerAttCallBack(const CharacterSheet& read);
 };
 
 }  // namespace nimbo

@@ -18,7 +18,9 @@ constexpr int16_t bagScreen = 6;
 }  // namespace
 
 EquipmentTab::EquipmentTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::equipment) {
-    onReply(msg::bagAttributes, [this](BuffPacket& packet) { onGetPlayerAttKnapsackCallBack(packet); });
+    onReply(msg::bagAttributes, [this](BuffPacket& packet) {
+        if (const auto info = readWhole(packet, readBagAttributes)) onGetPlayerAttKnapsackCallBack(*info);
+    });
 }
 
 void EquipmentTab::request() {
@@ -29,10 +31,10 @@ void EquipmentTab::request() {
     GameApp::send_Open_Knapsack(0, bagScreen);
 }
 
-void EquipmentTab::onGetPlayerAttKnapsackCallBack(BuffPacket& packet) {
+void EquipmentTab::onGetPlayerAttKnapsackCallBack(const PortraitInfo& info) {
     GamePortrait& portrait = sheet();
     portrait.clearMemory();
-    portrait.portraitInfo = readBagAttributes(packet);
+    portrait.portraitInfo = info;
     const auto worn = GameData::getInstance().getGoodsMap(playerGoodsLocationType::equipment).snapshot();
     for (int16_t slot : equipmentSlots) {
         GoodsInfo record{.slot = slot};

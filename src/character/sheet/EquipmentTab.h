@@ -4,6 +4,8 @@
 
 namespace nimbo {
 
+struct PortraitInfo;
+
 /// The character and his equipment on the left, with the bag beside them on the right.
 class EquipmentTab : public PortraitTab {
 public:
@@ -12,7 +14,7 @@ public:
     void request() override;
 
 private:
-    void onGetPlayerAttKnapsackCallBack(BuffPacket& packet);
+    void onGetPlayerAttKnapsackCallBack(const PortraitInfo& info);
 };
 
 }  // namespace nimbo

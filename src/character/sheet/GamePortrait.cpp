@@ -5,6 +5,7 @@
 #include "character/sheet/GamePortraitExt.h"
 #include "character/sheet/PortraitLeftPanel.h"
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/PetTexts.h"
 #include "core/wire/BuffPacket.h"
@@ -16,7 +17,6 @@
 #include "widgets/popup/GamePopUp.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/Windows.h"
 
@@ -24,7 +24,6 @@ namespace nimbo {
 namespace {
 
 /// The server's own word when the character's attributes change while the sheet is open.
-constexpr int16_t attributesChanged = 1211;
 
 enum ContentChild { leftPanelTag, rightPanelTag };
 constexpr int popoverTag = 2, popoverZ = 2;
@@ -74,7 +73,7 @@ GamePortrait::GamePortrait(const WindowArguments& arguments) : current_(static_c
     if (arguments.tab < 0 || arguments.tab >= sheetTabCount) current_ = SheetTab::attributes;
     buildTabs();
     onReply(msg::pkStatus, &GamePortrait::onGetPkStatusCallBack);
-    onReply(attributesChanged, &GamePortrait::onGetPlayerAttModifyCallBack);
+    onReply(msg::attributesChanged, &GamePortrait::onGetPlayerAttModifyCallBack);
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where != playerGoodsLocationType::equipment) return;
         if (event.change == ItemEvent::added) onGetAccessoriesCallBack(event.item);
@@ -239,7 +238,13 @@ void GamePortrait::onGetPkStatusCallBack(BuffPacket& packet) {
 
 void GamePortrait::onGetPlayerAttModifyCallBack(BuffPacket& packet) {
     if (!portraitInfo) return;
-    portraitInfo->readChange(packet);
+    // A change cut short would leave the figures half changed.
+    const auto changed = readWhole(packet, [info = *portraitInfo](BuffPacket& in) mutable {
+        info.readChange(in);
+        return info;
+    });
+    if (!changed) return;
+    portraitInfo = *changed;
     if (PortraitLeftPanel* left = leftPanel()) left->setAvatar(portraitInfo->avatar);
     if (AttributePanel* panel = attributePanel()) panel->update(*portraitInfo, current_ == SheetTab::attributes);
 }

@@ -8,6 +8,7 @@
 #include "character/sheet/PortraitInfo.h"
 #include "character/sheet/PortraitTab.h"
 #include "windows/Window.h"
+#include "windows/WindowFrame.h"
 
 namespace nimbo {
 
@@ -21,7 +22,7 @@ class WindowFrame;
 /// item events keep current, the PK mode and whether a training result waits to be saved.
 class GamePortrait : public Window {
 public:
-    static constexpr Size frameSize{480, 300};
+    static constexpr Size frameSize = wideFrame;
 
     explicit GamePortrait(const WindowArguments& arguments = {});
     ~GamePortrait() override;

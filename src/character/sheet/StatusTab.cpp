@@ -40,7 +40,7 @@ StatusModel StatusModel::read(BuffPacket& packet) {
 }
 
 StatusTab::StatusTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::status) {
-    onReply(msg::buffList, [this](BuffPacket& packet) { onGetBuffListCallBack(packet); });
+    onReply(msg::buffList, &StatusTab::onGetBuffListCallBack);
 }
 
 void StatusTab::request() {
@@ -49,13 +49,17 @@ void StatusTab::request() {
     GameApp::send_Buff_List();
 }
 
-void StatusTab::onGetBuffListCallBack(BuffPacket& packet) {
-    sheet().clearMemory();
-    statuses_ = readList(packet, packet.ReadInt8(), StatusModel::read);
-    if (shown()) makeStausPanel();
+StatusList StatusList::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), StatusModel::read)};
 }
 
-void StatusTab::makeStausPanel() {
+void StatusTab::onGetBuffListCallBack(const StatusList& list) {
+    sheet().clearMemory();
+    statuses_ = list.statuses;
+    if (shown()) makeStatusPanel();
+}
+
+void StatusTab::makeStatusPanel() {
     content().removeChildren();
     Node* left = sheet().addHalfPanel(false);
     Node* right = sheet().addHalfPanel(true);

@@ -22,6 +22,13 @@ struct StatusModel {
 };
 
 /// The states on the player, one a row, and the chosen one's description beside them. It only shows.
+/// The player's states, the whole list each time.
+struct StatusList {
+    std::vector<StatusModel> statuses;
+
+    static StatusList read(BuffPacket& packet);
+};
+
 class StatusTab : public PortraitTab {
 public:
     explicit StatusTab(GamePortrait& sheet);
@@ -35,8 +42,8 @@ public:
     SoTableView* list() const { return list_; }
 
 private:
-    void onGetBuffListCallBack(BuffPacket& packet);
-    void makeStausPanel();
+    void onGetBuffListCallBack(const StatusList& list);
+    void makeStatusPanel();
     Node* makeStatusDetail(const StatusModel& status, Size size) const;
     void onSelectStatusItemCallBack(Node& item);
     void loadStatusDetail(int index);

@@ -79,7 +79,7 @@ std::optional<TitleModel> TitleModel::fromTable(const Value& entry) {
 }
 
 TitlesTab::TitlesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::titles) {
-    onReply(msg::titleList, [this](BuffPacket& packet) { onGetLabelListCallBack(packet); });
+    onReply(msg::titleList, &TitlesTab::onGetLabelListCallBack);
     onReply(msg::titleUpdate, [this](BuffPacket& packet) { onGetUpdateLabelCallBack(packet); });
 }
 
@@ -112,12 +112,14 @@ void TitlesTab::parseTitleJson() {
     for (const auto& [key, entry] : table.entries()) file(entry);
 }
 
-void TitlesTab::onGetLabelListCallBack(BuffPacket& packet) {
+TitleList TitleList::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), TitleModel::read)};
+}
+
+void TitlesTab::onGetLabelListCallBack(const TitleList& list) {
     sheet().clearMemory();
     parseTitleJson();
-    for (TitleModel& title : readList(packet, packet.ReadInt8(), TitleModel::read)) {
-        titles_[0].try_emplace(title.id, std::move(title));
-    }
+    for (const TitleModel& title : list.titles) titles_[0].try_emplace(title.id, title);
     if (!shown()) return;
     makeTitlePanel();
     findAndUpdateRoleTitle();

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "character/sheet/PortraitTab.h"
 #include "engine/base/Geometry.h"
@@ -31,6 +32,13 @@ struct TitleModel {
     static TitleModel read(BuffPacket& packet);
     /// An entry of the table of titles; none for one without an id.
     static std::optional<TitleModel> fromTable(const Value& entry);
+};
+
+/// The titles that the player holds.
+struct TitleList {
+    std::vector<TitleModel> titles;
+
+    static TitleList read(BuffPacket& packet);
 };
 
 using TitleMap = std::map<int16_t, TitleModel>;
@@ -61,7 +69,7 @@ public:
     void chooseRow(int16_t id);
 
 private:
-    void onGetLabelListCallBack(BuffPacket& packet);
+    void onGetLabelListCallBack(const TitleList& list);
     void onGetUpdateLabelCallBack(BuffPacket& packet);
     void parseTitleJson();
     void makeTitlePanel();

@@ -27,11 +27,6 @@
 namespace nimbo {
 namespace {
 
-namespace reply {
-constexpr int16_t learnt = 1270;
-constexpr int16_t raised = 1271;
-}  // namespace reply
-
 constexpr Size frameSize{460, 304};
 constexpr Size gridSize{200, 200};
 constexpr Size gridFrameSize{216, 200};
@@ -155,8 +150,8 @@ GameWorld* currentWorld() {
 GameSkill::GameSkill() {
     listenForTouches({.priority = priority::window, .swallows = true});
     add(make<ColorLayer>(Rgba{255, 0, 0, 0}), {.tag = 0});
-    onReply(reply::learnt, &GameSkill::onGetSkillStudyCallBack);
-    onReply(reply::raised, &GameSkill::onGetSkillRiseCallBack);
+    onReply(msg::skillLearn, &GameSkill::onGetSkillStudyCallBack);
+    onReply(msg::skillRaise, &GameSkill::onGetSkillRiseCallBack);
     onReply(msg::skillKeySet, &GameSkill::onGetSkillSetCallBack);
 }
 
@@ -322,7 +317,7 @@ void GameSkill::onSelectSignCallback(int tab) {
 }
 
 void GameSkill::sendLearn(const SkillModel& skill, int mode) {
-    const int16_t command = skill.learnState == SkillModel::Learnt::no ? reply::learnt : reply::raised;
+    const int16_t command = skill.learnState == SkillModel::Learnt::no ? msg::skillLearn : msg::skillRaise;
     const auto& own = GameData::getInstance().ownPlayer;
     GameGc::show(command);
     GameApp::sendCommand(command, mode, skill.type, own ? own->job : 0, skill.id);
@@ -362,15 +357,25 @@ void GameSkill::LearnMoreSkill(int index) {
     if (index >= 0 && index < static_cast<int>(list.size())) sendLearn(list[index], byRun);
 }
 
-void GameSkill::onGetSkillStudyCallBack(BuffPacket& packet) {
-    const int32_t id = packet.ReadInt32();
-    if (const Skill_Conf* row = GameData::getInstance().getSkillConfData(id)) learnt(row->ID, *row, std::nullopt);
+SkillLearnt SkillLearnt::read(BuffPacket& packet) {
+    return {.id = packet.ReadInt32()};
 }
 
-void GameSkill::onGetSkillRiseCallBack(BuffPacket& packet) {
-    const int32_t oldId = packet.ReadInt32();
-    const int32_t newId = packet.ReadInt32();
-    const int8_t level = packet.ReadInt8();
+SkillRaised SkillRaised::read(BuffPacket& packet) {
+    SkillRaised raised{.oldId = packet.ReadInt32()};
+    raised.newId = packet.ReadInt32();
+    raised.level = packet.ReadInt8();
+    return raised;
+}
+
+void GameSkill::onGetSkillStudyCallBack(const SkillLearnt& learnt) {
+    if (const Skill_Conf* row = GameData::getInstance().getSkillConfData(learnt.id)) {
+        this->learnt(row->ID, *row, std::nullopt);
+    }
+}
+
+void GameSkill::onGetSkillRiseCallBack(const SkillRaised& raised) {
+    const auto [oldId, newId, level] = raised;
     const Skill_Conf* row = GameData::getInstance().getSkillConfData(newId);
     if (!row) return;
     learnt(oldId, *row, level);

@@ -14,6 +14,22 @@ class SkButton;
 class SkScrollMenu;
 class WindowFrame;
 
+/// A skill that the player has learnt.
+struct SkillLearnt {
+    int32_t id = 0;
+
+    static SkillLearnt read(BuffPacket& packet);
+};
+
+/// A skill raised a level, which takes a new id.
+struct SkillRaised {
+    int32_t oldId = 0;
+    int32_t newId = 0;
+    int8_t level = 0;
+
+    static SkillRaised read(BuffPacket& packet);
+};
+
 /// The skills of the player's profession on pages of nine, active and passive on two tabs, with the selected one
 /// described beside them, a button that learns or raises it and one that learns and raises everything affordable in
 /// turn. Below lie the seven shortcut keys: an active skill that has been learnt is dragged onto one to bind it, and
@@ -58,8 +74,8 @@ public:
 private:
     static constexpr int dragTag = 2;
 
-    void onGetSkillStudyCallBack(BuffPacket& packet);
-    void onGetSkillRiseCallBack(BuffPacket& packet);
+    void onGetSkillStudyCallBack(const SkillLearnt& learnt);
+    void onGetSkillRiseCallBack(const SkillRaised& raised);
     void onGetSkillSetCallBack(BuffPacket& packet);
     void learnt(int32_t matchedId, const Skill_Conf& row, std::optional<int8_t> level);
 

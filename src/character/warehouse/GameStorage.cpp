@@ -1,6 +1,7 @@
 #include "character/warehouse/GameStorage.h"
 
 #include "character/warehouse/GameStorageExt.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -12,12 +13,11 @@
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{236, 272};
+constexpr Size frameSize = columnFrame;
 constexpr Size cellAreaSize{222, 220};
 constexpr float gridTop = 18;
 constexpr int popupTag = 2, popupZ = 2;
@@ -36,7 +36,8 @@ GoodsCell* makeGoodsForm(const GoodsInfo& item) {
 GameStorage::GameStorage() {
     onReply(msg::storageView, &GameStorage::onGetStorageGoodsCallBack);
     onReply(msg::storageSort, &GameStorage::onGetStorageSortCallBack);
-    onReply(msg::storageSplit, &GameStorage::onGetStorageSplitCallBack);
+    // The split itself comes as item messages: its own reply only takes the overlay down.
+    onReply(msg::storageSplit, [](BuffPacket&) {});
     onReply(msg::storageExpand, &GameStorage::onGetStorageExpandCallBack);
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::storage) onItemChgCallBack(event.item);
@@ -59,25 +60,19 @@ GoodsCell* GameStorage::cell(int index) const {
     return grid_ ? dynamic_cast<GoodsCell*>(grid_->cell(index)) : nullptr;
 }
 
-void GameStorage::onGetStorageGoodsCallBack(BuffPacket& packet) {
-    cells_ = StorageCells::fromStore(StorageView::read(packet),
-                                     GameData::getInstance().getGoodsMap(playerGoodsLocationType::storage));
+void GameStorage::onGetStorageGoodsCallBack(const StorageView& view) {
+    cells_ = StorageCells::fromStore(view, GameData::getInstance().getGoodsMap(playerGoodsLocationType::storage));
     makeStorehouseAll();
 }
 
-void GameStorage::onGetStorageSortCallBack(BuffPacket& packet) {
-    const SortedStorage sorted = SortedStorage::read(packet);
-    GameData& data = GameData::getInstance();
-    data.getGoodsMap(playerGoodsLocationType::storage).DelAll();
-    for (const GoodsInfo& entry : sorted.entries) {
-        if (!entry.isEmpty) data.insertGoods(playerGoodsLocationType::storage, entry.slot, entry);
-    }
+void GameStorage::onGetStorageSortCallBack(const SortedStorage& sorted) {
+    GameData::getInstance().replaceGoods(playerGoodsLocationType::storage, sorted.entries);
     cells_ = StorageCells::fromSort(sorted);
     makeStorehouseAll();
 }
 
-void GameStorage::onGetStorageExpandCallBack(BuffPacket& packet) {
-    cells_.expand(packet.ReadInt16());
+void GameStorage::onGetStorageExpandCallBack(const StorageExpansion& expansion) {
+    cells_.expand(expansion.cells);
     makeStorehouseAll();
 }
 
@@ -97,10 +92,6 @@ void GameStorage::makeStorehouseAll() {
 
     sortButton_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1231), [this] { onSortCallback(); });
     frame_->add(sortButton_, {.at = {frameSize.width / 2, sortButton_->height() / 2 + 7}, .tag = sortTag});
-}
-
-void GameStorage::onGetStorageSplitCallBack(BuffPacket&) {
-    // The split itself comes as item messages.
 }
 
 void GameStorage::onSortCallback() {

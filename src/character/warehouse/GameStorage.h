@@ -31,10 +31,9 @@ public:
     int selected() const;
 
 private:
-    void onGetStorageGoodsCallBack(BuffPacket& packet);
-    void onGetStorageSortCallBack(BuffPacket& packet);
-    void onGetStorageExpandCallBack(BuffPacket& packet);
-    void onGetStorageSplitCallBack(BuffPacket& packet);
+    void onGetStorageGoodsCallBack(const StorageView& view);
+    void onGetStorageSortCallBack(const SortedStorage& sorted);
+    void onGetStorageExpandCallBack(const StorageExpansion& expansion);
     void onSortCallback();
     void onItemChgCallBack(const GoodsInfo& item);
 

@@ -55,6 +55,10 @@ int StorageCells::goodsCount() const {
     return static_cast<int>(std::ranges::count(cells_, false, &GoodsInfo::isEmpty));
 }
 
+StorageExpansion StorageExpansion::read(BuffPacket& packet) {
+    return {.cells = packet.ReadInt16()};
+}
+
 void StorageCells::expand(int open) {
     for (int index = 0; index < std::min(open, size()); ++index) {
         if (cells_[index].cellState == CellState::locked) cells_[index] = GoodsInfo::emptyCell(cells_[index].slot);

@@ -25,6 +25,13 @@ struct SortedStorage {
     static SortedStorage read(BuffPacket& packet);
 };
 
+/// The warehouse has grown.
+struct StorageExpansion {
+    int16_t cells = 0;  ///< How many are open now.
+
+    static StorageExpansion read(BuffPacket& packet);
+};
+
 /// One record for each cell of the warehouse, open or locked, in cell order.
 class StorageCells {
 public:

@@ -164,6 +164,10 @@ std::string progressText(const AchieveTableInfo& achievement) {
     return achievementNumber(achievement.shownProgress()) + "/" + achievementNumber(achievement.target());
 }
 
+AchievementTaken AchievementTaken::read(BuffPacket& packet) {
+    return {.id = packet.ReadInt16()};
+}
+
 AchieveView AchieveView::read(BuffPacket& packet) {
     AchieveView view;
     const auto states = readList(packet, packet.ReadUInt8(), [](BuffPacket& in) {

@@ -97,6 +97,13 @@ struct AchieveView {
     static AchieveView read(BuffPacket& packet);
 };
 
+/// The server's answer to taking one achievement's reward.
+struct AchievementTaken {
+    int16_t id = 0;
+
+    static AchievementTaken read(BuffPacket& packet);
+};
+
 /// What of the own player the progress of some achievements is.
 struct OwnStanding {
     int level = 0;

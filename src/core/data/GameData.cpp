@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/data/WorldEvents.h"
 #include "core/util/CSVFile.h"
+#include "core/wire/BuffPacket.h"
 #include "engine/scene/Stage.h"
 
 namespace nimbo {
@@ -73,6 +75,31 @@ void GameData::delGoods(playerGoodsLocationType where, int16_t slot) {
 
 void GameData::clearGoodsMap() {
     for (auto* goods : {&bag_, &storage_, &equipment_}) goods->DelAll();
+}
+
+void GameData::replaceGoods(playerGoodsLocationType where, const std::vector<GoodsInfo>& entries) {
+    GoodsMap* goods = goodsAt(where);
+    if (!goods) return;
+    goods->DelAll();
+    for (const GoodsInfo& entry : entries) {
+        if (!entry.isEmpty) goods->AddToMap(entry.slot, entry);
+    }
+    worldEvents().goodsReplaced.emit(where);
+}
+
+TreasureMark TreasureMark::read(BuffPacket& packet) {
+    return {
+        .mapId = packet.ReadInt32(), .title = packet.ReadInt32(), .col = packet.ReadInt16(), .row = packet.ReadInt16()};
+}
+
+void GameData::markTreasure(const TreasureMark& mark) {
+    treasure_ = mark;
+    worldEvents().treasureChanged.emit();
+}
+
+void GameData::clearTreasure() {
+    treasure_.reset();
+    worldEvents().treasureChanged.emit();
 }
 
 void GameData::loadSkillTables(int job) {

@@ -17,6 +17,7 @@
 
 namespace nimbo {
 
+class BuffPacket;
 class GameMap;
 class GameMapObject;
 class GamePet;
@@ -24,6 +25,16 @@ class GameRole;
 class GameSpriteManage;
 class GameWorld;
 class Node;
+
+/// Where a treasure map points: the map, its title and the cell to dig.
+struct TreasureMark {
+    int32_t mapId = 0;
+    int32_t title = 0;
+    int16_t col = 0;
+    int16_t row = 0;
+
+    static TreasureMark read(BuffPacket& packet);
+};
 
 enum class SelectKind : int8_t { none = -1, player = 1, monster = 2, collectable = 3, npc = 4 };
 
@@ -59,11 +70,11 @@ public:
 
     void clearSelection();
 
-    bool treasureStatus = false;  ///< A treasure map points at a place to dig.
-    int32_t treasureMapId = 0;
-    int32_t treasureTitle = 0;
-    int32_t treasureCol = 0;
-    int32_t treasureRow = 0;
+    /// While a treasure map points at a place to dig.
+    const std::optional<TreasureMark>& treasure() const { return treasure_; }
+    /// These two tell `worldEvents().treasureChanged`.
+    void markTreasure(const TreasureMark& mark);
+    void clearTreasure();
 
     std::vector<int32_t> hangSkillList;  ///< The skills that auto-combat uses; 0 is a free place.
     bool hangTeam = false;               ///< Auto-combat accepts team invitations.
@@ -126,6 +137,9 @@ public:
     void chgGoods(playerGoodsLocationType where, int16_t slot, GoodsInfo item);
     void delGoods(playerGoodsLocationType where, int16_t slot);
     void clearGoodsMap();
+    /// The items of that place become the entries that hold one, each in its slot; `worldEvents().goodsReplaced`
+    /// tells the windows.
+    void replaceGoods(playerGoodsLocationType where, const std::vector<GoodsInfo>& entries);
 
     /// Replaces both tables: the skills of all jobs, and the sounds of this one.
     void loadSkillTables(int job);
@@ -147,6 +161,7 @@ private:
 
     mutable std::mutex sessionMutex_;
     std::string sessionID_;
+    std::optional<TreasureMark> treasure_;
     GoodsMap bag_;
     GoodsMap storage_;
     GoodsMap equipment_;

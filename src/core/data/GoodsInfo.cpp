@@ -82,6 +82,12 @@ sGoods sGoods::read(BuffPacket& packet) {
     };
 }
 
+sGoods sGoods::readWithDemands(BuffPacket& packet) {
+    sGoods offer = read(packet);
+    offer.demands = readDemands(packet, CommonGoodsInfo::readFullFrameFirst);
+    return offer;
+}
+
 sGoods sGoods::readQuickBuy(BuffPacket& packet) {
     sGoods offer{.id = packet.ReadInt32(), .name = packet.ReadString(), .icon = packet.ReadInt16()};
     offer.quality = packet.ReadInt8();

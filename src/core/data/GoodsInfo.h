@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
 
 namespace nimbo {
 
@@ -71,8 +74,12 @@ struct sGoods {
     int8_t extraByte2 = 0;
     int16_t effect = 0;
     std::string description;
+    std::vector<CommonGoodsInfo> demands;  ///< What the shop asks for it besides the price.
 
+    /// The eleven fields of an offer.
     static sGoods read(BuffPacket& packet);
+    /// An offer of 1350 as the NPC shop and the cash shop read it: the eleven fields, then the demands.
+    static sGoods readWithDemands(BuffPacket& packet);
     /// The offer of a missing item that the server makes to the bag and the enhancement window (1609): the id, name,
     /// icon, quality, frame, effect and price.
     static sGoods readQuickBuy(BuffPacket& packet);

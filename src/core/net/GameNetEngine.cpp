@@ -2,6 +2,7 @@
 
 #include "core/net/PublicMsgHandler.h"
 #include "engine/scene/Stage.h"
+#include "platform/Log.h"
 
 namespace nimbo {
 
@@ -68,6 +69,10 @@ void GameNetEngine::deliver(MessageId id, ByteView payload) {
     } else {
         linkListener().hideWait();
     }
+}
+
+void GameNetEngine::reportCutShort(MessageId id) {
+    if (cutShort_.insert(id).second) logLine("net", "reply {} ended before its record: not applied", id);
 }
 
 void listenForReply(Node& node, MessageId id, ReplyHandler handler) {

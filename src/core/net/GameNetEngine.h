@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
+#include <type_traits>
 
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -41,6 +44,9 @@ public:
     /// Delivers the frames that are queued now.
     void netWorkOperation();
 
+    /// Logs, once for each id, that a reply ended before its record did.
+    void reportCutShort(MessageId id);
+
 private:
     struct net_operation {
         ReplyHandler handler;
@@ -52,9 +58,24 @@ private:
     void deliver(MessageId id, ByteView payload);
 
     std::map<MessageId, net_operation> listeners_;
+    std::set<MessageId> cutShort_;
     uint64_t lastSerial_ = 0;
     Subscription tick_;
 };
+
+/// The reply's record, read by its `static Record read(BuffPacket&)` or by another reader, when the payload held all of
+/// it. A record whose last fields may be absent reads them only while bytes remain, and so is whole without them.
+template <class Reader>
+auto readWhole(BuffPacket& packet, Reader&& read) -> std::optional<std::invoke_result_t<Reader&, BuffPacket&>> {
+    auto record = std::invoke(read, packet);
+    if (!packet.overran()) return record;
+    GameNetEngine::getInstance().reportCutShort(packet.id());
+    return std::nullopt;
+}
+template <class Record>
+std::optional<Record> readWhole(BuffPacket& packet) {
+    return readWhole(packet, &Record::read);
+}
 
 /// Registers the handler whenever the node is on stage.
 void listenForReply(Node& node, MessageId id, ReplyHandler handler);

@@ -4,6 +4,7 @@
 
 #include "core/data/GameData.h"
 #include "core/net/Connection.h"
+#include "core/texts/LoginTexts.h"
 #include "engine/services/Http.h"
 #include "engine/services/MainThread.h"
 
@@ -11,7 +12,6 @@ namespace nimbo {
 
 namespace {
 
-constexpr char connectionFailed[] = "网络连接失败";
 constexpr int httpOk = 200;
 /// The requests of one tap are queued microseconds apart; this pause lets them share a frame.
 constexpr std::chrono::microseconds gatherTime{200};
@@ -23,7 +23,7 @@ void tellOnMainThread(std::function<void(const LinkListener&)> tell) {
 }
 
 void reportConnectionFailure() {
-    tellOnMainThread([](const LinkListener& listener) { listener.showNotice(connectionFailed); });
+    tellOnMainThread([](const LinkListener& listener) { listener.showNotice(std::string(text::connectionFailed)); });
 }
 
 }  // namespace
@@ -261,7 +261,7 @@ void PublicMsgHandler::onHttpReqFinished(const HttpResponse& response, uint64_t 
     // A late failure of the log-in server must not halt the link that has replaced it.
     if (const Lock lock(mutex_); generation == generation_) setState(LinkState::idle);
     listener.hideWait();
-    listener.showNotice(connectionFailed);
+    listener.showNotice(std::string(text::connectionFailed));
 }
 
 }  // namespace nimbo

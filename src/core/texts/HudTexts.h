@@ -25,6 +25,7 @@ inline constexpr std::string_view reviveOffer = "10秒后复活，或消耗10金
 inline constexpr std::string_view reviveWithoutGold = "您没有足够的金币，将自动在复活点虚弱复活";
 
 // Attack modes.
+inline constexpr std::string_view peaceMode = "和平模式";
 inline constexpr std::string_view protectedModeHint = "不会受到任何玩家的攻击";
 inline constexpr std::string_view peaceModeHint = "无法攻击任何人，也不会受其他玩家攻击";
 inline constexpr std::string_view freeModeHint = "可攻击新手保护外非和平状态玩家";

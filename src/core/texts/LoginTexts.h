@@ -40,8 +40,20 @@ inline constexpr std::string_view quickRegistrationHint = "<html><t>快速注册
 inline constexpr std::string_view tapToReconnect = "点击重新连接";
 inline constexpr std::string_view reconnecting = "正在重新连接...";
 
-// Loading the world.
+// Loading the world, and its steps once the map is known.
 inline constexpr std::string_view loadingWorld = "loading....";
+inline constexpr std::string_view loadingMap = "地图加载...";
+inline constexpr std::string_view loadingSprites = "精灵加载...";
+inline constexpr std::string_view loadingPets = "宠物加载...";
+inline constexpr std::string_view loadingMapInfo = "更新地图信息...";
+inline constexpr std::string_view loadingSettings = "请求配置...";
+inline constexpr std::string_view loadingDone = "加载完毕...";
+
+// The link.
+inline constexpr std::string_view connectionFailed = "网络连接失败";
+
+// The developers' choice of server.
+inline constexpr std::string_view serverAddress = "服务器IP:%s:%d";
 
 // Zones.
 inline constexpr std::string_view zoneNumber = "第%d大区";

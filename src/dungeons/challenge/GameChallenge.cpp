@@ -23,7 +23,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size bodySize{480, 300};
+constexpr Size bodySize = wideFrame;
 constexpr Rect titleBox{{10, 220}, {460, 60}};
 constexpr Rect roleBox{{10, 10}, {228, 206}};
 constexpr Rect topBox{{242, 144}, {228, 72}};

@@ -54,9 +54,9 @@ void GameDuplicateExit::gameInit() {
     content_->setSize({panelSize.width, panelSize.height - 15});
 }
 
-void GameDuplicateExit::onGetDuplicateInfoCallBack(BuffPacket& packet) {
+void GameDuplicateExit::onGetDuplicateInfoCallBack(const DuplicateExitInfo& info) {
     // A later reply tells the whole story again.
-    exitInfo_ = DuplicateExitInfo::read(packet);
+    exitInfo_ = info;
     title_->setString(exitInfo_->dungeonName);
     title_->setPosition({panelSize.width / 2 - title_->width() / 2, panelSize.height - title_->height() / 2});
     title_->setAnchor({});

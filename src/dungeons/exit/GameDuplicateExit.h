@@ -43,7 +43,7 @@ public:
     PagedGrid* goods() const { return goods_; }
 
 private:
-    void onGetDuplicateInfoCallBack(BuffPacket& packet);
+    void onGetDuplicateInfoCallBack(const DuplicateExitInfo& info);
     void makeDuplicateExitPanel();
     void makeDuplicateGoodsTable();
     void onExitDuplicateCallBack();

@@ -23,8 +23,7 @@
 namespace nimbo {
 namespace {
 
-constexpr int enterDungeon = 1715;
-constexpr Size frameSize{480, 300};
+constexpr Size frameSize = wideFrame;
 constexpr float frameDrop = 10;
 constexpr Size panelSize{150, 234};
 constexpr float panelLefts[] = {4, 158, 312};
@@ -114,10 +113,11 @@ PagedGrid* makePagedList(Node& panel, Size cell, float gap, Point at, std::funct
 GameMultiDuplicate::GameMultiDuplicate() {
     onReply(msg::teamDungeonList, &GameMultiDuplicate::onGetDuplicateViewCallBack);
     onReply(msg::teamDungeonView, &GameMultiDuplicate::onGetDuplicateTeamViewCallBack);
-    onReply(msg::teamDungeonSignUp, &GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack);
+    onReply(msg::teamDungeonSignUp, &TeamMembersReply::readSignUp,
+            &GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack);
     onReply(msg::teamDungeonQuit, &GameMultiDuplicate::onGetDuplicateTeamQuitCallBack);
-    onReply(enterDungeon, &GameMultiDuplicate::onGetDuplicateTeamEnterCallBack);
-    onReply(msg::teamJoin, &GameMultiDuplicate::onGetDuplicateTeamJoinCallBack);
+    onReply(msg::teamDungeonEnter, &GameMultiDuplicate::onGetDuplicateTeamEnterCallBack);
+    onReply(msg::teamJoin, &TeamMembersReply::readJoin, &GameMultiDuplicate::onGetDuplicateTeamJoinCallBack);
     onReply(msg::teamAutoJoin, &GameMultiDuplicate::onGetDuplicateTeamAutoJoinCallBack);
 }
 
@@ -159,33 +159,29 @@ void GameMultiDuplicate::makeTeamBasicPanel() {
 
 // Replies.
 
-void GameMultiDuplicate::onGetDuplicateViewCallBack(BuffPacket& packet) {
+void GameMultiDuplicate::onGetDuplicateViewCallBack(const DungeonList& list) {
     // A list sent again is the whole list.
-    DuplicateVtr_ = readList(packet, packet.ReadInt8(), DuplicateInfo::read);
+    DuplicateVtr_ = list.dungeons;
     makeDuplicateTablePanel();
 }
 
-void GameMultiDuplicate::onGetDuplicateTeamViewCallBack(BuffPacket& packet) {
+void GameMultiDuplicate::onGetDuplicateTeamViewCallBack(const TeamsView& view) {
     cleanTeamTable();
     cleanMemberTable();
-    MulTiDuplicateTeamVtr_ = readList(packet, packet.ReadInt8(), DuplicateTeamMapInfo::read);
-    const int8_t phase = packet.ReadInt8();
-    const bool memberFlag = packet.ReadInt8() != 0;
-    const bool leaderFlag = packet.ReadInt8() != 0;
-    DulplicateState_ = updateTeamState(DulplicateState_, memberFlag, leaderFlag, phase);
+    MulTiDuplicateTeamVtr_ = view.teams;
+    DulplicateState_ = updateTeamState(DulplicateState_, view.memberFlag, view.leaderFlag, view.phase);
     makeTeamTablePanel();
     updateBtnState();
     GameGc::disappear();
 }
 
-void GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack(BuffPacket& packet) {
-    readMembers(packet, JoinedMembers_);
+void GameMultiDuplicate::onGetDuplicateTeamSignUpCallBack(const TeamMembersReply& signUp) {
+    JoinedMembers_.insert(signUp.members.begin(), signUp.members.end());
 }
 
-void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
-    JoinedMembers_.clear();
+void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(const TeamMembersReply& join) {
     cleanMemberTable();
-    readMembers(packet, JoinedMembers_);
+    JoinedMembers_ = join.members;
     int32_t leader = 0;
     for (const auto& [id, member] : JoinedMembers_) {
         if (member.IsLeader) leader = id;
@@ -211,9 +207,7 @@ void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(BuffPacket& packet) {
         }
         break;
     }
-    const bool memberFlag = packet.ReadInt8() != 0;
-    const bool leaderFlag = packet.ReadInt8() != 0;
-    DulplicateState_ = updateTeamState(DulplicateState_, memberFlag, leaderFlag, 1);
+    DulplicateState_ = updateTeamState(DulplicateState_, join.memberFlag, join.leaderFlag, 1);
     updateBtnState();
 }
 
@@ -465,8 +459,8 @@ void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
         case enterAlone:
         case enterTogether:
             if (!dungeon) break;
-            GameGc::show(enterDungeon);
-            GameApp::sendCommand(enterDungeon, dungeonId());
+            GameGc::show(msg::teamDungeonEnter);
+            GameApp::sendCommand(msg::teamDungeonEnter, dungeonId());
             break;
     }
     updateBtnState();

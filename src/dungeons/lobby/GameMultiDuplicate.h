@@ -52,10 +52,10 @@ public:
     SkButton* detailButton() const { return detail_; }
 
 private:
-    void onGetDuplicateViewCallBack(BuffPacket& packet);
-    void onGetDuplicateTeamViewCallBack(BuffPacket& packet);
-    void onGetDuplicateTeamSignUpCallBack(BuffPacket& packet);
-    void onGetDuplicateTeamJoinCallBack(BuffPacket& packet);
+    void onGetDuplicateViewCallBack(const DungeonList& list);
+    void onGetDuplicateTeamViewCallBack(const TeamsView& view);
+    void onGetDuplicateTeamSignUpCallBack(const TeamMembersReply& signUp);
+    void onGetDuplicateTeamJoinCallBack(const TeamMembersReply& join);
     // These replies carry nothing: their coming ends the wait.
     void onGetDuplicateTeamQuitCallBack(BuffPacket&) {}
     void onGetDuplicateTeamEnterCallBack(BuffPacket&) {}

@@ -42,9 +42,9 @@ void GameMultiDuplicateExt::gameInit() {
     content_->setSize({frameSize.width, frameSize.height - 15});
 }
 
-void GameMultiDuplicateExt::onGetMultiDetailInfo(BuffPacket& packet) {
+void GameMultiDuplicateExt::onGetMultiDetailInfo(const MultiDuplicateExtInfo& info) {
     // Told again, the dungeon is told anew.
-    info_ = MultiDuplicateExtInfo::read(packet);
+    info_ = info;
     makeMultiDuplicateExtInfoPanel();
 }
 

@@ -37,7 +37,7 @@ public:
     GameTableView* rewards() const { return rewards_; }
 
 private:
-    void onGetMultiDetailInfo(BuffPacket& packet);
+    void onGetMultiDetailInfo(const MultiDuplicateExtInfo& info);
     void makeMultiDuplicateExtInfoPanel();
     /// The two rows of four reward cells, under the reward heading that ends at `cursor`.
     void makeDuplicateExtGoodsTable(float cursor);

@@ -37,6 +37,31 @@ DuplicateTeamMapInfo DuplicateTeamMapInfo::read(BuffPacket& packet) {
     return team;
 }
 
+DungeonList DungeonList::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), DuplicateInfo::read)};
+}
+
+TeamsView TeamsView::read(BuffPacket& packet) {
+    TeamsView view{.teams = readList(packet, packet.ReadInt8(), DuplicateTeamMapInfo::read)};
+    view.phase = packet.ReadInt8();
+    view.memberFlag = packet.ReadInt8() != 0;
+    view.leaderFlag = packet.ReadInt8() != 0;
+    return view;
+}
+
+TeamMembersReply TeamMembersReply::readSignUp(BuffPacket& packet) {
+    TeamMembersReply reply;
+    readMembers(packet, reply.members);
+    return reply;
+}
+
+TeamMembersReply TeamMembersReply::readJoin(BuffPacket& packet) {
+    TeamMembersReply reply = readSignUp(packet);
+    reply.memberFlag = packet.ReadInt8() != 0;
+    reply.leaderFlag = packet.ReadInt8() != 0;
+    return reply;
+}
+
 DulplicateTeamState updateTeamState(DulplicateTeamState now, bool memberFlag, bool leaderFlag, int phase) {
     if (phase == 2) return DulplicateTeamState::none;
     if (leaderFlag) {

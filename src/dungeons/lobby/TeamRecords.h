@@ -42,6 +42,33 @@ struct DuplicateTeamMapInfo {
 /// Reads a count and that many members into the map; a member already there keeps his entry.
 void readMembers(BuffPacket& packet, TeamMembers& into);
 
+/// The dungeons on offer, the whole list each time.
+struct DungeonList {
+    std::vector<DuplicateInfo> dungeons;
+
+    static DungeonList read(BuffPacket& packet);
+};
+
+/// A dungeon's teams, and where the player stands among them.
+struct TeamsView {
+    std::vector<DuplicateTeamMapInfo> teams;
+    int8_t phase = 0;
+    bool memberFlag = false;
+    bool leaderFlag = false;
+
+    static TeamsView read(BuffPacket& packet);
+};
+
+/// The members of the team that the player has signed up or joined; a join also says where he stands.
+struct TeamMembersReply {
+    TeamMembers members;
+    bool memberFlag = false;
+    bool leaderFlag = false;
+
+    static TeamMembersReply readSignUp(BuffPacket& packet);
+    static TeamMembersReply readJoin(BuffPacket& packet);
+};
+
 /// What the player may do in the lobby, which decides the buttons.
 enum class DulplicateTeamState { none = 0, free = 1, leading = 2, leadingToSignUp = 3, member = 4, memberToSignUp = 5 };
 

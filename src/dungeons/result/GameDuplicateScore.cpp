@@ -25,8 +25,6 @@ constexpr int heroRows = 3;
 constexpr int charmTag = 5;
 constexpr float labelSize = 10;
 
-const std::string_view placeholderName = "测试名";
-
 DuplicateScoreHeroInfo readHero(BuffPacket& packet) {
     DuplicateScoreHeroInfo hero;
     hero.playerId = packet.ReadInt32();
@@ -66,6 +64,18 @@ DuplicateScoreSummary readSummary(BuffPacket& packet, int type) {
     }
     return summary;
 }
+
+}  // namespace
+
+DungeonStatistics DungeonStatistics::read(BuffPacket& packet) {
+    DungeonStatistics statistics{.type = packet.ReadInt8()};
+    if (statistics.type == GameDuplicateScore::single || statistics.type == GameDuplicateScore::team) {
+        statistics.summary = readSummary(packet, statistics.type);
+    }
+    return statistics;
+}
+
+namespace {
 
 /// Waits, swells, shakes and settles, once.
 Action stampAction() {
@@ -123,13 +133,13 @@ std::vector<Node*> GameDuplicateScore::leftRows() const {
     return rows;
 }
 
-void GameDuplicateScore::onGetDuplicateStatisticsCallBack(BuffPacket& packet) {
-    curType_ = packet.ReadInt8();
+void GameDuplicateScore::onGetDuplicateStatisticsCallBack(const DungeonStatistics& statistics) {
+    curType_ = statistics.type;
     // A second account of the run replaces the first.
     singleSummary_.reset();
     teamSummary_.reset();
-    if (curType_ == single) singleSummary_ = readSummary(packet, curType_);
-    if (curType_ == team) teamSummary_ = readSummary(packet, curType_);
+    if (curType_ == single) singleSummary_ = statistics.summary;
+    if (curType_ == team) teamSummary_ = statistics.summary;
     makeDuplicateScoreBasicPanel();
     if (curType_ == single) makeSingleDuplicateLeftPanel();
     if (curType_ == team) makeMultiDuplicateLeftPanel();
@@ -174,20 +184,18 @@ void GameDuplicateScore::makeRightUpPanel() {
 void GameDuplicateScore::makeSingleDuplicateLeftPanel() {
     const auto& heroes = singleSummary_->heroes;
     left_->add(getSprite(npic(1439)), {.at = {left_->width() / 2, left_->height() - 12}});
+    // Every rank has its row; one that nobody has reached yet shows no name and no time.
     for (int index = 0; index < heroRows; ++index) {
-        const bool listed = index < std::ssize(heroes);
-        const DuplicateScoreHeroInfo hero =
-            listed ? heroes[static_cast<size_t>(index)] : DuplicateScoreHeroInfo{.name = std::string(placeholderName)};
         Sprite* row = getSprite(npic(1437));
         if (!row) continue;
-        const float seconds = static_cast<float>(std::max(hero.clearSeconds, 0));
         row->add(getSprite(npic(rankIcons + index + 1)), {.at = {10, row->height() / 2}});
-        auto* text = row->add(label(text::fill(text::clearRecord, hero.name, static_cast<int>(seconds) / 60,
-                                               static_cast<int>(seconds) % 60),
-                                    row->width() - 20),
-                              {.z = 1});
-        text->setPosition({22, (row->height() - text->height()) / 2});
         left_->add(row, {.at = {left_->width() / 2, left_->height() - 40 - 70 * index}, .tag = index + 1});
+        if (index >= std::ssize(heroes)) continue;
+        const DuplicateScoreHeroInfo& hero = heroes[static_cast<size_t>(index)];
+        const int seconds = std::max(hero.clearSeconds, 0);
+        auto* text = row->add(
+            label(text::fill(text::clearRecord, hero.name, seconds / 60, seconds % 60), row->width() - 20), {.z = 1});
+        text->setPosition({22, (row->height() - text->height()) / 2});
     }
 }
 
@@ -256,20 +264,20 @@ void GameDuplicateScore::notifyForIndex(int previous, int current) {
     const bool spent = current == curSelect_ || openCount_ >= mostOpened;
     if (current != previous) {
         if (!spent) askForChest();
-    } else if (!spent && isOpenging_) {
+    } else if (!spent && chestOpening_) {
         askForChest();
     }
 }
 
 void GameDuplicateScore::askForChest() {
-    isOpenging_ = true;
+    chestOpening_ = true;
     GameGc::show(msg::dungeonLottery);
     GameApp::send_Duplicate_Ld();
 }
 
 void GameDuplicateScore::onGetLotteryCallBack(BuffPacket& packet) {
     if (packet.ReadInt8() == 0 || !chests_) return;
-    isOpenging_ = false;
+    chestOpening_ = false;
     ++openCount_;
     curSelect_ = chests_->currentIndex;
     if (Node* cell = chests_->child(curSelect_)) {

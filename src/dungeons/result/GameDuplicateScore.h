@@ -42,6 +42,14 @@ struct DuplicateScoreSummary {
     std::vector<DuplicateScoreTeamInfo> team;    ///< Of a team's run.
 };
 
+/// The account of a run, alone or with a team.
+struct DungeonStatistics {
+    int8_t type = 0;
+    std::optional<DuplicateScoreSummary> summary;  ///< Of a type that the window knows.
+
+    static DungeonStatistics read(BuffPacket& packet);
+};
+
 /// The end of a dungeon run, opened by the server: the run's figures and grade, the best clears or the team with a
 /// button to give each member charm, and four chests of which two may be opened. Closing it tells the server.
 class GameDuplicateScore : public Window {
@@ -65,7 +73,7 @@ public:
     std::vector<Node*> leftRows() const;
 
 private:
-    void onGetDuplicateStatisticsCallBack(BuffPacket& packet);
+    void onGetDuplicateStatisticsCallBack(const DungeonStatistics& statistics);
     void onGetLotteryCallBack(BuffPacket& packet);
     void onGetAddCharmCallBack(BuffPacket& packet);
     void onSelectAddCharmCallBack(int32_t player);
@@ -91,7 +99,7 @@ private:
     int curType_ = single;
     int openCount_ = 0;
     int curSelect_ = -1;
-    bool isOpenging_ = false;
+    bool chestOpening_ = false;
 };
 
 }  // namespace nimbo

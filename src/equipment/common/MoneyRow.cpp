@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/data/WorldEvents.h"
 #include "core/texts/CommonTexts.h"
 #include "engine/text/TextLabel.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
-#include "world/WorldEvents.h"
 
 namespace nimbo {
 namespace {

@@ -30,9 +30,9 @@ constexpr int mostInOneEntry = INT8_MAX;
 }  // namespace
 
 CompoundTab::CompoundTab(Reinforcement& window) : ReinforcementTab(window) {
-    onReply(msg::equipSynthesisData, [this](BuffPacket& packet) { onEquipSyntheticDataCallBack(packet); });
-    onReply(msg::equipSynthesis, [this](BuffPacket& packet) { onEquipSyntheticCallBack(packet); });
-    onReply(msg::equipQualityUp, [this](BuffPacket& packet) { onEquipQualityUpCallBack(packet); });
+    onReply(msg::equipSynthesisData, &CompoundTab::onEquipSyntheticDataCallBack);
+    onReply(msg::equipSynthesis, &CompoundTab::onEquipSyntheticCallBack);
+    onReply(msg::equipQualityUp, &CompoundTab::onEquipQualityUpCallBack);
 }
 
 bool CompoundTab::deity() const {
@@ -89,9 +89,7 @@ void CompoundTab::flipProtection() {
     setSwitchOn(*protection_, rein.isAutoUse);
 }
 
-void CompoundTab::onEquipSyntheticDataCallBack(BuffPacket& packet) {
-    const SynthesisData data = SynthesisData::read(packet);
-    if (packet.overran()) return;
+void CompoundTab::onEquipSyntheticDataCallBack(const SynthesisData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipSynthesisData, data.markedKinds);
     if (!(shown(ReinTab::compound) || shown(ReinTab::deity)) || !window().choiceEquip) return;
     showDetail(data);
@@ -147,10 +145,9 @@ void CompoundTab::buyMissing() {
     GameApp::send_Forgeware_Buy(deity() ? deityPurchase : compoundPurchase, rein.choiceEquip->goodsId, materials);
 }
 
-void CompoundTab::onEquipSyntheticCallBack(BuffPacket& packet) {
-    const OperationResult result = OperationResult::read(packet);
+void CompoundTab::onEquipSyntheticCallBack(const OperationResult& result) {
     Reinforcement& rein = window();
-    if (packet.overran() || !shown(ReinTab::compound)) return;
+    if (!shown(ReinTab::compound)) return;
     // The piece has become another: it is chosen anew.
     rein.resetWorkCells();
     rein.cellGoodsMap.clear();
@@ -160,10 +157,9 @@ void CompoundTab::onEquipSyntheticCallBack(BuffPacket& packet) {
     rein.refreshCoins();
 }
 
-void CompoundTab::onEquipQualityUpCallBack(BuffPacket& packet) {
-    const OperationResult result = OperationResult::read(packet);
+void CompoundTab::onEquipQualityUpCallBack(const OperationResult& result) {
     Reinforcement& rein = window();
-    if (packet.overran() || !shown(ReinTab::deity)) return;
+    if (!shown(ReinTab::deity)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
     rein.resetWorkCells();

@@ -27,9 +27,9 @@ public:
 
 private:
     bool deity() const;
-    void onEquipSyntheticDataCallBack(BuffPacket& packet);
-    void onEquipSyntheticCallBack(BuffPacket& packet);
-    void onEquipQualityUpCallBack(BuffPacket& packet);
+    void onEquipSyntheticDataCallBack(const SynthesisData& data);
+    void onEquipSyntheticCallBack(const OperationResult& result);
+    void onEquipQualityUpCallBack(const OperationResult& result);
     void showDetail(const SynthesisData& detail);
     void loadCompoundDescriptionData(int64_t total);
     void flipProtection();

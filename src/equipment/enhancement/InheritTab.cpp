@@ -23,8 +23,8 @@ enum Line { scrollLine = 1, previewLine = 2 };
 }  // namespace
 
 InheritTab::InheritTab(Reinforcement& window) : ReinforcementTab(window) {
-    onReply(msg::equipInheritData, [this](BuffPacket& packet) { onEquipInheritDataCallBack(packet); });
-    onReply(msg::equipInherit, [this](BuffPacket& packet) { onEquipInheritCallBack(packet); });
+    onReply(msg::equipInheritData, &InheritTab::onEquipInheritDataCallBack);
+    onReply(msg::equipInherit, &InheritTab::onEquipInheritCallBack);
 }
 
 void InheritTab::requestList() {
@@ -97,9 +97,7 @@ void InheritTab::choose(const CharmGoods& record) {
     rein.isLegalOper1 = true;
 }
 
-void InheritTab::onEquipInheritDataCallBack(BuffPacket& packet) {
-    const InheritData data = InheritData::read(packet);
-    if (packet.overran()) return;
+void InheritTab::onEquipInheritDataCallBack(const InheritData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipInheritData, {});
     if (data.kind != InheritData::preview || !shown(ReinTab::inherit) || !window().choiceEquip) return;
     setBatchRenderDescription(1, scrollLine);
@@ -116,10 +114,9 @@ void InheritTab::inherit() {
     askAndWait(msg::equipInherit, 0, rein.choiceEquip->goodsId, rein.choiceOtherEquip->goodsId, rein.isAutoUse ? 1 : 0);
 }
 
-void InheritTab::onEquipInheritCallBack(BuffPacket& packet) {
-    const OperationResult result = OperationResult::read(packet);
+void InheritTab::onEquipInheritCallBack(const OperationResult& result) {
     Reinforcement& rein = window();
-    if (packet.overran() || !shown(ReinTab::inherit)) return;
+    if (!shown(ReinTab::inherit)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
     rein.clearChoice();

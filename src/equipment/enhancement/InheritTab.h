@@ -28,8 +28,8 @@ public:
     SkLabelExtHTML* preview() const { return preview_; }
 
 private:
-    void onEquipInheritDataCallBack(BuffPacket& packet);
-    void onEquipInheritCallBack(BuffPacket& packet);
+    void onEquipInheritDataCallBack(const InheritData& data);
+    void onEquipInheritCallBack(const OperationResult& result);
     void flipGold();
     void inherit();
 

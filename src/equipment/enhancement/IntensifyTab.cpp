@@ -36,8 +36,8 @@ constexpr std::array<LinePlace, IntensifyTab::lineCount> linePlaces{{
 }  // namespace
 
 IntensifyTab::IntensifyTab(Reinforcement& window) : ReinforcementTab(window) {
-    onReply(msg::equipLevelUpData, [this](BuffPacket& packet) { onEquipLvupDataCallBack(packet); });
-    onReply(msg::equipLevelUp, [this](BuffPacket& packet) { onEquipLvupCallBack(packet); });
+    onReply(msg::equipLevelUpData, &IntensifyTab::onEquipLvupDataCallBack);
+    onReply(msg::equipLevelUp, &IntensifyTab::onEquipLvupCallBack);
 }
 
 void IntensifyTab::requestList() {
@@ -99,9 +99,7 @@ void IntensifyTab::showLevels() {
     setBatchRenderDescription(piece.count, levelLine);
 }
 
-void IntensifyTab::onEquipLvupDataCallBack(BuffPacket& packet) {
-    const LevelUpData data = LevelUpData::read(packet);
-    if (packet.overran()) return;
+void IntensifyTab::onEquipLvupDataCallBack(const LevelUpData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipLevelUpData, data.markedKinds);
     if (!shown(ReinTab::intensify) || !window().choiceEquip) return;
     showDetail(data);
@@ -131,10 +129,9 @@ void IntensifyTab::intensify(bool secondMode) {
     }
 }
 
-void IntensifyTab::onEquipLvupCallBack(BuffPacket& packet) {
-    const LevelUpResult result = LevelUpResult::read(packet);
+void IntensifyTab::onEquipLvupCallBack(const LevelUpResult& result) {
     Reinforcement& rein = window();
-    if (packet.overran() || !shown(ReinTab::intensify) || !rein.choiceEquip) return;
+    if (!shown(ReinTab::intensify) || !rein.choiceEquip) return;
     setBatchRenderDescription(result.silverCost, costLine);
     setBatchRenderDescription(result.successRate, rateLine);
     if (result.success) {

@@ -24,8 +24,8 @@ public:
     void clearDescription() override;
 
 private:
-    void onEquipLvupDataCallBack(BuffPacket& packet);
-    void onEquipLvupCallBack(BuffPacket& packet);
+    void onEquipLvupDataCallBack(const LevelUpData& data);
+    void onEquipLvupCallBack(const LevelUpResult& result);
     void showDetail(const LevelUpData& detail);
     void flipAutoUse();
     void intensify(bool secondMode);

@@ -31,7 +31,7 @@ constexpr int stoneBuyKind = 1;
 }  // namespace
 
 RefineTab::RefineTab(Reinforcement& window) : ReinforcementTab(window) {
-    onReply(msg::equipRefineData, [this](BuffPacket& packet) { onEquipRefineDataCallBack(packet); });
+    onReply(msg::equipRefineData, &RefineTab::onEquipRefineDataCallBack);
     onReply(msg::equipRefine, [this](BuffPacket& packet) { onEquipRefineCallBack(packet); });
 }
 
@@ -139,9 +139,7 @@ void RefineTab::changeTarget(int step) {
     if (targetLabel_) targetLabel_->setText(text::refineLevels[static_cast<size_t>(chosen)]);
 }
 
-void RefineTab::onEquipRefineDataCallBack(BuffPacket& packet) {
-    const RefineData data = RefineData::read(packet);
-    if (packet.overran()) return;
+void RefineTab::onEquipRefineDataCallBack(const RefineData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipRefineData, data.markedKinds);
     if (!shown(ReinTab::refine) || !window().choiceEquip) return;
     showDetail(data);

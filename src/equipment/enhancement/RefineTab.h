@@ -30,7 +30,7 @@ public:
     const std::string& targetText() const;
 
 private:
-    void onEquipRefineDataCallBack(BuffPacket& packet);
+    void onEquipRefineDataCallBack(const RefineData& data);
     void onEquipRefineCallBack(BuffPacket& packet);
     void showDetail(const RefineData& detail);
     void changeTarget(int step);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -28,7 +29,6 @@
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -112,7 +112,7 @@ Reinforcement::Reinforcement(const WindowArguments& arguments) {
     pages_[static_cast<int>(ReinTab::compound)] = std::make_unique<CompoundTab>(*this);
     pages_[static_cast<int>(ReinTab::sophistication)] = std::make_unique<SophisticationTab>(*this);
     pages_[static_cast<int>(ReinTab::inherit)] = std::make_unique<InheritTab>(*this);
-    onReply(msg::quickBuy, &Reinforcement::onGetItemBuyCallBack);
+    onReply(msg::quickBuy, &sGoods::readQuickBuy, &Reinforcement::onGetItemBuyCallBack);
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) { onItemChanged(event); });
     // The bag or the sheet that it was opened from stays open beneath it.
     makeModal(priority::window);
@@ -559,9 +559,8 @@ void Reinforcement::onGetInheritDataFromExt(const CharmGoods& record) {
     dynamic_cast<InheritTab&>(tab(ReinTab::inherit)).choose(record);
 }
 
-void Reinforcement::onGetItemBuyCallBack(BuffPacket& packet) {
-    const sGoods offer = sGoods::readQuickBuy(packet);
-    if (packet.overran() || !featureSeams().mallBuyDialog) return;
+void Reinforcement::onGetItemBuyCallBack(const sGoods& offer) {
+    if (!featureSeams().mallBuyDialog) return;
     openDialog(featureSeams().mallBuyDialog(offer, quickBuyShop));
 }
 

@@ -125,7 +125,7 @@ private:
     void showDetails(const CharmGoods& record, bool asCatalogue) const;
     void viewEquipment(int8_t flag) const;
     void onItemChanged(const ItemEvent& event);
-    void onGetItemBuyCallBack(BuffPacket& packet);
+    void onGetItemBuyCallBack(const sGoods& offer);
     void reportListToGuide(int16_t replyId);
     void clearMemory();
     void closeCallBack();

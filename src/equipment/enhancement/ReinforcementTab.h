@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "core/net/GameNetEngine.h"
+
 namespace nimbo {
 
 class BuffPacket;
@@ -43,6 +45,13 @@ protected:
     bool shown(ReinTab tab) const;
     /// Handles that reply while the window is on stage; the wait overlay for it goes first.
     void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
+    /// Hands on the reply's record only when the payload held all of it, as `Window::onReply` does.
+    template <class Record, class Tab>
+    void onReply(int16_t messageId, void (Tab::*apply)(const Record&)) {
+        onReply(messageId, [this, apply](BuffPacket& packet) {
+            if (const auto record = readWhole<Record>(packet)) (static_cast<Tab*>(this)->*apply)(*record);
+        });
+    }
     /// One of the action panel's buttons: a caption on the background of a style (0, 1 or 2).
     SkButton* addActionButton(Node& actions, int tag, int caption, const ButtonLook& look, float x, float y,
                               std::function<void()> onClick);

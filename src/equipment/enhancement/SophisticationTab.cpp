@@ -37,9 +37,9 @@ SkLabelExtShadow* makeLineLabel(const WashLine& value) {
 }  // namespace
 
 SophisticationTab::SophisticationTab(Reinforcement& window) : ReinforcementTab(window) {
-    onReply(msg::equipBaptizeData, [this](BuffPacket& packet) { onEquipBaptizeDataCallBack(packet); });
-    onReply(msg::equipBaptizeActivate, [this](BuffPacket& packet) { onEquipBaptizeActiveCallBack(packet); });
-    onReply(msg::equipBaptize, [this](BuffPacket& packet) { onEquipBaptizeCallBack(packet); });
+    onReply(msg::equipBaptizeData, &SophisticationTab::onEquipBaptizeDataCallBack);
+    onReply(msg::equipBaptizeActivate, &SophisticationTab::onEquipBaptizeActiveCallBack);
+    onReply(msg::equipBaptize, &SophisticationTab::onEquipBaptizeCallBack);
 }
 
 void SophisticationTab::requestList() {
@@ -142,9 +142,7 @@ void SophisticationTab::onActivebuttonCallback(int index, int button) {
     showLock(index);
 }
 
-void SophisticationTab::onEquipBaptizeDataCallBack(BuffPacket& packet) {
-    const BaptizeData data = BaptizeData::read(packet);
-    if (packet.overran()) return;
+void SophisticationTab::onEquipBaptizeDataCallBack(const BaptizeData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipBaptizeData, {});
     Reinforcement& rein = window();
     if (!shown(ReinTab::sophistication) || !rein.choiceEquip) return;
@@ -158,15 +156,13 @@ void SophisticationTab::onEquipBaptizeDataCallBack(BuffPacket& packet) {
     }
 }
 
-void SophisticationTab::onEquipBaptizeActiveCallBack(BuffPacket& packet) {
-    const ActivatedLine activated = ActivatedLine::read(packet);
-    if (packet.overran() || !shown(ReinTab::sophistication) || !window().choiceEquip) return;
+void SophisticationTab::onEquipBaptizeActiveCallBack(const ActivatedLine& activated) {
+    if (!shown(ReinTab::sophistication) || !window().choiceEquip) return;
     makeAttributeSophisticationForm(activated.line, activated.value, current);
 }
 
-void SophisticationTab::onEquipBaptizeCallBack(BuffPacket& packet) {
-    const WashResult result = WashResult::read(packet);
-    if (packet.overran() || !shown(ReinTab::sophistication) || !window().choiceEquip) return;
+void SophisticationTab::onEquipBaptizeCallBack(const WashResult& result) {
+    if (!shown(ReinTab::sophistication) || !window().choiceEquip) return;
     for (int index = 0; index < washLineCount; ++index) {
         makeAttributeSophisticationForm(index, result.lines[static_cast<size_t>(index)], washed);
     }

@@ -30,9 +30,9 @@ public:
 private:
     enum Column { current, washed };
 
-    void onEquipBaptizeDataCallBack(BuffPacket& packet);
-    void onEquipBaptizeActiveCallBack(BuffPacket& packet);
-    void onEquipBaptizeCallBack(BuffPacket& packet);
+    void onEquipBaptizeDataCallBack(const BaptizeData& data);
+    void onEquipBaptizeActiveCallBack(const ActivatedLine& activated);
+    void onEquipBaptizeCallBack(const WashResult& result);
     void makeAttributeSophisticationForm(int line, const WashLine& value, Column column);
     void onActivebuttonCallback(int line, int button);
     void showLock(int line);

@@ -5,6 +5,7 @@
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/quest/QuestForms.h"
 #include "widgets/Pictures.h"
@@ -15,7 +16,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t storyMessage = 1730;
 constexpr float textLeft = 60;
 
 DialogueInfo readLine(BuffPacket& packet) {
@@ -37,7 +37,7 @@ std::string portraitName(int16_t portrait) {
 GameInstanceDialogue::GameInstanceDialogue() {
     setSize(windowSize());
     listenForTouches({.priority = touchPriority});
-    onReply(storyMessage, &GameInstanceDialogue::onGetInstanceDialogueCallBack);
+    onReply(msg::dungeonDialogue, &GameInstanceDialogue::onGetInstanceDialogueCallBack);
 }
 
 void GameInstanceDialogue::gameInit() {
@@ -62,9 +62,15 @@ SkLabelExtHTML* GameInstanceDialogue::textLabel() const {
     return panel_ ? panel_->childAs<SkLabelExtHTML>(textTag) : nullptr;
 }
 
-void GameInstanceDialogue::onGetInstanceDialogueCallBack(BuffPacket& packet) {
-    type_ = packet.ReadInt8();
-    for (DialogueInfo& line : readList(packet, packet.ReadInt8(), readLine)) queue_.push_back(std::move(line));
+DungeonStory DungeonStory::read(BuffPacket& packet) {
+    DungeonStory story{.type = packet.ReadInt8()};
+    story.lines = readList(packet, packet.ReadInt8(), readLine);
+    return story;
+}
+
+void GameInstanceDialogue::onGetInstanceDialogueCallBack(const DungeonStory& story) {
+    type_ = story.type;
+    queue_.insert(queue_.end(), story.lines.begin(), story.lines.end());
     // A story without a line has nothing to show: it ends at once, as the last touch would end it.
     if (queue_.empty()) return finish();
     showLine(queue_.front());

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "windows/Window.h"
 
@@ -14,6 +15,14 @@ struct DialogueInfo {
     std::string name;
     int16_t portrait = 0;  ///< -1 is the own player.
     std::string text;
+};
+
+/// A dungeon's story: its kind, and the lines to tell.
+struct DungeonStory {
+    int8_t type = 0;
+    std::vector<DialogueInfo> lines;
+
+    static DungeonStory read(BuffPacket& packet);
 };
 
 /// The story of a dungeon, told line by line at the foot of the screen: the speaker's half-length portrait, name and
@@ -36,7 +45,7 @@ public:
     SkLabelExtHTML* textLabel() const;
 
 private:
-    void onGetInstanceDialogueCallBack(BuffPacket& packet);
+    void onGetInstanceDialogueCallBack(const DungeonStory& story);
     void showLine(const DialogueInfo& line);
     void finish();
 

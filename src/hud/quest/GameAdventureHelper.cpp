@@ -2,6 +2,7 @@
 
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Stage.h"
 #include "hud/dialogue/GuideHint.h"
@@ -21,7 +22,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t activeView = 1660, giftTaken = 1661;
 /// The kind of adventure on each tab.
 constexpr std::array<int8_t, 5> tabTypes{5, 6, 8, 7, 10};
 constexpr int contentTag = 3;
@@ -39,6 +39,10 @@ const std::vector<CommonGoodsInfo>& AdventureTaskInfo::shownRewards() const {
         if (!list.empty()) return list;
     }
     return rewards.back();
+}
+
+AdventureTasks AdventureTasks::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), AdventureTaskInfo::read)};
 }
 
 AdventureTaskInfo AdventureTaskInfo::read(BuffPacket& packet) {
@@ -60,11 +64,11 @@ AdventureTaskInfo AdventureTaskInfo::read(BuffPacket& packet) {
 
 GameAdventureHelper::GameAdventureHelper() {
     makeModal(priority::window);
-    onReply(activeView, &GameAdventureHelper::onGetActiveViewCallBack);
-    onReply(questCommand::accept, &GameAdventureHelper::onGetTaskAcceptCallBack);
+    onReply(msg::activityView, &GameAdventureHelper::onGetActiveViewCallBack);
+    onReply(msg::questAccept, &GameAdventureHelper::onGetTaskAcceptCallBack);
     // No reply fills the daily must-do rows that this would take away, so there is nothing to remove.
-    onReply(giftTaken, [](BuffPacket&) {});
-    onReply(questCommand::handIn, &GameAdventureHelper::onGetTaskPostCallBack);
+    onReply(msg::activityGiftGet, [](BuffPacket&) {});
+    onReply(msg::questHandIn, &GameAdventureHelper::onGetTaskPostCallBack);
 }
 
 const AdventureTaskInfo* GameAdventureHelper::getTaskInfoWithIndex(int tab) const {
@@ -197,10 +201,8 @@ SkButton* GameAdventureHelper::button(int tag) const {
     return content_ ? content_->childAs<SkButton>(tag) : nullptr;
 }
 
-void GameAdventureHelper::onGetActiveViewCallBack(BuffPacket& packet) {
-    for (AdventureTaskInfo& task : readList(packet, packet.ReadInt8(), AdventureTaskInfo::read)) {
-        tasks_.push_back(std::move(task));
-    }
+void GameAdventureHelper::onGetActiveViewCallBack(const AdventureTasks& view) {
+    tasks_.insert(tasks_.end(), view.tasks.begin(), view.tasks.end());
     switchPanelWithIndex();
 }
 
@@ -210,17 +212,17 @@ void GameAdventureHelper::onSelectBtnItemCallBack(int tag) {
     const int32_t id = task->taskId;
     switch (tag) {
         case reportTag:
-            askAndWait(questCommand::report, 0, id);
+            askAndWait(msg::questReport, 0, id);
             close();
             break;
         case goTag:
-            askAndWait(questCommand::go, 0, id, 1);
+            askAndWait(msg::questGo, 0, id, 1);
             markAcceptedQuest(id);
             close();
             break;
-        case acceptTag: askAndWait(questCommand::accept, 0, id, 1, 0); break;
-        case levelUpTag: askAndWait(questCommand::levelUp, 0, id); break;
-        case finishTag: askAndWait(questCommand::handIn, id, 0, id, 1); break;
+        case acceptTag: askAndWait(msg::questAccept, 0, id, 1, 0); break;
+        case levelUpTag: askAndWait(msg::questLevelUp, 0, id); break;
+        case finishTag: askAndWait(msg::questHandIn, id, 0, id, 1); break;
         default: break;
     }
 }
@@ -230,7 +232,7 @@ void GameAdventureHelper::quickGoToNPC() {
     GameWorld* world = liveWorld();
     if (!task || (world && world->transfer())) return;
     if (world) world->stop_FindPoint();
-    askAndWait(questCommand::go, 1, task->taskId, 1);
+    askAndWait(msg::questGo, 1, task->taskId, 1);
 }
 
 void GameAdventureHelper::onRewardTapped(int index) {
@@ -243,11 +245,9 @@ void GameAdventureHelper::onRewardTapped(int index) {
     askItemDetails(shown[index]);
 }
 
-void GameAdventureHelper::onGetTaskAcceptCallBack(BuffPacket& packet) {
-    packet.ReadInt16();
-    const int16_t id = packet.ReadInt16();
+void GameAdventureHelper::onGetTaskAcceptCallBack(const QuestAccepted& accepted) {
     playQuestCheer(QuestCheer::accepted, windowSize().center() + Point{0, 100}, 0);
-    markAcceptedQuest(id);
+    markAcceptedQuest(accepted.questId);
 }
 
 void GameAdventureHelper::onGetTaskPostCallBack(BuffPacket& packet) {

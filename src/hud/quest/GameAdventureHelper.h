@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
+#include "hud/quest/QuestRecords.h"
 #include "windows/Window.h"
+#include "windows/WindowFrame.h"
 
 namespace nimbo {
 
@@ -34,11 +36,18 @@ struct AdventureTaskInfo {
     static AdventureTaskInfo read(BuffPacket& packet);
 };
 
+/// The tasks of one kind, which join those of the kinds already shown.
+struct AdventureTasks {
+    std::vector<AdventureTaskInfo> tasks;
+
+    static AdventureTasks read(BuffPacket& packet);
+};
+
 /// The adventure helper: one tab for each kind of adventure the player's level opens, each with its task's texts,
 /// rewards and what can be done about it.
 class GameAdventureHelper : public Window {
 public:
-    static constexpr Size frameSize{420, 300};
+    static constexpr Size frameSize = tabbedFrame;
     enum ButtonTag { reportTag = 0, goTag = 1, acceptTag = 2, levelUpTag = 3, finishTag = 4 };
 
     GameAdventureHelper();
@@ -60,8 +69,8 @@ public:
     void onRewardTapped(int index);
 
 private:
-    void onGetActiveViewCallBack(BuffPacket& packet);
-    void onGetTaskAcceptCallBack(BuffPacket& packet);
+    void onGetActiveViewCallBack(const AdventureTasks& view);
+    void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
     void onGetTaskPostCallBack(BuffPacket& packet);
     void switchPanelWithIndex();
     Node* makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf);

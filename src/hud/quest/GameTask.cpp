@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Stage.h"
 #include "hud/dialogue/GuideHint.h"
@@ -47,9 +48,9 @@ GameTask::GameTask(const WindowArguments& arguments)
       isFinished_(arguments.task.isFinished) {
     makeModal(priority::window);
     onReply(msg::questList, &GameTask::onGetTaskListCallBack);
-    onReply(questCommand::detail, &GameTask::onGetTaskDetailCallBack);
-    onReply(questCommand::handIn, &GameTask::onGetTaskPostCallBack);
-    onReply(questCommand::levelUp, &GameTask::onGetMissionLevelUpCallBack);
+    onReply(msg::questDetail, &GameTask::onGetTaskDetailCallBack);
+    onReply(msg::questHandIn, &GameTask::onGetTaskPostCallBack);
+    onReply(msg::questLevelUp, &GameTask::onGetMissionLevelUpCallBack);
 }
 
 std::vector<TaskInfo>& GameTask::listOf(int8_t type, int tab) {
@@ -228,13 +229,13 @@ void GameTask::changeFocus() {
     }
 }
 
-void GameTask::onGetTaskListCallBack(BuffPacket& packet) {
+void GameTask::onGetTaskListCallBack(const TaskLists& lists) {
     lists_ = {};
     detail_.reset();
     folded_.clear();
-    const auto groups = readTaskLists(packet);
     for (int group = 0; group < 3; ++group) {
-        for (const TaskInfo& row : groups[group]) listOf(row.type, group == 2 ? acceptable : accepted).push_back(row);
+        for (const TaskInfo& row : lists.groups[group])
+            listOf(row.type, group == 2 ? acceptable : accepted).push_back(row);
     }
     makeTaskTablePanel();
     locateFocusWithTaskID(targetTaskType_, targetTaskId_, isFinished_, fucBtnClick_);
@@ -337,8 +338,8 @@ void GameTask::setSectionText(Node* section, std::string_view text) {
     view->scrollToTop();
 }
 
-void GameTask::onGetTaskDetailCallBack(BuffPacket& packet) {
-    detail_ = TaskDetail::read(packet);
+void GameTask::onGetTaskDetailCallBack(const TaskDetail& detail) {
+    detail_ = detail;
     preSelectBonus_ = -1;
     updateTaskDetailPanel();
     actions_->setVisible(true);
@@ -394,9 +395,9 @@ void GameTask::onSelectBtnItemCallBack(int index) {
     if (!detail_) return;
     const int32_t id = detail_->id;
     if (index == 0) {
-        askAndWait(questCommand::report, 0, id);
+        askAndWait(msg::questReport, 0, id);
     } else {
-        askAndWait(questCommand::go, 0, id, 1);
+        askAndWait(msg::questGo, 0, id, 1);
     }
     close();
 }
@@ -404,9 +405,9 @@ void GameTask::onSelectBtnItemCallBack(int index) {
 void GameTask::onSelectVipBtnItemCallBack(int tag) {
     if (!detail_) return;
     if (tag == levelUpTag) {
-        askAndWait(questCommand::levelUp, 0, detail_->id);
+        askAndWait(msg::questLevelUp, 0, detail_->id);
     } else {
-        askAndWait(questCommand::handIn, detail_->id, 0, detail_->id, 1);
+        askAndWait(msg::questHandIn, detail_->id, 0, detail_->id, 1);
     }
 }
 
@@ -414,7 +415,7 @@ void GameTask::quickGoToNPC() {
     GameWorld* world = liveWorld();
     if (world && world->transfer()) return;
     if (world) world->stop_FindPoint();
-    if (detail_) askAndWait(questCommand::go, 1, detail_->id, 1);
+    if (detail_) askAndWait(msg::questGo, 1, detail_->id, 1);
 }
 
 void GameTask::onGetTaskPostCallBack(BuffPacket& packet) {

@@ -68,8 +68,8 @@ private:
         int row;  ///< -1 for the kind's title bar.
     };
 
-    void onGetTaskListCallBack(BuffPacket& packet);
-    void onGetTaskDetailCallBack(BuffPacket& packet);
+    void onGetTaskListCallBack(const TaskLists& lists);
+    void onGetTaskDetailCallBack(const TaskDetail& detail);
     void onGetTaskPostCallBack(BuffPacket& packet);
     void onGetMissionLevelUpCallBack(BuffPacket& packet);
 

@@ -1,6 +1,8 @@
 #include "hud/quest/GameTaskDialogue.h"
 
+#include "core/texts/QuestTexts.h"
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Stage.h"
 #include "hud/dialogue/GuideHint.h"
@@ -49,10 +51,10 @@ SkButton* makeActionButton(const ButtonLook& look, const std::string& caption, c
 
 GameTaskDialogue::GameTaskDialogue() {
     makeModal(touchPriority);
-    onReply(questCommand::detail, &GameTaskDialogue::onGetTaskDetailCallBack);
-    onReply(questCommand::accept, &GameTaskDialogue::onGetTaskAcceptCallBack);
-    onReply(questCommand::handIn, &GameTaskDialogue::onGetTaskPostCallBack);
-    onReply(questCommand::levelUp, &GameTaskDialogue::onGetMissionLevelUpCallBack);
+    onReply(msg::questDetail, &GameTaskDialogue::onGetTaskDetailCallBack);
+    onReply(msg::questAccept, &GameTaskDialogue::onGetTaskAcceptCallBack);
+    onReply(msg::questHandIn, &GameTaskDialogue::onGetTaskPostCallBack);
+    onReply(msg::questLevelUp, &GameTaskDialogue::onGetMissionLevelUpCallBack);
 }
 
 void GameTaskDialogue::gameInit() {
@@ -82,8 +84,8 @@ SkButton* GameTaskDialogue::levelUpButton() const {
     return questPanel_ && rewardBox_ ? rewardBox_->childAs<SkButton>(levelUpTag) : nullptr;
 }
 
-void GameTaskDialogue::onGetTaskDetailCallBack(BuffPacket& packet) {
-    detail_ = TaskDetail::read(packet);
+void GameTaskDialogue::onGetTaskDetailCallBack(const TaskDetail& detail) {
+    detail_ = detail;
     preSelectBonus_ = -1;
     const uint8_t state = detail_->state;
     if (state >= 1 && state <= 3) {
@@ -145,13 +147,13 @@ void GameTaskDialogue::makeDialoguePanel() {
 
     Node* objective = content_->add(getSkScale9Tile(npic(1053), {boxWidth, 84}),
                                     {.at = {(box.width - boxWidth) / 2, box.height - 104}});
-    SkLabelExtHTML* heading = label("任务目标:", wrap, titleColour);
+    SkLabelExtHTML* heading = label(text::questGoalLabel, wrap, titleColour);
     objective->add(heading, {.at = {10, 84 - heading->height() - 3}, .tag = 0});
     objective->add(makeTextArea(detail_->target, {160, 64}, 160, wordsColour), {.at = {20, 5}, .z = 1, .tag = 1});
 
     rewardBox_ = content_->add(getSkScale9Tile(npic(1053), {boxWidth, 104}),
                                {.at = {(box.width - boxWidth) / 2, 42}, .z = 1, .tag = 1});
-    SkLabelExtHTML* rewardHeading = label("任务奖励:", wrap, titleColour);
+    SkLabelExtHTML* rewardHeading = label(text::questRewardLabel, wrap, titleColour);
     rewardBox_->add(rewardHeading, {.at = {10, 104 - rewardHeading->height() - 3}, .tag = 0});
     SkLabelExtHTML* award = label(detail_->award, 160, wordsColour);
     rewardBox_->add(award, {.at = {20, 104 - award->height() - 18}, .z = 1, .tag = 1});
@@ -188,7 +190,7 @@ void GameTaskDialogue::makeDialoguePanel() {
 
 void GameTaskDialogue::onAcceptCallBack() {
     if (!detail_) return;
-    askAndWait(questCommand::accept, 0, detail_->id, 1, 0);
+    askAndWait(msg::questAccept, 0, detail_->id, 1, 0);
     makeDialoguePanel();
 }
 
@@ -199,17 +201,17 @@ void GameTaskDialogue::onActionCallBack(int tag) {
     if (tag == firstActionTag) {
         close();
         if (reporting) {
-            askAndWait(questCommand::report, 0, id);
+            askAndWait(msg::questReport, 0, id);
         } else {
-            askAndWait(questCommand::go, 0, id, 1);
+            askAndWait(msg::questGo, 0, id, 1);
         }
         return;
     }
-    askAndWait(questCommand::handIn, id, 0, detail_->rewardIdFor(preSelectBonus_), reporting ? 0 : 1);
+    askAndWait(msg::questHandIn, id, 0, detail_->rewardIdFor(preSelectBonus_), reporting ? 0 : 1);
 }
 
 void GameTaskDialogue::onLevelUpCallBack() {
-    if (detail_) askAndWait(questCommand::levelUp, 0, detail_->id);
+    if (detail_) askAndWait(msg::questLevelUp, 0, detail_->id);
 }
 
 void GameTaskDialogue::onGoodsTapped(int previous, int current) {
@@ -225,15 +227,13 @@ void GameTaskDialogue::onGoodsTapped(int previous, int current) {
     askItemDetails(ItemSource::catalogue, shown[current].goodsType, shown[current].id);
 }
 
-void GameTaskDialogue::onGetTaskAcceptCallBack(BuffPacket& packet) {
-    packet.ReadInt16();
-    const int16_t questId = packet.ReadInt16();
+void GameTaskDialogue::onGetTaskAcceptCallBack(const QuestAccepted& accepted) {
     playQuestCheer(QuestCheer::accepted, windowSize().center() + Point{0, 100}, 0);
-    markAcceptedQuest(questId);
+    markAcceptedQuest(accepted.questId);
 }
 
-void GameTaskDialogue::onGetTaskPostCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
+void GameTaskDialogue::onGetTaskPostCallBack(const QuestHandedIn& reply) {
+    if (!reply.done) return;
     unmarkAcceptedQuest(true);
     playQuestCheer(QuestCheer::finished, windowSize().center() + Point{0, 100}, 1);
     close();

@@ -40,9 +40,9 @@ public:
     void onGoodsTapped(int previous, int current);
 
 private:
-    void onGetTaskDetailCallBack(BuffPacket& packet);
-    void onGetTaskAcceptCallBack(BuffPacket& packet);
-    void onGetTaskPostCallBack(BuffPacket& packet);
+    void onGetTaskDetailCallBack(const TaskDetail& detail);
+    void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
+    void onGetTaskPostCallBack(const QuestHandedIn& reply);
     void onGetMissionLevelUpCallBack(BuffPacket& packet);
 
     void makeNpcDialoguePanel();

@@ -2,6 +2,7 @@
 
 #include "core/data/CommonGoodsInfo.h"
 #include "core/data/GameData.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/GameControlPanel.h"
 #include "hud/ShortcutPanels.h"
@@ -61,7 +62,7 @@ Point ownRoleInWorld() {
 }
 
 void askQuestDetail(int32_t questId) {
-    askAndWait(questCommand::detail, 0, questId);
+    askAndWait(msg::questDetail, 0, questId);
 }
 
 }  // namespace nimbo

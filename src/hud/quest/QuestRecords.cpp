@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/texts/CommonTexts.h"
+#include "core/texts/QuestTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "widgets/Pictures.h"
 
@@ -12,24 +14,24 @@ namespace {
 
 struct KindLook {
     int8_t type;
-    const char* title;
+    std::string_view title;
     int badge;  ///< 0 for none.
 };
 
 constexpr std::array<KindLook, 13> kindLooks{{
-    {3, "主", 1204},
-    {4, "支", 1205},
-    {5, "日", 1206},
-    {6, "声望", 1207},
-    {7, "珍", 1208},
-    {8, "悬赏", 1209},
-    {9, "公", 1210},
-    {10, "护", 1211},
-    {11, "环", 2030},
-    {12, "赏金", 0},
-    {13, "周环", 0},
-    {14, "战", 0},
-    {18, "狩猎", 1960},
+    {3, text::mainQuestMark, 1204},
+    {4, text::sideQuestMark, 1205},
+    {5, text::dailyQuestMark, 1206},
+    {6, text::reputation, 1207},
+    {7, text::treasureQuestMark, 1208},
+    {8, text::wantedQuestMark, 1209},
+    {9, text::guildQuestMark, 1210},
+    {10, text::escortQuestMark, 1211},
+    {11, text::ringQuestMark, 2030},
+    {12, text::bountyQuestMark, 0},
+    {13, text::weeklyRingQuestMark, 0},
+    {14, text::battleQuestMark, 0},
+    {18, text::huntQuestMark, 1960},
 }};
 
 const KindLook* lookOf(int8_t type) {
@@ -39,9 +41,9 @@ const KindLook* lookOf(int8_t type) {
 
 std::string stateText(int8_t state) {
     switch (state) {
-        case TaskInfo::unfinished: return "未完成";
-        case TaskInfo::finished: return "可提交";
-        case TaskInfo::acceptable: return "可接受";
+        case TaskInfo::unfinished: return std::string(text::questUnfinished);
+        case TaskInfo::finished: return std::string(text::questReadyToSubmit);
+        case TaskInfo::acceptable: return std::string(text::questAvailable);
         default: return "";
     }
 }
@@ -61,7 +63,7 @@ TaskInfo readRow(BuffPacket& packet) {
 
 std::string getTitleNameWithType(int8_t type) {
     const KindLook* look = lookOf(type);
-    return look ? look->title : "";
+    return std::string(look ? look->title : std::string_view());
 }
 
 std::string getPicNameWithType(int8_t type) {
@@ -79,14 +81,23 @@ std::string TaskInfo::rowText() const {
     return fmt::format("【{}】  {}  ({})", typeTitle, name, stateText(state));
 }
 
-std::array<std::vector<TaskInfo>, 3> readTaskLists(BuffPacket& packet) {
+TaskLists TaskLists::read(BuffPacket& packet) {
     constexpr std::array<int8_t, 3> states{TaskInfo::finished, TaskInfo::unfinished, TaskInfo::acceptable};
-    std::array<std::vector<TaskInfo>, 3> groups;
-    for (size_t group = 0; group < groups.size(); ++group) {
-        groups[group] = readList(packet, packet.ReadInt8(), readRow);
-        for (TaskInfo& row : groups[group]) row.state = states[group];
+    TaskLists lists;
+    for (size_t group = 0; group < lists.groups.size(); ++group) {
+        lists.groups[group] = readList(packet, packet.ReadInt8(), readRow);
+        for (TaskInfo& row : lists.groups[group]) row.state = states[group];
     }
-    return groups;
+    return lists;
+}
+
+QuestAccepted QuestAccepted::read(BuffPacket& packet) {
+    packet.ReadInt16();
+    return {.questId = packet.ReadInt16()};
+}
+
+QuestHandedIn QuestHandedIn::read(BuffPacket& packet) {
+    return {.done = packet.ReadInt8() != 0};
 }
 
 const std::vector<CommonGoodsInfo>& TaskDetail::shownGoods() const {

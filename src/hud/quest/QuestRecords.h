@@ -55,7 +55,26 @@ struct TaskInfo {
 
 /// The three groups of the list reply: ready to hand in, accepted and not finished, and acceptable. A group's rows
 /// stop at the end of the payload.
-std::array<std::vector<TaskInfo>, 3> readTaskLists(BuffPacket& packet);
+struct TaskLists {
+    std::array<std::vector<TaskInfo>, 3> groups;
+
+    static TaskLists read(BuffPacket& packet);
+};
+
+/// A quest that the player has just accepted.
+struct QuestAccepted {
+    int16_t questId = 0;
+
+    /// A number that the windows pass over, then the quest.
+    static QuestAccepted read(BuffPacket& packet);
+};
+
+/// The server's answer to handing a quest in.
+struct QuestHandedIn {
+    bool done = false;
+
+    static QuestHandedIn read(BuffPacket& packet);
+};
 
 /// One quest in full, with its rewards.
 struct TaskDetail {
@@ -83,10 +102,5 @@ struct TaskDetail {
 
     static TaskDetail read(BuffPacket& packet);
 };
-
-/// The commands of the quest windows.
-namespace questCommand {
-inline constexpr int16_t detail = 1551, accept = 1552, report = 1553, handIn = 1554, levelUp = 1556, go = 1582;
-}
 
 }  // namespace nimbo

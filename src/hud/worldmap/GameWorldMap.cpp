@@ -6,7 +6,9 @@
 
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/HudTexts.h"
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/draw/Caches.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Value.h"
@@ -28,7 +30,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t mapPath = 1585, lineList = 1800, transferCommand = 1583;
 constexpr int8_t pathToNpc = 1, pathToMap = 3;
 constexpr float npcRowHeight = 30;
 constexpr int contentTag = 3;
@@ -61,8 +62,8 @@ Point pointFromString(std::string_view text) {
 
 GameWorldMap::GameWorldMap() {
     makeModal(priority::window);
-    onReply(mapPath, [](BuffPacket&) {});
-    onReply(lineList, &GameWorldMap::onGetCircuitInfoCallBack);
+    onReply(msg::mapPath, [](BuffPacket&) {});
+    onReply(msg::lineList, &GameWorldMap::onGetCircuitInfoCallBack);
 }
 
 void GameWorldMap::gameInit() {
@@ -254,12 +255,12 @@ void GameWorldMap::autoGotoVillage(int32_t mapId) {
     const GameWorld* world = liveWorld();
     const MapInfoStruct* info = world ? world->getCurMapInfoStruct() : nullptr;
     if (info && static_cast<int32_t>(info->mapId) == mapId) return;
-    GameGc::show(mapPath);
+    GameGc::show(msg::mapPath);
     GameApp::send_Map_Path(pathToMap, mapId, 0);
 }
 
 void GameWorldMap::quickGotoVillage(int32_t mapId) {
-    GameApp::sendCommand(transferCommand, 1, mapId, 0, 0, 0);
+    GameApp::sendCommand(msg::transfer, 1, mapId, 0, 0, 0);
     close();
 }
 
@@ -270,21 +271,20 @@ void GameWorldMap::quickGoToNPC(int16_t npcId) {
     const MemberOfNpc* npc = GameData::getInstance().npcs.GetFromMap(npcId);
     const MapInfoStruct* info = world->getCurMapInfoStruct();
     if (!npc || !info) return;
-    GameApp::sendCommand(transferCommand, 0, info->mapId, npc->block, 0, 0, 4, npcId);
+    GameApp::sendCommand(msg::transfer, 0, info->mapId, npc->block, 0, 0, 4, npcId);
     close();
 }
 
 void GameWorldMap::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CStringHTML& run) {
     if (run.itemId == 0) return;
     GameApp::send_Map_Path(pathToNpc, run.itemId, 0);
-    GameGc::show(mapPath);
+    GameGc::show(msg::mapPath);
 }
 
-void GameWorldMap::onGetCircuitInfoCallBack(BuffPacket& packet) {
+void GameWorldMap::onGetCircuitInfoCallBack(const MapLines& reply) {
     lines_.clear();
-    const std::vector<int8_t> statuses = readList(packet, packet.ReadInt8(), &BuffPacket::ReadInt8);
-    for (int index = 0; index < static_cast<int>(statuses.size()); ++index) lines_[index] = statuses[index];
-    circuitId_ = packet.ReadInt8();
+    for (int index = 0; index < static_cast<int>(reply.statuses.size()); ++index) lines_[index] = reply.statuses[index];
+    circuitId_ = reply.current;
     // The lines belong to the map's own tab; on the world tab they are kept for when it comes back.
     if (tabs_->selected() == currentMap) loadSwitchingCircuit();
 }
@@ -294,13 +294,12 @@ void GameWorldMap::loadSwitchingCircuit() {
     mapPanel_->removeTagged(lineTag);
     mapPanel_->removeTagged(lineTag + 1);
     const Size panel = mapPanel_->size();
-    auto* caption = getRichLabel("<html><t>当前位置<t/><c>255,255,255<c/><m>0,0,0<m/><html/>",
-                                 {.size = 12, .color = color::black, .wrap = {56, 0}});
+    auto* caption = getRichLabel(text::currentLocation, {.size = 12, .color = color::black, .wrap = {56, 0}});
     mapPanel_->add(caption, {.at = {0.7f * panel.width, panel.height / 10 - 12},
                              .anchor = anchor::center,
                              .z = lineTag + 1,
                              .tag = lineTag + 1});
-    auto* button = make<SkButton>(priority::window, [this] { onGeCircuitCallBack(); });
+    auto* button = make<SkButton>(priority::window, [this] { onShowLinesCallBack(); });
     if (Sprite* ground = getSprite(npic(1608))) {
         ground->setOpacity(80);
         ground->setColor({119, 81, 44});
@@ -311,14 +310,13 @@ void GameWorldMap::loadSwitchingCircuit() {
         face->add(ground, {.at = face->size().center()});
         button->setImageForState(face, ButtonState::normal);
     }
-    button->add(getRichLabel(fmt::format("<html><t>{} 线<t/><c>35,249,90<c/><html/>", circuitId_ + 1),
-                             {.size = 12, .color = color::green}),
+    button->add(getRichLabel(text::fill(text::lineNumber, circuitId_ + 1), {.size = 12, .color = color::green}),
                 {.anchor = anchor::center, .z = 5});
     mapPanel_->add(
         button, {.at = {0.7f * panel.width + caption->width(), panel.height / 10 - 13}, .z = lineTag, .tag = lineTag});
 }
 
-void GameWorldMap::onGeCircuitCallBack() {
+void GameWorldMap::onShowLinesCallBack() {
     if (lines_.empty() || !mapPanel_) return;
     const Size panel = mapPanel_->size();
     const Point at = mapPanel_->toWorld({0.87f * panel.width - 1, panel.height / 2.7f - 11});

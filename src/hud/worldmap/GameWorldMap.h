@@ -5,6 +5,7 @@
 #include "hud/worldmap/GameWorldMapExt.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Window.h"
+#include "windows/WindowFrame.h"
 
 namespace nimbo {
 
@@ -18,7 +19,7 @@ class WindowFrame;
 /// Its second shows the world with its villages, each of which opens a pop-up to walk or transfer there.
 class GameWorldMap : public Window, public SkLabelExtHTMLDelegate {
 public:
-    static constexpr Size frameSize{480, 300};
+    static constexpr Size frameSize = wideFrame;
     enum Tab { currentMap = 0, world = 1 };
     enum Tag { mapPanelTag = 0, pictureTag = 1, npcPanelTag = 1, popupTag = 2, lineTag = 20, flagTag = 0 };
 
@@ -47,13 +48,13 @@ public:
     void autoGotoVillage(int32_t mapId);
     void quickGotoVillage(int32_t mapId);
     void quickGoToNPC(int16_t npcId);
-    void onGeCircuitCallBack();
+    void onShowLinesCallBack();
     void closeMap() { close(); }
 
     void skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CStringHTML& run) override;
 
 private:
-    void onGetCircuitInfoCallBack(BuffPacket& packet);
+    void onGetCircuitInfoCallBack(const MapLines& reply);
     void clearMapPanel();
     void makeCurrentMapPanel();
     void makeWorldMapPanel();

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/requests/GameApp.h"
+#include "core/texts/DungeonTexts.h"
+#include "core/texts/HudTexts.h"
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/quest/QuestForms.h"
 #include "hud/worldmap/GameWorldMap.h"
@@ -22,7 +25,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t villageInfo = 1587, mapSwitch = 1220;
 constexpr int8_t sameMap = -1;  // 255 on the wire: the switch reloads the map the player is on.
 constexpr float lineRowHeight = 25;
 
@@ -33,7 +35,8 @@ GameWorldMapExt::GameWorldMapExt(GameWorldMap& map, bool swallows) : map_(map) {
     listenForTouches({.priority = touchPriority, .swallows = swallows});
     base_ = add(make<Node>(), {.tag = 0});
     base_->setSize(size());
-    awaitReply(*this, villageInfo, [this](BuffPacket& packet) { onGetVillageInfoCallBack(packet); });
+    awaitReply<VillageInfo>(*this, msg::villageInfo,
+                            [this](const VillageInfo& village) { onGetVillageInfoCallBack(village); });
 }
 
 bool GameWorldMapExt::touchBegan(const Touch& touch) {
@@ -80,16 +83,25 @@ void GameWorldMapExt::makeOptionForm(Point at) {
     content->add(text, {.at = {10, content->height() - 10}, .anchor = anchor::topLeft, .tag = textTag});
 }
 
-void GameWorldMapExt::onGetVillageInfoCallBack(BuffPacket& packet) {
-    const int8_t status = packet.ReadInt8();
-    const std::string text = packet.ReadString();
-    const bool closed = status == 1;
+MapLines MapLines::read(BuffPacket& packet) {
+    MapLines lines{.statuses = readList(packet, packet.ReadInt8(), &BuffPacket::ReadInt8)};
+    lines.current = packet.ReadInt8();
+    return lines;
+}
+
+VillageInfo VillageInfo::read(BuffPacket& packet) {
+    VillageInfo village{.status = packet.ReadInt8()};
+    village.text = packet.ReadString();
+    return village;
+}
+
+void GameWorldMapExt::onGetVillageInfoCallBack(const VillageInfo& village) {
+    const bool closed = village.status == 1;
     for (int tag : {walkTag, transferTag}) {
         if (SkButton* button = villageButton(tag)) button->setDisable(closed);
     }
     if (SkLabelExtHTML* label = villageText()) {
-        label->setString(text + (closed ? "<html><t>(无法进入)<t/><c>255,0,0<c/><html/>"
-                                        : "<html><t>(可进入)<t/><c>0,255,0<c/><html/>"));
+        label->setString(village.text + std::string(closed ? text::cannotEnter : text::canEnter));
     }
 }
 
@@ -117,10 +129,9 @@ void GameWorldMapExt::makeCircuitForm(Point at, LineTable lines) {
     for (const auto& [index, status] : lineTable_) {
         auto* row = make<Node>();
         row->setSize({view.width, lineRowHeight});
-        const std::string load = status == normalLine ? "[正常]" : "[繁忙]";
-        row->add(
-            getRichLabel(fmt::format("<html><t>{} 线 {}<t/><c>35,249,90<c/><html/>", ++number, load), {.size = 10}),
-            {.at = row->size().center(), .anchor = anchor::center});
+        const std::string_view load = status == normalLine ? text::lineNormal : text::lineBusy;
+        row->add(getRichLabel(text::fill(text::lineWithState, ++number, load), {.size = 10}),
+                 {.at = row->size().center(), .anchor = anchor::center});
         rows.push_back(row);
     }
     lines_->setRows(rows);
@@ -131,11 +142,11 @@ void GameWorldMapExt::onLineChosen(int line) {
     if (!world) return;
     const int32_t cooldown = world->countdowns().restTime.seconds;
     if (cooldown >= 1) {
-        world->notices().playTextPopupWithContent(fmt::format("换线冷却时间剩余: {}秒", cooldown), TextNotices::text);
+        world->notices().playTextPopupWithContent(text::fill(text::lineSwitchCooldown, cooldown), TextNotices::text);
         return;
     }
     if (line == map_.circuitId() || world->isLoading()) {
-        world->notices().playTextPopupWithContent(fmt::format("当前在{}线，请选择其他线路", map_.circuitId() + 1),
+        world->notices().playTextPopupWithContent(text::fill(text::alreadyOnLine, map_.circuitId() + 1),
                                                   TextNotices::text);
         return;
     }
@@ -143,7 +154,7 @@ void GameWorldMapExt::onLineChosen(int line) {
     if (!info) return;
     GameApp::send_PIPE_SWITCH(static_cast<int8_t>(line));
     GameApp::send_Request_Switch(static_cast<int32_t>(info->mapId), sameMap);
-    GameGc::show(mapSwitch);
+    GameGc::show(msg::mapSwitch);
     world->countdowns().restTime.seconds = Countdowns::lineCooldownSeconds;
 }
 

@@ -12,7 +12,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{480, 300};
+constexpr Size frameSize = wideFrame;
 /// The panels stand on the frame's lower part, below its title.
 constexpr Size panelsSize{frameSize.width, 290};
 
@@ -40,10 +40,10 @@ void GameAchievement::drawPanels() {
     panel_->showAll();
 }
 
-void GameAchievement::onGetAchieveViewCallBack(BuffPacket& packet) {
+void GameAchievement::onGetAchieveViewCallBack(const AchieveView& view) {
     // Each view replaces the last one whole, and every panel is drawn anew from it.
     const auto& own = GameData::getInstance().ownPlayer;
-    model_.apply(AchieveView::read(packet), Achievements::loadDefinitions(),
+    model_.apply(view, Achievements::loadDefinitions(),
                  {.level = own ? own->level : 0, .vipLevel = own ? own->vipLevel : 0});
     drawPanels();
 }
@@ -53,10 +53,9 @@ void GameAchievement::onAchieveRecieveCallBack(int32_t id) const {
     GameApp::send_Achive_Get(static_cast<int16_t>(id));
 }
 
-void GameAchievement::onGetAchieveGetCallBack(BuffPacket& packet) {
-    const int16_t id = packet.ReadInt16();
+void GameAchievement::onGetAchieveGetCallBack(const AchievementTaken& taken) {
     // A second reply for the same achievement adds its bonus no second time.
-    if (const auto place = model_.take(id)) panel_->updateRecieveNum(id, *place);
+    if (const auto place = model_.take(taken.id)) panel_->updateRecieveNum(taken.id, *place);
 }
 
 }  // namespace nimbo

@@ -21,8 +21,8 @@ public:
     AchievementsPanel* panel() const { return panel_; }
 
 private:
-    void onGetAchieveViewCallBack(BuffPacket& packet);
-    void onGetAchieveGetCallBack(BuffPacket& packet);
+    void onGetAchieveViewCallBack(const AchieveView& view);
+    void onGetAchieveGetCallBack(const AchievementTaken& taken);
     void onAchieveRecieveCallBack(int32_t id) const;
     void drawPanels();
 

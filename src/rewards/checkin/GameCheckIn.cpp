@@ -24,7 +24,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t reSignCommand = 1493;
 constexpr Size frameSize{468, 296};
 constexpr Size tabNodeSize{468, 194};
 constexpr Size dailySize{454, 180};
@@ -68,10 +67,11 @@ bool CheckinSignInfo::signedOn(int day) const {
     return std::ranges::find(SignedDayList, day) != SignedDayList.end();
 }
 
-void CheckinSignInfo::readSigned(BuffPacket& packet) {
-    SignRow = packet.ReadInt8();
-    SignedDays = packet.ReadInt8();
-    SignedDayList = readList(packet, packet.ReadInt8(), readDay);
+CheckinSigned CheckinSigned::read(BuffPacket& packet) {
+    CheckinSigned signedDays{.SignRow = packet.ReadInt8()};
+    signedDays.SignedDays = packet.ReadInt8();
+    signedDays.SignedDayList = readList(packet, packet.ReadInt8(), readDay);
+    return signedDays;
 }
 
 CheckinView CheckinView::read(BuffPacket& packet) {
@@ -120,7 +120,7 @@ std::string describeGift(const CheckInGift& gift, bool fullAttendance) {
 GameCheckIn::GameCheckIn() {
     onReply(msg::signInView, &GameCheckIn::onGetSignViewCallBack);
     onReply(msg::signInGet, &GameCheckIn::onGetSignGetCallBack);
-    onReply(reSignCommand, &GameCheckIn::onGetSignSupCallBack);
+    onReply(msg::signInAgain, &GameCheckIn::onGetSignSupCallBack);
 }
 
 void GameCheckIn::gameInit() {
@@ -330,7 +330,7 @@ void GameCheckIn::makeCheckinDatePanel() {
         dayGrid_->setSize({calendar->width(), calendar->height() - 26});
     }
     reSign_ = makeCaptionedButton(reSignLook, {.normal = npic(1258), .disabled = npic(1451)},
-                                  [] { askAndWait(reSignCommand, 0); });
+                                  [] { askAndWait(msg::signInAgain, 0); });
     tabNode_->add(reSign_, {.at = {tabNodeSize.width - 24 - reSign_->width() / 2, 90}, .tag = reSignTag});
     makeCheckinDateNumPanel();
 }
@@ -382,9 +382,9 @@ void GameCheckIn::onSelectSignCallback(int tab) {
     }
 }
 
-void GameCheckIn::onGetSignViewCallBack(BuffPacket& packet) {
+void GameCheckIn::onGetSignViewCallBack(const CheckinView& view) {
     // A second view is the whole month again, never more of it.
-    view_ = CheckinView::read(packet);
+    view_ = view;
     updateCheckinProgress();
     makeCheckInGiftDes();
     if (shownTab_ == 0) {
@@ -396,17 +396,23 @@ void GameCheckIn::onGetSignViewCallBack(BuffPacket& packet) {
     }
 }
 
-void GameCheckIn::onGetSignGetCallBack(BuffPacket& packet) {
-    if (!view_) return;
-    view_->sign.readSigned(packet);
+void GameCheckIn::applySigned(const CheckinSigned& signedDays) {
+    CheckinSignInfo& sign = view_->sign;
+    sign.SignRow = signedDays.SignRow;
+    sign.SignedDays = signedDays.SignedDays;
+    sign.SignedDayList = signedDays.SignedDayList;
     updateCheckinProgress();
+}
+
+void GameCheckIn::onGetSignGetCallBack(const CheckinSigned& signedDays) {
+    if (!view_) return;
+    applySigned(signedDays);
     if (shownTab_ == 0) updateCheckinBtnState(view_->sign.SignRow);
 }
 
-void GameCheckIn::onGetSignSupCallBack(BuffPacket& packet) {
+void GameCheckIn::onGetSignSupCallBack(const CheckinSigned& signedDays) {
     if (!view_) return;
-    view_->sign.readSigned(packet);
-    updateCheckinProgress();
+    applySigned(signedDays);
     if (shownTab_ == 1) makeCheckinDateNumPanel();
 }
 

@@ -43,8 +43,15 @@ struct CheckinSignInfo {
     std::vector<int8_t> SignedDayList;
 
     bool signedOn(int day) const;
-    /// The state after a sign-in or a re-sign: the row, the count and the days, which replace the old ones.
-    void readSigned(BuffPacket& packet);
+};
+
+/// The state after a sign-in or a re-sign: the row, the count and the days, which replace the old ones.
+struct CheckinSigned {
+    int8_t SignRow = 0;
+    int8_t SignedDays = 0;
+    std::vector<int8_t> SignedDayList;
+
+    static CheckinSigned read(BuffPacket& packet);
 };
 
 /// All that the view reply tells.
@@ -91,9 +98,10 @@ public:
     Node* dayCell(int day) const;
 
 private:
-    void onGetSignViewCallBack(BuffPacket& packet);
-    void onGetSignGetCallBack(BuffPacket& packet);
-    void onGetSignSupCallBack(BuffPacket& packet);
+    void onGetSignViewCallBack(const CheckinView& view);
+    void onGetSignGetCallBack(const CheckinSigned& signedDays);
+    void onGetSignSupCallBack(const CheckinSigned& signedDays);
+    void applySigned(const CheckinSigned& signedDays);
     void onSelectSignCallback(int tab);
 
     void makeCheckinBasicPanel();

@@ -22,7 +22,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{420, 300};
+constexpr Size frameSize = tabbedFrame;
 constexpr Size contentSize{406, 276};
 constexpr Size leftSize{128, 266}, rightSize{272, 266};
 constexpr float cellHeight = 60;
@@ -231,9 +231,9 @@ void GameDailyActivity::onQuickGotoTargetCallBack() const {
     GameGc::show(msg::mapPath);
 }
 
-void GameDailyActivity::onGetActiveLastestCallBack(BuffPacket& packet) {
+void GameDailyActivity::onGetActiveLastestCallBack(const LatestActivities& latest) {
     // A second list is the day's list again, never more of it.
-    activities_ = LatestActivities::read(packet).activities;
+    activities_ = latest.activities;
     makeDailyActivityLeftPanel();
     updateDailActivityRightPanel(activities_.empty() ? -1 : 0);
     if (!activities_.empty()) leftList_->table().currentIndex = 0;

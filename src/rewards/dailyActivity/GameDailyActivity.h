@@ -59,7 +59,7 @@ public:
     SkButton* goButton() const { return go_; }
 
 private:
-    void onGetActiveLastestCallBack(BuffPacket& packet);
+    void onGetActiveLastestCallBack(const LatestActivities& latest);
     void makeDailyActivityBasicPanel();
     void makeDailyActivityLeftPanel();
     Node* getDailyActivityLeftTableCellNode(const DailyActivityInfo& info, bool withSeparator) const;

@@ -90,6 +90,10 @@ DailyActiveSummary DailyActiveSummary::read(BuffPacket& packet) {
     return summary;
 }
 
+DailyGiftTaken DailyGiftTaken::read(BuffPacket& packet) {
+    return {.taken = packet.ReadInt8() != 0};
+}
+
 GameDailyEvent::GameDailyEvent() {
     onReply(msg::activityView, &GameDailyEvent::onGetActiveViewCallBack);
     onReply(msg::activityGiftGet, &GameDailyEvent::onGetActiveGiftGetCallBack);
@@ -274,15 +278,15 @@ void GameDailyEvent::onViewGoodsCallBack(int index) const {
     if (goodsId != 0) askItemDetails(ItemSource::catalogue, 0, goodsId);
 }
 
-void GameDailyEvent::onGetActiveViewCallBack(BuffPacket& packet) {
+void GameDailyEvent::onGetActiveViewCallBack(const DailyActiveSummary& summary) {
     // A second view is the day again, never more of it.
-    ActiveSummary_ = DailyActiveSummary::read(packet);
+    ActiveSummary_ = summary;
     daily_.tabs->setMenuItemSelected(overview, false);
     makeDailyEventBasicCallBack(overview);
 }
 
-void GameDailyEvent::onGetActiveGiftGetCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0 || !ActiveSummary_) return;
+void GameDailyEvent::onGetActiveGiftGetCallBack(const DailyGiftTaken& reply) {
+    if (!reply.taken || !ActiveSummary_) return;
     if (PreSelect_ < 0 || PreSelect_ >= static_cast<int>(ActiveSummary_->Gifts.size())) return;
     ActiveSummary_->Gifts[static_cast<size_t>(PreSelect_)].State = DailyGiftGoods::taken;
     // Only that box changes, and only while it is shown.

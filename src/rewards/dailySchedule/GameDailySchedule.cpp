@@ -184,9 +184,9 @@ void GameDailySchedule::onRecieveRewardCallBack(int16_t id) const {
     GameApp::send_Active_Path(id);
 }
 
-void GameDailySchedule::onGetActiveViewCallBack(BuffPacket& packet) {
+void GameDailySchedule::onGetActiveViewCallBack(const DailyScheduleInfo& schedule) {
     // Each reply replaces what was kept, whatever its kind.
-    schedule_ = DailyScheduleInfo::read(packet);
+    schedule_ = schedule;
     makeDownPanel();
 }
 

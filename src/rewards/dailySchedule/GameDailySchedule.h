@@ -60,7 +60,7 @@ public:
     SkButton* goButton(int row) const;
 
 private:
-    void onGetActiveViewCallBack(BuffPacket& packet);
+    void onGetActiveViewCallBack(const DailyScheduleInfo& schedule);
     void onSelectSignCallback(int tab);
     void switchPanelWithIndex(int tab);
     void makeDailyScheduleBasicCallBack(int tab);

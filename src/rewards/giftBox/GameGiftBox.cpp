@@ -33,7 +33,7 @@ ButtonCaptions captionsFor(GameGiftBox::State state) {
 }  // namespace
 
 OnlineGift OnlineGift::read(BuffPacket& packet) {
-    OnlineGift gift{.goods = readList(packet, packet.ReadInt8(), &CommonGoodsInfo::readFullVariantFirst)};
+    OnlineGift gift{.goods = readList(packet, packet.ReadInt8(), &CommonGoodsInfo::readFullFrameFirstSignedCount)};
     packet.ReadInt32();
     packet.ReadInt32();
     return gift;

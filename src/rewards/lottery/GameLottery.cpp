@@ -126,9 +126,9 @@ Node* GameLottery::synopsis() const {
                                                                    : nullptr;
 }
 
-void GameLottery::onGetLdStepViewCallback(BuffPacket& packet) {
+void GameLottery::onGetLdStepViewCallback(const LotteryView& view) {
     // Every view is the whole ladder again.
-    ladder_.show(LotteryView::read(packet));
+    ladder_.show(view);
     loadLotteryGoods();
     setReward();
     updateLabels();
@@ -143,8 +143,8 @@ void GameLottery::onCloseLotteryCallback() {
     close();
 }
 
-void GameLottery::onGetLdStepExeCallback(BuffPacket& packet) {
-    ladder_.spin(SpinResult::read(packet), randomInt(0, 2));
+void GameLottery::onGetLdStepExeCallback(const SpinResult& result) {
+    ladder_.spin(result, randomInt(0, 2));
     setReward();
     setButtonState();
 }

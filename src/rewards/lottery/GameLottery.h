@@ -39,8 +39,8 @@ public:
     Node* synopsis() const;
 
 private:
-    void onGetLdStepViewCallback(BuffPacket& packet);
-    void onGetLdStepExeCallback(BuffPacket& packet);
+    void onGetLdStepViewCallback(const LotteryView& view);
+    void onGetLdStepExeCallback(const SpinResult& result);
     void onGetLdStepEndCallback(BuffPacket& packet);
     void onCloseLotteryCallback();
     void onButtonCallback(Control control);

@@ -6,23 +6,12 @@
 #include "core/wire/BuffPacket.h"
 
 namespace nimbo {
-namespace {
-
-/// The ladder's prizes send the variant before the quality.
-LotteryInfo readPrize(BuffPacket& packet) {
-    LotteryInfo prize = CommonGoodsInfo::readFull(packet);
-    std::swap(prize.frame, prize.quality);
-    return prize;
-}
-
-}  // namespace
-
 LotteryView LotteryView::read(BuffPacket& packet) {
     LotteryView view;
     const int8_t status = packet.ReadInt8();
     const int8_t floors = packet.ReadInt8();
     for (int floor = 0; floor < floors && !packet.overran(); ++floor) {
-        auto prizes = readList(packet, packet.ReadUInt8(), readPrize);
+        auto prizes = readList(packet, packet.ReadUInt8(), CommonGoodsInfo::readFullFrameFirst);
         if (floor < ladderFloors) view.floors[static_cast<size_t>(floor)] = std::move(prizes);
     }
     if (status == 1) {

@@ -19,7 +19,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{480, 300};
+constexpr Size frameSize = wideFrame;
 constexpr Size pondSize{316, 142}, prizesSize{316, 126}, winnersSize{144, 190};
 constexpr float boxesHeight = 112, prizesHeight = 110;
 constexpr int perRow = 6;
@@ -227,8 +227,8 @@ void GameLuckyBox::updateLeftTitlePanel() {
     placeCorner(newestWinner_, {72 - 64, 40 - newestWinner_->height()});
 }
 
-void GameLuckyBox::onGetLuckyBoxViewCallBack(BuffPacket& packet) {
-    view_ = LuckyBoxView::read(packet);
+void GameLuckyBox::onGetLuckyBoxViewCallBack(const LuckyBoxView& view) {
+    view_ = view;
     updateLeftTitlePanel();
     makeRecordPanel();
     updatePondPanel();

@@ -56,7 +56,7 @@ public:
     SkLabelExtHTML* jackpotLabel() const { return jackpotLabel_; }
 
 private:
-    void onGetLuckyBoxViewCallBack(BuffPacket& packet);
+    void onGetLuckyBoxViewCallBack(const LuckyBoxView& view);
     void onGetLuckyBoxOptionCallBack(BuffPacket& packet);
     void updateLeftTitlePanel();
     void makeTitlePanel(Node& content);

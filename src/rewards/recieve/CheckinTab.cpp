@@ -81,14 +81,13 @@ void CheckinTab::onTapDay(int cell) {
     }
 }
 
-void CheckinTab::onGetSignViewCallBack(BuffPacket& packet) {
-    checkin_ = RewardCheckinInfo::read(packet);
+void CheckinTab::onGetSignViewCallBack(const RewardCheckinInfo& info) {
+    checkin_ = info;
     updateCheckinNode();
     updateCheckinTable();
 }
 
-void CheckinTab::onGetSignGetCallBack(BuffPacket& packet) {
-    const SignedDays signedDays = SignedDays::read(packet);
+void CheckinTab::onGetSignGetCallBack(const SignedDays& signedDays) {
     if (!checkin_) return;
     checkin_->SignedDays = signedDays.days;
     if (!shown()) return;

@@ -23,8 +23,8 @@ public:
     SkLabelExtHTML* title() const { return shown() ? title_ : nullptr; }
 
 private:
-    void onGetSignViewCallBack(BuffPacket& packet);
-    void onGetSignGetCallBack(BuffPacket& packet);
+    void onGetSignViewCallBack(const RewardCheckinInfo& info);
+    void onGetSignGetCallBack(const SignedDays& signedDays);
     void makeCheckinPanel();
     void updateCheckinNode();
     void updateCheckinTable();

@@ -15,7 +15,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{420, 300};
+constexpr Size frameSize = tabbedFrame;
 constexpr Size contentSize{406, 276};
 constexpr Point panelCentre{237, 138};
 

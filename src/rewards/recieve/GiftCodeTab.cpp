@@ -2,6 +2,7 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/RewardTexts.h"
+#include "core/wire/MessageIds.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -12,11 +13,7 @@
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
-namespace {
-
-constexpr int16_t giftCodeCommand = 1490;
-
-}  // namespace
+namespace {}  // namespace
 
 void GiftCodeTab::request() {
     Node& panel = content();
@@ -41,7 +38,7 @@ void GiftCodeTab::onSelectReceiveGiftBtnCallBack() {
     if (!shown()) return;
     const std::string& code = field_->getTextFieldString();
     // A code that would not fit the command, or that would add arguments to it, is not sent.
-    if (code.size() > longestCode || !GameApp::sendCommand(giftCodeCommand, 0, TypedText{code})) {
+    if (code.size() > longestCode || !GameApp::sendCommand(msg::giftCode, 0, TypedText{code})) {
         GamePopUp::toast(text::giftCodeRefused);
     }
 }

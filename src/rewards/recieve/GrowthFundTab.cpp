@@ -16,7 +16,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t fundPurchase = 1621;
 constexpr Size boxSize{310, 86};
 constexpr Size listView{300, 150};
 constexpr Size rowSize{300, 64};
@@ -52,7 +51,7 @@ void GrowthFundTab::makeGrowupFundsPanel() {
     title_->add(make<SkLabelExtHTML>(text::growthFundHint, rewardText(14, color::white, 168)),
                 {.at = {75, 76}, .anchor = anchor::topLeft});
     buy_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1318), [this] {
-        if (fund_) askAndWait(fundPurchase, fund_->FundID, 0);
+        if (fund_) askAndWait(msg::fundPurchase, fund_->FundID, 0);
     });
     title_->add(buy_, {.at = {boxSize.width - 20 - buy_->width() / 2, 10 + buy_->height() / 2}});
 
@@ -118,14 +117,14 @@ SkButton* GrowthFundTab::fundButton(int row) const {
     return receive_[static_cast<size_t>(row)];
 }
 
-void GrowthFundTab::onGetFundLevelCallBack(BuffPacket& packet) {
-    fund_ = GrowupFundInfo::read(packet);
+void GrowthFundTab::onGetFundLevelCallBack(const GrowupFundInfo& fund) {
+    fund_ = fund;
     updateGrowupTitleIcon();
     updateGrowupTablePanel();
 }
 
-void GrowthFundTab::onGetFundLevelGetCallBack(BuffPacket& packet) {
-    updateGrowupTableNodeWith(PaidFundLevel::read(packet).row);
+void GrowthFundTab::onGetFundLevelGetCallBack(const PaidFundLevel& paid) {
+    updateGrowupTableNodeWith(paid.row);
 }
 
 }  // namespace nimbo

@@ -25,8 +25,8 @@ public:
     SkButton* fundButton(int row) const;
 
 private:
-    void onGetFundLevelCallBack(BuffPacket& packet);
-    void onGetFundLevelGetCallBack(BuffPacket& packet);
+    void onGetFundLevelCallBack(const GrowupFundInfo& fund);
+    void onGetFundLevelGetCallBack(const PaidFundLevel& paid);
     void makeGrowupFundsPanel();
     Node* getGrowupTableNode(const FundLevelInfo* level, int row);
     void updateGrowupTitleIcon();

@@ -131,13 +131,12 @@ GameTableView* LevelGiftsTab::levelGoods(int gift) const {
     return row ? row->goods : nullptr;
 }
 
-void LevelGiftsTab::onGetGiftLevelCallBack(BuffPacket& packet) {
-    GiftLevelVtr_ = readList(packet, packet.ReadInt8(), &GiftLevelInfo::read);
+void LevelGiftsTab::onGetGiftLevelCallBack(const LevelGifts& gifts) {
+    GiftLevelVtr_ = gifts.gifts;
     updateLevelUpGiftTablePanel();
 }
 
-void LevelGiftsTab::onGetGiftLevelGetCallBack(BuffPacket& packet) {
-    const TakenGift taken = TakenGift::read(packet);
+void LevelGiftsTab::onGetGiftLevelGetCallBack(const TakenGift& taken) {
     const auto found = std::ranges::find(GiftLevelVtr_, taken.GiftID, &GiftLevelInfo::GiftID);
     if (found == GiftLevelVtr_.end()) return;
     GiftLevelVtr_.erase(found);

@@ -33,8 +33,8 @@ private:
         SkButton* receive = nullptr;
     };
 
-    void onGetGiftLevelCallBack(BuffPacket& packet);
-    void onGetGiftLevelGetCallBack(BuffPacket& packet);
+    void onGetGiftLevelCallBack(const LevelGifts& gifts);
+    void onGetGiftLevelGetCallBack(const TakenGift& taken);
     void makeLevelUpGiftPanel();
     GiftRow getLevelUpTableCellNode(const GiftLevelInfo* gift, int index);
     void updateLevelUpGiftTablePanel();

@@ -15,7 +15,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t offlineView = 1481, offlineClaim = 1482;
 constexpr Size optionSize{330, 55};
 constexpr std::array<Rgb, OfflineExpTab::options> optionColours{Rgb{0, 0, 255}, Rgb{0, 255, 0}, Rgb{255, 0, 0}};
 
@@ -33,13 +32,13 @@ ButtonCaptions takeCaptions(bool claimed) {
 }  // namespace
 
 OfflineExpTab::OfflineExpTab(GameRewardRecieve& window) : RewardTab(window, RewardsTab::offlineExp) {
-    onReply(offlineView, &OfflineExpTab::onGetOfflineExpCallBack);
-    onReply(offlineClaim, &OfflineExpTab::onGetOfflineExpGetCallBack);
+    onReply(msg::offlineView, &OfflineExpTab::onGetOfflineExpCallBack);
+    onReply(msg::offlineClaim, &OfflineExpTab::onGetOfflineExpGetCallBack);
 }
 
 void OfflineExpTab::request() {
     makeOfflineExpPanel();
-    askAndWait(offlineView);
+    askAndWait(msg::offlineView);
 }
 
 void OfflineExpTab::makeOfflineExpPanel() {
@@ -83,7 +82,7 @@ Node* OfflineExpTab::getOfflineExpCellNode(int option) {
         row->add(line, {.at = {optionSize.width / 2, 0}, .anchor = anchor::bottom});
     const int factor = 1 << option;
     shown.take = makeCaptionedButton(ButtonLook::accept, takeCaptions(false),
-                                     [factor] { GameApp::sendCommand(offlineClaim, 0, factor); });
+                                     [factor] { GameApp::sendCommand(msg::offlineClaim, 0, factor); });
     shown.take->setDisable(true);
     row->add(shown.take, {.at = {optionSize.width - 40 - shown.take->width() / 2, 12 + shown.take->height() / 2}});
     return row;
@@ -104,13 +103,13 @@ void OfflineExpTab::updateOfflineExpPanel() {
     }
 }
 
-void OfflineExpTab::onGetOfflineExpCallBack(BuffPacket& packet) {
-    offline_ = OfflineExpInfo::read(packet);
+void OfflineExpTab::onGetOfflineExpCallBack(const OfflineExpInfo& offline) {
+    offline_ = offline;
     updateOfflineExpPanel();
 }
 
-void OfflineExpTab::onGetOfflineExpGetCallBack(BuffPacket& packet) {
-    if (!OfflineClaim::read(packet).claimed || !offline_) return;
+void OfflineExpTab::onGetOfflineExpGetCallBack(const OfflineClaim& claim) {
+    if (!claim.claimed || !offline_) return;
     offline_->Claimed = true;
     updateOfflineExpPanel();
 }

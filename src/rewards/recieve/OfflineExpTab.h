@@ -30,8 +30,8 @@ private:
         SkButton* take = nullptr;
     };
 
-    void onGetOfflineExpCallBack(BuffPacket& packet);
-    void onGetOfflineExpGetCallBack(BuffPacket& packet);
+    void onGetOfflineExpCallBack(const OfflineExpInfo& offline);
+    void onGetOfflineExpGetCallBack(const OfflineClaim& claim);
     void makeOfflineExpPanel();
     Node* getOfflineExpCellNode(int option);
     void updateOfflineExpPanel();

@@ -5,13 +5,8 @@
 namespace nimbo {
 namespace {
 
-/// The VIP gifts come in the full layout, which leaves out the kind: they are items.
 std::vector<CommonGoodsInfo> readVipGoods(BuffPacket& packet) {
-    return readList(packet, packet.ReadInt8(), [](BuffPacket& in) {
-        CommonGoodsInfo goods = CommonGoodsInfo::readFull(in);
-        goods.kind = CommonGoodsInfo::itemKind;
-        return goods;
-    });
+    return readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullItem);
 }
 
 }  // namespace
@@ -43,6 +38,10 @@ GiftLevelInfo GiftLevelInfo::read(BuffPacket& packet) {
     gift.Level = packet.ReadUInt8();
     gift.Goods = readList(packet, packet.ReadInt8(), &CommonGoodsInfo::readKindedWithCount);
     return gift;
+}
+
+LevelGifts LevelGifts::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), GiftLevelInfo::read)};
 }
 
 TakenGift TakenGift::read(BuffPacket& packet) {

@@ -35,6 +35,13 @@ struct GiftLevelInfo {
     static GiftLevelInfo read(BuffPacket& packet);
 };
 
+/// The level gifts, the whole list each time.
+struct LevelGifts {
+    std::vector<GiftLevelInfo> gifts;
+
+    static LevelGifts read(BuffPacket& packet);
+};
+
 /// The level gift that has been handed out.
 struct TakenGift {
     uint8_t GiftID = 0;

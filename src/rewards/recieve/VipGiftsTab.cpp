@@ -114,17 +114,15 @@ void VipGiftsTab::onTapGoods(bool rewards, int index) {
     askItemDetails(goods[static_cast<size_t>(index)]);
 }
 
-void VipGiftsTab::onGetVipGiftViewCallBack(BuffPacket& packet) {
-    VipGiftView view = VipGiftView::read(packet);
-    VipGiftViewVtr_ = std::move(view.goods);
+void VipGiftsTab::onGetVipGiftViewCallBack(const VipGiftView& view) {
+    VipGiftViewVtr_ = view.goods;
     drawState_ = view.drawn ? DrawState::made : DrawState::open;
     upDateVipGiftTablePanel();
     upDateVipRewardBtn();
 }
 
-void VipGiftsTab::onGetVipGiftCallBack(BuffPacket& packet) {
-    VipGiftDraw draw = VipGiftDraw::read(packet);
-    VipGiftRewardVtr_ = std::move(draw.goods);
+void VipGiftsTab::onGetVipGiftCallBack(const VipGiftDraw& draw) {
+    VipGiftRewardVtr_ = draw.goods;
     drawState_ = draw.drawn ? DrawState::made : DrawState::open;
     if (!shown()) return;
     rewards_->setVisible(true);

@@ -30,8 +30,8 @@ private:
     /// Whether today's draw is made, as the last view or draw said; unknown before the first view.
     enum class DrawState { unknown, open, made };
 
-    void onGetVipGiftViewCallBack(BuffPacket& packet);
-    void onGetVipGiftCallBack(BuffPacket& packet);
+    void onGetVipGiftViewCallBack(const VipGiftView& view);
+    void onGetVipGiftCallBack(const VipGiftDraw& draw);
     void makeVipGiftPanel();
     void upDateVipGiftTablePanel();
     void upDateVipRewardTablePanel();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/texts/CommonTexts.h"
 #include "core/texts/Palette.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
@@ -24,8 +25,9 @@ enum PanelChild { formTag = 1, nameTag = 2 };
 
 constexpr float pickerMiddle = 64;
 
-std::string priceMarkup(std::string_view label, int64_t amount) {
-    return fmt::format("<html><t>{}:{}<t/><c>246,226,198<c/><m>76,33,13<m/><html/>", label, amount);
+/// A price template takes the amount twice.
+std::string priceMarkup(std::string_view price, int64_t amount) {
+    return text::fill(price, amount, amount);
 }
 
 RichTextStyle labelStyle(float width) {
@@ -55,7 +57,7 @@ GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
     auto* form = panel_->add(make<GoodsCell>(GoodsLook::of(goods_)), {.z = formTag, .tag = formTag});
     placeCorner(form, {25, 90});
 
-    auto* unit = panel_->add(make<SkLabelExtHTML>(priceMarkup("单价", goods_.price), labelStyle(size.width)),
+    auto* unit = panel_->add(make<SkLabelExtHTML>(priceMarkup(text::unitPrice, goods_.price), labelStyle(size.width)),
                              {.z = unitPriceTag, .tag = unitPriceTag});
     placeCorner(unit, {95, 122});
     // In the colour of its quality, like the shop's card, and clear of the price below it.
@@ -63,7 +65,7 @@ GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
     nameStyle.color = palette::nameColour(goods_.quality);
     auto* name = panel_->add(make<SkLabelExtHTML>(goods_.name, nameStyle), {.z = nameTag, .tag = nameTag});
     placeCorner(name, {95, std::max(size.height - 20 - name->height(), 122 + unit->height() + 2)});
-    totalLabel_ = panel_->add(make<SkLabelExtHTML>(priceMarkup("总价", goods_.price), labelStyle(size.width)),
+    totalLabel_ = panel_->add(make<SkLabelExtHTML>(priceMarkup(text::totalPrice, goods_.price), labelStyle(size.width)),
                               {.z = totalTag, .tag = totalTag});
     placeCorner(totalLabel_, {95, 100});
 
@@ -85,7 +87,7 @@ int64_t GameShopExt::total() const {
 }
 
 void GameShopExt::showTotal() {
-    totalLabel_->setString(priceMarkup("总价", total()));
+    totalLabel_->setString(priceMarkup(text::totalPrice, total()));
 }
 
 void GameShopExt::onBuyButtonCallBack() {

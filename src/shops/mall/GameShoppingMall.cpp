@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/requests/GameApp.h"
+#include "core/texts/ShopTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
@@ -29,7 +30,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{480, 300};
+constexpr Size frameSize = wideFrame;
 constexpr Size cardSize{150, 104};
 constexpr Size cardGap{2, 2};
 constexpr Point gridCorner{10, 43};
@@ -154,7 +155,7 @@ void GameShoppingMall::refreshList() {
     area_->removeTagged(timeTag);
     timeLine_ = nullptr;
     if (isLimited(ShopID_)) {
-        timeLine_ = area_->add(getLabelExt("剩余时间：12：00", 10), {.z = timeTag, .tag = timeTag});
+        timeLine_ = area_->add(getLabelExt(text::limitedTimeLeft, 10), {.z = timeTag, .tag = timeTag});
         timeLine_->setPosition({frameSize.width - 100, frameSize.height - 25});
     }
     std::vector<Node*> cards;
@@ -244,10 +245,9 @@ Node* GameShoppingMall::makeIconButton(const sGoods& goods, int index) {
 
 // Replies and the tutorial.
 
-void GameShoppingMall::onGetShoppingMallCallBack(BuffPacket& packet) {
-    ShopContents contents = ShopContents::read(packet);
+void GameShoppingMall::onGetShoppingMallCallBack(const ShopContents& contents) {
     ShopID_ = contents.ShopID;
-    sGoodsVtr_ = std::move(contents.sGoodsVtr);
+    sGoodsVtr_ = contents.sGoodsVtr;
     APage_ = (static_cast<int>(sGoodsVtr_.size()) + perPage - 1) / perPage;
     refreshList();
     reportToGuide();

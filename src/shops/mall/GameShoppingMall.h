@@ -10,6 +10,7 @@ namespace nimbo {
 
 class CurrencyStrip;
 class GameShopExt;
+struct ShopContents;
 class PagedGrid;
 class ScrollIndicator;
 class SkButton;
@@ -67,7 +68,7 @@ public:
     GameShopExt* openBuyDialog(int index);
 
 private:
-    void onGetShoppingMallCallBack(BuffPacket& packet);
+    void onGetShoppingMallCallBack(const ShopContents& contents);
     void upDateShoppingMall();
     void switchCommonNode();
     void refreshList();

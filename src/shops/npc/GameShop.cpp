@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/texts/CommonTexts.h"
 #include "core/texts/Palette.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -20,7 +21,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{236, 272};
+constexpr Size frameSize = columnFrame;
 constexpr Size listSize{206, 240};
 constexpr Point listCorner{12, 12};
 constexpr int rowsInView = 4;
@@ -31,31 +32,11 @@ enum FrameChild { listTag = 10, synopsisTag = 12 };
 
 constexpr RichTextStyle tipStyle{.size = 14, .color = color::white, .outline = {255, 255, 254}};
 
-/// What a shop asks in exchange; the shop windows do not show it.
-void skipDemands(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
-    for (int8_t demanded = packet.ReadInt8(); demanded > 0 && !packet.overran(); --demanded) {
-        packet.ReadInt32();
-        packet.ReadString();
-        packet.ReadInt16();
-        packet.ReadUInt8();
-        packet.ReadInt16();
-        packet.ReadInt8();
-        packet.ReadInt8();
-        packet.ReadInt16();
-        packet.ReadString();
-    }
-}
-
 }  // namespace
 
 ShopContents ShopContents::read(BuffPacket& packet) {
     ShopContents contents{.ShopID = packet.ReadInt32(), .ShopType = packet.ReadInt8()};
-    contents.sGoodsVtr = readList(packet, packet.ReadInt16(), [](BuffPacket& in) {
-        sGoods goods = sGoods::read(in);
-        skipDemands(in);
-        return goods;
-    });
+    contents.sGoodsVtr = readList(packet, packet.ReadInt16(), sGoods::readWithDemands);
     return contents;
 }
 
@@ -83,8 +64,8 @@ GameShopExt* GameShop::buyDialog() const {
     return dynamic_cast<GameShopExt*>(child(dialogTag));
 }
 
-void GameShop::onGetShopCallBack(BuffPacket& packet) {
-    contents_ = ShopContents::read(packet);
+void GameShop::onGetShopCallBack(const ShopContents& contents) {
+    contents_ = contents;
     refreshList();
 }
 
@@ -122,7 +103,7 @@ Node* GameShop::makeShopItem(int index) {
                               .wrap = {size.width - 60, 0}};
     auto* name = card->add(make<SkLabelExtHTML>(goods.name, style), {.z = nameTag, .tag = nameTag});
     placeCorner(name, {70, size.height / 2 + 8 - name->height() / 2});
-    const char* currency = contents_.ShopType == 0 ? "银币" : "金币";
+    const std::string_view currency = contents_.ShopType == 0 ? text::silver : text::gold;
     auto* price = card->add(
         make<SkLabelExtHTML>(
             fmt::format("{}:{}", currency, goods.price),

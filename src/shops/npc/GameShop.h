@@ -46,7 +46,7 @@ public:
     GameShopExt* buyDialog() const;
 
 private:
-    void onGetShopCallBack(BuffPacket& packet);
+    void onGetShopCallBack(const ShopContents& contents);
     void refreshList();
     Node* makeShopItem(int index);
     Node* makeSynopsisForm(const sGoods* goods) const;

@@ -8,6 +8,7 @@
 #include "core/bridge/SDKCenter.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/ShopTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
@@ -67,6 +68,17 @@ rechargeViewInfo rechargeViewInfo::read(BuffPacket& packet) {
             .description = packet.ReadString()};
 }
 
+RechargeOffers RechargeOffers::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), rechargeViewInfo::read)};
+}
+
+RechargeOrder RechargeOrder::read(BuffPacket& packet) {
+    packet.ReadInt8();
+    packet.ReadInt8();
+    packet.ReadInt16();
+    return parse(packet.ReadString());
+}
+
 RechargeOrder RechargeOrder::parse(std::string_view json) {
     const Value order = parseJson(json);
     RechargeOrder taken;
@@ -124,8 +136,8 @@ Node* GameVIP::offerCell(int index) const {
     return rechargeTable_ ? rechargeTable_->cell(index) : nullptr;
 }
 
-void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
-    vipView_ = VipViewInfo::read(packet);
+void GameVIP::onGetVipViewCallBack(const VipViewInfo& view) {
+    vipView_ = view;
     if (CurType_ == Page::recharge) {
         makeTitlePanel();
     } else {
@@ -133,19 +145,15 @@ void GameVIP::onGetVipViewCallBack(BuffPacket& packet) {
     }
 }
 
-void GameVIP::onGetRechargeViewCallBack(BuffPacket& packet) {
-    RechargeViewVtr_ = readList(packet, packet.ReadInt8(), rechargeViewInfo::read);
+void GameVIP::onGetRechargeViewCallBack(const RechargeOffers& offers) {
+    RechargeViewVtr_ = offers.offers;
     // On the privileges page the offers wait for the toggle.
     if (CurType_ == Page::recharge) makeVipBasicPanel();
 }
 
-void GameVIP::onGetRechargeCallBack(BuffPacket& packet) {
+void GameVIP::onGetRechargeCallBack(const RechargeOrder& order) {
     IsSending_ = false;
-    packet.ReadInt8();
-    packet.ReadInt8();
-    packet.ReadInt16();
     // The order names the account and the order: it stays out of the log.
-    const RechargeOrder order = RechargeOrder::parse(packet.ReadString());
     if (!order.payable()) {
         GameGc::disappear();
         return;
@@ -203,21 +211,16 @@ void GameVIP::makeTitlePanel() {
     bar->setValue(view.rechargeNeed > 0 ? view.rechargeNow : 1, view.rechargeNeed > 0 ? view.rechargeNeed : 1);
 
     const bool atTop = view.vipLevel >= topLevel;
-    const std::string first =
-        atTop ? "vip已达最高等级"
-              : fmt::format(
-                    "<html><t>再充值{}<t/><html/><p>{}<p/><html><t>即可成为<t/><html/><p>{}<p/><html><t>{}<t/>"
-                    "<html/>",
-                    int64_t{view.rechargeNeed} - view.rechargeNow, npic(1869), npic(1868), view.vipLevel + 1);
+    const std::string first = atTop ? std::string(text::vipAtTopLevel)
+                                    : text::fill(text::topUpForNextVip, int64_t{view.rechargeNeed} - view.rechargeNow,
+                                                 npic(1869), npic(1868), view.vipLevel + 1);
     auto* firstLine = strip_->add(make<SkLabelExtHTML>(first, smallText()), {.tag = linesTag});
     placeCorner(firstLine, {(frameSize.width - firstLine->width()) / 2, middle + 7 - firstLine->height()});
     if (view.vipLevel > 0) {
         const std::string second =
             atTop ? ""
-                  : fmt::format(
-                        "<html><t>再在线{}分钟<t/><html/><html><t>即可成为<t/><html/><p>{}<p/><html><t>{}<t/>"
-                        "<html/>",
-                        int64_t{view.onlineNeed} - view.onlineNow, npic(1868), view.vipLevel + 1);
+                  : text::fill(text::stayOnlineForNextVip, int64_t{view.onlineNeed} - view.onlineNow, npic(1868),
+                               view.vipLevel + 1);
         auto* secondLine = strip_->add(make<SkLabelExtHTML>(second, smallText()), {.tag = linesTag});
         placeCorner(secondLine, {(frameSize.width - secondLine->width()) / 2,
                                  middle + 6 - firstLine->height() - secondLine->height()});
@@ -305,9 +308,10 @@ Node* GameVIP::getRechargeTableCellNode(const rechargeViewInfo& offer) const {
     placeCorner(name, {textLeft, size.height - 15 - name->height() / 2});
     Node* plate = cell->add(getSkScale9Tile(npic(1859), {64, name->height() + 4}), {.z = 2, .tag = 2});
     placeCorner(plate, {textLeft - 2, name->position().y - 2});
-    auto* price =
-        cell->add(make<SkLabelExtHTML>(offer.canBuy != 0 ? fmt::format("{}元", offer.price) : "已购买", smallText(40)),
-                  {.z = 4, .tag = 4});
+    auto* price = cell->add(make<SkLabelExtHTML>(offer.canBuy != 0 ? text::fill(text::priceInYuan, offer.price)
+                                                                   : std::string(text::alreadyBought),
+                                                 smallText(40)),
+                            {.z = 4, .tag = 4});
     placeCorner(price, {size.width - 40, size.height - 10 - price->height()});
     auto* description = cell->add(make<SkLabelExtHTML>(offer.description, smallText(70)), {.z = 5, .tag = 5});
     placeCorner(description, {textLeft, 30 - description->height()});

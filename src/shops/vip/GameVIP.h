@@ -41,6 +41,13 @@ struct rechargeViewInfo {
     static rechargeViewInfo read(BuffPacket& packet);
 };
 
+/// The top-up offers, the whole list each time.
+struct RechargeOffers {
+    std::vector<rechargeViewInfo> offers;
+
+    static RechargeOffers read(BuffPacket& packet);
+};
+
 /// What the channel is asked to charge, from the server's order.
 struct RechargeOrder {
     float amount = 0;
@@ -50,6 +57,8 @@ struct RechargeOrder {
 
     /// Defaults for what is missing, or of another type; all of them for text that is no JSON object.
     static RechargeOrder parse(std::string_view json);
+    /// The reply to an offer: three fields that the window passes over, then the order as JSON.
+    static RechargeOrder read(BuffPacket& packet);
     /// Only an amount above 0 with an order is worth paying.
     bool payable() const { return amount > 0 && !orderId.empty(); }
 };
@@ -84,9 +93,9 @@ protected:
     void entered() override;
 
 private:
-    void onGetVipViewCallBack(BuffPacket& packet);
-    void onGetRechargeViewCallBack(BuffPacket& packet);
-    void onGetRechargeCallBack(BuffPacket& packet);
+    void onGetVipViewCallBack(const VipViewInfo& view);
+    void onGetRechargeViewCallBack(const RechargeOffers& offers);
+    void onGetRechargeCallBack(const RechargeOrder& order);
     void onSelectReChargeBtnCallBack();
     void notifyForIndex(int current);
 

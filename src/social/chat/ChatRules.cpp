@@ -10,7 +10,6 @@
 #include "core/util/Strings.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/popup/GamePopUp.h"
-#include "world/WorldMessages.h"
 
 namespace nimbo::chat {
 namespace {

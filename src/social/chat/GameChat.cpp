@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/CommonTexts.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -16,7 +18,6 @@
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
-#include "world/WorldEvents.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
 #include "world/sprites/SpriteSeams.h"
@@ -24,8 +25,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int16_t insertList = 1604;
-constexpr int joinTeam = 1716, joinArena = 1781;
 constexpr int arenaMapType = 23;
 
 constexpr int tabCount = 7;
@@ -76,12 +75,12 @@ bool followChatLink(int id, std::string_view payload) {
             GameGc::show(id);
             GameApp::send_ComUI_Login(payload);
             return true;
-        case chat::LinkAction::joinTeam: GameApp::send_ComUI_Login(uiCommand(joinTeam, payload)); return true;
+        case chat::LinkAction::joinTeam: GameApp::send_ComUI_Login(uiCommand(msg::teamJoin, payload)); return true;
         case chat::LinkAction::joinArena: {
             // Every window goes, this one with them; the payload is the tap's own copy.
             const std::string kept(payload);
             otherGuiClear();
-            if (mapType() != arenaMapType) GameApp::send_ComUI_Login(uiCommand(joinArena, kept));
+            if (mapType() != arenaMapType) GameApp::send_ComUI_Login(uiCommand(msg::arenaJoin, kept));
             return true;
         }
     }
@@ -224,7 +223,7 @@ void GameChat::openPanel(GameChatExt::Form form) {
         case GameChatExt::Form::face: panel->makeFaceForm(); break;
         case GameChatExt::Form::insert:
             panel->makeInsertForm();
-            GameGc::show(insertList);
+            GameGc::show(msg::chatInsertList);
             GameApp::send_Chat_Insert();
             break;
     }

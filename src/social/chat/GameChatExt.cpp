@@ -4,6 +4,7 @@
 
 #include "core/data/GameData.h"
 #include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
@@ -16,8 +17,6 @@
 
 namespace nimbo {
 namespace {
-
-constexpr int16_t insertList = 1604;
 
 constexpr float cell = 56;
 constexpr int columns = 5;
@@ -92,7 +91,7 @@ GameTableView* makeCellTable(const std::vector<Node*>& cells, int priority) {
 GameChatExt::GameChatExt(ChatInput& parent, int touchPriority)
     : parent_(parent), kSkMenuHandlerPriorityAsButton_(touchPriority) {
     makeModal(kSkMenuHandlerPriorityAsButton_);
-    onReply(insertList, &GameChatExt::onGetInsertCallBack);
+    onReply(msg::chatInsertList, &GameChatExt::onGetInsertCallBack);
 }
 
 void GameChatExt::clearContent() {
@@ -187,9 +186,15 @@ Node* GameChatExt::synopsis() const {
     return panel_ ? panel_->child(synopsisTag) : nullptr;
 }
 
-void GameChatExt::onGetInsertCallBack(BuffPacket& packet) {
-    additiveAsItemVtr_ = readList(packet, packet.ReadUInt16(), readItem);
-    additiveAsPetVtr_ = readList(packet, packet.ReadUInt16(), readPet);
+InsertLists InsertLists::read(BuffPacket& packet) {
+    InsertLists lists{.items = readList(packet, packet.ReadUInt16(), readItem)};
+    lists.pets = readList(packet, packet.ReadUInt16(), readPet);
+    return lists;
+}
+
+void GameChatExt::onGetInsertCallBack(const InsertLists& lists) {
+    additiveAsItemVtr_ = lists.items;
+    additiveAsPetVtr_ = lists.pets;
     if (form_ != Form::insert || !panel_) return;
     makeInsertTable();
     if (insertForGui_ == itemTab && !additiveAsItemVtr_.empty()) makeSynopsisForm(0);

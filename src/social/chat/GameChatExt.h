@@ -12,6 +12,14 @@ class GameTableView;
 class SkScrollMenu;
 
 /// What the panel hands back to the window that opened it.
+/// What the player may put into a line: his items, then his pets.
+struct InsertLists {
+    std::vector<chat::AdditiveAsItem> items;
+    std::vector<chat::AdditiveAsPet> pets;
+
+    static InsertLists read(BuffPacket& packet);
+};
+
 class ChatInput {
 public:
     virtual void onSetFace(const std::string& code) = 0;
@@ -49,7 +57,7 @@ public:
     SkScrollMenu* tabs() const { return tabs_; }
 
 private:
-    void onGetInsertCallBack(BuffPacket& packet);
+    void onGetInsertCallBack(const InsertLists& lists);
     void onSelectSignAsInsertCallback(int tab);
     void makeInsertTable();
     void makeSynopsisForm(int index);

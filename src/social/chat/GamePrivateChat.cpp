@@ -1,5 +1,6 @@
 #include "social/chat/GamePrivateChat.h"
 
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/CommonTexts.h"
 #include "core/wire/MessageIds.h"
@@ -14,13 +15,11 @@
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
-#include "world/WorldEvents.h"
 #include "world/WorldLayers.h"
 
 namespace nimbo {
 namespace {
 
-constexpr int16_t insertList = 1604;
 constexpr Size panelSize{360, 300};
 constexpr Size listSize{332, 140};
 constexpr Size inputSize{220, 108};
@@ -122,7 +121,7 @@ void GamePrivateChat::openPanel(GameChatExt::Form form) {
     auto* panel = add(make<GameChatExt>(*this, kSkMenuHandlerPriorityAsButton_ - 1), {.z = openerZ, .tag = openerTag});
     if (form == GameChatExt::Form::face) return panel->makeFaceForm();
     panel->makeInsertForm();
-    GameGc::show(insertList);
+    GameGc::show(msg::chatInsertList);
     GameApp::send_Chat_Insert();
 }
 

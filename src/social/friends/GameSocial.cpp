@@ -21,7 +21,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{480, 300};
+constexpr Size frameSize = wideFrame;
 constexpr Size contentSize{466, 256};
 constexpr float contentBottom = 7;
 constexpr float tabInset = 14;
@@ -110,38 +110,38 @@ void GameSocial::openOver(Node* panel) {
 
 // Replies, for the tab that they concern while it is shown.
 
-void GameSocial::onGetFriendListCallBack(BuffPacket& packet) {
+void GameSocial::onGetFriendListCallBack(const FriendList& list) {
     auto* relations = tabAs<RelationsTab>();
     if (!relations) return;
-    relations->onGetFriendListCallBack(FriendList::read(packet));
+    relations->onGetFriendListCallBack(list);
     const Rect bar = guideBox(tabs_);
     guide().offer({6, 3}, nearbyTabSlot,
                   {{bar.origin.x + bar.size.width * 3 / 4, bar.origin.y}, {bar.size.width / 4, bar.size.height}});
 }
 
-void GameSocial::onGetSocialShieldCallBack(BuffPacket& packet) {
-    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialShieldCallBack(ShieldChange::read(packet));
+void GameSocial::onGetSocialShieldCallBack(const ShieldChange& change) {
+    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialShieldCallBack(change);
 }
 
-void GameSocial::onGetAddCharmCallBack(BuffPacket& packet) {
-    if (auto* relations = tabAs<RelationsTab>()) relations->onGetAddCharmCallBack(CharmChange::read(packet));
+void GameSocial::onGetAddCharmCallBack(const CharmChange& change) {
+    if (auto* relations = tabAs<RelationsTab>()) relations->onGetAddCharmCallBack(change);
 }
 
-void GameSocial::onGetSocialOperateCallBack(BuffPacket& packet) {
-    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialOperateCallBack(RelationOperation::read(packet));
+void GameSocial::onGetSocialOperateCallBack(const RelationOperation& operation) {
+    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialOperateCallBack(operation);
 }
 
-void GameSocial::onGetNearbyListCallBack(BuffPacket& packet) {
-    if (auto* nearby = tabAs<NearbyTab>()) return nearby->onGetNearbyListCallBack(NearbyPage::read(packet));
-    if (auto* team = tabAs<TeamTab>()) team->onGetNearbyListCallBack(NearbyPage::read(packet));
+void GameSocial::onGetNearbyListCallBack(const NearbyPage& page) {
+    if (auto* nearby = tabAs<NearbyTab>()) return nearby->onGetNearbyListCallBack(page);
+    if (auto* team = tabAs<TeamTab>()) team->onGetNearbyListCallBack(page);
 }
 
 void GameSocial::onGetTeamChangeLeaderCallBack(BuffPacket&) {
     if (auto* team = tabAs<TeamTab>()) team->onGetTeamChangeLeaderCallBack();
 }
 
-void GameSocial::onGetTeamMsgCallBack(BuffPacket& packet) {
-    if (auto* team = tabAs<TeamTab>()) team->onGetTeamMsgCallBack(TeamView::read(packet));
+void GameSocial::onGetTeamMsgCallBack(const TeamView& view) {
+    if (auto* team = tabAs<TeamTab>()) team->onGetTeamMsgCallBack(view);
 }
 
 }  // namespace nimbo

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "social/friends/SocialRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -51,14 +52,14 @@ private:
     void onSelectSignCallback(int tab);
     void showTab(int tab);
 
-    void onGetFriendListCallBack(BuffPacket& packet);
-    void onGetSocialShieldCallBack(BuffPacket& packet);
-    void onGetAddCharmCallBack(BuffPacket& packet);
-    void onGetSocialOperateCallBack(BuffPacket& packet);
-    void onGetNearbyListCallBack(BuffPacket& packet);
+    void onGetFriendListCallBack(const FriendList& list);
+    void onGetSocialShieldCallBack(const ShieldChange& change);
+    void onGetAddCharmCallBack(const CharmChange& change);
+    void onGetSocialOperateCallBack(const RelationOperation& operation);
+    void onGetNearbyListCallBack(const NearbyPage& page);
     void onGetTeamKickCallBack(BuffPacket&) {}
     void onGetTeamChangeLeaderCallBack(BuffPacket& packet);
-    void onGetTeamMsgCallBack(BuffPacket& packet);
+    void onGetTeamMsgCallBack(const TeamView& view);
 
     int currentMenuSelect_ = friendsTab;
     WindowFrame* frame_ = nullptr;

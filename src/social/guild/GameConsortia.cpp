@@ -1,6 +1,7 @@
 #include "social/guild/GameConsortia.h"
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/CommonTexts.h"
 #include "core/texts/GuildTexts.h"
@@ -16,7 +17,6 @@
 #include "widgets/popup/GamePopUp.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldEvents.h"
 
 namespace nimbo {
 namespace {
@@ -133,19 +133,18 @@ void GameConsortia::onSelectSignKidCallback(int index) {
     if (GuildTab* chosen = tab(static_cast<GuildPage>(index))) chosen->request();
 }
 
-void GameConsortia::onGetConsoriaListCallback(BuffPacket& packet) {
-    const auto page = ServerPage<Consortia>::read(packet);
+void GameConsortia::onGetConsoriaListCallback(const ServerPage<Consortia>& page) {
     if (ForGui_ != Mode::list || !list_) showMode(Mode::list);
     if (list_->show(page)) ConsortiaVtr_ = page.rows;
 }
 
-void GameConsortia::onGetConsoriaInfoCallback(BuffPacket& packet) {
-    notice_ = ConsortiaNotice::read(packet);
+void GameConsortia::onGetConsoriaInfoCallback(const ConsortiaNotice& notice) {
+    notice_ = notice;
     if (ForGui_ == Mode::list && list_) list_->showNotice(*notice_);
 }
 
-void GameConsortia::onGetConsoriaAllInfoCallback(BuffPacket& packet) {
-    Info_ = ConstortiaInfo::read(packet);
+void GameConsortia::onGetConsoriaAllInfoCallback(const ConstortiaInfo& info) {
+    Info_ = info;
     for (const auto& each : tabs_) {
         if (each) each->infoChanged();
     }

@@ -69,9 +69,9 @@ public:
     Node* putOver(Node* node);
 
 private:
-    void onGetConsoriaListCallback(BuffPacket& packet);
-    void onGetConsoriaInfoCallback(BuffPacket& packet);
-    void onGetConsoriaAllInfoCallback(BuffPacket& packet);
+    void onGetConsoriaListCallback(const ServerPage<Consortia>& page);
+    void onGetConsoriaInfoCallback(const ConsortiaNotice& notice);
+    void onGetConsoriaAllInfoCallback(const ConstortiaInfo& info);
     void makeConsortiaList();
     void makeConsortiaDetail();
     void onSelectSignKidCallback(int tab);

@@ -6,7 +6,6 @@
 #include "core/wire/MessageIds.h"
 #include "engine/controls/EditBox.h"
 #include "engine/scene/Stage.h"
-#include "hud/quest/QuestRecords.h"
 #include "social/chat/GamePrivateChat.h"
 #include "social/guild/GameConsortia.h"
 #include "widgets/Pictures.h"
@@ -100,7 +99,7 @@ void GameConsortiaExt::onCreateButtonCallback(bool create) {
         // A name that would add arguments of its own is not sent, and the dialog stays for another.
         if (!GameApp::sendCommand(msg::guildFound, TypedText{nameBox_->text()}, 1)) return;
         // The server answers the founding under the quest report's id.
-        GameGc::show(questCommand::report);
+        GameGc::show(msg::questReport);
     }
     close();
 }

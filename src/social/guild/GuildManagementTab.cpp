@@ -33,7 +33,7 @@ TextLabel* rowText(std::string_view text) {
 }  // namespace
 
 GuildManagementTab::GuildManagementTab(GameConsortia& window) : GuildTab(window, GuildPage::management) {
-    onReply(msg::guildApplicants, [this](BuffPacket& packet) { onGetConsoriaApplyListCallback(packet); });
+    onReply(msg::guildApplicants, &GuildManagementTab::onGetConsoriaApplyListCallback);
 }
 
 bool GuildManagementTab::applicationsShown() const {
@@ -88,15 +88,14 @@ void GuildManagementTab::onManagerSelectSignCallback(int subTab) {
     list_->askFirst();
 }
 
-void GuildManagementTab::onGetConsoriaApplyListCallback(BuffPacket& packet) {
-    auto page = ServerPage<ReviewInfo>::read(packet);
+void GuildManagementTab::onGetConsoriaApplyListCallback(const ServerPage<ReviewInfo>& page) {
     // The applications are drawn only while they are the sub-tab shown.
     if (!applicationsShown() || !list_) {
-        ReviewVtr_ = std::move(page.rows);
+        ReviewVtr_ = page.rows;
         return;
     }
     if (list_->show<ReviewInfo>(page, [this](const ReviewInfo& review) { return makeReviewOne(review); })) {
-        ReviewVtr_ = std::move(page.rows);
+        ReviewVtr_ = page.rows;
     }
 }
 

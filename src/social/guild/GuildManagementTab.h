@@ -4,10 +4,10 @@
 
 #include "social/guild/GuildRecords.h"
 #include "social/guild/GuildTab.h"
+#include "windows/ServerPagedList.h"
 
 namespace nimbo {
 
-class ServerPagedList;
 class TabBar;
 
 /// The management of the guild, for the chair and the vice-chairs: of its three sub-tabs only the applications are
@@ -29,7 +29,7 @@ private:
     void makeConsortiaDetail03();
     void makeConsortiaDetail03_02();
     void onManagerSelectSignCallback(int subTab);
-    void onGetConsoriaApplyListCallback(BuffPacket& packet);
+    void onGetConsoriaApplyListCallback(const ServerPage<ReviewInfo>& page);
     Node* makeReviewOne(const ReviewInfo& review);
     void onReviewButtonCallBack(const ReviewInfo& review, bool accept);
     bool applicationsShown() const;

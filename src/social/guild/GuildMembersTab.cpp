@@ -38,7 +38,7 @@ Node* makeMemberOne(const MemberOfConstortia& member) {
 }  // namespace
 
 GuildMembersTab::GuildMembersTab(GameConsortia& window) : GuildTab(window, GuildPage::members) {
-    onReply(msg::guildMembers, [this](BuffPacket& packet) { onGetConsoriaMembersCallback(packet); });
+    onReply(msg::guildMembers, &GuildMembersTab::onGetConsoriaMembersCallback);
 }
 
 void GuildMembersTab::request() {
@@ -70,8 +70,7 @@ void GuildMembersTab::makeConsortiaDetail02() {
     list_->setPosition({8, top - list_->height()});
 }
 
-void GuildMembersTab::onGetConsoriaMembersCallback(BuffPacket& packet) {
-    const auto page = ServerPage<MemberOfConstortia>::read(packet);
+void GuildMembersTab::onGetConsoriaMembersCallback(const ServerPage<MemberOfConstortia>& page) {
     logLine("guild", " == maxPage {} curPage {} size {} ", page.pageCount, page.page, page.rows.size());
     // A page for a tab no longer shown is kept and not drawn.
     if (!shown() || !list_) {

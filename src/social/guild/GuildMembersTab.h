@@ -4,10 +4,9 @@
 
 #include "social/guild/GuildRecords.h"
 #include "social/guild/GuildTab.h"
+#include "windows/ServerPagedList.h"
 
 namespace nimbo {
-
-class ServerPagedList;
 
 /// The guild's members, a page at a time: name, level, office and whether and how long they are away. Tapping another
 /// member opens the menu of what the own office may do to him.
@@ -23,7 +22,7 @@ public:
 
 private:
     void makeConsortiaDetail02();
-    void onGetConsoriaMembersCallback(BuffPacket& packet);
+    void onGetConsoriaMembersCallback(const ServerPage<MemberOfConstortia>& page);
     void onMemberTapped(int row);
 
     std::vector<MemberOfConstortia> MemberVtr_;

@@ -8,7 +8,6 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/quest/QuestForms.h"
-#include "hud/quest/QuestRecords.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -39,8 +38,8 @@ bool handsIn(int state) {
 GameConsortiaTask::GameConsortiaTask() {
     makeModal(priority::dialog);
     onReply(msg::guildMissions, &GameConsortiaTask::onGetConfMissionCallBack);
-    onReply(questCommand::accept, &GameConsortiaTask::onGetTaskAcceptCallBack);
-    onReply(questCommand::handIn, &GameConsortiaTask::onGetTaskPostCallBack);
+    onReply(msg::questAccept, &GameConsortiaTask::onGetTaskAcceptCallBack);
+    onReply(msg::questHandIn, &GameConsortiaTask::onGetTaskPostCallBack);
 }
 
 void GameConsortiaTask::gameInit() {
@@ -113,9 +112,9 @@ void GameConsortiaTask::makeConsortiaTaskBasicPanel() {
     line->setPosition({inner.width - 120, thirdBottom - 2 - line->height()});
 }
 
-void GameConsortiaTask::onGetConfMissionCallBack(BuffPacket& packet) {
+void GameConsortiaTask::onGetConfMissionCallBack(const AdventureTasks& missions) {
     // A list sent again replaces the one held.
-    ConsortiaTaskVtr_ = readList(packet, packet.ReadInt8(), AdventureTaskInfo::read);
+    ConsortiaTaskVtr_ = missions.tasks;
     makeConsortiaTaskBasicPanel();
 }
 
@@ -123,21 +122,19 @@ void GameConsortiaTask::onSelectBtnItemCallBack() {
     const AdventureTaskInfo* task = getConsortiaTaskInfo();
     if (!task) return;
     if (task->taskState == 0) {
-        askAndWait(questCommand::accept, 0, task->taskId, 1, 0);
+        askAndWait(msg::questAccept, 0, task->taskId, 1, 0);
     } else {
-        askAndWait(questCommand::handIn, task->taskId, 0, 0, 0);
+        askAndWait(msg::questHandIn, task->taskId, 0, 0, 0);
     }
 }
 
-void GameConsortiaTask::onGetTaskAcceptCallBack(BuffPacket& packet) {
-    packet.ReadInt16();
-    const int16_t id = packet.ReadInt16();
+void GameConsortiaTask::onGetTaskAcceptCallBack(const QuestAccepted& accepted) {
     playQuestCheer(QuestCheer::accepted, windowSize().center() + Point{0, 100}, 0);
-    markAcceptedQuest(id);
+    markAcceptedQuest(accepted.questId);
 }
 
-void GameConsortiaTask::onGetTaskPostCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
+void GameConsortiaTask::onGetTaskPostCallBack(const QuestHandedIn& reply) {
+    if (!reply.done) return;
     unmarkAcceptedQuest(false);
     playQuestCheer(QuestCheer::finished, ownRoleInWorld(), 1);
     close();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "hud/quest/GameAdventureHelper.h"
+#include "hud/quest/QuestRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -32,9 +33,9 @@ public:
 private:
     void makeConsortiaTaskBasicPanel();
     Node* makeBox(Size size, Point corner, int heading, Size textSize, Point textAt, std::string_view markup);
-    void onGetConfMissionCallBack(BuffPacket& packet);
-    void onGetTaskAcceptCallBack(BuffPacket& packet);
-    void onGetTaskPostCallBack(BuffPacket& packet);
+    void onGetConfMissionCallBack(const AdventureTasks& missions);
+    void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
+    void onGetTaskPostCallBack(const QuestHandedIn& reply);
     void onSelectBtnItemCallBack();
 
     std::vector<AdventureTaskInfo> ConsortiaTaskVtr_;

@@ -183,12 +183,11 @@ void GameMail::makeMailDetailPanel(Node& side) {
 
 // The list.
 
-void GameMail::onGetMailBoxCallBack(BuffPacket& packet) {
-    MailBox box = MailBox::read(packet);
+void GameMail::onGetMailBoxCallBack(const MailBox& box) {
     clearMemory_detail();
     currentSelect_ = -1;
     preSelect_ = -1;
-    mailListVtr_ = std::move(box.mails);
+    mailListVtr_ = box.mails;
     makeMailTable();
 }
 
@@ -272,8 +271,8 @@ void GameMail::onOperMailCallBack(BuffPacket& packet) {
     }
 }
 
-void GameMail::onDelMailCallBack(BuffPacket& packet) {
-    const int32_t mailId = MailIdReply::read(packet).mailId;
+void GameMail::onDelMailCallBack(const MailIdReply& reply) {
+    const int32_t mailId = reply.mailId;
     const int row = rowOf(mailId);
     const bool wasOpen = mailDetail_ && mailDetail_->mailId == mailId;
     if (row < 0 && !wasOpen) return;

@@ -38,9 +38,9 @@ public:
     GoodsCell& attachmentCell() const { return *cell_; }
 
 private:
-    void onGetMailBoxCallBack(BuffPacket& packet);
+    void onGetMailBoxCallBack(const MailBox& box);
     void onOperMailCallBack(BuffPacket& packet);
-    void onDelMailCallBack(BuffPacket& packet);
+    void onDelMailCallBack(const MailIdReply& reply);
 
     void makeMailPanel();
     void makeMailListPanel(Node& side);

@@ -17,7 +17,6 @@
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
-#include "world/WorldMessages.h"
 
 namespace nimbo {
 namespace {

@@ -2,21 +2,18 @@
 
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
 #include "widgets/popup/GameGc.h"
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
-namespace {
-
-constexpr MessageId flight = 1583, route = 1584;
-
-}  // namespace
+namespace {}  // namespace
 
 AutoPath::AutoPath(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, route, [this](BuffPacket& packet) { onGetMapFindDataCallBack(packet); });
-    listenForReply(world, flight, [this](BuffPacket& packet) { onGetMapFlyCallBack(packet); });
+    listenForReply(world, msg::mapRoute, [this](BuffPacket& packet) { onGetMapFindDataCallBack(packet); });
+    listenForReply(world, msg::transfer, [this](BuffPacket& packet) { onGetMapFlyCallBack(packet); });
 }
 
 void AutoPath::onGetMapFindDataCallBack(BuffPacket& packet) {
@@ -30,7 +27,7 @@ void AutoPath::onGetMapFindDataCallBack(BuffPacket& packet) {
     const int8_t kind = packet.ReadInt8();
     const int16_t id = packet.ReadInt16();
     aimAt(kind, id);
-    GameGc::disappear(route);
+    GameGc::disappear(msg::mapRoute);
     autoFindToCutMapDes();
 }
 
@@ -39,7 +36,7 @@ void AutoPath::onGetMapFlyCallBack(BuffPacket& packet) {
     const int8_t kind = packet.ReadInt8();
     const int16_t id = packet.ReadInt16();
     aimAt(kind, id);
-    GameGc::disappear(flight);
+    GameGc::disappear(msg::transfer);
 }
 
 void AutoPath::aimAt(int8_t kind, int16_t id) {

@@ -1,16 +1,13 @@
 #include "world/objects/BetterItemOffers.h"
 
 #include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
 
 namespace nimbo {
-namespace {
-
-constexpr MessageId betterItem = 1607;
-
-}  // namespace
+namespace {}  // namespace
 
 BetterItemOffers::BetterItemOffers(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, betterItem, [this](BuffPacket& packet) { onGetGarbageCallBack(packet); });
+    listenForReply(world, msg::betterItem, [this](BuffPacket& packet) { onGetGarbageCallBack(packet); });
 }
 
 void BetterItemOffers::onGetGarbageCallBack(BuffPacket& packet) {

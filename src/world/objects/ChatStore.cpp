@@ -3,14 +3,14 @@
 #include <charconv>
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/net/GameNetEngine.h"
-#include "world/WorldEvents.h"
+#include "core/wire/MessageIds.h"
 #include "world/actors/GameRole.h"
 
 namespace nimbo {
 namespace {
 
-constexpr MessageId chatLine = 1600;
 constexpr std::string_view rollTimer = "chat roll", stripTimer = "chat strip";
 constexpr float rollSeconds = 4;
 enum Channel { worldChannel = 1, team = 2, guild = 3, speaker = 4, personal = 6, hornSystem = 9, experience = 10 };
@@ -29,7 +29,7 @@ const std::vector<ChatInfo> noLines;
 }  // namespace
 
 ChatStore::ChatStore(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, chatLine, [this](BuffPacket& packet) { onGetChatInfoCallBack(packet); });
+    listenForReply(world, msg::chat, [this](BuffPacket& packet) { onGetChatInfoCallBack(packet); });
 }
 
 const ChatStore::Lines& ChatStore::getChatInfoPrivate(int32_t partnerId) const {

@@ -1,14 +1,13 @@
 #include "world/objects/ItemMessages.h"
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
 #include "world/GameWorld.h"
-#include "world/WorldEvents.h"
 
 namespace nimbo {
 namespace {
-
-constexpr MessageId itemAdded = 1237, itemDeleted = 1238, itemChanged = 1239;
 
 /// What the store holds in the slot now: a taken slot keeps its item, and a free one takes no change.
 void tellWindows(ItemEvent::Change change, playerGoodsLocationType where, int16_t slot) {
@@ -20,9 +19,9 @@ void tellWindows(ItemEvent::Change change, playerGoodsLocationType where, int16_
 }  // namespace
 
 ItemMessages::ItemMessages(GameWorld& world) : WorldConcern(world) {
-    listenForReply(world, itemAdded, &ItemMessages::onItemAddCallBack);
-    listenForReply(world, itemDeleted, &ItemMessages::onItemDelCallBack);
-    listenForReply(world, itemChanged, &ItemMessages::onItemChgCallBack);
+    listenForReply(world, msg::itemAdded, &ItemMessages::onItemAddCallBack);
+    listenForReply(world, msg::itemDeleted, &ItemMessages::onItemDelCallBack);
+    listenForReply(world, msg::itemChanged, &ItemMessages::onItemChgCallBack);
 }
 
 void ItemMessages::onItemAddCallBack(BuffPacket& packet) {

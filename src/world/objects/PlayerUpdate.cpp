@@ -1,9 +1,13 @@
 #include "world/objects/PlayerUpdate.h"
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
 #include "core/requests/UiCommand.h"
+#include "core/texts/HudTexts.h"
+#include "core/texts/QuestTexts.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "platform/Log.h"
 #include "widgets/GameEffectCache.h"
@@ -12,7 +16,6 @@
 #include "world/MapInfo.h"
 #include "world/MapLoader.h"
 #include "world/QuestStore.h"
-#include "world/WorldEvents.h"
 #include "world/actors/GamePet.h"
 #include "world/actors/GameRole.h"
 #include "world/objects/NameColours.h"
@@ -21,7 +24,6 @@
 namespace nimbo {
 namespace {
 
-constexpr MessageId playerChange = 1228, reviveCommand = 1212, guildList = 1831;
 constexpr int deadBit = 0, autoCombatBit = 11, convoyBit = 12, stunBit = 22, slowBit = 23;
 constexpr int tiltMapType = 20;
 constexpr int levelUpEffect = 1085;
@@ -50,10 +52,8 @@ enum Kind {
     wings = 26,
 };
 
-const std::string reviveNotice = "10秒后复活，或消耗10金币立即复活";
-
 std::string reviveChoice(std::string_view choice) {
-    return uiCommand(reviveCommand, 0, std::string(choice));
+    return uiCommand(msg::revive, 0, std::string(choice));
 }
 
 bool holdsQuest(const GameWorld& world, int32_t quest) {
@@ -76,10 +76,10 @@ void setAvatar(GameRole& role, const int8_t (&parts)[7]) {
 }  // namespace
 
 PlayerUpdate::PlayerUpdate(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, playerChange, [this](BuffPacket& packet) { onGetUpdataSomeDataCallBack(packet); });
+    listenForReply(world, msg::playerChange, [this](BuffPacket& packet) { onGetPlayerChangeCallBack(packet); });
 }
 
-void PlayerUpdate::onGetUpdataSomeDataCallBack(BuffPacket& packet) {
+void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
     const int kind = packet.ReadInt8();
     const int32_t playerId = packet.ReadInt32();
     GameData& data = GameData::getInstance();
@@ -117,7 +117,7 @@ void PlayerUpdate::onGetUpdataSomeDataCallBack(BuffPacket& packet) {
             record->confIcon = icon;
             if (name.empty() && isWindowOpen(WindowId::consortia)) {
                 worldEvents().guildChanged.emit(false);
-                GameGc::show(guildList);
+                GameGc::show(msg::guildList);
                 GameApp::send_Conf_List(0, 0);
             } else if (!name.empty() && name != record->confName && isWindowOpen(WindowId::consortia)) {
                 worldEvents().guildChanged.emit(true);
@@ -386,7 +386,7 @@ void PlayerUpdate::queueReviveNotice() {
     if (data.instancePanel == MapInfoStruct::worldBoss) {
         GamePopUp::add({.type = CueType::timedOffer,
                         .delay = 10,
-                        .message = reviveNotice,
+                        .message = std::string(text::reviveOffer),
                         .commandM = reviveChoice("3"),
                         .commandR = reviveChoice("0"),
                         .imageRNormal = "npic/npic_5494",
@@ -399,22 +399,19 @@ void PlayerUpdate::queueReviveNotice() {
     const bool lostQuest =
         (mapFile == 40007 && holdsQuest(world(), 1803)) || (mapFile == 40009 && holdsQuest(world(), 1806));
     if (lostQuest) {
-        GamePopUp::add(
-            {.type = CueType::notice,
-             .delay = 10,
-             .message = mapFile == 40007
-                            ? "这任务也太坑爹了吧,这么难完成,还是回去问问克林特有没有什么方法吧."
-                            : "这次的任务又这么坑爹,再待下去也没有什么意义,还是回去问问库洛姆有没有什么方法吧.",
-             .commandL = "",
-             .commandM = reviveChoice("0"),
-             .commandR = ""});
+        GamePopUp::add({.type = CueType::notice,
+                        .delay = 10,
+                        .message = std::string(mapFile == 40007 ? text::giveUpAskClint : text::giveUpAskChrom),
+                        .commandL = "",
+                        .commandM = reviveChoice("0"),
+                        .commandR = ""});
         return;
     }
     // Left rises in town, as the countdown does when it runs out; right pays to rise on the spot. A timed question
     // shows no middle button, so the paid choice's caption goes on the right one, or it would read as a cancel.
     GamePopUp::add({.type = CueType::timedQuestion,
                     .delay = 10,
-                    .message = reviveNotice,
+                    .message = std::string(text::reviveOffer),
                     .commandL = reviveChoice("0"),
                     .commandM = "",
                     .commandR = reviveChoice("1"),

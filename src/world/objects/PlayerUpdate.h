@@ -15,7 +15,7 @@ public:
     void GameWorldUpdata(GameRole& role, bool oldDead);
 
 private:
-    void onGetUpdataSomeDataCallBack(BuffPacket& packet);
+    void onGetPlayerChangeCallBack(BuffPacket& packet);
     void ownStats(BuffPacket& packet);
     void queueReviveNotice();
 };

@@ -2,6 +2,7 @@
 
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/objects/PlayerUpdate.h"
@@ -9,17 +10,16 @@
 namespace nimbo {
 namespace {
 
-constexpr MessageId ownState = 1222, npcMarks = 1226, collectChange = 1229, playerComes = 1231, npcComes = 1249;
 constexpr int deadBit = 0, teamBit = 1, iconBit = 16;
 
 }  // namespace
 
 WorldObjects::WorldObjects(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, playerComes, [this](BuffPacket& packet) { onGetOtherPlayerAddCallBack(packet); });
-    listenForReply(world, npcComes, [this](BuffPacket& packet) { onAddNpcCallBack(packet); });
-    listenForReply(world, collectChange, [this](BuffPacket& packet) { oGetUpdataCollectCallBack(packet); });
-    listenForReply(world, npcMarks, [this](BuffPacket& packet) { onGetUpdataNpcStatusCallBack(packet); });
-    listenForReply(world, ownState, [this](BuffPacket& packet) { onGetUpdataPlayerCallBack(packet); });
+    listenForReply(world, msg::playerComes, [this](BuffPacket& packet) { onGetOtherPlayerAddCallBack(packet); });
+    listenForReply(world, msg::npcComes, [this](BuffPacket& packet) { onAddNpcCallBack(packet); });
+    listenForReply(world, msg::collectChange, [this](BuffPacket& packet) { onGetCollectChangeCallBack(packet); });
+    listenForReply(world, msg::npcMarks, [this](BuffPacket& packet) { onGetNpcMarksCallBack(packet); });
+    listenForReply(world, msg::ownState, [this](BuffPacket& packet) { onGetOwnStateCallBack(packet); });
 }
 
 void WorldObjects::onGetOtherPlayerAddCallBack(BuffPacket& packet) {
@@ -70,7 +70,7 @@ void WorldObjects::onAddNpcCallBack(BuffPacket& packet) {
     if (auto* shown = dynamic_cast<SpriteHud*>(hud())) shown->addNpcInSmallMapPanel(kept);
 }
 
-void WorldObjects::oGetUpdataCollectCallBack(BuffPacket& packet) {
+void WorldObjects::onGetCollectChangeCallBack(BuffPacket& packet) {
     MemberOfCollect record;
     record.state = packet.ReadUInt8();
     record.mapId = packet.ReadUInt16();
@@ -83,7 +83,7 @@ void WorldObjects::oGetUpdataCollectCallBack(BuffPacket& packet) {
     GameData::getInstance().collectables.AddToMap(static_cast<int16_t>(record.collectId), record);
 }
 
-void WorldObjects::onGetUpdataNpcStatusCallBack(BuffPacket& packet) {
+void WorldObjects::onGetNpcMarksCallBack(BuffPacket& packet) {
     const int32_t mapId = packet.ReadInt32();
     const int count = packet.ReadInt8();
     const bool here = !world().getCurMapInfoStruct() || world().mapId() == mapId;
@@ -104,7 +104,7 @@ void WorldObjects::updateNpcTaskStatus(int16_t npcId, int8_t status) {
     if (WorldHud* hud = this->hud()) hud->updateNpcStatusInSmallMap(npcId, status);
 }
 
-void WorldObjects::onGetUpdataPlayerCallBack(BuffPacket& packet) {
+void WorldObjects::onGetOwnStateCallBack(BuffPacket& packet) {
     const int32_t hp = packet.ReadInt32();
     const int32_t mp = packet.ReadInt32();
     const int64_t bits = packet.ReadInt64();

@@ -16,9 +16,9 @@ public:
 private:
     void onGetOtherPlayerAddCallBack(BuffPacket& packet);
     void onAddNpcCallBack(BuffPacket& packet);
-    void oGetUpdataCollectCallBack(BuffPacket& packet);
-    void onGetUpdataNpcStatusCallBack(BuffPacket& packet);
-    void onGetUpdataPlayerCallBack(BuffPacket& packet);
+    void onGetCollectChangeCallBack(BuffPacket& packet);
+    void onGetNpcMarksCallBack(BuffPacket& packet);
+    void onGetOwnStateCallBack(BuffPacket& packet);
 };
 
 }  // namespace nimbo

@@ -4,6 +4,8 @@
 #include "core/net/GameNetEngine.h"
 #include "core/requests/UiCommand.h"
 #include "core/storage/GameDataBase.h"
+#include "core/texts/HudTexts.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
 #include "widgets/Pictures.h"
@@ -19,7 +21,6 @@
 namespace nimbo {
 namespace {
 
-constexpr MessageId actionReplay = 1301, extraHit = 1302, revive = 1212;
 enum AttackerKind { playerAttacker = 1, monsterAttacker = 2, petAttacker = 6 };
 enum TargetKind { ownTarget = 0, playerTarget = 1, monsterTarget = 2 };
 constexpr int monsterDigits = 8;
@@ -37,9 +38,9 @@ bool hidesOthersEffects() {
 }  // namespace
 
 CombatReplies::CombatReplies(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, extraHit, [this](BuffPacket& packet) { onGetActtionParticleCallBack(packet); });
-    listenForReply(manage_, actionReplay, [this](BuffPacket& packet) { onGetActionReplayCallBack(packet); });
-    listenForReply(manage_, revive, [this](BuffPacket& packet) { onGetPlayerReviceCallBack(packet); });
+    listenForReply(manage_, msg::extraHit, [this](BuffPacket& packet) { onGetExtraHitCallBack(packet); });
+    listenForReply(manage_, msg::actionReplay, [this](BuffPacket& packet) { onGetActionReplayCallBack(packet); });
+    listenForReply(manage_, msg::revive, [this](BuffPacket& packet) { onGetReviveCallBack(packet); });
 }
 
 void CombatReplies::onGetActionReplayCallBack(BuffPacket& packet) {
@@ -186,7 +187,7 @@ void CombatReplies::damage(int attackerKind, int32_t attackerId, int targetKind,
     }
 }
 
-void CombatReplies::onGetActtionParticleCallBack(BuffPacket& packet) {
+void CombatReplies::onGetExtraHitCallBack(BuffPacket& packet) {
     const int targetKind = packet.ReadInt8();
     const int32_t targetId = packet.ReadInt32();
     const int type = packet.ReadInt8();
@@ -274,15 +275,15 @@ void CombatReplies::attributeCallBack(Node& box, GameAction& actor) {
     actor.eraseDelHpVtrBegin();
 }
 
-void CombatReplies::onGetPlayerReviceCallBack(BuffPacket& packet) {
+void CombatReplies::onGetReviveCallBack(BuffPacket& packet) {
     const uint8_t status = packet.ReadUInt8();
     GameGc::disappear();
     SpriteWorld* world = manage_.world();
     if (!world || !world->worldBossRuns()) {
-        const std::string command = uiCommand(revive, 0, "0");
+        const std::string command = uiCommand(msg::revive, 0, "0");
         GamePopUp::add({.type = CueType::timedQuestion,
                         .delay = reviveCountdown,
-                        .message = "您没有足够的金币，将自动在复活点虚弱复活",
+                        .message = std::string(text::reviveWithoutGold),
                         .commandL = command,
                         .commandM = "",
                         .commandR = command});

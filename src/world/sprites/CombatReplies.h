@@ -15,8 +15,8 @@ public:
 
 private:
     void onGetActionReplayCallBack(BuffPacket& packet);
-    void onGetActtionParticleCallBack(BuffPacket& packet);
-    void onGetPlayerReviceCallBack(BuffPacket& packet);
+    void onGetExtraHitCallBack(BuffPacket& packet);
+    void onGetReviveCallBack(BuffPacket& packet);
     void attackerStrikes(int attackerKind, int32_t attackerId, int targetKind, int32_t targetId, bool skill,
                          int attackIndex, int32_t skillId);
     void strikeBackAt(GameAction& attacker, SelectKind kind);

@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "core/data/WorldEvents.h"
 #include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
 #include "widgets/GameEffectCache.h"
@@ -36,7 +38,6 @@ constexpr float dragSlack = 4;
 constexpr int noTapMapType = 20;
 constexpr int exitKind = 10001;
 constexpr Size exitArea{60, 80};
-constexpr MessageId treasureGet = 1613;
 
 }  // namespace
 
@@ -53,6 +54,14 @@ GameSpriteManage::GameSpriteManage()
       actors_(std::make_unique<MapActors>(*this)),
       combat_(std::make_unique<CombatReplies>(*this)) {
     listenForTouches({.priority = priority::scene, .swallows = false});
+    // The dig button comes and goes with the treasure map's mark.
+    listen(worldEvents().treasureChanged, [this] {
+        if (GameData::getInstance().treasure()) {
+            checkTreasureSpot();
+        } else {
+            removeTreasureBtn();
+        }
+    });
 }
 
 GameSpriteManage::~GameSpriteManage() = default;
@@ -363,7 +372,8 @@ void GameSpriteManage::checkTreasureSpot() {
     if (!ground || !own) return;
     const int t = tile();
     const int cell = own->y / t * ground->cols() + own->x / t;
-    if (cell == data.treasureRow * ground->cols() + data.treasureCol) {
+    const auto& treasure = data.treasure();
+    if (treasure && cell == treasure->row * ground->cols() + treasure->col) {
         addTreasureBtn();
     } else if (Node* holder = child(treasureLayer)) {
         holder->removeTagged(0);
@@ -375,7 +385,7 @@ void GameSpriteManage::addTreasureBtn() {
     const GameRole* own = role();
     if (!holder || !own || holder->child(0)) return;
     SkButton* button = getButton({.normal = pic(1148), .priority = priority::window, .onClick = [] {
-                                      GameGc::show(treasureGet);
+                                      GameGc::show(msg::treasureGet);
                                       GameApp::send_Tresure_Get();
                                   }});
     holder->add(button, {.at = own->position() + Point{30 + button->width() / 2, button->height() / 2}, .tag = 0});

@@ -4,6 +4,7 @@
 
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
 #include "world/actors/GameCollect.h"
@@ -17,7 +18,6 @@
 namespace nimbo {
 namespace {
 
-constexpr MessageId monsterUpdate = 1223, npcShown = 1240, collectUpdate = 1430;
 constexpr int16_t deadFlag = 0x7FFF;
 constexpr Size npcSize{100, 100};
 
@@ -35,9 +35,9 @@ float monsterPercent(const MemberOfMonster& record, bool shown) {
 }  // namespace
 
 MapActors::MapActors(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, monsterUpdate, [this](BuffPacket& packet) { onGetUpdateMonsterCallBack(packet); });
-    listenForReply(manage_, collectUpdate, [this](BuffPacket& packet) { onGetCollectionUpdataCallBack(packet); });
-    listenForReply(manage_, npcShown, [this](BuffPacket& packet) { onIsNpcViewCallBack(packet); });
+    listenForReply(manage_, msg::monsterUpdate, [this](BuffPacket& packet) { onGetUpdateMonsterCallBack(packet); });
+    listenForReply(manage_, msg::collectUpdate, [this](BuffPacket& packet) { onGetCollectUpdateCallBack(packet); });
+    listenForReply(manage_, msg::npcShown, [this](BuffPacket& packet) { onIsNpcViewCallBack(packet); });
 }
 
 void MapActors::addMonster() {
@@ -313,7 +313,7 @@ void MapActors::logicCollectLayer() {
     }
 }
 
-void MapActors::onGetCollectionUpdataCallBack(BuffPacket& packet) {
+void MapActors::onGetCollectUpdateCallBack(BuffPacket& packet) {
     const uint16_t id = packet.ReadUInt16();
     const uint8_t state = packet.ReadUInt8();
     if (MemberOfCollect* record = GameData::getInstance().collectables.GetFromMap(static_cast<int16_t>(id))) {

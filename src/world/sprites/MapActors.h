@@ -33,7 +33,7 @@ public:
 private:
     void onGetUpdateMonsterCallBack(BuffPacket& packet);
     void onIsNpcViewCallBack(BuffPacket& packet);
-    void onGetCollectionUpdataCallBack(BuffPacket& packet);
+    void onGetCollectUpdateCallBack(BuffPacket& packet);
     TargetAsObject targetOf(const MemberOfMonster& record, float percent) const;
 
     GameSpriteManage& manage_;

@@ -5,6 +5,7 @@
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/storage/GameDataBase.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "world/actors/GamePet.h"
 #include "world/actors/GameRole.h"
@@ -15,14 +16,13 @@
 namespace nimbo {
 namespace {
 
-constexpr MessageId playerMoves = 1224, playerLeaves = 1232;
 constexpr int deadBit = 0;
 
 }  // namespace
 
 OtherPlayers::OtherPlayers(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, playerLeaves, [this](BuffPacket& packet) { onGetOtherPlayerDelCallBack(packet); });
-    listenForReply(manage_, playerMoves, [this](BuffPacket& packet) { onGetUpdataOtherPlayerCallBack(packet); });
+    listenForReply(manage_, msg::playerLeaves, [this](BuffPacket& packet) { onGetOtherPlayerDelCallBack(packet); });
+    listenForReply(manage_, msg::playerMoves, [this](BuffPacket& packet) { onGetPlayerMovesCallBack(packet); });
 }
 
 void OtherPlayers::addOtherPlayer(const MemberOfPlayer& record) {
@@ -140,7 +140,7 @@ void OtherPlayers::followPet(GameRole& node, int16_t id) {
     if (!pet->isAttAck()) pet->switchAction(node.isWalk() ? ActionType::walk : ActionType::stand);
 }
 
-void OtherPlayers::onGetUpdataOtherPlayerCallBack(BuffPacket& packet) {
+void OtherPlayers::onGetPlayerMovesCallBack(BuffPacket& packet) {
     GameData& data = GameData::getInstance();
     SpriteWorld* world = manage_.world();
     const int32_t mapId = packet.ReadInt32();

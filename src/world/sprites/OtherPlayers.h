@@ -16,7 +16,7 @@ public:
     void callBackOtherPlayer(GameAction& node);
 
 private:
-    void onGetUpdataOtherPlayerCallBack(BuffPacket& packet);
+    void onGetPlayerMovesCallBack(BuffPacket& packet);
     void onGetOtherPlayerDelCallBack(BuffPacket& packet);
     void followPet(GameRole& node, int16_t id);
     void copyRecord(GameRole& node, const MemberOfPlayer& record);

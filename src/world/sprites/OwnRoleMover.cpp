@@ -86,7 +86,7 @@ void OwnRoleMover::objectLogic() {
         }
     }
 
-    if (data.treasureStatus) manage_.checkTreasureSpot();
+    if (data.treasure()) manage_.checkTreasureSpot();
     showIndicators();
     // Whatever moved the role this frame, a step, a fall, a jump or the server, the view goes with it, so that the
     // role stands on the ground it is drawn on.

@@ -6,6 +6,7 @@
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
 #include "engine/time/Clock.h"
 #include "widgets/popup/GameGc.h"
 #include "world/actors/GameCollect.h"
@@ -20,7 +21,6 @@
 namespace nimbo {
 namespace {
 
-constexpr MessageId hangMonsterFind = 1723;
 constexpr int autoCombatBit = 11;
 constexpr int instanceMapType = 6;
 constexpr int gatherReach = 29;
@@ -35,7 +35,8 @@ int64_t nowMilliseconds() {
 }  // namespace
 
 TargetAttack::TargetAttack(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, hangMonsterFind, [this](BuffPacket& packet) { onGetHangMonsterFindCallBack(packet); });
+    listenForReply(manage_, msg::autoCombatFindMonster,
+                   [this](BuffPacket& packet) { onGetHangMonsterFindCallBack(packet); });
 }
 
 int TargetAttack::jobRange(int job) {
@@ -193,7 +194,7 @@ void TargetAttack::onGetHangMonsterFindCallBack(BuffPacket& packet) {
     data.selectStatus = true;
     data.selectID = id;
     data.select = SelectKind::monster;
-    GameGc::disappear(hangMonsterFind);
+    GameGc::disappear(msg::autoCombatFindMonster);
 }
 
 void TargetAttack::actionPlayAttCallBack(GameAction& actor) {

@@ -14,10 +14,14 @@ struct ItemEvent {
     GoodsInfo item;  ///< After a deletion, the empty cell that is left.
 };
 
-/// What the world tells the open windows, each time after the data store has been brought up to date:
+/// What the world and the data store tell the open windows, each time after the store has been brought up to date:
 /// `listen(worldEvents().itemChanged, [this](const ItemEvent& event) { ... })`.
 struct WorldEvents : Singleton<WorldEvents> {
     Signal<const ItemEvent&> itemChanged;
+    /// Every item of that place has been laid out anew, as a sort does.
+    Signal<playerGoodsLocationType> goodsReplaced;
+    /// A treasure map has pointed at a place to dig, or the treasure there has been dug.
+    Signal<> treasureChanged;
     /// The own player's gold, silver, points or reputation.
     Signal<> assetsChanged;
     /// The own player has left his guild (false) or joined another (true).
