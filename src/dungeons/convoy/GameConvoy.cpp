@@ -7,7 +7,6 @@
 #include "core/texts/DungeonTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
-#include "hud/quest/QuestRecords.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -174,8 +173,8 @@ void GameConvoy::refreshTick() {
 
 void GameConvoy::onButtonCallback(Button which) {
     if (which == refresh) return askAndWait(msg::escortView, escortQuest, escortArgument);
-    askAndWait(questCommand::accept, 0, escortQuest, escortArgument, 0);
-    askAndWait(questCommand::go, 0, escortQuest, escortArgument);
+    askAndWait(msg::questAccept, 0, escortQuest, escortArgument, 0);
+    askAndWait(msg::questGo, 0, escortQuest, escortArgument);
 }
 
 }  // namespace nimbo

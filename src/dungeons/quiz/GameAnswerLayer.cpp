@@ -32,13 +32,6 @@ TextStyle blackText(Size box = {}, Align align = Align::left) {
     return {.size = 10, .color = color::black, .box = box, .align = align};
 }
 
-/// Applies a reply only when the packet held all of it.
-template <class Record>
-void applyWhole(BuffPacket& packet, const std::function<void(const Record&)>& apply) {
-    const Record record = Record::read(packet);
-    if (!packet.overran()) apply(record);
-}
-
 }  // namespace
 
 Question_View_Message Question_View_Message::read(BuffPacket& packet) {
@@ -58,16 +51,12 @@ Question_Answer_Message Question_Answer_Message::read(BuffPacket& packet) {
 
 GameAnswerLayer::GameAnswerLayer() {
     makeModal(priority::window);
-    onReply(msg::quizView, [this](BuffPacket& packet) {
-        applyWhole<Question_View_Message>(packet, [this](const auto& question) { onQuestionView(question); });
-    });
-    onReply(msg::quizAnswer, [this](BuffPacket& packet) {
-        applyWhole<Question_Answer_Message>(packet, [this](const auto& answer) { onQuestionAnswer(answer); });
-    });
+    onReply(msg::quizView, &GameAnswerLayer::onQuestionView);
+    onReply(msg::quizAnswer, &GameAnswerLayer::onQuestionAnswer);
 }
 
 void GameAnswerLayer::receiveForwarded(BuffPacket& packet) {
-    applyWhole<Question_View_Message>(packet, [this](const auto& question) { onQuestionView(question); });
+    if (const auto question = readWhole<Question_View_Message>(packet)) onQuestionView(*question);
     GameGc::disappear(msg::quizView);
 }
 
