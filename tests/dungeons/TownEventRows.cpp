@@ -13,8 +13,7 @@ Fields question(int index) {
 const WindowRows townEventRows([] {
     return std::vector<WindowRow>{
         {.id = WindowId::answerLayer,
-         .samples = {{.id = msg::quizView, .payload = question(3).bytes()},
-                     {.id = msg::quizAnswer, .payload = Fields().i8(1).i8(3).i8(4).bytes()}},
+         .samples = {{.id = msg::quizView, .payload = question(3).bytes()}},
          .forwarded = {{.id = msg::quizView, .payload = question(0).bytes()}}},
         {.id = WindowId::convoy,
          .samples = {{.id = msg::escortView, .payload = Fields().i8(2).i8(3).i32(5000).i16(20).i16(0).bytes()},
