@@ -264,8 +264,9 @@ void tellStory(Session& session) {
                             .str("<html><t>既然如此……祝你好运。<t/><html/>"));
 }
 
+/// The chief's quest heads his answers, whichever other features offer theirs beside it.
 const bool chiefOffersHisQuest = [] {
-    npcOptionMakers().push_back([](Session& session, int16_t npcId) -> std::vector<NpcOption> {
+    npcOptionMakers().insert(npcOptionMakers().begin(), [](Session& session, int16_t npcId) -> std::vector<NpcOption> {
         if (npcId != chief) return {};
         const Stage stage = session.state<QuestBook>().stages.at(chiefsQuest);
         if (stage == Stage::done) return {};
