@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GamePrivateChat.h"
+#include "social/flower/GameSendFlower.h"
 #include "social/friends/GameSocial.h"
 #include "social/guild/GameConsortia.h"
 #include "social/guildtask/GameConsortiaTask.h"
@@ -52,6 +53,8 @@ void registerSocialWindows() {
                  .setUp = SetUpOrder::addInit,
                  .request = askForGuilds});
     windows.add({.id = WindowId::consortiaTask, .make = makeWindow<GameConsortiaTask>});
+    // The server opens the flower window about its receiver, and sends what it shows.
+    windows.add({.id = WindowId::sendFlower, .make = makeWindow<GameSendFlower>});
     featureSeams().openWhisper = [](Node& opener, int32_t playerId, std::string_view name, int priority) {
         openPrivateChat(opener, playerId, name, priority);
     };

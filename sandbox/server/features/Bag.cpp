@@ -3,6 +3,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Items.h"
 
 namespace sandbox {
@@ -33,6 +34,7 @@ void spend(Session& session, int16_t slot, int count) {
 
 void useItems(Session& session, int16_t slot, int32_t id, int count) {
     Item* item = bagItem(session, slot, id);
+    if (item && isFlower(*item)) return useFlower(session);
     if (!item || item->category != consumable) return;
     count = std::clamp(count, 1, static_cast<int>(item->count));
     Character& character = session.state<Character>();

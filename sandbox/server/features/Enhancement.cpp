@@ -9,6 +9,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Items.h"
 
 namespace sandbox {
@@ -239,6 +240,7 @@ void answerSynthesisDetail(Session& session, const Item& piece, int option);
 /// What was bought goes to the bag, and the work it was for is shown anew.
 void sell(Session& session, FieldReader& in) {
     const int8_t kind = in.i8();
+    if (kind == flowerPurchase) return buyFlowers(session, in);
     const int32_t pieceId = in.i32();
     Character& character = session.state<Character>();
     for (int count = in.i8(); count > 0 && !in.overran(); --count) {

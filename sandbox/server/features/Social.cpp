@@ -7,6 +7,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -203,6 +204,7 @@ void shield(Session& session, FieldReader& in) {
 
 /// A friend's charm grows by one a day from the player; anyone else's, as after a dungeon, by one each time.
 void giveCharm(Session& session, const Command& command) {
+    if (command.number(1) == flowerGift) return sendFlower(session, command);
     const int32_t id = command.number(0);
     Circle& circle = session.state<Circle>();
     if (Relation* relation = findRelation(circle.friends, id)) {
