@@ -1,4 +1,5 @@
 #include "core/wire/BuffPacket.h"
+#include "hud/HRocker.h"
 #include "hud/HudRecords.h"
 #include "robustness/Hostile.h"
 #include "robustness/Player.h"
@@ -176,6 +177,9 @@ TEST_P(HostilePanelRepliesTest, LeaveThePanelToGoWithItsMapAndTheMapToItsControl
     const int tapsBefore = probe->taps;
     tap(Point{240, 40});
     EXPECT_EQ(probe->taps, tapsBefore + 1) << "the map takes taps again";
+    // The event maps that the device's tilt steers on have no joystick.
+    const auto* rocker = hud().childAs<HRocker>(GameControlPanel::rockerTag);
+    if (!rocker || !rocker->active()) return;
     press(GameControlPanel::rockerCentre);
     moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
     step();
