@@ -9,6 +9,7 @@
 #include "dungeons/colosseum/GameColosseum.h"
 #include "dungeons/convoy/GameConvoy.h"
 #include "dungeons/dragontower/GameDragonTower.h"
+#include "dungeons/droptreasure/GameEventDuplicate_DropTreasure.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
@@ -64,6 +65,7 @@ void registerDungeonWindows() {
     auto& panels = worldPlugins().instancePanels;
     panels[MapInfoStruct::brawl] = [] { return make<GameArenaWarLayer>(); };
     panels[MapInfoStruct::duel] = [] { return make<GameArenaLayer>(); };
+    panels[MapInfoStruct::fallingTreasure] = [] { return make<GameEventDuplicate_DropTreasure>(); };
 }
 
 }  // namespace nimbo

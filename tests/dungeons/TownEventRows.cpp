@@ -1,7 +1,8 @@
 #include "core/wire/MessageIds.h"
 #include "support/game/WindowRows.h"
+#include "world/MapInfo.h"
 
-// What the town's people offer: the quiz and the escort.
+// What the town's people offer: the quiz, the escort and the falling-treasure event.
 
 namespace nimbo {
 namespace {
@@ -19,6 +20,16 @@ const WindowRows townEventRows([] {
          .samples = {{.id = msg::escortView, .payload = Fields().i8(2).i8(3).i32(5000).i16(20).i16(0).bytes()},
                      {.id = msg::escortView, .payload = Fields().i8(1).i8(5).i32(9000).i16(40).i16(0).bytes()}},
          .idleSpot = {20, 160}},
+    };
+});
+
+/// The falling treasure's map: its rewards come for the score.
+const PanelRows townEventPanels([] {
+    return std::vector<PanelRow>{
+        {.mapType = MapInfoStruct::fallingTreasure,
+         .samples = {{.id = msg::giftBubbleEnd,
+                      .payload = Fields().i8(1).i32(7101).str("回春丹").i16(380).i8(1).i8(0).i16(0).bytes()}},
+         .startTap = Point{240, 23}},
     };
 });
 

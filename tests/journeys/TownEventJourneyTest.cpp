@@ -1,5 +1,8 @@
+#include "core/data/GameData.h"
 #include "dungeons/convoy/GameConvoy.h"
+#include "dungeons/droptreasure/GameEventDuplicate_DropTreasure.h"
 #include "dungeons/quiz/GameAnswerLayer.h"
+#include "engine/input/DeviceInput.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
@@ -103,6 +106,44 @@ TEST_F(TownEventJourney, RollsTheEscortsQualityAndSetsOutWithThePackBoar) {
     if (auto* open = findWindow<GameConvoy>(WindowId::convoy)) tap(open->frame()->closeButton());
     wait(1.5f);
     screenshot("town-event-journey-6-boar");
+}
+
+TEST_F(TownEventJourney, PlaysTheFallingTreasureTiltingTheRoleAndLeavesWithTheRewardsInTheBag) {
+    const auto potions = [] {
+        int count = 0;
+        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+            if (item.name == "回春丹") count += item.count;
+        }
+        return count;
+    };
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    const int potionsBefore = potions();
+    ASSERT_NO_FATAL_FAILURE(choose(2, "天降宝箱"));
+    ASSERT_TRUE(standsOn(sandbox::fallingTreasureMap, 40));
+    GameEventDuplicate_DropTreasure* game = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        game = findNode<GameEventDuplicate_DropTreasure>();
+        return game && game->rulesPanel();
+    }));
+    wait(1);
+    screenshot("town-event-journey-7-rules");
+    tap(game->rulesPanel()->startButton());
+    deviceInput().tilted.emit(Tilt{.x = 0.6f});
+    wait(2.5f);
+    screenshot("town-event-journey-8-falling");
+    deviceInput().tilted.emit(Tilt{.x = -0.6f});
+    wait(4);
+    deviceInput().tilted.emit(Tilt{});
+    wait(GameEventDuplicate_DropTreasure::gameSeconds);
+    EXPECT_TRUE(showsText("游戏结束!"));
+    ASSERT_TRUE(waitInRealTime([&] { return game->rewardPanel() != nullptr; })) << "the rewards come for the score";
+    wait(0.5f);
+    screenshot("town-event-journey-9-rewards");
+    if (game->getAllScore() > 0) {
+        ASSERT_TRUE(waitInRealTime([&] { return potions() > potionsBefore; })) << "the rewards are in the bag";
+    }
+    tap(game->rewardPanel()->leaveButton());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40)) << "back in the town";
 }
 
 }  // namespace
