@@ -44,12 +44,7 @@ MissionGuardMoney MissionGuardMoney::read(BuffPacket& packet) {
 }
 
 GameConvoy::GameConvoy() {
-    onReply(msg::escortView, [this](BuffPacket& packet) {
-        const MissionGuardMoney terms = MissionGuardMoney::read(packet);
-        // Whatever the overlay waited for, the escort's terms end it.
-        GameGc::disappear();
-        if (!packet.overran()) onGetMissionGuardMoneyCallBack(terms);
-    });
+    onReply(msg::escortView, &GameConvoy::onGetMissionGuardMoneyCallBack);
 }
 
 void GameConvoy::gameInit() {
@@ -123,6 +118,8 @@ Node* GameConvoy::makeShowQualityForm(int index, bool selected) {
 }
 
 void GameConvoy::onGetMissionGuardMoneyCallBack(const MissionGuardMoney& terms) {
+    // Whatever the overlay waited for, the escort's terms end it: the start waits for its second command.
+    GameGc::disappear();
     terms_ = terms;
     if (first_) {
         first_ = false;

@@ -125,10 +125,8 @@ GameEventDuplicate_DropTreasure::GameEventDuplicate_DropTreasure() {
     scoreBox_->showTime(cutDownTime_);
     holder_ = add(make<Node>(), {.z = 2, .tag = holderTag});
     holder_->setSize(windowSize());
-    awaitReply(*this, msg::giftBubbleEnd, [this](BuffPacket& packet) {
-        const EventRewards rewards = EventRewards::read(packet);
-        if (!packet.overran()) onGetGiftBubbleInfoCallBack(rewards);
-    });
+    awaitReply<EventRewards>(*this, msg::giftBubbleEnd,
+                             [this](const EventRewards& rewards) { onGetGiftBubbleInfoCallBack(rewards); });
     listen(deviceInput().tilted, [this](const Tilt& tilt) { steer(tilt); });
     makeGameStartDesPanel();
 }

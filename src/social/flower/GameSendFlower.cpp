@@ -54,10 +54,7 @@ int32_t linkedPlayer(std::string_view value) {
 
 GameSendFlower::GameSendFlower() {
     makeModal(priority::window);
-    onReply(msg::playerFlowers, [this](BuffPacket& packet) {
-        const PlayerFlowers player = PlayerFlowers::read(packet);
-        if (!packet.overran()) onGetPlayerFlowerCallBack(player);
-    });
+    onReply(msg::playerFlowers, &GameSendFlower::onGetPlayerFlowerCallBack);
     onReply(msg::flowerSent, [this](BuffPacket&) { onGetSendCharmCallBack(); });
 }
 
