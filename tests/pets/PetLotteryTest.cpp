@@ -110,10 +110,15 @@ TEST_F(PetLotteryTest, TheExchangeFieldsStepFromOneUpAndTakeOneForNothingTyped) 
         EXPECT_EQ(count.count(), 3);
     }
     // Typing 0, or clearing the field, leaves 1 as the keyboard goes.
+    // The dialog rises above the keyboard while it is up.
+    const float restingY = exchange->position().y;
     for (const std::string_view typed : {"\b0\n", "\b\n"}) {
         tap(&picker(window).field());
+        wait(0.5f);
+        EXPECT_FLOAT_EQ(exchange->position().y, restingY + CountPicker::lift);
         type(typed);
         wait(0.5f);
+        EXPECT_FLOAT_EQ(exchange->position().y, restingY);
         EXPECT_EQ(picker(window).field().getTextFieldString(), "1") << typed;
     }
     EXPECT_EQ(picker(window, Field::gold).count(), 3) << "the other field is its own";

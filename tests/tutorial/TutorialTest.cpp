@@ -571,5 +571,23 @@ TEST_F(TutorialTest, APetLessonWithoutAPetIsGivenUpWhereItWouldOpenThePetWindow)
     }
 }
 
+TEST_F(TutorialTest, TheFeedingLessonWithoutFoodIsGivenUpAtThePicker) {
+    auto& bag = session().state<sandbox::Inventory>().bag;
+    const auto food = std::ranges::find_if(bag, [](const auto& entry) { return entry.second.kind == 701; });
+    ASSERT_NE(food, bag.end());
+    push(1238, Fields().i8(0).i16(food->first));
+    bag.erase(food);
+    settle();
+    startChain(22);
+    ASSERT_TRUE(followTheSpotlight());
+    EXPECT_THAT(sent(1506), IsEmpty());
+    EXPECT_FALSE(guide().guiding);
+    EXPECT_EQ(overlay(), nullptr);
+    auto* book = findWindow<GamePetBook>(WindowId::petBook);
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(book->petLayer(), nullptr) << "given up where it found nothing to feed";
+    EXPECT_NE(book->petLayer()->foodPicker(), nullptr);
+}
+
 }  // namespace
 }  // namespace nimbo

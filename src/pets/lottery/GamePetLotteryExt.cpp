@@ -63,15 +63,19 @@ GamePetLotteryExt::GamePetLotteryExt() {
     makeModal(priority::dialog);
 }
 
-Node* GamePetLotteryExt::openDialogFrame(int background) {
+void GamePetLotteryExt::clear() {
     removeChildren();
     pickers_ = {};
-    confirm_ = reset_ = nullptr;
+    confirm_ = reset_ = close_ = nullptr;
     tabs_ = nullptr;
     heads_ = nullptr;
     history_ = nullptr;
+}
+
+Node* GamePetLotteryExt::openDialogFrame() {
+    clear();
     auto* dialog =
-        add(make<DialogFrame>(DialogOptions{.background = background, .onClose = [this] { close(); }}), {.z = 1});
+        add(make<DialogFrame>(DialogOptions{.background = dialogBackground, .onClose = [this] { close(); }}), {.z = 1});
     close_ = dialog->closeButton();
     return dialog;
 }
@@ -91,7 +95,7 @@ CountPicker* GamePetLotteryExt::addPicker(Node& dialog, float left, float middle
 
 void GamePetLotteryExt::showBetDialog(const PetLotteryInfo& info) {
     form_ = Form::bet;
-    Node* dialog = openDialogFrame(dialogBackground);
+    Node* dialog = openDialogFrame();
     dialog->add(makePetIconForm(info), {.at = {12, 48}});
     dialog->add(getRichLabel(text::petLotteryChooseQuality, {.size = 10}), {.at = {82, 96}});
     pickers_[0] = addPicker(*dialog, 84, 76);
@@ -102,7 +106,7 @@ void GamePetLotteryExt::showBetDialog(const PetLotteryInfo& info) {
 
 void GamePetLotteryExt::showConvertDialog() {
     form_ = Form::convert;
-    Node* dialog = openDialogFrame(dialogBackground);
+    Node* dialog = openDialogFrame();
     const std::array<std::pair<std::string_view, float>, 2> rows{
         {{text::petLotteryExchangePoints, 93}, {text::petLotteryExchangeGold, 60}}};
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -122,9 +126,7 @@ void GamePetLotteryExt::showConvertDialog() {
 
 void GamePetLotteryExt::showHistoryDialog() {
     form_ = Form::history;
-    removeChildren();
-    pickers_ = {};
-    confirm_ = reset_ = nullptr;
+    clear();
     WindowFrame* frame =
         addWindowFrame(*this, {.size = historySize, .priority = priority::dialog, .onClose = [this] { close(); }});
     close_ = frame->closeButton();

@@ -39,7 +39,9 @@ public:
     SkButton* closeButton() const { return close_; }
 
 private:
-    Node* openDialogFrame(int background);
+    void clear();
+    /// The stake's and the exchange's panel, in the middle of the screen.
+    Node* openDialogFrame();
     CountPicker* addPicker(Node& dialog, float left, float middle);
     void onSelectSignButtonCallBack(int tab);
     void loadBuyHistory();
