@@ -1,14 +1,18 @@
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
 #include "equipment/enhancement/WorkCell.h"
+#include "equipment/gemdraw/Gemdraw.h"
+#include "equipment/gemdraw/GemdrawExt.h"
 #include "equipment/gems/GameGemstone.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "hud/GameControlPanelExt.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -138,6 +142,54 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     choose("纯净红宝石");
     EXPECT_TRUE(window().isLegalOper);
     EXPECT_TRUE(showsPicture("props/400", form(1)));
+}
+
+TEST_F(GemPlayTest, TheMorePanelOpensTheDrawAndAFreeDrawBringsGemsAndStartsTheWait) {
+    Fields features = Fields().i8(17);
+    for (const int id : {4, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27, 30, 32, 33, 34, 36, 37}) features.i8(id);
+    push(1750, features);
+    settle();
+    GameControlPanel* hud = GameControlPanel::current();
+    ASSERT_NE(hud, nullptr);
+    tap(hud->featureIcon(feature::more));
+    settle();
+    auto* more = hud->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
+    ASSERT_NE(more, nullptr);
+    ASSERT_NE(more->icon(feature::getGem), nullptr);
+    tap(more->icon(feature::getGem));
+    settle();
+    auto* draw = findWindow<Gemdraw>(WindowId::ldStoneView);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_TRUE(showsText("0:3", draw->chest(Gemdraw::leftChestTag)));
+    screenshot("gemdraw-chests");
+
+    const size_t held = inventory().bag.size();
+    wait(0.4f);
+    tap(draw->chest(Gemdraw::leftChestTag));
+    settle();
+    ASSERT_NE(draw->result(), nullptr);
+    EXPECT_EQ(draw->result()->getGemDataVtr().size(), 2u);
+    EXPECT_GT(inventory().bag.size(), held) << "the gems won are in the bag";
+    EXPECT_TRUE(showsText("1:3", draw->chest(Gemdraw::leftChestTag)));
+    EXPECT_TRUE(showsText("10分00秒", draw->chest(Gemdraw::leftChestTag)));
+    screenshot("gemdraw-won");
+
+    tap(Point{5, 5});
+    settle();
+    EXPECT_EQ(draw->result(), nullptr);
+    session().state<sandbox::Character>().gold = 2000;
+    sandbox::pushAssets(session());
+    settle();
+    const int32_t gold = GameData::getInstance().ownPlayer->gold;
+    wait(0.4f);
+    tap(draw->chest(Gemdraw::rightChestTag));
+    settle();
+    GamePopUp::getInstance().popupLCallback();
+    settle();
+    ASSERT_NE(draw->result(), nullptr);
+    EXPECT_EQ(draw->result()->getGemDataVtr().size(), 11u);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->gold, gold - 500);
+    screenshot("gemdraw-ten");
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ const WindowRows gemRows([] {
          .tabAnswers = {{.id = msg::gemInlayData, .payload = Fields().i8(0).i8(0).i8(0).i8(1).add(ruby(12)).bytes()},
                         {.id = msg::gemPurifyData, .payload = Fields().i8(0).i8(1).add(ruby(12)).i8(0).i8(0).bytes()},
                         {.id = msg::pureGemSynthesisData, .payload = Fields().i8(0).i8(0).bytes()}}},
+        // Two free draws of three used, and five minutes and a second to the next.
+        {.id = WindowId::ldStoneView,
+         .samples = {{.id = msg::gemDrawView, .payload = Fields().i8(0).i8(2).i8(3).i32(301).bytes()}}},
     };
 });
 
