@@ -95,7 +95,7 @@ void Gemdraw::makeGemdrawLayer() {
                                          .innerBottom = 6,
                                          .offset = {0, -10},
                                          .priority = closePriority,
-                                         .onClose = [this] { close(); }});
+                                         .onClose = [this] { onCloseLayerCallback(); }});
     frame->setTag(frameTag);
     frame_ = frame;
     close_ = frame->closeButton();
@@ -216,6 +216,10 @@ void Gemdraw::onLdStoneExeCallBack(const GemDrawResult& result) {
     removeTagged(overTag);
     auto* layer = add(make<GemdrawExt>(result), {.z = overTag, .tag = overTag});
     layer->gameInit();
+}
+
+void Gemdraw::onCloseLayerCallback() {
+    close();
 }
 
 GemdrawExt* Gemdraw::result() const {

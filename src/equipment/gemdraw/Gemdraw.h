@@ -39,6 +39,7 @@ private:
     Node* CreateRightLayer();
     void onOpenChestCallBack(int tag);
     void onRechargeBtnCallback();
+    void onCloseLayerCallback();
     void setGemDrawTimeLable();
     void GemdrawtimeCallBcak();
 

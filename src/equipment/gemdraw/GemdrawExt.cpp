@@ -31,6 +31,10 @@ GemdrawExt::GemdrawExt(GemDrawResult result) : gems_(std::move(result.gems)) {
 void GemdrawExt::gameInit() {
     setSize(windowSize());
     add(make<ColorLayer>(Rgba{255, 0, 0, 0}, size()), {.z = 0, .tag = 0});
+    makeGemdrawExtLayer();
+}
+
+void GemdrawExt::makeGemdrawExtLayer() {
     frame_ = add(make<Node>(), {.at = size().center(), .anchor = anchor::center, .z = 1, .tag = 1});
     if (Sprite* background = getSprite(npic(1709))) {
         frame_->setSize(background->size() * 1.25f);
@@ -93,10 +97,10 @@ Node* GemdrawExt::MakeGenFrom(const sGems* gem, bool withEffect) const {
     cell->setSize({cellSide, cellSide});
     if (!gem) return cell;
     const Point centre = cell->size().center();
-    if (withEffect) GameEffectCache::playCartoon_UnRecycle(cell, mainPrizeEffect, {.tag = 0});
+    if (withEffect) setGemEffct(*cell, mainPrizeEffect, 0);
     cell->add(getSprite(npic(1057)), {.at = centre, .z = 1, .tag = 1});
     cell->add(getSprite(propsPicture(gem->icon)), {.at = centre, .z = 2, .tag = 2});
-    if (gem->rarity >= 2) GameEffectCache::playCartoon_UnRecycle(cell, gem->effectId, {.tag = 3});
+    if (gem->rarity >= 2) setGemEffct(*cell, gem->effectId, 3);
     auto* name = make<SkLabelExtHTML>(gem->name, RichTextStyle{.size = 10,
                                                                .color = palette::nameColour(gem->quality),
                                                                .wrap = {60, 0},
@@ -112,6 +116,10 @@ Node* GemdrawExt::MakeGenFrom(const sGems* gem, bool withEffect) const {
         }
     }
     return cell;
+}
+
+void GemdrawExt::setGemEffct(Node& cell, int effectId, int tag, float frameTime) {
+    GameEffectCache::playCartoon_UnRecycle(&cell, effectId, {.tag = tag, .frameDelay = frameTime});
 }
 
 void GemdrawExt::touchEnded(const Touch& touch) {

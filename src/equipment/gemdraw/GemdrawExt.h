@@ -28,9 +28,12 @@ public:
     void onCloseGemdrawExtCallBack();
 
 private:
+    void makeGemdrawExtLayer();
     void makeOneGemdrawExtLayer();
     void makeTenGemdrawExtLayer();
     Node* MakeGenFrom(const sGems* gem, bool withEffect) const;
+    /// Loops an effect over a cell, centred.
+    static void setGemEffct(Node& cell, int effectId, int tag, float frameTime = 0.1f);
     void placeMainPrize(const sGems& gem);
 
     std::vector<sGems> gems_;

@@ -159,7 +159,7 @@ void GameGemstone::gameInit() {
                                     .inner = innerSize,
                                     .innerBottom = 6,
                                     .offset = {0, frameSize.height / 2 - screen.height / 2},
-                                    .onClose = [this] { exitGemstone(); }});
+                                    .onClose = [this] { onCloseGemstoneCallback(); }});
     frame_->setTag(frameTag);
     guide().mark({49, 55, 75}, guideBox(frame_->closeButton()));
 
@@ -184,6 +184,10 @@ void GameGemstone::gameInit() {
 
 void GameGemstone::reopen(const WindowArguments& arguments) {
     choose(static_cast<GemTab>(std::clamp(arguments.tab, 0, gemTabCount - 1)));
+}
+
+void GameGemstone::onCloseGemstoneCallback() {
+    exitGemstone();
 }
 
 void GameGemstone::left() {
@@ -211,9 +215,9 @@ void GameGemstone::switchNode(GemTab tab) {
     tabNode_ = frame_->add(make<Node>(), {.z = static_cast<int>(tab), .tag = static_cast<int>(tab)});
     tabNode_->setSize(frameSize);
     tablePanel_ = tabNode_->add(makeTablePanel(), {.at = {10, 8}, .tag = tableTag});
-    cellPanel_ = tabNode_->add(makeCellPanel(),
+    cellPanel_ = tabNode_->add(gemstoreL_Panel(),
                                {.at = {frameSize.width - cellPanelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
-    actions_ = tabNode_->add(makeActions(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
+    actions_ = tabNode_->add(onRendererbutton(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
     money_ = tablePanel_->add(make<MoneyRow>(), {.at = {50, 10}, .z = 5, .tag = moneyTag});
     tableViewRefresh();
 }
@@ -307,7 +311,7 @@ Node* GameGemstone::makeTablePanel() {
     return panel;
 }
 
-Node* GameGemstone::makeCellPanel() {
+Node* GameGemstone::gemstoreL_Panel() {
     auto* panel = make<Node>();
     panel->setSize(cellPanelSize);
     panel->add(getSkScale9Tile(npic(1053), cellPanelSize), {.z = -1});
@@ -364,7 +368,7 @@ void GameGemstone::setBatchRenderDescription(int64_t value) {
     if (costLabel_) costLabel_->setString(text::fill(text::silverAmount, value));
 }
 
-Node* GameGemstone::makeActions() {
+Node* GameGemstone::onRendererbutton() {
     auto* node = make<Node>();
     const ActionRow& row = actionRows[static_cast<int>(curType_)];
     for (const auto& [look, caption, action, x] : {std::tuple{leftLook, row.leftCaption, row.left, 60.0f},
@@ -408,7 +412,7 @@ void GameGemstone::notifyUpper(int index) {
             previousIndex = -1;
             filterAllCharmVtrToUseCharmVtr(record.kind);
             gridRefresh(record, equipmentCell, 0, false, false);
-            if (nameLabel_) nameLabel_->setString(record.name);
+            gridNameRefresh(record);
             if (countLabel_) countLabel_->setString("");
             break;
         default: isLegalOper = true; break;
@@ -601,7 +605,11 @@ void GameGemstone::clearMemory() {
     if (countLabel_) countLabel_->setString("");
 }
 
-void GameGemstone::refreshMosaicCount() {
+void GameGemstone::gridNameRefresh(const CharmGoods& record) {
+    if (nameLabel_) nameLabel_->setString(record.name);
+}
+
+void GameGemstone::gridDesCriptionRefresh() {
     if (countLabel_) countLabel_->setString(text::fill(text::gemsInlaid, mosaicNum));
 }
 
@@ -659,7 +667,7 @@ void GameGemstone::onEquipStoneDataCallBack(const InlayData& data) {
         gridRefresh(*gem, firstHoleCell + hole, 0, false, true);
         ++mosaicNum;
     }
-    refreshMosaicCount();
+    gridDesCriptionRefresh();
     manager.mark({54}, guideBox(actionButton(inlayGem)));
     if (manager.expects({10, 7})) {
         manager.indexes.gemIndexForInlay = 0;
@@ -675,7 +683,7 @@ void GameGemstone::onEquipStoneAddCallBack(const InlayResult& result) {
     const CharmGoods* material = getChoiceMaterial();
     if (!choiceEquip_ || !material || equipPits < 0 || equipPits >= CharmGoods::holeCount) return;
     ++mosaicNum;
-    refreshMosaicCount();
+    gridDesCriptionRefresh();
     gridRefresh(*material, firstHoleCell + equipPits, 0, false, true);
     choiceEquip_->holes[equipPits] = 1;
     const int16_t slot = material->slot;
@@ -699,7 +707,7 @@ void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
     refreshCoins();
     if (!result.success || !choiceEquip_) return;
     --mosaicNum;
-    refreshMosaicCount();
+    gridDesCriptionRefresh();
     if (WorkCell* hole = panelCell(firstHoleCell + previousIndex)) hole->removeTagged(holeMarkTag);
     previousIndex = -1;
     allCharmVtr_ = result.gems;

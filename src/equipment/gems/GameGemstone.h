@@ -113,12 +113,13 @@ private:
     template <class Record>
     void onRecord(int16_t messageId, void (GameGemstone::*apply)(const Record&));
 
+    void onCloseGemstoneCallback();
     void switchNode(GemTab tab);
     void requestList(GemTab tab);
     void requestDetail(const CharmGoods& record);
     Node* makeTablePanel();
-    Node* makeCellPanel();
-    Node* makeActions();
+    Node* gemstoreL_Panel();
+    Node* onRendererbutton();
     void makeBatchRenderDescription(Node& panel);
     void setBatchRenderDescription(int64_t value);
     void tableViewRefresh();
@@ -131,7 +132,9 @@ private:
     void onRendererbuttonCallback(int action);
     void resetCells();
     void selectHole(int hole);
-    void refreshMosaicCount();
+    /// The inlay layout's name of the piece, and the count of its gems.
+    void gridNameRefresh(const CharmGoods& record);
+    void gridDesCriptionRefresh();
     void clearMemory();
     void playSucessCartoon();
     void refreshCoins();
