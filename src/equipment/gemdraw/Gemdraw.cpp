@@ -74,6 +74,11 @@ Gemdraw::Gemdraw() {
     makeModal(priority::window);
 }
 
+void Gemdraw::left() {
+    Window::left();
+    GameEffectCache::purgeInstance();
+}
+
 void Gemdraw::gameInit() {
     setSize(windowSize());
     add(make<ColorLayer>(Rgba{255, 0, 0, 0}, size()), {.z = 0, .tag = 0});

@@ -31,6 +31,9 @@ public:
     /// The result layer, while it is open.
     GemdrawExt* result() const;
 
+protected:
+    void left() override;
+
 private:
     void setLdStoneViewData(const Gem_Draw_Data& data);
     void onLdStoneExeCallBack(const GemDrawResult& result);

@@ -28,6 +28,11 @@ GemdrawExt::GemdrawExt(GemDrawResult result) : gems_(std::move(result.gems)) {
     makeModal(layerPriority);
 }
 
+void GemdrawExt::left() {
+    Window::left();
+    GameEffectCache::purgeInstance();
+}
+
 void GemdrawExt::gameInit() {
     setSize(windowSize());
     add(make<ColorLayer>(Rgba{255, 0, 0, 0}, size()), {.z = 0, .tag = 0});

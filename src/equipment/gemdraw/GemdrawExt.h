@@ -27,6 +27,9 @@ public:
     SkButton* closeButton() const { return close_; }
     void onCloseGemdrawExtCallBack();
 
+protected:
+    void left() override;
+
 private:
     void makeGemdrawExtLayer();
     void makeOneGemdrawExtLayer();
