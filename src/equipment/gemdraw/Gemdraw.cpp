@@ -63,14 +63,8 @@ float stack(Node& chest, float top, std::initializer_list<std::pair<int, int>> p
 }  // namespace
 
 Gemdraw::Gemdraw() {
-    onReply(msg::gemDraw, [this](BuffPacket& packet) {
-        const GemDrawResult result = GemDrawResult::read(packet);
-        if (!packet.overran()) onLdStoneExeCallBack(result);
-    });
-    onReply(msg::gemDrawView, [this](BuffPacket& packet) {
-        const Gem_Draw_Data data = Gem_Draw_Data::read(packet);
-        if (!packet.overran()) setLdStoneViewData(data);
-    });
+    onReply(msg::gemDraw, &Gemdraw::onLdStoneExeCallBack);
+    onReply(msg::gemDrawView, &Gemdraw::setLdStoneViewData);
     makeModal(priority::window);
 }
 

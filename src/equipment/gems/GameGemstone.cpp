@@ -126,26 +126,17 @@ GoodsCell* makeStoneForm(const CharmGoods& record, bool showCount, bool showName
 
 }  // namespace
 
-template <class Record>
-void GameGemstone::onRecord(int16_t messageId, void (GameGemstone::*apply)(const Record&)) {
-    onReply(messageId, [this, apply](BuffPacket& packet) {
-        const Record record = Record::read(packet);
-        if (packet.overran()) return;
-        (this->*apply)(record);
-    });
-}
-
 GameGemstone::GameGemstone(const WindowArguments& arguments)
     : curType_(static_cast<GemTab>(std::clamp(arguments.tab, 0, gemTabCount - 1))) {
-    onRecord(msg::gemInlayData, &GameGemstone::onEquipStoneDataCallBack);
-    onRecord(msg::gemSynthesisData, &GameGemstone::onStoneSyntheticDataCallBack);
-    onRecord(msg::gemInlay, &GameGemstone::onEquipStoneAddCallBack);
-    onRecord(msg::gemRemove, &GameGemstone::onEquipStoneOutCallBack);
-    onRecord(msg::gemSynthesis, &GameGemstone::onStoneSyntheticCallBack);
-    onRecord(msg::gemPurifyData, &GameGemstone::onStonePureDataCallBack);
-    onRecord(msg::gemPurify, &GameGemstone::onStonePureCallBack);
-    onRecord(msg::pureGemSynthesisData, &GameGemstone::onPureStoneSyntheticDataCallBack);
-    onRecord(msg::pureGemSynthesis, &GameGemstone::onPureStoneSyntheticCallBack);
+    onReply(msg::gemInlayData, &GameGemstone::onEquipStoneDataCallBack);
+    onReply(msg::gemSynthesisData, &GameGemstone::onStoneSyntheticDataCallBack);
+    onReply(msg::gemInlay, &GameGemstone::onEquipStoneAddCallBack);
+    onReply(msg::gemRemove, &GameGemstone::onEquipStoneOutCallBack);
+    onReply(msg::gemSynthesis, &GameGemstone::onStoneSyntheticCallBack);
+    onReply(msg::gemPurifyData, &GameGemstone::onStonePureDataCallBack);
+    onReply(msg::gemPurify, &GameGemstone::onStonePureCallBack);
+    onReply(msg::pureGemSynthesisData, &GameGemstone::onPureStoneSyntheticDataCallBack);
+    onReply(msg::pureGemSynthesis, &GameGemstone::onPureStoneSyntheticCallBack);
     makeModal(priority::window);
 }
 

@@ -110,9 +110,6 @@ protected:
     void left() override;
 
 private:
-    template <class Record>
-    void onRecord(int16_t messageId, void (GameGemstone::*apply)(const Record&));
-
     void onCloseGemstoneCallback();
     void switchNode(GemTab tab);
     void requestList(GemTab tab);
