@@ -8,6 +8,7 @@
 #include "dungeons/DungeonWindows.h"
 #include "engine/services/Audio.h"
 #include "equipment/EquipmentWindows.h"
+#include "equipment/gems/GemWindows.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/HudWindows.h"
@@ -162,6 +163,7 @@ void wireGame() {
     registerHudWindows();
     registerCharacterWindows();
     registerEquipmentWindows();
+    registerGemWindows();
     registerSocialWindows();
     registerPetWindows();
     registerDungeonWindows();

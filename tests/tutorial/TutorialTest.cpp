@@ -67,10 +67,23 @@ protected:
         inventory.bag[5] = {.id = 1814, .name = "新手礼包", .icon = 380, .kind = 300};
         inventory.bag[6] = {.id = inventory.newId(), .name = "金创药", .count = 5, .icon = 380, .kind = 201};
         inventory.bag[7] = {.id = inventory.newId(), .name = "清心散", .count = 5, .icon = 380, .kind = 200};
+        // The gem that the combining lesson looks for; the worn sword takes it, and the bag's rubies, to purify.
+        inventory.bag[8] = {.id = 6022,
+                            .name = "2级红宝石",
+                            .count = 5,
+                            .icon = 400,
+                            .quality = 3,
+                            .category = 3,
+                            .gemKind = 1,
+                            .grade = 2};
         for (const auto& [place, items] : {std::pair{0, &inventory.bag}, std::pair{1, &inventory.equipment}}) {
             for (const auto& [slot, item] : *items)
                 push(1237, Fields().i8(place).add(sandbox::listedItem(slot, &item)));
         }
+        // The sandbox player's features, more than the upper panel holds, so that its More icon shows.
+        Fields features = Fields().i8(17);
+        for (const int id : {4, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27, 30, 32, 33, 34, 36, 37}) features.i8(id);
+        push(1750, features);
         settle();
         takeSent();
     }
@@ -167,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"CultivateAPetAndKeepIt", 8, {1500, 1508, 1509}, {}, WindowId::petBook},
         ChainCase{"EvolveAPet", 15, {1500, 1520}, {"S:11521&0&501&0"}, WindowId::petBook},
         ChainCase{"ActivateAHandbookEntry", 18, {1500, 1511, 1512}, {}, WindowId::petBook, 50},
-        ChainCase{"FeedAPet", 22, {1500, 1506}}),
+        ChainCase{"FeedAPet", 22, {1500, 1506}}, ChainCase{"CombineGems", 9, {1421, 1101}, {"S:11422&1&8&5"}},
+        ChainCase{"InlayAGem", 10, {1421, 1417, 1418}},
+        ChainCase{"PurifyAGem", 14, {1421, 1425}, {"S:11426&0&2&0&0"}, {}, 44},
+        ChainCase{"DrawInTheGemLottery", 26, {1636, 1635}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TutorialTest, TheGreetingLetsOnlyItsRewardButtonBeTouchedAndTheSandboxGoesOnWithALesson) {

@@ -64,7 +64,8 @@ Inventory::Inventory() {
               .quality = 3,
               .price = 80,
               .category = 3,
-              .description = "镶嵌后攻击+5"};
+              .description = "镶嵌后攻击+5",
+              .gemKind = 1};
     // The smith's stones keep his catalogue's id, so that bought ones join the stack.
     bag[10] = {.id = 6001,
                .name = "精练石",

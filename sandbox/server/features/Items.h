@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sandbox/server/Fields.h"
 
@@ -35,6 +36,12 @@ struct Item {
     int8_t refine = 0;
     std::array<WashLine, 5> wash{};
     bool deity = false;  ///< Its quality can be raised.
+    /// A gem's kind, which the parts of equipment take or not; 0 for anything else.
+    int8_t gemKind = 0;
+    int8_t grade = 1;   ///< Of a gem: five of one grade make one of the next.
+    bool pure = false;  ///< A purified gem.
+    /// Of equipment, the gems set into its five holes; an id of 0 is an empty hole.
+    std::vector<Item> holes;
 };
 
 /// Where items lie, by the item messages' codes.

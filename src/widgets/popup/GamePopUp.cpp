@@ -1,5 +1,9 @@
 #include "widgets/popup/GamePopUp.h"
 
+#include <ranges>
+#include <string>
+#include <vector>
+
 #include "core/GameManage.h"
 #include "core/requests/GameApp.h"
 #include "core/util/Strings.h"
@@ -13,6 +17,11 @@ namespace {
 void sendCommand(const GamePopUpData& record, std::string_view text) {
     const std::string command(trimmed(text));
     if (command.empty()) return;
+    if (record.listCommand) {
+        std::vector<std::string> fields;
+        for (const auto field : std::views::split(command, '&')) fields.emplace_back(field.begin(), field.end());
+        return GameApp::send_PopUp(fields);
+    }
     if (record.showWait) GameGc::show(record.waitId);
     GameApp::send_PopUp(command);
 }

@@ -30,6 +30,9 @@ struct GamePopUpData {
     std::string title = " ";
     int16_t waitId = 0;  ///< The reply that the wait overlay is put up for.
     bool showWait = true;
+    /// The commands are typed field lists, "&" between the fields and the message's id last, which go as that
+    /// message and wait for its reply; otherwise they are UI commands.
+    bool listCommand = false;
     Answer answerL;
     Answer answerR;
     std::string imageLNormal = "npic/npic_1107";  ///< The captions laid on the buttons.

@@ -1,0 +1,843 @@
+#include "equipment/gems/GameGemstone.h"
+
+#include <algorithm>
+
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
+#include "core/texts/EquipmentTexts.h"
+#include "core/texts/Fill.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
+#include "equipment/common/CharmCell.h"
+#include "equipment/common/MoneyRow.h"
+#include "equipment/enhancement/WorkCell.h"
+#include "equipment/gems/GemReplies.h"
+#include "equipment/gems/GemSockets.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/GameEffectCache.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/SkLabelExtShadow.h"
+#include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
+#include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize{460, 304};
+constexpr Size innerSize{448, 262};
+constexpr Size cellPanelSize{202, 256};
+constexpr Size tablePanelSize{234, 256};
+constexpr int gridColumns = 4;
+constexpr Point synopsisCorner{14, 68};
+constexpr int perGem = 5;
+/// Purification and its synthesis open at this level.
+constexpr int pureLevel = 44;
+/// The gem and the part that the lessons teach on.
+constexpr int32_t lessonGem = 6022;
+constexpr int16_t lessonPart = 11;
+constexpr int successEffect = 1018;
+constexpr int cartoonTag = 3;
+
+enum TabNodeChild { tableTag, cellPanelTag, actionsTag };
+enum TablePanelChild { sideTabsTag, upperTag, lowerTag = 3, moneyTag = 5, synopsisTag = 6 };
+enum CellPanelChild { nameTag = 8, countTag = 9, batchTag = 6, holeMarkTag = GoodsCell::markZ + 3 };
+
+struct TabRow {
+    int normal, selected, disabled;
+    int unlockLevel;
+};
+constexpr std::array<TabRow, gemTabCount> tabRows{{
+    {5012, 5013, 5011, 0},
+    {5018, 5019, 5017, 0},
+    {5015, 5016, 5014, pureLevel},
+    {5030, 5031, 5029, pureLevel},
+}};
+
+/// The two operation buttons of a tab: the left one's caption and action, then the right one's.
+struct ActionRow {
+    int leftCaption;
+    GameGemstone::Action left;
+    int rightCaption;
+    GameGemstone::Action right;
+};
+constexpr std::array<ActionRow, gemTabCount> actionRows{{
+    {5027, GameGemstone::synthesiseAll, 1103, GameGemstone::synthesiseOnce},
+    {5357, GameGemstone::inlayGem, 5358, GameGemstone::removeGem},
+    {5026, GameGemstone::purifyLucky, 5023, GameGemstone::purify},
+    {5027, GameGemstone::pureSynthesiseAll, 1103, GameGemstone::pureSynthesiseOnce},
+}};
+constexpr ButtonLook leftLook{1151, 1152}, rightLook{1149, 1150};
+
+/// Where the right panel's cells lie, by their lower left corners; a layout lacks the cells it does not list.
+using CellCorners = std::array<std::optional<Point>, GameGemstone::cellCount>;
+constexpr CellCorners synthesisCells{Point{132, 140}, Point{12, 140}};
+constexpr CellCorners inlayCells{Point{12, 186},  Point{12, 129}, Point{73, 129},
+                                 Point{134, 129}, Point{12, 70},  Point{73, 70}};
+constexpr CellCorners purifyCells{Point{70, 182}, Point{20, 86}, Point{128, 86}};
+
+int ownLevel() {
+    const auto& own = GameData::getInstance().ownPlayer;
+    return own ? own->level : 0;
+}
+
+bool twoRowTab(GemTab tab) {
+    return tab == GemTab::inlay || tab == GemTab::purify;
+}
+
+/// A list of records as cells, a whole number of pages, the places past the end empty.
+std::vector<Node*> stoneForms(const std::vector<CharmGoods>& list, int perPage) {
+    const int pages = std::max<int>(1, (static_cast<int>(list.size()) + perPage - 1) / perPage);
+    const CharmGoods empty;
+    std::vector<Node*> cells;
+    for (int index = 0; index < pages * perPage; ++index) {
+        const bool listed = index < static_cast<int>(list.size());
+        cells.push_back(makeCharmCell(listed ? list[index] : empty, true));
+    }
+    return cells;
+}
+
+/// A record's cell with its name under the icon, as the holes show their gems.
+GoodsCell* makeStoneForm(const CharmGoods& record, bool showCount, bool showName) {
+    GoodsCell* cell = makeCharmCell(record, showCount);
+    const auto colour = static_cast<uint8_t>(record.nameColour);
+    if (showName && record.cellState != 0 && colour < 5) {
+        auto* name = make<SkLabelExtHTML>(record.name, RichTextStyle{.size = 10,
+                                                                     .color = charmColour(colour),
+                                                                     .outline = {255, 255, 254},
+                                                                     .wrap = {GoodsCell::side - 8, 0},
+                                                                     .maxLines = 1,
+                                                                     .align = Align::center});
+        name->setAnchor({0.5f, 0});
+        cell->add(name, {.at = {GoodsCell::side / 2, 4}, .z = GoodsCell::markZ + 2, .tag = 11});
+    }
+    return cell;
+}
+
+}  // namespace
+
+GameGemstone::GameGemstone(const WindowArguments& arguments)
+    : curType_(static_cast<GemTab>(std::clamp(arguments.tab, 0, gemTabCount - 1))) {
+    onReply(msg::gemInlayData, &GameGemstone::onEquipStoneDataCallBack);
+    onReply(msg::gemSynthesisData, &GameGemstone::onStoneSyntheticDataCallBack);
+    onReply(msg::gemInlay, &GameGemstone::onEquipStoneAddCallBack);
+    onReply(msg::gemRemove, &GameGemstone::onEquipStoneOutCallBack);
+    onReply(msg::gemSynthesis, &GameGemstone::onStoneSyntheticCallBack);
+    onReply(msg::gemPurifyData, &GameGemstone::onStonePureDataCallBack);
+    onReply(msg::gemPurify, &GameGemstone::onStonePureCallBack);
+    onReply(msg::pureGemSynthesisData, &GameGemstone::onPureStoneSyntheticDataCallBack);
+    onReply(msg::pureGemSynthesis, &GameGemstone::onPureStoneSyntheticCallBack);
+    makeModal(priority::window);
+}
+
+GameGemstone::~GameGemstone() = default;
+
+void GameGemstone::gameInit() {
+    const Size screen = windowSize();
+    setSize(screen);
+    frame_ = addWindowFrame(*this, {.size = frameSize,
+                                    .title = npic(5010),
+                                    .inner = innerSize,
+                                    .innerBottom = 6,
+                                    .offset = {0, frameSize.height / 2 - screen.height / 2},
+                                    .onClose = [this] { onCloseGemstoneCallback(); }});
+    frame_->setTag(frameTag);
+    guide().mark({49, 55, 75}, guideBox(frame_->closeButton()));
+
+    std::vector<Tab> captions;
+    for (const TabRow& row : tabRows) captions.emplace_back(row.normal, row.selected, row.disabled);
+    tabs_ = addTabBar(*frame_, {.captions = captions,
+                                .look = TabLook::wide,
+                                .length = 243,
+                                .at = Point{14, frameSize.height - 14},
+                                .selected = static_cast<int>(curType_),
+                                .onSelect = [this](int index) { switchNode(static_cast<GemTab>(index)); }});
+    tabs_->setTag(tabBarTag);
+    // Only the bar is gated: a screen that the server opens may show a tab above the level.
+    for (int index = 0; index < gemTabCount; ++index) {
+        if (tabRows[index].unlockLevel > ownLevel()) tabs_->setEnabled(index, false);
+    }
+    cartoonAnchor_ =
+        add(make<Node>(), {.at = screen.center(), .anchor = anchor::center, .z = cartoonTag, .tag = cartoonTag});
+    cartoonAnchor_->setSize({155, 90});
+    switchNode(curType_);
+}
+
+void GameGemstone::reopen(const WindowArguments& arguments) {
+    choose(static_cast<GemTab>(std::clamp(arguments.tab, 0, gemTabCount - 1)));
+}
+
+void GameGemstone::onCloseGemstoneCallback() {
+    exitGemstone();
+}
+
+void GameGemstone::left() {
+    Window::left();
+    GameEffectCache::purgeInstance();
+}
+
+void GameGemstone::choose(GemTab tab) {
+    if (tabs_->selected() == static_cast<int>(tab)) return switchNode(tab);
+    tabs_->select(static_cast<int>(tab));
+}
+
+void GameGemstone::switchNode(GemTab tab) {
+    if (!isFromKnapsack_) choiceEquip_.reset();
+    choiceMaterial_.reset();
+    isLegalOper = false;
+    cellGoodsMap.clear();
+    cells_ = {};
+    discard(tabNode_);
+    curType_ = tab;
+    tabs_->setMenuItemSelected(static_cast<int>(tab), false);
+    if (tab == GemTab::inlay) previousIndex = -1;
+    requestList(tab);
+
+    tabNode_ = frame_->add(make<Node>(), {.z = static_cast<int>(tab), .tag = static_cast<int>(tab)});
+    tabNode_->setSize(frameSize);
+    tablePanel_ = tabNode_->add(makeTablePanel(), {.at = {10, 8}, .tag = tableTag});
+    cellPanel_ = tabNode_->add(gemstoreL_Panel(),
+                               {.at = {frameSize.width - cellPanelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
+    actions_ = tabNode_->add(onRendererbutton(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
+    money_ = tablePanel_->add(make<MoneyRow>(), {.at = {50, 10}, .z = 5, .tag = moneyTag});
+    tableViewRefresh();
+}
+
+void GameGemstone::requestList(GemTab tab) {
+    switch (tab) {
+        case GemTab::synthesis:
+            GameGc::show(msg::gemSynthesisData);
+            GameApp::send_Stone_SyntheticData(0, 0, 3);
+            break;
+        case GemTab::inlay:
+            GameGc::show(msg::gemInlayData);
+            GameApp::send_Equip_StoneData(0, 0);
+            break;
+        case GemTab::purify:
+            GameGc::show(msg::gemPurifyData);
+            GameApp::send_Stone_PureData(0, 0);
+            break;
+        case GemTab::pureSynthesis:
+            GameGc::show(msg::pureGemSynthesisData);
+            GameApp::send_PureStone_SyntheticData(0, 0);
+            break;
+    }
+}
+
+void GameGemstone::requestDetail(const CharmGoods& record) {
+    switch (curType_) {
+        case GemTab::synthesis:
+            GameGc::show(msg::gemSynthesisData);
+            GameApp::send_Stone_SyntheticData(1, record.slot, 3);
+            break;
+        case GemTab::inlay:
+            GameGc::show(msg::gemInlayData);
+            GameApp::send_Equip_StoneData(1, record.goodsId);
+            break;
+        case GemTab::purify:
+            GameGc::show(msg::gemPurifyData);
+            GameApp::send_Stone_PureData(1, record.slot);
+            break;
+        case GemTab::pureSynthesis:
+            GameGc::show(msg::pureGemSynthesisData);
+            GameApp::send_PureStone_SyntheticData(1, record.slot);
+            break;
+    }
+}
+
+Node* GameGemstone::makeTablePanel() {
+    auto* panel = make<Node>();
+    panel->setSize(tablePanelSize);
+    panel->add(getSkScale9Tile(npic(1053), tablePanelSize), {.z = -1});
+    side_ = 0;
+    std::vector<Tab> sides;
+    switch (curType_) {
+        case GemTab::synthesis: sides = {Tab{5133, 5135}}; break;
+        case GemTab::inlay: sides = {Tab{1185, 1186}, Tab{1182, 1183}}; break;
+        default: sides = {Tab{5127, 5129}}; break;
+    }
+    addTabBar(*panel, {.captions = sides,
+                       .look = TabLook::side,
+                       .layout = MenuLayout::column,
+                       .padding = 0,
+                       .at = Point{-20, tablePanelSize.height - 10},
+                       .onSelect =
+                           [this](int side) {
+                               side_ = side;
+                               upper_->setCells(stoneForms(upperList(), upper_->perPage()));
+                           }})
+        ->setTag(sideTabsTag);
+
+    const bool twoRows = twoRowTab(curType_);
+    upper_ = panel->add(
+        make<PagedGrid>(PagedGridOptions{
+            .columns = gridColumns, .rows = twoRows ? 2 : 4, .onTap = [this](int index) { notifyUpper(index); }}),
+        {.z = 1, .tag = upperTag});
+    placeCorner(upper_, twoRows ? Point{6, 144} : Point{6, 30});
+    lower_ = nullptr;
+    if (twoRows) {
+        if (Node* divider = makeDivider(tablePanelSize.width - 12))
+            panel->add(divider, {.at = {tablePanelSize.width / 2, 142}});
+        // The lower grid's label stands at the panel's left edge, below the side tabs.
+        if (Sprite* strip = getSprite(npic(1179))) {
+            panel->add(strip, {.at = {-8, 110 - strip->height() / 2}});
+            strip->add(getSprite(npic(curType_ == GemTab::inlay ? 5129 : 5132)), {.at = strip->size().center()});
+        }
+        lower_ = panel->add(make<PagedGrid>(PagedGridOptions{
+                                .columns = gridColumns, .rows = 2, .onTap = [this](int index) { notifyLower(index); }}),
+                            {.z = 1, .tag = lowerTag});
+        placeCorner(lower_, {6, 26});
+    }
+    synopsis_ = panel->add(make<Node>(), {.at = synopsisCorner, .z = 6, .tag = synopsisTag});
+    return panel;
+}
+
+Node* GameGemstone::gemstoreL_Panel() {
+    auto* panel = make<Node>();
+    panel->setSize(cellPanelSize);
+    panel->add(getSkScale9Tile(npic(1053), cellPanelSize), {.z = -1});
+    nameLabel_ = nullptr;
+    countLabel_ = nullptr;
+    costLabel_ = nullptr;
+    const CellCorners* corners = &synthesisCells;
+    switch (curType_) {
+        case GemTab::synthesis:
+        case GemTab::pureSynthesis: panel->add(getSprite(npic(5024)), {.at = {101, 164}}); break;
+        case GemTab::inlay: {
+            corners = &inlayCells;
+            panel->add(makeDivider(cellPanelSize.width - 12), {.at = {101, 184}});
+            const RichTextStyle style{.size = 10, .wrap = {120, 0}, .maxLines = 1};
+            nameLabel_ = panel->add(make<SkLabelExtHTML>("", style), {.at = {73, 244}, .z = 2, .tag = nameTag});
+            nameLabel_->setAnchor({0, 1});
+            countLabel_ = panel->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10, .color = color::black}),
+                                     {.at = {73, 244 - 20}, .z = 2, .tag = countTag});
+            countLabel_->setAnchor({0, 1});
+            break;
+        }
+        case GemTab::purify:
+            corners = &purifyCells;
+            panel->add(getSprite(npic(5021)), {.at = {101, 152}});
+            break;
+    }
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const auto& corner = (*corners)[cell];
+        if (!corner) continue;
+        if (corners == &synthesisCells) {
+            panel->add(getSprite(npic(5020)), {.at = *corner + Size{GoodsCell::side, GoodsCell::side}.center()});
+        }
+        cells_[cell] = panel->add(make<WorkCell>(priority::window, [this, cell] { onGridButtonCallback(cell); }),
+                                  {.at = *corner, .z = 1 + cell, .tag = cell});
+    }
+    panel->add(makeDivider(cellPanelSize.width - 12), {.at = {101, 66}});
+    makeBatchRenderDescription(*panel);
+    return panel;
+}
+
+void GameGemstone::makeBatchRenderDescription(Node& panel) {
+    auto* batch = panel.add(make<Node>(), {.z = 6, .tag = batchTag});
+    batch->setSize(cellPanelSize);
+    if (curType_ != GemTab::synthesis && curType_ != GemTab::pureSynthesis) return;
+    batch->add(make<SkLabelExtHTML>(text::gemSynthesisNeeds, RichTextStyle{.size = 12}), {.at = {30, 100}});
+    batch->add(make<SkLabelExtHTML>(text::gemSynthesisGives, RichTextStyle{.size = 12}), {.at = {34, 80}});
+    if (curType_ != GemTab::synthesis) return;
+    if (Sprite* coin = getSprite(pic(6116))) batch->add(coin, {.at = {120, 10}, .anchor = {1, 0.5f}});
+    costLabel_ = batch->add(make<SkLabelExtShadow>(text::fill(text::silverAmount, 0), ShadowLabelStyle{.size = 10}),
+                            {.at = {150, 10}, .tag = 1});
+}
+
+void GameGemstone::setBatchRenderDescription(int64_t value) {
+    if (costLabel_) costLabel_->setString(text::fill(text::silverAmount, value));
+}
+
+Node* GameGemstone::onRendererbutton() {
+    auto* node = make<Node>();
+    const ActionRow& row = actionRows[static_cast<int>(curType_)];
+    for (const auto& [look, caption, action, x] : {std::tuple{leftLook, row.leftCaption, row.left, 60.0f},
+                                                   std::tuple{rightLook, row.rightCaption, row.right, 140.0f}}) {
+        SkButton* button =
+            makeCaptionedButton(look, {.normal = npic(caption)}, [this, action] { onRendererbuttonCallback(action); });
+        node->add(button, {.at = Point{x, 20} + button->size().center(), .tag = action});
+    }
+    return node;
+}
+
+const std::vector<CharmGoods>& GameGemstone::upperList() const {
+    return curType_ == GemTab::inlay && side_ == 1 ? kGoodsVtr_ : eGoodsVtr_;
+}
+
+void GameGemstone::tableViewRefresh() {
+    if (!upper_) return;
+    upper_->setCells(stoneForms(upperList(), upper_->perPage()));
+    if (synopsis_) synopsis_->removeChildren();
+    if (lower_) refreshDownTable(allCharmVtr_);
+}
+
+void GameGemstone::refreshDownTable(const std::vector<CharmGoods>& list) {
+    if (lower_) lower_->setCells(stoneForms(list, lower_->perPage()));
+}
+
+void GameGemstone::notifyUpper(int index) {
+    if (index == upper_->selected()) return;
+    const auto& list = upperList();
+    if (index < 0 || index >= static_cast<int>(list.size())) return;
+    upper_->select(index);
+    const CharmGoods record = list[index];
+    resetCells();
+    cellGoodsMap.clear();
+    isFromKnapsack_ = false;
+    choiceEquip_ = record;
+    switch (curType_) {
+        case GemTab::synthesis: break;
+        case GemTab::inlay:
+            isLegalOper = true;
+            previousIndex = -1;
+            filterAllCharmVtrToUseCharmVtr(record.kind);
+            gridRefresh(record, equipmentCell, 0, false, false);
+            gridNameRefresh(record);
+            if (countLabel_) countLabel_->setString("");
+            break;
+        default: isLegalOper = true; break;
+    }
+    requestDetail(record);
+    makeSynopsisForm(&record, *upper_, twoRowTab(curType_) ? 2 : 4, index);
+}
+
+void GameGemstone::notifyLower(int index) {
+    if (!lower_ || index == lower_->selected()) return;
+    lower_->select(index);
+    const bool fitting = curType_ == GemTab::inlay && isLegalOper;
+    const auto& list = fitting ? useCharmVtr_ : allCharmVtr_;
+    if (fitting) setChoiceMaterial(index);
+    const bool listed = index >= 0 && index < static_cast<int>(list.size());
+    makeSynopsisForm(listed ? &list[index] : nullptr, *lower_, 2, index);
+}
+
+void GameGemstone::makeSynopsisForm(const CharmGoods* record, const PagedGrid& grid, int rows, int index) {
+    synopsis_->removeChildren();
+    synopsis_->setSize({});
+    if (!record || record->isEmpty) return;
+    constexpr float margin = 2;
+    auto* name =
+        make<SkLabelExtHTML>(record->name, RichTextStyle{.size = 14, .color = charmColour(record->nameColour)});
+    SkLabelExtHTML* synopsis =
+        record->synopsis.empty() ? nullptr
+                                 : make<SkLabelExtHTML>(record->synopsis, RichTextStyle{.size = 14, .wrap = {275, 0}});
+    const float synopsisHeight = synopsis ? synopsis->height() + margin : 0;
+    const float width = std::max(name->width(), synopsis ? synopsis->width() : 0) + 2 * margin;
+    const Size size{width, name->height() + synopsisHeight + 2 * margin};
+    synopsis_->setSize(size);
+    synopsis_->add(getSkScale9Tile(pic(1021), size), {.z = 0});
+    if (synopsis) synopsis_->add(synopsis, {.at = {margin, margin}, .z = 1, .tag = 1});
+    synopsis_->add(name, {.at = {margin, size.height - margin - name->height()}, .z = 2, .tag = 2});
+
+    // It hangs below the row touched, kept within the grid's width.
+    const Point corner = grid.position();
+    const int column = index % gridColumns;
+    const int row = index / gridColumns % rows;
+    constexpr float side = GoodsCell::side;
+    const float x = column <= 1   ? corner.x + side * column
+                    : column == 2 ? corner.x + 2 * side - (size.width - side) / 2
+                                  : corner.x + 3 * side - (size.width - side);
+    const float y = corner.y + side * (rows - row) - size.height - side;
+    synopsis_->setPosition({x, y});
+}
+
+WorkCell* GameGemstone::panelCell(int cell) const {
+    return cell >= 0 && cell < cellCount ? cells_[cell] : nullptr;
+}
+
+void GameGemstone::gridRefresh(const CharmGoods& record, int cell, int type, bool showCount, bool showName) {
+    WorkCell* shown = panelCell(cell);
+    if (!shown) return;
+    if (type == 1) {
+        shown->clear();
+        cellGoodsMap.erase(cell);
+    } else if (type == 0 || type == 2) {
+        cellGoodsMap[cell] = record;
+        shown->show(makeStoneForm(record, showCount, showName), true);
+    } else {
+        shown->show(make<GoodsCell>(), false);
+    }
+}
+
+void GameGemstone::resetCells() {
+    for (int cell = 0; cell < cellCount; ++cell) gridRefresh({}, cell, 1, false, false);
+    if (WorkCell* hole = panelCell(firstHoleCell + previousIndex)) hole->removeTagged(holeMarkTag);
+}
+
+void GameGemstone::onGridButtonCallback(int cell) {
+    const auto found = cellGoodsMap.find(cell);
+    const CharmGoods* record = found != cellGoodsMap.end() ? &found->second : nullptr;
+    if (cell == productCell) {
+        if (!choiceEquip_) return;
+        if (curType_ == GemTab::inlay) {
+            askItemDetails(choiceEquip_->isWorn ? ItemSource::worn : ItemSource::bag, choiceEquip_->slot,
+                           choiceEquip_->goodsId);
+        } else {
+            GameGc::show(msg::forgeView);
+            GameApp::send_Forgeware_View(
+                static_cast<int8_t>(getForgeWareViewTypeForGemstone(static_cast<int>(curType_))), 1,
+                choiceEquip_->goodsId, choiceEquip_->slot, 0, 0);
+        }
+    } else if (cell == 1 && curType_ == GemTab::purify) {
+        if (choiceEquip_) askItemDetails(ItemSource::bag, choiceEquip_->slot, choiceEquip_->goodsId);
+    } else if (cell == materialCell && curType_ == GemTab::purify) {
+        if (!record) return;
+        if (record->isEnough) {
+            // Taken out: the gem is purified without it.
+            gridRefresh({}, cell, 1, false, false);
+            isLegalOper = false;
+        } else {
+            askItemDetails(ItemSource::catalogue, 0, record->goodsId);
+        }
+    } else if (curType_ == GemTab::inlay) {
+        selectHole(cell - firstHoleCell);
+    } else if (record) {
+        askItemDetails(ItemSource::catalogue, 0, record->goodsId);
+    }
+}
+
+void GameGemstone::selectHole(int hole) {
+    const auto found = cellGoodsMap.find(firstHoleCell + hole);
+    if (hole == previousIndex) {
+        if (found != cellGoodsMap.end()) askItemDetails(ItemSource::catalogue, 0, found->second.goodsId);
+        return;
+    }
+    if (WorkCell* old = panelCell(firstHoleCell + previousIndex)) old->removeTagged(holeMarkTag);
+    if (WorkCell* chosen = panelCell(firstHoleCell + hole)) {
+        chosen->add(getSprite(pic(6138)), {.at = chosen->size().center(), .z = holeMarkTag, .tag = holeMarkTag});
+    }
+    previousIndex = hole;
+}
+
+void GameGemstone::onRendererbuttonCallback(int action) {
+    if (!isLegalOper || !choiceEquip_) return;
+    const CharmGoods& chosen = *choiceEquip_;
+    const auto synthesise = [&chosen](int16_t command, int count) {
+        if (count >= 1) askAndWait(command, 0, chosen.slot, count);
+    };
+    switch (action) {
+        case synthesiseOnce: return synthesise(msg::gemSynthesis, std::min<int>(chosen.count, perGem));
+        case synthesiseAll: return synthesise(msg::gemSynthesis, perGem * (chosen.count / perGem));
+        case pureSynthesiseOnce: return synthesise(msg::pureGemSynthesis, std::min<int>(chosen.count, perGem));
+        case pureSynthesiseAll: return synthesise(msg::pureGemSynthesis, perGem * (chosen.count / perGem));
+        case inlayGem: {
+            const auto empty = std::ranges::find(chosen.holes, 0);
+            if (empty != chosen.holes.end()) equipPits = static_cast<int>(empty - chosen.holes.begin());
+            const CharmGoods* material = getChoiceMaterial();
+            if (!material) return;
+            GameGc::show(msg::gemInlay);
+            GameApp::send_Equip_StoneAdd(chosen.goodsId, material->slot, static_cast<int8_t>(equipPits));
+            return;
+        }
+        case removeGem:
+            if (previousIndex == -1) return;
+            equipPits = previousIndex;
+            askAndWait(msg::gemRemove, 0, chosen.goodsId, previousIndex);
+            return;
+        case purify:
+        case purifyLucky: {
+            const CharmGoods* material = getChoiceMaterial();
+            askAndWait(msg::gemPurify, 0, chosen.slot, material ? material->goodsId : 0, action == purifyLucky ? 1 : 0);
+            return;
+        }
+        default: return;
+    }
+}
+
+void GameGemstone::setChoiceEquip(const CharmGoods& record) {
+    choiceEquip_ = record;
+    isFromKnapsack_ = false;
+}
+
+const CharmGoods* GameGemstone::getChoiceMaterial() const {
+    if (!choiceMaterial_ || *choiceMaterial_ >= static_cast<int>(useCharmVtr_.size())) return nullptr;
+    return &useCharmVtr_[*choiceMaterial_];
+}
+
+void GameGemstone::setChoiceMaterial(int usableIndex) {
+    if (usableIndex >= 0 && usableIndex < static_cast<int>(useCharmVtr_.size())) {
+        choiceMaterial_ = usableIndex;
+    } else {
+        choiceMaterial_.reset();
+    }
+}
+
+void GameGemstone::filterAllCharmVtrToUseCharmVtr(int part) {
+    useCharmVtr_ = GemSockets::load().usable(allCharmVtr_, part);
+    choiceMaterial_.reset();
+    refreshDownTable(useCharmVtr_);
+}
+
+void GameGemstone::clearMemory() {
+    eGoodsVtr_.clear();
+    kGoodsVtr_.clear();
+    allCharmVtr_.clear();
+    useCharmVtr_.clear();
+    choiceMaterial_.reset();
+    if (isFromKnapsack_ || !choiceEquip_) return;
+    // The choice was an entry of the lists that have gone, and what its cells showed goes with it.
+    choiceEquip_.reset();
+    resetCells();
+    cellGoodsMap.clear();
+    isLegalOper = false;
+    setBatchRenderDescription(0);
+    if (nameLabel_) nameLabel_->setString("");
+    if (countLabel_) countLabel_->setString("");
+}
+
+void GameGemstone::gridNameRefresh(const CharmGoods& record) {
+    if (nameLabel_) nameLabel_->setString(record.name);
+}
+
+void GameGemstone::gridDesCriptionRefresh() {
+    if (countLabel_) countLabel_->setString(text::fill(text::gemsInlaid, mosaicNum));
+}
+
+void GameGemstone::playSucessCartoon() {
+    cartoonAnchor_->removeTagged(cartoonTag);
+    GameEffectCache::playCartoon_Recycle(cartoonAnchor_, successEffect, {.tag = cartoonTag, .frameDelay = 0.2f});
+}
+
+void GameGemstone::refreshCoins() {
+    if (money_) money_->refresh();
+}
+
+void GameGemstone::afterOperation() {
+    playSucessCartoon();
+    refreshCoins();
+    resetCells();
+    isLegalOper = false;
+}
+
+void GameGemstone::onEquipStoneDataCallBack(const InlayData& data) {
+    if (curType_ != GemTab::inlay) return;
+    GameGuideManage& manager = guide();
+    if (data.isList()) {
+        clearMemory();
+        for (const auto& [from, to, worn] :
+             {std::tuple{&data.worn, &eGoodsVtr_, true}, std::tuple{&data.inBag, &kGoodsVtr_, false}}) {
+            for (CharmGoods piece : *from) {
+                piece.isWorn = worn;
+                piece.isEquip = true;
+                to->push_back(std::move(piece));
+            }
+        }
+        allCharmVtr_ = data.gems;
+        tableViewRefresh();
+        if (!manager.guiding) return;
+        const auto found = std::ranges::find(eGoodsVtr_, lessonPart, &CharmGoods::kind);
+        if (found == eGoodsVtr_.end()) return;
+        const int index = static_cast<int>(found - eGoodsVtr_.begin());
+        manager.indexes.equipIndexForGem = index;
+        if (side_ == 0) manager.offer({10, 5}, 52, guideBox(upper_->cell(index)));
+        return;
+    }
+    if (!choiceEquip_) return;
+    for (int hole = 0; hole < CharmGoods::holeCount; ++hole) gridRefresh({}, firstHoleCell + hole, 1, false, false);
+    equipPits = -1;
+    mosaicNum = 0;
+    const int holes = std::min<int>(static_cast<int>(data.holes.size()), CharmGoods::holeCount);
+    for (int hole = 0; hole < holes; ++hole) {
+        const auto& gem = data.holes[hole];
+        choiceEquip_->holes[hole] = gem ? 1 : 0;
+        if (!gem) {
+            if (equipPits == -1) equipPits = hole;
+            continue;
+        }
+        gridRefresh(*gem, firstHoleCell + hole, 0, false, true);
+        ++mosaicNum;
+    }
+    gridDesCriptionRefresh();
+    manager.mark({54}, guideBox(actionButton(inlayGem)));
+    if (manager.expects({10, 7})) {
+        manager.indexes.gemIndexForInlay = 0;
+        manager.offer({10, 7}, 53, lower_ ? guideBox(lower_->cell(0)) : Rect{});
+    }
+}
+
+void GameGemstone::onEquipStoneAddCallBack(const InlayResult& result) {
+    if (curType_ != GemTab::inlay) return;
+    refreshCoins();
+    if (!result.success) return;
+    playSucessCartoon();
+    const CharmGoods* material = getChoiceMaterial();
+    if (!choiceEquip_ || !material || equipPits < 0 || equipPits >= CharmGoods::holeCount) return;
+    ++mosaicNum;
+    gridDesCriptionRefresh();
+    gridRefresh(*material, firstHoleCell + equipPits, 0, false, true);
+    choiceEquip_->holes[equipPits] = 1;
+    const int16_t slot = material->slot;
+    CharmGoods& usable = useCharmVtr_[*choiceMaterial_];
+    --usable.count;
+    const auto held = std::ranges::find(allCharmVtr_, slot, &CharmGoods::slot);
+    if (held != allCharmVtr_.end()) --held->count;
+    if (usable.count <= 0) {
+        useCharmVtr_.erase(useCharmVtr_.begin() + *choiceMaterial_);
+        if (held != allCharmVtr_.end()) allCharmVtr_.erase(held);
+        choiceMaterial_.reset();
+    }
+    const std::optional<int> kept = choiceMaterial_;
+    refreshDownTable(useCharmVtr_);
+    choiceMaterial_ = kept;
+    if (kept && lower_) lower_->select(*kept);
+}
+
+void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
+    if (curType_ != GemTab::inlay) return;
+    refreshCoins();
+    if (!result.success || !choiceEquip_) return;
+    --mosaicNum;
+    gridDesCriptionRefresh();
+    if (WorkCell* hole = panelCell(firstHoleCell + previousIndex)) hole->removeTagged(holeMarkTag);
+    previousIndex = -1;
+    allCharmVtr_ = result.gems;
+    if (equipPits >= 0 && equipPits < CharmGoods::holeCount) {
+        gridRefresh({}, firstHoleCell + equipPits, 1, false, false);
+        choiceEquip_->holes[equipPits] = 0;
+    }
+    filterAllCharmVtrToUseCharmVtr(choiceEquip_->kind);
+}
+
+void GameGemstone::onStoneSyntheticDataCallBack(const GemSynthesisData& data) {
+    if (curType_ != GemTab::synthesis) return;
+    if (data.isList()) {
+        clearMemory();
+        eGoodsVtr_ = data.gems;
+        for (const CharmGoods& gem : eGoodsVtr_) {
+            if (gem.count >= perGem) kGoodsVtr_.push_back(gem.listCopy());
+        }
+        tableViewRefresh();
+        reportListToGuide();
+        return;
+    }
+    if (!choiceEquip_) return;
+    isLegalOper = true;
+    showSynthesisDetail(data.product, data.materials);
+    setBatchRenderDescription(data.silverCost);
+    guide().offer({9, 5}, 48, guideBox(actionButton(synthesiseOnce)));
+}
+
+void GameGemstone::showSynthesisDetail(const CharmGoods& product, const std::vector<CharmGoods>& materials) {
+    gridRefresh(product, productCell, 0, false, false);
+    for (int index = 0; index < static_cast<int>(materials.size()); ++index) {
+        gridRefresh(materials[index], 1 + index, 2, true, false);
+    }
+    // The chosen stack is its own material, veiled while it holds fewer than five.
+    choiceEquip_->isEnough = choiceEquip_->count >= perGem;
+    gridRefresh(*choiceEquip_, 1, 2, true, false);
+}
+
+void GameGemstone::reportListToGuide() {
+    GameGuideManage& manager = guide();
+    if (!manager.guiding) return;
+    const Rect bar = tabs_->worldBounds();
+    const auto quarter = [&bar](int which) {
+        const float width = bar.size.width / gemTabCount;
+        return Rect{bar.left() + which * width, bar.bottom(), width, bar.size.height};
+    };
+    if (manager.expects({9, 3})) {
+        const auto found = std::ranges::find(eGoodsVtr_, lessonGem, &CharmGoods::goodsId);
+        const int index = found != eGoodsVtr_.end() ? static_cast<int>(found - eGoodsVtr_.begin()) : -1;
+        manager.indexes.gemIndexForSynthesis = index;
+        if (index >= 0) manager.offer({9, 3}, 47, guideBox(upper_->cell(index)));
+        return;
+    }
+    if (manager.offer({10, 3}, 51, quarter(1))) return;
+    manager.offer({14, 3}, 72, quarter(2));
+}
+
+void GameGemstone::onStoneSyntheticCallBack(const GemList& list) {
+    if (curType_ != GemTab::synthesis) return;
+    afterOperation();
+    clearMemory();
+    eGoodsVtr_ = list.gems;
+    for (const CharmGoods& gem : eGoodsVtr_) {
+        if (gem.count >= perGem) kGoodsVtr_.push_back(gem.listCopy());
+    }
+    tableViewRefresh();
+    setBatchRenderDescription(0);
+}
+
+void GameGemstone::onStonePureDataCallBack(const PurifyData& data) {
+    if (curType_ != GemTab::purify) return;
+    if (data.isList()) {
+        clearMemory();
+        eGoodsVtr_ = data.offered;
+        allCharmVtr_ = data.others;
+        luckyIndex = data.luckyIndex;
+        tableViewRefresh();
+        guide().offer({14, 5}, 73, guideBox(upper_->cell(0)));
+        return;
+    }
+    if (!choiceEquip_) return;
+    gridRefresh(data.product, productCell, 0, false, false);
+    // The one material cell takes the first; the gem's own cell, drawn next, any second.
+    for (int index = 0; index < static_cast<int>(data.materials.size()) && materialCell - index > productCell;
+         ++index) {
+        gridRefresh(data.materials[index], materialCell - index, 0, true, false);
+    }
+    gridRefresh(*choiceEquip_, 1, 2, false, false);
+    guide().offer({14, 7}, 74, guideBox(actionButton(purify)));
+}
+
+void GameGemstone::onStonePureCallBack(const PurifyResult&) {
+    if (curType_ != GemTab::purify) return;
+    afterOperation();
+}
+
+void GameGemstone::onPureStoneSyntheticDataCallBack(const PureSynthesisData& data) {
+    if (curType_ != GemTab::pureSynthesis) return;
+    if (data.isList()) {
+        clearMemory();
+        eGoodsVtr_ = data.gems;
+        tableViewRefresh();
+        return;
+    }
+    if (!choiceEquip_) return;
+    showSynthesisDetail(data.product, data.materials);
+}
+
+void GameGemstone::onPureStoneSyntheticCallBack(const GemList& list) {
+    if (curType_ != GemTab::pureSynthesis) return;
+    afterOperation();
+    clearMemory();
+    eGoodsVtr_ = list.gems;
+    tableViewRefresh();
+}
+
+void GameGemstone::sendGoodsToGemstone(const GoodsInfo& item, int tab) {
+    const auto opened = static_cast<GemTab>(std::clamp(tab, 0, gemTabCount - 1));
+    choose(opened);
+    CharmGoods record = conventGoodsInfoToCharmGoods(item);
+    record.cellState = static_cast<int8_t>(item.cellState);
+    record.isEmpty = item.isEmpty;
+    choiceEquip_ = record;
+    isFromKnapsack_ = true;
+    if (opened != GemTab::synthesis) isLegalOper = true;
+    if (opened == GemTab::inlay) {
+        filterAllCharmVtrToUseCharmVtr(record.kind);
+        gridRefresh(record, equipmentCell, 0, false, false);
+    }
+    requestDetail(record);
+}
+
+SkButton* GameGemstone::actionButton(int tag) const {
+    return actions_ ? actions_->childAs<SkButton>(tag) : nullptr;
+}
+
+SkButton* GameGemstone::closeButton() const {
+    return frame_ ? frame_->closeButton() : nullptr;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,81 @@
+#include "core/data/GameData.h"
+#include "equipment/gemdraw/Gemdraw.h"
+#include "equipment/gemdraw/GemdrawExt.h"
+#include "equipment/gems/GameGemstone.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/World.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/PagedGrid.h"
+#include "windows/TabBar.h"
+#include "world/WorldLayers.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+/// A player at level 45 with the bag's rubies: the gem window and the gem draw over the sandbox.
+using GemJourney = JourneyTest;
+
+TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(standsOn(sandbox::townMap));
+    wait(2.5);
+    withSession([](sandbox::Session& session) {
+        session.state<sandbox::Character>().level = 45;
+        sandbox::pushStats(session);
+    });
+    ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->level == 45; }));
+    auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return hud->featureIcon(feature::gemstone) != nullptr; }));
+    tap(hud->featureIcon(feature::gemstone));
+    const auto window = [] { return findWindow<GameGemstone>(WindowId::gemstone); };
+    const auto idle = [] { return !GameGc::isShow(); };
+    ASSERT_TRUE(waitInRealTime([&] { return window() && !window()->getEGoodsVtr().empty() && idle(); }));
+
+    tap(window()->upperGrid()->cell(0));
+    ASSERT_TRUE(appears("1000银币"));
+    tap(window()->actionButton(GameGemstone::synthesiseOnce));
+    ASSERT_TRUE(appears("51000"));
+    ASSERT_TRUE(waitInRealTime([&] {
+        return std::ranges::any_of(window()->getEGoodsVtr(),
+                                   [](const CharmGoods& gem) { return gem.name == "2级红宝石"; });
+    }));
+    wait(0.5);
+    screenshot("gem-journey-synthesis");
+
+    tap(window()->tabBar().item(static_cast<int>(GemTab::inlay)));
+    ASSERT_TRUE(waitInRealTime([&] { return !window()->getEGoodsVtr().empty() && idle(); }));
+    tap(window()->upperGrid()->cell(0));
+    ASSERT_TRUE(appears("已镶嵌0个宝石"));
+    tap(window()->lowerGrid()->cell(0));
+    tap(window()->actionButton(GameGemstone::inlayGem));
+    ASSERT_TRUE(appears("已镶嵌1个宝石"));
+    wait(0.5);
+    screenshot("gem-journey-inlay");
+
+    tap(window()->tabBar().item(static_cast<int>(GemTab::purify)));
+    ASSERT_TRUE(waitInRealTime([&] { return !window()->getEGoodsVtr().empty() && idle(); }));
+    tap(window()->upperGrid()->cell(0));
+    ASSERT_TRUE(waitInRealTime(idle));
+    tap(window()->actionButton(GameGemstone::purify));
+    ASSERT_TRUE(waitInRealTime([&] { return !window()->isLegalOper && idle(); }));
+    tap(window()->closeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return !window(); }));
+
+    withSession([](sandbox::Session& session) { session.push(1100, sandbox::Fields().i16(42)); });
+    const auto draw = [] { return findWindow<Gemdraw>(WindowId::ldStoneView); };
+    ASSERT_TRUE(waitInRealTime([&] { return draw() && draw()->chest(Gemdraw::leftChestTag) && idle(); }));
+    tap(draw()->chest(Gemdraw::leftChestTag));
+    ASSERT_TRUE(waitInRealTime([&] { return draw()->result() != nullptr; }));
+    ASSERT_TRUE(appears("10分00秒"));
+    wait(0.5);
+    screenshot("gem-journey-draw");
+}
+
+}  // namespace
+}  // namespace nimbo
