@@ -3,6 +3,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "equipment/enhancement/Reinforcement.h"
+#include "equipment/soulstar/GameSoulStar.h"
 #include "equipment/wings/GameWings.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
@@ -21,6 +22,7 @@ void registerEquipmentWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add({.id = WindowId::rein, .make = makeWindow<Reinforcement>});
     windows.add({.id = WindowId::wings, .make = makeWindow<GameWings>, .request = askForWings});
+    windows.add({.id = WindowId::soulStar, .make = makeWindow<GameSoulStar>});
 }
 
 }  // namespace nimbo

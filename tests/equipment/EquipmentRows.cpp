@@ -47,6 +47,7 @@ const WindowRows equipmentRows([] {
                                         .i8(2)
                                         .i16(300)
                                         .bytes()}}},
+        {WindowId::soulStar, {}},
     };
 });
 
