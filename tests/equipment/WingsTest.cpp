@@ -273,6 +273,7 @@ TEST_F(WingsTest, AListCutShortChangesNothingAndStillTakesTheOverlayDown) {
     push(msg::wingsStrengthenData, Fields().i8(3).i16(1).str("天使之翼").i16(360).i8(1));
     EXPECT_EQ(strong(window).wings().size(), 2u);
     EXPECT_EQ(awaitedReply(), std::nullopt);
+    EXPECT_TRUE(logged("reply 1440 ended before its record"));
 }
 
 TEST_F(WingsTest, TheCloseButtonClosesTheWindow) {

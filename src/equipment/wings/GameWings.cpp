@@ -28,6 +28,8 @@ constexpr int previewBackdrop = 5276;
 /// The tabs show the locked look when not chosen.
 constexpr TabLook wingsTabLook{.normal = 1046, .selected = 1044};
 
+/// The window's panel, and what lies in it.
+constexpr int panelTag = 2;
 enum PanelTag { tabBarTag = 1, previewTag = 2, contentTag = 3 };
 
 AvatarLook ownLook() {
@@ -39,10 +41,7 @@ AvatarLook ownLook() {
 
 GameWings::GameWings(const WindowArguments&)
     : tabs_{std::make_unique<StrengtheningTab>(*this), std::make_unique<MetamorphosisTab>(*this)} {
-    onReply(msg::wingsSunReal, [this](BuffPacket& packet) {
-        const WingsPutOn putOn = WingsPutOn::read(packet);
-        if (!packet.overran()) onGetWingsSunRealOprCallBack(putOn);
-    });
+    onReply(msg::wingsSunReal, &GameWings::onGetWingsSunRealOprCallBack);
 }
 
 GameWings::~GameWings() = default;
@@ -53,7 +52,7 @@ void GameWings::gameInit() {
     frame_ = addWindowFrame(
         *this,
         {.size = frameSize, .title = npic(5370), .inner = innerSize, .innerBottom = 6, .onClose = [this] { close(); }});
-    frame_->setTag(2);
+    frame_->setTag(panelTag);
 
     tabBar_ = addTabBar(*frame_, {.captions = {Tab(5295, 5297), Tab(5292, 5294)},
                                   .look = wingsTabLook,

@@ -59,10 +59,7 @@ Size rowSize() {
 }  // namespace
 
 MetamorphosisTab::MetamorphosisTab(GameWings& window) : WingsTab(window, WingsTabId::metamorphosis) {
-    onReply(msg::wingsSunRealData, [this](BuffPacket& packet) {
-        const WingsMetamorphosis list = WingsMetamorphosis::read(packet);
-        if (!packet.overran()) onGetWingsSunRealDataCallBack(list);
-    });
+    onReply(msg::wingsSunRealData, &MetamorphosisTab::onGetWingsSunRealDataCallBack);
 }
 
 void MetamorphosisTab::request() {

@@ -92,14 +92,8 @@ std::string wingsName(const WingsInfo& wings) {
 }
 
 StrengtheningTab::StrengtheningTab(GameWings& window) : WingsTab(window, WingsTabId::strengthening) {
-    onReply(msg::wingsStrengthenData, [this](BuffPacket& packet) {
-        const WingsStrengthening view = WingsStrengthening::read(packet);
-        if (!packet.overran()) onGetWingsStrDataCallBack(view);
-    });
-    onReply(msg::wingsStrengthen, [this](BuffPacket& packet) {
-        const WingsStrengthenResult result = WingsStrengthenResult::read(packet);
-        if (!packet.overran()) onGetWingsStrOprCallBack(result);
-    });
+    onReply(msg::wingsStrengthenData, &StrengtheningTab::onGetWingsStrDataCallBack);
+    onReply(msg::wingsStrengthen, &StrengtheningTab::onGetWingsStrOprCallBack);
 }
 
 void StrengtheningTab::request() {
