@@ -2,7 +2,7 @@
 
 namespace nimbo {
 
-/// The enhancement window.
+/// The enhancement, wings and soul-star windows.
 void registerEquipmentWindows();
 
 }  // namespace nimbo

@@ -4,7 +4,6 @@
 
 #include "engine/controls/ScrollView.h"
 #include "widgets/lists/GameTableView.h"
-#include "windows/GoodsCell.h"
 
 namespace nimbo {
 
@@ -26,14 +25,14 @@ void CellGrid::setCells(const std::vector<Node*>& cells) {
     cells_.clear();
     selection_.forget();
     const int columns = std::max(options_.columns, 1);
-    const float gap = (options_.width - columns * GoodsCell::side) / (columns + 1);
+    const Size cell = options_.cell;
+    const float gap = (options_.width - columns * cell.width) / (columns + 1);
     const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
-    const float height = std::max(rows * GoodsCell::side, options_.viewHeight);
+    const float height = std::max(rows * cell.height, options_.viewHeight);
     table_->setSize({options_.width, height});
     for (size_t index = 0; index < cells.size(); ++index) {
         const int at = static_cast<int>(index);
-        const Point corner{gap + (at % columns) * (GoodsCell::side + gap),
-                           height - (at / columns + 1) * GoodsCell::side};
+        const Point corner{gap + (at % columns) * (cell.width + gap), height - (at / columns + 1) * cell.height};
         table_->add(cells[index], {.at = corner, .tag = at});
         cells_.emplace_back(cells[index]);
     }

@@ -16,14 +16,17 @@ struct CellGridOptions {
     float width = 300;
     float viewHeight = 110;  ///< Rows past it scroll.
     int columns = 5;
+    /// Of every cell; goods cells by default.
+    Size cell{55, 55};
     int priority = priority::window;
     std::function<void(int cell)> onTap;
     /// How the chosen cell shows.
     SelectionMark mark = markGoodsCell;
 };
 
-/// Goods cells in rows, the first row at the top, spread evenly across the width; a cell's tag is its index. Anchored
-/// at its lower left corner. A cell scrolled out of view takes no tap. The grid keeps the mark on the cell chosen.
+/// Cells in rows, goods cells unless told otherwise, the first row at the top, spread evenly across the width; a cell's
+/// tag is its index. Anchored at its lower left corner. A cell scrolled out of view takes no tap. The grid keeps the
+/// mark on the cell chosen.
 class CellGrid : public Node {
 public:
     explicit CellGrid(CellGridOptions options);

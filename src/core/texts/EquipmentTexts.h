@@ -51,6 +51,9 @@ inline constexpr std::string_view stateInUse = "<html><t>使用中<t/><c>255,255
 inline constexpr std::string_view lifeBonusLine = "<html><t>生命：%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view slotNotOpen = "<html><t>暂未开放<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 
+// Soul stars.
+inline constexpr std::string_view soulStarLevel = "LV:%d";
+
 // Gem draws.
 inline constexpr std::string_view minutesAndSeconds = "%02d分%02d秒";
 inline constexpr std::string_view untilFreeDraw = "后免费抽";

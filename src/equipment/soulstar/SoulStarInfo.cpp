@@ -1,0 +1,127 @@
+#include "equipment/soulstar/SoulStarInfo.h"
+
+#include "core/texts/CommonTexts.h"
+#include "core/texts/EquipmentTexts.h"
+#include "core/texts/Fill.h"
+#include "core/texts/ItemTexts.h"
+#include "core/texts/Palette.h"
+#include "widgets/Pictures.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CurrencyStrip.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+
+namespace nimbo {
+namespace {
+
+constexpr int openGround = 5272, lockedGround = 5273, lockPicture = 5263;
+constexpr int bagCells = 15, ringSlots = 8, storeEntries = 7;
+constexpr int openBagCells = 10, emptyBagCell = 9, openRingSlots = 3;
+constexpr int sampleIcon = 2;
+constexpr float lockRise = 3;
+constexpr float coinsGap = 4, silverAfterGold = 60, pointsRise = 16;
+
+enum CellTag { groundTag = 0, lockTag = 1, iconTag = 2, levelTag = 3 };
+
+SoulStarInfo sample() {
+    return {.name = "nil"};
+}
+
+}  // namespace
+
+void SoulStarInfo::takeStar(const SoulStarInfo& star) {
+    isEmpty = false;
+    id = star.id;
+    name = star.name;
+    icon = star.icon;
+    quality = star.quality;
+    level = star.level;
+}
+
+std::vector<SoulStarInfo> sampleBag() {
+    std::vector<SoulStarInfo> bag;
+    for (int index = 0; index < bagCells; ++index) {
+        SoulStarInfo star = sample();
+        star.isOpen = index < openBagCells;
+        star.isEmpty = index == emptyBagCell;
+        star.icon = sampleIcon;
+        star.quality = static_cast<int8_t>(index % 5);
+        star.level = static_cast<int16_t>(index);
+        bag.push_back(star);
+    }
+    return bag;
+}
+
+std::vector<SoulStarInfo> sampleRing() {
+    std::vector<SoulStarInfo> ring;
+    for (int index = 0; index < ringSlots; ++index) {
+        SoulStarInfo slot = sample();
+        slot.isOpen = index < openRingSlots;
+        ring.push_back(slot);
+    }
+    return ring;
+}
+
+std::vector<SoulStarInfo> sampleStore() {
+    SoulStarInfo entry = sample();
+    entry.isEmpty = false;
+    return std::vector<SoulStarInfo>(storeEntries, entry);
+}
+
+Rgb levelColour(int quality) {
+    return quality >= 0 && quality < static_cast<int>(palette::nameColours.size())
+               ? palette::nameColours[static_cast<size_t>(quality)]
+               : color::white;
+}
+
+SoulStarCell::SoulStarCell(const SoulStarInfo& star, bool withLevel) : withLevel_(withLevel) {
+    setSize({side, side});
+    add(getSprite(npic(star.isOpen ? openGround : lockedGround)), {.at = size().center(), .tag = groundTag});
+    if (!star.isOpen) {
+        add(getSprite(npic(lockPicture)), {.at = size().center() + Point{0, lockRise}, .tag = lockTag});
+        return;
+    }
+    show(star);
+}
+
+void SoulStarCell::show(const SoulStarInfo& star) {
+    if (!star.isOpen) return;
+    removeTagged(lockTag);
+    removeTagged(iconTag);
+    removeTagged(levelTag);
+    icon_ = nullptr;
+    level_ = nullptr;
+    if (star.isEmpty) return;
+    icon_ = add(getSprite(propsPicture(star.icon)), {.at = size().center(), .z = 1, .tag = iconTag});
+    if (!withLevel_) return;
+    level_ = add(make<SkLabelExtHTML>(text::fill(text::soulStarLevel, star.level),
+                                      RichTextStyle{.size = 10, .color = levelColour(star.quality)}),
+                 {.z = 2, .tag = levelTag});
+    placeCorner(level_, {(side - level_->width()) / 2, 0});
+}
+
+Node* makeCoinsForm() {
+    auto* form = make<Node>();
+    const RichTextStyle style{.size = 10};
+    const auto addPair = [&](std::string_view name, int32_t amount, Point at) {
+        auto* label =
+            form->add(make<SkLabelExtHTML>(text::fill(text::plainItemName, name, text::plainItemOutline), style));
+        placeCorner(label, at);
+        auto* value =
+            form->add(make<SkLabelExtHTML>(std::to_string(amount), RichTextStyle{.size = 10, .color = color::black}));
+        placeCorner(value, {at.x + label->width() + coinsGap, at.y});
+        return value->position().x;
+    };
+    const float goldValue = addPair(text::gold, ownAmount(Currency::gold), {0, 0});
+    addPair(text::silver, ownAmount(Currency::silver), {goldValue + silverAfterGold, 0});
+    addPair(text::points, ownAmount(Currency::points), {0, pointsRise});
+    float width = 0, height = 0;
+    for (const auto& child : form->children()) {
+        width = std::max(width, child->position().x + child->width());
+        height = std::max(height, child->position().y + child->height());
+    }
+    form->setSize({width, height});
+    return form;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "equipment/wings/WingsTab.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class AvatarPreview;
+class SkButton;
+class TabBar;
+class WindowFrame;
+struct WingsPutOn;
+
+/// The wings window: the own figure on the left, wearing the wings chosen, beside two tabs. Strengthening raises the
+/// wings' stage for silver; metamorphosis lists every wings, to activate for gold or put on. The server decides every
+/// value and answers each change with what the tab shows anew.
+class GameWings : public Window {
+public:
+    static constexpr Size frameSize{480, 300};
+    /// The tab's side of the window, right of the figure.
+    static constexpr Size contentSize{283, 252};
+
+    explicit GameWings(const WindowArguments& arguments = {});
+    ~GameWings() override;
+
+    void gameInit() override;
+
+    WingsTabId currentTab() const { return currentTab_; }
+    Node& content() const { return *content_; }
+    template <class T>
+    T& tab(WingsTabId id) const {
+        return static_cast<T&>(*tabs_[static_cast<size_t>(id)]);
+    }
+    TabBar& tabBar() const { return *tabBar_; }
+    WindowFrame& frame() const { return *frame_; }
+
+    /// The figure puts on those wings, and only the figure.
+    void showWings(int32_t wingsId);
+    /// The wings that the figure shows.
+    int shownWings() const;
+    AvatarPreview& preview() const { return *preview_; }
+    /// Under the figure, shown on the strengthening tab: puts on the wings chosen there.
+    SkButton& useButton() const { return *useButton_; }
+
+    /// The metamorphosis row whose button was pressed last, or that the list marked in use; -1 after a tab change.
+    int curIndex = -1;
+
+protected:
+    void left() override;
+
+private:
+    void makeRoleShowForm(Node& panel);
+    void onSelectSignAsParcelCallback(int tab);
+    void onUseMetamorphoseButtonCallback();
+    void onGetWingsSunRealOprCallBack(const WingsPutOn& putOn);
+
+    std::array<std::unique_ptr<WingsTab>, wingsTabCount> tabs_;
+    WingsTabId currentTab_ = WingsTabId::strengthening;
+    WindowFrame* frame_ = nullptr;
+    TabBar* tabBar_ = nullptr;
+    AvatarPreview* preview_ = nullptr;
+    SkButton* useButton_ = nullptr;
+    Node* content_ = nullptr;
+};
+
+}  // namespace nimbo

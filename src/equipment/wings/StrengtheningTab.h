@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "equipment/wings/WingsReplies.h"
+#include "equipment/wings/WingsTab.h"
+
+namespace nimbo {
+
+class PagedGrid;
+class PerfectionStars;
+class SkButton;
+class SkLabelExtHTML;
+class Sprite;
+
+/// The owned wings in a row of pages, the two stages with the life that each gives, the perfection, and what the
+/// next strengthening costs. Strengthening spends silver; the form follows the list that the server sends after it.
+class StrengtheningTab : public WingsTab {
+public:
+    static constexpr int cellsPerPage = 5;
+
+    explicit StrengtheningTab(GameWings& window);
+
+    void request() override;
+    void clear() override;
+    void closed() override;
+    /// The empty form, as the window opens before the list comes.
+    void makeCommonIntensifyForm();
+    /// The server put on the wings of that id.
+    void wingsPutOn(int32_t wingsId);
+
+    /// As a tap on that cell does.
+    void choose(int cell);
+    /// The chosen cell, or -1; with an empty list it may name no wings.
+    int curWings() const { return curWings_; }
+    /// Null when the chosen cell holds none.
+    const WingsInfo* chosen() const;
+    const std::vector<WingsInfo>& wings() const { return wings_; }
+    const WingsData& data() const { return data_; }
+    bool isAutoUse() const { return isAutoUse_; }
+
+    /// The strengthen button's command, and the auto-use switch.
+    void strengthen() const;
+    void toggleAutoUse();
+
+    PagedGrid* list() const { return list_; }
+    PerfectionStars* stars() const { return stars_; }
+    /// "第N阶" and the four lines under it, of the current stage (0) and the next (1).
+    SkLabelExtHTML* stageLabel(int side) const { return stageLabels_[side]; }
+    SkLabelExtHTML* attributeLine(int side, int line) const { return lines_[side][line]; }
+    SkLabelExtHTML* costLabel() const { return cost_; }
+    SkLabelExtHTML* levelLimitLabel() const { return levelLimit_; }
+    SkLabelExtHTML* expLabel() const { return exp_; }
+    SkButton* strengthenButton() const { return strengthenButton_; }
+    SkButton* autoUseOption() const { return autoUse_; }
+
+private:
+    Node* makeCommonIntensifyAttributionForm();
+    void showData();
+    void reloadIntensifyTableView();
+    void onGetWingsStrDataCallBack(const WingsStrengthening& view);
+    void onGetWingsStrOprCallBack(const WingsStrengthenResult& result);
+
+    std::vector<WingsInfo> wings_;
+    WingsData data_;
+    int curWings_ = -1;
+    float labelsTop_ = 0;  ///< Where the stars and the labels under them begin.
+    bool isAutoUse_ = false;
+
+    PagedGrid* list_ = nullptr;
+    std::array<SkLabelExtHTML*, 2> stageLabels_{};
+    std::array<std::array<SkLabelExtHTML*, 4>, 2> lines_{};
+    PerfectionStars* stars_ = nullptr;
+    SkLabelExtHTML* cost_ = nullptr;
+    SkLabelExtHTML* levelLimit_ = nullptr;
+    SkLabelExtHTML* exp_ = nullptr;
+    SkButton* strengthenButton_ = nullptr;
+    SkButton* autoUse_ = nullptr;
+    Sprite* autoUseBox_ = nullptr;
+};
+
+/// The rich text of a wings' name, as both tabs write it.
+std::string wingsName(const WingsInfo& wings);
+
+}  // namespace nimbo

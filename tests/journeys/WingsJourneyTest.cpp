@@ -1,0 +1,147 @@
+#include "core/data/GameData.h"
+#include "equipment/soulstar/GameSoulStar.h"
+#include "equipment/soulstar/GameSoulStarExt.h"
+#include "equipment/soulstar/SoulStarInfo.h"
+#include "equipment/wings/GameWings.h"
+#include "equipment/wings/MetamorphosisTab.h"
+#include "equipment/wings/StrengtheningTab.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/World.h"
+#include "support/engine/Find.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/CellGrid.h"
+#include "windows/PagedGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/WindowRegistry.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+/// A player who has just had his first wings: he grows them, buys another pair, wears both in turn, and looks at his
+/// soul stars.
+class WingsJourney : public JourneyTest {
+protected:
+    void enterTown() {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_TRUE(standsOn(sandbox::townMap));
+        wait(2.5);
+        withSession([](sandbox::Session& session) {
+            session.state<sandbox::Character>().level = 45;
+            sandbox::pushStats(session);
+        });
+        ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->level == 45; }));
+        ASSERT_NE(dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud)), nullptr);
+    }
+    static GameRole* role() {
+        GameSpriteManage* sprites = GameData::getInstance().getManage();
+        return sprites ? sprites->role() : nullptr;
+    }
+    static bool idle() { return !GameGc::isShow(); }
+};
+
+TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTheWorldShows) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ASSERT_TRUE(waitInRealTime([] { return featureIcons().iconIsOpen(feature::wings); }));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::wings));
+    const auto window = [] { return findWindow<GameWings>(WindowId::wings); };
+    ASSERT_TRUE(appears("天使之翼"));
+    ASSERT_TRUE(waitInRealTime(idle));
+    StrengtheningTab& strong = window()->tab<StrengtheningTab>(WingsTabId::strengthening);
+    EXPECT_TRUE(appears("生命：200"));
+    EXPECT_TRUE(appears("经验值：0.0%"));
+    EXPECT_TRUE(appears("未使用"));
+
+    const int32_t silver = GameData::getInstance().ownPlayer->money;
+    tap(strong.strengthenButton());
+    ASSERT_TRUE(appears("经验值：12.5%"));
+    ASSERT_TRUE(waitInRealTime(idle));
+    EXPECT_EQ(GameData::getInstance().ownPlayer->money, silver - 1000);
+    for (int more = 0; more < 7; ++more) {
+        wait(0.4);
+        tap(strong.strengthenButton());
+        ASSERT_TRUE(waitInRealTime(idle));
+    }
+    ASSERT_TRUE(appears("第2阶"));
+    ASSERT_TRUE(appears("生命：600"));
+    EXPECT_EQ(GameData::getInstance().ownPlayer->money, silver - 8000);
+    wait(1);
+    screenshot("wings-journey-strengthened");
+
+    tap(window()->tabBar().item(1));
+    ASSERT_TRUE(appears("价格: 200"));
+    ASSERT_TRUE(waitInRealTime(idle));
+    MetamorphosisTab& change = window()->tab<MetamorphosisTab>(WingsTabId::metamorphosis);
+    const int32_t gold = GameData::getInstance().ownPlayer->gold;
+    tap(change.rowButton(1));
+    ASSERT_TRUE(waitInRealTime([&] { return change.wings()[1].status == WingsStatus::inUse && idle(); }));
+    EXPECT_EQ(GameData::getInstance().ownPlayer->gold, gold - 200);
+    ASSERT_TRUE(waitInRealTime([] { return role() && role()->avatar(AvatarPart::wings) == 2; }));
+    EXPECT_EQ(window()->shownWings(), 2);
+
+    wait(0.4);
+    tap(change.rowButton(0));
+    ASSERT_TRUE(waitInRealTime([&] { return change.wings()[0].status == WingsStatus::inUse && idle(); }));
+    EXPECT_EQ(change.wings()[1].status, WingsStatus::owned);
+    EXPECT_TRUE(change.rowButton(0)->disabled());
+    EXPECT_FALSE(change.rowButton(1)->disabled());
+    ASSERT_TRUE(waitInRealTime([] { return role()->avatar(AvatarPart::wings) == 1; }));
+    wait(1);
+    screenshot("wings-journey-metamorphosis");
+
+    tap(window()->frame().closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::wings) == nullptr; }));
+    wait(1);
+    screenshot("wings-journey-worn");
+
+    // The server's screen opens the window too.
+    withSession([](sandbox::Session& session) { session.push(1100, sandbox::Fields().i16(35)); });
+    ASSERT_TRUE(appears("暗夜之翼"));
+    ASSERT_TRUE(waitInRealTime(idle));
+    EXPECT_TRUE(showsText("使用中", window()->tab<StrengtheningTab>(WingsTabId::strengthening).list()->cell(0)));
+}
+
+TEST_F(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ASSERT_TRUE(waitInRealTime([] { return featureIcons().iconIsOpen(feature::soulStar); }));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::soulStar));
+    const auto window = [] { return findWindow<GameSoulStar>(WindowId::soulStar); };
+    ASSERT_TRUE(waitInRealTime([&] { return window() != nullptr; }));
+    GameSoulStar& stars = *window();
+
+    drag(stars.bagCell(2), stars.ringSlot(1)->worldBounds().center());
+    EXPECT_TRUE(stars.getEquipVtr()[1].holdsStar());
+    EXPECT_TRUE(stars.getSoulStarVtr()[2].isEmpty);
+    drag(stars.bagCell(3), stars.ringSlot(4)->worldBounds().center());
+    EXPECT_TRUE(stars.getSoulStarVtr()[3].holdsStar()) << "a locked slot sends it back";
+    EXPECT_FALSE(stars.getEquipVtr()[4].holdsStar());
+    wait(1);
+    screenshot("soulstar-journey-ring");
+
+    tap(stars.ringSlot(1));
+    ASSERT_NE(stars.layer(), nullptr);
+    EXPECT_TRUE(showsText("LV:2", stars.layer()));
+    screenshot("soulstar-journey-detail");
+    tap(Point{30, 30});
+    EXPECT_EQ(stars.layer(), nullptr);
+
+    tap(stars.button(2));
+    ASSERT_NE(stars.layer(), nullptr);
+    EXPECT_EQ(stars.layer()->storeList()->rowCount(), 7);
+    screenshot("soulstar-journey-store");
+    tap(stars.layer()->closeButton());
+    EXPECT_EQ(stars.layer(), nullptr);
+    tap(stars.frame().closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::soulStar) == nullptr; }));
+}
+
+}  // namespace
+}  // namespace nimbo
