@@ -1,5 +1,7 @@
 #include "core/wire/MessageIds.h"
+#include "shops/exchangeSliver/GameExchangeSliver.h"
 #include "support/game/WindowRows.h"
+#include "widgets/SkButton.h"
 
 namespace nimbo {
 namespace {
@@ -21,6 +23,49 @@ Fields mallGoods(int32_t shopId) {
         .i8(0)
         .i16(0)
         .str("限时八折")
+        .i8(0);
+}
+
+/// A page of a shop that takes goods for goods: one offer that asks for a goods, one that asks for nothing.
+Fields exchangePage(int32_t code) {
+    return Fields()
+        .i32(code)
+        .i8(0)
+        .i16(2)
+        .i32(8101)
+        .str("大还丹")
+        .i16(381)
+        .i8(2)
+        .i8(2)
+        .i32(0)
+        .i32(0)
+        .i8(0)
+        .i8(0)
+        .i16(0)
+        .str("消耗声望:100")
+        .i8(1)
+        .i8(1)
+        .i32(8002)
+        .str("回春丹")
+        .i16(2)
+        .i32(5)
+        .i16(380)
+        .i8(1)
+        .i8(1)
+        .i16(0)
+        .str("恢复200点生命")
+        .str("用1样材料兑换")
+        .i32(8102)
+        .str("幸运符")
+        .i16(460)
+        .i8(3)
+        .i8(3)
+        .i32(0)
+        .i32(0)
+        .i8(0)
+        .i8(0)
+        .i16(0)
+        .str("")
         .i8(0);
 }
 
@@ -51,6 +96,18 @@ const WindowRows shopRows([] {
          .tabAnswers = {{.id = msg::shopView, .payload = mallGoods(11).bytes()}}},
         {.id = WindowId::vip,
          .samples = {{.id = msg::vipView, .payload = Fields().i8(1).i32(50).i32(100).i32(10).i32(60).bytes()}}},
+        {.id = WindowId::exchange,
+         .samples = {{.id = msg::shopView, .payload = exchangePage(30).bytes()}},
+         .tabAnswers = {{.id = msg::shopView, .payload = exchangePage(31).bytes()}}},
+        {.id = WindowId::reputationShop,
+         .samples = {{.id = msg::shopView, .payload = exchangePage(40).bytes()}},
+         .tabAnswers = {{.id = msg::shopView, .payload = exchangePage(41).bytes()}}},
+        {.id = WindowId::dragonTowerShop, .samples = {{.id = msg::shopView, .payload = exchangePage(35).bytes()}}},
+        {.id = WindowId::exchangeSliver,
+         .samples = {{.id = msg::silverExchangeView, .payload = Fields().i16(10).i16(3).i32(20).i32(50000).bytes()}},
+         .closeControl = [](WorldWindow& window) -> Node* {
+             return dynamic_cast<GameExchangeSliver&>(window).closeButton();
+         }},
     };
 });
 
