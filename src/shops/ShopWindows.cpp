@@ -2,6 +2,7 @@
 
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "shops/bank/GameBank.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/exchange/GameExchange.h"
 #include "shops/exchangeSliver/GameExchangeSliver.h"
@@ -32,6 +33,11 @@ void askForSilverExchange(const WindowArguments&) {
     GameApp::send_Ld_Sg_View();
 }
 
+void askForFund(const WindowArguments&) {
+    GameGc::show(msg::fundView);
+    GameApp::send_FundView();
+}
+
 /// The shops that take goods for goods: each opens on its first page, the exchange shop on the tab it is opened on.
 template <GameExchange::Kind kind>
 WindowDescriptor exchangeShop(WindowId id) {
@@ -55,6 +61,7 @@ void registerShopWindows() {
     windows.add(exchangeShop<GameExchange::Kind::exchange>(WindowId::exchange));
     windows.add(exchangeShop<GameExchange::Kind::reputation>(WindowId::reputationShop));
     windows.add(exchangeShop<GameExchange::Kind::dragonTower>(WindowId::dragonTowerShop));
+    windows.add({.id = WindowId::bank, .make = makeWindow<GameBank>, .request = askForFund});
     windows.add(
         {.id = WindowId::exchangeSliver, .make = makeWindow<GameExchangeSliver>, .request = askForSilverExchange});
 

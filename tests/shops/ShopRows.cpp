@@ -103,6 +103,31 @@ const WindowRows shopRows([] {
          .samples = {{.id = msg::shopView, .payload = exchangePage(40).bytes()}},
          .tabAnswers = {{.id = msg::shopView, .payload = exchangePage(41).bytes()}}},
         {.id = WindowId::dragonTowerShop, .samples = {{.id = msg::shopView, .payload = exchangePage(35).bytes()}}},
+        {.id = WindowId::bank,
+         .samples = {{.id = msg::fundView,
+                      .payload = Fields()
+                                     .i8(2)
+                                     .i16(12)
+                                     .str("定期存款")
+                                     .i8(0)
+                                     .i32(100)
+                                     .i32(0)
+                                     .i8(7)
+                                     .str("存入100金币7天")
+                                     .i8(0)
+                                     .i8(0)
+                                     .i32(0)
+                                     .i16(23)
+                                     .str("活期存款")
+                                     .i8(1)
+                                     .i32(1000)
+                                     .i32(0)
+                                     .i8(30)
+                                     .str("存入1000金币30天")
+                                     .i8(1)
+                                     .i8(4)
+                                     .i32(1150)
+                                     .bytes()}}},
         {.id = WindowId::exchangeSliver,
          .samples = {{.id = msg::silverExchangeView, .payload = Fields().i16(10).i16(3).i32(20).i32(50000).bytes()}},
          .closeControl = [](WorldWindow& window) -> Node* {
