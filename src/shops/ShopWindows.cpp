@@ -3,6 +3,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "shops/bank/GameBank.h"
+#include "shops/businessman/GameBusinessman.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/exchange/GameExchange.h"
 #include "shops/exchangeSliver/GameExchangeSliver.h"
@@ -61,6 +62,8 @@ void registerShopWindows() {
     windows.add(exchangeShop<GameExchange::Kind::exchange>(WindowId::exchange));
     windows.add(exchangeShop<GameExchange::Kind::reputation>(WindowId::reputationShop));
     windows.add(exchangeShop<GameExchange::Kind::dragonTower>(WindowId::dragonTowerShop));
+    // The server opens the merchant's window, and sends its view after.
+    windows.add({.id = WindowId::businessman, .make = makeWindow<GameBusinessman>});
     windows.add({.id = WindowId::bank, .make = makeWindow<GameBank>, .request = askForFund});
     windows.add(
         {.id = WindowId::exchangeSliver, .make = makeWindow<GameExchangeSliver>, .request = askForSilverExchange});

@@ -103,6 +103,35 @@ const WindowRows shopRows([] {
          .samples = {{.id = msg::shopView, .payload = exchangePage(40).bytes()}},
          .tabAnswers = {{.id = msg::shopView, .payload = exchangePage(41).bytes()}}},
         {.id = WindowId::dragonTowerShop, .samples = {{.id = msg::shopView, .payload = exchangePage(35).bytes()}}},
+        {.id = WindowId::businessman,
+         .samples = {{.id = msg::merchantView,
+                      .payload = Fields()
+                                     .i16(1057)
+                                     .i8(1)
+                                     .i8(5)
+                                     .i32(1200)
+                                     .i32(30000)
+                                     .i32(50000)
+                                     .i32(300)
+                                     .i8(1)
+                                     .i32(1)
+                                     .str("村长")
+                                     .str("主城：")
+                                     .i8(1)
+                                     .i32(7001)
+                                     .str("丝绸")
+                                     .i16(0)
+                                     .i32(1)
+                                     .i16(520)
+                                     .i8(0)
+                                     .i8(0)
+                                     .i16(0)
+                                     .str("")
+                                     .i32(120)
+                                     .i8(0)
+                                     .i8(0)
+                                     .i8(0)
+                                     .bytes()}}},
         {.id = WindowId::bank,
          .samples = {{.id = msg::fundView,
                       .payload = Fields()
