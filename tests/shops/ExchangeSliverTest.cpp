@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
+#include "sandbox/server/features/Character.h"
 #include "shops/exchangeSliver/GameExchangeSliver.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
@@ -110,6 +111,23 @@ TEST_F(ExchangeSliverTest, TheCloseButtonClosesIt) {
     tap(window.closeButton());
     step();
     EXPECT_EQ(findWindow(WindowId::exchangeSliver), nullptr);
+}
+
+TEST_F(ExchangeSliverTest, TheSandboxCountsTheDaysExchangesDown) {
+    useSandbox();
+    GameExchangeSliver& window = open();
+    settle();
+    EXPECT_TRUE(showsText("(今日可兑用10/10)", window.countLine()));
+    const int32_t silver = session().state<sandbox::Character>().money;
+    // One more than the day allows, which the server refuses.
+    for (int exchange = 0; exchange < 11; ++exchange) {
+        tap(window.exchangeButton());
+        settle();
+        wait(0.5f);
+    }
+    EXPECT_TRUE(showsText("(今日可兑用0/10)", window.countLine()));
+    EXPECT_EQ(window.history()->rowCount(), 10);
+    EXPECT_GE(session().state<sandbox::Character>().money, silver + 10 * 50000);
 }
 
 }  // namespace
