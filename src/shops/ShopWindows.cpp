@@ -9,6 +9,7 @@
 #include "shops/exchangeSliver/GameExchangeSliver.h"
 #include "shops/mall/GameShoppingMall.h"
 #include "shops/npc/GameShop.h"
+#include "shops/rechargeGift/GameRechargeGift.h"
 #include "shops/vip/GameVIP.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
@@ -32,6 +33,11 @@ void askForVipPage(const WindowArguments& opening) {
 void askForSilverExchange(const WindowArguments&) {
     GameGc::show(msg::silverExchangeView);
     GameApp::send_Ld_Sg_View();
+}
+
+void askForFirstTopUpGifts(const WindowArguments&) {
+    GameApp::send_Gift_Firsttopup_View();
+    GameGc::show(msg::firstTopUpView);
 }
 
 void askForFund(const WindowArguments&) {
@@ -64,6 +70,7 @@ void registerShopWindows() {
     windows.add(exchangeShop<GameExchange::Kind::dragonTower>(WindowId::dragonTowerShop));
     // The server opens the merchant's window, and sends its view after.
     windows.add({.id = WindowId::businessman, .make = makeWindow<GameBusinessman>});
+    windows.add({.id = WindowId::rechargeGift, .make = makeWindow<GameRechargeGift>, .request = askForFirstTopUpGifts});
     windows.add({.id = WindowId::bank, .make = makeWindow<GameBank>, .request = askForFund});
     windows.add(
         {.id = WindowId::exchangeSliver, .make = makeWindow<GameExchangeSliver>, .request = askForSilverExchange});

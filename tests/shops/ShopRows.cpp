@@ -132,6 +132,29 @@ const WindowRows shopRows([] {
                                      .i8(0)
                                      .i8(0)
                                      .bytes()}}},
+        {.id = WindowId::rechargeGift,
+         .samples = {{.id = msg::firstTopUpView,
+                      .payload = Fields()
+                                     .i8(2)
+                                     .i32(6101)
+                                     .str("红宝石")
+                                     .i16(2)
+                                     .i8(2)
+                                     .i16(400)
+                                     .i8(0)
+                                     .i8(3)
+                                     .i16(0)
+                                     .str("镶嵌后攻击+5")
+                                     .i32(6102)
+                                     .str("金币")
+                                     .i16(1)
+                                     .i8(1)
+                                     .i16(10000)
+                                     .i8(0)
+                                     .i8(0)
+                                     .i16(0)
+                                     .str("")
+                                     .bytes()}}},
         {.id = WindowId::bank,
          .samples = {{.id = msg::fundView,
                       .payload = Fields()
