@@ -3,6 +3,7 @@
 
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
+#include "hud/guide/GameGuideManage.h"
 #include "sandbox/server/features/Items.h"
 #include "shops/exchange/GameExchange.h"
 #include "support/game/GameTest.h"
@@ -158,6 +159,25 @@ TEST_F(ExchangeTest, ATabAsksForItsPageAndNothingIsChosenUntilItComes) {
     // A page cut short is not shown.
     push(msg::shopView, Fields().i32(35).i8(0).i16(2).add(offer(8100, "宝物", "", {})).i32(8101).str("宝"));
     EXPECT_EQ(window.list()->rowCount(), 0);
+}
+
+TEST_F(ExchangeTest, ALessonPointsAtTheFifthTabAndTheSixthOfferAndGivesUpOnAPageWithoutOne) {
+    GameGuideManage& manager = guide();
+    manager.guiding = true;
+    manager.expected = {17, 4};
+    GameExchange& window = openExchange();
+    EXPECT_EQ(manager.guideRects[89], guideBox(window.frame()->closeButton()));
+    EXPECT_EQ(manager.guideRects[86], guideBox(window.tabs()->item(4)));
+
+    manager.expected = {17, 6};
+    push(msg::shopView, page(34, 7));
+    EXPECT_EQ(manager.guideRects[87], guideBox(window.row(5)));
+    EXPECT_TRUE(manager.guiding);
+
+    manager.guideRects[87] = {};
+    push(msg::shopView, page(34, 5));
+    EXPECT_EQ(manager.guideRects[87], Rect{});
+    EXPECT_FALSE(manager.guiding);
 }
 
 TEST_F(ExchangeTest, TheReputationShopShowsTheOwnReputationAndEachOffersLine) {
