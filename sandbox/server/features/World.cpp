@@ -16,7 +16,8 @@ constexpr int8_t noExit = -1;
 constexpr int16_t keepPosition = -1;
 
 /// The features that the sandbox's players have, beyond those that every player has.
-constexpr std::array<int8_t, 16> openFeatures{4, 16, 17, 18, 19, 21, 23, 24, 25, 26, 27, 30, 32, 33, 34, 37};
+constexpr std::array<int8_t, 20> openFeatures{4,  6,  7,  8,  16, 17, 18, 19, 21, 23,
+                                              24, 25, 26, 27, 29, 30, 32, 33, 34, 37};
 
 void enter(Session& session, FieldReader&) {
     Role& role = session.state<Role>();
