@@ -58,6 +58,10 @@ WithdrawingInfo WithdrawingInfo::read(BuffPacket& packet) {
     return plan;
 }
 
+FundSale FundSale::read(BuffPacket& packet) {
+    return {.id = packet.ReadInt16()};
+}
+
 FundView FundView::read(BuffPacket& packet) {
     return {.plans = readList(packet, packet.ReadInt8(), WithdrawingInfo::read)};
 }
@@ -119,16 +123,9 @@ bool FundPlans::withdrawn(int16_t id) {
 }
 
 GameBank::GameBank() {
-    onReply(msg::fundView, [this](BuffPacket& packet) {
-        const auto view = FundView::read(packet);
-        if (!packet.overran()) onGetFundViewCallBack(view);
-    });
-    // A deposit changes the page only through the view that follows it.
-    onReply(msg::fundPurchase, [](BuffPacket&) {});
-    onReply(msg::fundSale, [this](BuffPacket& packet) {
-        const int16_t id = packet.ReadInt16();
-        if (!packet.overran()) onGetFundSaleCallBack(id);
-    });
+    onReply(msg::fundView, &GameBank::onGetFundViewCallBack);
+    onReply(msg::fundPurchase, &GameBank::onGetFundBuyCallBack);
+    onReply(msg::fundSale, &GameBank::onGetFundSaleCallBack);
 }
 
 void GameBank::gameInit() {
@@ -178,8 +175,12 @@ void GameBank::onGetFundViewCallBack(const FundView& view) {
     makeCommonForm();
 }
 
-void GameBank::onGetFundSaleCallBack(int16_t id) {
-    if (plans_.withdrawn(id)) makeCommonForm();
+void GameBank::onGetFundBuyCallBack(BuffPacket&) {
+    // A deposit changes the page only through the view that follows it.
+}
+
+void GameBank::onGetFundSaleCallBack(const FundSale& sale) {
+    if (plans_.withdrawn(sale.id)) makeCommonForm();
 }
 
 void GameBank::makeCommonForm() {

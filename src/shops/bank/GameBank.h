@@ -41,6 +41,13 @@ struct FundView {
     static FundView read(BuffPacket& packet);
 };
 
+/// A withdrawal that the server has made.
+struct FundSale {
+    int16_t id = 0;
+
+    static FundSale read(BuffPacket& packet);
+};
+
 /// The plans by kind, each kind by amount, lowest first. Knows no nodes.
 class FundPlans {
 public:
@@ -94,7 +101,8 @@ public:
 
 private:
     void onGetFundViewCallBack(const FundView& view);
-    void onGetFundSaleCallBack(int16_t id);
+    void onGetFundBuyCallBack(BuffPacket& packet);
+    void onGetFundSaleCallBack(const FundSale& sale);
     void showTab(int tab);
     void showSubTab(int subTab);
     void makeSignKidForm();

@@ -132,21 +132,12 @@ MerchantTrade MerchantTrade::read(BuffPacket& packet) {
 }
 
 GameBusinessman::GameBusinessman() {
-    onReply(msg::merchantView, [this](BuffPacket& packet) {
-        const auto view = MerchantView::read(packet);
-        if (!packet.overran()) onGetRBViewCallBack(view);
-    });
-    for (const int16_t id : {msg::merchantBuy, msg::merchantSell}) {
-        onReply(id, [this](BuffPacket& packet) {
-            const auto trade = MerchantTrade::read(packet);
-            if (!packet.overran()) onGetRBSaleCallBack(trade);
-        });
-    }
-    // The run buttons close the window at once; a reply that still finds it closes it too.
-    for (const int16_t id : {msg::merchantPost, msg::merchantCancel}) {
-        onReply(id, [](BuffPacket&) { exitBusinessman(); });
-    }
-    onReply(msg::mapPath, [](BuffPacket&) {});
+    onReply(msg::merchantView, &GameBusinessman::onGetRBViewCallBack);
+    onReply(msg::merchantBuy, &GameBusinessman::onGetRBSaleCallBack);
+    onReply(msg::merchantSell, &GameBusinessman::onGetRBSaleCallBack);
+    onReply(msg::merchantPost, &GameBusinessman::onGetRBPostCallBack);
+    onReply(msg::merchantCancel, &GameBusinessman::onGetRBCancelCallBack);
+    onReply(msg::mapPath, &GameBusinessman::onGetMapPathCallBack);
     makeModal(priority::window);
     view_.money = firstMoney;
     view_.maxTarget = firstTarget;
@@ -250,6 +241,19 @@ void GameBusinessman::onGetRBViewCallBack(const MerchantView& view) {
     resetTimeDescription(view.seconds);
     makePositions();
     reloadTableView();
+}
+
+// The run buttons close the window at once; a reply that still finds it closes it too.
+void GameBusinessman::onGetRBPostCallBack(BuffPacket&) {
+    exitBusinessman();
+}
+
+void GameBusinessman::onGetRBCancelCallBack(BuffPacket&) {
+    exitBusinessman();
+}
+
+void GameBusinessman::onGetMapPathCallBack(BuffPacket&) {
+    // The walk is the world's; the reply only takes the overlay down.
 }
 
 void GameBusinessman::onGetRBSaleCallBack(const MerchantTrade& trade) {

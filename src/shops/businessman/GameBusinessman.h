@@ -101,6 +101,9 @@ public:
 private:
     void onGetRBViewCallBack(const MerchantView& view);
     void onGetRBSaleCallBack(const MerchantTrade& trade);
+    void onGetRBPostCallBack(BuffPacket& packet);
+    void onGetRBCancelCallBack(BuffPacket& packet);
+    void onGetMapPathCallBack(BuffPacket& packet);
     void showFigures();
     void resetTimeDescription(int32_t seconds);
     void reloadTimeDescription();

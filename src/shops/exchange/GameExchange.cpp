@@ -26,7 +26,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size frameSize{420, 300};
+constexpr Size frameSize = tabbedFrame;
 constexpr float listBottom = 70, formHeight = 64;
 constexpr Size demandsSize{320, GoodsCell::side};
 constexpr int rowPicture = 1748, chosenRowPicture = 1749;
@@ -54,19 +54,6 @@ const Look& lookOf(GameExchange::Kind kind) {
     return looks[static_cast<size_t>(kind)];
 }
 
-/// The goods that an offer asks for, with a count as wide as the exchange shops send it.
-CommonGoodsInfo readDemand(BuffPacket& packet) {
-    CommonGoodsInfo goods{.id = packet.ReadInt32(), .name = packet.ReadString(), .goodsType = packet.ReadInt16()};
-    goods.count = static_cast<int16_t>(std::min<uint32_t>(packet.ReadUInt32(), INT16_MAX));
-    goods.icon = packet.ReadInt16();
-    goods.frame = packet.ReadInt8();
-    goods.quality = packet.ReadInt8();
-    goods.effectId = packet.ReadInt16();
-    goods.des = packet.ReadString();
-    goods.kind = CommonGoodsInfo::itemKind;
-    return goods;
-}
-
 void markRow(Node& row, bool chosen) {
     row.removeTagged(backgroundTag);
     row.add(getSprite(npic(chosen ? chosenRowPicture : rowPicture)),
@@ -84,7 +71,7 @@ GoodsLook demandLook(const CommonGoodsInfo& goods) {
 ExchangeItem ExchangeItem::read(BuffPacket& packet) {
     ExchangeItem item{.offer = sGoods::read(packet)};
     if (packet.ReadInt8() != 0) {
-        item.demands = readList(packet, packet.ReadInt8(), readDemand);
+        item.demands = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullFrameFirstWideCount);
         item.description = packet.ReadString();
     }
     return item;
@@ -109,10 +96,7 @@ int GameExchange::tabCount(Kind kind) {
 
 GameExchange::GameExchange(Kind kind, const WindowArguments& arguments)
     : kind_(kind), tab_(kind == Kind::exchange ? std::clamp(arguments.tab, 0, tabCount(kind) - 1) : 0) {
-    onReply(msg::shopView, [this](BuffPacket& packet) {
-        const auto page = ExchangePage::read(packet);
-        if (!packet.overran()) onGetShopCallBack(page);
-    });
+    onReply(msg::shopView, &GameExchange::onGetShopCallBack);
     // Someone else's goods may still be unknown: none counts as none.
     const auto& own = GameData::getInstance().ownPlayer;
     reputation_ = own ? own->repute : 0;

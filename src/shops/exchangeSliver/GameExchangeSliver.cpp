@@ -73,14 +73,8 @@ SilverExchangeResult SilverExchangeResult::read(BuffPacket& packet) {
 }
 
 GameExchangeSliver::GameExchangeSliver() {
-    onReply(msg::silverExchangeView, [this](BuffPacket& packet) {
-        const auto view = SilverExchangeView::read(packet);
-        if (!packet.overran()) onGetLDSGViewCallBack(view);
-    });
-    onReply(msg::silverExchangeGet, [this](BuffPacket& packet) {
-        const auto result = SilverExchangeResult::read(packet);
-        if (!packet.overran()) onGetLDSGGetCallBack(result);
-    });
+    onReply(msg::silverExchangeView, &GameExchangeSliver::onGetLDSGViewCallBack);
+    onReply(msg::silverExchangeGet, &GameExchangeSliver::onGetLDSGGetCallBack);
     makeModal(priority::window);
 }
 

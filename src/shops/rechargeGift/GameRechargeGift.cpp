@@ -25,14 +25,11 @@ constexpr int perRow = 5;
 }  // namespace
 
 FirstTopUpGifts FirstTopUpGifts::read(BuffPacket& packet) {
-    return {.gifts = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullVariantFirst)};
+    return {.gifts = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullFrameFirst)};
 }
 
 GameRechargeGift::GameRechargeGift() {
-    onReply(msg::firstTopUpView, [this](BuffPacket& packet) {
-        const auto gifts = FirstTopUpGifts::read(packet);
-        if (!packet.overran()) onGetGiftFirsttopupViewCallView(gifts);
-    });
+    onReply(msg::firstTopUpView, &GameRechargeGift::onGetGiftFirsttopupViewCallView);
     makeModal(priority::window);
 }
 

@@ -31,8 +31,7 @@ RechargeAnswer RechargeAnswer::read(BuffPacket& packet) {
 }
 
 GameVipRecharge::GameVipRecharge() {
-    // The order holds the account's and the order's ids: nothing of it is kept or written anywhere.
-    onReply(msg::recharge, [](BuffPacket& packet) { RechargeAnswer::read(packet); });
+    onReply(msg::recharge, &GameVipRecharge::onGetRechargeCallBack);
     makeModal(touchPriority);
 }
 
@@ -80,6 +79,11 @@ void GameVipRecharge::gameInit() {
     root->add(closeButton_,
               {.at = {rootSize.width - 5 - closeButton_->width() / 2, rootSize.height - 5 - closeButton_->height() / 2},
                .tag = 1});
+}
+
+void GameVipRecharge::onGetRechargeCallBack(const RechargeAnswer&) {
+    // The order holds the account's and the order's ids: nothing of it is kept or written anywhere, and nothing is
+    // paid from here.
 }
 
 Node* GameVipRecharge::amount(int index) const {

@@ -40,6 +40,7 @@ public:
     SkButton* closeButton() const { return closeButton_; }
 
 private:
+    void onGetRechargeCallBack(const RechargeAnswer& answer);
     void notifyForIndex(int previous, int current);
     void onOpenVipPanelBtn();
     void mark(int index, bool chosen);
