@@ -159,7 +159,8 @@ TEST_F(BusinessmanTest, APlacesLinkWalksThereAndTheRunButtonsCloseTheWindow) {
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::merchantPost)));
     step();
     EXPECT_EQ(findWindow(WindowId::businessman), nullptr);
-    push(msg::merchantPost, Fields().i8(0));
+    // Nothing holds the screen for a reply that no window waits for.
+    EXPECT_EQ(awaitedReply(), std::nullopt);
 
     GameBusinessman& again = openByTheServer();
     tap(again.runButton(1));

@@ -436,11 +436,10 @@ void GameBusinessman::onTableViewItemButtonCallback(List list, int index) {
 }
 
 void GameBusinessman::endRun(bool post) {
+    // The window closes at once, and nothing would take a wait overlay down: the screen stays free.
     if (post) {
-        GameGc::show(msg::merchantPost);
         GameApp::send_RB_Post();
     } else {
-        GameGc::show(msg::merchantCancel);
         GameApp::send_RB_Cancel();
     }
     exitBusinessman();
