@@ -13,6 +13,10 @@
 namespace sandbox {
 namespace {
 
+constexpr int checkIn = 1202, playerChange = 1228;
+constexpr int8_t stateBits = 21;
+/// The own role is on a trading run, which puts the merchant's icon on the control panel.
+constexpr int64_t onTradeRun = int64_t{1} << 16;
 constexpr int openScreen = 1100, view = 1591, buy = 1592, sell = 1593, post = 1594, cancel = 1595;
 constexpr int16_t tradeScreen = 13;
 constexpr int16_t merchant = 1057;
@@ -120,6 +124,9 @@ void sellGoods(Session& session, const Command& command) {
 }
 
 const Feature merchantTrade([](Handlers& on) {
+    on.after(checkIn, [](Session& session) {
+        session.push(playerChange, Fields().i8(stateBits).i32(session.state<Role>().playerId).i64(onTradeRun));
+    });
     on.command(view, [](Session& session, const Command&) {
         session.push(openScreen, Fields().i16(tradeScreen));
         session.push(view, viewOf(session.state<Trade>()));
