@@ -2,7 +2,7 @@
 
 namespace nimbo {
 
-/// The NPC shop, the cash shop and VIP with its top-up, and the buy dialog and VIP window that other features nest.
+/// The shops, the trading windows and VIP with its top-ups, and the buy dialog and VIP window that other features nest.
 void registerShopWindows();
 
 }  // namespace nimbo

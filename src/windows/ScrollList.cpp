@@ -88,19 +88,28 @@ void ScrollList::select(int index) {
 }
 
 void ScrollList::layOut() {
+    const int columns = std::max(options_.columns, 1);
+    std::vector<float> lineHeights((rows_.size() + columns - 1) / columns, 0.f);
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        float& line = lineHeights[index / columns];
+        line = std::max(line, rows_[index]->bounds().size.height);
+    }
     float total = 0;
-    for (const auto& row : rows_) total += row->bounds().size.height + options_.gap;
+    for (const float line : lineHeights) total += line + options_.gap;
     total = std::max(total - options_.gap, 0.f);
     const float contentHeight = std::max(total, options_.size.height);
     table_->setSize({options_.size.width, contentHeight});
 
     float top = contentHeight;
-    int index = 0;
-    for (const auto& row : rows_) {
-        if (row->parent() != table_) table_->add(row.get());
-        row->setTag(index++);
-        placeCorner(row.get(), {0, top - row->bounds().size.height});
-        top -= row->bounds().size.height + options_.gap;
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        Node* row = rows_[index].get();
+        if (row->parent() != table_) table_->add(row);
+        row->setTag(static_cast<int>(index));
+        const Size size = row->bounds().size;
+        const int column = static_cast<int>(index) % columns;
+        const float gap = columns > 1 ? (options_.size.width - columns * size.width) / (columns + 1) : 0;
+        placeCorner(row, {gap + column * (size.width + gap), top - size.height});
+        if (column == columns - 1 || index + 1 == rows_.size()) top -= lineHeights[index / columns] + options_.gap;
     }
     scrollToTop();
 }

@@ -31,6 +31,8 @@ private:
 struct ScrollListOptions {
     Size size;
     float gap = 0;  ///< Between rows.
+    /// Rows side by side in a line, filled left to right and top to bottom, spread evenly across the width.
+    int columns = 1;
     int priority = priority::window;
     bool indicator = true;
     /// A tap on a row, by its index.
@@ -40,7 +42,8 @@ struct ScrollListOptions {
 };
 
 /// A column of ready-made rows, the first at the top, that scrolls when they do not fit; anchored at its lower left
-/// corner. Each row is tagged with its index. The list keeps the mark on the row chosen.
+/// corner. With more columns, each line holds that many rows. Each row is tagged with its index. The list keeps the
+/// mark on the row chosen.
 class ScrollList : public Node {
 public:
     explicit ScrollList(ScrollListOptions options);

@@ -47,6 +47,8 @@ struct ChainCase {
     std::optional<WindowId> leftOpen = {};
     /// The own role's level, where the lesson needs a window that opens later.
     int level = 30;
+    /// Features whose icons the lesson points at, beyond those that every player has.
+    std::vector<int8_t> features = {};
 };
 
 /// The world on the town's map, with the sandbox answering and the bag holding what the lessons use.
@@ -142,6 +144,11 @@ class EveryChain : public TutorialTest, public ::testing::WithParamInterface<Cha
 TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
     const ChainCase& lesson = GetParam();
     GameData::getInstance().ownPlayer->level = static_cast<uint8_t>(lesson.level);
+    if (!lesson.features.empty()) {
+        Fields opened = Fields().i8(std::ssize(lesson.features));
+        for (const int8_t id : lesson.features) opened.i8(id);
+        push(1750, opened);
+    }
     startChain(lesson.guideId);
     ASSERT_TRUE(followTheSpotlight()) << "the lesson stopped with nothing to touch";
     for (const int id : lesson.requests) EXPECT_THAT(sentIds(), Contains(id)) << id;
@@ -171,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"CompoundTheBelt", 11, {1400, 1413}, {"S:11414&1&106&0&0"}, WindowId::rein},
         ChainCase{"RefineTheBelt", 13, {1400, 1403}, {"S:11404&0&106&10&0"}, WindowId::rein},
         ChainCase{"LookAtTheWashTab", 16, {1400, 1406}},
+        ChainCase{"ExchangeInTheExchangeShop",
+                  17,
+                  {1101},
+                  {"S:11350&30", "S:11350&34", "S:11351&34&8146&1"},
+                  {},
+                  30,
+                  {feature::daily, feature::wings, feature::soulStar, feature::multiDuplicate, feature::exchange}},
+        // With few features the exchange's icon stands in the top row, not in the "More" panel.
+        ChainCase{"ExchangeFromTheTopRow", 17, {1101}, {"S:11351&34&8146&1"}, {}, 30, {feature::exchange}},
         ChainCase{"BuyInTheMall", 12, {1101}, {"S:11350&10", "S:11350&11", "S:11351&11&9113&1"}},
         ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
         ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}}, ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},

@@ -280,7 +280,7 @@ void pushAssets(Session& session) {
                                    .i32(character.money)
                                    .i32(character.gold)
                                    .i32(0)
-                                   .i32(0));
+                                   .i32(character.repute));
 }
 
 }  // namespace sandbox

@@ -32,6 +32,7 @@ struct Character {
     int32_t trainings = 0;
     int8_t pkMode = 0;
     int32_t money = 52000, gold = 300;
+    int32_t repute = 800;
     std::set<int16_t> titles{1, 2, 8};
     int16_t wornTitle = 0;
     /// Weapon, cloth, wings, hair, face, tiara, mask.

@@ -328,7 +328,8 @@ const Feature questsFeature([](Handlers& on) {
     on.message(mapPath, [](Session& session, FieldReader& in) {
         const int8_t kind = in.i8();
         const int32_t id = in.i32();
-        session.reply();
+        // The client reads nothing of it; an empty reply would never reach it.
+        session.reply(Fields().i8(0));
         walkTo(session, kind, id);
     });
     on.command(flight, [](Session& session, const Command& command) {

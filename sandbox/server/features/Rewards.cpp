@@ -4,6 +4,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Fund.h"
 
 namespace sandbox {
 namespace {
@@ -143,7 +144,12 @@ const Feature rewards([](Handlers& on) {
     });
 
     on.message(fundView, [](Session& session, FieldReader&) { session.reply(fund(session)); });
-    on.command(fundBuy, [](Session& session, const Command&) { session.state<Rewards>().fundBought = true; });
+    // The growth fund and the fund's plans are bought with the same command, told apart by the id.
+    on.command(fundBuy, [](Session& session, const Command& command) {
+        const auto id = static_cast<int16_t>(command.number(0));
+        if (isFundPlan(id)) return deposit(session, id);
+        session.state<Rewards>().fundBought = true;
+    });
     on.message(fundGet, [](Session& session, FieldReader& in) {
         Rewards& rewards = session.state<Rewards>();
         in.i16();

@@ -6,6 +6,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Exchanges.h"
 #include "sandbox/server/features/Items.h"
 
 namespace sandbox {
@@ -170,6 +171,7 @@ const bool healerKeepsAShop = [] {
 
 const Feature shops([](Handlers& on) {
     on.command(shopView, [](Session& session, const Command& command) {
+        if (isExchangePage(command.number(0))) return session.push(shopView, exchangePage(session, command.number(0)));
         if (const MallShop* mall = mallShop(command.number(0))) {
             // The single shops come up on a screen of their own; the tabs only change the goods.
             if (mall->id == 3 || mall->id == 4 || mall->id == 10) session.push(openScreen, Fields().i16(mallScreen));
@@ -185,7 +187,10 @@ const Feature shops([](Handlers& on) {
                                .i16(shopScreen)
                                .i32(0));
     });
-    on.command(shopBuy, buy);
+    on.command(shopBuy, [](Session& session, const Command& command) {
+        if (isExchangePage(command.number(0))) return exchange(session, command.number(0), command.number(1));
+        buy(session, command);
+    });
 });
 
 }  // namespace

@@ -16,8 +16,8 @@ constexpr int8_t noExit = -1;
 constexpr int16_t keepPosition = -1;
 
 /// The features that the sandbox's players have, beyond those that every player has.
-constexpr std::array<int8_t, 19> openFeatures{4,  16, 17, 18, 19, 20, 21, 23, 24, 25,
-                                              26, 27, 28, 30, 32, 33, 34, 36, 37};
+constexpr std::array<int8_t, 23> openFeatures{4,  6,  7,  8,  16, 17, 18, 19, 20, 21, 23, 24,
+                                              25, 26, 27, 28, 29, 30, 32, 33, 34, 36, 37};
 
 void enter(Session& session, FieldReader&) {
     Role& role = session.state<Role>();

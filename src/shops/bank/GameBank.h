@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GameTableView;
+class ScrollList;
+class SkButton;
+class SkLabelExtHTML;
+class TabBar;
+class WindowFrame;
+
+/// A plan of the fund: so much gold for so many days. While it is deposited it is a running deposit.
+struct WithdrawingInfo {
+    int16_t ID = 0;  ///< The plan to deposit, or the deposit to withdraw.
+    std::string Name;
+    int8_t Kind = 0;
+    int32_t Amount = 0;  ///< Gold.
+    int32_t Extra = 0;   ///< Kept as sent.
+    int8_t Term = 0;     ///< Days.
+    std::string Description;
+    int8_t Saved = 0;  ///< Not 0 while deposited.
+    int8_t DaysIn = 0;
+    int32_t Gain = 0;  ///< Gold that the deposit will yield.
+
+    bool running() const { return Saved != 0; }
+
+    static WithdrawingInfo read(BuffPacket& packet);
+};
+
+/// Every plan and deposit, as the fund's view sends them.
+struct FundView {
+    std::vector<WithdrawingInfo> plans;
+
+    static FundView read(BuffPacket& packet);
+};
+
+/// A withdrawal that the server has made.
+struct FundSale {
+    int16_t id = 0;
+
+    static FundSale read(BuffPacket& packet);
+};
+
+/// The plans by kind, each kind by amount, lowest first. Knows no nodes.
+class FundPlans {
+public:
+    FundPlans() = default;
+    explicit FundPlans(std::vector<WithdrawingInfo> plans);
+
+    /// Empty for a kind without plans.
+    const std::vector<WithdrawingInfo>& ofKind(int kind) const;
+    /// The first plan of each amount of the kind, by its index there.
+    std::vector<int> amountChoices(int kind) const;
+    /// The plans of the kind with the amount of that plan, by their indexes.
+    std::vector<int> termChoices(int kind, int plan) const;
+    /// The running deposits of those kinds, in that order.
+    std::vector<WithdrawingInfo> running(std::initializer_list<int> kinds) const;
+    /// A withdrawal: the deposit of kind 1 with that id is a plan again. False for an id of no such deposit.
+    bool withdrawn(int16_t id);
+
+private:
+    std::map<int, std::vector<WithdrawingInfo>> byKind_;
+};
+
+/// The fund: deposit gold in a plan of a kind, amount and term, and see and withdraw the running deposits. The server
+/// sends every figure and computes nothing the window shows; the opener asks for the view.
+class GameBank : public Window {
+public:
+    enum class Tab { deposit = 0, deposits = 1 };
+    /// The deposits kind that can be withdrawn.
+    static constexpr int withdrawableKind = 1;
+
+    GameBank();
+
+    void gameInit() override;
+
+    const FundPlans& plans() const { return plans_; }
+    Tab tab() const { return tab_; }
+    int subTab() const { return subTab_; }
+    TabBar* tabs() const { return tabs_; }
+    TabBar* subTabs() const { return subTabs_; }
+    /// The options of the deposit page, each tagged with its plan's index; null elsewhere.
+    GameTableView* amounts() const { return amounts_; }
+    GameTableView* terms() const { return terms_; }
+    /// The plan that a deposit would take, or -1.
+    int chosenPlan() const { return chosenPlan_; }
+    SkLabelExtHTML* description() const { return description_; }
+    /// Null where the chosen plan is deposited already, or there is none.
+    SkButton* depositButton() const { return depositButton_; }
+    /// The list of the deposits tab; null on the other.
+    ScrollList* deposits() const { return deposits_; }
+    /// The withdraw button of that row of the list, or null.
+    SkButton* withdrawButton(int row) const;
+
+private:
+    void onGetFundViewCallBack(const FundView& view);
+    void onGetFundBuyCallBack(BuffPacket& packet);
+    void onGetFundSaleCallBack(const FundSale& sale);
+    void showTab(int tab);
+    void showSubTab(int subTab);
+    void makeSignKidForm();
+    void makeCommonForm();
+    Node* makeDepositPage();
+    Node* makeSaveTemplateForm();
+    Node* makeSaveInfomationForm();
+    GameTableView* makeOptionTable(const std::vector<int>& plans, bool amounts, int ticked);
+    GameTableView* replaceOptions(GameTableView* old, const std::vector<int>& plans, bool amounts, int ticked);
+    void pickAmount(int plan);
+    void pickTerm(int plan);
+    void choosePlan(int plan);
+    Node* makeDepositsList();
+    Node* makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool withButton, bool withLine);
+
+    FundPlans plans_;
+    Tab tab_ = Tab::deposit;
+    int subTab_ = 0;
+    int chosenPlan_ = -1;
+
+    WindowFrame* frame_ = nullptr;
+    TabBar* tabs_ = nullptr;
+    Node* subTabPanel_ = nullptr;
+    TabBar* subTabs_ = nullptr;
+    Node* pageFrame_ = nullptr;
+    Node* page_ = nullptr;
+    GameTableView* amounts_ = nullptr;
+    GameTableView* terms_ = nullptr;
+    Node* descriptionBox_ = nullptr;
+    SkLabelExtHTML* description_ = nullptr;
+    SkButton* depositButton_ = nullptr;
+    ScrollList* deposits_ = nullptr;
+};
+
+}  // namespace nimbo

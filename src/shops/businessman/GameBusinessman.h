@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class EditBox;
+class ScrollList;
+class SkButton;
+class StripLabel;
+
+/// Goods of a trading run: a merchant's, at his price, or the player's, at the price paid and the price now.
+struct BusinessInfo {
+    int32_t ID = 0;
+    std::string Name = "(NULL)";
+    int16_t Icon = 0;    ///< "props/%d".
+    int16_t Extra1 = 0;  ///< The extra fields are kept as sent.
+    int8_t Extra2 = 0;
+    int8_t Frame = 0;  ///< A "props/%d" picture under the icon, when above 0.
+    /// A merchant's goods: the count that a field falls back to; the player's: how many he carries.
+    int32_t Count = 0;
+    int32_t BuyPrice = 0;   ///< Each, now at a merchant's, or as paid.
+    int32_t SellPrice = 0;  ///< The player's goods: what a merchant pays for one now.
+    int16_t Effect = 0;
+    std::string Description;
+
+    /// The fields up to the price, which both lists have.
+    static BusinessInfo read(BuffPacket& packet);
+    static BusinessInfo readCarried(BuffPacket& packet);
+};
+
+/// A place with a merchant, which a link walks the role to.
+struct MerchantPosition {
+    int32_t linkId = 0;
+    std::string linkText;
+    std::string caption;
+
+    static MerchantPosition read(BuffPacket& packet);
+};
+
+/// The merchant's view: the ticket, the day's runs, the places, his goods and the player's.
+struct MerchantView {
+    int16_t npcId = 0;
+    int8_t runsDone = 0;
+    int8_t runsAllowed = 0;
+    int32_t money = 0;  ///< Left on the ticket.
+    int32_t target = 0;
+    int32_t maxTarget = 0;  ///< The ticket's limit.
+    int32_t seconds = 0;    ///< Until the prices change.
+    std::vector<MerchantPosition> positions;
+    std::vector<BusinessInfo> normal;
+    std::vector<BusinessInfo> speciality;
+    std::vector<BusinessInfo> carried;
+    bool viewOnly = false;  ///< Every buy and sell button hidden.
+
+    static MerchantView read(BuffPacket& packet);
+};
+
+/// What a purchase or a sale leaves: the ticket's money and the goods carried.
+struct MerchantTrade {
+    int32_t money = 0;
+    std::vector<BusinessInfo> carried;
+
+    static MerchantTrade read(BuffPacket& packet);
+};
+
+/// A merchant's trading run: buy his goods on the ticket's money, carry them, and sell them elsewhere at the price of
+/// the day. The server keeps the accounts; the window sends the merchant, the goods and the count, and draws what
+/// comes back. The server opens it, and sends its view.
+class GameBusinessman : public Window, public SkLabelExtHTMLDelegate {
+public:
+    enum class List { normal = 1, speciality = 2, carried = 3 };
+    enum RowChild { fieldTag = 4, buttonTag = 5 };
+
+    GameBusinessman();
+
+    void gameInit() override;
+
+    int16_t npcId() const { return view_.npcId; }
+    int32_t money() const { return view_.money; }
+    int32_t delayTime() const { return delayTime_; }
+    const MerchantView& view() const { return view_; }
+    ScrollList* table(List list) const;
+    /// Null past the ends.
+    Node* row(List list, int index) const;
+    EditBox* countField(List list, int index) const;
+    SkButton* tradeButton(List list, int index) const;
+    Node* ticketLine() const { return ticket_; }
+    Node* descriptionForm() const { return description_; }
+    StripLabel* countdown() const { return countdown_; }
+    Node* positions() const { return positions_; }
+    SkButton* runButton(int which) const;
+
+    void skLabelExtHTMLTouchedBegin(SkLabelExtHTML& label, Node& runNode, const CStringHTML& run) override;
+
+private:
+    void onGetRBViewCallBack(const MerchantView& view);
+    void onGetRBSaleCallBack(const MerchantTrade& trade);
+    void onGetRBPostCallBack(BuffPacket& packet);
+    void onGetRBCancelCallBack(BuffPacket& packet);
+    void onGetMapPathCallBack(BuffPacket& packet);
+    void showFigures();
+    void resetTimeDescription(int32_t seconds);
+    void reloadTimeDescription();
+    void makePositions();
+    void reloadTableView();
+    Node* makeTableViewItem(const BusinessInfo& goods, List list, int index, bool withLine);
+    Node* makeMyGoodsTableViewItem(const BusinessInfo& goods, int index, bool withLine);
+    EditBox* makeCountField(List list, int index, int32_t first);
+    void onCountEnded(List list, int index, bool returned);
+    void onTableViewItemButtonCallback(List list, int index);
+    const std::vector<BusinessInfo>& goodsOf(List list) const;
+    void endRun(bool post);
+
+    MerchantView view_;
+    int32_t delayTime_ = 0;
+    Node* background_ = nullptr;
+    ScrollList* normal_ = nullptr;
+    ScrollList* speciality_ = nullptr;
+    ScrollList* carried_ = nullptr;
+    Node* positions_ = nullptr;
+    Node* runButtons_ = nullptr;
+    SkLabelExtHTML* ticket_ = nullptr;
+    Node* description_ = nullptr;
+    SkLabelExtHTML* runs_ = nullptr;
+    SkLabelExtHTML* ticketMoney_ = nullptr;
+    SkLabelExtHTML* target_ = nullptr;
+    StripLabel* countdown_ = nullptr;
+};
+
+}  // namespace nimbo

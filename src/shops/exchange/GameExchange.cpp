@@ -1,0 +1,326 @@
+#include "shops/exchange/GameExchange.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "core/data/GameData.h"
+#include "core/texts/Fill.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/text/TextLabel.h"
+#include "hud/guide/GameGuideManage.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/Asking.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CellGrid.h"
+#include "windows/GoodsCell.h"
+#include "windows/GoodsSynopsis.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size frameSize = tabbedFrame;
+constexpr float listBottom = 70, formHeight = 64;
+constexpr Size demandsSize{320, GoodsCell::side};
+constexpr int rowPicture = 1748, chosenRowPicture = 1749;
+constexpr int closeSlot = 89, tabSlot = 86, rowSlot = 87;
+/// The lesson's tab and offer.
+constexpr int lessonTab = 4, lessonRow = 5;
+
+enum RowChild { backgroundTag = 0, iconTag = 1, nameTag = 3, linesTag = 4 };
+enum FormPart { pictureTag = 5, reputationTag = 6 };
+
+constexpr std::string_view nameTemplate = "<html><t>%s<t/><c>255,255,255<c/><m>88,55,27<m/><html/>";
+constexpr std::string_view lineTemplate = "<html><t>%s<t/><c>73,39,19<c/><i><i/><html/>";
+
+struct Look {
+    int title;
+    std::vector<Tab> tabs;
+};
+
+const Look& lookOf(GameExchange::Kind kind) {
+    static const std::array<Look, 3> looks{{
+        {1747, {{1732, 1731}, {1735, 1734}, {1738, 1737}, {1741, 1740}, {1744, 1743}, {2081, 2080}}},
+        {1720, {{1722, 1721}, {1725, 1724}, {1728, 1727}}},
+        {2041, {}},
+    }};
+    return looks[static_cast<size_t>(kind)];
+}
+
+void markRow(Node& row, bool chosen) {
+    row.removeTagged(backgroundTag);
+    row.add(getSprite(npic(chosen ? chosenRowPicture : rowPicture)),
+            {.at = row.size().center(), .z = -1, .tag = backgroundTag});
+}
+
+GoodsLook demandLook(const CommonGoodsInfo& goods) {
+    GoodsLook look = GoodsLook::ofIcon(goods);
+    if (goods.icon == 0) look.picture.clear();
+    return look;
+}
+
+}  // namespace
+
+ExchangeItem ExchangeItem::read(BuffPacket& packet) {
+    ExchangeItem item{.offer = sGoods::read(packet)};
+    if (packet.ReadInt8() != 0) {
+        item.demands = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullFrameFirstWideCount);
+        item.description = packet.ReadString();
+    }
+    return item;
+}
+
+ExchangePage ExchangePage::read(BuffPacket& packet) {
+    ExchangePage page{.shopId = packet.ReadInt32()};
+    packet.ReadInt8();
+    page.rows = readList(packet, packet.ReadInt16(), ExchangeItem::read);
+    return page;
+}
+
+int GameExchange::shopCode(Kind kind, int tab) {
+    // The dragon-tower shop sells the exchange shop's last page.
+    if (kind == Kind::dragonTower) return 35;
+    return 30 + 10 * static_cast<int>(kind) + tab;
+}
+
+int GameExchange::tabCount(Kind kind) {
+    return static_cast<int>(lookOf(kind).tabs.size());
+}
+
+GameExchange::GameExchange(Kind kind, const WindowArguments& arguments)
+    : kind_(kind), tab_(kind == Kind::exchange ? std::clamp(arguments.tab, 0, tabCount(kind) - 1) : 0) {
+    onReply(msg::shopView, &GameExchange::onGetShopCallBack);
+    // Someone else's goods may still be unknown: none counts as none.
+    const auto& own = GameData::getInstance().ownPlayer;
+    reputation_ = own ? own->repute : 0;
+}
+
+void GameExchange::gameInit() {
+    const Look& look = lookOf(kind_);
+    const bool tower = kind_ == Kind::dragonTower;
+    frame_ = addWindowFrame(*this, {.size = frameSize,
+                                    .title = npic(look.title),
+                                    .inner = {frameSize.width - 12, frameSize.height - (tower ? 22 : 44)},
+                                    .innerBottom = 6,
+                                    .offset = {0, -10},
+                                    .onClose = [this] { close(); }});
+    if (!look.tabs.empty()) {
+        tabs_ = addTabBar(*frame_, {.captions = look.tabs,
+                                    .look = TabLook::wide,
+                                    .length = 365,
+                                    .at = Point{14, frameSize.height - 14},
+                                    .selected = tab_,
+                                    .onSelect = [this](int tab) { showTab(tab); }});
+        tabs_->setTag(2);
+    }
+    const Size listSize{frameSize.width - 16, tower ? 212.f : 190.f};
+    listFrame_ = frame_->add(makePanel(Panel::content, listSize),
+                             {.at = {frameSize.width / 2, listBottom + listSize.height / 2}, .z = 3, .tag = 3});
+    area_ = frame_->add(make<Node>(), {.z = 4, .tag = 4});
+    area_->setSize(frameSize);
+
+    GameGuideManage& manager = guide();
+    if (manager.guiding) manager.mark({closeSlot}, guideBox(frame_->closeButton()));
+}
+
+void GameExchange::reopen(const WindowArguments& arguments) {
+    if (kind_ != Kind::exchange || !tabs_) return;
+    tab_ = std::clamp(arguments.tab, 0, tabCount(kind_) - 1);
+    tabs_->setMenuItemSelected(tab_, false);
+    area_->removeChildren();
+    list_ = nullptr;
+    chosen_ = -1;
+}
+
+Node* GameExchange::row(int index) const {
+    return list_ ? list_->row(index) : nullptr;
+}
+
+SkButton* GameExchange::iconButton(int index) const {
+    Node* offer = row(index);
+    return offer ? offer->childAs<SkButton>(iconTag) : nullptr;
+}
+
+Node* GameExchange::requirementForm() const {
+    return area_ ? area_->child(formTag) : nullptr;
+}
+
+Node* GameExchange::synopsis() const {
+    return area_ ? area_->child(synopsisTag) : nullptr;
+}
+
+void GameExchange::showTab(int tab) {
+    tab_ = tab;
+    area_->removeChildren();
+    list_ = nullptr;
+    demandGrid_ = nullptr;
+    exchangeButton_ = nullptr;
+    chosen_ = -1;
+    askAndWait(msg::shopView, shopCode(kind_, tab));
+}
+
+void GameExchange::onGetShopCallBack(const ExchangePage& page) {
+    shopId_ = page.shopId;
+    rows_ = page.rows;
+    makeCommonForm();
+    offerLessonTargets();
+}
+
+void GameExchange::makeCommonForm() {
+    area_->removeChildren();
+    demandGrid_ = nullptr;
+    exchangeButton_ = nullptr;
+    chosen_ = -1;
+    const Size frameSize = listFrame_->size();
+    const Point frameCorner = listFrame_->position() - frameSize.center();
+    auto* listNode = area_->add(make<Node>(), {.at = frameCorner, .tag = listTag});
+    listNode->setSize(frameSize);
+    const Size viewSize{frameSize.width - 10, frameSize.height - 4};
+    list_ = listNode->add(
+        make<ScrollList>(ScrollListOptions{
+            .size = viewSize, .gap = 2, .columns = 2, .onTap = [this](int row) { chooseRow(row); }, .mark = markRow}),
+        {.at = {2, 2}, .tag = 0});
+    std::vector<Node*> offers;
+    for (int index = 0; index < static_cast<int>(rows_.size()); ++index) offers.push_back(makeExchangeForm(index));
+    list_->setRows(offers);
+    area_->add(make<Node>(), {.tag = synopsisTag});
+    if (!rows_.empty()) chooseRow(0);
+}
+
+Node* GameExchange::makeExchangeForm(int index) {
+    const ExchangeItem& item = rows_[static_cast<size_t>(index)];
+    auto* row = make<Node>();
+    Sprite* background = getSprite(npic(rowPicture));
+    row->setSize(background ? background->size() : Size{190, 60});
+    const Size size = row->size();
+    row->add(background, {.at = size.center(), .z = -1, .tag = backgroundTag});
+
+    const int32_t id = item.offer.id;
+    auto* icon = make<SkButton>(priority::window, [id] { askItemDetails(ItemSource::catalogue, 0, id); });
+    GoodsLook look = GoodsLook::of(item.offer);
+    look.effect = 0;
+    auto* cell = icon->add(make<GoodsCell>(look));
+    placeCorner(cell, {-GoodsCell::side / 2, -GoodsCell::side / 2});
+    icon->setSize({GoodsCell::side, GoodsCell::side});
+    row->add(icon, {.at = {GoodsCell::side / 2 + 8, size.height / 2}, .z = iconTag, .tag = iconTag});
+
+    const RichTextStyle nameStyle{.size = 12, .wrap = {size.width - 70, 0}, .maxLines = 1, .priority = priority::scene};
+    auto* name = row->add(make<SkLabelExtHTML>(text::fill(nameTemplate, item.offer.name), nameStyle),
+                          {.z = nameTag, .tag = nameTag});
+    placeCorner(name, {70, 40});
+
+    // Under the name: the reputation and dragon-tower shops say what an offer needs, then every shop describes it.
+    auto* lines = row->add(make<Node>(), {.z = linesTag, .tag = linesTag});
+    float top = 38;
+    if (kind_ != Kind::exchange && !item.offer.description.empty()) {
+        auto* tips = lines->add(make<SkLabelExtHTML>(text::fill(lineTemplate, item.offer.description),
+                                                     RichTextStyle{.size = 10, .priority = priority::scene}));
+        placeCorner(tips, {70, top - tips->height()});
+        top -= tips->height();
+    }
+    if (!item.description.empty()) {
+        auto* description = lines->add(make<SkLabelExtHTML>(
+            text::fill(lineTemplate, item.description),
+            RichTextStyle{.size = 10, .wrap = {size.width - 85, 0}, .maxLines = 2, .priority = priority::scene}));
+        placeCorner(description, {70, top - description->height()});
+    }
+    return row;
+}
+
+void GameExchange::chooseRow(int index) {
+    if (!list_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
+    list_->select(index);
+    chosen_ = index;
+    area_->removeTagged(formTag);
+    area_->removeTagged(synopsisTag);
+    area_->add(make<Node>(), {.tag = synopsisTag});
+    const ExchangeItem& item = rows_[static_cast<size_t>(index)];
+    exchangeTips_ = item.offer.description;
+    Node* form = area_->add(makeRequirementForm(item), {.z = formTag, .tag = formTag});
+    placeCorner(form, {0, 6});
+}
+
+Node* GameExchange::makeRequirementForm(const ExchangeItem& item) {
+    auto* form = make<Node>();
+    form->setSize({frameSize.width, formHeight});
+    demandGrid_ = form->add(make<CellGrid>(CellGridOptions{.width = demandsSize.width,
+                                                           .viewHeight = demandsSize.height,
+                                                           .columns = demandCells,
+                                                           .onTap = [this](int cell) { onDemandTapped(cell); }}),
+                            {.at = {10, 4.5f}, .tag = cellsTag});
+    std::vector<Node*> cells;
+    for (size_t index = 0; index < demandCells; ++index) {
+        cells.push_back(make<GoodsCell>(index < item.demands.size() ? demandLook(item.demands[index]) : GoodsLook{}));
+    }
+    demandGrid_->setCells(cells);
+
+    exchangeButton_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1341), [this] { exchange(); });
+    form->add(exchangeButton_,
+              {.at = {frameSize.width - exchangeButton_->width() / 2 - 15, exchangeButton_->height() / 2 + 4},
+               .tag = exchangeTag});
+    if (kind_ == Kind::reputation) {
+        if (Sprite* caption = getSprite(npic(1730))) {
+            form->add(caption, {.at = {frameSize.width - caption->width() / 2 - 48, caption->height() / 2 + 40},
+                                .tag = pictureTag});
+        }
+        if (Sprite* box = getSprite(npic(1608))) {
+            form->add(box, {.at = {frameSize.width - 48, 40}, .anchor = anchor::bottomLeft, .tag = reputationTag});
+            addCentered(box, make<TextLabel>(std::to_string(reputation_), TextStyle{.size = 10}));
+        }
+    } else if (Sprite* caption = getSprite(npic(1746))) {
+        form->add(caption,
+                  {.at = {frameSize.width - caption->width() / 2 - 10, caption->height() / 2 + 40}, .tag = pictureTag});
+    }
+    return form;
+}
+
+void GameExchange::onDemandTapped(int cell) {
+    if (chosen_ < 0 || !demandGrid_) return;
+    const auto& demands = rows_[static_cast<size_t>(chosen_)].demands;
+    const bool has = cell < static_cast<int>(demands.size());
+    if (demandGrid_->selected() == cell) {
+        if (has) askItemDetails(demands[static_cast<size_t>(cell)]);
+        return;
+    }
+    demandGrid_->select(cell);
+    showSynopsis(has ? &demands[static_cast<size_t>(cell)] : nullptr, cell);
+}
+
+void GameExchange::showSynopsis(const CommonGoodsInfo* goods, int cell) {
+    area_->removeTagged(synopsisTag);
+    Node* tip = area_->add(goods ? makeGoodsSynopsis(goods->name, goods->des) : make<Node>(),
+                           {.z = synopsisTag, .tag = synopsisTag});
+    const Node* tapped = demandGrid_->cell(cell);
+    if (!goods || !tapped) return;
+    // It hangs from the cell's top left corner, over the list.
+    const Point corner = area_->toLocal(tapped->toWorld({0, tapped->height()}));
+    placeCorner(tip, corner);
+}
+
+void GameExchange::exchange() {
+    if (chosen_ < 0 || chosen_ >= static_cast<int>(rows_.size())) return;
+    askAndWait(msg::shopBuy, shopId_, rows_[static_cast<size_t>(chosen_)].offer.id, 1);
+}
+
+void GameExchange::offerLessonTargets() {
+    GameGuideManage& manager = guide();
+    if (manager.expects({17, 4}) && tabs_) {
+        manager.offer({17, 4}, tabSlot, guideBox(tabs_->item(lessonTab)));
+    } else if (manager.expects({17, 6})) {
+        // The lesson exchanges the sixth offer; a page without one has nothing to teach.
+        if (Node* target = row(lessonRow)) {
+            manager.offer({17, 6}, rowSlot, guideBox(target));
+        } else {
+            manager.stopGuideManage();
+        }
+    }
+}
+
+}  // namespace nimbo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "core/data/GoodsInfo.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class CellGrid;
+class ScrollList;
+class SkButton;
+class TabBar;
+class WindowFrame;
+
+/// One offer of a shop that takes goods, or reputation, for goods. Its `offer.description` is the line that the
+/// reputation and dragon-tower shops show under the name.
+struct ExchangeItem {
+    sGoods offer;
+    std::vector<CommonGoodsInfo> demands;  ///< In order; five show.
+    std::string description;               ///< Empty for an offer that asks nothing.
+
+    static ExchangeItem read(BuffPacket& packet);
+};
+
+/// One page of such a shop.
+struct ExchangePage {
+    int32_t shopId = 0;
+    std::vector<ExchangeItem> rows;
+
+    static ExchangePage read(BuffPacket& packet);
+};
+
+/// The exchange shop, the reputation shop and the dragon-tower shop: the offers of one page in two columns, the goods
+/// that the chosen offer asks for, a tip for a tapped goods and the button that makes the exchange. The server
+/// compares and decides; the window only shows what it asks for, and in the reputation shop the player's reputation.
+class GameExchange : public Window {
+public:
+    enum class Kind : int8_t { exchange = 0, reputation = 1, dragonTower = 2 };
+    static constexpr int demandCells = 5;
+    /// Where the area's parts lie, as the lessons find them.
+    enum AreaChild { listTag = 0, formTag = 1, synopsisTag = 2 };
+    enum FormChild { cellsTag = 3, exchangeTag = 4 };
+
+    GameExchange(Kind kind, const WindowArguments& arguments);
+
+    void gameInit() override;
+    void reopen(const WindowArguments& arguments) override;
+
+    /// What the shop of that kind asks for on that tab.
+    static int shopCode(Kind kind, int tab);
+    /// How many tabs the shop has; the dragon-tower shop has none.
+    static int tabCount(Kind kind);
+
+    Kind kind() const { return kind_; }
+    int tab() const { return tab_; }
+    int32_t shopId() const { return shopId_; }
+    /// The chosen offer, or -1.
+    int chosen() const { return chosen_; }
+    const std::vector<ExchangeItem>& rows() const { return rows_; }
+    /// The offer's own line, once it is chosen.
+    const std::string& exchangeTips() const { return exchangeTips_; }
+
+    WindowFrame* frame() const { return frame_; }
+    /// Null for the dragon-tower shop.
+    TabBar* tabs() const { return tabs_; }
+    Node* area() const { return area_; }
+    /// Null before a page has come.
+    ScrollList* list() const { return list_; }
+    Node* row(int index) const;
+    SkButton* iconButton(int index) const;
+    /// Null while no offer is chosen.
+    Node* requirementForm() const;
+    CellGrid* demandGrid() const { return demandGrid_; }
+    SkButton* exchangeButton() const { return exchangeButton_; }
+    Node* synopsis() const;
+
+    /// Chooses the offer as a tap on it does.
+    void chooseRow(int index);
+    /// Exchanges the chosen offer, once, as its button does; nothing while none is chosen.
+    void exchange();
+
+private:
+    void onGetShopCallBack(const ExchangePage& page);
+    void showTab(int tab);
+    void makeCommonForm();
+    Node* makeExchangeForm(int index);
+    Node* makeRequirementForm(const ExchangeItem& item);
+    void onDemandTapped(int cell);
+    void showSynopsis(const CommonGoodsInfo* goods, int cell);
+    void offerLessonTargets();
+
+    Kind kind_;
+    int tab_ = 0;
+    int32_t shopId_ = 0;
+    int chosen_ = -1;
+    int32_t reputation_ = 0;
+    std::string exchangeTips_;
+    /// The page of the tab shown; the next reply replaces it.
+    std::vector<ExchangeItem> rows_;
+
+    WindowFrame* frame_ = nullptr;
+    TabBar* tabs_ = nullptr;
+    Node* listFrame_ = nullptr;
+    Node* area_ = nullptr;
+    ScrollList* list_ = nullptr;
+    CellGrid* demandGrid_ = nullptr;
+    SkButton* exchangeButton_ = nullptr;
+};
+
+}  // namespace nimbo

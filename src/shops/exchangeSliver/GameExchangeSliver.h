@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class ScrollList;
+class SkButton;
+class SkLabelExtHTML;
+
+/// Today's terms of the gold hand.
+struct SilverExchangeView {
+    int16_t allowed = 0;    ///< Exchanges a day.
+    int16_t available = 0;  ///< Left today.
+    int32_t cost = 0;       ///< Gold for one.
+    int32_t yield = 0;      ///< Silver for one.
+
+    static SilverExchangeView read(BuffPacket& packet);
+};
+
+/// What one exchange gave.
+struct SilverExchangeResult {
+    int32_t spent = 0;
+    int32_t gained = 0;
+    int8_t critical = 0;  ///< The multiplier in tenths; 0 for none.
+
+    float multiplier() const { return static_cast<float>(critical) / 10.0f; }
+
+    static SilverExchangeResult read(BuffPacket& packet);
+};
+
+/// The gold hand: a few gold coins for many silver ones, a limited number of times a day. The server decides every
+/// figure; the window shows the terms, the result rising from the middle, and the exchanges made while it is open,
+/// newest on top. It has no frame: its own close button is the way out.
+class GameExchangeSliver : public Window {
+public:
+    GameExchangeSliver();
+
+    void gameInit() override;
+
+    SkLabelExtHTML* countLine() const { return countLine_; }
+    Node* goldAmount() const { return goldAmount_; }
+    Node* silverAmount() const { return silverAmount_; }
+    SkButton* exchangeButton() const { return exchangeButton_; }
+    SkButton* closeButton() const { return closeButton_; }
+    ScrollList* history() const { return history_; }
+    /// The layer that the rising results are drawn on.
+    Node* cartoon() const { return cartoon_; }
+
+private:
+    void onGetLDSGViewCallBack(const SilverExchangeView& view);
+    void onGetLDSGGetCallBack(const SilverExchangeResult& result);
+    void reloadExchangeForm(const SilverExchangeView& view);
+    void showExchangeCartoon(int32_t gained, float multiplier);
+    void addExchangeHistoryItem(const SilverExchangeResult& result);
+    Node* makeExchangeHistoryItem(const SilverExchangeResult& result) const;
+    void placeAmounts();
+
+    Node* panel_ = nullptr;
+    SkLabelExtHTML* countLine_ = nullptr;
+    Node* goldAmount_ = nullptr;
+    Node* silverAmount_ = nullptr;
+    SkButton* exchangeButton_ = nullptr;
+    SkButton* closeButton_ = nullptr;
+    ScrollList* history_ = nullptr;
+    Node* cartoon_ = nullptr;
+    std::vector<SilverExchangeResult> made_;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "core/data/GameData.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameControlPanelExt.h"
+#include "sandbox/server/features/World.h"
+#include "shops/bank/GameBank.h"
+#include "shops/businessman/GameBusinessman.h"
+#include "shops/exchange/GameExchange.h"
+#include "shops/exchangeSliver/GameExchangeSliver.h"
+#include "shops/rechargeGift/GameRechargeGift.h"
+#include "support/engine/Find.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "windows/CellGrid.h"
+#include "windows/ScrollList.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+class TradeJourney : public JourneyTest {
+protected:
+    static GameControlPanel* hud() { return findNode<GameControlPanel>(); }
+
+    static int bagCount(std::string_view name) {
+        int count = 0;
+        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+            if (item.name == name) count += item.count;
+        }
+        return count;
+    }
+
+    static int32_t ownSilver() {
+        const auto& own = GameData::getInstance().ownPlayer;
+        return own ? own->money : 0;
+    }
+
+    void enterTheTown() {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+        ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    }
+
+    /// Taps the feature's icon where the control panel shows it: in a row of its own, or in the More panel, which a
+    /// player closes first when it is still open from before.
+    void tapFeature(int8_t id) {
+        if (auto* open = findNode<GameControlPanelExt>()) {
+            tap(findNode<WindowFrame>(open)->closeButton());
+            ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanelExt>() == nullptr; }));
+        }
+        Node* icon = hud()->featureIcon(id);
+        if (!icon || !icon->shown()) {
+            tap(hud()->featureIcon(feature::more));
+            GameControlPanelExt* panel = nullptr;
+            ASSERT_TRUE(waitInRealTime([&] { return (panel = findNode<GameControlPanelExt>()) != nullptr; }));
+            wait(0.5f);
+            icon = panel->icon(id);
+        }
+        ASSERT_NE(icon, nullptr);
+        tap(icon);
+    }
+
+    void closeByItsCross(WindowId id) {
+        auto* frame = findNode<WindowFrame>(findWindow(id));
+        ASSERT_NE(frame, nullptr);
+        tap(frame->closeButton());
+        ASSERT_TRUE(waitInRealTime([id] { return findWindow(id) == nullptr; }));
+        wait(0.3f);
+    }
+};
+
+TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::exchangeSliver));
+    auto* hand = findWindow<GameExchangeSliver>(WindowId::exchangeSliver);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(appears("(今日可兑用10/10)"));
+    const int32_t silver = ownSilver();
+    for (int exchange = 0; exchange < 3; ++exchange) {
+        tap(hand->exchangeButton());
+        ASSERT_TRUE(waitInRealTime([&] { return hand->history()->rowCount() == exchange + 1; }));
+        wait(0.5f);
+    }
+    ASSERT_TRUE(appears("(今日可兑用7/10)"));
+    EXPECT_TRUE(waitInRealTime([&] { return ownSilver() >= silver + 3 * 50000; })) << "the silver in the HUD grows";
+    screenshot("trade-journey-1-gold-hand");
+    tap(hand->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::exchangeSliver) == nullptr; }));
+
+    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::exchange));
+    auto* shop = findWindow<GameExchange>(WindowId::exchange);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return shop->list() && shop->list()->rowCount() > 0; }));
+    EXPECT_EQ(shop->tabs()->itemCount(), 6);
+    EXPECT_EQ(shop->chosen(), 0);
+    tap(shop->demandGrid()->cell(0));
+    wait(0.5f);
+    screenshot("trade-journey-2-exchange");
+    const int potions = bagCount("回春丹");
+    const int stronger = bagCount("大还丹");
+    tap(shop->exchangeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return bagCount("大还丹") == stronger + 1; })) << "the offer is in the bag";
+    EXPECT_EQ(bagCount("回春丹"), potions - 5) << "the demanded goods have gone";
+    wait(0.5f);
+    screenshot("trade-journey-3-exchanged");
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::exchange));
+
+    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::reputationShop));
+    auto* reputation = findWindow<GameExchange>(WindowId::reputationShop);
+    ASSERT_NE(reputation, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return reputation->requirementForm() != nullptr; }));
+    EXPECT_EQ(reputation->tabs()->itemCount(), 3);
+    EXPECT_TRUE(showsText("800", reputation->requirementForm()));
+    wait(0.5f);
+    screenshot("trade-journey-4-reputation");
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::reputationShop));
+}
+
+TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::bank));
+    auto* bank = findWindow<GameBank>(WindowId::bank);
+    ASSERT_NE(bank, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return bank->amounts() != nullptr; }));
+    tap(bank->depositButton());
+    ASSERT_TRUE(waitInRealTime([&] { return bank->depositButton() == nullptr; })) << "the plan is deposited";
+    tap(bank->tabs()->item(1));
+    wait(0.5f);
+    ASSERT_EQ(bank->deposits()->rowCount(), 1);
+    tap(bank->subTabs()->item(1));
+    wait(0.5f);
+    ASSERT_EQ(bank->deposits()->rowCount(), 2) << "the new deposit beside the running one";
+    screenshot("trade-journey-5-deposits");
+    tap(bank->subTabs()->item(0));
+    wait(0.5f);
+    tap(bank->withdrawButton(0));
+    ASSERT_TRUE(waitInRealTime([&] { return bank->deposits()->rowCount() == 0; }));
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::bank));
+
+    GameBusinessman* merchant = nullptr;
+    const auto openMerchant = [&] {
+        ASSERT_NO_FATAL_FAILURE(tapFeature(feature::businessman));
+        ASSERT_TRUE(waitInRealTime([&] {
+            merchant = findWindow<GameBusinessman>(WindowId::businessman);
+            return merchant && merchant->table(GameBusinessman::List::normal)->rowCount() > 0;
+        }));
+    };
+    ASSERT_NO_FATAL_FAILURE(openMerchant());
+    const int32_t money = merchant->money();
+    tap(merchant->tradeButton(GameBusinessman::List::normal, 0));
+    ASSERT_TRUE(waitInRealTime([&] { return merchant->money() < money; })) << "the ticket pays";
+    ASSERT_EQ(merchant->table(GameBusinessman::List::carried)->rowCount(), 1);
+    wait(0.5f);
+    screenshot("trade-journey-6-merchant");
+    tap(merchant->tradeButton(GameBusinessman::List::carried, 0));
+    ASSERT_TRUE(waitInRealTime([&] { return merchant->table(GameBusinessman::List::carried)->rowCount() == 0; }));
+    tap(merchant->runButton(0));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::businessman) == nullptr; }));
+
+    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::rechargeGift));
+    auto* gifts = findWindow<GameRechargeGift>(WindowId::rechargeGift);
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return !gifts->gifts().empty(); }));
+    tap(gifts->grid()->cell(1));
+    wait(0.5f);
+    screenshot("trade-journey-7-first-top-up");
+    tap(gifts->rechargeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return gifts->child(GameRechargeGift::vipTag) != nullptr; }));
+    wait(0.5f);
+    screenshot("trade-journey-8-top-up-inside");
+    tap(findNode<WindowFrame>(gifts->child(GameRechargeGift::vipTag))->closeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return gifts->child(GameRechargeGift::vipTag) == nullptr; }));
+    EXPECT_EQ(findWindow(WindowId::rechargeGift), gifts);
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::rechargeGift));
+
+    // A place's link walks the role there, and the windows make way.
+    ASSERT_NO_FATAL_FAILURE(openMerchant());
+    tap(findText("村长", merchant->positions()));
+    ASSERT_TRUE(waitInRealTime([] {
+        const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
+        return role && role->isAuto;
+    })) << "the role walks to the place";
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::businessman) == nullptr; }));
+}
+
+}  // namespace
+}  // namespace nimbo

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "core/wire/MessageIds.h"
+#include "sandbox/server/features/Character.h"
+#include "shops/exchangeSliver/GameExchangeSliver.h"
+#include "support/game/GameTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/ScrollList.h"
+#include "world/registry/WindowRegistry.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+using testing::ElementsAre;
+
+Fields result(int32_t spent, int32_t gained, int8_t critical) {
+    return Fields().i32(spent).i32(gained).i8(critical);
+}
+
+class ExchangeSliverTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        showStandInWorld();
+    }
+
+    GameExchangeSliver& open() {
+        auto* window = dynamic_cast<GameExchangeSliver*>(askOnOpening(gotoExchangeSliver()));
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+};
+
+TEST_F(ExchangeSliverTest, ShowsThePlaceholdersUntilTheTermsComeAndThenTheServersCount) {
+    GameExchangeSliver& window = open();
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::silverExchangeView)));
+    EXPECT_EQ(awaitedReply(), msg::silverExchangeView);
+    EXPECT_TRUE(showsText("(今日可兑用150/150)", window.countLine()));
+    EXPECT_TRUE(showsText("100000", window.silverAmount()));
+
+    push(msg::silverExchangeView, Fields().i16(10).i16(3).i32(20).i32(50000));
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    EXPECT_TRUE(showsText("(今日可兑用3/10)", window.countLine()));
+    EXPECT_TRUE(showsText("20", window.goldAmount()));
+    EXPECT_TRUE(showsText("50000", window.silverAmount()));
+    // The amounts keep their left edges as their figures grow.
+    EXPECT_FLOAT_EQ(window.goldAmount()->bounds().left(), 46);
+    EXPECT_FLOAT_EQ(window.silverAmount()->bounds().left(), 146);
+    screenshot("exchange-sliver");
+
+    // A view cut short changes nothing.
+    push(msg::silverExchangeView, Fields().i16(10).i16(2));
+    EXPECT_TRUE(showsText("(今日可兑用3/10)", window.countLine()));
+}
+
+TEST_F(ExchangeSliverTest, AnExchangeRisesFromTheMiddleAndGoesOnTopOfTheHistory) {
+    GameExchangeSliver& window = open();
+    push(msg::silverExchangeView, Fields().i16(10).i16(3).i32(20).i32(50000));
+    takeSent();
+
+    tap(window.exchangeButton());
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::silverExchangeGet)));
+    EXPECT_EQ(awaitedReply(), msg::silverExchangeGet);
+
+    // A critical one rises first, and the silver follows it a moment later.
+    push(msg::silverExchangeGet, result(20, 100000, 20));
+    Node* critical = window.cartoon()->child(0);
+    Node* silver = window.cartoon()->child(1);
+    ASSERT_NE(critical, nullptr);
+    ASSERT_NE(silver, nullptr);
+    EXPECT_EQ(textOf(critical), "暴击x2.0");
+    EXPECT_FALSE(silver->visible());
+    const float start = critical->position().y;
+    wait(0.4f);
+    EXPECT_TRUE(silver->visible());
+    EXPECT_EQ(textOf(silver), "银币+100000");
+    EXPECT_GT(critical->position().y, start);
+    screenshot("exchange-sliver-critical");
+    wait(1.2f);
+    EXPECT_FALSE(showsText("暴击x2.0", window.cartoon()));
+    EXPECT_FALSE(showsText("银币+100000", window.cartoon()));
+
+    // Without a critical the silver rises at once; the history still names a multiplier.
+    push(msg::silverExchangeGet, result(20, 50000, 0));
+    EXPECT_FALSE(showsText("暴击x0.0", window.cartoon()));
+    Node* plain = findText("银币+50000", window.cartoon());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->visible());
+
+    ASSERT_EQ(window.history()->rowCount(), 2);
+    EXPECT_TRUE(showsText("50000", window.history()->row(0)));
+    EXPECT_TRUE(showsText("暴击x0.0", window.history()->row(0)));
+    EXPECT_TRUE(showsText("100000", window.history()->row(1)));
+    EXPECT_TRUE(showsText("暴击x2.0", window.history()->row(1)));
+    EXPECT_GT(window.history()->row(0)->worldBounds().bottom(), window.history()->row(1)->worldBounds().bottom());
+    // The terms stay as the view gave them.
+    EXPECT_TRUE(showsText("(今日可兑用3/10)", window.countLine()));
+    wait(1.5f);
+    screenshot("exchange-sliver-history");
+
+    // One cut short is not entered.
+    push(msg::silverExchangeGet, Fields().i32(20).i32(50000));
+    EXPECT_EQ(window.history()->rowCount(), 2);
+}
+
+TEST_F(ExchangeSliverTest, TheCloseButtonClosesIt) {
+    GameExchangeSliver& window = open();
+    push(msg::silverExchangeView, Fields().i16(10).i16(3).i32(20).i32(50000));
+    tap(window.closeButton());
+    step();
+    EXPECT_EQ(findWindow(WindowId::exchangeSliver), nullptr);
+}
+
+TEST_F(ExchangeSliverTest, TheSandboxCountsTheDaysExchangesDown) {
+    useSandbox();
+    GameExchangeSliver& window = open();
+    settle();
+    EXPECT_TRUE(showsText("(今日可兑用10/10)", window.countLine()));
+    const int32_t silver = session().state<sandbox::Character>().money;
+    // One more than the day allows, which the server refuses.
+    for (int exchange = 0; exchange < 11; ++exchange) {
+        tap(window.exchangeButton());
+        settle();
+        wait(0.5f);
+    }
+    EXPECT_TRUE(showsText("(今日可兑用0/10)", window.countLine()));
+    EXPECT_EQ(window.history()->rowCount(), 10);
+    EXPECT_GE(session().state<sandbox::Character>().money, silver + 10 * 50000);
+}
+
+}  // namespace
+}  // namespace nimbo
