@@ -11,6 +11,7 @@
 #include "dungeons/dragontower/GameDragonTower.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
+#include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
 #include "dungeons/gold/GameEventDuplicate_Gold.h"
 #include "dungeons/gold/GameInstanceGold.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
@@ -82,6 +83,7 @@ void registerDungeonWindows() {
     panels[MapInfoStruct::gold] = [] { return make<GameEventDuplicate_Gold>(); };
     panels[MapInfoStruct::worldBoss] = [] { return make<GameWorldBoss>(); };
     panels[MapInfoStruct::towerDefence] = [] { return make<GameEventDuplicate_TowerDefend>(); };
+    panels[MapInfoStruct::giftBubble] = [] { return make<GameEventDuplicate_GiftBubble>(); };
 }
 
 }  // namespace nimbo
