@@ -24,6 +24,8 @@ struct Fighter {
 struct BossFight {
     std::vector<Fighter> fighters;
     bool over = false;
+    int32_t lastHp = -1;
+    double nextLook = 0;
 };
 
 bool onBossMap(Session& session) {
@@ -70,6 +72,16 @@ const bool worldBossOpens = [] {
 const Feature worldBossFight([](Handlers& on) {
     on.after(attack, rank);
     on.after(skillAttack, rank);
+    // Whatever struck it, a dragon that has lost HP moves the ranking on.
+    on.tick([](Session& session, float) {
+        BossFight& fight = session.state<BossFight>();
+        const auto& monsters = session.state<Population>().monsters;
+        if (fight.over || monsters.empty() || session.now() < fight.nextLook || !onBossMap(session)) return;
+        fight.nextLook = session.now() + 1;
+        if (monsters.front().hp == fight.lastHp && !monsters.front().dead) return;
+        fight.lastHp = monsters.front().hp;
+        rank(session);
+    });
     on.after(leave, [](Session& session) {
         if (session.state<Whereabouts>().mapId == worldBossMap) travelTo(session, townMap, 8);
     });
