@@ -176,6 +176,8 @@ TEST_P(HostilePanelRepliesTest, LeaveThePanelToGoWithItsMapAndTheMapToItsControl
     const int tapsBefore = probe->taps;
     tap(Point{240, 40});
     EXPECT_EQ(probe->taps, tapsBefore + 1) << "the map takes taps again";
+    // The timed games' maps have no joystick.
+    if (maptype::isEvent(row.mapType)) return;
     press(GameControlPanel::rockerCentre);
     moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
     step();
