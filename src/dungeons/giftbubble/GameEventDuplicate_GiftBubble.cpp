@@ -52,10 +52,8 @@ GameEventDuplicate_GiftBubble::GameEventDuplicate_GiftBubble() : draw_([] { retu
         add(make<ColorLayer>(Rgba{}, windowSize()), {.z = tag, .tag = tag});
     }
     listenForTouches({.priority = priority::panel});
-    awaitReply(*this, msg::giftBubbleEnd, [this](BuffPacket& packet) {
-        const EventRewards rewards = EventRewards::read(packet);
-        if (!packet.overran()) onGetGiftBubbleInfoCallBack(rewards);
-    });
+    awaitReply<EventRewards>(*this, msg::giftBubbleEnd,
+                             [this](const EventRewards& rewards) { onGetGiftBubbleInfoCallBack(rewards); });
     makeScorePanel();
     makeGameStartDesPanel();
     GameEffectCache::framesOf(burstEffect);
@@ -136,12 +134,9 @@ void GameEventDuplicate_GiftBubble::startPlayGameCallBack() {
 }
 
 void GameEventDuplicate_GiftBubble::createBubbles() {
-    const int tile = mapTile();
-    const Size screen = windowSize();
     for (int each = 0; each < bubblesATick; ++each) {
         ++bubbleNum_;
-        const BubbleType type = bubbleTypeFor(draw_());
-        const GiftBubbleInfo info = giftBubbleInfo(type, tile, screen.width, draw_());
+        const GiftBubbleInfo info = getGiftBullbleInfoWithType(getRandomBubbleType());
         bubbleMap_[bubbleNum_] = info;
         Sprite* bubble = getBubbleSpriteWithEffectId(info.effectId, bubbleScale);
         if (!bubble) continue;
@@ -154,9 +149,31 @@ void GameEventDuplicate_GiftBubble::createBubbles() {
     --cutDownTime_;
     scoreBox_->showTime(cutDownTime_);
     if (cutDownTime_ > 0) return;
-    child(bubbleTag)->removeChildren();
+    clearAllSprite();
     GameApp::send_GiftBubble_End(game_.score());
     stopTimer("bubbles");
+}
+
+BubbleType GameEventDuplicate_GiftBubble::getRandomBubbleType() {
+    return bubbleTypeFor(draw_());
+}
+
+GiftBubbleInfo GameEventDuplicate_GiftBubble::getGiftBullbleInfoWithType(BubbleType type) {
+    return giftBubbleInfo(type, mapTile(), windowSize().width, draw_());
+}
+
+void GameEventDuplicate_GiftBubble::clearAllSprite() {
+    child(bubbleTag)->removeChildren();
+}
+
+void GameEventDuplicate_GiftBubble::changeCardState(BubbleType suit, bool shown) {
+    if (Node* icon = suitIcon(static_cast<int>(suit))) icon->setVisible(shown);
+}
+
+void GameEventDuplicate_GiftBubble::resetCardState() {
+    for (Node* icon : suitIcons_) {
+        if (icon) icon->setVisible(false);
+    }
 }
 
 void GameEventDuplicate_GiftBubble::runUpAction(Sprite& bubble, const GiftBubbleInfo& info) {
@@ -206,20 +223,14 @@ BubbleGame::Outcome GameEventDuplicate_GiftBubble::touchActionCallBack(Node& bub
     const auto found = bubbleMap_.find(static_cast<int16_t>(bubble.tag()));
     const BubbleGame::Outcome outcome = game_.hit(found == bubbleMap_.end() ? nullptr : &found->second);
     floatNumber(bubble, outcome);
-    if (outcome.suitShown && found != bubbleMap_.end()) {
-        if (Node* icon = suitIcon(static_cast<int>(found->second.type))) icon->setVisible(true);
-    }
+    if (outcome.suitShown && found != bubbleMap_.end()) changeCardState(found->second.type, true);
     std::vector<SpriteFrame> burst = GameEffectCache::framesOf(burstEffect);
     if (burst.empty()) {
         bubble.detach();
     } else {
         bubble.run(act::sequence({act::flipBook(std::move(burst), 0.5f), act::detach()}), burstingTag);
     }
-    if (outcome.bonus) {
-        for (Node* icon : suitIcons_) {
-            if (icon) icon->setVisible(false);
-        }
-    }
+    if (outcome.bonus) resetCardState();
     updateScorePanel();
     return outcome;
 }

@@ -45,6 +45,11 @@ private:
     void makeGameStartDesPanel();
     void startPlayGameCallBack();
     void createBubbles();
+    BubbleType getRandomBubbleType();
+    GiftBubbleInfo getGiftBullbleInfoWithType(BubbleType type);
+    void clearAllSprite();
+    void changeCardState(BubbleType suit, bool shown);
+    void resetCardState();
     void runUpAction(Sprite& bubble, const GiftBubbleInfo& info);
     BubbleGame::Outcome touchActionCallBack(Node& bubble);
     void floatNumber(Node& bubble, const BubbleGame::Outcome& outcome);

@@ -44,10 +44,8 @@ GameEventDuplicate_Gold::GameEventDuplicate_Gold() {
     add(make<ColorLayer>(), {.tag = 0});
     add(make<ColorLayer>(), {.z = 1, .tag = 1});
     listenForTouches({.priority = priority::window});
-    awaitReply(*this, msg::goldDungeonResult, [this](BuffPacket& packet) {
-        const GoldResult result = GoldResult::read(packet);
-        if (!packet.overran()) onGetInstanceDxScoreCallback(result);
-    });
+    awaitReply<GoldResult>(*this, msg::goldDungeonResult,
+                           [this](const GoldResult& result) { onGetInstanceDxScoreCallback(result); });
 }
 
 void GameEventDuplicate_Gold::monsterFrame(int16_t monsterId, GameMonster& actor, float) {

@@ -31,10 +31,7 @@ GoldEntries GoldEntries::read(BuffPacket& packet) {
 
 GameInstanceGold::GameInstanceGold() {
     listenForTouches({.priority = priority::window, .swallows = true});
-    onReply(msg::goldDungeonTimes, [this](BuffPacket& packet) {
-        const GoldEntries entries = GoldEntries::read(packet);
-        if (!packet.overran()) show(entries);
-    });
+    onReply(msg::goldDungeonTimes, &GameInstanceGold::onGetInstanceGetTimesCallback);
 }
 
 void GameInstanceGold::gameInit() {
@@ -51,7 +48,7 @@ void GameInstanceGold::gameInit() {
     const TextStyle style{.size = textSize, .outline = Rgb{88, 55, 27}};
     panel->add(make<TextLabel>(text::attackStatueHint, style), {.at = {frameSize.width / 2, 72}, .z = 3});
     entries_ = panel->add(make<TextLabel>("", style), {.at = {frameSize.width / 2, 54}, .z = 4, .tag = 4});
-    show({});
+    onGetInstanceGetTimesCallback({});
 
     enter_ = panel->add(makeCaptionedButton({.normal = 1147, .pressed = 1148},
                                             {.normal = npic(enterCaption), .pressed = npic(enterCaption)},
@@ -60,7 +57,7 @@ void GameInstanceGold::gameInit() {
     enter_->setPosition({frameSize.width / 2, 12 + enter_->height() / 2});
 }
 
-void GameInstanceGold::show(const GoldEntries& entries) {
+void GameInstanceGold::onGetInstanceGetTimesCallback(const GoldEntries& entries) {
     entries_->setText(text::fill(text::entriesToday, entries.entered, entries.allowed));
 }
 

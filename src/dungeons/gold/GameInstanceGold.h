@@ -31,7 +31,7 @@ public:
     SkButton* closeButton() const { return close_; }
 
 private:
-    void show(const GoldEntries& entries);
+    void onGetInstanceGetTimesCallback(const GoldEntries& entries);
     void onEnterButtonCallback();
     void onCloseButtonCallback();
 

@@ -90,18 +90,11 @@ GameEventDuplicate_TowerDefend::GameEventDuplicate_TowerDefend() {
     setSize(windowSize());
     for (const int tag : {statusTag, 2, bannerTag}) add(make<ColorLayer>(), {.z = tag, .tag = tag});
     listenForTouches({.priority = priority::window});
-    awaitReply(*this, msg::towerMonsterX, [this](BuffPacket& packet) {
-        const TowerMonsterX update = TowerMonsterX::read(packet);
-        if (!packet.overran()) onGetUpdateMonsterXCallBack(update);
-    });
-    awaitReply(*this, msg::towerWave, [this](BuffPacket& packet) {
-        const TowerWave wave = TowerWave::read(packet);
-        if (!packet.overran()) onGetRequestTowerMonsterCallBack(wave);
-    });
-    awaitReply(*this, msg::towerPoint, [this](BuffPacket& packet) {
-        const TowerEnd end = TowerEnd::read(packet);
-        if (!packet.overran()) onGetTowerDefendEndCallBack(end);
-    });
+    awaitReply<TowerMonsterX>(*this, msg::towerMonsterX,
+                              [this](const TowerMonsterX& update) { onGetUpdateMonsterXCallBack(update); });
+    awaitReply<TowerWave>(*this, msg::towerWave,
+                          [this](const TowerWave& wave) { onGetRequestTowerMonsterCallBack(wave); });
+    awaitReply<TowerEnd>(*this, msg::towerPoint, [this](const TowerEnd& end) { onGetTowerDefendEndCallBack(end); });
     gameInit();
 }
 
@@ -152,6 +145,18 @@ void GameEventDuplicate_TowerDefend::showLine(int tag, std::string_view markup) 
     // Once the player has left, nothing is drawn.
     Node* status = child(statusTag);
     if (auto* line = status ? status->childAs<SkLabelExtHTML>(tag) : nullptr) line->setString(markup);
+}
+
+void GameEventDuplicate_TowerDefend::setMonsterNum(int spawned, int ofWave) {
+    showLine(monstersLine, text::fill(text::waveMonstersLeft, spawned, ofWave));
+}
+
+void GameEventDuplicate_TowerDefend::setMonsterWave(int received, int waves) {
+    showLine(wavesLine, text::fill(text::wavesLeft, received, waves));
+}
+
+void GameEventDuplicate_TowerDefend::setMonsterCount(int count) {
+    showLine(invasionsLine, text::fill(text::waveInvasions, count, invasionScale));
 }
 
 void GameEventDuplicate_TowerDefend::setNextMonsterTime(int seconds) {
@@ -206,11 +211,11 @@ void GameEventDuplicate_TowerDefend::spawn(const MonsterInfo& entry, int waveSiz
     const MemberOfMonster& stored = data.monsters.AddToMap(record.monsterId, record);
     if (GameSpriteManage* manage = sprites()) manage->addMonster(stored);
     ++monsterIdx_;
-    showLine(monstersLine, text::fill(text::waveMonstersLeft, monsterIdx_, waveSize));
+    setMonsterNum(monsterIdx_, waveSize);
     time_ = 0;
 }
 
-void GameEventDuplicate_TowerDefend::monsterFrame(int16_t monsterId, GameMonster& actor, float) {
+void GameEventDuplicate_TowerDefend::monsterActionLogic(int16_t monsterId, GameMonster& actor) {
     if (actor.status == ActionType::vanish) return;
     GameData& data = GameData::getInstance();
     MemberOfMonster* record = data.monsters.GetFromMap(monsterId);
@@ -244,7 +249,7 @@ void GameEventDuplicate_TowerDefend::invade(int16_t monsterId, const MemberOfMon
     const int before = count_;
     // Held at what the report's byte can carry, so that it never reads as a cleared stage.
     count_ = std::min(mostCounted, count_ + record.invasionWeight);
-    showLine(invasionsLine, text::fill(text::waveInvasions, count_, invasionScale));
+    setMonsterCount(count_);
     if (count_ > mostInvaders && before <= mostInvaders) report();
     removeMonster(monsterId);
 }
@@ -282,7 +287,7 @@ void GameEventDuplicate_TowerDefend::onGetRequestTowerMonsterCallBack(const Towe
     if (std::ssize(waves_) > keptWaves) clearSpecifyMemory(waves_.begin()->first);
     ++index_;
     playMonsterDisapperCartoon(index_);
-    showLine(wavesLine, text::fill(text::wavesLeft, index_, maxIndex_));
+    setMonsterWave(index_, maxIndex_);
     delayTime_ = waveCountdown;
     every("countdown", 1, [this] { nextMonsterTime(); });
 }

@@ -8,6 +8,7 @@
 
 #include "core/data/CommonGoodsInfo.h"
 #include "core/data/WorldRecords.h"
+#include "dungeons/towerlevels/TowerLevels.h"
 #include "engine/scene/Layer.h"
 #include "world/sprites/MonsterRules.h"
 
@@ -51,8 +52,8 @@ struct TowerEnd {
     int8_t rating = 0;  ///< 0 S to 3 C.
     int32_t silver = 0;
     int32_t experience = 0;
-    std::vector<CommonGoodsInfo> goods;  ///< Of a game end.
-    std::string items;                   ///< Of a task end, as text; so are the next stage's three.
+    std::vector<LevelGoods> goods;  ///< Of a game end.
+    std::string items;              ///< Of a task end, as text; so are the next stage's three.
     int32_t nextSilver = 0;
     int32_t nextExperience = 0;
     std::string nextItems;
@@ -72,7 +73,9 @@ public:
 
     GameEventDuplicate_TowerDefend();
 
-    void monsterFrame(int16_t monsterId, GameMonster& actor, float dt) override;
+    void monsterFrame(int16_t monsterId, GameMonster& actor, float) override { monsterActionLogic(monsterId, actor); }
+    /// Walks the monster left to where the server saw it, and lets it invade at an exit or the map's edge.
+    void monsterActionLogic(int16_t monsterId, GameMonster& actor);
 
     int invasions() const { return count_; }
     int wavesReceived() const { return index_; }
@@ -91,6 +94,9 @@ private:
     void nextMonsterTime();
     void playMonsterDisapperCartoon(int wave);
     void showLine(int tag, std::string_view markup);
+    void setMonsterNum(int spawned, int ofWave);
+    void setMonsterWave(int received, int waves);
+    void setMonsterCount(int count);
     void setNextMonsterTime(int seconds);
     void onGetRequestTowerMonsterCallBack(const TowerWave& wave);
     void onGetUpdateMonsterXCallBack(const TowerMonsterX& update);
@@ -123,7 +129,7 @@ public:
 
     bool touchBegan(const Touch&) override { return onStage(); }
 
-    void makeGameEndDesPanel(int8_t rating, int32_t experience, int32_t silver, std::vector<CommonGoodsInfo> goods);
+    void makeGameEndDesPanel(int8_t rating, int32_t experience, int32_t silver, std::vector<LevelGoods> goods);
     void makeTaskEndDesPanel(const TowerEnd& end);
 
     SkButton* button(int tag) const;
@@ -136,7 +142,7 @@ private:
 
     int8_t nextLevel_ = 0;
     Node* holder_ = nullptr;
-    std::vector<CommonGoodsInfo> goods_;
+    std::vector<LevelGoods> goods_;
     std::vector<Node*> cells_;
     std::map<int, SkButton*> buttons_;
 };

@@ -60,7 +60,7 @@ SkButton* GameEventDuplicate_TowerDefendExt::addButton(Node& panel, int tag, int
 }
 
 void GameEventDuplicate_TowerDefendExt::makeGameEndDesPanel(int8_t rating, int32_t experience, int32_t silver,
-                                                            std::vector<CommonGoodsInfo> goods) {
+                                                            std::vector<LevelGoods> goods) {
     goods_ = std::move(goods);
     Node* panel = addPanel(gameEndSize, true);
     float top = gameEndSize.height - 22;

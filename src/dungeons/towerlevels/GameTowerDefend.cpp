@@ -45,14 +45,8 @@ SkButton* makeArrow(bool backwards, std::function<void()> onClick) {
 GameTowerDefend::GameTowerDefend() {
     getTexture(npic(mapPictures[0]));
     getTexture(npic(mapPictures[1]));
-    onReply(msg::towerReset, [this](BuffPacket& packet) {
-        const TowerReset reset = TowerReset::read(packet);
-        if (!packet.overran()) onGetInstanceTowerReset(reset);
-    });
-    onReply(msg::towerLevels, [this](BuffPacket& packet) {
-        const TowerLevels levels = TowerLevels::read(packet);
-        if (!packet.overran()) onGetInstanceTowerView(levels);
-    });
+    onReply(msg::towerReset, &GameTowerDefend::onGetInstanceTowerReset);
+    onReply(msg::towerLevels, &GameTowerDefend::onGetInstanceTowerView);
 }
 
 void GameTowerDefend::gameInit() {

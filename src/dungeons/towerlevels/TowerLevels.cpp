@@ -44,7 +44,7 @@ TowerReset TowerReset::read(BuffPacket& packet) {
     return {.mapIdx = packet.ReadInt8()};
 }
 
-GoodsLook levelGoodsLook(const CommonGoodsInfo& goods) {
+GoodsLook levelGoodsLook(const LevelGoods& goods) {
     GoodsLook look = GoodsLook::ofIcon(goods);
     look.picture = fmt::format("props/{:02d}", goods.icon);
     return look;

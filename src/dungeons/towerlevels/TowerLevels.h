@@ -11,6 +11,9 @@ namespace nimbo {
 class BuffPacket;
 struct GoodsLook;
 
+/// A level's goods, and a stage's: their backdrop comes before their border.
+using LevelGoods = CommonGoodsInfo;
+
 /// One level of the tower defence: its marker on the map of levels, its monster and what a perfect clear gives.
 struct LevelData {
     int8_t levelIndex = 0;
@@ -25,7 +28,7 @@ struct LevelData {
     int32_t rewardSilver = 0;
     int8_t waves = 0;
     int16_t monsterCount = 0;
-    std::vector<CommonGoodsInfo> goods;
+    std::vector<LevelGoods> goods;
 
     static LevelData read(BuffPacket& packet);
 };
@@ -48,7 +51,7 @@ struct TowerReset {
 };
 
 /// A level's goods, whose icons are numbered with at least two digits.
-GoodsLook levelGoodsLook(const CommonGoodsInfo& goods);
+GoodsLook levelGoodsLook(const LevelGoods& goods);
 /// The grade stamp of a badge, "npic/npic_1441" for 0.
 std::string badgePicture(int8_t badgeIndex);
 

@@ -70,14 +70,10 @@ GameWorldBoss::GameWorldBoss() {
     setSize(windowSize());
     add(make<ColorLayer>(), {.tag = 0});
     listenForTouches({.priority = priority::window});
-    awaitReply(*this, msg::worldBossRank, [this](BuffPacket& packet) {
-        const BossRankEntry entry = BossRankEntry::read(packet);
-        if (!packet.overran()) onGetRankUpdateCallback(entry);
-    });
-    awaitReply(*this, msg::worldBossResult, [this](BuffPacket& packet) {
-        BossResult result = BossResult::read(packet);
-        if (!packet.overran()) onGetBossScoreCallback(result);
-    });
+    awaitReply<BossRankEntry>(*this, msg::worldBossRank,
+                              [this](const BossRankEntry& entry) { onGetRankUpdateCallback(entry); });
+    awaitReply<BossResult>(*this, msg::worldBossResult,
+                           [this](const BossResult& result) { onGetBossScoreCallback(result); });
     gameInit();
 }
 
@@ -165,8 +161,7 @@ void GameWorldBossExt::makeEndDesPanel() {
     std::vector<Node*> cells;
     for (int index = 0; index < awardCells; ++index) {
         const bool holds = index < std::ssize(result_.awards);
-        cells.push_back(
-            make<GoodsCell>(holds ? GoodsLook::ofIcon(result_.awards[static_cast<size_t>(index)]) : GoodsLook{}));
+        cells.push_back(makeAwardForm(holds ? &result_.awards[static_cast<size_t>(index)] : nullptr));
     }
     awards_->setCells(cells);
 
@@ -175,6 +170,10 @@ void GameWorldBossExt::makeEndDesPanel() {
     GameEffectCache::playCartoon_UnRecycle(panel, plateEffect, {.at = top});
     Sprite* topPlate = panel->add(getSprite(npic(plate)), {.at = top, .z = 2});
     addCentered(topPlate, getSprite(npic(plateTitle)))->setZ(1);
+}
+
+Node* GameWorldBossExt::makeAwardForm(const Award* award) {
+    return make<GoodsCell>(award ? GoodsLook::ofIcon(*award) : GoodsLook{});
 }
 
 void GameWorldBossExt::onExitInstanceCallback() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/CommonGoodsInfo.h"
+#include "dungeons/towerlevels/TowerLevels.h"
 #include "engine/scene/Layer.h"
 
 namespace nimbo {
@@ -24,10 +24,13 @@ struct BossRankEntry {
     static BossRankEntry read(BuffPacket& packet);
 };
 
+/// One of the fight's awards: the tower's goods, by another name.
+using Award = LevelGoods;
+
 /// The fight's end (1776): three figures, named by their pictures, and what it has won.
 struct BossResult {
     std::array<int32_t, 3> figures{};
-    std::vector<CommonGoodsInfo> awards;
+    std::vector<Award> awards;
 
     static BossResult read(BuffPacket& packet);
 };
@@ -64,12 +67,14 @@ public:
 
     bool touchBegan(const Touch&) override { return onStage(); }
 
-    const std::vector<CommonGoodsInfo>& getAwardVtr() const { return result_.awards; }
+    const std::vector<Award>& getAwardVtr() const { return result_.awards; }
     CellGrid* awards() const { return awards_; }
     SkButton* leaveButton() const { return leave_; }
 
 private:
     void makeEndDesPanel();
+    /// An award's cell, or an empty one for none.
+    static Node* makeAwardForm(const Award* award);
     void onExitInstanceCallback();
 
     BossResult result_;
