@@ -12,9 +12,16 @@
 #include "dungeons/droptreasure/GameEventDuplicate_DropTreasure.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
+#include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
+#include "dungeons/gold/GameEventDuplicate_Gold.h"
+#include "dungeons/gold/GameInstanceGold.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/quiz/GameAnswerLayer.h"
 #include "dungeons/result/GameDuplicateScore.h"
+#include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
+#include "dungeons/towerlevels/GameTowerDefend.h"
+#include "dungeons/treasure/GameTreasure.h"
+#include "dungeons/worldboss/GameWorldBoss.h"
 #include "widgets/popup/GameGc.h"
 #include "world/MapInfo.h"
 #include "world/WorldPlugins.h"
@@ -41,6 +48,11 @@ WindowDescriptor::Request askForStages(int8_t kind) {
     };
 }
 
+void askForGoldEntries(const WindowArguments&) {
+    GameApp::send_Instance_GetTimes(GameInstanceGold::dungeonId);
+    GameGc::show(msg::goldDungeonTimes);
+}
+
 }  // namespace
 
 void registerDungeonWindows() {
@@ -61,11 +73,19 @@ void registerDungeonWindows() {
     // The quiz opens on its first question and the escort waits for its terms: the server starts both.
     windows.add({.id = WindowId::answerLayer, .make = makeWindow<GameAnswerLayer>});
     windows.add({.id = WindowId::convoy, .make = makeWindow<GameConvoy>});
+    windows.add({.id = WindowId::instanceGold, .make = makeWindow<GameInstanceGold>, .request = askForGoldEntries});
+    windows.add({.id = WindowId::treasure, .make = makeWindow<GameTreasure>});
+    // The server opens the tower's levels itself, and sends them after.
+    windows.add({.id = WindowId::towerDefend, .make = makeWindow<GameTowerDefend>});
 
     auto& panels = worldPlugins().instancePanels;
     panels[MapInfoStruct::brawl] = [] { return make<GameArenaWarLayer>(); };
     panels[MapInfoStruct::duel] = [] { return make<GameArenaLayer>(); };
     panels[MapInfoStruct::fallingTreasure] = [] { return make<GameEventDuplicate_DropTreasure>(); };
+    panels[MapInfoStruct::gold] = [] { return make<GameEventDuplicate_Gold>(); };
+    panels[MapInfoStruct::worldBoss] = [] { return make<GameWorldBoss>(); };
+    panels[MapInfoStruct::towerDefence] = [] { return make<GameEventDuplicate_TowerDefend>(); };
+    panels[MapInfoStruct::giftBubble] = [] { return make<GameEventDuplicate_GiftBubble>(); };
 }
 
 }  // namespace nimbo

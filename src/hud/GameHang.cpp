@@ -13,6 +13,7 @@
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
+#include "windows/CheckBox.h"
 #include "windows/GoodsCell.h"
 #include "windows/WindowFrame.h"
 #include "world/actors/GameRole.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr Size frameSize{366, 234};
 constexpr int perRow = 6;
 constexpr float cellSide = GoodsCell::side, cellGap = 4;
-constexpr int pictureTag = 0, tickTag = 1, nameTag = 2, checkTag = 1;
+constexpr int pictureTag = 0, tickTag = 1, nameTag = 2;
 constexpr Rgb skillNameColour{255, 0, 255};
 
 const Skill_Conf* activeSkill(int32_t id) {
@@ -111,13 +112,7 @@ void GameHang::gameInit() {
 
     frame_->add(getLabelExt(text::autoCombatAcceptTeams, 10), {.at = {120, 30}});
     teamBox_ = make<SkButton>(priority::window, [this] { onSelectCallBack(); });
-    teamBox_->setImageForState(make<Node>(), ButtonState::normal);
-    if (Node* face = teamBox_->imageForState(ButtonState::normal)) {
-        Sprite* check = getSprite(npic(team_ ? 1041 : 1040));
-        face->setSize(sizeOf(check));
-        face->add(check, {.at = face->size().center(), .tag = checkTag});
-        teamBox_->setImageForState(face, ButtonState::normal);
-    }
+    teamBox_->setImageForState(make<CheckBox>(team_), ButtonState::normal);
     frame_->add(teamBox_, {.at = {212, 30}, .z = teamTag, .tag = teamTag});
 
     start_ = makeCaptionedButton(ButtonLook::plain, {}, [this] { onHangCallBack(true); });
@@ -149,11 +144,7 @@ void GameHang::onCellCallBack(int index) {
 
 void GameHang::onSelectCallBack() {
     team_ = !team_;
-    Node* face = teamBox_->imageForState(ButtonState::normal);
-    if (!face) return;
-    face->removeTagged(checkTag);
-    Sprite* check = getSprite(npic(team_ ? 1041 : 1040));
-    face->add(check, {.at = face->size().center(), .tag = checkTag});
+    if (auto* box = dynamic_cast<CheckBox*>(teamBox_->imageForState(ButtonState::normal))) box->setChecked(team_);
 }
 
 void GameHang::onHangCallBack(bool pressed) {

@@ -35,6 +35,7 @@
 #include "world/objects/PositionUpload.h"
 #include "world/objects/WorldObjects.h"
 #include "world/registry/WindowRegistry.h"
+#include "world/sprites/MonsterRules.h"
 
 namespace nimbo {
 namespace {
@@ -217,6 +218,10 @@ bool GameWorld::goldEventRuns() const {
 
 bool GameWorld::worldBossRuns() const {
     return GameData::getInstance().instancePanel == MapInfoStruct::worldBoss;
+}
+
+MonsterRules* GameWorld::monsterRules() {
+    return dynamic_cast<MonsterRules*>(child(static_cast<int>(WorldChild::instanceHud)));
 }
 
 GameWorld* gameWorld() {

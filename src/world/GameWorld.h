@@ -97,6 +97,7 @@ public:
     bool towerDefenceRuns() const override;
     bool goldEventRuns() const override;
     bool worldBossRuns() const override;
+    MonsterRules* monsterRules() override;
 
     /// The resource updater's status call, on the main thread.
     void downloadingStatus(DownloadStatus status, double total, double done) override;

@@ -63,24 +63,6 @@ BackgroundScrolling scrollingOf(int32_t mapFileId) {
     }
 }
 
-MemberOfMonster readMonsterKind(BuffPacket& packet) {
-    MemberOfMonster kind;
-    kind.typeId = packet.ReadInt16();
-    kind.model = packet.ReadUInt8();
-    kind.name = packet.ReadString();
-    kind.level = packet.ReadInt16();
-    kind.maxHp = packet.ReadInt32();
-    kind.camp = packet.ReadInt8();
-    kind.kind = packet.ReadInt8();
-    packet.ReadInt8();
-    kind.height = packet.ReadInt16();
-    kind.shake = packet.ReadInt8();
-    kind.attackRange = static_cast<int16_t>(packet.ReadInt16() / 2);
-    kind.untargetable = packet.ReadInt8();
-    kind.invasionWeight = packet.ReadInt16();
-    return kind;
-}
-
 MemberOfNpc readNpc(BuffPacket& packet, int32_t mapId) {
     MemberOfNpc npc;
     npc.mapId = mapId;
@@ -269,7 +251,8 @@ void MapLoader::readMonsters(BuffPacket& packet) {
     data.monsterKinds.clear();
 
     const int8_t kindCount = packet.ReadInt8();
-    for (int i = 0; i < kindCount && !packet.overran(); ++i) data.monsterKinds.push_back(readMonsterKind(packet));
+    for (int i = 0; i < kindCount && !packet.overran(); ++i)
+        data.monsterKinds.push_back(MemberOfMonster::readKind(packet));
 
     const int8_t monsterCount = packet.ReadInt8();
     for (int16_t id = 0; id < monsterCount && !packet.overran(); ++id) {

@@ -72,7 +72,7 @@ TEST_F(FollowTest, AMonsterWithoutReachOnlyTurnsToItsPlayer) {
 TEST_F(FollowTest, TheTreasureButtonShowsOnTheSpotAndDigs) {
     enter(40001, 10);
     GameData& data = GameData::getInstance();
-    data.markTreasure({.col = 12, .row = 11});
+    data.markTreasure({.mapId = world->id, .title = 11 * 48 + 12});
     step();
     Node* holder = manage->layer(GameSpriteManage::treasureLayer);
     EXPECT_THAT(holder->children(), IsEmpty());
@@ -88,9 +88,15 @@ TEST_F(FollowTest, TheTreasureButtonShowsOnTheSpotAndDigs) {
     EXPECT_EQ(holder->child(0), nullptr);
 
     // A mark under the standing role shows the button at once, and the dug treasure takes it away.
-    data.markTreasure({.col = 14, .row = 11});
+    data.markTreasure({.mapId = world->id, .title = 11 * 48 + 14});
     ASSERT_NE(holder->child(0), nullptr);
     data.clearTreasure();
+    EXPECT_EQ(holder->child(0), nullptr);
+    // The same tile of another map holds nothing.
+    data.markTreasure({.mapId = world->id, .title = 11 * 48 + 12});
+    ++world->id;
+    role->setXY(cellX(12), rowY(11));
+    step();
     EXPECT_EQ(holder->child(0), nullptr);
 }
 

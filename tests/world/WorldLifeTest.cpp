@@ -9,6 +9,7 @@
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
 #include "world/sprites/GameSpriteManage.h"
+#include "world/sprites/MonsterRules.h"
 
 namespace nimbo {
 namespace {
@@ -202,6 +203,29 @@ TEST_F(WorldLifeTest, TheMountedPanelTellsWhichEventRunsUntilItsMapIsLeft) {
     EXPECT_EQ(worldChild(WorldChild::instanceHud), nullptr);
     EXPECT_THAT(runs(), ElementsAre(false, false, false));
     EXPECT_EQ(GameData::getInstance().instancePanel, std::nullopt);
+}
+
+TEST_F(WorldLifeTest, TheMountedPanelRulesEveryMonsterWithAnActorEachFrame) {
+    struct Ruling : Node, MonsterRules {
+        void monsterFrame(int16_t id, GameMonster&, float dt) override { seen.emplace_back(id, dt > 0); }
+        std::vector<std::pair<int16_t, bool>> seen;
+    };
+    worldPlugins().instancePanels[MapInfoStruct::gold] = [] { return make<Ruling>(); };
+    enterTown();
+    loadMap(40013, MapInfoStruct::gold);
+    auto* ruling = dynamic_cast<Ruling*>(worldChild(WorldChild::instanceHud));
+    ASSERT_NE(ruling, nullptr);
+    auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites));
+    ASSERT_NE(sprites, nullptr);
+    GameData& data = GameData::getInstance();
+    sprites->addMonster(
+        data.monsters.AddToMap(4, MemberOfMonster{.typeId = 1, .model = 1, .hp = 5, .maxHp = 5, .monsterId = 4}));
+    // A record without an actor is not the panel's.
+    data.monsters.AddToMap(5, MemberOfMonster{.typeId = 1, .model = 1, .monsterId = 5});
+    ruling->seen.clear();
+    wait(0.1f);
+    ASSERT_FALSE(ruling->seen.empty());
+    EXPECT_THAT(ruling->seen, testing::Each(std::pair<int16_t, bool>{4, true}));
 }
 
 /// Replies that carry no more than zeros: counts of none, empty texts, id 0.

@@ -7,6 +7,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/World.h"
 
 namespace sandbox {
 namespace {
@@ -14,9 +15,14 @@ namespace {
 constexpr int32_t town = 40001, field = 40002, dungeon = 40003;
 
 constexpr MonsterKind kinds[] = {
-    {1, 1, "史莱姆", 2, 60, 0, 44, 80, 6, 20},      {2, 2, "蘑菇怪", 4, 90, 0, 44, 80, 9, 30},
-    {4, 4, "灰狼", 6, 140, 0, 44, 96, 14, 45},      {6, 6, "幽灵", 8, 180, 0, 44, 96, 18, 60},
+    {1, 1, "史莱姆", 2, 60, 0, 44, 80, 6, 20},
+    {2, 2, "蘑菇怪", 4, 90, 0, 44, 80, 9, 30},
+    {4, 4, "灰狼", 6, 140, 0, 44, 96, 14, 45},
+    {6, 6, "幽灵", 8, 180, 0, 44, 96, 18, 60},
     {7, 7, "石魔像", 12, 900, 3, 84, 112, 30, 300},
+    // The event maps' bosses: a statue that strikes no one, and a dragon that all may fight.
+    {8, 7, "黄金石像", 20, 240, 3, 84, 0, 0, 0},
+    {9, 7, "魔龙", 40, 300, 4, 84, 112, 8, 500},
 };
 
 struct Spawn {
@@ -65,6 +71,8 @@ const std::map<int32_t, Layout>& layouts() {
           {{4, "守卫", 2, 13, 4, "小心前面的灰狼。"}},
           {{1, "灵草", 38, 13}, {2, "矿脉", 57, 13}}}},
         {dungeon, {40, 11, {{6, 8, 11}, {6, 24, 11}, {6, 29, 11}, {7, 34, 11}}, {}, {{3, "宝箱", 18, 7}}}},
+        {goldMap, {23, 7, {{8, 10, 7}}, {}, {}}},
+        {worldBossMap, {23, 7, {{9, 10, 7}}, {}, {}}},
     };
     return all;
 }
@@ -277,7 +285,11 @@ Fields ownStats(Session& session) {
 }
 
 Fields monsterState(const Monster& monster, std::string_view shout) {
-    return Fields().i16(monster.id | (monster.dead ? 0x8000 : 0)).i32(0).i32(monster.hp).i8(0).str(shout).i8(0);
+    Fields fields =
+        Fields().i16(monster.id | (monster.dead ? 0x8000 : 0)).i32(0).i32(monster.hp).i8(0).str(shout).i8(0);
+    // On the tower's map each update also says where the monster has walked to.
+    if (monster.towerX >= 0) fields.i16(monster.towerX);
+    return fields;
 }
 
 Fields gathering(const Population& population, const Gathering& each) {

@@ -23,6 +23,7 @@ struct Monster {
     bool angry = false;  ///< Struck by the player, so it strikes back while he is near.
     double respawnAt = 0;
     double nextBlow = 0;
+    int towerX = -1;  ///< On the tower's map, where it has walked to, in server pixels; -1 elsewhere.
 };
 
 /// Something to gather, or what a monster dropped.

@@ -1,13 +1,25 @@
 #include "sandbox/server/features/EventDungeons.h"
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Creatures.h"
 
-// Entering the event dungeons, each of which its feature offers.
+// Entering the event dungeons, and the town's headman who offers them.
 
 namespace sandbox {
 namespace {
 
-constexpr int enter = 1700;
+constexpr int enter = 1700, towerLevels = 1770;
+constexpr int16_t headman = 1;
+
+const bool headmanOffersTheEvents = [] {
+    npcOptionMakers().push_back([](Session&, int16_t npcId) -> std::vector<NpcOption> {
+        if (npcId != headman) return {};
+        return {{.text = "<html><t>欢乐泡泡<t/><html/>", .command = "S:11700&40019&0", .waitId = enter},
+                {.text = "<html><t>守卫边疆<t/><html/>", .command = "S:11770", .waitId = towerLevels},
+                {.text = "<html><t>世界BOSS<t/><html/>", .command = "S:11700&40022&0", .waitId = enter}};
+    });
+    return true;
+}();
 
 const Feature eventDungeons([](Handlers& on) {
     on.command(enter, [](Session& session, const Command& command) {

@@ -117,6 +117,12 @@ Inventory::Inventory() {
                .price = 20,
                .category = 4,
                .description = "宠物食用后快乐值+15"};
+    bag[14] = {.id = treasureMapItem,
+               .name = "藏宝图",
+               .icon = 465,
+               .quality = 2,
+               .price = 50,
+               .description = "记载着宝藏的所在"};
 }
 
 std::map<int16_t, Item>& Inventory::at(Place place) {

@@ -328,14 +328,17 @@ const Feature questsFeature([](Handlers& on) {
     on.message(mapPath, [](Session& session, FieldReader& in) {
         const int8_t kind = in.i8();
         const int32_t id = in.i32();
+        const int32_t tile = in.i32();
         // The client reads nothing of it; an empty reply would never reach it.
         session.reply(Fields().i8(0));
-        walkTo(session, kind, id);
+        walkTo(session, kind, id, tile);
     });
     on.command(flight, [](Session& session, const Command& command) {
         const bool toVillage = command.number(0) == 1;
         const int32_t mapId = command.number(1);
-        const auto block = static_cast<int16_t>(toVillage ? standing(session, mapId, 6) : command.number(2));
+        // A village is landed in at its column 6, unless a tile of it is named, as a treasure map's.
+        const int tile = command.number(2);
+        const auto block = static_cast<int16_t>(toVillage && tile == 0 ? standing(session, mapId, 6) : tile);
         session.reply(Fields().i8(toVillage ? toPlace : toNpc).i16(static_cast<int16_t>(command.number(7))));
         transfer(session, mapId, block);
     });
@@ -355,12 +358,14 @@ const Feature questsFeature([](Handlers& on) {
 
 }  // namespace
 
-void walkTo(Session& session, int8_t kind, int32_t target) {
+void walkTo(Session& session, int8_t kind, int32_t target, int32_t tile) {
+    constexpr int8_t toMap = 3;
     if (kind == 1) {
         const int32_t here = session.state<Whereabouts>().mapId;
         const int16_t block = static_cast<int16_t>(target == chief ? standing(session, townMap, 9) : 0);
         return sendRoute(session, here, block, toNpc, static_cast<int16_t>(target));
     }
+    if (kind == toMap && tile > 0) return sendRoute(session, target, static_cast<int16_t>(tile), toPlace, 0);
     if (const MapLayout* map = session.server().state<Atlas>().find(target); map && !map->exits.empty()) {
         sendRoute(session, target, map->exits.front().block, toPlace, 0);
     }

@@ -16,8 +16,8 @@ constexpr int8_t noExit = -1;
 constexpr int16_t keepPosition = -1;
 
 /// The features that the sandbox's players have, beyond those that every player has.
-constexpr std::array<int8_t, 23> openFeatures{4,  6,  7,  8,  16, 17, 18, 19, 20, 21, 23, 24,
-                                              25, 26, 27, 28, 29, 30, 32, 33, 34, 36, 37};
+constexpr std::array<int8_t, 24> openFeatures{4,  6,  7,  8,  16, 17, 18, 19, 20, 21, 23, 24,
+                                              25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37};
 
 void enter(Session& session, FieldReader&) {
     Role& role = session.state<Role>();
@@ -95,11 +95,19 @@ Atlas::Atlas() {
     // The event maps have no exits: their games or the dungeon's exit take the player back.
     for (MapLayout event : {MapLayout{.id = brawlMap, .name = "大乱斗", .type = 12, .resource = 40015},
                             MapLayout{.id = fallingTreasureMap, .name = "天降宝箱", .type = 20, .resource = 40015},
-                            MapLayout{.id = duelMap, .name = "竞技场", .type = 23, .resource = 40013}}) {
+                            MapLayout{.id = duelMap, .name = "竞技场", .type = 23, .resource = 40013},
+                            MapLayout{.id = giftBubbleMap, .name = "欢乐泡泡", .type = 19, .resource = 40013},
+                            MapLayout{.id = goldMap, .name = "金币副本", .type = 21, .resource = 40015},
+                            MapLayout{.id = worldBossMap, .name = "世界BOSS", .type = 22, .resource = 40015}}) {
         event.cols = 23;
         event.groundRow = 7;
         maps.emplace(event.id, std::move(event));
     }
+    // The tower's monsters walk left, to the exit that they must not reach.
+    MapLayout tower{
+        .id = towerDefenceMap, .name = "守卫边疆", .type = 18, .resource = 40015, .cols = 23, .groundRow = 7};
+    tower.exits = {{tower.standingBlock(1), townMap, maps.at(townMap).standingBlock(8), "云砂镇"}};
+    maps.emplace(tower.id, std::move(tower));
 }
 
 const MapLayout* Atlas::find(int32_t id) const {

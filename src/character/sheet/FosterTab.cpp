@@ -15,6 +15,7 @@
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
+#include "windows/CheckBox.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -37,10 +38,6 @@ constexpr Rgb loss{255, 0, 0};
 
 void readInto(std::array<int16_t, 4>& values, BuffPacket& packet, const std::array<int, 4>& order) {
     for (int index : order) values[index] = packet.ReadInt16();
-}
-
-Node* makeRadio(bool chosen) {
-    return getSprite(npic(chosen ? 1041 : 1040));
 }
 
 }  // namespace
@@ -188,11 +185,11 @@ Node* FosterTab::makeFosterValueForm(int row, int index) const {
 
 Node* FosterTab::makeFosterOptionForm(int option) const {
     auto* form = make<Node>();
-    Node* radio = makeRadio(option == choice_);
+    auto* radio = make<CheckBox>(option == choice_);
     Sprite* picture = getSprite(npic(1090 + option));
     const Size radioSize = sizeOf(radio), pictureSize = sizeOf(picture);
     form->setSize({radioSize.width + 2 + pictureSize.width, radioSize.height + 2});
-    form->add(radio, {.at = {radioSize.width / 2, form->height() / 2}, .tag = radioTag});
+    form->add(radio, {.at = {radioSize.width / 2, form->height() / 2}, .anchor = anchor::center, .tag = radioTag});
     form->add(picture, {.at = {radioSize.width + 2 + pictureSize.width / 2, form->height() / 2}, .tag = pictureTag});
     return form;
 }
@@ -204,11 +201,7 @@ void FosterTab::chooseOption(int option) {
     if (!options_) return;
     for (int index : {previous, option}) {
         Node* form = options_->child(index);
-        if (!form) continue;
-        Node* old = form->child(radioTag);
-        const Point at = positionOf(old);
-        form->remove(old);
-        form->add(makeRadio(index == option), {.at = at, .tag = radioTag});
+        if (auto* radio = form ? form->childAs<CheckBox>(radioTag) : nullptr) radio->setChecked(index == option);
     }
     options_->currentIndex = option;
     setFosterCost();

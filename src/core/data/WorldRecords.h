@@ -6,6 +6,8 @@
 
 namespace nimbo {
 
+class BuffPacket;
+
 /// The own player, or another one on the map.
 struct MemberOfPlayer {
     int32_t playerId = 0;
@@ -91,6 +93,9 @@ struct MemberOfMonster {
     bool isBoss() const { return kind > 2; }
     /// Whether the maps mark it.
     bool isPresent() const { return untargetable == 0 && !dead; }
+
+    /// A kind of monster as a map's data and a tower's waves bring it, with no HP of its own and its reach halved.
+    static MemberOfMonster readKind(BuffPacket& packet);
 };
 
 /// The pet that a player has out.

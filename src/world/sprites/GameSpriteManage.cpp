@@ -373,7 +373,9 @@ void GameSpriteManage::checkTreasureSpot() {
     const int t = tile();
     const int cell = own->y / t * ground->cols() + own->x / t;
     const auto& treasure = data.treasure();
-    if (treasure && cell == treasure->row * ground->cols() + treasure->col) {
+    // The treasure's tile is counted row by row over its own map; elsewhere there is nothing to dig.
+    const SpriteWorld* here = world();
+    if (treasure && here && here->mapId() == treasure->mapId && cell == treasure->title) {
         addTreasureBtn();
     } else if (Node* holder = child(treasureLayer)) {
         holder->removeTagged(0);

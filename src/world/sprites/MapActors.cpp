@@ -14,6 +14,7 @@
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
 #include "world/sprites/ActionLogic.h"
+#include "world/sprites/MonsterRules.h"
 
 namespace nimbo {
 namespace {
@@ -106,17 +107,22 @@ TargetAsObject MapActors::targetOf(const MemberOfMonster& record, float percent)
             .id = record.monsterId};
 }
 
-void MapActors::logicMonster(float) {
+void MapActors::logicMonster(float dt) {
     Node* layer = manage_.layer(GameSpriteManage::monsterLayer);
     SpriteWorld* world = manage_.world();
     if (!layer || !world) return;
     GameData& data = GameData::getInstance();
     const bool eventRuns = world->towerDefenceRuns() || world->goldEventRuns();
+    MonsterRules* rules = world->monsterRules();
 
     const std::vector<std::pair<int16_t, MemberOfMonster>> records(data.monsters.begin(), data.monsters.end());
     for (const auto& [id, record] : records) {
         auto* node = layer->childAs<GameMonster>(id);
         if (!node) continue;
+        if (rules) {
+            rules->monsterFrame(id, *node, dt);
+            if (!data.monsters.GetFromMap(id)) continue;
+        }
         const auto marked = marks_.find(id);
         const int32_t mark = marked == marks_.end() ? 0 : marked->second;
         if (node->isDie() || record.untargetable == 1) {

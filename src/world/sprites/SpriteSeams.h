@@ -7,6 +7,7 @@
 namespace nimbo {
 
 class GameRole;
+class MonsterRules;
 struct MemberOfNpc;
 
 /// What the target frames of the HUD show of the selection.
@@ -49,6 +50,8 @@ public:
     virtual bool towerDefenceRuns() const { return false; }
     virtual bool goldEventRuns() const { return false; }
     virtual bool worldBossRuns() const { return false; }
+    /// The mounted event panel's own rules for the monsters; null for none.
+    virtual MonsterRules* monsterRules() { return nullptr; }
 
 protected:
     ~SpriteWorld() = default;

@@ -30,9 +30,11 @@ public:
     void playSound(int) override {}
     void playVibrationScreen() override {}
     bool taskDialogueOpen() const override { return false; }
+    MonsterRules* monsterRules() override { return rules; }
 
     int type = 0;
     bool attacksPlayers = true;
+    MonsterRules* rules = nullptr;  ///< As a mounted event panel's.
 };
 
 /// What a stand-in town is made of, on a world layer that is on stage.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class SkButton;
+class TextLabel;
+
+/// How often the gold dungeon may be entered today (1765).
+struct GoldEntries {
+    int8_t entered = 0;
+    int8_t allowed = 1;
+
+    static GoldEntries read(BuffPacket& packet);
+};
+
+/// The gold dungeon's entry: what the dungeon is for, today's entries, and the button that enters it.
+class GameInstanceGold : public Window {
+public:
+    /// The dungeon that the enter command names.
+    static constexpr int32_t dungeonId = 40003;
+
+    GameInstanceGold();
+
+    void gameInit() override;
+
+    SkButton* enterButton() const { return enter_; }
+    SkButton* closeButton() const { return close_; }
+
+private:
+    void onGetInstanceGetTimesCallback(const GoldEntries& entries);
+    void onEnterButtonCallback();
+    void onCloseButtonCallback();
+
+    TextLabel* entries_ = nullptr;
+    SkButton* enter_ = nullptr;
+    SkButton* close_ = nullptr;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "core/data/WorldRecords.h"
+#include "dungeons/towerlevels/TowerLevels.h"
+#include "engine/scene/Layer.h"
+#include "world/sprites/MonsterRules.h"
+
+namespace nimbo {
+
+class BuffPacket;
+class GameSpriteManage;
+class SkButton;
+
+/// One monster of a wave, in the order that they come.
+struct MonsterInfo {
+    uint16_t typeId = 0;
+    uint16_t monsterId = 0;  ///< Its key in the store, and its actor's tag.
+    uint32_t position = 0;   ///< The position word.
+};
+
+/// One wave of the tower defence (1247): the kinds that it brings, its monsters and how many waves the stage has.
+struct TowerWave {
+    std::vector<MemberOfMonster> kinds;
+    std::vector<MonsterInfo> monsters;
+    int8_t waves = 0;
+
+    static TowerWave read(BuffPacket& packet);
+};
+
+/// Where the server has last seen a monster (1248): in one byte of id, and at twice the x.
+struct TowerMonsterX {
+    uint8_t monsterId = 0;
+    int16_t x = 0;
+
+    static TowerMonsterX read(BuffPacket& packet);
+};
+
+/// How a stage has ended (1773).
+struct TowerEnd {
+    static constexpr int8_t gameEnd = 1, taskEnd = 2;
+
+    bool passed = false;
+    int8_t kind = 0;
+    int8_t level = 0;
+    int8_t rating = 0;  ///< 0 S to 3 C.
+    int32_t silver = 0;
+    int32_t experience = 0;
+    std::vector<LevelGoods> goods;  ///< Of a game end.
+    std::string items;              ///< Of a task end, as text; so are the next stage's three.
+    int32_t nextSilver = 0;
+    int32_t nextExperience = 0;
+    std::string nextItems;
+
+    static TowerEnd read(BuffPacket& packet);
+};
+
+/// The tower defence's map panel. The server sends the monsters wave by wave; they come one a second and walk left,
+/// and those that reach an exit or the map's edge invade. Past nine invaders, or when every wave is out and has
+/// fallen, the stage is reported, and its end shows over everything.
+class GameEventDuplicate_TowerDefend : public Layer, public MonsterRules {
+public:
+    static constexpr int statusTag = 1, bannerTag = 3, endTag = 4, leaveTag = 100;
+    static constexpr int monstersLine = 1, wavesLine = 2, invasionsLine = 3, countdownTag = 4;
+    static constexpr int mostInvaders = 9, invasionScale = 10;
+    static constexpr int keptWaves = 5;
+
+    GameEventDuplicate_TowerDefend();
+
+    void monsterFrame(int16_t monsterId, GameMonster& actor, float) override { monsterActionLogic(monsterId, actor); }
+    /// Walks the monster left to where the server saw it, and lets it invade at an exit or the map's edge.
+    void monsterActionLogic(int16_t monsterId, GameMonster& actor);
+
+    int invasions() const { return count_; }
+    int wavesReceived() const { return index_; }
+    int8_t mapIndex() const { return mapIndex_; }
+    /// Null once the player has left.
+    SkButton* leaveButton() const;
+
+private:
+    void gameInit();
+    void scheduleUpdate(float dt);
+    void spawn(const MonsterInfo& entry, int waveSize);
+    void invade(int16_t monsterId, const MemberOfMonster& record);
+    void report();
+    void clearSpecifyMemory(int wave);
+    void removeMonster(int16_t monsterId);
+    void nextMonsterTime();
+    void playMonsterDisapperCartoon(int wave);
+    void showLine(int tag, std::string_view markup);
+    void setMonsterNum(int spawned, int ofWave);
+    void setMonsterWave(int received, int waves);
+    void setMonsterCount(int count);
+    void setNextMonsterTime(int seconds);
+    void onGetRequestTowerMonsterCallBack(const TowerWave& wave);
+    void onGetUpdateMonsterXCallBack(const TowerMonsterX& update);
+    void onGetTowerDefendEndCallBack(const TowerEnd& end);
+    void exitDuplicateCallBack();
+    GameSpriteManage* sprites() const;
+
+    int8_t mapIndex_ = 0;
+    float delayTime_ = 0;
+    float time_ = 0;
+    int curIndex_ = 0;
+    int monsterIdx_ = 0;
+    int index_ = 0;
+    int count_ = 0;
+    int maxIndex_ = 5;
+    bool reported_ = false;
+    bool spawning_ = true;
+    std::map<int, std::vector<MonsterInfo>> waves_;
+};
+
+/// What the stage's end shows over everything: the rewards of a finished game, with its rating, or of a task done,
+/// with those of the next stage. Continue enters the next level; leave takes the player out.
+class GameEventDuplicate_TowerDefendExt : public Layer {
+public:
+    static constexpr int gameEndCells = 5;
+    static constexpr int leaveGameTag = 101, continueGameTag = 102, continueTaskTag = 103, leaveTaskTag = 104;
+
+    /// `nextLevel` is the level that continue enters.
+    explicit GameEventDuplicate_TowerDefendExt(int8_t nextLevel);
+
+    bool touchBegan(const Touch&) override { return onStage(); }
+
+    void makeGameEndDesPanel(int8_t rating, int32_t experience, int32_t silver, std::vector<LevelGoods> goods);
+    void makeTaskEndDesPanel(const TowerEnd& end);
+
+    SkButton* button(int tag) const;
+    Node* cell(int index) const;
+
+private:
+    Node* addPanel(Size size, bool titled);
+    SkButton* addButton(Node& panel, int tag, int caption, float x);
+    void exitDuplicateCallBack(int tag);
+
+    int8_t nextLevel_ = 0;
+    Node* holder_ = nullptr;
+    std::vector<LevelGoods> goods_;
+    std::vector<Node*> cells_;
+    std::map<int, SkButton*> buttons_;
+};
+
+}  // namespace nimbo

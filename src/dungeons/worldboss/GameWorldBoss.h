@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dungeons/towerlevels/TowerLevels.h"
+#include "engine/scene/Layer.h"
+
+namespace nimbo {
+
+class BuffPacket;
+class CellGrid;
+class SkButton;
+class SkLabelExtHTML;
+
+/// One place of the world boss's damage ranking (1775): a named one of the top three, or without a name the own.
+struct BossRankEntry {
+    int8_t rank = 0;  ///< 0: the own role is not ranked.
+    std::string name;
+    int16_t damage = 0;  ///< The share of the boss's HP, in tenths of a per cent.
+
+    static BossRankEntry read(BuffPacket& packet);
+};
+
+/// One of the fight's awards: the tower's goods, by another name.
+using Award = LevelGoods;
+
+/// The fight's end (1776): three figures, named by their pictures, and what it has won.
+struct BossResult {
+    std::array<int32_t, 3> figures{};
+    std::vector<Award> awards;
+
+    static BossResult read(BuffPacket& packet);
+};
+
+/// The world boss map's panel: the damage ranking at the top right, and the result over everything when the boss
+/// falls.
+class GameWorldBoss : public Layer {
+public:
+    static constexpr int rankingTag = 1, resultTag = 2;
+    static constexpr int ownLine = 0, ranks = 3;
+
+    GameWorldBoss();
+
+    bool touchBegan(const Touch&) override { return onStage(); }
+
+    /// The own line, then the lines of ranks 1 to 3.
+    SkLabelExtHTML& line(int tag) const { return *lines_.at(static_cast<size_t>(tag)); }
+
+private:
+    void gameInit();
+    void setRankText(int8_t rank, std::string_view name, int16_t damage);
+    void onGetRankUpdateCallback(const BossRankEntry& entry);
+    void onGetBossScoreCallback(const BossResult& result);
+
+    std::array<SkLabelExtHTML*, ranks + 1> lines_{};
+};
+
+/// The boss's fall, over everything: the three figures, up to four awards and the cross that leaves the map.
+class GameWorldBossExt : public Layer {
+public:
+    static constexpr int awardCells = 4;
+
+    explicit GameWorldBossExt(BossResult result);
+
+    bool touchBegan(const Touch&) override { return onStage(); }
+
+    const std::vector<Award>& getAwardVtr() const { return result_.awards; }
+    CellGrid* awards() const { return awards_; }
+    SkButton* leaveButton() const { return leave_; }
+
+private:
+    void makeEndDesPanel();
+    /// An award's cell, or an empty one for none.
+    static Node* makeAwardForm(const Award* award);
+    void onExitInstanceCallback();
+
+    BossResult result_;
+    Node* holder_ = nullptr;
+    CellGrid* awards_ = nullptr;
+    SkButton* leave_ = nullptr;
+};
+
+}  // namespace nimbo

@@ -1,0 +1,169 @@
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "dungeons/gold/GameEventDuplicate_Gold.h"
+#include "dungeons/gold/GameInstanceGold.h"
+#include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
+#include "dungeons/towerlevels/GameTowerDefend.h"
+#include "dungeons/treasure/GameTreasure.h"
+#include "dungeons/worldboss/GameWorldBoss.h"
+#include "hud/FeatureIcons.h"
+#include "hud/dialogue/GameDialogue.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/World.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GamePopUp.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameMonster.h"
+#include "world/actors/GameNpc.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/WindowRegistry.h"
+#include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+class EventDungeonJourney : public JourneyTest {
+protected:
+    static GameDialogue* npcBox() { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); }
+    static GameSpriteManage* sprites() { return GameData::getInstance().getManage(); }
+    static Node* instancePanel() { return worldChild(WorldChild::instanceHud); }
+
+    void enterTheTown() {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+        ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    }
+
+    void choose(int16_t npcId, std::string_view answer) {
+        GameNpc* found = nullptr;
+        ASSERT_TRUE(waitInRealTime([&] {
+            for (GameNpc* npc : findAll<GameNpc>()) {
+                if (npc->npcID == npcId) found = npc;
+            }
+            return found != nullptr;
+        }));
+        tap(Spot(found->toWorld(found->size().center())));
+        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the NPC speaks";
+        wait(0.3f);
+        Node* option = findText(answer, npcBox());
+        ASSERT_NE(option, nullptr);
+        tap(option);
+    }
+
+    /// The map's first monster loses its HP in steps, as the player's blows would take it, to its fall.
+    void strikeDown() {
+        ASSERT_TRUE(waitInRealTime([] {
+            auto* monster = sprites() ? sprites()->inLayer<GameMonster>(GameSpriteManage::monsterLayer, 0) : nullptr;
+            return monster && monster->visible();
+        }));
+        for (const int left : {65, 35, 5, 0}) {
+            withSession([left](sandbox::Session& session) {
+                sandbox::Monster& monster = session.state<sandbox::Population>().monsters.front();
+                monster.hp = monster.maxHp * left / 100;
+                monster.dead = left == 0;
+                monster.respawnAt = session.now() + 600;
+                session.push(1223, sandbox::monsterState(monster));
+                return 0;
+            });
+            wait(1.2f);
+        }
+    }
+
+    bool bagHolds(std::string_view name) {
+        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+            if (item.name == name) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::hitMoney));
+    ASSERT_TRUE(appears("今日进入次数：0/2(vip1+1次)"));
+    screenshot("event-journey-gold-entry");
+    auto* entry = findWindow<GameInstanceGold>(WindowId::instanceGold);
+    ASSERT_NE(entry, nullptr);
+    tap(entry->enterButton());
+    ASSERT_TRUE(standsOn(sandbox::goldMap, 40));
+    ASSERT_TRUE(waitInRealTime([] { return dynamic_cast<GameEventDuplicate_Gold*>(instancePanel()) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(strikeDown());
+    ASSERT_TRUE(appears("银币奖励：7200"));
+    screenshot("event-journey-gold-result");
+    auto* result = findNode<GameEventDuplicate_GoldExt>();
+    ASSERT_NE(result, nullptr);
+    tap(result->leaveButton());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+}
+
+TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(choose(1, "世界BOSS"));
+    ASSERT_TRUE(standsOn(sandbox::worldBossMap, 40));
+    ASSERT_TRUE(appears("你的伤害：0.00%    未上榜"));
+    ASSERT_NO_FATAL_FAILURE(strikeDown());
+    auto* boss = dynamic_cast<GameWorldBoss*>(instancePanel());
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(waitInRealTime([boss] { return boss->child(GameWorldBoss::resultTag) != nullptr; }));
+    EXPECT_EQ(textOf(&boss->line(GameWorldBoss::ownLine)), "你的伤害：100.00%    1");
+    screenshot("event-journey-boss-result");
+    auto* result = boss->childAs<GameWorldBossExt>(GameWorldBoss::resultTag);
+    tap(result->leaveButton());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+}
+
+TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    // The map used from the bag, as its item menu sends it.
+    askOnOpening(gotoKnapsack(windowSize().center() - Point{118, 160}, false));
+    ASSERT_TRUE(waitInRealTime([] { return isWindowOpen(WindowId::knapsack); }));
+    wait(1);
+    GameApp::send_Item_Use(sandbox::treasureMapItem, 14);
+    GameTreasure* treasure = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] { return (treasure = findWindow<GameTreasure>(WindowId::treasure)) != nullptr; }));
+    wait(0.5f);
+    screenshot("event-journey-treasure-map");
+    tap(treasure->button(GameTreasure::flyTag));
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 40));
+    Node* holder = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        holder = sprites() ? sprites()->layer(GameSpriteManage::treasureLayer) : nullptr;
+        return holder && holder->child(0);
+    }));
+    screenshot("event-journey-treasure-spot");
+    tap(holder->child(0));
+    ASSERT_TRUE(waitInRealTime([this] { return bagHolds("宝藏箱"); }));
+}
+
+TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(choose(1, "守卫边疆"));
+    GameTowerDefend* levels = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
+        return levels && levels->levels().size() == 7;
+    }));
+    wait(0.5f);
+    screenshot("event-journey-tower-levels");
+    tap(levels->levelList()->child(1));
+    ASSERT_TRUE(appears("怪物：史莱姆"));
+    screenshot("event-journey-tower-level-popup");
+    tap(Spot(Point{4, 4}));
+    wait(0.4f);
+    tap(levels->button(GameTowerDefend::challengeTag));
+    ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));
+    ASSERT_TRUE(appears("第1波怪物来袭"));
+    wait(0.1f);
+    screenshot("event-journey-tower-wave");
+    ASSERT_TRUE(appears("挑战失败", 90));
+    screenshot("event-journey-tower-failed");
+    EXPECT_GT(dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->invasions(), 9);
+}
+
+}  // namespace
+}  // namespace nimbo
