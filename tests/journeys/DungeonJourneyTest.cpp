@@ -31,9 +31,7 @@ protected:
 TEST_F(DungeonJourney, CreatesATeamEntersTheDungeonLooksAtTheExitFinishesAndOpensAChest) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
-    Node* icon = findNode<GameControlPanel>()->featureIcon(feature::multiDuplicate);
-    ASSERT_NE(icon, nullptr);
-    tap(icon);
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::multiDuplicate));
     auto* lobby = findNode<GameMultiDuplicate>();
     ASSERT_NE(lobby, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return lobby->DuplicateTable() && lobby->DuplicateTable()->cellCount() == 1; }));

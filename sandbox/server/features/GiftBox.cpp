@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int countdown = 1603, giftView = 1380, giftGet = 1381;
+constexpr int checkIn = 1202, countdown = 1603, giftView = 1380, giftGet = 1381;
 constexpr int8_t onlineGiftKind = 3;
 /// Short enough to see the gift come while playing.
 constexpr float waitSeconds = 20;
@@ -73,6 +73,7 @@ void give(Session& session) {
 }
 
 const Feature onlineGift([](Handlers& on) {
+    on.after(checkIn, tellCountdown);
     on.tick([](Session& session, float seconds) {
         OnlineGift& gift = session.state<OnlineGift>();
         gift.left = std::max(gift.left - seconds, 0.f);
