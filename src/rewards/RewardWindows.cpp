@@ -11,6 +11,7 @@
 #include "rewards/lottery/GameLottery.h"
 #include "rewards/luckyBox/GameLuckyBox.h"
 #include "rewards/recieve/GameRewardRecieve.h"
+#include "rewards/sevenDay/GameSevenDayGiftBox.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -58,6 +59,8 @@ void registerRewardWindows() {
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
     // The server opens the ladder, and sends it after.
     windows.add({.id = WindowId::lottery, .make = makeWindow<GameLottery>});
+    // The server opens the seven days' gifts outside the container, and sends their view after.
+    windows.add({.id = WindowId::sevenDayGiftBox, .make = makeWindow<GameSevenDayGiftBox>});
     windows.add({.id = WindowId::luckybox, .make = makeWindow<GameLuckyBox>, .request = askForLuckyBoxes});
 }
 

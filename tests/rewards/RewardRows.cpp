@@ -1,6 +1,8 @@
 #include "rewards/giftBox/GameGiftBox.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
+#include "world/WorldLayers.h"
+#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -54,6 +56,16 @@ Fields onlineGift() {
     return fields.i32(0).i32(0);
 }
 
+/// A week's streak on its third day, whose gift waits: an amount of silver and an item a day.
+Fields sevenDays() {
+    Fields fields = Fields().i8(2).i8(1).i8(7);
+    for (int day = 0; day < 7; ++day) {
+        fields.i32(381 + day).str("第" + std::to_string(day + 1) + "天").i8(2);
+        fields.i8(0).i32(500 * (day + 1)).i8(2).i32(7001 + day).str("回春丹").i16(380 + day).i8(0).i8(2).i16(0);
+    }
+    return fields;
+}
+
 /// The online gift box's one button, which closes it while the gift counts.
 Node* giftBoxButton(WorldWindow& window) {
     auto* box = dynamic_cast<GameGiftBox*>(&window);
@@ -67,6 +79,15 @@ const WindowRows rewardRows([] {
          .samples = {{.id = 1380, .payload = onlineGift().bytes()}},
          .arguments = {.tab = 1},
          .closeControl = giftBoxButton},
+        // Outside the container, over everything; a tap beside its panel closes it.
+        {.id = WindowId::sevenDayGiftBox,
+         .samples = {{.id = 1616, .payload = sevenDays().bytes()}},
+         .closeTap = Point{2, 160},
+         .open = [](const WindowArguments& arguments) { return gotoSevenDayGiftBox(arguments.at); },
+         .find = []() -> WorldWindow* {
+             Node* holder = worldChild(WorldChild::sevenDayGift);
+             return holder ? holder->childAs<WorldWindow>(static_cast<int>(WindowId::sevenDayGiftBox)) : nullptr;
+         }},
         {.id = WindowId::rewardRecieve, .samples = {rewardsTabs().front()}, .tabAnswers = rewardsTabs()},
     };
 });
