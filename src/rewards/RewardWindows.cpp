@@ -10,6 +10,7 @@
 #include "rewards/giftBox/GameGiftBox.h"
 #include "rewards/lottery/GameLottery.h"
 #include "rewards/luckyBox/GameLuckyBox.h"
+#include "rewards/multiGift/GameMultiGiftBox.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "rewards/sevenDay/GameSevenDayGiftBox.h"
 #include "widgets/popup/GameGc.h"
@@ -59,6 +60,8 @@ void registerRewardWindows() {
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
     // The server opens the ladder, and sends it after.
     windows.add({.id = WindowId::lottery, .make = makeWindow<GameLottery>});
+    // The server opens the packs of a gift box, and sends them after.
+    windows.add({.id = WindowId::multiGiftBox, .make = makeWindow<GameMultiGiftBox>});
     // The server opens the seven days' gifts outside the container, and sends their view after.
     windows.add({.id = WindowId::sevenDayGiftBox, .make = makeWindow<GameSevenDayGiftBox>});
     windows.add({.id = WindowId::luckybox, .make = makeWindow<GameLuckyBox>, .request = askForLuckyBoxes});

@@ -66,6 +66,23 @@ Fields sevenDays() {
     return fields;
 }
 
+/// A box's three packs: a free one, one at a discount, and one whose goods are a stack.
+Fields giftPacks() {
+    Fields fields = Fields().i16(20).i8(3);
+    const auto goods = [&fields](int id, int count) {
+        fields.i32(id).str("回春丹").i16(0).i8(count).i16(380).i8(0).i8(2).i16(0).str("");
+    };
+    fields.i32(1).i32(0).i32(0).i8(2);
+    goods(11, 5);
+    goods(12, 1);
+    fields.i32(2).i32(80).i32(100).i8(2);
+    goods(21, 2);
+    goods(22, 10);
+    fields.i32(3).i32(388).i32(888).i8(1);
+    goods(31, 200);
+    return fields;
+}
+
 /// The online gift box's one button, which closes it while the gift counts.
 Node* giftBoxButton(WorldWindow& window) {
     auto* box = dynamic_cast<GameGiftBox*>(&window);
@@ -79,6 +96,7 @@ const WindowRows rewardRows([] {
          .samples = {{.id = 1380, .payload = onlineGift().bytes()}},
          .arguments = {.tab = 1},
          .closeControl = giftBoxButton},
+        {.id = WindowId::multiGiftBox, .samples = {{.id = 1632, .payload = giftPacks().bytes()}}},
         // Outside the container, over everything; a tap beside its panel closes it.
         {.id = WindowId::sevenDayGiftBox,
          .samples = {{.id = 1616, .payload = sevenDays().bytes()}},

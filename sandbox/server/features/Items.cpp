@@ -105,6 +105,12 @@ Inventory::Inventory() {
     // The egg that the first pet lesson has the player use, and food for the pets.
     bag[12] = {
         .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = 700, .quality = 3, .description = "孵化后获得灵宠"};
+    bag[20] = {.id = newId(),
+               .name = "豪华礼盒",
+               .icon = 501,
+               .quality = 4,
+               .description = "打开后可从几份礼包中选取一份",
+               .offersPacks = true};
     bag[13] = {.id = newId(),
                .name = "宠物口粮",
                .count = 5,

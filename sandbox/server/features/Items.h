@@ -34,7 +34,8 @@ struct Item {
     std::string description;
     int8_t refine = 0;
     std::array<WashLine, 5> wash{};
-    bool deity = false;  ///< Its quality can be raised.
+    bool deity = false;        ///< Its quality can be raised.
+    bool offersPacks = false;  ///< Using it offers packs to choose from, and the choice spends it.
 };
 
 /// Where items lie, by the item messages' codes.
