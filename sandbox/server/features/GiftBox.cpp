@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "sandbox/server/Server.h"
@@ -38,7 +39,8 @@ const std::vector<GiftGoods>& current(const OnlineGift& gift) {
 
 void tellCountdown(Session& session) {
     const OnlineGift& gift = session.state<OnlineGift>();
-    session.push(countdown, Fields().i8(onlineGiftKind).i16(0).i32(static_cast<int32_t>(gift.left)));
+    // Rounded up, so that the player's clock never ends before the server's.
+    session.push(countdown, Fields().i8(onlineGiftKind).i16(0).i32(static_cast<int32_t>(std::ceil(gift.left))));
 }
 
 Fields view(const OnlineGift& gift) {

@@ -105,12 +105,6 @@ Inventory::Inventory() {
     // The egg that the first pet lesson has the player use, and food for the pets.
     bag[12] = {
         .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = 700, .quality = 3, .description = "孵化后获得灵宠"};
-    bag[20] = {.id = newId(),
-               .name = "豪华礼盒",
-               .icon = 501,
-               .quality = 4,
-               .description = "打开后可从几份礼包中选取一份",
-               .offersPacks = true};
     bag[13] = {.id = newId(),
                .name = "宠物口粮",
                .count = 5,
@@ -120,6 +114,13 @@ Inventory::Inventory() {
                .price = 20,
                .category = 4,
                .description = "宠物食用后快乐值+15"};
+    // A gift box, whose use offers its packs.
+    bag[11] = {.id = newId(),
+               .name = "豪华礼盒",
+               .icon = 501,
+               .quality = 4,
+               .description = "打开后可从几份礼包中选取一份",
+               .offersPacks = true};
 }
 
 std::map<int16_t, Item>& Inventory::at(Place place) {
