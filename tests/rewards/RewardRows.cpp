@@ -1,4 +1,5 @@
 #include "rewards/giftBox/GameGiftBox.h"
+#include "rewards/multiGift/GameMultiGiftBox.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "world/WorldLayers.h"
@@ -96,7 +97,12 @@ const WindowRows rewardRows([] {
          .samples = {{.id = 1380, .payload = onlineGift().bytes()}},
          .arguments = {.tab = 1},
          .closeControl = giftBoxButton},
-        {.id = WindowId::multiGiftBox, .samples = {{.id = 1632, .payload = giftPacks().bytes()}}},
+        {.id = WindowId::multiGiftBox,
+         .samples = {{.id = 1632, .payload = giftPacks().bytes()}},
+         .closeControl = [](WorldWindow& window) -> Node* {
+             auto* box = dynamic_cast<GameMultiGiftBox*>(&window);
+             return box ? box->closeButton() : nullptr;
+         }},
         // Outside the container, over everything; a tap beside its panel closes it.
         {.id = WindowId::sevenDayGiftBox,
          .samples = {{.id = 1616, .payload = sevenDays().bytes()}},

@@ -105,7 +105,8 @@ void GameMultiGiftBox::gameInit() {
     updateTableNode(true);
 
     frame->add(makeTitlePlate(npic(1831)), {.at = {frameSize.width / 2, frameSize.height}, .tag = 1});
-    root->add(makeCloseButton([this] { close(); }), {.at = {frameSize.width - 12, frameSize.height - 12}, .tag = 2});
+    close_ = root->add(makeCloseButton([this] { close(); }),
+                       {.at = {frameSize.width - 12, frameSize.height - 12}, .tag = 2});
 }
 
 Node* GameMultiGiftBox::row(int index) const {

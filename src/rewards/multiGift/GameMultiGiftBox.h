@@ -57,6 +57,7 @@ public:
     /// The goods of a row, first or second.
     SkButton* goodsButton(int index, int goods) const;
     SkButton* rechargeButton() const { return recharge_; }
+    SkButton* closeButton() const { return close_; }
 
 private:
     void onOpenMultiGiftCallBack(BuffPacket& packet);
@@ -73,6 +74,7 @@ private:
     Node* content_ = nullptr;
     ScrollList* list_ = nullptr;
     SkButton* recharge_ = nullptr;
+    SkButton* close_ = nullptr;
 };
 
 }  // namespace nimbo
