@@ -1,4 +1,4 @@
-// The seven days' log-in gifts, which the village chief hands out: a streak that the sandbox starts on the third day
+// The seven days' log-in gifts, which the healer hands out: a streak that the sandbox starts on the third day
 // and that moves on once a day, one gift a day.
 
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int openScreen = 1100, view = 1616, receive = 1617;
 constexpr int16_t sevenDayScreen = 21;
-constexpr int16_t chief = 1;
+constexpr int16_t healer = 5;
 constexpr int days = 7;
 constexpr int firstDay = 2;  ///< The player has come on two days before.
 constexpr double daySeconds = 24 * 60 * 60;
@@ -94,9 +94,9 @@ void give(Session& session) {
     session.reply(Fields().i8(1));
 }
 
-const bool chiefHandsOutTheStreak = [] {
+const bool healerHandsOutTheStreak = [] {
     npcOptionMakers().push_back([](Session&, int16_t npcId) -> std::vector<NpcOption> {
-        if (npcId != chief) return {};
+        if (npcId != healer) return {};
         return {{.text = "<html><t>七日礼包<t/><html/>", .command = fmt::format("S:1{}", view), .waitId = view}};
     });
     return true;
