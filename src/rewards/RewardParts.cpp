@@ -18,7 +18,6 @@ namespace {
 
 constexpr int stampTag = 11;
 constexpr std::array<Rgb, 3> offlineColours{Rgb{0, 0, 255}, Rgb{0, 255, 0}, Rgb{255, 0, 0}};
-constexpr int16_t giftCodeCommand = 1490;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ std::string offlineExperienceText(int32_t exp, int option) {
 }
 
 void sendGiftCode(const std::string& code) {
-    if (code.size() > longestGiftCode || !GameApp::sendCommand(giftCodeCommand, 0, TypedText{code})) {
+    if (code.size() > longestGiftCode || !GameApp::sendCommand(msg::giftCode, 0, TypedText{code})) {
         GamePopUp::toast(text::giftCodeRefused);
     }
 }
