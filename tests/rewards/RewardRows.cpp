@@ -67,6 +67,15 @@ Fields sevenDays() {
     return fields;
 }
 
+/// The welfare page's view, as the welfare window reads it: 120 minutes offline, and three goods of the day.
+Fields welfareDay() {
+    Fields fields = Fields().i8(0).i8(0).i32(120).i32(300).i8(3);
+    for (int goods = 0; goods < 3; ++goods) {
+        fields.i32(501 + goods).str("回春丹").i16(0).i8(goods + 1).i16(380 + goods).i8(2).i8(0).i16(0).str("");
+    }
+    return fields;
+}
+
 /// A box's three packs: a free one, one at a discount, and one whose goods are a stack.
 Fields giftPacks() {
     Fields fields = Fields().i16(20).i8(3);
@@ -97,6 +106,7 @@ const WindowRows rewardRows([] {
          .samples = {{.id = 1380, .payload = onlineGift().bytes()}},
          .arguments = {.tab = 1},
          .closeControl = giftBoxButton},
+        {.id = WindowId::welfare, .samples = {{.id = 1481, .payload = welfareDay().bytes()}}},
         {.id = WindowId::multiGiftBox,
          .samples = {{.id = 1632, .payload = giftPacks().bytes()}},
          .closeControl = [](WorldWindow& window) -> Node* {
