@@ -29,19 +29,6 @@ constexpr float plateStrip = 80, rowGap = 2;
 constexpr int firstGoodsTag = 2, discountTag = 4, takeTag = 5;
 constexpr int goodsButtons = 2;
 
-/// A goods entry of the packs: the count a byte, the backdrop before the border.
-CommonGoodsInfo readPackGoods(BuffPacket& packet) {
-    CommonGoodsInfo goods{.id = packet.ReadInt32(), .name = packet.ReadString(), .goodsType = packet.ReadInt16()};
-    goods.count = packet.ReadUInt8();
-    goods.icon = packet.ReadInt16();
-    goods.frame = packet.ReadInt8();
-    goods.quality = packet.ReadInt8();
-    goods.effectId = packet.ReadInt16();
-    goods.des = packet.ReadString();
-    goods.kind = CommonGoodsInfo::itemKind;
-    return goods;
-}
-
 }  // namespace
 
 int64_t MultiGiftBoxInfo::discount() const {
@@ -51,7 +38,7 @@ int64_t MultiGiftBoxInfo::discount() const {
 
 MultiGiftBoxInfo MultiGiftBoxInfo::read(BuffPacket& packet) {
     MultiGiftBoxInfo pack{.packId = packet.ReadInt32(), .nowPrice = packet.ReadInt32(), .oldPrice = packet.ReadInt32()};
-    pack.goods = readList(packet, packet.ReadInt8(), readPackGoods);
+    pack.goods = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullFrameFirst);
     return pack;
 }
 
@@ -200,17 +187,13 @@ Node* GameMultiGiftBox::makeLabelNode(int32_t oldPrice, int32_t nowPrice) {
     return plate;
 }
 
-void GameMultiGiftBox::onOpenMultiGiftCallBack(BuffPacket& packet) {
-    MultiGiftBoxView view = MultiGiftBoxView::read(packet);
-    if (packet.overran()) return;
+void GameMultiGiftBox::onOpenMultiGiftCallBack(const MultiGiftBoxView& view) {
     // A second view is the box as it is now, never more packs.
-    view_ = std::move(view);
+    view_ = view;
     updateTableNode(false);
 }
 
-void GameMultiGiftBox::onGetMultiGiftCallBack(BuffPacket& packet) {
-    const MultiGiftBoxResult result = MultiGiftBoxResult::read(packet);
-    if (packet.overran()) return;
+void GameMultiGiftBox::onGetMultiGiftCallBack(const MultiGiftBoxResult& result) {
     if (result.taken) close();
 }
 

@@ -60,8 +60,8 @@ public:
     SkButton* closeButton() const { return close_; }
 
 private:
-    void onOpenMultiGiftCallBack(BuffPacket& packet);
-    void onGetMultiGiftCallBack(BuffPacket& packet);
+    void onOpenMultiGiftCallBack(const MultiGiftBoxView& view);
+    void onGetMultiGiftCallBack(const MultiGiftBoxResult& result);
     void onRequestItemViewCallBack(int pack, int goods);
     void onRecieveGiftCallBack(int pack);
     void onRechargeButtonCallback();

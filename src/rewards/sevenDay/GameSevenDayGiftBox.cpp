@@ -30,20 +30,6 @@ enum CellChild { backgroundTag = 0, badgeTag = 1, numberTag = 2, frameTag = 3, p
 
 constexpr int comingDay = 1842;
 
-/// The gift of a day as the seven-day reply lays it out: a kind and an id, and for an item its name and looks with
-/// the backdrop before the border. It carries no count.
-CommonGoodsInfo readDayGift(BuffPacket& packet) {
-    CommonGoodsInfo gift{.kind = packet.ReadInt8()};
-    gift.id = packet.ReadInt32();
-    if (!gift.isItem()) return gift;
-    gift.name = packet.ReadString();
-    gift.icon = packet.ReadInt16();
-    gift.frame = packet.ReadInt8();
-    gift.quality = packet.ReadInt8();
-    gift.effectId = packet.ReadInt16();
-    return gift;
-}
-
 int dayPicture(GameSevenDayGiftBox::DayLook look) {
     switch (look) {
         case GameSevenDayGiftBox::DayLook::chosen: return 1843;
@@ -64,7 +50,7 @@ SkLabelExtHTML* makeGiftName(const std::string& name) {
 
 SevenDayGiftItemsInfo SevenDayGiftItemsInfo::read(BuffPacket& packet) {
     SevenDayGiftItemsInfo day{.Icon = packet.ReadInt32(), .Name = packet.ReadString()};
-    day.Gifts = readList(packet, packet.ReadInt8(), readDayGift);
+    day.Gifts = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readKindedFrameFirst);
     return day;
 }
 
@@ -285,20 +271,16 @@ void GameSevenDayGiftBox::notifyForIndex(int previous, int current) {
     makeInnerGiftTableAndBtn(current, today && summary_->CanReceive && summary_->day(current));
 }
 
-void GameSevenDayGiftBox::onSevenDayGiftViewCallBack(BuffPacket& packet) {
-    SevenDayGiftSummary summary = SevenDayGiftSummary::read(packet);
-    if (packet.overran()) return;
+void GameSevenDayGiftBox::onSevenDayGiftViewCallBack(const SevenDayGiftSummary& summary) {
     // A second view is the streak as it stands now, never more days.
-    summary_ = std::move(summary);
+    summary_ = summary;
     makeSevenDayTalbe();
     setDesNodeWithDayth(summary_->Today + 1);
     const bool todayShown = summary_->day(summary_->Today) && summary_->Today < days;
     makeInnerGiftTableAndBtn(summary_->Today, todayShown && summary_->CanReceive);
 }
 
-void GameSevenDayGiftBox::onGetSevenDayGiftCallBack(BuffPacket& packet) {
-    const SevenDayGiftResult result = SevenDayGiftResult::read(packet);
-    if (packet.overran()) return;
+void GameSevenDayGiftBox::onGetSevenDayGiftCallBack(const SevenDayGiftResult& result) {
     if (result.received) close();
 }
 

@@ -72,8 +72,8 @@ public:
     int shownDay() const { return shownDay_; }
 
 private:
-    void onSevenDayGiftViewCallBack(BuffPacket& packet);
-    void onGetSevenDayGiftCallBack(BuffPacket& packet);
+    void onSevenDayGiftViewCallBack(const SevenDayGiftSummary& summary);
+    void onGetSevenDayGiftCallBack(const SevenDayGiftResult& result);
     void onRecieveGiftCallBack();
     void notifyForIndex(int previous, int current);
 

@@ -53,7 +53,7 @@ GameWelfare::GameWelfare() : events_(*this) {
     onReply(msg::vipGiftList, &GameWelfare::onGetVipGiftCallBack);
     onReply(msg::vipGiftGet, [](BuffPacket&) {});
     // The announcement is read and shown nowhere.
-    onReply(msg::announcement, [](BuffPacket& packet) { WelfareAnnouncement::read(packet); });
+    onReply(msg::announcement, [](BuffPacket& packet) { readWhole<WelfareAnnouncement>(packet); });
 }
 
 void GameWelfare::gameInit() {
@@ -230,27 +230,22 @@ void GameWelfare::updateLeftAndRightPanel() {
     if (vipButton_ && info.vipGiftTaken) vipButton_->setDisable(true);
 }
 
-void GameWelfare::onGetVipExpGiftCallBack(BuffPacket& packet) {
-    WelfareView view = WelfareView::read(packet);
-    if (packet.overran()) return;
+void GameWelfare::onGetVipExpGiftCallBack(const WelfareView& view) {
     receiveInfo_ = view.info;
     // A second view is the day as it is now, never more goods.
-    WelfareVtr_ = std::move(view.goods);
+    WelfareVtr_ = view.goods;
     if (page_ != WelfarePage::welfare) return;
     makeWelfareMiddleBgPanel();
     updateLeftAndRightPanel();
 }
 
-void GameWelfare::onGetVipExpGetCallBack(BuffPacket& packet) {
-    const OfflineClaim claim = OfflineClaim::read(packet);
-    if (packet.overran() || !claim.claimed || !receiveInfo_) return;
+void GameWelfare::onGetVipExpGetCallBack(const OfflineClaim& claim) {
+    if (!claim.claimed || !receiveInfo_) return;
     receiveInfo_->offlineReceived = true;
     updateLeftAndRightPanel();
 }
 
-void GameWelfare::onGetVipGiftCallBack(BuffPacket& packet) {
-    VipGiftDraw draw = VipGiftDraw::read(packet);
-    if (packet.overran()) return;
+void GameWelfare::onGetVipGiftCallBack(const VipGiftDraw& draw) {
     // Each draw of the day adds to the goods drawn, until the page is chosen again.
     VipWelfareVtr_.insert(VipWelfareVtr_.end(), draw.goods.begin(), draw.goods.end());
     if (page_ != WelfarePage::welfare) return;

@@ -16,6 +16,8 @@ class SkLabelExtHTML;
 class SkTextFieldExt;
 class TabBar;
 class WindowFrame;
+struct OfflineClaim;
+struct VipGiftDraw;
 
 /// The pages of the welfare window. Its bar has tabs for the first two; the newest events are built for the third.
 enum class WelfarePage : int { welfare = 0, giftCode = 1, newestEvents = 2 };
@@ -66,9 +68,9 @@ private:
     void updateLeftAndRightPanel();
     void makeGiftReceivePanel();
 
-    void onGetVipExpGiftCallBack(BuffPacket& packet);
-    void onGetVipExpGetCallBack(BuffPacket& packet);
-    void onGetVipGiftCallBack(BuffPacket& packet);
+    void onGetVipExpGiftCallBack(const WelfareView& view);
+    void onGetVipExpGetCallBack(const OfflineClaim& claim);
+    void onGetVipGiftCallBack(const VipGiftDraw& draw);
     void onSelectReceiveOfflineExpBtnCallBack(int option);
     void onSelectReChargeBtnCallBack();
     void onSelectReceiveGiftBtnCallBack();

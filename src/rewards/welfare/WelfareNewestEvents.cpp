@@ -181,11 +181,9 @@ void WelfareNewestEvents::notifyForIndex(int current) {
     loadEventDetailPanel(event.eventText1, event.eventText2, event.eventText3);
 }
 
-void WelfareNewestEvents::onGetActiveLaatestCallBack(BuffPacket& packet) {
-    NewestEvents events = NewestEvents::read(packet);
-    if (packet.overran()) return;
+void WelfareNewestEvents::onGetActiveLaatestCallBack(const NewestEvents& events) {
     // A second list is the events as they are now, never more of them.
-    EventIconVtr_ = std::move(events.events);
+    EventIconVtr_ = events.events;
     if (!shown()) return;
     loadEventLeftTablePanel();
     if (EventIconVtr_.empty()) return loadEventDetailPanel("", "", "");

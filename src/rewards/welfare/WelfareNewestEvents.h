@@ -37,7 +37,7 @@ public:
     SkLabelExtHTML* detail(int block) const;
 
 private:
-    void onGetActiveLaatestCallBack(BuffPacket& packet);
+    void onGetActiveLaatestCallBack(const NewestEvents& events);
     void makeNewestEventPanel();
     void makeEventLeftTablePanel();
     void loadEventLeftTablePanel();
