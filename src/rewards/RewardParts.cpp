@@ -1,13 +1,23 @@
 #include "rewards/RewardParts.h"
 
+#include <array>
+#include <cmath>
+
 #include "core/data/CommonGoodsInfo.h"
+#include "core/requests/GameApp.h"
+#include "core/texts/RewardTexts.h"
+#include "core/wire/MessageIds.h"
 #include "engine/scene/Layer.h"
 #include "widgets/Pictures.h"
+#include "widgets/popup/GamePopUp.h"
+#include "windows/Asking.h"
+#include "windows/CellGrid.h"
 
 namespace nimbo {
 namespace {
 
 constexpr int stampTag = 11;
+constexpr std::array<Rgb, 3> offlineColours{Rgb{0, 0, 255}, Rgb{0, 255, 0}, Rgb{255, 0, 0}};
 
 }  // namespace
 
@@ -30,6 +40,26 @@ void stampSigned(GoodsCell& cell) {
 bool isStamped(const Node& cell) {
     const Node* stamp = cell.child(stampTag);
     return stamp && stamp->visible();
+}
+
+std::string offlineExperienceText(int32_t exp, int option) {
+    const Rgb colour = offlineColours[static_cast<size_t>(std::clamp(option, 0, 2))];
+    // Computed wide: four times the largest experience does not fit 32 bits.
+    return text::fill(text::offlineExperienceAmount, static_cast<double>(exp) * std::ldexp(1.0, option), colour.r,
+                      colour.g, colour.b);
+}
+
+void sendGiftCode(const std::string& code) {
+    if (code.size() > longestGiftCode || !GameApp::sendCommand(msg::giftCode, 0, TypedText{code})) {
+        GamePopUp::toast(text::giftCodeRefused);
+    }
+}
+
+void chooseGoods(CellGrid& tapped, CellGrid* other, const std::vector<CommonGoodsInfo>& goods, int index) {
+    if (index < 0 || index >= static_cast<int>(goods.size())) return;
+    tapped.select(index);
+    if (other) other->select(-1);
+    askItemDetails(goods[static_cast<size_t>(index)]);
 }
 
 }  // namespace nimbo

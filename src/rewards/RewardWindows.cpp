@@ -10,8 +10,12 @@
 #include "rewards/giftBox/GameGiftBox.h"
 #include "rewards/lottery/GameLottery.h"
 #include "rewards/luckyBox/GameLuckyBox.h"
+#include "rewards/multiGift/GameMultiGiftBox.h"
 #include "rewards/recieve/GameRewardRecieve.h"
+#include "rewards/sevenDay/GameSevenDayGiftBox.h"
+#include "rewards/welfare/GameWelfare.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/Asking.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -21,6 +25,10 @@ namespace {
 void askForOnlineGift(const WindowArguments&) {
     GameApp::send_OnlineGift_View();
     GameGc::show(msg::onlineGiftView);
+}
+
+void askForWelfare(const WindowArguments&) {
+    askAndWait(msg::offlineView);
 }
 
 void askForActivities(const WindowArguments&) {
@@ -58,6 +66,12 @@ void registerRewardWindows() {
     windows.add({.id = WindowId::dailySchedule, .make = makeWindow<GameDailySchedule>});
     // The server opens the ladder, and sends it after.
     windows.add({.id = WindowId::lottery, .make = makeWindow<GameLottery>});
+    // Nothing in the game opens the welfare window (its icon opens the rewards window); whoever does asks for the view.
+    windows.add({.id = WindowId::welfare, .make = makeWindow<GameWelfare>, .request = askForWelfare});
+    // The server opens the packs of a gift box, and sends them after.
+    windows.add({.id = WindowId::multiGiftBox, .make = makeWindow<GameMultiGiftBox>});
+    // The server opens the seven days' gifts outside the container, and sends their view after.
+    windows.add({.id = WindowId::sevenDayGiftBox, .make = makeWindow<GameSevenDayGiftBox>});
     windows.add({.id = WindowId::luckybox, .make = makeWindow<GameLuckyBox>, .request = askForLuckyBoxes});
 }
 

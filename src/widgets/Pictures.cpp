@@ -111,12 +111,12 @@ Sprite* getCaptionedSprite(std::string_view backgroundName, std::string_view cap
     return background;
 }
 
-StripLabel* makeStripLabel(std::string_view name, std::string_view text, int glyphCount) {
+StripLabel* makeStripLabel(std::string_view name, std::string_view text, int glyphCount, char first) {
     TexturePtr strip = getTexture(name);
     if (!strip || glyphCount <= 0) return nullptr;
     const Size glyph{static_cast<int>(strip->size().width) / glyphCount, static_cast<int>(strip->size().height)};
     if (glyph.width < 1 || glyph.height < 1) return nullptr;
-    return make<StripLabel>(text, std::move(strip), glyph);
+    return make<StripLabel>(text, std::move(strip), glyph, first);
 }
 
 StripLabel* makeNumberFrame(std::string_view name, int64_t number, int glyphCount, bool colon) {

@@ -42,8 +42,8 @@ T* addCentered(Node* parent, T* child, Point offset = {}) {
 /// A picture with another centred on it, as a button's face is; null without the background.
 Sprite* getCaptionedSprite(std::string_view backgroundName, std::string_view captionName);
 
-/// Text from a strip of `glyphCount` equal glyphs, '0' first; anchored at its lower left corner.
-StripLabel* makeStripLabel(std::string_view name, std::string_view text, int glyphCount);
+/// Text from a strip of `glyphCount` equal glyphs, `first` first; anchored at its lower left corner.
+StripLabel* makeStripLabel(std::string_view name, std::string_view text, int glyphCount, char first = '0');
 /// `makeNumberFrame(digitStrip(3), 25, 11)`. With `colon` the eleventh glyph goes before the number.
 StripLabel* makeNumberFrame(std::string_view name, int64_t number, int glyphCount = 10, bool colon = false);
 

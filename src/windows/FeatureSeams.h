@@ -26,8 +26,8 @@ struct FeatureSeams : Singleton<FeatureSeams> {
     std::function<Node*(int32_t playerId, int priority)> otherPlayerSheet;
     /// Opens the whisper window with a player over the opener.
     std::function<void(Node& opener, int32_t playerId, std::string_view name, int priority)> openWhisper;
-    /// The VIP window on that page, for a window to add to itself and then initialise; its controls are one step more
-    /// urgent than the host's. `openNestedVip` does all that.
+    /// The VIP window, for a window to add to itself and then initialise: it draws its privileges, and that page from
+    /// the next reply on. Its controls are one step more urgent than the host's. `openNestedVip` does all that.
     std::function<WorldWindow*(VipPage page, int hostPriority)> nestedVip;
 };
 

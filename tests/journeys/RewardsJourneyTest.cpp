@@ -1,22 +1,43 @@
+#include "character/bag/GameKnapsack.h"
+#include "character/bag/GameKnapsackExt.h"
+#include "character/sheet/GamePortrait.h"
+#include "core/data/GameData.h"
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "rewards/RewardParts.h"
+#include "rewards/giftBox/GameGiftBox.h"
+#include "rewards/multiGift/GameMultiGiftBox.h"
 #include "rewards/recieve/CheckinTab.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "rewards/recieve/LevelGiftsTab.h"
+#include "rewards/sevenDay/GameSevenDayGiftBox.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
 #include "windows/CellGrid.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
+#include "world/Countdowns.h"
 #include "world/FeatureReplies.h"
 #include "world/GameWorld.h"
+#include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
 
-class RewardsJourney : public JourneyTest {};
+class RewardsJourney : public JourneyTest {
+protected:
+    static int bagCount(std::string_view name) {
+        int count = 0;
+        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
+            if (item.name.find(name) != std::string::npos) count += item.count;
+        }
+        return count;
+    }
+};
 
 TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -66,6 +87,131 @@ TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
     const LevelGiftsTab& giftsAgain = *again->tabAs<LevelGiftsTab>(RewardsTab::levelGifts);
     ASSERT_TRUE(waitInRealTime([&] { return !giftsAgain.GiftLevelVtr().empty(); }));
     EXPECT_EQ(giftsAgain.GiftLevelVtr().size(), giftCount - 1);
+}
+
+TEST_F(RewardsJourney, TakesTheOnlineGiftOnceItsCountdownIsOver) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const auto secondsLeft = [] { return gameWorld()->countdowns().record(Countdowns::onlineGift).seconds; };
+    ASSERT_GT(secondsLeft(), 0) << "the countdown runs from the entry";
+    screenshot("gift-journey-1-countdown");
+
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::giftBox));
+    auto* box = findWindow<GameGiftBox>(WindowId::giftBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->state(), GameGiftBox::State::counting);
+    ASSERT_TRUE(waitInRealTime([&] { return !box->gifts().empty(); }));
+    wait(0.5f);
+    screenshot("gift-journey-2-counting");
+    tap(box->button());
+    wait(0.5f);
+    ASSERT_EQ(findWindow(WindowId::giftBox), nullptr) << "while it counts the button only closes";
+
+    ASSERT_TRUE(waitInRealTime([&] { return secondsLeft() == 0; }, 40));
+    const int before = bagCount("大还丹");
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::giftBox));
+    box = findWindow<GameGiftBox>(WindowId::giftBox);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->state(), GameGiftBox::State::take);
+    ASSERT_TRUE(waitInRealTime([&] { return !box->gifts().empty(); }));
+    wait(0.5f);
+    screenshot("gift-journey-3-ready");
+    tap(box->button());
+    ASSERT_TRUE(waitInRealTime([&] { return bagCount("大还丹") > before; })) << "the goods reach the bag";
+    ASSERT_TRUE(waitInRealTime([&] { return !box->gifts().empty(); })) << "the next gift";
+    EXPECT_EQ(box->state(), GameGiftBox::State::counting);
+    ASSERT_TRUE(waitInRealTime([&] { return secondsLeft() > 0; }));
+    wait(0.5f);
+    screenshot("gift-journey-4-next");
+    tap(box->button());
+    wait(0.5f);
+    EXPECT_EQ(findWindow(WindowId::giftBox), nullptr);
+}
+
+TEST_F(RewardsJourney, OpensTheGiftBoxInTheBagAndTakesAPack) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    // The bag opens beside the sheet's equipment.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    wait(0.5f);
+    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(1));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GameKnapsack>(WindowId::knapsack) != nullptr; }));
+    auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    ASSERT_TRUE(
+        waitInRealTime([&] { return bag->cell(9) && showsPicture("props/501", bag->cell(9)) && !GameGc::isShow(); }));
+    wait(0.5f);
+    tap(bag->cell(9));
+    ASSERT_NE(findNode<GameKnapsackExt>(), nullptr);
+    tap(findNode<GameKnapsackExt>()->button(BagAction::use));
+
+    ASSERT_TRUE(waitInRealTime([] {
+        auto* box = findWindow<GameMultiGiftBox>(WindowId::multiGiftBox);
+        return box && box->view().packs.size() == 3;
+    }));
+    auto* box = findWindow<GameMultiGiftBox>(WindowId::multiGiftBox);
+    wait(0.5f);
+    screenshot("gift-journey-5-packs");
+
+    tap(box->goodsButton(1, 0));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; })) << "its details";
+    wait(0.5f);
+    screenshot("gift-journey-6-goods-details");
+    closeWindow(WindowId::articleInfo);
+    wait(0.5f);
+
+    tap(box->rechargeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return box->child(2) != nullptr; }));
+    wait(1);
+    screenshot("gift-journey-7-vip-inside");
+    box->removeTagged(2);
+    wait(0.5f);
+
+    const int before = bagCount("紫水晶");
+    tap(box->takeButton(1));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::multiGiftBox) == nullptr; })) << "taken, it closes";
+    ASSERT_TRUE(waitInRealTime([&] { return bagCount("紫水晶") == before + 2; })) << "the goods are in the bag";
+    ASSERT_TRUE(waitInRealTime([] { return bagCount("豪华礼盒") == 0; })) << "and the box is gone";
+    wait(0.5f);
+    screenshot("gift-journey-8-pack-taken");
+}
+
+TEST_F(RewardsJourney, TakesTheSevenDaysGiftFromTheHealer) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const auto box = [] {
+        Node* holder = worldChild(WorldChild::sevenDayGift);
+        return holder ? findNode<GameSevenDayGiftBox>(holder) : nullptr;
+    };
+    // What the healer's answer sends: the server opens the box, and sends its view.
+    const auto askHealer = [&] {
+        GameApp::sendCommand(msg::sevenDayGiftView);
+        ASSERT_TRUE(waitInRealTime([&] { return box() && box()->summary().has_value(); }));
+        wait(0.5f);
+    };
+    ASSERT_NO_FATAL_FAILURE(askHealer());
+    EXPECT_EQ(box()->shownDay(), box()->summary()->Today);
+    EXPECT_FALSE(box()->receiveButton()->disabled());
+    screenshot("gift-journey-9-seven-days");
+    tap(box()->dayCell(5));
+    wait(0.3f);
+    EXPECT_TRUE(box()->receiveButton()->disabled());
+    screenshot("gift-journey-10-another-day");
+    tap(box()->dayCell(box()->summary()->Today));
+    wait(0.4f);
+
+    const int before = bagCount("经验书");
+    tap(box()->receiveButton());
+    ASSERT_TRUE(waitInRealTime([&] { return box() == nullptr; }));
+    ASSERT_TRUE(waitInRealTime([&] { return bagCount("经验书") > before; })) << "today's gift is in the bag";
+    wait(0.5f);
+
+    // Once it is taken, the box opens with nothing to take, and a tap beside it lets the player go.
+    ASSERT_NO_FATAL_FAILURE(askHealer());
+    EXPECT_TRUE(box()->receiveButton()->disabled());
+    screenshot("gift-journey-11-taken");
+    tap(Point{2, 160});
+    ASSERT_TRUE(waitInRealTime([&] { return box() == nullptr; }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/storage/GameDataBase.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "hud/GameControlPanelExt.h"
 #include "hud/GameHang.h"
 #include "hud/GameOptions.h"
 #include "hud/HRocker.h"
@@ -104,9 +105,19 @@ TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
     withSession([](sandbox::Session& session) { session.push(1751, sandbox::Fields().i8(feature::wings)); });
     wait(1.6);
     screenshot("hud-journey-new-feature");
-    ASSERT_TRUE(waitInRealTime([&] { return hud()->featureIcon(feature::wings) != nullptr; }, 5));
+    // Whether it lands on the upper panel or in the More panel depends on how many icons are open already.
+    ASSERT_TRUE(waitInRealTime([&] { return featureIcons().iconIsOpen(feature::wings); }, 5));
     wait(0.5);
     screenshot("hud-journey-new-feature-landed");
+    if (!hud()->featureIcon(feature::wings) || !hud()->featureIcon(feature::wings)->visible()) {
+        tap(hud()->featureIcon(feature::more));
+        auto* more = hud()->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
+        ASSERT_NE(more, nullptr);
+        EXPECT_NE(more->icon(feature::wings), nullptr);
+        screenshot("hud-journey-new-feature-in-more");
+        hud()->closeMorePanel();
+        wait(0.3);
+    }
 
     tap(hud()->featureIcon(feature::options));
     wait(0.5);

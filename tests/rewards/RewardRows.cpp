@@ -1,6 +1,9 @@
 #include "rewards/giftBox/GameGiftBox.h"
+#include "rewards/multiGift/GameMultiGiftBox.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
+#include "world/WorldLayers.h"
+#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -54,6 +57,42 @@ Fields onlineGift() {
     return fields.i32(0).i32(0);
 }
 
+/// A week's streak on its third day, whose gift waits: an amount of silver and an item a day.
+Fields sevenDays() {
+    Fields fields = Fields().i8(2).i8(1).i8(7);
+    for (int day = 0; day < 7; ++day) {
+        fields.i32(381 + day).str("第" + std::to_string(day + 1) + "天").i8(2);
+        fields.i8(0).i32(500 * (day + 1)).i8(2).i32(7001 + day).str("回春丹").i16(380 + day).i8(0).i8(2).i16(0);
+    }
+    return fields;
+}
+
+/// The welfare page's view, as the welfare window reads it: 120 minutes offline, and three goods of the day.
+Fields welfareDay() {
+    Fields fields = Fields().i8(0).i8(0).i32(120).i32(300).i8(3);
+    for (int goods = 0; goods < 3; ++goods) {
+        fields.i32(501 + goods).str("回春丹").i16(0).i8(goods + 1).i16(380 + goods).i8(2).i8(0).i16(0).str("");
+    }
+    return fields;
+}
+
+/// A box's three packs: a free one, one at a discount, and one whose goods are a stack.
+Fields giftPacks() {
+    Fields fields = Fields().i16(20).i8(3);
+    const auto goods = [&fields](int id, int count) {
+        fields.i32(id).str("回春丹").i16(0).i8(count).i16(380).i8(0).i8(2).i16(0).str("");
+    };
+    fields.i32(1).i32(0).i32(0).i8(2);
+    goods(11, 5);
+    goods(12, 1);
+    fields.i32(2).i32(80).i32(100).i8(2);
+    goods(21, 2);
+    goods(22, 10);
+    fields.i32(3).i32(388).i32(888).i8(1);
+    goods(31, 200);
+    return fields;
+}
+
 /// The online gift box's one button, which closes it while the gift counts.
 Node* giftBoxButton(WorldWindow& window) {
     auto* box = dynamic_cast<GameGiftBox*>(&window);
@@ -67,6 +106,22 @@ const WindowRows rewardRows([] {
          .samples = {{.id = 1380, .payload = onlineGift().bytes()}},
          .arguments = {.tab = 1},
          .closeControl = giftBoxButton},
+        {.id = WindowId::welfare, .samples = {{.id = 1481, .payload = welfareDay().bytes()}}},
+        {.id = WindowId::multiGiftBox,
+         .samples = {{.id = 1632, .payload = giftPacks().bytes()}},
+         .closeControl = [](WorldWindow& window) -> Node* {
+             auto* box = dynamic_cast<GameMultiGiftBox*>(&window);
+             return box ? box->closeButton() : nullptr;
+         }},
+        // Outside the container, over everything; a tap beside its panel closes it.
+        {.id = WindowId::sevenDayGiftBox,
+         .samples = {{.id = 1616, .payload = sevenDays().bytes()}},
+         .closeTap = Point{2, 160},
+         .open = [](const WindowArguments& arguments) { return gotoSevenDayGiftBox(arguments.at); },
+         .find = []() -> WorldWindow* {
+             Node* holder = worldChild(WorldChild::sevenDayGift);
+             return holder ? holder->childAs<WorldWindow>(static_cast<int>(WindowId::sevenDayGiftBox)) : nullptr;
+         }},
         {.id = WindowId::rewardRecieve, .samples = {rewardsTabs().front()}, .tabAnswers = rewardsTabs()},
     };
 });

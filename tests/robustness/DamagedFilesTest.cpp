@@ -35,7 +35,7 @@ const WindowRow& rowOf(WindowId id) {
 
 /// Opens the window as its row says, shows each of its tabs and closes it by its own button; `shown` looks at each.
 void walkWindow(GameTest& test, const WindowRow& row, const std::function<void(int tab)>& shown = {}) {
-    Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+    Weak<WorldWindow> window = openRow(row);
     ASSERT_NE(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " does not open";
     test.pushAll(row.samples);
     for (const sandbox::Reply& reply : row.forwarded) {

@@ -90,7 +90,7 @@ TEST_P(HostileRepliesTest, LeaveTheGameOpenToClosingAndWalking) {
         // Too early: before the window is there to hear it.
         pushBatch(*this, open->samples);
         pushBatch(*this, open->tabAnswers);
-        window_ = openWindow(open->id, open->arguments);
+        window_ = openRow(*open);
         ASSERT_NE(window_.get(), nullptr);
         handOn(open->forwarded);
         settle();

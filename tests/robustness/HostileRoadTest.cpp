@@ -159,7 +159,7 @@ protected:
     void openInTheWorld(const WindowRow& row) {
         pushBatch(*this, row.samples);
         pushBatch(*this, row.tabAnswers);
-        Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+        Weak<WorldWindow> window = openRow(row);
         ASSERT_NE(window.get(), nullptr);
         for (const sandbox::Reply& reply : row.forwarded) {
             if (!window) break;
@@ -234,7 +234,7 @@ TEST_P(HostileRoadTest, NeitherCrashesNorLocksTheScreen) {
     for (int id : listened) {
         if (!stillThere()) walk();
         if (HasFatalFailure()) return;
-        if (row && !findWindow(row->id)) openInTheWorld(*row);
+        if (row && !findRow(*row)) openInTheWorld(*row);
         pushDamaged(*this, {id}, good_, random, perId);
         if (stillThere()) stayers.insert(id);
     }

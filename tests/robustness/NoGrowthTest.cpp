@@ -47,7 +47,7 @@ TEST_F(MapSwitchGrowthTest, FiftyMapSwitchesLeaveNothingBehind) {
 class WindowGrowthTest : public HudTest, public testing::WithParamInterface<WindowRow> {
 protected:
     void openAndClose(const WindowRow& row) {
-        Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+        Weak<WorldWindow> window = openRow(row);
         ASSERT_NE(window.get(), nullptr);
         pushAll(row.samples);
         for (const sandbox::Reply& reply : row.forwarded) {
@@ -57,7 +57,7 @@ protected:
         }
         pushAll(row.tabAnswers);
         step();
-        if (window) closeWindow(*window);
+        if (window) clearWindows();
         step(2);
     }
 };

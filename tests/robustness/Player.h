@@ -32,16 +32,16 @@ inline void closeEveryWindow(EngineTest& test) {
     // Damaged replies may have piled up hundreds of dialogs, each of which takes its tap.
     for (int tries = 0; tries < 1000; ++tries) {
         const auto tapBeside =
-            std::ranges::find_if(windowRows(), [](const WindowRow& row) { return row.closeTap && findWindow(row.id); });
+            std::ranges::find_if(windowRows(), [](const WindowRow& row) { return row.closeTap && findRow(row); });
         if (tapBeside != windowRows().end()) {
             test.tap(*tapBeside->closeTap);
             test.wait(0.5f);
             continue;
         }
-        const auto ownControl = std::ranges::find_if(
-            windowRows(), [](const WindowRow& row) { return row.closeControl && findWindow(row.id); });
+        const auto ownControl =
+            std::ranges::find_if(windowRows(), [](const WindowRow& row) { return row.closeControl && findRow(row); });
         if (ownControl != windowRows().end()) {
-            test.tap(ownControl->closeControl(*findWindow(ownControl->id)));
+            test.tap(ownControl->closeControl(*findRow(*ownControl)));
             test.wait(0.5f);
             continue;
         }
@@ -60,11 +60,11 @@ inline void closeEveryWindow(EngineTest& test) {
         if (closed) continue;
         // A cross that a state of its window disables, such as a run in progress, gives way to what ends it.
         const auto ended = std::ranges::find_if(windowRows(), [](const WindowRow& row) {
-            WorldWindow* window = row.wayOut ? findWindow(row.id) : nullptr;
+            WorldWindow* window = row.wayOut ? findRow(row) : nullptr;
             return window && row.wayOut(*window);
         });
         if (ended == windowRows().end()) break;
-        test.tap(ended->wayOut(*findWindow(ended->id)));
+        test.tap(ended->wayOut(*findRow(*ended)));
         test.wait(0.5f);
     }
 }

@@ -16,12 +16,12 @@ protected:
     template <class Anywhere>
     void openBackToBack(std::mt19937& random, const Anywhere& anywhere) {
         // Many more would only slow every frame after; whether they all close is the test's last question.
-        if (windowContainer() && windowContainer()->children().size() > 6) otherGuiClear();
+        if (windowContainer() && windowContainer()->children().size() > 6) clearWindows();
         const auto& rows = windowRows();
         const int count = std::uniform_int_distribution<int>(2, 4)(random);
         for (int opened = 0; opened < count; ++opened) {
             const WindowRow& row = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(random)];
-            Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+            Weak<WorldWindow> window = openRow(row);
             pushAll(row.samples);
             for (const sandbox::Reply& reply : row.forwarded) {
                 if (!window) break;
@@ -84,7 +84,7 @@ TEST_F(RandomTapsTest, ThousandsOfTouchesNeverLockTheScreen) {
 
     closeEveryWindow(*this);
     EXPECT_EQ(windowContainer(), nullptr) << "a window is left that its close button does not close: " << windowsLeft();
-    otherGuiClear();
+    clearWindows();
     wait(5);
     // The taps may have left the control panel in another mode, whose buttons cover one spot or another.
     const int before = probe->taps;

@@ -34,7 +34,7 @@ int strongestPriority(Node& window) {
 class StackedWindowsTest : public HudTest, public testing::WithParamInterface<WindowRow> {
 protected:
     Weak<WorldWindow> open(const WindowRow& row) {
-        Weak<WorldWindow> window = openWindow(row.id, row.arguments);
+        Weak<WorldWindow> window = openRow(row);
         pushAll(row.samples);
         for (const sandbox::Reply& reply : row.forwarded) {
             if (!window) break;
@@ -60,7 +60,7 @@ TEST_P(StackedWindowsTest, TheCloseButtonOfTheWindowOnTopClosesIt) {
             Weak<WorldWindow> lower = open(other);
             if (!topFirst) upper = open(top);
             if (!upper || !lower) {
-                otherGuiClear();
+                clearWindows();
                 step();
                 continue;  // one of them closes the other as it opens
             }
@@ -76,7 +76,7 @@ TEST_P(StackedWindowsTest, TheCloseButtonOfTheWindowOnTopClosesIt) {
                 EXPECT_EQ(upper.get(), nullptr) << "the close button of the window on top took no tap";
                 EXPECT_NE(lower.get(), nullptr) << "the window beneath went with it";
             }
-            otherGuiClear();
+            clearWindows();
             step();
         }
     }

@@ -170,6 +170,7 @@ TEST_F(VipTest, NestedItOpensOnThePageItsHostNamesAndAsksForWhatItShows) {
     auto* vip = dynamic_cast<GameVIP*>(opened);
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->CurType(), VipPage::recharge);
+    EXPECT_NE(vip->cards(), nullptr) << "its privileges show until the offers come";
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::vipView), request(msg::rechargeView)));
     EXPECT_EQ(awaitedReply(), msg::rechargeView);
     push(msg::vipView, Fields().i8(2).i32(300).i32(1000).i32(40).i32(120));

@@ -37,7 +37,7 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
 
     WindowArguments arguments = row.arguments;
     if (row.place) arguments.at = row.place(windowSize());
-    Weak<WorldWindow> window = openWindow(row.id, arguments);
+    Weak<WorldWindow> window = openRow(row, arguments);
     ASSERT_NE(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " is not registered";
     pushAll(row.samples);
     for (const sandbox::Reply& reply : row.forwarded) {

@@ -35,7 +35,7 @@ void spend(Session& session, int16_t slot, int count) {
 void useItems(Session& session, int16_t slot, int32_t id, int count) {
     Item* item = bagItem(session, slot, id);
     if (item && isFlower(*item)) return useFlower(session);
-    if (!item || item->category != consumable) return;
+    if (!item || item->category != consumable || item->offersPacks) return;
     count = std::clamp(count, 1, static_cast<int>(item->count));
     Character& character = session.state<Character>();
     character.hp = std::min(character.maxHp, character.hp + healPerPotion * count);

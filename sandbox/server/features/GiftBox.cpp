@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "sandbox/server/Server.h"
@@ -8,7 +9,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int countdown = 1603, giftView = 1380, giftGet = 1381;
+constexpr int checkIn = 1202, countdown = 1603, giftView = 1380, giftGet = 1381;
 constexpr int8_t onlineGiftKind = 3;
 /// Short enough to see the gift come while playing.
 constexpr float waitSeconds = 20;
@@ -38,7 +39,8 @@ const std::vector<GiftGoods>& current(const OnlineGift& gift) {
 
 void tellCountdown(Session& session) {
     const OnlineGift& gift = session.state<OnlineGift>();
-    session.push(countdown, Fields().i8(onlineGiftKind).i16(0).i32(static_cast<int32_t>(gift.left)));
+    // Rounded up, so that the player's clock never ends before the server's.
+    session.push(countdown, Fields().i8(onlineGiftKind).i16(0).i32(static_cast<int32_t>(std::ceil(gift.left))));
 }
 
 Fields view(const OnlineGift& gift) {
@@ -73,6 +75,7 @@ void give(Session& session) {
 }
 
 const Feature onlineGift([](Handlers& on) {
+    on.after(checkIn, tellCountdown);
     on.tick([](Session& session, float seconds) {
         OnlineGift& gift = session.state<OnlineGift>();
         gift.left = std::max(gift.left - seconds, 0.f);

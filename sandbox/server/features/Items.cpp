@@ -123,6 +123,13 @@ Inventory::Inventory() {
                .quality = 2,
                .price = 50,
                .description = "记载着宝藏的所在"};
+    // A gift box, whose use offers its packs.
+    bag[9] = {.id = newId(),
+               .name = "豪华礼盒",
+               .icon = 501,
+               .quality = 4,
+               .description = "打开后可从几份礼包中选取一份",
+               .offersPacks = true};
 }
 
 std::map<int16_t, Item>& Inventory::at(Place place) {

@@ -42,6 +42,7 @@ struct Item {
     bool pure = false;  ///< A purified gem.
     /// Of equipment, the gems set into its five holes; an id of 0 is an empty hole.
     std::vector<Item> holes;
+    bool offersPacks = false;  ///< Using it offers packs to choose from, and the choice spends it.
 };
 
 /// Where items lie, by the item messages' codes.

@@ -26,6 +26,12 @@ inline constexpr std::string_view enterCardNumber = "请输入卡号:";
 /// Said when a gift code is too long for the command, or holds its separator.
 inline constexpr std::string_view giftCodeRefused = "兑换码无效";
 
+// Gift boxes.
+/// A gift's name on its plate.
+inline constexpr std::string_view giftName = "<html><t>%s<t/><c>255,249,153<c/><m>48,31,24<m/><html/>";
+/// A pack's old price between its pictures, and room below for the price now.
+inline constexpr std::string_view packPrices = "<p>%s<p/><html><t>%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/><p>%s<p/><html><t> \n   \n               <t/><c>255,249,153<c/><m>48,31,24<m/><html/><p>%s<p/>";
+
 // Offline experience.
 inline constexpr std::string_view offlineExperienceAmount = "<html><t>%.0f<t/><c>%d,%d,%d<c/><html/>经验";
 inline constexpr std::string_view claimOfflineExperience = "离线经验领取";

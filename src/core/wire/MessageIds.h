@@ -228,6 +228,7 @@ inline constexpr int16_t levelFundGet = 1624;
 inline constexpr int16_t chestOpen = 1630;
 inline constexpr int16_t smashEgg = 1631;
 inline constexpr int16_t multiGiftOpen = 1632;
+inline constexpr int16_t multiGiftTake = 1633;
 inline constexpr int16_t gemDraw = 1635;
 inline constexpr int16_t gemDrawView = 1636;
 inline constexpr int16_t cashTree = 1640;

@@ -2,7 +2,7 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/RewardTexts.h"
-#include "core/wire/MessageIds.h"
+#include "rewards/RewardParts.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -13,8 +13,6 @@
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
-namespace {}  // namespace
-
 void GiftCodeTab::request() {
     Node& panel = content();
     const Point middle = tabPanelSize.center();
@@ -36,11 +34,7 @@ void GiftCodeTab::request() {
 
 void GiftCodeTab::onSelectReceiveGiftBtnCallBack() {
     if (!shown()) return;
-    const std::string& code = field_->getTextFieldString();
-    // A code that would not fit the command, or that would add arguments to it, is not sent.
-    if (code.size() > longestCode || !GameApp::sendCommand(msg::giftCode, 0, TypedText{code})) {
-        GamePopUp::toast(text::giftCodeRefused);
-    }
+    sendGiftCode(field_->getTextFieldString());
 }
 
 }  // namespace nimbo

@@ -12,9 +12,6 @@ class SkTextFieldExt;
 /// A gift code, typed and sent as it stands; the gift comes as the server's word elsewhere.
 class GiftCodeTab : public RewardTab {
 public:
-    /// The most that a gift code may take, as the command that carries it is at most 127 bytes.
-    static constexpr size_t longestCode = 117;
-
     explicit GiftCodeTab(GameRewardRecieve& window) : RewardTab(window, RewardsTab::giftCode) {}
 
     /// Nothing is asked for: the tab only draws its field.

@@ -5,6 +5,7 @@
 #include "core/requests/GameApp.h"
 #include "core/texts/RewardTexts.h"
 #include "core/wire/MessageIds.h"
+#include "rewards/RewardParts.h"
 #include "rewards/recieve/GameRewardRecieve.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -16,15 +17,6 @@ namespace nimbo {
 namespace {
 
 constexpr Size optionSize{330, 55};
-constexpr std::array<Rgb, OfflineExpTab::options> optionColours{Rgb{0, 0, 255}, Rgb{0, 255, 0}, Rgb{255, 0, 0}};
-
-std::string offlineAmount(int32_t exp, int option) {
-    const Rgb colour = optionColours[static_cast<size_t>(option)];
-    // Computed wide: four times the largest experience does not fit 32 bits.
-    return text::fill(text::offlineExperienceAmount, static_cast<double>(exp) * std::ldexp(1.0, option), colour.r,
-                      colour.g, colour.b);
-}
-
 ButtonCaptions takeCaptions(bool claimed) {
     return ButtonCaptions::pair(1626, claimed ? 1656 : 1654);
 }
@@ -74,7 +66,7 @@ Node* OfflineExpTab::getOfflineExpCellNode(int option) {
     const float pictureRight = picture ? 40 + picture->width() : 40;
     const float pictureMiddle = picture ? 10 + picture->height() / 2 : optionSize.height / 2;
     OptionRow& shown = rows_[static_cast<size_t>(option)];
-    shown.amount = row->add(make<SkLabelExtHTML>(offlineAmount(0, option), rewardText(10)));
+    shown.amount = row->add(make<SkLabelExtHTML>(offlineExperienceText(0, option), rewardText(10)));
     placeCorner(shown.amount, {pictureRight + 5, pictureMiddle - shown.amount->height() / 2});
     auto* label = row->add(make<SkLabelExtHTML>(text::recoverExperience, rewardText(12)));
     placeCorner(label, {45, optionSize.height - 2 - label->height()});
@@ -97,7 +89,7 @@ void OfflineExpTab::updateOfflineExpPanel() {
     minutes_->setString(text::fill(text::offlineMinutes, offline_->Minutes));
     for (int option = 0; option < options; ++option) {
         const OptionRow& row = rows_[static_cast<size_t>(option)];
-        row.amount->setString(offlineAmount(offline_->Exp, option));
+        row.amount->setString(offlineExperienceText(offline_->Exp, option));
         if (offline_->Claimed) recaption(*row.take, ButtonLook::accept, takeCaptions(true));
         row.take->setDisable(offline_->Exp == 0 || offline_->Claimed);
     }

@@ -107,11 +107,8 @@ void VipGiftsTab::onSelectReChargeBtnCallBack() {
 }
 
 void VipGiftsTab::onTapGoods(bool rewards, int index) {
-    const std::vector<CommonGoodsInfo>& goods = rewards ? VipGiftRewardVtr_ : VipGiftViewVtr_;
-    if (index >= static_cast<int>(goods.size())) return;
-    (rewards ? rewards_ : gifts_)->select(index);
-    (rewards ? gifts_ : rewards_)->select(-1);
-    askItemDetails(goods[static_cast<size_t>(index)]);
+    chooseGoods(*(rewards ? rewards_ : gifts_), rewards ? gifts_ : rewards_,
+                rewards ? VipGiftRewardVtr_ : VipGiftViewVtr_, index);
 }
 
 void VipGiftsTab::onGetVipGiftViewCallBack(const VipGiftView& view) {

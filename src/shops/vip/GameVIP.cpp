@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -106,7 +107,9 @@ GameVIP::GameVIP(const WindowArguments& arguments)
 }
 
 GameVIP* GameVIP::create(int hostPriority, Page page) {
-    return make<GameVIP>(WindowArguments{.tab = static_cast<int>(page), .priority = hostPriority - 1});
+    auto* vip = make<GameVIP>(WindowArguments{.priority = hostPriority - 1});
+    vip->turnTo_ = page;
+    return vip;
 }
 
 void GameVIP::gameInit() {
@@ -120,6 +123,7 @@ void GameVIP::gameInit() {
     strip_->setPosition({0, stripBottom});
     makeVipBasicPanel();
     placeFrame();
+    if (turnTo_) setCurType(*std::exchange(turnTo_, std::nullopt));
 }
 
 void GameVIP::entered() {

@@ -72,12 +72,15 @@ public:
     static constexpr int topLevel = 10;
 
     explicit GameVIP(const WindowArguments& arguments = {});
-    /// For a window that holds it: the controls one step more urgent than the host's.
+    /// For a window that holds it: the controls one step more urgent than the host's. It draws its privileges first,
+    /// and the page named from the next reply on.
     static GameVIP* create(int hostPriority, Page page = Page::privileges);
 
     void gameInit() override;
 
     Page CurType() const { return CurType_; }
+    /// Turns to that page and draws nothing: the next reply draws it.
+    void setCurType(Page page) { CurType_ = page; }
     bool IsSending() const { return IsSending_; }
     const std::optional<VipViewInfo>& vipView() const { return vipView_; }
     const std::vector<rechargeViewInfo>& RechargeViewVtr() const { return RechargeViewVtr_; }
@@ -110,6 +113,8 @@ private:
 
     int KSkMenuHandlerPriorityAsButton_;
     Page CurType_;
+    /// Of a nested window, the page that it turns to once its privileges are drawn.
+    std::optional<Page> turnTo_;
     bool IsSending_ = false;
     int lastOffer_ = -1;
     std::optional<VipViewInfo> vipView_;

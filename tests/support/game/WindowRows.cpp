@@ -5,6 +5,9 @@
 
 #include "core/net/GameNetEngine.h"
 #include "engine/input/Touch.h"
+#include "windows/Window.h"
+#include "world/registry/GameOtherGui.h"
+#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
@@ -42,6 +45,21 @@ const std::vector<PanelRow>& panelRows() {
 
 void PrintTo(const WindowRow& row, std::ostream* out) {
     *out << "window " << static_cast<int>(row.id);
+}
+
+WorldWindow* openRow(const WindowRow& row, const WindowArguments& arguments) {
+    return row.open ? row.open(arguments) : openWindow(row.id, arguments);
+}
+
+WorldWindow* findRow(const WindowRow& row) {
+    return row.find ? row.find() : findWindow(row.id);
+}
+
+void clearWindows() {
+    otherGuiClear();
+    for (const WindowRow& row : windowRows()) {
+        if (auto* window = row.find ? dynamic_cast<Window*>(row.find()) : nullptr) window->close();
+    }
 }
 
 Point rightOfMiddle(Size screen) {

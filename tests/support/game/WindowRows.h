@@ -35,7 +35,20 @@ struct WindowRow {
     Node* (*wayOut)(WorldWindow& window) = nullptr;
     /// Where the window has no control of its own, for a tap that must reach the map once it is closed.
     Point idleSpot = {240, 40};
+    /// For a window that its goto opens outside the window container: that goto, and where the window then lies.
+    WorldWindow* (*open)(const WindowArguments& arguments) = nullptr;
+    WorldWindow* (*find)() = nullptr;
 };
+
+/// Opens the row's window as the game does: through its own goto where it has one, else through the registry.
+WorldWindow* openRow(const WindowRow& row, const WindowArguments& arguments);
+inline WorldWindow* openRow(const WindowRow& row) {
+    return openRow(row, row.arguments);
+}
+/// The row's window, while it is open.
+WorldWindow* findRow(const WindowRow& row);
+/// Closes every window at once, those outside the container too, as a test clears up between two.
+void clearWindows();
 
 void PrintTo(const WindowRow& row, std::ostream* out);
 

@@ -1,0 +1,112 @@
+// The gift box in the bag: using it offers three packs, one free and two for gold, and the pack chosen is handed
+// out and spends the box.
+
+#include <array>
+#include <vector>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Items.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int openScreen = 1100, use = 1370, packs = 1632, choose = 1633;
+constexpr int16_t packScreen = 20;
+
+struct PackGoods {
+    int32_t id;
+    const char* name;
+    int16_t icon;
+    int8_t quality;
+    uint8_t count;
+};
+
+struct Pack {
+    int32_t id;
+    int32_t nowPrice;  ///< Gold; 0 for free.
+    int32_t oldPrice;
+    std::vector<PackGoods> goods;
+};
+
+const std::array<Pack, 3>& offered() {
+    static const std::array<Pack, 3> all{{
+        {3101, 0, 0, {{3201, "回春丹", 380, 1, 5}, {3202, "经验书", 481, 2, 1}}},
+        {3102, 80, 100, {{3203, "紫水晶", 421, 3, 2}, {3204, "强化石", 440, 2, 10}}},
+        {3103, 388, 888, {{3205, "神秘宝箱", 501, 4, 1}, {3206, "灵兽蛋", 540, 3, 200}}},
+    }};
+    return all;
+}
+
+const bool packGoodsHaveDetails = [] {
+    for (const Pack& pack : offered()) {
+        for (const PackGoods& goods : pack.goods) {
+            catalogue().try_emplace(goods.id, Item{.id = goods.id,
+                                                   .name = goods.name,
+                                                   .count = goods.count,
+                                                   .icon = goods.icon,
+                                                   .quality = goods.quality,
+                                                   .description = "礼盒中的礼包"});
+        }
+    }
+    return true;
+}();
+
+Fields packList(int16_t slot) {
+    Fields fields = Fields().i16(slot).i8(std::ssize(offered()));
+    for (const Pack& pack : offered()) {
+        fields.i32(pack.id).i32(pack.nowPrice).i32(pack.oldPrice).i8(std::ssize(pack.goods));
+        for (const PackGoods& goods : pack.goods) {
+            fields.i32(goods.id).str(goods.name).i16(0).i8(goods.count).i16(goods.icon).i8(0).i8(goods.quality);
+            fields.i16(0).str("礼盒中的礼包");
+        }
+    }
+    return fields;
+}
+
+/// Hands out the pack for its price, and spends the box. 0 when the box is gone or the gold does not reach.
+bool takePack(Session& session, int32_t packId, int16_t slot) {
+    auto& bag = session.state<Inventory>().bag;
+    const auto box = bag.find(slot);
+    if (box == bag.end() || !box->second.offersPacks) return false;
+    const Pack* pack = nullptr;
+    for (const Pack& each : offered()) {
+        if (each.id == packId) pack = &each;
+    }
+    Character& character = session.state<Character>();
+    if (!pack || character.gold < pack->nowPrice) return false;
+    character.gold -= pack->nowPrice;
+    bag.erase(box);
+    pushDeleted(session, Place::bag, slot);
+    for (const PackGoods& goods : pack->goods) {
+        giveItem(session, {.id = goods.id,
+                           .name = goods.name,
+                           .count = goods.count,
+                           .icon = goods.icon,
+                           .quality = goods.quality,
+                           .batch = true,
+                           .description = "礼盒中的礼包"});
+    }
+    pushAssets(session);
+    return true;
+}
+
+const Feature multiGift([](Handlers& on) {
+    on.after(use, [](Session& session, FieldReader& in) {
+        const int32_t id = in.i32();
+        const int16_t slot = in.i16();
+        auto& bag = session.state<Inventory>().bag;
+        const auto box = bag.find(slot);
+        if (box == bag.end() || box->second.id != id || !box->second.offersPacks) return;
+        session.push(openScreen, Fields().i16(packScreen));
+        session.push(packs, packList(slot));
+    });
+    on.command(choose, [](Session& session, const Command& command) {
+        const bool taken = takePack(session, command.number(0), static_cast<int16_t>(command.number(1)));
+        session.reply(Fields().i8(taken ? 1 : 0));
+    });
+});
+
+}  // namespace
+}  // namespace sandbox

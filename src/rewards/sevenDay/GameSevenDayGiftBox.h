@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/CommonGoodsInfo.h"
+#include "windows/Window.h"
+
+namespace nimbo {
+
+class GameTableView;
+class Sprite;
+class SkButton;
+class StripLabel;
+
+/// One day of the log-in streak: its cell's picture and name, and what it gives. A gift is a currency with its amount,
+/// or an item with its looks and no count.
+struct SevenDayGiftItemsInfo {
+    int32_t Icon = 0;  ///< "props/%d".
+    std::string Name;
+    std::vector<CommonGoodsInfo> Gifts;
+
+    static SevenDayGiftItemsInfo read(BuffPacket& packet);
+};
+
+/// The streak of log-in days, and whether today's gift waits to be taken.
+struct SevenDayGiftSummary {
+    int8_t Today = 0;  ///< From 0.
+    bool CanReceive = false;
+    std::vector<SevenDayGiftItemsInfo> Days;
+
+    /// The day at that place of the strip, or null where the server sent none.
+    const SevenDayGiftItemsInfo* day(int index) const;
+
+    static SevenDayGiftSummary read(BuffPacket& packet);
+};
+
+/// Whether today's gift was handed out.
+struct SevenDayGiftResult {
+    bool received = false;
+
+    static SevenDayGiftResult read(BuffPacket& packet);
+};
+
+/// The log-in streak's gifts: seven day cells, the past ones stamped and today's chosen, the gifts of the chosen day
+/// and a button that takes today's. The server opens it outside the window container, and it holds every touch while
+/// it is open; a tap beside its panel closes it.
+class GameSevenDayGiftBox : public Window {
+public:
+    static constexpr int days = 7;
+    /// Over the windows and the world's dialogs.
+    static constexpr int touchPriority = -138;
+
+    enum class DayLook { coming, chosen, past };
+
+    GameSevenDayGiftBox();
+
+    void gameInit() override;
+    void close() override;
+    void touchEnded(const Touch& touch) override;
+
+    const std::optional<SevenDayGiftSummary>& summary() const { return summary_; }
+    Node* panel() const { return panel_; }
+    GameTableView* dayTable() const { return dayTable_; }
+    /// Null past the strip.
+    Node* dayCell(int index) const;
+    GameTableView* giftTable() const { return giftTable_; }
+    SkButton* receiveButton() const { return receive_; }
+    StripLabel* dayNumber() const { return dayNumber_; }
+    /// The day whose gifts are shown.
+    int shownDay() const { return shownDay_; }
+
+private:
+    void onSevenDayGiftViewCallBack(const SevenDayGiftSummary& summary);
+    void onGetSevenDayGiftCallBack(const SevenDayGiftResult& result);
+    void onRecieveGiftCallBack();
+    void notifyForIndex(int previous, int current);
+
+    void makeSevenDayTalbe();
+    Node* makeTableItemNode(int32_t icon, const std::string& name, int dayNumber, DayLook look);
+    DayLook lookOf(int index) const;
+    void setDayLook(int index, bool selected);
+    void makeDesNode();
+    void setDesNodeWithDayth(int dayNumber);
+    float dayLineBottom() const;
+    void makeInnerGiftTableAndBtn(int dayIndex, bool canReceive);
+    Node* makeInnerGiftItemNode(const CommonGoodsInfo* gift);
+
+    std::optional<SevenDayGiftSummary> summary_;
+    Node* panel_ = nullptr;
+    Node* content_ = nullptr;
+    GameTableView* dayTable_ = nullptr;
+    Sprite* dayLine_ = nullptr;
+    StripLabel* dayNumber_ = nullptr;
+    GameTableView* giftTable_ = nullptr;
+    SkButton* receive_ = nullptr;
+    int shownDay_ = 0;
+};
+
+}  // namespace nimbo
