@@ -45,10 +45,10 @@ MissionGuardMoney MissionGuardMoney::read(BuffPacket& packet) {
 
 GameConvoy::GameConvoy() {
     onReply(msg::escortView, [this](BuffPacket& packet) {
-        const MissionGuardMoney terms = MissionGuardMoney::read(packet);
+        const auto terms = readWhole<MissionGuardMoney>(packet);
         // Whatever the overlay waited for, the escort's terms end it.
         GameGc::disappear();
-        if (!packet.overran()) onGetMissionGuardMoneyCallBack(terms);
+        if (terms) onGetMissionGuardMoneyCallBack(*terms);
     });
 }
 
