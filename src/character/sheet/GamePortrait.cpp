@@ -228,8 +228,12 @@ void GamePortrait::reportTabsToGuide() {
     }
 }
 
-void GamePortrait::onGetPkStatusCallBack(BuffPacket& packet) {
-    const int8_t mode = packet.ReadInt8();
+PkMode PkMode::read(BuffPacket& packet) {
+    return {.mode = packet.ReadInt8()};
+}
+
+void GamePortrait::onGetPkStatusCallBack(const PkMode& pk) {
+    const int8_t mode = pk.mode;
     auto& own = GameData::getInstance().ownPlayer;
     if (own) own->pkMode = mode;
     attackType = mode;

@@ -145,7 +145,7 @@ void CompoundTab::buyMissing() {
     GameApp::send_Forgeware_Buy(deity() ? deityPurchase : compoundPurchase, rein.choiceEquip->goodsId, materials);
 }
 
-void CompoundTab::onEquipSyntheticCallBack(const OperationResult& result) {
+void CompoundTab::onEquipSyntheticCallBack(const Outcome& result) {
     Reinforcement& rein = window();
     if (!shown(ReinTab::compound)) return;
     // The piece has become another: it is chosen anew.
@@ -157,7 +157,7 @@ void CompoundTab::onEquipSyntheticCallBack(const OperationResult& result) {
     rein.refreshCoins();
 }
 
-void CompoundTab::onEquipQualityUpCallBack(const OperationResult& result) {
+void CompoundTab::onEquipQualityUpCallBack(const Outcome& result) {
     Reinforcement& rein = window();
     if (!shown(ReinTab::deity)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();

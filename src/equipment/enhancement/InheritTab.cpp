@@ -114,7 +114,7 @@ void InheritTab::inherit() {
     askAndWait(msg::equipInherit, 0, rein.choiceEquip->goodsId, rein.choiceOtherEquip->goodsId, rein.isAutoUse ? 1 : 0);
 }
 
-void InheritTab::onEquipInheritCallBack(const OperationResult& result) {
+void InheritTab::onEquipInheritCallBack(const Outcome& result) {
     Reinforcement& rein = window();
     if (!shown(ReinTab::inherit)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();

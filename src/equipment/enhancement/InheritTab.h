@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wire/Outcome.h"
 #include "equipment/enhancement/EnhancementReplies.h"
 #include "equipment/enhancement/ReinforcementTab.h"
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void onEquipInheritDataCallBack(const InheritData& data);
-    void onEquipInheritCallBack(const OperationResult& result);
+    void onEquipInheritCallBack(const Outcome& result);
     void flipGold();
     void inherit();
 
