@@ -29,7 +29,7 @@ constexpr int mostInOneEntry = INT8_MAX;
 
 }  // namespace
 
-CompoundTab::CompoundTab(Reinforcement& window) : ReinforcementTab(window) {
+CompoundTab::CompoundTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::compound) {
     onReply(msg::equipSynthesisData, &CompoundTab::onEquipSyntheticDataCallBack);
     onReply(msg::equipSynthesis, &CompoundTab::onEquipSyntheticCallBack);
     onReply(msg::equipQualityUp, &CompoundTab::onEquipQualityUpCallBack);
@@ -39,7 +39,7 @@ bool CompoundTab::deity() const {
     return shown(ReinTab::deity);
 }
 
-void CompoundTab::requestList() {
+void CompoundTab::request() {
     GameGc::show(msg::equipSynthesisData);
     GameApp::send_Equip_SyntheticData(0, 0, deity() ? deityOption : compoundOption);
 }

@@ -19,7 +19,7 @@ public:
     explicit CompoundTab(Reinforcement& window);
 
     void build(Node& work, Node& actions) override;
-    void requestList() override;
+    void request() override;
     void requestDetail(const CharmGoods& piece) override;
     void clearDescription() override;
 

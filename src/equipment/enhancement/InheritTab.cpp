@@ -22,12 +22,12 @@ enum Line { scrollLine = 1, previewLine = 2 };
 
 }  // namespace
 
-InheritTab::InheritTab(Reinforcement& window) : ReinforcementTab(window) {
+InheritTab::InheritTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::inherit) {
     onReply(msg::equipInheritData, &InheritTab::onEquipInheritDataCallBack);
     onReply(msg::equipInherit, &InheritTab::onEquipInheritCallBack);
 }
 
-void InheritTab::requestList() {
+void InheritTab::request() {
     GameGc::show(msg::equipInheritData);
     GameApp::send_Equip_InheritData(0, 0, 0);
 }
