@@ -194,8 +194,8 @@ void GameControlPanel::touchEnded(const Touch& touch) {
 }
 
 void GameControlPanel::entered() {
-    awaitReply(*this, msg::teamUpdate, [this](BuffPacket& packet) {
-        if (TeamPanel* panel = team()) panel->onGetUpdateTeamCallBack(packet);
+    awaitReply<TeamShortcuts>(*this, msg::teamUpdate, [this](const TeamShortcuts& members) {
+        if (TeamPanel* panel = team()) panel->onGetUpdateTeamCallBack(members);
     });
     // The sprite manager walks the role the way the joystick points. Only a change is passed on, so that an idle
     // joystick leaves other steering alone.

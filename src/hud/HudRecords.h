@@ -12,6 +12,7 @@
 
 namespace nimbo {
 
+class BuffPacket;
 class GameWorld;
 
 /// The kinds of map that change what the control panel shows.
@@ -40,6 +41,15 @@ struct ShortcutAsTeam {
     int8_t sex = 0;
 
     int portrait() const { return sex * 10 + job; }
+
+    static ShortcutAsTeam read(BuffPacket& packet);
+};
+
+/// The role's team as it stands now (1227); none when it has left one.
+struct TeamShortcuts {
+    std::vector<ShortcutAsTeam> members;
+
+    static TeamShortcuts read(BuffPacket& packet);
 };
 
 /// What the world knows that the control panel shows when it is built.

@@ -56,8 +56,7 @@ public:
 
     TeamPanel();
 
-    /// Message 1227.
-    void onGetUpdateTeamCallBack(BuffPacket& packet);
+    void onGetUpdateTeamCallBack(const TeamShortcuts& team);
     /// The role has left its team.
     void onTeamBeCancelCallBack();
     const std::vector<ShortcutAsTeam>& members() const { return members_; }

@@ -6,13 +6,18 @@
 
 #include "core/data/GameData.h"
 #include "core/data/WorldEvents.h"
+#include "core/texts/CommonTexts.h"
+#include "engine/text/TextLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/text/Labels.h"
+#include "widgets/text/SkLabelExtHTML.h"
 
 namespace nimbo {
 namespace {
 
 constexpr float amountSize = 10;
+/// A caption's gap to its amount, and the room from the start of an amount to the next caption.
+constexpr float captionGap = 4, amountStride = 60;
 
 std::string emblemOf(Currency currency) {
     switch (currency) {
@@ -21,6 +26,43 @@ std::string emblemOf(Currency currency) {
         case Currency::points: return pic(6389);
     }
     return {};
+}
+
+std::string_view captionOf(Currency currency) {
+    switch (currency) {
+        case Currency::gold: return text::gold;
+        case Currency::silver: return text::silver;
+        case Currency::points: return text::points;
+    }
+    return {};
+}
+
+/// The emblem with the field right after it, the amount on the field; as high as the higher of the two.
+Node* makeEmblemForm(Currency currency, TextLabel*& amount) {
+    auto* form = make<Node>();
+    Sprite* emblem = getSprite(emblemOf(currency));
+    Sprite* field = getSprite(pic(1028));
+    const Size emblemSize = sizeOf(emblem), fieldSize = sizeOf(field);
+    form->setSize({emblemSize.width + fieldSize.width, std::max(emblemSize.height, fieldSize.height)});
+    const float middle = form->height() / 2;
+    form->add(emblem, {.at = {emblemSize.width / 2, middle}});
+    form->add(field, {.at = {emblemSize.width + fieldSize.width / 2, middle}});
+    amount = form->add(getLabel("0", amountSize), {.at = {emblemSize.width + fieldSize.width / 2, middle}});
+    return form;
+}
+
+/// The name and the amount on one baseline, with room after the amount for its digits.
+Node* makeCaptionForm(Currency currency, TextLabel*& amount) {
+    auto* form = make<Node>();
+    auto* caption = form->add(make<SkLabelExtHTML>(
+        fmt::format("<html><t>{}<t/><c>246,226,198<c/><m>76,33,13<m/><html/>", captionOf(currency)),
+        RichTextStyle{.size = static_cast<int>(amountSize)}));
+    caption->setPosition({0, 0});
+    amount = getLabel("0", amountSize);
+    amount->setAnchor(anchor::bottomLeft);
+    form->add(amount, {.at = {caption->width() + captionGap, 0}});
+    form->setSize({caption->width() + captionGap + amountStride, std::max(caption->height(), amount->height())});
+    return form;
 }
 
 }  // namespace
@@ -37,20 +79,13 @@ int32_t ownAmount(Currency currency) {
 }
 
 CurrencyStrip::CurrencyStrip(CurrencyStripOptions options) : options_(std::move(options)) {
-    // Each currency is its emblem with the field right after it; the forms are as high as the higher of the two.
     std::vector<Node*> forms;
     float packedWidth = 0, height = 0;
     for (Currency currency : options_.currencies) {
-        auto* form = make<Node>();
-        Sprite* emblem = getSprite(emblemOf(currency));
-        Sprite* field = getSprite(pic(1028));
-        const Size emblemSize = sizeOf(emblem), fieldSize = sizeOf(field);
-        form->setSize({emblemSize.width + fieldSize.width, std::max(emblemSize.height, fieldSize.height)});
-        const float middle = form->height() / 2;
-        form->add(emblem, {.at = {emblemSize.width / 2, middle}});
-        form->add(field, {.at = {emblemSize.width + fieldSize.width / 2, middle}});
-        amounts_.push_back(
-            form->add(getLabel("0", amountSize), {.at = {emblemSize.width + fieldSize.width / 2, middle}}));
+        TextLabel* amount = nullptr;
+        Node* form = options_.label == CurrencyLabel::caption ? makeCaptionForm(currency, amount)
+                                                              : makeEmblemForm(currency, amount);
+        amounts_.push_back(amount);
         forms.push_back(form);
         packedWidth += form->width();
         height = std::max(height, form->height());
@@ -66,8 +101,8 @@ CurrencyStrip::CurrencyStrip(CurrencyStripOptions options) : options_(std::move(
         add(form, {.at = {x, (height - form->height()) / 2}, .tag = static_cast<int>(options_.currencies[index])});
         left += form->width();
     }
-    showAmounts();
-    listen(worldEvents().assetsChanged, [this] { showAmounts(); });
+    refresh();
+    listen(worldEvents().assetsChanged, [this] { refresh(); });
 }
 
 TextLabel* CurrencyStrip::amount(Currency currency) const {
@@ -75,7 +110,7 @@ TextLabel* CurrencyStrip::amount(Currency currency) const {
     return found == options_.currencies.end() ? nullptr : amounts_[found - options_.currencies.begin()];
 }
 
-void CurrencyStrip::showAmounts() {
+void CurrencyStrip::refresh() {
     for (size_t index = 0; index < amounts_.size(); ++index) {
         if (amounts_[index]) amounts_[index]->setText(fmt::format("{}", ownAmount(options_.currencies[index])));
     }

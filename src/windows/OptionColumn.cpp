@@ -1,5 +1,6 @@
 #include "windows/OptionColumn.h"
 
+#include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -35,6 +36,24 @@ OptionColumn::OptionColumn(const std::vector<ColumnOption>& options, int touchPr
 
 SkButton* OptionColumn::button(int index) const {
     return childAs<SkButton>(index);
+}
+
+OptionMenu::OptionMenu(std::vector<ColumnOption> options, Point centre) {
+    setSize(windowSize());
+    for (ColumnOption& option : options) {
+        option.choose = [this, choose = std::move(option.choose)] {
+            choose();
+            detach();
+        };
+    }
+    column_ = add(make<OptionColumn>(options, priority::dialog));
+    column_->setPosition(centre - column_->size().center());
+    listenForTouches({.priority = priority::dialog, .swallows = true});
+}
+
+bool OptionMenu::touchBegan(const Touch&) {
+    detach();
+    return true;
 }
 
 Node* makeNameTag(std::string_view markup, float textWidth) {

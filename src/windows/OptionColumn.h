@@ -36,6 +36,19 @@ public:
     SkButton* button(int index) const;
 };
 
+/// A column of options over the whole screen, centred on a point: it goes once an option is chosen, even when the
+/// choice has put a window in its place, and at a touch anywhere beside it.
+class OptionMenu : public Node {
+public:
+    OptionMenu(std::vector<ColumnOption> options, Point centre);
+
+    bool touchBegan(const Touch&) override;
+    OptionColumn& column() const { return *column_; }
+
+private:
+    OptionColumn* column_ = nullptr;
+};
+
 /// Mark-up on the same small panel, as the name beside a column is; anchored at its lower left corner.
 Node* makeNameTag(std::string_view markup, float textWidth = 72);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/GameData.h"
 #include "widgets/Pictures.h"
 #include "widgets/lists/SkScrollButton.h"
 
@@ -63,6 +64,11 @@ TabBar::TabBar(TabBarOptions& options, const std::vector<SkScrollButton*>& tabs)
     addMenuItems(tabs);
     setMenuItemSelected(options.selected);
     onSelect = std::move(options.onSelect);
+    const auto& own = GameData::getInstance().ownPlayer;
+    const int level = own ? own->level : 0;
+    for (size_t tab = 0; tab < options.captions.size(); ++tab) {
+        if (options.captions[tab].openingLevel > level) setEnabled(static_cast<int>(tab), false);
+    }
 }
 
 void TabBar::setEnabled(int tab, bool enabled) {

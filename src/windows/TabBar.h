@@ -9,15 +9,20 @@
 
 namespace nimbo {
 
-/// One tab's captions, by picture number; a selected or disabled tab without its own shows the normal one.
+/// One tab's captions, by picture number; a selected or disabled tab without its own shows the normal one. A tab that
+/// opens at a level is disabled while the own player stands below it.
 struct Tab {
-    Tab(int caption) : caption(caption) {}
-    Tab(int caption, int selectedCaption, int disabledCaption = 0)
-        : caption(caption), selectedCaption(selectedCaption), disabledCaption(disabledCaption) {}
+    constexpr Tab(int caption) : caption(caption) {}
+    constexpr Tab(int caption, int selectedCaption, int disabledCaption = 0, int openingLevel = 0)
+        : caption(caption),
+          selectedCaption(selectedCaption),
+          disabledCaption(disabledCaption),
+          openingLevel(openingLevel) {}
 
     int caption = 0;
     int selectedCaption = 0;
     int disabledCaption = 0;
+    int openingLevel = 0;
 };
 
 /// The backgrounds of a tab, by picture number.

@@ -14,6 +14,7 @@
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/GameOtherGui.h"
+#include "world/registry/WindowRegistry.h"
 #include "world/registry/Windows.h"
 #include "world/sprites/GameSpriteManage.h"
 
@@ -70,7 +71,7 @@ const std::map<int16_t, Screen>& screens() {
         {14, {false, [] { dropTarget(); GameData::getInstance().selectStatus = false; }}},
         {15, {true, [] { gotoDuplicateScore(); }}},
         {16, {false, [] { gotoSendFlower(); }}},
-        {17, {true, [] { gotoColosseum(); GameApp::send_Instance_Colosseum(0, 1); waitFor(msg::colosseumInfo); }}},
+        {17, {true, [] { askOnOpening(gotoColosseum()); }}},
         {18, {false, [] { makeInstanceDialogueCallBack(); }}},
         {19, {false, [] { gotoTowerDefend(); }}},
         {20, {false, [] { gotoMultiGiftBox(); }}},
@@ -84,30 +85,30 @@ const std::map<int16_t, Screen>& screens() {
         {28, {true, [] { gotoGemstone(1); }}},
         {29, {true, [] { gotoReinforcement(3); }}},
         {30, {true, [] { gotoSkill(); GameGc::disappear(); }}},
-        {31, {true, [] { gotoPetBook(0); waitFor(msg::petList); GameApp::send_PetView(); }}},
+        {31, {true, [] { askOnOpening(gotoPetBook(0)); }}},
         {32, {true, [] { gotoPetBook(1); }}},
         {33, {true, [] { gotoReinforcement(5); }}},
         {34, {true, [] { gotoRewardRecieve(0); }}},
         {35, {true, [] { gotoWings(); waitFor(msg::wingsStrengthenData); GameApp::send_WingsStr_Data(); }}},
         {36, {true, [] { gotoExchangeSliver(); waitFor(msg::silverExchangeView); GameApp::send_Ld_Sg_View(); }}},
-        {37, {true, [] { gotoSocial(0); GameApp::send_Social_Friends(0); waitFor(msg::friendList); }}},
-        {38, {true, [] { gotoChallenge(); waitFor(msg::rankChallengeView); GameApp::send_Rank_ChallengeView(); }}},
+        {37, {true, [] { askOnOpening(gotoSocial(0)); }}},
+        {38, {true, [] { askOnOpening(gotoChallenge()); }}},
         {39, {true, [] {
             gotoExchange(0);
             GameApp::send_PopUp(fmt::format("S:1{}&{}", msg::shopView, 30));
             waitFor(msg::shopView);
         }}},
-        {40, {true, [] { gotoLuckybox(); waitFor(msg::luckyBoxView); GameApp::send_LuckyBox_View(); }}},
+        {40, {true, [] { askOnOpening(gotoLuckybox()); }}},
         {41, {true, [] { gotoInstanceGold(); }}},
         {42, {true, [] { gotoLdStoneView(); GameApp::send_Ld_Stone_View(); waitFor(msg::gemDrawView); }}},
-        {43, {true, [] { gotoMultiDuplicate(); GameApp::send_Duplicate_Team(1); waitFor(msg::teamDungeonList); }}},
+        {43, {true, [] { askOnOpening(gotoMultiDuplicate()); }}},
         {44, {true, [] { gotoRewardRecieve(2); }}},
         {45, {true, [] { gotoPortrait({}, 4); }}},
         {46, {true, [] { gotoPortrait({}, 5); }}},
         {47, {true, [] { gotoGemstone(3); }}},
         {48, {true, [] { gotoRechargeGift(); GameApp::send_Gift_Firsttopup_View(); waitFor(msg::firstTopUpView); }}},
         {50, {true, [] { gotoRewardRecieve(1); }}},
-        {51, {true, [] { gotoGifiBox(); GameApp::send_OnlineGift_View(); waitFor(msg::onlineGiftView); }}},
+        {51, {true, [] { askOnOpening(gotoGifiBox()); }}},
         {52, {true, [] {
             // The quiz window opens with the answer; a quiz closed earlier must not stop this one.
             if (GameWorld* world = gameWorld()) world->concern<WindowReplies>()->awaitQuiz();
@@ -126,7 +127,7 @@ const std::map<int16_t, Screen>& screens() {
             GameApp::send_Conf_Mission();
             waitFor(msg::guildMissions);
         }}},
-        {56, {true, [] { gotoDragonTower(); GameApp::send_Instance_Colosseum(2, 1); waitFor(msg::colosseumInfo); }}},
+        {56, {true, [] { askOnOpening(gotoDragonTower()); }}},
     };
     return table;
 }

@@ -77,7 +77,7 @@ TEST_F(EnhancementPlayTest, TheIconOpensIntensifyAndRaisingTheSwordCostsSilverAn
     settle();
     ASSERT_NE(findWindow<Reinforcement>(WindowId::rein), nullptr);
     Reinforcement& window = this->window();
-    EXPECT_EQ(window.curType(), ReinTab::intensify);
+    EXPECT_EQ(window.currentTab(), ReinTab::intensify);
     EXPECT_EQ(window.getEGoodsVtr().size(), 3u);
     tap(sideTab(window, 1));
     settle();
@@ -227,7 +227,7 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     tap(popup->button(BagAction::enhance));
     settle();
     Reinforcement& window = this->window();
-    EXPECT_EQ(window.curType(), ReinTab::intensify);
+    EXPECT_EQ(window.currentTab(), ReinTab::intensify);
     ASSERT_TRUE(window.choiceEquip);
     EXPECT_EQ(window.choiceEquip->name, "玄铁剑");
     EXPECT_TRUE(showsText("强化4级", &window));
@@ -246,7 +246,7 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     tap(popover->button(GamePortraitExt::synthesis));
     settle();
     Reinforcement& compound = this->window();
-    EXPECT_EQ(compound.curType(), ReinTab::compound);
+    EXPECT_EQ(compound.currentTab(), ReinTab::compound);
     ASSERT_TRUE(compound.choiceEquip);
     EXPECT_TRUE(compound.choiceEquip->isWorn);
     takeSent();
@@ -272,7 +272,7 @@ TEST_F(EnhancementPlayTest, TheServersScreensOpenTheirTabs) {
         push(1100, Fields().i16(screen));
         settle();
         ASSERT_NE(findWindow<Reinforcement>(WindowId::rein), nullptr) << screen;
-        EXPECT_EQ(window().curType(), tab) << screen;
+        EXPECT_EQ(window().currentTab(), tab) << screen;
         otherGuiClear();
         settle();
     }

@@ -130,7 +130,7 @@ TEST_F(EnhancementTest, TabsAboveThePlayersLevelAreDisabledWhileAScreenStillOpen
         GameData::getInstance().ownPlayer->level = static_cast<int8_t>(each.level);
         otherGuiClear();
         Reinforcement& shown = open(ReinTab::sophistication);
-        EXPECT_EQ(shown.curType(), ReinTab::sophistication);
+        EXPECT_EQ(shown.currentTab(), ReinTab::sophistication);
         for (int tab = 0; tab < reinTabCount; ++tab) {
             EXPECT_EQ(!shown.tabBar().item(tab)->disabled(), each.enabled[tab]) << each.level << " " << tab;
         }

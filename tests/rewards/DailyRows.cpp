@@ -68,7 +68,7 @@ const WindowRows dailyRows([] {
         // Without a run in progress, so that the window may be closed; a run ends by the end button.
         {.id = WindowId::lottery,
          .samples = {{.id = msg::wheelView, .payload = ladderWithoutRun().bytes()}},
-         .wayOut = [](WorldWindow& window) -> Node* {
+         .closeControl = [](WorldWindow& window) -> Node* {
              auto* ladder = dynamic_cast<GameLottery*>(&window);
              SkButton* end = ladder ? ladder->button(GameLottery::Control::end) : nullptr;
              return end && !end->disabled() ? end : nullptr;

@@ -52,8 +52,8 @@ void walkWindow(GameTest& test, const WindowRow& row, const std::function<void(i
             if (shown) shown(tab);
         }
     }
-    if (row.closeControl && window) {
-        test.tap(row.closeControl(*window));
+    if (Node* control = row.closeControl && window ? row.closeControl(*window) : nullptr) {
+        test.tap(control);
     } else if (row.closeTap) {
         test.tap(*row.closeTap);
     } else if (auto* frame = window ? findNode<WindowFrame>(window.get()) : nullptr) {

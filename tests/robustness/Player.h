@@ -27,21 +27,23 @@ inline std::vector<Weak<SkButton>> closeCrosses() {
 }
 
 /// Closes every window left open as the player would: a tap beside one that closes so, else the cross on top; where
-/// that takes no tap, as under a dialog that asks for its touches first, the next one down.
+/// that takes no tap, as under a dialog that asks for its touches first, the next one down; and last the control by
+/// which a window closes itself.
 inline void closeEveryWindow(EngineTest& test) {
+    // The first open window that closes by a control of its own just now.
+    const auto ownCloseControl = []() -> Node* {
+        for (const WindowRow& row : windowRows()) {
+            WorldWindow* window = row.closeControl ? findRow(row) : nullptr;
+            if (Node* control = window ? row.closeControl(*window) : nullptr) return control;
+        }
+        return nullptr;
+    };
     // Damaged replies may have piled up hundreds of dialogs, each of which takes its tap.
     for (int tries = 0; tries < 1000; ++tries) {
         const auto tapBeside =
             std::ranges::find_if(windowRows(), [](const WindowRow& row) { return row.closeTap && findRow(row); });
         if (tapBeside != windowRows().end()) {
             test.tap(*tapBeside->closeTap);
-            test.wait(0.5f);
-            continue;
-        }
-        const auto ownControl =
-            std::ranges::find_if(windowRows(), [](const WindowRow& row) { return row.closeControl && findRow(row); });
-        if (ownControl != windowRows().end()) {
-            test.tap(ownControl->closeControl(*findRow(*ownControl)));
             test.wait(0.5f);
             continue;
         }
@@ -58,13 +60,10 @@ inline void closeEveryWindow(EngineTest& test) {
             }
         }
         if (closed) continue;
-        // A cross that a state of its window disables, such as a run in progress, gives way to what ends it.
-        const auto ended = std::ranges::find_if(windowRows(), [](const WindowRow& row) {
-            WorldWindow* window = row.wayOut ? findRow(row) : nullptr;
-            return window && row.wayOut(*window);
-        });
-        if (ended == windowRows().end()) break;
-        test.tap(ended->wayOut(*findRow(*ended)));
+        // Where no cross is left to close a window, its own way out: the gift box's button, the end of a run.
+        Node* control = ownCloseControl();
+        if (!control) break;
+        test.tap(control);
         test.wait(0.5f);
     }
 }

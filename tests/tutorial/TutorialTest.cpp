@@ -375,7 +375,7 @@ TEST_F(TutorialTest, TheSocialLessonLeadsToThePlayersNearbyAndClosesTheWindow) {
 
     tap(overlay()->guidance().targetRect.center());
     settle();
-    EXPECT_EQ(social->currentMenuSelect(), GameSocial::nearbyTab);
+    EXPECT_EQ(social->currentTab(), GameSocial::nearbyTab);
     auto* nearby = social->tabAs<NearbyTab>();
     ASSERT_NE(nearby, nullptr);
     EXPECT_EQ(overlay()->guidance().targetRect, guideBox(&nearby->list().table()));

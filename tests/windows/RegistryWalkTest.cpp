@@ -66,8 +66,8 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
     tap(row.idleSpot);
     EXPECT_EQ(probe->taps, tapsBefore) << "the open window keeps the map from taps";
 
-    if (row.closeControl) {
-        tap(row.closeControl(*window));
+    if (Node* control = row.closeControl ? row.closeControl(*window) : nullptr) {
+        tap(control);
     } else if (row.closeTap) {
         tap(*row.closeTap);
     } else {

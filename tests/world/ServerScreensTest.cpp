@@ -13,14 +13,21 @@ namespace {
 
 using enum WindowId;
 
-/// A screen id of the server, what it opens beside the mail window that was open, and what it asks for.
+/// A screen id of the server, what it opens beside the mail window that was open, and what it asks for: by itself,
+/// or as a player would open its one window, by what that window's descriptor asks for on opening.
 struct Screen {
     int16_t id;
     std::vector<WindowId> opens;
     bool closesAll;
     std::vector<Sent> sent = {};
     std::optional<int> awaits = std::nullopt;
+    bool asksOnOpening = false;
 };
+
+/// A screen that closes every window and opens that one as a player would.
+Screen openedAsByAPlayer(int16_t id, WindowId window) {
+    return {.id = id, .opens = {window}, .closesAll = true, .asksOnOpening = true};
+}
 
 void PrintTo(const Screen& row, std::ostream* out) {
     *out << "screen " << row.id;
@@ -37,34 +44,40 @@ const std::vector<Screen> screens{
     {13, {businessman}, false},
     {15, {duplicateScore}, true},
     {16, {sendFlower}, false},
-    {17, {colosseum}, true, {request(1706, "00 01")}, 1706},
+    openedAsByAPlayer(17, colosseum),
     {19, {towerDefend}, false},
     {20, {multiGiftBox}, false},
     {22, {rein}, true}, {23, {rein}, true}, {25, {rein}, true}, {29, {rein}, true}, {33, {rein}, true},
     {24, {portrait}, true}, {45, {portrait}, true}, {46, {portrait}, true},
     {26, {gemstone}, true}, {27, {gemstone}, true}, {28, {gemstone}, true}, {47, {gemstone}, true},
     {30, {skill}, true},
-    {31, {petBook}, true, {request(1500)}, 1500},
+    openedAsByAPlayer(31, petBook),
     {32, {petBook}, true},
     {34, {rewardRecieve}, true}, {44, {rewardRecieve}, true}, {50, {rewardRecieve}, true},
     {35, {wings}, true, {request(1440)}, 1440},
     {36, {exchangeSliver}, true, {request(1618)}, 1618},
-    {37, {social}, true, {request(1340, "00")}, 1340},
-    {38, {challenge}, true, {request(1451)}, 1451},
+    openedAsByAPlayer(37, social),
+    openedAsByAPlayer(38, challenge),
     {39, {exchange}, true, {command("S:11350&30")}, 1350},
-    {40, {luckybox}, true, {request(1614)}, 1614},
+    openedAsByAPlayer(40, luckybox),
     {41, {instanceGold}, true},
     {42, {ldStoneView}, true, {request(1636)}, 1636},
-    {43, {multiDuplicate}, true, {request(1711, "01")}, 1711},
+    openedAsByAPlayer(43, multiDuplicate),
     {48, {rechargeGift}, true, {request(1382)}, 1382},
-    {51, {giftBox}, true, {request(1380)}, 1380},
+    openedAsByAPlayer(51, giftBox),
     {52, {}, true, {request(1690)}, 1690},
     {53, {arena}, true},
     {54, {arenaRoom}, true},
     {55, {consortiaTask}, true, {request(1847)}, 1847},
-    {56, {dragonTower}, true, {request(1706, "02 01")}, 1706},
+    openedAsByAPlayer(56, dragonTower),
 };
 // clang-format on
+
+/// The windows whose opening request was made, in turn.
+std::vector<WindowId>& askedOnOpening() {
+    static std::vector<WindowId> asked;
+    return asked;
+}
 
 std::vector<WindowId> openWindows() {
     std::vector<WindowId> ids;
@@ -74,15 +87,18 @@ std::vector<WindowId> openWindows() {
     return ids;
 }
 
-/// Every window a bare one that does nothing.
+/// Every window a bare one, whose opening request only notes that it was made.
 class ServerScreensTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         for (int id = 1; id <= 65; ++id) {
             WindowRegistry::getInstance().add(
-                {.id = static_cast<WindowId>(id), .make = [](const WindowArguments&) { return make<WorldWindow>(); }});
+                {.id = static_cast<WindowId>(id),
+                 .make = [](const WindowArguments&) { return make<WorldWindow>(); },
+                 .request = [id](const WindowArguments&) { askedOnOpening().push_back(static_cast<WindowId>(id)); }});
         }
+        askedOnOpening().clear();
         enterWorld();
         takeSent();
     }
@@ -103,6 +119,7 @@ TEST_P(EveryScreen, OpensItsWindowsAndAsksForWhatFillsThem) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(takeSent(), row.sent);
     EXPECT_EQ(awaitedReply(), row.awaits);
+    EXPECT_EQ(askedOnOpening(), row.asksOnOpening ? row.opens : std::vector<WindowId>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, testing::ValuesIn(screens),

@@ -49,12 +49,16 @@ void GameEquipmentPreview::gameInit() {
     }
 }
 
-void GameEquipmentPreview::onGetEquipmentPreviewCallBack(BuffPacket& packet) {
+void GameEquipmentPreview::receiveForwarded(BuffPacket& packet) {
+    if (const auto preview = readWhole<PreviewInfo>(packet)) onGetEquipmentPreviewCallBack(*preview);
+    GameGc::disappear(packet.id());
+}
+
+void GameEquipmentPreview::onGetEquipmentPreviewCallBack(const PreviewInfo& preview) {
     // Goods of the mall show their prices whoever opened the fitting.
     form_ = isWindowOpen(WindowId::shoppingMall) ? Form::mall : Form::bag;
-    data_ = PreviewInfo::read(packet);
+    data_ = preview;
     makeCommonForm();
-    GameGc::disappear(packet.id());
 }
 
 SkButton* GameEquipmentPreview::button(Button which) const {

@@ -35,7 +35,7 @@ public:
 
     void gameInit() override;
     /// The server's fitting, which the world hands on.
-    void receiveForwarded(BuffPacket& packet) override { onGetEquipmentPreviewCallBack(packet); }
+    void receiveForwarded(BuffPacket& packet) override;
 
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch&) override {}
@@ -47,7 +47,7 @@ public:
     SkButton* button(Button which) const;
 
 private:
-    void onGetEquipmentPreviewCallBack(BuffPacket& packet);
+    void onGetEquipmentPreviewCallBack(const PreviewInfo& preview);
     void makeCommonForm();
     SkButton* getSelectButton(Button which, int caption, const ButtonLook& look);
     void onButtonClickCallBack(Button which);

@@ -30,18 +30,14 @@ constexpr int popoverTag = 2, popoverZ = 2;
 constexpr float panelMargin = 11;
 constexpr int modeCount = 5;
 
-struct TabLookRow {
-    int normal, selected, disabled;
-    int minimumLevel;
-};
-
-constexpr std::array<TabLookRow, sheetTabCount> tabRows{{
-    {1023, 1012, 1001, 0},
-    {1024, 1013, 1002, 0},
+/// Normal, selected and disabled captions, and the level that opens the tab.
+constexpr std::array<Tab, sheetTabCount> tabRows{{
+    {1023, 1012, 1001},
+    {1024, 1013, 1002},
     {1025, 1014, 1003, 14},
-    {1026, 1015, 1004, 0},
-    {1028, 1017, 1006, 0},
-    {1954, 1952, 1953, 0},
+    {1026, 1015, 1004},
+    {1028, 1017, 1006},
+    {1954, 1952, 1953},
 }};
 
 /// Which tab each lesson waits for on the sheet, and where it wants its box.
@@ -58,15 +54,10 @@ constexpr std::array<TabHook, 5> tabHooks{{
     {{24, 3}, SheetTab::titles, 110},
 }};
 
-int ownLevel() {
-    const auto& own = GameData::getInstance().ownPlayer;
-    return own ? own->level : 0;
-}
-
 }  // namespace
 
 int minimumLevel(SheetTab tab) {
-    return tabRows[static_cast<int>(tab)].minimumLevel;
+    return tabRows[static_cast<int>(tab)].openingLevel;
 }
 
 GamePortrait::GamePortrait(const WindowArguments& arguments) : current_(static_cast<SheetTab>(arguments.tab)) {
@@ -98,18 +89,13 @@ void GamePortrait::gameInit() {
                          {.at = frameSize.center(), .tag = 0});
     guide().mark({10, 21, 39, 102, 113}, guideBox(frame_->closeButton()));
 
-    std::vector<Tab> captions;
-    for (const TabLookRow& row : tabRows) captions.emplace_back(row.normal, row.selected, row.disabled);
-    tabBar_ = addTabBar(*frame_, {.captions = captions,
+    tabBar_ = addTabBar(*frame_, {.captions = {tabRows.begin(), tabRows.end()},
                                   .length = 320,
                                   .at = Point{14, frameSize.height - 11},
                                   .selected = static_cast<int>(current_),
                                   .onSelect = [this](int tab) { onSelectSignAsPortraitCallback(tab); }});
     tabBar_->setTag(2);
     tabBar_->setMenuItemSelected(static_cast<int>(current_), false);
-    for (int index = 0; index < sheetTabCount; ++index) {
-        if (minimumLevel(static_cast<SheetTab>(index)) > ownLevel()) tabBar_->setEnabled(index, false);
-    }
 
     content_ = frame_->add(make<Node>(), {.z = 3, .tag = 3});
     content_->setSize(frameSize);
@@ -228,8 +214,12 @@ void GamePortrait::reportTabsToGuide() {
     }
 }
 
-void GamePortrait::onGetPkStatusCallBack(BuffPacket& packet) {
-    const int8_t mode = packet.ReadInt8();
+PkMode PkMode::read(BuffPacket& packet) {
+    return {.mode = packet.ReadInt8()};
+}
+
+void GamePortrait::onGetPkStatusCallBack(const PkMode& pk) {
+    const int8_t mode = pk.mode;
     auto& own = GameData::getInstance().ownPlayer;
     if (own) own->pkMode = mode;
     attackType = mode;

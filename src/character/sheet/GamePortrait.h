@@ -20,6 +20,13 @@ class WindowFrame;
 /// The own character's sheet: a frame with six tabs, each a class of its own that asks for its data and draws into
 /// the content. The sheet keeps what several tabs share: the character's record, the worn items that the world's
 /// item events keep current, the PK mode and whether a training result waits to be saved.
+/// Whom the role may attack, as the server has set it.
+struct PkMode {
+    int8_t mode = 0;
+
+    static PkMode read(BuffPacket& packet);
+};
+
 class GamePortrait : public Window {
 public:
     static constexpr Size frameSize = wideFrame;
@@ -76,7 +83,7 @@ private:
     void buildTabs();
     void onSelectSignAsPortraitCallback(int tab);
     void onClosePortraitCallback();
-    void onGetPkStatusCallBack(BuffPacket& packet);
+    void onGetPkStatusCallBack(const PkMode& pk);
     void onGetPlayerAttModifyCallBack(BuffPacket& packet);
     void onGetAccessoriesCallBack(const GoodsInfo& item);
     void setUnsnatchAccessories(int16_t slot);

@@ -80,7 +80,7 @@ std::optional<TitleModel> TitleModel::fromTable(const Value& entry) {
 
 TitlesTab::TitlesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::titles) {
     onReply(msg::titleList, &TitlesTab::onGetLabelListCallBack);
-    onReply(msg::titleUpdate, [this](BuffPacket& packet) { onGetUpdateLabelCallBack(packet); });
+    onReply(msg::titleUpdate, &TitlesTab::onGetUpdateLabelCallBack);
 }
 
 void TitlesTab::request() {
@@ -110,6 +110,10 @@ void TitlesTab::parseTitleJson() {
     };
     for (const Value& entry : table.items()) file(entry);
     for (const auto& [key, entry] : table.entries()) file(entry);
+}
+
+TitleWorn TitleWorn::read(BuffPacket& packet) {
+    return {.title = packet.ReadInt16()};
 }
 
 TitleList TitleList::read(BuffPacket& packet) {
@@ -265,8 +269,8 @@ void TitlesTab::onUseTitleCallBack() {
     GameGc::show(msg::titleUpdate);
 }
 
-void TitlesTab::onGetUpdateLabelCallBack(BuffPacket& packet) {
-    const int16_t title = packet.ReadInt16();
+void TitlesTab::onGetUpdateLabelCallBack(const TitleWorn& worn) {
+    const int16_t title = worn.title;
     if (GameRole* role = ownRole()) {
         role->updateRoleTitle(title);
         role->label = title;

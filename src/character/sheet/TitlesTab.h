@@ -45,6 +45,13 @@ using TitleMap = std::map<int16_t, TitleModel>;
 
 /// Titles in four categories: those the player holds and those of the table, the chosen one's picture and texts
 /// over the player's figure, and a button that wears it or takes the worn one off.
+/// The title that the role wears now; 0 for none.
+struct TitleWorn {
+    int16_t title = 0;
+
+    static TitleWorn read(BuffPacket& packet);
+};
+
 class TitlesTab : public PortraitTab {
 public:
     static constexpr int categoryCount = 5;
@@ -70,7 +77,7 @@ public:
 
 private:
     void onGetLabelListCallBack(const TitleList& list);
-    void onGetUpdateLabelCallBack(BuffPacket& packet);
+    void onGetUpdateLabelCallBack(const TitleWorn& worn);
     void parseTitleJson();
     void makeTitlePanel();
     ScrollView* makeTitleListTablePanel(const TitleMap& titles, Size size);

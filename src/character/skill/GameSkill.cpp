@@ -361,6 +361,14 @@ SkillLearnt SkillLearnt::read(BuffPacket& packet) {
     return {.id = packet.ReadInt32()};
 }
 
+SkillKeySet SkillKeySet::read(BuffPacket& packet) {
+    packet.ReadInt8();
+    SkillKeySet set{.kind = packet.ReadInt8()};
+    // A setting of the keys ends with a number that the window passes over.
+    if (set.kind == keysSet) packet.ReadInt32();
+    return set;
+}
+
 SkillRaised SkillRaised::read(BuffPacket& packet) {
     SkillRaised raised{.oldId = packet.ReadInt32()};
     raised.newId = packet.ReadInt32();
@@ -485,11 +493,8 @@ void GameSkill::endDrag() {
     if (grid_) grid_->view().setTouchEnabled(true);
 }
 
-void GameSkill::onGetSkillSetCallBack(BuffPacket& packet) {
-    packet.ReadInt8();
-    const int8_t kind = packet.ReadInt8();
-    if (kind == keysSet) {
-        packet.ReadInt32();
+void GameSkill::onGetSkillSetCallBack(const SkillKeySet& set) {
+    if (set.kind == keysSet) {
         std::vector<uint32_t> bound;
         for (const SkillModel& key : lists_.keys) {
             if (!key.empty()) bound.push_back(static_cast<uint32_t>(key.id));

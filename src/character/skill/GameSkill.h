@@ -30,6 +30,13 @@ struct SkillRaised {
     static SkillRaised read(BuffPacket& packet);
 };
 
+/// The server's agreement to a setting of the shortcut keys, of which kind.
+struct SkillKeySet {
+    int8_t kind = 0;
+
+    static SkillKeySet read(BuffPacket& packet);
+};
+
 /// The skills of the player's profession on pages of nine, active and passive on two tabs, with the selected one
 /// described beside them, a button that learns or raises it and one that learns and raises everything affordable in
 /// turn. Below lie the seven shortcut keys: an active skill that has been learnt is dragged onto one to bind it, and
@@ -76,7 +83,7 @@ private:
 
     void onGetSkillStudyCallBack(const SkillLearnt& learnt);
     void onGetSkillRiseCallBack(const SkillRaised& raised);
-    void onGetSkillSetCallBack(BuffPacket& packet);
+    void onGetSkillSetCallBack(const SkillKeySet& set);
     void learnt(int32_t matchedId, const Skill_Conf& row, std::optional<int8_t> level);
 
     void makeFrame();

@@ -85,15 +85,15 @@ SkButton* GameArana::joinButton(int row) const {
     return cell ? cell->childAs<SkButton>(joinTag) : nullptr;
 }
 
-void GameArana::onGetInstanceArenaListCallBack(BuffPacket& packet) {
+void GameArana::onGetInstanceArenaListCallBack(const ArenaListInfo& list) {
     // The rooms of a reply take the place of those held.
-    arenaList_ = ArenaListInfo::read(packet);
+    arenaList_ = list;
     updateArenaListTitle();
     updateDailyPkTableList();
 }
 
-void GameArana::onGetInstanceWarViewCallBack(BuffPacket& packet) {
-    warView_ = ArenaWarViewInfo::read(packet);
+void GameArana::onGetInstanceWarViewCallBack(const ArenaWarViewInfo& view) {
+    warView_ = view;
     updateArenaListTitle();
     updateArenaListDetail();
 }

@@ -37,8 +37,8 @@ public:
     GameArana();
 
 private:
-    void onGetInstanceArenaListCallBack(BuffPacket& packet);
-    void onGetInstanceWarViewCallBack(BuffPacket& packet);
+    void onGetInstanceArenaListCallBack(const ArenaListInfo& list);
+    void onGetInstanceWarViewCallBack(const ArenaWarViewInfo& view);
     void switchPanelWithIndex(int index);
     void makeDailyPKPanel();
     void makeBrawlPanel();

@@ -41,6 +41,10 @@ ArenaRoomPlayerInfo ArenaRoomPlayerInfo::read(BuffPacket& packet) {
     return player;
 }
 
+ArenaRoomPlayers ArenaRoomPlayers::read(BuffPacket& packet) {
+    return {.players = readList(packet, packet.ReadInt8(), ArenaRoomPlayerInfo::read)};
+}
+
 GameArenaRoom::GameArenaRoom() {
     onReply(msg::arenaView, &GameArenaRoom::onGetInstanceArenaViewCallBack);
     onReply(msg::arenaQuit, &GameArenaRoom::onGetInstanceArenaQuitCallBack);
@@ -60,15 +64,15 @@ Node* GameArenaRoom::seat(Seat seat) const {
     return content_ ? content_->child(seat) : nullptr;
 }
 
-void GameArenaRoom::onGetInstanceArenaViewCallBack(BuffPacket& packet) {
-    players_ = readList(packet, packet.ReadInt8(), ArenaRoomPlayerInfo::read);
+void GameArenaRoom::onGetInstanceArenaViewCallBack(const ArenaRoomPlayers& room) {
+    players_ = room.players;
     updateArenaRoomPanel();
     // The join that led here waits for this list.
     GameGc::disappear();
 }
 
-void GameArenaRoom::onGetInstanceArenaQuitCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() != 0) {
+void GameArenaRoom::onGetInstanceArenaQuitCallBack(const Outcome& left) {
+    if (left.success) {
         GameGc::show(msg::arenaList);
         GameApp::send_Instance_Arena_List();
         close();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/wire/Outcome.h"
 #include "windows/AvatarPreview.h"
 #include "windows/Window.h"
 
@@ -31,6 +32,13 @@ struct ArenaRoomPlayerInfo {
     static ArenaRoomPlayerInfo read(BuffPacket& packet);
 };
 
+/// Who sits in the room (1782).
+struct ArenaRoomPlayers {
+    std::vector<ArenaRoomPlayerInfo> players;
+
+    static ArenaRoomPlayers read(BuffPacket& packet);
+};
+
 /// The waiting room of one duel room, which the server opens after a join: the two seats, an invitation and the way
 /// out. The server starts the duel when both seats are taken.
 class GameArenaRoom : public Window {
@@ -49,8 +57,8 @@ public:
     WindowFrame* frame() const { return frame_; }
 
 private:
-    void onGetInstanceArenaViewCallBack(BuffPacket& packet);
-    void onGetInstanceArenaQuitCallBack(BuffPacket& packet);
+    void onGetInstanceArenaViewCallBack(const ArenaRoomPlayers& room);
+    void onGetInstanceArenaQuitCallBack(const Outcome& left);
     void onGetInstanceArenaInviteCallBack(BuffPacket& packet);
     void makeArenaRoomBasicPanel();
     void updateArenaRoomPanel();

@@ -18,6 +18,13 @@ constexpr float clearOfMap = 70;
 
 }  // namespace
 
+BrawlRank BrawlRank::read(BuffPacket& packet) {
+    BrawlRank update{.rank = packet.ReadInt8()};
+    update.name = packet.ReadString();
+    update.score = packet.ReadInt32();
+    return update;
+}
+
 GameArenaWarLayer::GameArenaWarLayer() {
     const Size screen = windowSize();
     setSize(screen);
@@ -31,13 +38,11 @@ GameArenaWarLayer::GameArenaWarLayer() {
     }
     setOwnText(0, text::unranked);
     for (int rank = 1; rank < lineCount; ++rank) setRankText(rank, text::noneYet, 0);
-    awaitReply(*this, msg::brawlRank, [this](BuffPacket& packet) { onGetRankUpdateCallback(packet); });
+    awaitReply<BrawlRank>(*this, msg::brawlRank, [this](const BrawlRank& update) { onGetRankUpdateCallback(update); });
 }
 
-void GameArenaWarLayer::onGetRankUpdateCallback(BuffPacket& packet) {
-    const int8_t rank = packet.ReadInt8();
-    const std::string name = packet.ReadString();
-    const int32_t score = packet.ReadInt32();
+void GameArenaWarLayer::onGetRankUpdateCallback(const BrawlRank& update) {
+    const auto& [rank, name, score] = update;
     if (!name.empty()) {
         // Only the three lines of ranks take another player's entry.
         if (rank >= 1) setRankText(rank, name, score);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Layer.h"
 
@@ -9,6 +10,15 @@ namespace nimbo {
 
 class BuffPacket;
 class SkLabelExtHTML;
+
+/// A change of the brawl's ranks: another player's line when it names one, else the own rank (0 for none).
+struct BrawlRank {
+    int8_t rank = 0;
+    std::string name;
+    int32_t score = 0;
+
+    static BrawlRank read(BuffPacket& packet);
+};
 
 /// The brawl map's score board at the top right: the own score and rank, and the three best players, as the server
 /// tells each change (1790).
@@ -22,7 +32,7 @@ public:
     SkLabelExtHTML& line(int index) const { return *lines_.at(static_cast<size_t>(index)); }
 
 private:
-    void onGetRankUpdateCallback(BuffPacket& packet);
+    void onGetRankUpdateCallback(const BrawlRank& update);
     /// A rank without a line changes nothing.
     void setRankText(int rank, std::string_view name, int32_t score);
     void setOwnText(int32_t score, std::string_view rank);

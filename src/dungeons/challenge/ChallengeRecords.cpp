@@ -32,6 +32,18 @@ ChallengeView ChallengeView::read(BuffPacket& packet) {
     return view;
 }
 
+ChallengeOutcome ChallengeOutcome::read(BuffPacket& packet) {
+    return {.result = packet.ReadInt8()};
+}
+
+ChallengeAttempts ChallengeAttempts::read(BuffPacket& packet) {
+    return {.times = packet.ReadInt8()};
+}
+
+ChallengeCoolDown ChallengeCoolDown::read(BuffPacket& packet) {
+    return {.coolTime = packet.ReadInt32()};
+}
+
 int attemptsToBuy(const ChallengeTitleInfo& title) {
     return std::max(title.times - title.timesBase + 10, 0);
 }

@@ -39,6 +39,27 @@ struct ChallengeView {
     static ChallengeView read(BuffPacket& packet);
 };
 
+/// How a challenge ended.
+struct ChallengeOutcome {
+    int8_t result = 0;
+
+    static ChallengeOutcome read(BuffPacket& packet);
+};
+
+/// The attempts left after buying more.
+struct ChallengeAttempts {
+    int8_t times = 0;
+
+    static ChallengeAttempts read(BuffPacket& packet);
+};
+
+/// The cool-down after clearing it, in seconds.
+struct ChallengeCoolDown {
+    int32_t coolTime = 0;
+
+    static ChallengeCoolDown read(BuffPacket& packet);
+};
+
 /// The attempts still to be had for the day beyond those left; never below 0.
 int attemptsToBuy(const ChallengeTitleInfo& title);
 /// Minutes and seconds.

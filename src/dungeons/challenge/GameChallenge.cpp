@@ -133,37 +133,34 @@ void GameChallenge::makeChallengeTitlePanel() {
     showCoolTime();
 }
 
-void GameChallenge::onGetRankChallengeViewCallBack(BuffPacket& packet) {
-    ChallengeView view = ChallengeView::read(packet);
+void GameChallenge::onGetRankChallengeViewCallBack(const ChallengeView& view) {
     titleInfo_ = view.title;
-    goodRoles_ = std::move(view.goodRoles);
-    challengeRoles_ = std::move(view.challengeRoles);
-    messages_ = std::move(view.messages);
+    goodRoles_ = view.goodRoles;
+    challengeRoles_ = view.challengeRoles;
+    messages_ = view.messages;
     loadTitleData();
     makeChallengeMsgTablePanel();
     makeLeftTablePanel();
     makeRightUpTablePanel();
 }
 
-void GameChallenge::onGetRankChallengeCallBack(BuffPacket& packet) {
-    const int8_t result = packet.ReadInt8();
+void GameChallenge::onGetRankChallengeCallBack(const ChallengeOutcome& outcome) {
+    const int8_t result = outcome.result;
     if (Node* previous = resultEffect_.get()) previous->detach();
     resultEffect_ = GameEffectCache::playCartoon_Recycle(
         this, result == won ? wonEffect : lostEffect,
         {.tag = effectZ, .frameDelay = 0.2f, .at = windowSize().center(), .scale = 2});
 }
 
-void GameChallenge::onGetRankChallengeAddTimesCallBack(BuffPacket& packet) {
-    const int8_t times = packet.ReadInt8();
+void GameChallenge::onGetRankChallengeAddTimesCallBack(const ChallengeAttempts& attempts) {
     if (!titleInfo_) return;
-    titleInfo_->times = times;
+    titleInfo_->times = attempts.times;
     loadTitleData();
 }
 
-void GameChallenge::onGetRankChallengeClearCoolTimesCallBack(BuffPacket& packet) {
-    const int32_t coolTime = packet.ReadInt32();
+void GameChallenge::onGetRankChallengeClearCoolTimesCallBack(const ChallengeCoolDown& coolDown) {
     if (!titleInfo_) return;
-    titleInfo_->coolTime = coolTime;
+    titleInfo_->coolTime = coolDown.coolTime;
     loadTitleData();
 }
 

@@ -52,10 +52,10 @@ public:
     void onPrivateChatCallBack(const ChallengeRoleInfo& player);
 
 private:
-    void onGetRankChallengeViewCallBack(BuffPacket& packet);
-    void onGetRankChallengeCallBack(BuffPacket& packet);
-    void onGetRankChallengeAddTimesCallBack(BuffPacket& packet);
-    void onGetRankChallengeClearCoolTimesCallBack(BuffPacket& packet);
+    void onGetRankChallengeViewCallBack(const ChallengeView& view);
+    void onGetRankChallengeCallBack(const ChallengeOutcome& outcome);
+    void onGetRankChallengeAddTimesCallBack(const ChallengeAttempts& attempts);
+    void onGetRankChallengeClearCoolTimesCallBack(const ChallengeCoolDown& coolDown);
     void makeChallengeBasicPanel();
     void makeChallengeTitlePanel();
     void loadTitleData();

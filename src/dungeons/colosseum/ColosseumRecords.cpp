@@ -4,6 +4,11 @@
 
 namespace nimbo {
 
+ColosseumSwept ColosseumSwept::read(BuffPacket& packet) {
+    packet.ReadInt8();
+    return {.sweptTo = packet.ReadInt32()};
+}
+
 GoodsInfo readColosseumReward(BuffPacket& packet) {
     GoodsInfo goods;
     goods.goodsId = packet.ReadInt32();

@@ -32,6 +32,14 @@ struct ColosseumView {
     static ColosseumView read(BuffPacket& packet);
 };
 
+/// How far a sweep went (1709): every monster up to that one.
+struct ColosseumSwept {
+    int32_t sweptTo = 0;
+
+    /// A byte that the window passes over, then the monster.
+    static ColosseumSwept read(BuffPacket& packet);
+};
+
 /// A reward of a monster: an item whose slot carries its goods type. The byte before its quality is kept as sent.
 GoodsInfo readColosseumReward(BuffPacket& packet);
 

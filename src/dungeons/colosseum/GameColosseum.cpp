@@ -155,11 +155,10 @@ void GameColosseum::makeStages() {
     stageLabel_->setPosition(size.center() - stageLabel_->size().center());
 }
 
-void GameColosseum::onGetInstanceColosseumCallBack(BuffPacket& packet) {
-    ColosseumView view = ColosseumView::read(packet);
+void GameColosseum::onGetInstanceColosseumCallBack(const ColosseumView& view) {
     curPhase_ = view.stage;
     maxPage_ = view.stageCount;
-    monsters_ = std::move(view.monsters);
+    monsters_ = view.monsters;
     stageLabel_->setString(text::fill(text::stageNumber, curPhase_));
     stageLabel_->setPosition(stageBar_->size().center() - stageLabel_->size().center());
     makeChallengeAll();
@@ -173,9 +172,8 @@ void GameColosseum::onGetInstanceColosseumBattleCallBack(BuffPacket&) {
 
 void GameColosseum::onGetInstanceColosseumResetCallBack(BuffPacket&) {}
 
-void GameColosseum::onGetInstanceColosseumSweepCallBack(BuffPacket& packet) {
-    packet.ReadInt8();
-    applySweep(monsters_, packet.ReadInt32());
+void GameColosseum::onGetInstanceColosseumSweepCallBack(const ColosseumSwept& sweep) {
+    applySweep(monsters_, sweep.sweptTo);
     for (int index = 0; index < std::ssize(monsters_); ++index) {
         setChallenge(index, monsters_[static_cast<size_t>(index)].challengeable());
     }

@@ -41,10 +41,10 @@ public:
     WindowFrame* frame() const { return frame_; }
 
 private:
-    void onGetInstanceColosseumCallBack(BuffPacket& packet);
+    void onGetInstanceColosseumCallBack(const ColosseumView& view);
     void onGetInstanceColosseumBattleCallBack(BuffPacket& packet);
     void onGetInstanceColosseumResetCallBack(BuffPacket& packet);
-    void onGetInstanceColosseumSweepCallBack(BuffPacket& packet);
+    void onGetInstanceColosseumSweepCallBack(const ColosseumSwept& sweep);
     void switchNode(int index);
     void onStagesButtonCallback(Arrow arrow);
     void makeStages();

@@ -44,7 +44,12 @@ MissionGuardMoney MissionGuardMoney::read(BuffPacket& packet) {
 }
 
 GameConvoy::GameConvoy() {
-    onReply(msg::escortView, &GameConvoy::onGetMissionGuardMoneyCallBack);
+    onReply(msg::escortView, [this](BuffPacket& packet) {
+        const auto terms = readWhole<MissionGuardMoney>(packet);
+        // Whatever the overlay waited for, the escort's terms end it.
+        GameGc::disappear();
+        if (terms) onGetMissionGuardMoneyCallBack(*terms);
+    });
 }
 
 void GameConvoy::gameInit() {

@@ -130,17 +130,16 @@ void GameDragonTower::makeDragonTowerBasicPanel() {
     makeStairsNode(0);
 }
 
-void GameDragonTower::onGetDragonTowerInfoCallBack(BuffPacket& packet) {
-    floors_ = DragonTowerView::read(packet).floors;
+void GameDragonTower::onGetDragonTowerInfoCallBack(const DragonTowerView& view) {
+    floors_ = view.floors;
     updateStairsNode(currentFloor(floors_));
 }
 
-void GameDragonTower::onGetDragonTowerResetCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() != 0) updateStairsNode(1);
+void GameDragonTower::onGetDragonTowerResetCallBack(const Outcome& reset) {
+    if (reset.success) updateStairsNode(1);
 }
 
-void GameDragonTower::onGetDragonTowerSweepCallBack(BuffPacket& packet) {
-    const DragonTowerSweep result = DragonTowerSweep::read(packet);
+void GameDragonTower::onGetDragonTowerSweepCallBack(const DragonTowerSweep& result) {
     // Only a sweep that went through moves the player on: to the floor after the one swept.
     if (result.status != DragonTowerSweep::swept) return;
     const auto swept = std::ranges::find(floors_, result.floorId, &DragonTowerInfo::id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wire/Outcome.h"
 #include "dungeons/dragontower/DragonTowerRecords.h"
 #include "windows/Window.h"
 
@@ -35,9 +36,9 @@ public:
     WindowFrame* frame() const { return frame_; }
 
 private:
-    void onGetDragonTowerInfoCallBack(BuffPacket& packet);
-    void onGetDragonTowerResetCallBack(BuffPacket& packet);
-    void onGetDragonTowerSweepCallBack(BuffPacket& packet);
+    void onGetDragonTowerInfoCallBack(const DragonTowerView& view);
+    void onGetDragonTowerResetCallBack(const Outcome& reset);
+    void onGetDragonTowerSweepCallBack(const DragonTowerSweep& result);
     void makeDragonTowerBasicPanel();
     void updateStairsNode(int step);
     void makeStairsNode(int step);

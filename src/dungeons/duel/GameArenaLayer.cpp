@@ -35,14 +35,15 @@ ArenaScore ArenaScore::read(BuffPacket& packet) {
 
 GameArenaLayer::GameArenaLayer() {
     setSize(windowSize());
-    awaitReply(*this, msg::arenaResult, [this](BuffPacket& packet) { onGetInstanceArenaScoreCallBack(packet); });
+    awaitReply<ArenaScore>(*this, msg::arenaResult,
+                           [this](const ArenaScore& score) { onGetInstanceArenaScoreCallBack(score); });
 }
 
-void GameArenaLayer::onGetInstanceArenaScoreCallBack(BuffPacket& packet) {
+void GameArenaLayer::onGetInstanceArenaScoreCallBack(const ArenaScore& score) {
     otherGuiClear();
     // A second outcome takes the place of the first.
     removeTagged(resultTag);
-    add(make<GameArenaLayerExt>(ArenaScore::read(packet)), {.z = resultTag, .tag = resultTag});
+    add(make<GameArenaLayerExt>(score), {.z = resultTag, .tag = resultTag});
 }
 
 GameArenaLayerExt::GameArenaLayerExt(ArenaScore score) : score_(std::move(score)) {

@@ -28,7 +28,7 @@ public:
     GameArenaLayer();
 
 private:
-    void onGetInstanceArenaScoreCallBack(BuffPacket& packet);
+    void onGetInstanceArenaScoreCallBack(const ArenaScore& score);
 };
 
 /// The outcome over the whole screen; a tap anywhere takes the player off the duel map.

@@ -275,8 +275,8 @@ void GameDuplicateScore::askForChest() {
     GameApp::send_Duplicate_Ld();
 }
 
-void GameDuplicateScore::onGetLotteryCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0 || !chests_) return;
+void GameDuplicateScore::onGetLotteryCallBack(const Outcome& opened) {
+    if (!opened.success || !chests_) return;
     chestOpening_ = false;
     ++openCount_;
     curSelect_ = chests_->currentIndex;

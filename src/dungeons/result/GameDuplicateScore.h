@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/wire/Outcome.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -74,7 +75,7 @@ public:
 
 private:
     void onGetDuplicateStatisticsCallBack(const DungeonStatistics& statistics);
-    void onGetLotteryCallBack(BuffPacket& packet);
+    void onGetLotteryCallBack(const Outcome& opened);
     void onGetAddCharmCallBack(BuffPacket& packet);
     void onSelectAddCharmCallBack(int32_t player);
     void updateAddCharmBtn();

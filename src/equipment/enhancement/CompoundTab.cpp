@@ -29,7 +29,7 @@ constexpr int mostInOneEntry = INT8_MAX;
 
 }  // namespace
 
-CompoundTab::CompoundTab(Reinforcement& window) : ReinforcementTab(window) {
+CompoundTab::CompoundTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::compound) {
     onReply(msg::equipSynthesisData, &CompoundTab::onEquipSyntheticDataCallBack);
     onReply(msg::equipSynthesis, &CompoundTab::onEquipSyntheticCallBack);
     onReply(msg::equipQualityUp, &CompoundTab::onEquipQualityUpCallBack);
@@ -39,7 +39,7 @@ bool CompoundTab::deity() const {
     return shown(ReinTab::deity);
 }
 
-void CompoundTab::requestList() {
+void CompoundTab::request() {
     GameGc::show(msg::equipSynthesisData);
     GameApp::send_Equip_SyntheticData(0, 0, deity() ? deityOption : compoundOption);
 }
@@ -145,7 +145,7 @@ void CompoundTab::buyMissing() {
     GameApp::send_Forgeware_Buy(deity() ? deityPurchase : compoundPurchase, rein.choiceEquip->goodsId, materials);
 }
 
-void CompoundTab::onEquipSyntheticCallBack(const OperationResult& result) {
+void CompoundTab::onEquipSyntheticCallBack(const Outcome& result) {
     Reinforcement& rein = window();
     if (!shown(ReinTab::compound)) return;
     // The piece has become another: it is chosen anew.
@@ -157,7 +157,7 @@ void CompoundTab::onEquipSyntheticCallBack(const OperationResult& result) {
     rein.refreshCoins();
 }
 
-void CompoundTab::onEquipQualityUpCallBack(const OperationResult& result) {
+void CompoundTab::onEquipQualityUpCallBack(const Outcome& result) {
     Reinforcement& rein = window();
     if (!shown(ReinTab::deity)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wire/Outcome.h"
 #include "equipment/enhancement/EnhancementReplies.h"
 #include "equipment/enhancement/ReinforcementTab.h"
 
@@ -18,7 +19,7 @@ public:
     explicit CompoundTab(Reinforcement& window);
 
     void build(Node& work, Node& actions) override;
-    void requestList() override;
+    void request() override;
     void requestDetail(const CharmGoods& piece) override;
     void clearDescription() override;
 
@@ -28,8 +29,8 @@ public:
 private:
     bool deity() const;
     void onEquipSyntheticDataCallBack(const SynthesisData& data);
-    void onEquipSyntheticCallBack(const OperationResult& result);
-    void onEquipQualityUpCallBack(const OperationResult& result);
+    void onEquipSyntheticCallBack(const Outcome& result);
+    void onEquipQualityUpCallBack(const Outcome& result);
     void showDetail(const SynthesisData& detail);
     void loadCompoundDescriptionData(int64_t total);
     void flipProtection();

@@ -140,8 +140,4 @@ InheritData InheritData::read(BuffPacket& packet) {
     return data;
 }
 
-OperationResult OperationResult::read(BuffPacket& packet) {
-    return {.success = packet.ReadInt8() != 0};
-}
-
 }  // namespace nimbo

@@ -133,11 +133,4 @@ struct InheritData {
     static InheritData read(BuffPacket& packet);
 };
 
-/// 1411, 1414 and 1416.
-struct OperationResult {
-    bool success = false;
-
-    static OperationResult read(BuffPacket& packet);
-};
-
 }  // namespace nimbo

@@ -22,12 +22,12 @@ enum Line { scrollLine = 1, previewLine = 2 };
 
 }  // namespace
 
-InheritTab::InheritTab(Reinforcement& window) : ReinforcementTab(window) {
+InheritTab::InheritTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::inherit) {
     onReply(msg::equipInheritData, &InheritTab::onEquipInheritDataCallBack);
     onReply(msg::equipInherit, &InheritTab::onEquipInheritCallBack);
 }
 
-void InheritTab::requestList() {
+void InheritTab::request() {
     GameGc::show(msg::equipInheritData);
     GameApp::send_Equip_InheritData(0, 0, 0);
 }
@@ -114,7 +114,7 @@ void InheritTab::inherit() {
     askAndWait(msg::equipInherit, 0, rein.choiceEquip->goodsId, rein.choiceOtherEquip->goodsId, rein.isAutoUse ? 1 : 0);
 }
 
-void InheritTab::onEquipInheritCallBack(const OperationResult& result) {
+void InheritTab::onEquipInheritCallBack(const Outcome& result) {
     Reinforcement& rein = window();
     if (!shown(ReinTab::inherit)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();

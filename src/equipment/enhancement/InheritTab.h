@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wire/Outcome.h"
 #include "equipment/enhancement/EnhancementReplies.h"
 #include "equipment/enhancement/ReinforcementTab.h"
 
@@ -17,7 +18,7 @@ public:
     explicit InheritTab(Reinforcement& window);
 
     void build(Node& work, Node& actions) override;
-    void requestList() override;
+    void request() override;
     void requestDetail(const CharmGoods&) override {}
     void setBatchRenderDescription(int64_t value, int line) override;
     void clearDescription() override;
@@ -29,7 +30,7 @@ public:
 
 private:
     void onEquipInheritDataCallBack(const InheritData& data);
-    void onEquipInheritCallBack(const OperationResult& result);
+    void onEquipInheritCallBack(const Outcome& result);
     void flipGold();
     void inherit();
 

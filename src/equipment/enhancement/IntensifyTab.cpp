@@ -35,12 +35,12 @@ constexpr std::array<LinePlace, IntensifyTab::lineCount> linePlaces{{
 
 }  // namespace
 
-IntensifyTab::IntensifyTab(Reinforcement& window) : ReinforcementTab(window) {
+IntensifyTab::IntensifyTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::intensify) {
     onReply(msg::equipLevelUpData, &IntensifyTab::onEquipLvupDataCallBack);
     onReply(msg::equipLevelUp, &IntensifyTab::onEquipLvupCallBack);
 }
 
-void IntensifyTab::requestList() {
+void IntensifyTab::request() {
     GameGc::show(msg::equipLevelUpData);
     GameApp::send_Equip_LvupData(0, 0, 0);
 }

@@ -30,12 +30,12 @@ constexpr int stoneBuyKind = 1;
 
 }  // namespace
 
-RefineTab::RefineTab(Reinforcement& window) : ReinforcementTab(window) {
+RefineTab::RefineTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::refine) {
     onReply(msg::equipRefineData, &RefineTab::onEquipRefineDataCallBack);
     onReply(msg::equipRefine, [this](BuffPacket& packet) { onEquipRefineCallBack(packet); });
 }
 
-void RefineTab::requestList() {
+void RefineTab::request() {
     GameGc::show(msg::equipRefineData);
     GameApp::send_Equip_RefineData(0, 0);
 }

@@ -21,7 +21,7 @@ public:
     explicit RefineTab(Reinforcement& window);
 
     void build(Node& work, Node& actions) override;
-    void requestList() override;
+    void request() override;
     void requestDetail(const CharmGoods& piece) override;
 
     int target() const;

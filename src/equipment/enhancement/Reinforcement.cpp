@@ -9,7 +9,6 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "equipment/common/CharmCell.h"
-#include "equipment/common/MoneyRow.h"
 #include "equipment/enhancement/CompoundTab.h"
 #include "equipment/enhancement/InheritTab.h"
 #include "equipment/enhancement/IntensifyTab.h"
@@ -24,6 +23,7 @@
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -53,23 +53,15 @@ enum CellMark { markerTag = GoodsCell::markZ + 2 };
 constexpr int cartoonTag = 4, dialogZ = 5;
 constexpr int successEffect = 1018, failureEffect = 1049;
 
-struct TabRow {
-    int normal, selected, disabled;
-    int unlockLevel;
-};
-constexpr std::array<TabRow, reinTabCount> tabRows{{
-    {5099, 5100, 5098, 0},
+/// Normal, selected and disabled captions, and the level that opens the tab.
+constexpr std::array<Tab, reinTabCount> tabRows{{
+    {5099, 5100, 5098},
     {5096, 5097, 5095, 24},
-    {5090, 5091, 5089, 0},
+    {5090, 5091, 5089},
     {5102, 5103, 5101, 40},
-    {5093, 5094, 5092, 0},
+    {5093, 5094, 5092},
     {5088, 5088, 5087, 30},
 }};
-
-int ownLevel() {
-    const auto& own = GameData::getInstance().ownPlayer;
-    return own ? own->level : 0;
-}
 
 bool isWorkedOn(const GoodsInfo& item) {
     return !item.isEmpty && item.category == GoodsCategory::equipment && item.kind < firstUnworkedKind;
@@ -139,18 +131,13 @@ void Reinforcement::gameInit() {
     frame_->setTag(panelTag);
     guide().mark({29, 60, 70, 83}, guideBox(frame_->closeButton()));
 
-    std::vector<Tab> captions;
-    for (const TabRow& row : tabRows) captions.emplace_back(row.normal, row.selected, row.disabled);
-    tabs_ = addTabBar(*frame_, {.captions = captions,
+    tabs_ = addTabBar(*frame_, {.captions = {tabRows.begin(), tabRows.end()},
                                 .look = TabLook::wide,
                                 .length = 380,
                                 .at = Point{14, frameSize.height - 14},
                                 .selected = static_cast<int>(curType_),
                                 .onSelect = [this](int index) { switchNode(static_cast<ReinTab>(index)); }});
     tabs_->setTag(tabBarTag);
-    for (int index = 0; index < reinTabCount; ++index) {
-        if (tabRows[index].unlockLevel > ownLevel()) tabs_->setEnabled(index, false);
-    }
 
     cartoonAnchor_ =
         add(make<Node>(), {.at = screen.center(), .anchor = anchor::center, .z = cartoonTag, .tag = cartoonTag});
@@ -182,7 +169,7 @@ void Reinforcement::switchNode(ReinTab which) {
     tabs_->setMenuItemSelected(static_cast<int>(which), false);
 
     ReinforcementTab& page = tab(which);
-    page.requestList();
+    page.request();
     tabNode_ = frame_->add(make<Node>(), {.z = static_cast<int>(which), .tag = static_cast<int>(which)});
     tabNode_->setSize(frameSize);
     auto* work = tabNode_->add(make<Node>(), {.at = {frameSize.width - workSize.width - 12, 8}, .tag = workTag});
@@ -190,7 +177,8 @@ void Reinforcement::switchNode(ReinTab which) {
     work->add(getSkScale9Tile(npic(1053), workSize), {.z = -1, .tag = 99});
     listPanel_ = tabNode_->add(equipCompoundTable(), {.at = {10, 8}, .tag = listTag});
     actions_ = tabNode_->add(make<Node>(), {.at = {frameSize.width / 2, 28}, .z = 2, .tag = actionsTag});
-    money_ = listPanel_->add(make<MoneyRow>(), {.at = {50, 10}, .z = 2, .tag = moneyTag});
+    money_ = listPanel_->add(make<CurrencyStrip>(CurrencyStripOptions{.label = CurrencyLabel::caption}),
+                             {.at = {50, 10}, .z = 2, .tag = moneyTag});
     page.build(*work, *actions_);
 }
 

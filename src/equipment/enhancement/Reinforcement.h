@@ -15,8 +15,8 @@
 
 namespace nimbo {
 
+class CurrencyStrip;
 class GoodsCell;
-class MoneyRow;
 class PagedGrid;
 class SkButton;
 class TabBar;
@@ -48,7 +48,7 @@ public:
 
     /// Shows that tab, as a tap on it does, whatever the level asks.
     void choose(ReinTab tab);
-    ReinTab curType() const { return curType_; }
+    ReinTab currentTab() const { return curType_; }
     TabBar& tabBar() const { return *tabs_; }
     PagedGrid& grid() const { return *grid_; }
     /// Null for a cell that the tab shown has not.
@@ -144,7 +144,7 @@ private:
     Node* listPanel_ = nullptr;
     PagedGrid* grid_ = nullptr;
     Node* synopsis_ = nullptr;
-    MoneyRow* money_ = nullptr;
+    CurrencyStrip* money_ = nullptr;
     Node* actions_ = nullptr;
     Node* cartoonAnchor_ = nullptr;
     std::array<WorkCell*, workCellCount> workCells_{};

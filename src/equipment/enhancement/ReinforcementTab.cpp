@@ -15,11 +15,7 @@ namespace {
 }  // namespace
 
 bool ReinforcementTab::shown(ReinTab tab) const {
-    return window_.curType() == tab;
-}
-
-void ReinforcementTab::onReply(int16_t messageId, std::function<void(BuffPacket&)> handler) {
-    awaitReply(window_, messageId, std::move(handler));
+    return host().currentTab() == tab;
 }
 
 SkButton* ReinforcementTab::addActionButton(Node& actions, int tag, int caption, const ButtonLook& look, float x,

@@ -4,11 +4,10 @@
 #include <functional>
 #include <string_view>
 
-#include "core/net/GameNetEngine.h"
+#include "windows/WindowTab.h"
 
 namespace nimbo {
 
-class BuffPacket;
 class Node;
 class Reinforcement;
 class SkButton;
@@ -20,19 +19,15 @@ enum class ReinTab { intensify, refine, compound, sophistication, inherit, deity
 inline constexpr int reinTabCount = 6;
 
 /// One tab of the enhancement window. The window keeps the equipment lists, the chosen pieces and the work cells that
-/// all tabs share; a tab builds its work and action panels each time it is shown, asks for its list and for the
-/// detail of a chosen piece, and handles its replies from its construction on. A reply that comes for a tab no
-/// longer shown draws nothing.
-class ReinforcementTab {
+/// all tabs share; a tab builds its work and action panels each time it is shown, asks for its list (`request`) and
+/// for the detail of a chosen piece, and handles its replies from its construction on. A reply that comes for a tab
+/// no longer shown draws nothing.
+class ReinforcementTab : public WindowTab<Reinforcement, ReinTab> {
 public:
-    explicit ReinforcementTab(Reinforcement& window) : window_(window) {}
-    virtual ~ReinforcementTab() = default;
-    ReinforcementTab(const ReinforcementTab&) = delete;
-    ReinforcementTab& operator=(const ReinforcementTab&) = delete;
+    using WindowTab::WindowTab;
 
     /// Into the tab's node, whose work panel and action panel the window has just made.
     virtual void build(Node& work, Node& actions) = 0;
-    virtual void requestList() = 0;
     /// Nothing for a tab that needs no detail.
     virtual void requestDetail(const CharmGoods& piece) = 0;
     /// A description line of the work panel, in the tab's own words.
@@ -41,23 +36,12 @@ public:
     virtual void clearDescription() {}
 
 protected:
-    Reinforcement& window() const { return window_; }
+    Reinforcement& window() const { return host(); }
+    /// Whether that tab is the one shown: the compound tab serves the deity tab too.
     bool shown(ReinTab tab) const;
-    /// Handles that reply while the window is on stage; the wait overlay for it goes first.
-    void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
-    /// Hands on the reply's record only when the payload held all of it, as `Window::onReply` does.
-    template <class Record, class Tab>
-    void onReply(int16_t messageId, void (Tab::*apply)(const Record&)) {
-        onReply(messageId, [this, apply](BuffPacket& packet) {
-            if (const auto record = readWhole<Record>(packet)) (static_cast<Tab*>(this)->*apply)(*record);
-        });
-    }
     /// One of the action panel's buttons: a caption on the background of a style (0, 1 or 2).
     SkButton* addActionButton(Node& actions, int tag, int caption, const ButtonLook& look, float x, float y,
                               std::function<void()> onClick);
-
-private:
-    Reinforcement& window_;
 };
 
 }  // namespace nimbo

@@ -36,13 +36,13 @@ SkLabelExtShadow* makeLineLabel(const WashLine& value) {
 
 }  // namespace
 
-SophisticationTab::SophisticationTab(Reinforcement& window) : ReinforcementTab(window) {
+SophisticationTab::SophisticationTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::sophistication) {
     onReply(msg::equipBaptizeData, &SophisticationTab::onEquipBaptizeDataCallBack);
     onReply(msg::equipBaptizeActivate, &SophisticationTab::onEquipBaptizeActiveCallBack);
     onReply(msg::equipBaptize, &SophisticationTab::onEquipBaptizeCallBack);
 }
 
-void SophisticationTab::requestList() {
+void SophisticationTab::request() {
     GameGc::show(msg::equipBaptizeData);
     GameApp::send_Equip_BaptizeData(0, 0);
 }

@@ -20,7 +20,7 @@ public:
     explicit SophisticationTab(Reinforcement& window);
 
     void build(Node& work, Node& actions) override;
-    void requestList() override;
+    void request() override;
     void requestDetail(const CharmGoods& piece) override;
     void setBatchRenderDescription(int64_t value, int line) override;
 

@@ -250,8 +250,8 @@ void GameAdventureHelper::onGetTaskAcceptCallBack(const QuestAccepted& accepted)
     markAcceptedQuest(accepted.questId);
 }
 
-void GameAdventureHelper::onGetTaskPostCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
+void GameAdventureHelper::onGetTaskPostCallBack(const Outcome& handedIn) {
+    if (!handedIn.success) return;
     unmarkAcceptedQuest(true);
     playQuestCheer(QuestCheer::finished, ownRoleInWorld(), 1);
     close();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
+#include "core/wire/Outcome.h"
 #include "hud/quest/QuestRecords.h"
 #include "windows/Window.h"
 #include "windows/WindowFrame.h"
@@ -71,7 +72,7 @@ public:
 private:
     void onGetActiveViewCallBack(const AdventureTasks& view);
     void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
-    void onGetTaskPostCallBack(BuffPacket& packet);
+    void onGetTaskPostCallBack(const Outcome& handedIn);
     void switchPanelWithIndex();
     Node* makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf);
 

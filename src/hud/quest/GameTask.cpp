@@ -418,16 +418,16 @@ void GameTask::quickGoToNPC() {
     if (detail_) askAndWait(msg::questGo, 1, detail_->id, 1);
 }
 
-void GameTask::onGetTaskPostCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
+void GameTask::onGetTaskPostCallBack(const Outcome& handedIn) {
+    if (!handedIn.success) return;
     unmarkAcceptedQuest(false);
     playQuestCheer(QuestCheer::finished, ownRoleInWorld(), 1);
     close();
 }
 
-void GameTask::onGetMissionLevelUpCallBack(BuffPacket& packet) {
+void GameTask::onGetMissionLevelUpCallBack(const Outcome& raised) {
     // A level-up that comes before any detail has nothing to change.
-    if (packet.ReadInt8() == 0 || !detail_) return;
+    if (!raised.success || !detail_) return;
     detail_->canLevelUp = 0;
     if (SkButton* levelUp = sectionButton(levelUpTag)) levelUp->setVisible(false);
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "core/wire/Outcome.h"
 #include "hud/quest/QuestRecords.h"
 #include "windows/Window.h"
 
@@ -70,8 +71,8 @@ private:
 
     void onGetTaskListCallBack(const TaskLists& lists);
     void onGetTaskDetailCallBack(const TaskDetail& detail);
-    void onGetTaskPostCallBack(BuffPacket& packet);
-    void onGetMissionLevelUpCallBack(BuffPacket& packet);
+    void onGetTaskPostCallBack(const Outcome& handedIn);
+    void onGetMissionLevelUpCallBack(const Outcome& raised);
 
     void makeTaskBasicPanel();
     Node* makeSection(int titlePicture, Point corner, float textWidth, Point textAt);

@@ -232,15 +232,15 @@ void GameTaskDialogue::onGetTaskAcceptCallBack(const QuestAccepted& accepted) {
     markAcceptedQuest(accepted.questId);
 }
 
-void GameTaskDialogue::onGetTaskPostCallBack(const QuestHandedIn& reply) {
-    if (!reply.done) return;
+void GameTaskDialogue::onGetTaskPostCallBack(const Outcome& handedIn) {
+    if (!handedIn.success) return;
     unmarkAcceptedQuest(true);
     playQuestCheer(QuestCheer::finished, windowSize().center() + Point{0, 100}, 1);
     close();
 }
 
-void GameTaskDialogue::onGetMissionLevelUpCallBack(BuffPacket& packet) {
-    if (packet.ReadInt8() == 0) return;
+void GameTaskDialogue::onGetMissionLevelUpCallBack(const Outcome& raised) {
+    if (!raised.success) return;
     if (SkButton* levelUp = levelUpButton()) levelUp->setVisible(false);
 }
 

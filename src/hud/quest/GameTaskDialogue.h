@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/wire/Outcome.h"
 #include "hud/quest/QuestRecords.h"
 #include "windows/Window.h"
 
@@ -42,8 +43,8 @@ public:
 private:
     void onGetTaskDetailCallBack(const TaskDetail& detail);
     void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
-    void onGetTaskPostCallBack(const QuestHandedIn& reply);
-    void onGetMissionLevelUpCallBack(BuffPacket& packet);
+    void onGetTaskPostCallBack(const Outcome& handedIn);
+    void onGetMissionLevelUpCallBack(const Outcome& raised);
 
     void makeNpcDialoguePanel();
     void makeDialoguePanel();

@@ -96,10 +96,6 @@ QuestAccepted QuestAccepted::read(BuffPacket& packet) {
     return {.questId = packet.ReadInt16()};
 }
 
-QuestHandedIn QuestHandedIn::read(BuffPacket& packet) {
-    return {.done = packet.ReadInt8() != 0};
-}
-
 const std::vector<CommonGoodsInfo>& TaskDetail::shownGoods() const {
     if (!giveBonusVtr.empty()) return giveBonusVtr;
     if (!selectBonusVtr.empty()) return selectBonusVtr;

@@ -69,13 +69,6 @@ struct QuestAccepted {
     static QuestAccepted read(BuffPacket& packet);
 };
 
-/// The server's answer to handing a quest in.
-struct QuestHandedIn {
-    bool done = false;
-
-    static QuestHandedIn read(BuffPacket& packet);
-};
-
 /// One quest in full, with its rewards.
 struct TaskDetail {
     int32_t id = 0;

@@ -90,10 +90,6 @@ DailyActiveSummary DailyActiveSummary::read(BuffPacket& packet) {
     return summary;
 }
 
-DailyGiftTaken DailyGiftTaken::read(BuffPacket& packet) {
-    return {.taken = packet.ReadInt8() != 0};
-}
-
 GameDailyEvent::GameDailyEvent() {
     onReply(msg::activityView, &GameDailyEvent::onGetActiveViewCallBack);
     onReply(msg::activityGiftGet, &GameDailyEvent::onGetActiveGiftGetCallBack);
@@ -285,8 +281,8 @@ void GameDailyEvent::onGetActiveViewCallBack(const DailyActiveSummary& summary) 
     makeDailyEventBasicCallBack(overview);
 }
 
-void GameDailyEvent::onGetActiveGiftGetCallBack(const DailyGiftTaken& reply) {
-    if (!reply.taken || !ActiveSummary_) return;
+void GameDailyEvent::onGetActiveGiftGetCallBack(const Outcome& taken) {
+    if (!taken.success || !ActiveSummary_) return;
     if (PreSelect_ < 0 || PreSelect_ >= static_cast<int>(ActiveSummary_->Gifts.size())) return;
     ActiveSummary_->Gifts[static_cast<size_t>(PreSelect_)].State = DailyGiftGoods::taken;
     // Only that box changes, and only while it is shown.

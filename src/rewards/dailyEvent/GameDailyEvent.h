@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
+#include "core/wire/Outcome.h"
 #include "rewards/DailyPanels.h"
 #include "windows/Window.h"
 
@@ -78,13 +79,6 @@ struct DailyActiveSummary {
     static DailyActiveSummary read(BuffPacket& packet);
 };
 
-/// The server's answer to taking a gift box of the day's activeness.
-struct DailyGiftTaken {
-    bool taken = false;
-
-    static DailyGiftTaken read(BuffPacket& packet);
-};
-
 /// The day's activeness: a bar of what the player has reached of the day's most, five gift boxes that it unlocks, and
 /// below four lists: an overview of the day's activities, the daily tasks, the daily instances and other activities,
 /// the last three with links that walk the role to them. It draws every tab from the one view.
@@ -112,7 +106,7 @@ public:
 
 private:
     void onGetActiveViewCallBack(const DailyActiveSummary& summary);
-    void onGetActiveGiftGetCallBack(const DailyGiftTaken& reply);
+    void onGetActiveGiftGetCallBack(const Outcome& taken);
     void onSelectSignCallback(int tab);
     void makeDailyEventBasicCallBack(int tab);
     void makeUpPanel(Node& panel);

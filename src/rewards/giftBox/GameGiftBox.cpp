@@ -90,11 +90,9 @@ void GameGiftBox::upDateGiftForm() {
     }
 }
 
-void GameGiftBox::onGetOnlineGiftViewCallBack(BuffPacket& packet) {
-    OnlineGift gift = OnlineGift::read(packet);
-    if (packet.overran()) return;
+void GameGiftBox::onGetOnlineGiftViewCallBack(const OnlineGift& gift) {
     // A second view is the next gift, never more of the same one.
-    gifts_ = std::move(gift.goods);
+    gifts_ = gift.goods;
     upDateGiftForm();
 }
 

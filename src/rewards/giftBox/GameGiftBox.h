@@ -34,7 +34,7 @@ public:
     GameTableView* cells() const { return cells_; }
 
 private:
-    void onGetOnlineGiftViewCallBack(BuffPacket& packet);
+    void onGetOnlineGiftViewCallBack(const OnlineGift& gift);
     void onGetGiftBoxCallback();
     void upDateGiftForm();
     void notifyForIndex(int previous, int current);

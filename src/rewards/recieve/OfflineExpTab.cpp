@@ -100,8 +100,8 @@ void OfflineExpTab::onGetOfflineExpCallBack(const OfflineExpInfo& offline) {
     updateOfflineExpPanel();
 }
 
-void OfflineExpTab::onGetOfflineExpGetCallBack(const OfflineClaim& claim) {
-    if (!claim.claimed || !offline_) return;
+void OfflineExpTab::onGetOfflineExpGetCallBack(const Outcome& claim) {
+    if (!claim.success || !offline_) return;
     offline_->Claimed = true;
     updateOfflineExpPanel();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/wire/Outcome.h"
 #include "rewards/recieve/RewardRecords.h"
 #include "rewards/recieve/RewardTab.h"
 
@@ -31,7 +32,8 @@ private:
     };
 
     void onGetOfflineExpCallBack(const OfflineExpInfo& offline);
-    void onGetOfflineExpGetCallBack(const OfflineClaim& claim);
+    /// Whether the offline experience has been handed out.
+    void onGetOfflineExpGetCallBack(const Outcome& claim);
     void makeOfflineExpPanel();
     Node* getOfflineExpCellNode(int option);
     void updateOfflineExpPanel();

@@ -55,10 +55,6 @@ OfflineExpInfo OfflineExpInfo::read(BuffPacket& packet) {
     return info;
 }
 
-OfflineClaim OfflineClaim::read(BuffPacket& packet) {
-    return {.claimed = packet.ReadInt8() != 0};
-}
-
 FundLevelInfo FundLevelInfo::read(BuffPacket& packet) {
     FundLevelInfo level{.Level = packet.ReadUInt8()};
     level.Amount = packet.ReadInt16();

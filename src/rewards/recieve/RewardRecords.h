@@ -58,13 +58,6 @@ struct OfflineExpInfo {
     static OfflineExpInfo read(BuffPacket& packet);
 };
 
-/// Whether the offline experience has been handed out.
-struct OfflineClaim {
-    bool claimed = false;
-
-    static OfflineClaim read(BuffPacket& packet);
-};
-
 /// One level of the growth fund.
 struct FundLevelInfo {
     /// The server's values; it sends any other for a level received too.

@@ -5,6 +5,7 @@
 
 #include "social/friends/SocialRecords.h"
 #include "windows/Window.h"
+#include "windows/WindowTab.h"
 
 namespace nimbo {
 
@@ -28,7 +29,7 @@ public:
     void gameInit() override;
     void touchEnded(const Touch& touch) override;
 
-    int currentMenuSelect() const { return currentMenuSelect_; }
+    Tabs currentTab() const { return static_cast<Tabs>(currentMenuSelect_); }
     /// Null before `gameInit`.
     TabBar* tabs() const { return tabs_; }
     WindowFrame& frame() const { return *frame_; }
@@ -68,24 +69,14 @@ private:
     std::unique_ptr<SocialTab> tab_;
 };
 
-/// One tab of the social window. Made when it is chosen, it builds into the window's content and asks for its data;
-/// the window hands it the replies that concern it while it is shown.
-class SocialTab {
+/// One tab of the social window. Made when it is chosen and gone when another is, it builds into the window's content
+/// and asks for its data; the window hands it the replies that concern it while it is shown.
+class SocialTab : public WindowTab<GameSocial, GameSocial::Tabs> {
 public:
-    explicit SocialTab(GameSocial& window) : window_(window) {}
-    virtual ~SocialTab() = default;
-    SocialTab(const SocialTab&) = delete;
-    SocialTab& operator=(const SocialTab&) = delete;
-
-    /// The tab has been chosen: ask the server for what it shows.
-    virtual void request() = 0;
+    using WindowTab::WindowTab;
 
 protected:
-    GameSocial& window() const { return window_; }
-    Node& content() const { return window_.content(); }
-
-private:
-    GameSocial& window_;
+    GameSocial& window() const { return host(); }
 };
 
 }  // namespace nimbo

@@ -47,23 +47,7 @@ GameSocialExt* GameSocialExt::makeTeamOptionForm(GameSocial& window, Player play
     return panel;
 }
 
-GameSocialExt::GameSocialExt(Player player, std::vector<ColumnOption> options, Point at) : player_(std::move(player)) {
-    setSize(windowSize());
-    for (ColumnOption& option : options) {
-        // The panel goes once its choice is made, even when the choice has put another in its place.
-        option.choose = [this, choose = std::move(option.choose)] {
-            choose();
-            detach();
-        };
-    }
-    column_ = add(make<OptionColumn>(options, priority::dialog));
-    column_->setPosition(at - column_->size().center());
-    listenForTouches({.priority = priority::dialog, .swallows = true});
-}
-
-bool GameSocialExt::touchBegan(const Touch&) {
-    detach();
-    return true;
-}
+GameSocialExt::GameSocialExt(Player player, std::vector<ColumnOption> options, Point at)
+    : OptionMenu(std::move(options), at), player_(std::move(player)) {}
 
 }  // namespace nimbo

@@ -12,7 +12,7 @@ class GameSocial;
 
 /// What can be done to a player of a list, on a small panel over the social window. It keeps its own copy of the
 /// player, whatever the list becomes meanwhile; a choice, or a touch anywhere else, closes it.
-class GameSocialExt : public Node {
+class GameSocialExt : public OptionMenu {
 public:
     /// The player that the panel was opened for.
     struct Player {
@@ -29,13 +29,9 @@ public:
     GameSocialExt(Player player, std::vector<ColumnOption> options, Point at);
 
     const Player& player() const { return player_; }
-    OptionColumn& column() const { return *column_; }
-
-    bool touchBegan(const Touch& touch) override;
 
 private:
     Player player_;
-    OptionColumn* column_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -49,7 +49,7 @@ Point optionsPlace(Point at, Size window) {
     return {at.x, std::clamp(at.y, sideClearance.y, std::max(window.height - sideClearance.y, sideClearance.y))};
 }
 
-NearbyTab::NearbyTab(GameSocial& window) : SocialTab(window) {
+NearbyTab::NearbyTab(GameSocial& window) : SocialTab(window, GameSocial::nearbyTab) {
     makeNearbyList();
 }
 

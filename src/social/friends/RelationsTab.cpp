@@ -62,7 +62,8 @@ void floatText(std::string_view text) {
 
 }  // namespace
 
-RelationsTab::RelationsTab(GameSocial& window, Kind kind) : SocialTab(window), kind_(kind) {
+RelationsTab::RelationsTab(GameSocial& window, Kind kind)
+    : SocialTab(window, kind == Kind::friends ? GameSocial::friendsTab : GameSocial::enemiesTab), kind_(kind) {
     makeFriendList();
 }
 

@@ -72,7 +72,7 @@ std::pair<int, int> inviteCaptions(TeamState state, const TeamNearbyList& player
 
 }  // namespace
 
-TeamTab::TeamTab(GameSocial& window) : SocialTab(window) {
+TeamTab::TeamTab(GameSocial& window) : SocialTab(window, GameSocial::teamTab) {
     makeTeamBasicPanel();
 }
 

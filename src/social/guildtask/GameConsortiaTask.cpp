@@ -133,8 +133,8 @@ void GameConsortiaTask::onGetTaskAcceptCallBack(const QuestAccepted& accepted) {
     markAcceptedQuest(accepted.questId);
 }
 
-void GameConsortiaTask::onGetTaskPostCallBack(const QuestHandedIn& reply) {
-    if (!reply.done) return;
+void GameConsortiaTask::onGetTaskPostCallBack(const Outcome& handedIn) {
+    if (!handedIn.success) return;
     unmarkAcceptedQuest(false);
     playQuestCheer(QuestCheer::finished, ownRoleInWorld(), 1);
     close();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/wire/Outcome.h"
 #include "hud/quest/GameAdventureHelper.h"
 #include "hud/quest/QuestRecords.h"
 #include "windows/Window.h"
@@ -35,7 +36,7 @@ private:
     Node* makeBox(Size size, Point corner, int heading, Size textSize, Point textAt, std::string_view markup);
     void onGetConfMissionCallBack(const AdventureTasks& missions);
     void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
-    void onGetTaskPostCallBack(const QuestHandedIn& reply);
+    void onGetTaskPostCallBack(const Outcome& handedIn);
     void onSelectBtnItemCallBack();
 
     std::vector<AdventureTaskInfo> ConsortiaTaskVtr_;

@@ -251,15 +251,18 @@ void GameMail::onDeleteAllMailCallBack() {
 void GameMail::onOperMailCallBack(BuffPacket& packet) {
     switch (operType_) {
         case MailOperation::open: {
-            MailDetail mail = MailDetail::read(packet);
+            auto mail = readWhole<MailDetail>(packet);
+            if (!mail) return;
             // The entry of the mail that came, which need not be the row touched last.
-            markRead(rowOf(mail.mailId));
-            loadMailDetailData(mail);
+            markRead(rowOf(mail->mailId));
+            loadMailDetailData(*mail);
             mailDetail_ = std::move(mail);
             return;
         }
         case MailOperation::take: {
-            const int32_t mailId = MailIdReply::read(packet).mailId;
+            const auto taken = readWhole<MailIdReply>(packet);
+            if (!taken) return;
+            const int32_t mailId = taken->mailId;
             if (mailDetail_ && mailDetail_->mailId == mailId) {
                 mailDetail_->dropAttachment();
                 loadMailDetailData(*mailDetail_);

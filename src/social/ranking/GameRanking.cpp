@@ -128,7 +128,7 @@ void dressItems(TabBar& list, const std::vector<const RankingKind*>& kinds) {
 }  // namespace
 
 GameRanking::GameRanking() {
-    onReply(msg::rankList, &GameRanking::onGetRankingDataCallBack);
+    onReply(msg::rankList, &RankingList::read, &GameRanking::onGetRankingDataCallBack);
     onReply(msg::relationOperate, &GameRanking::onGetSocialOperateCallBack);
 }
 
@@ -218,11 +218,10 @@ void GameRanking::makeRankingDetailPanel(const RankingKind& kind) {
     table_->setRows(rows);
 }
 
-void GameRanking::onGetRankingDataCallBack(BuffPacket& packet) {
-    std::optional<RankingList> reply = RankingList::read(packet);
-    if (!reply || packet.overran()) return;
+void GameRanking::onGetRankingDataCallBack(const std::optional<RankingList>& reply) {
+    if (!reply) return;
     const RankingKind& kind = *RankingKind::of(reply->kind);
-    lists_[reply->kind] = std::move(*reply);
+    lists_[reply->kind] = *reply;
     loadRankingDetailData(kind);
 }
 

@@ -40,7 +40,7 @@ public:
     void onPrivateChatCallBack();
 
 private:
-    void onGetRankingDataCallBack(BuffPacket& packet);
+    void onGetRankingDataCallBack(const std::optional<RankingList>& reply);
     void onGetSocialOperateCallBack(BuffPacket&) {}
 
     void onGroupSelected(int group);

@@ -28,11 +28,10 @@ struct WindowRow {
     std::vector<sandbox::Reply> tabAnswers = {};
     /// Where a tap closes a window that has no close button.
     std::optional<Point> closeTap = {};
-    /// The same, for a window whose way out is a control of its own that no frame holds.
+    /// For a window that closes by a control of its own, which no frame holds or which stands in for a close button
+    /// that a state of the window disables (a run of the prize ladder): that control, or null while the window's close
+    /// button serves.
     Node* (*closeControl)(WorldWindow& window) = nullptr;
-    /// For a window whose close button a state of its own disables, as a run of the prize ladder does: the control
-    /// that ends that state and so closes it, or null while there is none to press.
-    Node* (*wayOut)(WorldWindow& window) = nullptr;
     /// Where the window has no control of its own, for a tap that must reach the map once it is closed.
     Point idleSpot = {240, 40};
     /// For a window that its goto opens outside the window container: that goto, and where the window then lies.
