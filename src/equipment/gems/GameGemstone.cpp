@@ -11,7 +11,6 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "equipment/common/CharmCell.h"
-#include "equipment/common/MoneyRow.h"
 #include "equipment/enhancement/WorkCell.h"
 #include "equipment/gems/GemReplies.h"
 #include "equipment/gems/GemSockets.h"
@@ -24,6 +23,7 @@
 #include "widgets/text/SkLabelExtShadow.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -209,7 +209,8 @@ void GameGemstone::switchNode(GemTab tab) {
     cellPanel_ = tabNode_->add(gemstoreL_Panel(),
                                {.at = {frameSize.width - cellPanelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
     actions_ = tabNode_->add(onRendererbutton(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
-    money_ = tablePanel_->add(make<MoneyRow>(), {.at = {50, 10}, .z = 5, .tag = moneyTag});
+    money_ = tablePanel_->add(make<CurrencyStrip>(CurrencyStripOptions{.label = CurrencyLabel::caption}),
+                              {.at = {50, 10}, .z = 5, .tag = moneyTag});
     tableViewRefresh();
 }
 

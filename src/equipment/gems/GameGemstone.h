@@ -11,7 +11,7 @@
 
 namespace nimbo {
 
-class MoneyRow;
+class CurrencyStrip;
 class PagedGrid;
 class SkButton;
 class SkLabelExtHTML;
@@ -170,7 +170,7 @@ private:
     Node* cartoonAnchor_ = nullptr;
     PagedGrid* upper_ = nullptr;
     PagedGrid* lower_ = nullptr;
-    MoneyRow* money_ = nullptr;
+    CurrencyStrip* money_ = nullptr;
     SkLabelExtHTML* nameLabel_ = nullptr;
     SkLabelExtHTML* countLabel_ = nullptr;
     SkLabelExtShadow* costLabel_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/requests/GameApp.h"
 #include "core/texts/RewardTexts.h"
 #include "core/wire/MessageIds.h"
+#include "core/wire/Outcome.h"
 #include "rewards/RewardParts.h"
 #include "rewards/recieve/RewardRecords.h"
 #include "rewards/recieve/RewardTab.h"
@@ -239,8 +240,8 @@ void GameWelfare::onGetVipExpGiftCallBack(const WelfareView& view) {
     updateLeftAndRightPanel();
 }
 
-void GameWelfare::onGetVipExpGetCallBack(const OfflineClaim& claim) {
-    if (!claim.claimed || !receiveInfo_) return;
+void GameWelfare::onGetVipExpGetCallBack(const Outcome& claim) {
+    if (!claim.success || !receiveInfo_) return;
     receiveInfo_->offlineReceived = true;
     updateLeftAndRightPanel();
 }

@@ -16,7 +16,7 @@ class SkLabelExtHTML;
 class SkTextFieldExt;
 class TabBar;
 class WindowFrame;
-struct OfflineClaim;
+struct Outcome;
 struct VipGiftDraw;
 
 /// The pages of the welfare window. Its bar has tabs for the first two; the newest events are built for the third.
@@ -69,7 +69,7 @@ private:
     void makeGiftReceivePanel();
 
     void onGetVipExpGiftCallBack(const WelfareView& view);
-    void onGetVipExpGetCallBack(const OfflineClaim& claim);
+    void onGetVipExpGetCallBack(const Outcome& claim);
     void onGetVipGiftCallBack(const VipGiftDraw& draw);
     void onSelectReceiveOfflineExpBtnCallBack(int option);
     void onSelectReChargeBtnCallBack();
