@@ -52,9 +52,8 @@ GameWelfare::GameWelfare() : events_(*this) {
     onReply(msg::offlineView, &GameWelfare::onGetVipExpGiftCallBack);
     onReply(msg::offlineClaim, &GameWelfare::onGetVipExpGetCallBack);
     onReply(msg::vipGiftList, &GameWelfare::onGetVipGiftCallBack);
-    onReply(msg::vipGiftGet, [](BuffPacket&) {});
-    // The announcement is read and shown nowhere.
-    onReply(msg::announcement, [](BuffPacket& packet) { readWhole<WelfareAnnouncement>(packet); });
+    onReply(msg::vipGiftGet, &GameWelfare::onGetVipGiftGetCallBack);
+    onReply(msg::announcement, &GameWelfare::onGetUpdateInsCallBack);
 }
 
 void GameWelfare::gameInit() {
@@ -252,6 +251,14 @@ void GameWelfare::onGetVipGiftCallBack(const VipGiftDraw& draw) {
     if (page_ != WelfarePage::welfare) return;
     makeWelfareRightPanel();
     if (draw.drawn && vipButton_) vipButton_->setDisable(true);
+}
+
+void GameWelfare::onGetVipGiftGetCallBack(BuffPacket&) {
+    // Nothing to read: the reply only takes the wait down.
+}
+
+void GameWelfare::onGetUpdateInsCallBack(const WelfareAnnouncement&) {
+    // No page shows the announcement.
 }
 
 void GameWelfare::onSelectReceiveOfflineExpBtnCallBack(int option) {

@@ -71,6 +71,8 @@ private:
     void onGetVipExpGiftCallBack(const WelfareView& view);
     void onGetVipExpGetCallBack(const Outcome& claim);
     void onGetVipGiftCallBack(const VipGiftDraw& draw);
+    void onGetVipGiftGetCallBack(BuffPacket& packet);
+    void onGetUpdateInsCallBack(const WelfareAnnouncement& announcement);
     void onSelectReceiveOfflineExpBtnCallBack(int option);
     void onSelectReChargeBtnCallBack();
     void onSelectReceiveGiftBtnCallBack();
