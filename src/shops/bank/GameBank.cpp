@@ -133,7 +133,7 @@ void GameBank::gameInit() {
                                     .title = npic(5242),
                                     .inner = {frameSize.width - 12, frameSize.height - 40},
                                     .innerBottom = 6,
-                                    .onClose = [this] { close(); }});
+                                    .onClose = [this] { onCloseBankCallback(); }});
     tabs_ = addTabBar(*frame_, {.captions = {{5233, 5235}, {5245, 5247}},
                                 .look = TabLook::small,
                                 .length = 320,
@@ -307,8 +307,8 @@ void GameBank::choosePlan(int plan) {
     placeCorner(description_, {10, descriptionBox_->height() - 10 - description_->height()});
     if (chosen.running()) return;
     const int16_t id = chosen.ID;
-    depositButton_ = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(5250),
-                                         [id] { askAndWait(msg::fundPurchase, id, 0); });
+    depositButton_ =
+        makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(5250), [this, id] { onDepositCallback(id); });
     descriptionBox_->add(depositButton_,
                          {.at = {descriptionBox_->width() / 2, depositButton_->height() / 2 + 4}, .tag = 1});
 }
@@ -317,16 +317,8 @@ Node* GameBank::makeDepositsList() {
     const bool withButtons = subTab_ == 0;
     auto* page = make<Node>();
     page->setSize(pageSize);
-    auto* titles = page->add(make<Node>(), {.tag = 1});
-    titles->setSize({optionRowSize.width, 24});
+    Node* titles = page->add(makeWithdrawingLabelForm(withButtons), {.tag = 1});
     placeCorner(titles, {0, pageSize.height - 8 - 24});
-    const std::vector<float> centres = columnCentres(withButtons);
-    for (size_t column = 0; column < centres.size(); ++column) {
-        auto* title = titles->add(make<SkLabelExtHTML>(text::depositHeadings[column],
-                                                       RichTextStyle{.size = 10, .priority = priority::scene}));
-        placeCorner(title, Point{titles->width() * centres[column], 12} - title->size().center());
-    }
-    if (Node* line = makeDivider(optionRowSize.width)) titles->add(line, {.at = {optionRowSize.width / 2, 0}});
 
     deposits_ = page->add(make<ScrollList>(ScrollListOptions{.size = listView}), {.at = {0, 20}, .tag = 2});
     const std::vector<WithdrawingInfo> shown =
@@ -336,6 +328,19 @@ Node* GameBank::makeDepositsList() {
         rows.push_back(makeWithdrawingOptionForm(shown[index], withButtons, index + 1 < shown.size()));
     deposits_->setRows(rows);
     return page;
+}
+
+Node* GameBank::makeWithdrawingLabelForm(bool withGain) {
+    auto* titles = make<Node>();
+    titles->setSize({optionRowSize.width, 24});
+    const std::vector<float> centres = columnCentres(withGain);
+    for (size_t column = 0; column < centres.size(); ++column) {
+        auto* title = titles->add(make<SkLabelExtHTML>(text::depositHeadings[column],
+                                                       RichTextStyle{.size = 10, .priority = priority::scene}));
+        placeCorner(title, Point{titles->width() * centres[column], 12} - title->size().center());
+    }
+    if (Node* line = makeDivider(optionRowSize.width)) titles->add(line, {.at = {optionRowSize.width / 2, 0}});
+    return titles;
 }
 
 Node* GameBank::makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool withButton, bool withLine) {
@@ -353,7 +358,7 @@ Node* GameBank::makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool w
     if (withButton) {
         const int16_t id = deposit.ID;
         auto* button = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(5248),
-                                           [id] { askAndWait(msg::fundSale, id, 0); });
+                                           [this, id] { onWithdrawingMoneyCallback(id); });
         row->add(button,
                  {.at = {depositRowSize.width - button->width() / 2 - 8, depositRowSize.height / 2}, .z = 5, .tag = 5});
     }
@@ -361,6 +366,18 @@ Node* GameBank::makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool w
         if (Node* line = makeDivider(depositRowSize.width)) row->add(line, {.at = {depositRowSize.width / 2, 0}});
     }
     return row;
+}
+
+void GameBank::onDepositCallback(int16_t plan) {
+    askAndWait(msg::fundPurchase, plan, 0);
+}
+
+void GameBank::onWithdrawingMoneyCallback(int16_t deposit) {
+    askAndWait(msg::fundSale, deposit, 0);
+}
+
+void GameBank::onCloseBankCallback() {
+    close();
 }
 
 SkButton* GameBank::withdrawButton(int row) const {

@@ -116,6 +116,10 @@ private:
     void pickTerm(int plan);
     void choosePlan(int plan);
     Node* makeDepositsList();
+    Node* makeWithdrawingLabelForm(bool withGain);
+    void onDepositCallback(int16_t plan);
+    void onWithdrawingMoneyCallback(int16_t deposit);
+    void onCloseBankCallback();
     Node* makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool withButton, bool withLine);
 
     FundPlans plans_;

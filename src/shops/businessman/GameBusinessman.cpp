@@ -153,7 +153,7 @@ void GameBusinessman::gameInit() {
                                          .inner = {468, 282},
                                          .innerBottom = 6,
                                          .offset = {0, (frameSize.height - height()) / 2},
-                                         .onClose = [] { exitBusinessman(); }});
+                                         .onClose = [this] { onCloseBusinessmanCallback(); }});
     background_->setTag(backgroundTag);
     const auto addPanel = [this](Size size, Point corner, int title) {
         Node* panel = background_->add(makePanel(Panel::content, size), {.at = corner + size.center()});
@@ -180,11 +180,11 @@ void GameBusinessman::gameInit() {
     positions_->setSize(positionsSize);
 
     runButtons_ = background_->add(make<Node>(), {.at = {260, 43}, .z = 2, .tag = runButtonsTag});
-    SkButton* post =
-        makeCaptionedButton(ButtonLook::plain, {.normal = npic(5323), .pressed = npic(5324)}, [this] { endRun(true); });
+    SkButton* post = makeCaptionedButton(ButtonLook::plain, {.normal = npic(5323), .pressed = npic(5324)},
+                                         [this] { onButtonNodecallback(0); });
     runButtons_->add(post, {.at = post->size().center(), .tag = 0});
     SkButton* cancel = makeCaptionedButton(ButtonLook::plain, {.normal = npic(5318), .pressed = npic(5319)},
-                                           [this] { endRun(false); });
+                                           [this] { onButtonNodecallback(1); });
     runButtons_->add(cancel, {.at = {post->width() + 35 + cancel->width() / 2, cancel->height() / 2}, .tag = 1});
 
     ticket_ = background_->add(make<SkLabelExtHTML>("", smallStyle), {.z = 2, .tag = ticketTag});
@@ -435,9 +435,13 @@ void GameBusinessman::onTableViewItemButtonCallback(List list, int index) {
                goods[static_cast<size_t>(index)].ID, count);
 }
 
-void GameBusinessman::endRun(bool post) {
+void GameBusinessman::onCloseBusinessmanCallback() {
+    exitBusinessman();
+}
+
+void GameBusinessman::onButtonNodecallback(int tag) {
     // The window closes at once, and nothing would take a wait overlay down: the screen stays free.
-    if (post) {
+    if (tag == 0) {
         GameApp::send_RB_Post();
     } else {
         GameApp::send_RB_Cancel();

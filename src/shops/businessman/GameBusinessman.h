@@ -115,7 +115,9 @@ private:
     void onCountEnded(List list, int index, bool returned);
     void onTableViewItemButtonCallback(List list, int index);
     const std::vector<BusinessInfo>& goodsOf(List list) const;
-    void endRun(bool post);
+    /// The run buttons: 0 hands the run in, 1 gives it up.
+    void onButtonNodecallback(int tag);
+    void onCloseBusinessmanCallback();
 
     MerchantView view_;
     int32_t delayTime_ = 0;
