@@ -107,7 +107,10 @@ private:
     void showFigures();
     void resetTimeDescription(int32_t seconds);
     void reloadTimeDescription();
+    /// The bottom line: the day's runs, the ticket's money, the target, and the countdown to new prices.
+    void makeDescriptionForm();
     void makePositions();
+    Node* makePositionItem(const MerchantPosition& position);
     void reloadTableView();
     Node* makeTableViewItem(const BusinessInfo& goods, List list, int index, bool withLine);
     Node* makeMyGoodsTableViewItem(const BusinessInfo& goods, int index, bool withLine);
