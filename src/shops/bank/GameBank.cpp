@@ -44,6 +44,20 @@ std::vector<float> columnCentres(bool withGain) {
     return {1.f / 8, 3.f / 8, 5.f / 8, 7.f / 8};
 }
 
+/// A tick, ticked or not, with the words beside it.
+Node* makeTickedOption(const std::string& words, bool ticked) {
+    auto* choice = make<Node>();
+    Sprite* tick = getSprite(npic(ticked ? 1041 : 1040));
+    const Size tickSize = tick ? tick->size() : Size{};
+    auto* label = make<SkLabelExtHTML>(words, optionStyle);
+    const float height = std::max(tickSize.height, label->height());
+    choice->setSize({tickSize.width + 2 + label->width(), height});
+    if (tick) choice->add(tick, {.at = {0, height / 2}, .anchor = anchor::left, .tag = 0});
+    choice->add(label, {.tag = 1});
+    placeCorner(label, {tickSize.width + 2, (height - label->height()) / 2});
+    return choice;
+}
+
 }  // namespace
 
 WithdrawingInfo WithdrawingInfo::read(BuffPacket& packet) {
@@ -227,6 +241,14 @@ Node* GameBank::makeSaveTemplateForm() {
     return block;
 }
 
+Node* GameBank::makeClearingForm(int32_t amount, bool selected) {
+    return makeTickedOption(text::fill(text::depositAmount, amount, text::gold), selected);
+}
+
+Node* GameBank::makeSaveDateForm(int days, bool selected) {
+    return makeTickedOption(text::fill(text::depositDays, days), selected);
+}
+
 GameTableView* GameBank::makeOptionTable(const std::vector<int>& plans, bool amounts, int ticked) {
     auto* table = make<GameTableView>(TableOptions{.frame = {{}, optionRowSize}});
     table->notifyForIndex = [this, amounts](int previous, int current) {
@@ -236,17 +258,8 @@ GameTableView* GameBank::makeOptionTable(const std::vector<int>& plans, bool amo
     for (size_t option = 0; option < plans.size(); ++option) {
         const int plan = plans[option];
         const WithdrawingInfo& info = list[static_cast<size_t>(plan)];
-        auto* choice = make<Node>();
-        Sprite* tick = getSprite(npic(plan == ticked ? 1041 : 1040));
-        const Size tickSize = tick ? tick->size() : Size{};
-        const std::string words = amounts ? text::fill(text::depositAmount, info.Amount, text::gold)
-                                          : text::fill(text::depositDays, info.Term);
-        auto* label = make<SkLabelExtHTML>(words, optionStyle);
-        const float height = std::max(tickSize.height, label->height());
-        choice->setSize({tickSize.width + 2 + label->width(), height});
-        if (tick) choice->add(tick, {.at = {0, height / 2}, .anchor = anchor::left, .tag = 0});
-        choice->add(label, {.tag = 1});
-        placeCorner(label, {tickSize.width + 2, (height - label->height()) / 2});
+        Node* choice =
+            amounts ? makeClearingForm(info.Amount, plan == ticked) : makeSaveDateForm(info.Term, plan == ticked);
         // Four to a row; a fifth goes on past the edge at the same spacing.
         const float x = optionRowSize.width / (2 * optionsInView) * static_cast<float>(2 * option + 1);
         table->add(choice, {.at = {x, optionRowSize.height / 2}, .anchor = anchor::center, .tag = plan});

@@ -110,6 +110,9 @@ private:
     Node* makeDepositPage();
     Node* makeSaveTemplateForm();
     Node* makeSaveInfomationForm();
+    /// An amount of gold to deposit, and a term in days, each with its tick.
+    static Node* makeClearingForm(int32_t amount, bool selected);
+    static Node* makeSaveDateForm(int days, bool selected);
     GameTableView* makeOptionTable(const std::vector<int>& plans, bool amounts, int ticked);
     GameTableView* replaceOptions(GameTableView* old, const std::vector<int>& plans, bool amounts, int ticked);
     void pickAmount(int plan);
