@@ -721,7 +721,7 @@ bool chooseExchangeOffer() {
 bool exchangeChosenOffer() {
     GameExchange* window = exchangeShop();
     if (!window || window->chosen() < 0) return false;
-    window->exchange();
+    window->onExchangeCallback();
     return true;
 }
 

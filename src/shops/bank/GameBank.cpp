@@ -44,6 +44,20 @@ std::vector<float> columnCentres(bool withGain) {
     return {1.f / 8, 3.f / 8, 5.f / 8, 7.f / 8};
 }
 
+/// A tick, ticked or not, with the words beside it.
+Node* makeTickedOption(const std::string& words, bool ticked) {
+    auto* choice = make<Node>();
+    Sprite* tick = getSprite(npic(ticked ? 1041 : 1040));
+    const Size tickSize = tick ? tick->size() : Size{};
+    auto* label = make<SkLabelExtHTML>(words, optionStyle);
+    const float height = std::max(tickSize.height, label->height());
+    choice->setSize({tickSize.width + 2 + label->width(), height});
+    if (tick) choice->add(tick, {.at = {0, height / 2}, .anchor = anchor::left, .tag = 0});
+    choice->add(label, {.tag = 1});
+    placeCorner(label, {tickSize.width + 2, (height - label->height()) / 2});
+    return choice;
+}
+
 }  // namespace
 
 WithdrawingInfo WithdrawingInfo::read(BuffPacket& packet) {
@@ -133,7 +147,7 @@ void GameBank::gameInit() {
                                     .title = npic(5242),
                                     .inner = {frameSize.width - 12, frameSize.height - 40},
                                     .innerBottom = 6,
-                                    .onClose = [this] { close(); }});
+                                    .onClose = [this] { onCloseBankCallback(); }});
     tabs_ = addTabBar(*frame_, {.captions = {{5233, 5235}, {5245, 5247}},
                                 .look = TabLook::small,
                                 .length = 320,
@@ -227,6 +241,14 @@ Node* GameBank::makeSaveTemplateForm() {
     return block;
 }
 
+Node* GameBank::makeClearingForm(int32_t amount, bool selected) {
+    return makeTickedOption(text::fill(text::depositAmount, amount, text::gold), selected);
+}
+
+Node* GameBank::makeSaveDateForm(int days, bool selected) {
+    return makeTickedOption(text::fill(text::depositDays, days), selected);
+}
+
 GameTableView* GameBank::makeOptionTable(const std::vector<int>& plans, bool amounts, int ticked) {
     auto* table = make<GameTableView>(TableOptions{.frame = {{}, optionRowSize}});
     table->notifyForIndex = [this, amounts](int previous, int current) {
@@ -236,17 +258,8 @@ GameTableView* GameBank::makeOptionTable(const std::vector<int>& plans, bool amo
     for (size_t option = 0; option < plans.size(); ++option) {
         const int plan = plans[option];
         const WithdrawingInfo& info = list[static_cast<size_t>(plan)];
-        auto* choice = make<Node>();
-        Sprite* tick = getSprite(npic(plan == ticked ? 1041 : 1040));
-        const Size tickSize = tick ? tick->size() : Size{};
-        const std::string words = amounts ? text::fill(text::depositAmount, info.Amount, text::gold)
-                                          : text::fill(text::depositDays, info.Term);
-        auto* label = make<SkLabelExtHTML>(words, optionStyle);
-        const float height = std::max(tickSize.height, label->height());
-        choice->setSize({tickSize.width + 2 + label->width(), height});
-        if (tick) choice->add(tick, {.at = {0, height / 2}, .anchor = anchor::left, .tag = 0});
-        choice->add(label, {.tag = 1});
-        placeCorner(label, {tickSize.width + 2, (height - label->height()) / 2});
+        Node* choice =
+            amounts ? makeClearingForm(info.Amount, plan == ticked) : makeSaveDateForm(info.Term, plan == ticked);
         // Four to a row; a fifth goes on past the edge at the same spacing.
         const float x = optionRowSize.width / (2 * optionsInView) * static_cast<float>(2 * option + 1);
         table->add(choice, {.at = {x, optionRowSize.height / 2}, .anchor = anchor::center, .tag = plan});
@@ -307,8 +320,8 @@ void GameBank::choosePlan(int plan) {
     placeCorner(description_, {10, descriptionBox_->height() - 10 - description_->height()});
     if (chosen.running()) return;
     const int16_t id = chosen.ID;
-    depositButton_ = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(5250),
-                                         [id] { askAndWait(msg::fundPurchase, id, 0); });
+    depositButton_ =
+        makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(5250), [this, id] { onDepositCallback(id); });
     descriptionBox_->add(depositButton_,
                          {.at = {descriptionBox_->width() / 2, depositButton_->height() / 2 + 4}, .tag = 1});
 }
@@ -317,16 +330,8 @@ Node* GameBank::makeDepositsList() {
     const bool withButtons = subTab_ == 0;
     auto* page = make<Node>();
     page->setSize(pageSize);
-    auto* titles = page->add(make<Node>(), {.tag = 1});
-    titles->setSize({optionRowSize.width, 24});
+    Node* titles = page->add(makeWithdrawingLabelForm(withButtons), {.tag = 1});
     placeCorner(titles, {0, pageSize.height - 8 - 24});
-    const std::vector<float> centres = columnCentres(withButtons);
-    for (size_t column = 0; column < centres.size(); ++column) {
-        auto* title = titles->add(make<SkLabelExtHTML>(text::depositHeadings[column],
-                                                       RichTextStyle{.size = 10, .priority = priority::scene}));
-        placeCorner(title, Point{titles->width() * centres[column], 12} - title->size().center());
-    }
-    if (Node* line = makeDivider(optionRowSize.width)) titles->add(line, {.at = {optionRowSize.width / 2, 0}});
 
     deposits_ = page->add(make<ScrollList>(ScrollListOptions{.size = listView}), {.at = {0, 20}, .tag = 2});
     const std::vector<WithdrawingInfo> shown =
@@ -336,6 +341,19 @@ Node* GameBank::makeDepositsList() {
         rows.push_back(makeWithdrawingOptionForm(shown[index], withButtons, index + 1 < shown.size()));
     deposits_->setRows(rows);
     return page;
+}
+
+Node* GameBank::makeWithdrawingLabelForm(bool withGain) {
+    auto* titles = make<Node>();
+    titles->setSize({optionRowSize.width, 24});
+    const std::vector<float> centres = columnCentres(withGain);
+    for (size_t column = 0; column < centres.size(); ++column) {
+        auto* title = titles->add(make<SkLabelExtHTML>(text::depositHeadings[column],
+                                                       RichTextStyle{.size = 10, .priority = priority::scene}));
+        placeCorner(title, Point{titles->width() * centres[column], 12} - title->size().center());
+    }
+    if (Node* line = makeDivider(optionRowSize.width)) titles->add(line, {.at = {optionRowSize.width / 2, 0}});
+    return titles;
 }
 
 Node* GameBank::makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool withButton, bool withLine) {
@@ -353,7 +371,7 @@ Node* GameBank::makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool w
     if (withButton) {
         const int16_t id = deposit.ID;
         auto* button = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(5248),
-                                           [id] { askAndWait(msg::fundSale, id, 0); });
+                                           [this, id] { onWithdrawingMoneyCallback(id); });
         row->add(button,
                  {.at = {depositRowSize.width - button->width() / 2 - 8, depositRowSize.height / 2}, .z = 5, .tag = 5});
     }
@@ -361,6 +379,18 @@ Node* GameBank::makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool w
         if (Node* line = makeDivider(depositRowSize.width)) row->add(line, {.at = {depositRowSize.width / 2, 0}});
     }
     return row;
+}
+
+void GameBank::onDepositCallback(int16_t plan) {
+    askAndWait(msg::fundPurchase, plan, 0);
+}
+
+void GameBank::onWithdrawingMoneyCallback(int16_t deposit) {
+    askAndWait(msg::fundSale, deposit, 0);
+}
+
+void GameBank::onCloseBankCallback() {
+    close();
 }
 
 SkButton* GameBank::withdrawButton(int row) const {

@@ -110,12 +110,19 @@ private:
     Node* makeDepositPage();
     Node* makeSaveTemplateForm();
     Node* makeSaveInfomationForm();
+    /// An amount of gold to deposit, and a term in days, each with its tick.
+    static Node* makeClearingForm(int32_t amount, bool selected);
+    static Node* makeSaveDateForm(int days, bool selected);
     GameTableView* makeOptionTable(const std::vector<int>& plans, bool amounts, int ticked);
     GameTableView* replaceOptions(GameTableView* old, const std::vector<int>& plans, bool amounts, int ticked);
     void pickAmount(int plan);
     void pickTerm(int plan);
     void choosePlan(int plan);
     Node* makeDepositsList();
+    Node* makeWithdrawingLabelForm(bool withGain);
+    void onDepositCallback(int16_t plan);
+    void onWithdrawingMoneyCallback(int16_t deposit);
+    void onCloseBankCallback();
     Node* makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool withButton, bool withLine);
 
     FundPlans plans_;

@@ -153,7 +153,7 @@ void GameBusinessman::gameInit() {
                                          .inner = {468, 282},
                                          .innerBottom = 6,
                                          .offset = {0, (frameSize.height - height()) / 2},
-                                         .onClose = [] { exitBusinessman(); }});
+                                         .onClose = [this] { onCloseBusinessmanCallback(); }});
     background_->setTag(backgroundTag);
     const auto addPanel = [this](Size size, Point corner, int title) {
         Node* panel = background_->add(makePanel(Panel::content, size), {.at = corner + size.center()});
@@ -180,14 +180,20 @@ void GameBusinessman::gameInit() {
     positions_->setSize(positionsSize);
 
     runButtons_ = background_->add(make<Node>(), {.at = {260, 43}, .z = 2, .tag = runButtonsTag});
-    SkButton* post =
-        makeCaptionedButton(ButtonLook::plain, {.normal = npic(5323), .pressed = npic(5324)}, [this] { endRun(true); });
+    SkButton* post = makeCaptionedButton(ButtonLook::plain, {.normal = npic(5323), .pressed = npic(5324)},
+                                         [this] { onButtonNodecallback(0); });
     runButtons_->add(post, {.at = post->size().center(), .tag = 0});
     SkButton* cancel = makeCaptionedButton(ButtonLook::plain, {.normal = npic(5318), .pressed = npic(5319)},
-                                           [this] { endRun(false); });
+                                           [this] { onButtonNodecallback(1); });
     runButtons_->add(cancel, {.at = {post->width() + 35 + cancel->width() / 2, cancel->height() / 2}, .tag = 1});
 
     ticket_ = background_->add(make<SkLabelExtHTML>("", smallStyle), {.z = 2, .tag = ticketTag});
+    makeDescriptionForm();
+    resetTimeDescription(firstSeconds);
+    delayTime_ = 0;
+}
+
+void GameBusinessman::makeDescriptionForm() {
     description_ = background_->add(make<Node>(), {.z = 2, .tag = descriptionTag});
     runs_ = description_->add(make<SkLabelExtHTML>("", smallStyle), {.tag = 0});
     ticketMoney_ = description_->add(make<SkLabelExtHTML>("", smallStyle), {.tag = 1});
@@ -201,8 +207,6 @@ void GameBusinessman::gameInit() {
     placeCorner(suffix, {end + (countdown_ ? countdown_->width() : 0) + labelGap, 0});
     description_->setSize({suffix->bounds().right(), runs_->height()});
     placeCorner(description_, {frameSize.width / 2 - description_->width() / 2, 15 - description_->height() / 2});
-    resetTimeDescription(firstSeconds);
-    delayTime_ = 0;
 }
 
 void GameBusinessman::showFigures() {
@@ -266,25 +270,29 @@ void GameBusinessman::onGetRBSaleCallBack(const MerchantTrade& trade) {
 void GameBusinessman::makePositions() {
     positions_->removeChildren();
     for (size_t index = 0; index < view_.positions.size(); ++index) {
-        const MerchantPosition& position = view_.positions[index];
-        auto* item = make<Node>();
-        Sprite* plate = getSprite(npic(5326));
-        const Size plateSize = plate ? plate->size() : Size{80, 20};
-        item->setSize({plateSize.width + 40, plateSize.height});
-        item->add(make<SkLabelExtHTML>(position.caption,
-                                       RichTextStyle{.size = 10, .color = color::black, .priority = priority::scene}),
-                  {.at = {0, 2}});
-        if (plate) item->add(plate, {.at = {item->width() - plateSize.width / 2, plateSize.height / 2}});
-        auto* link =
-            item->add(make<SkLabelExtHTML>(text::fill(text::dailyLink, position.linkText, position.linkId),
-                                           RichTextStyle{.size = 10, .priority = priority::window, .delegate = this}));
-        placeCorner(link, Point{item->width() - plateSize.width / 2, plateSize.height / 2} - link->size().center());
+        Node* item = makePositionItem(view_.positions[index]);
         const int at = static_cast<int>(index);
         positions_->add(item, {.at = {(item->width() + 5) * static_cast<float>(at % 2),
                                       positionsSize.height - (item->height() + 2) * static_cast<float>(at / 2 + 1)},
                                .z = at,
                                .tag = at});
     }
+}
+
+Node* GameBusinessman::makePositionItem(const MerchantPosition& position) {
+    auto* item = make<Node>();
+    Sprite* plate = getSprite(npic(5326));
+    const Size plateSize = plate ? plate->size() : Size{80, 20};
+    item->setSize({plateSize.width + 40, plateSize.height});
+    item->add(make<SkLabelExtHTML>(position.caption,
+                                   RichTextStyle{.size = 10, .color = color::black, .priority = priority::scene}),
+              {.at = {0, 2}});
+    if (plate) item->add(plate, {.at = {item->width() - plateSize.width / 2, plateSize.height / 2}});
+    auto* link =
+        item->add(make<SkLabelExtHTML>(text::fill(text::dailyLink, position.linkText, position.linkId),
+                                       RichTextStyle{.size = 10, .priority = priority::window, .delegate = this}));
+    placeCorner(link, Point{item->width() - plateSize.width / 2, plateSize.height / 2} - link->size().center());
+    return item;
 }
 
 void GameBusinessman::skLabelExtHTMLTouchedBegin(SkLabelExtHTML&, Node&, const CStringHTML& run) {
@@ -435,9 +443,13 @@ void GameBusinessman::onTableViewItemButtonCallback(List list, int index) {
                goods[static_cast<size_t>(index)].ID, count);
 }
 
-void GameBusinessman::endRun(bool post) {
+void GameBusinessman::onCloseBusinessmanCallback() {
+    exitBusinessman();
+}
+
+void GameBusinessman::onButtonNodecallback(int tag) {
     // The window closes at once, and nothing would take a wait overlay down: the screen stays free.
-    if (post) {
+    if (tag == 0) {
         GameApp::send_RB_Post();
     } else {
         GameApp::send_RB_Cancel();

@@ -107,7 +107,10 @@ private:
     void showFigures();
     void resetTimeDescription(int32_t seconds);
     void reloadTimeDescription();
+    /// The bottom line: the day's runs, the ticket's money, the target, and the countdown to new prices.
+    void makeDescriptionForm();
     void makePositions();
+    Node* makePositionItem(const MerchantPosition& position);
     void reloadTableView();
     Node* makeTableViewItem(const BusinessInfo& goods, List list, int index, bool withLine);
     Node* makeMyGoodsTableViewItem(const BusinessInfo& goods, int index, bool withLine);
@@ -115,7 +118,9 @@ private:
     void onCountEnded(List list, int index, bool returned);
     void onTableViewItemButtonCallback(List list, int index);
     const std::vector<BusinessInfo>& goodsOf(List list) const;
-    void endRun(bool post);
+    /// The run buttons: 0 hands the run in, 1 gives it up.
+    void onButtonNodecallback(int tag);
+    void onCloseBusinessmanCallback();
 
     MerchantView view_;
     int32_t delayTime_ = 0;

@@ -60,10 +60,12 @@ void markRow(Node& row, bool chosen) {
             {.at = row.size().center(), .z = -1, .tag = backgroundTag});
 }
 
-GoodsLook demandLook(const CommonGoodsInfo& goods) {
-    GoodsLook look = GoodsLook::ofIcon(goods);
-    if (goods.icon == 0) look.picture.clear();
-    return look;
+/// A goods that an offer asks for; without one, the empty slot.
+GoodsCell* makeDemandObjectForm(const CommonGoodsInfo* goods) {
+    if (!goods) return make<GoodsCell>();
+    GoodsLook look = GoodsLook::ofIcon(*goods);
+    if (goods->icon == 0) look.picture.clear();
+    return make<GoodsCell>(look);
 }
 
 }  // namespace
@@ -110,7 +112,7 @@ void GameExchange::gameInit() {
                                     .inner = {frameSize.width - 12, frameSize.height - (tower ? 22 : 44)},
                                     .innerBottom = 6,
                                     .offset = {0, -10},
-                                    .onClose = [this] { close(); }});
+                                    .onClose = [this] { onCloseExchangeCallback(); }});
     if (!look.tabs.empty()) {
         tabs_ = addTabBar(*frame_, {.captions = look.tabs,
                                     .look = TabLook::wide,
@@ -243,11 +245,34 @@ void GameExchange::chooseRow(int index) {
     area_->add(make<Node>(), {.tag = synopsisTag});
     const ExchangeItem& item = rows_[static_cast<size_t>(index)];
     exchangeTips_ = item.offer.description;
-    Node* form = area_->add(makeRequirementForm(item), {.z = formTag, .tag = formTag});
+    Node* form = area_->add(kind_ == Kind::reputation ? makeNeedOfReputationForm(item) : makeNeedOfExchangeForm(item),
+                            {.z = formTag, .tag = formTag});
     placeCorner(form, {0, 6});
 }
 
-Node* GameExchange::makeRequirementForm(const ExchangeItem& item) {
+Node* GameExchange::makeNeedOfExchangeForm(const ExchangeItem& item) {
+    Node* form = makeDemandForm(item);
+    if (Sprite* caption = getSprite(npic(1746))) {
+        form->add(caption,
+                  {.at = {frameSize.width - caption->width() / 2 - 10, caption->height() / 2 + 40}, .tag = pictureTag});
+    }
+    return form;
+}
+
+Node* GameExchange::makeNeedOfReputationForm(const ExchangeItem& item) {
+    Node* form = makeDemandForm(item);
+    if (Sprite* caption = getSprite(npic(1730))) {
+        form->add(caption,
+                  {.at = {frameSize.width - caption->width() / 2 - 48, caption->height() / 2 + 40}, .tag = pictureTag});
+    }
+    if (Sprite* box = getSprite(npic(1608))) {
+        form->add(box, {.at = {frameSize.width - 48, 40}, .anchor = anchor::bottomLeft, .tag = reputationTag});
+        addCentered(box, make<TextLabel>(std::to_string(reputation_), TextStyle{.size = 10}));
+    }
+    return form;
+}
+
+Node* GameExchange::makeDemandForm(const ExchangeItem& item) {
     auto* form = make<Node>();
     form->setSize({frameSize.width, formHeight});
     demandGrid_ = form->add(make<CellGrid>(CellGridOptions{.width = demandsSize.width,
@@ -257,27 +282,15 @@ Node* GameExchange::makeRequirementForm(const ExchangeItem& item) {
                             {.at = {10, 4.5f}, .tag = cellsTag});
     std::vector<Node*> cells;
     for (size_t index = 0; index < demandCells; ++index) {
-        cells.push_back(make<GoodsCell>(index < item.demands.size() ? demandLook(item.demands[index]) : GoodsLook{}));
+        cells.push_back(makeDemandObjectForm(index < item.demands.size() ? &item.demands[index] : nullptr));
     }
     demandGrid_->setCells(cells);
 
-    exchangeButton_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1341), [this] { exchange(); });
+    exchangeButton_ =
+        makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1341), [this] { onExchangeCallback(); });
     form->add(exchangeButton_,
               {.at = {frameSize.width - exchangeButton_->width() / 2 - 15, exchangeButton_->height() / 2 + 4},
                .tag = exchangeTag});
-    if (kind_ == Kind::reputation) {
-        if (Sprite* caption = getSprite(npic(1730))) {
-            form->add(caption, {.at = {frameSize.width - caption->width() / 2 - 48, caption->height() / 2 + 40},
-                                .tag = pictureTag});
-        }
-        if (Sprite* box = getSprite(npic(1608))) {
-            form->add(box, {.at = {frameSize.width - 48, 40}, .anchor = anchor::bottomLeft, .tag = reputationTag});
-            addCentered(box, make<TextLabel>(std::to_string(reputation_), TextStyle{.size = 10}));
-        }
-    } else if (Sprite* caption = getSprite(npic(1746))) {
-        form->add(caption,
-                  {.at = {frameSize.width - caption->width() / 2 - 10, caption->height() / 2 + 40}, .tag = pictureTag});
-    }
     return form;
 }
 
@@ -304,7 +317,11 @@ void GameExchange::showSynopsis(const CommonGoodsInfo* goods, int cell) {
     placeCorner(tip, corner);
 }
 
-void GameExchange::exchange() {
+void GameExchange::onCloseExchangeCallback() {
+    close();
+}
+
+void GameExchange::onExchangeCallback() {
     if (chosen_ < 0 || chosen_ >= static_cast<int>(rows_.size())) return;
     askAndWait(msg::shopBuy, shopId_, rows_[static_cast<size_t>(chosen_)].offer.id, 1);
 }

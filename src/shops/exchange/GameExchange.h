@@ -81,14 +81,18 @@ public:
     /// Chooses the offer as a tap on it does.
     void chooseRow(int index);
     /// Exchanges the chosen offer, once, as its button does; nothing while none is chosen.
-    void exchange();
+    void onExchangeCallback();
 
 private:
     void onGetShopCallBack(const ExchangePage& page);
     void showTab(int tab);
     void makeCommonForm();
     Node* makeExchangeForm(int index);
-    Node* makeRequirementForm(const ExchangeItem& item);
+    /// What the offer asks for, with the button that exchanges it; the reputation shop's shows the own reputation.
+    Node* makeNeedOfExchangeForm(const ExchangeItem& item);
+    Node* makeNeedOfReputationForm(const ExchangeItem& item);
+    Node* makeDemandForm(const ExchangeItem& item);
+    void onCloseExchangeCallback();
     void onDemandTapped(int cell);
     void showSynopsis(const CommonGoodsInfo* goods, int cell);
     void offerLessonTargets();

@@ -28,6 +28,7 @@ constexpr float rise = 40, riseSeconds = 1, afterCritical = 0.3f;
 constexpr SilverExchangeView placeholder{.allowed = 150, .available = 150, .cost = 10, .yield = 100000};
 
 enum AmountChild { coinTag = 0, figureTag = 1 };
+enum PanelChild { exchangeTag = 5, closeTag = 6 };
 enum Kind { silver = 0, gold = 1 };
 
 constexpr RichTextStyle lineStyle{.size = 12, .wrap = {158, 0}, .priority = priority::scene};
@@ -104,14 +105,11 @@ void GameExchangeSliver::gameInit() {
     silverAmount_ = panel_->add(makeMoneyForm(silver, placeholder.yield), {.z = 4, .tag = 4});
 
     exchangeButton_ = panel_->add(makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1163),
-                                                      [] {
-                                                          GameGc::show(msg::silverExchangeGet);
-                                                          GameApp::send_Ld_Sg_Get();
-                                                      }),
-                                  {.at = {panelSize.width / 2 - 36, 22}, .z = 5, .tag = 5});
-    closeButton_ =
-        panel_->add(makeCaptionedButton(ButtonLook::refuse, {.normal = npic(5390)}, [] { exitExchangeSliver(); }),
-                    {.at = {panelSize.width / 2 + 36, 22}, .z = 6, .tag = 6});
+                                                      [this] { onCloseButtonCallBack(exchangeTag); }),
+                                  {.at = {panelSize.width / 2 - 36, 22}, .z = exchangeTag, .tag = exchangeTag});
+    closeButton_ = panel_->add(
+        makeCaptionedButton(ButtonLook::refuse, {.normal = npic(5390)}, [this] { onCloseButtonCallBack(closeTag); }),
+        {.at = {panelSize.width / 2 + 36, 22}, .z = closeTag, .tag = closeTag});
 
     Node* historyPanel = layer->add(
         getSkScale9Tile(npic(5140), historySize),
@@ -122,6 +120,15 @@ void GameExchangeSliver::gameInit() {
 
     cartoon_ = add(make<ColorLayer>(Rgba{255, 0, 0, 0}, size()), {.z = 3, .tag = 3});
     reloadExchangeForm(placeholder);
+}
+
+void GameExchangeSliver::onCloseButtonCallBack(int tag) {
+    if (tag == closeTag) {
+        exitExchangeSliver();
+        return;
+    }
+    GameGc::show(msg::silverExchangeGet);
+    GameApp::send_Ld_Sg_Get();
 }
 
 void GameExchangeSliver::reloadExchangeForm(const SilverExchangeView& view) {

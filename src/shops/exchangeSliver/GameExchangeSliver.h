@@ -51,6 +51,8 @@ public:
     Node* cartoon() const { return cartoon_; }
 
 private:
+    /// Both buttons: the exchange and the close button, by their tags.
+    void onCloseButtonCallBack(int tag);
     void onGetLDSGViewCallBack(const SilverExchangeView& view);
     void onGetLDSGGetCallBack(const SilverExchangeResult& result);
     void reloadExchangeForm(const SilverExchangeView& view);

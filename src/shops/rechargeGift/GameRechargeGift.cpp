@@ -48,17 +48,24 @@ void GameRechargeGift::gameInit() {
         giftPanel_->add(caption,
                         {.at = {(gridSize.width + giftPanelSize.width) / 2, giftPanelSize.height / 2}, .tag = 0});
     }
-    loadGiftContent(placeholderCells);
+    makeGiftTable();
 
-    rechargeButton_ = makeCaptionedButton(ButtonLook::accept, {.normal = npic(1762), .pressed = npic(1763)}, [this] {
-        openNestedVip(*this, VipPage::recharge, priority::window, vipTag);
-    });
+    rechargeButton_ = makeCaptionedButton(ButtonLook::accept, {.normal = npic(1762), .pressed = npic(1763)},
+                                          [this] { onRechargeButtonCallback(); });
     const float bottom = giftPanel_->bounds().bottom();
     frame_->add(rechargeButton_,
                 {.at = {frameSize.width - left - rechargeButton_->width() / 2 - 6, bottom / 2 + 6}, .z = 3});
     if (Sprite* hint = getSprite(npic(1760))) {
         frame_->add(hint, {.at = {left + 6, bottom / 2 + 6}, .anchor = anchor::left, .z = 3});
     }
+}
+
+void GameRechargeGift::makeGiftTable() {
+    loadGiftContent(placeholderCells);
+}
+
+void GameRechargeGift::onRechargeButtonCallback() {
+    openNestedVip(*this, VipPage::recharge, priority::window, vipTag);
 }
 
 void GameRechargeGift::loadGiftContent(int cells) {

@@ -39,7 +39,10 @@ public:
 
 private:
     void onGetGiftFirsttopupViewCallView(const FirstTopUpGifts& gifts);
+    /// Empty cells until the gifts come.
+    void makeGiftTable();
     void loadGiftContent(int cells);
+    void onRechargeButtonCallback();
     void notifyForIndex(int cell);
     void showSynopsis(const CommonGoodsInfo* gift, int cell);
 
