@@ -2,13 +2,14 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/World.h"
 
 // Entering the event dungeons, and the town's headman who offers them.
 
 namespace sandbox {
 namespace {
 
-constexpr int enter = 1700, towerLevels = 1770;
+constexpr int enter = 1700, towerLevels = 1770, score = 1760;
 constexpr int16_t headman = 1;
 
 const bool headmanOffersTheEvents = [] {
@@ -28,6 +29,10 @@ const Feature eventDungeons([](Handlers& on) {
         // The map switch follows; the answer only takes the wait down.
         session.reply(Fields().i8(1));
     });
+    on.message(score, [](Session& session, FieldReader& in) {
+        const auto payer = eventScorePayers().find(session.state<Whereabouts>().mapId);
+        if (payer != eventScorePayers().end()) payer->second(session, in);
+    });
 });
 
 }  // namespace
@@ -35,6 +40,11 @@ const Feature eventDungeons([](Handlers& on) {
 std::map<int32_t, EventEntrance>& eventEntrances() {
     static std::map<int32_t, EventEntrance> entrances;
     return entrances;
+}
+
+std::map<int32_t, ScorePayer>& eventScorePayers() {
+    static std::map<int32_t, ScorePayer> payers;
+    return payers;
 }
 
 }  // namespace sandbox

@@ -13,7 +13,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int enter = 1700, scoreReply = 1760, chest = 1761, leave = 1705;
+constexpr int enter = 1700, chest = 1761, leave = 1705;
 constexpr int16_t smith = 2;
 constexpr int entryColumn = 11, townColumn = 14;
 constexpr int pointsPerPotion = 25;
@@ -58,6 +58,7 @@ const bool theSmithOffersTheEvent = [] {
                  .waitId = enter}};
     });
     for (const Item& prize : {specialPrize, potionPrize, stonePrize}) catalogue()[prize.id] = prize;
+    eventScorePayers()[fallingTreasureMap] = payTheScore;
     eventEntrances()[fallingTreasureMap] = [](Session& session) {
         travelTo(session, fallingTreasureMap, entryColumn);
         return true;
@@ -66,9 +67,6 @@ const bool theSmithOffersTheEvent = [] {
 }();
 
 const Feature fallingTreasure([](Handlers& on) {
-    on.message(scoreReply, [](Session& session, FieldReader& in) {
-        if (onTheEventMap(session)) payTheScore(session, in);
-    });
     on.message(chest, [](Session& session, FieldReader&) {
         if (!onTheEventMap(session)) return;
         giveItem(session, specialPrize);

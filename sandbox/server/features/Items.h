@@ -49,7 +49,7 @@ struct Item {
 enum class Place : int8_t { bag = 0, equipment = 1, storage = 2 };
 
 /// The treasure map that new sessions carry: using it names where a treasure lies.
-inline constexpr int32_t treasureMapItem = 6101;
+inline constexpr int32_t treasureMapItem = 6401;
 
 /// A player's items by slot. New sessions start with a few of each.
 struct Inventory {
