@@ -43,7 +43,7 @@ void GameInstanceGold::gameInit() {
     close_->setPosition({frameSize.width - close_->width() / 2, frameSize.height - close_->height() / 2 + 14});
 
     Sprite* picture = panel->add(getSprite(npic(backdrop)), {.at = {frameSize.width / 2, 140}, .z = 1});
-    addCentered(picture, getSprite(npic(statue)))->setZ(2);
+    if (Node* figure = addCentered(picture, getSprite(npic(statue)))) figure->setZ(2);
 
     const TextStyle style{.size = textSize, .outline = Rgb{88, 55, 27}};
     panel->add(make<TextLabel>(text::attackStatueHint, style), {.at = {frameSize.width / 2, 72}, .z = 3});

@@ -25,6 +25,8 @@ namespace {
 constexpr Size frameSize{468, 294};
 constexpr int titlePicture = 5371;
 constexpr std::array<int, GameTowerDefend::pages> mapPictures{5384, 5383};
+/// The maps' size, which holds the levels' places even where a map's picture is missing.
+constexpr Size mapSize{430, 214};
 constexpr int arrowPicture = 5280, markerPlate = 5374, cellFrame = 1057;
 constexpr ButtonLook challengeLook{.normal = 5377, .pressed = 5378};
 constexpr ButtonLook resetLook{.normal = 5372, .pressed = 5373};
@@ -74,7 +76,7 @@ void GameTowerDefend::gameInit() {
 
 void GameTowerDefend::makeChallengeLevelForm() {
     mapPicture_ = getSprite(npic(mapPictures[0]));
-    const Size size = sizeOf(mapPicture_);
+    const Size size = mapPicture_ ? mapPicture_->size() : mapSize;
     levelMap_ = frame_->add(make<Node>(), {.at = {9, frameSize.height - size.height - 22}, .z = 2, .tag = 2});
     levelMap_->setSize(size);
     levelMap_->add(getSkScale9Tile(npic(static_cast<int>(Panel::content)), size), {.tag = 0});
