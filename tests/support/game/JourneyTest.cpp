@@ -1,7 +1,10 @@
 #include "support/game/JourneyTest.h"
 
+#include <algorithm>
+
 #include "app/AppDelegate.h"
 #include "core/data/GameData.h"
+#include "engine/controls/ScrollView.h"
 #include "host/machine/MachineBridge.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
@@ -89,8 +92,16 @@ void JourneyTest::tapFeatureIcon(int feature) {
     Node* icon = panel->featureIcon(feature);
     if (!icon || !icon->visible()) {
         tap(panel->featureIcon(feature::more));
+        wait(0.5f);  // the panel lays its icons out once it stands
         auto* more = panel->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
         icon = more ? more->icon(feature) : nullptr;
+        // As a player would, drag the list until the icon is in view.
+        for (int drag = 0; icon && drag < 20 && !more->grid().worldBounds().contains(icon->worldBounds().center());
+             ++drag) {
+            ScrollView& grid = more->grid();
+            grid.setOffset({grid.offset().x, std::min(grid.offset().y + 40, grid.maxOffset().y)});
+            step();
+        }
     }
     ASSERT_NE(icon, nullptr) << "no icon of feature " << feature;
     tap(icon);
