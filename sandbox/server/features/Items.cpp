@@ -125,11 +125,11 @@ Inventory::Inventory() {
                .description = "记载着宝藏的所在"};
     // A gift box, whose use offers its packs.
     bag[9] = {.id = newId(),
-               .name = "豪华礼盒",
-               .icon = 501,
-               .quality = 4,
-               .description = "打开后可从几份礼包中选取一份",
-               .offersPacks = true};
+              .name = "豪华礼盒",
+              .icon = 501,
+              .quality = 4,
+              .description = "打开后可从几份礼包中选取一份",
+              .offersPacks = true};
 }
 
 std::map<int16_t, Item>& Inventory::at(Place place) {
