@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include <fmt/format.h>
-
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
@@ -89,24 +87,20 @@ const std::map<int16_t, Screen>& screens() {
         {32, {true, [] { gotoPetBook(1); }}},
         {33, {true, [] { gotoReinforcement(5); }}},
         {34, {true, [] { gotoRewardRecieve(0); }}},
-        {35, {true, [] { gotoWings(); waitFor(msg::wingsStrengthenData); GameApp::send_WingsStr_Data(); }}},
-        {36, {true, [] { gotoExchangeSliver(); waitFor(msg::silverExchangeView); GameApp::send_Ld_Sg_View(); }}},
+        {35, {true, [] { askOnOpening(gotoWings()); }}},
+        {36, {true, [] { askOnOpening(gotoExchangeSliver()); }}},
         {37, {true, [] { askOnOpening(gotoSocial(0)); }}},
         {38, {true, [] { askOnOpening(gotoChallenge()); }}},
-        {39, {true, [] {
-            gotoExchange(0);
-            GameApp::send_PopUp(fmt::format("S:1{}&{}", msg::shopView, 30));
-            waitFor(msg::shopView);
-        }}},
+        {39, {true, [] { askOnOpening(gotoExchange(0)); }}},
         {40, {true, [] { askOnOpening(gotoLuckybox()); }}},
         {41, {true, [] { gotoInstanceGold(); }}},
-        {42, {true, [] { gotoLdStoneView(); GameApp::send_Ld_Stone_View(); waitFor(msg::gemDrawView); }}},
+        {42, {true, [] { askOnOpening(gotoLdStoneView()); }}},
         {43, {true, [] { askOnOpening(gotoMultiDuplicate()); }}},
         {44, {true, [] { gotoRewardRecieve(2); }}},
         {45, {true, [] { gotoPortrait({}, 4); }}},
         {46, {true, [] { gotoPortrait({}, 5); }}},
         {47, {true, [] { gotoGemstone(3); }}},
-        {48, {true, [] { gotoRechargeGift(); GameApp::send_Gift_Firsttopup_View(); waitFor(msg::firstTopUpView); }}},
+        {48, {true, [] { askOnOpening(gotoRechargeGift()); }}},
         {50, {true, [] { gotoRewardRecieve(1); }}},
         {51, {true, [] { askOnOpening(gotoGifiBox()); }}},
         {52, {true, [] {
