@@ -257,5 +257,65 @@ TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough
     EXPECT_GT(dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->invasions(), 9);
 }
 
+TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(choose(1, "守卫边疆"));
+    GameTowerDefend* levels = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
+        return levels && levels->levels().size() == 7;
+    }));
+    wait(0.5f);
+    tap(levels->button(GameTowerDefend::challengeTag));
+    ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));
+    ASSERT_TRUE(appears("第1波怪物来袭"));
+
+    // Every monster falls as soon as it has come on, so none gets through. The rounds are real time, which a busy
+    // machine stretches far past the stage's half minute of game time.
+    const auto ended = [] { return findNode<GameEventDuplicate_TowerDefendExt>() != nullptr; };
+    const auto strikeEveryComer = [&] {
+        for (int round = 0; round < 240 && !ended(); ++round) {
+            std::vector<int16_t> come;
+            for (const auto& [id, record] : GameData::getInstance().monsters) {
+                if (!record.dead) come.push_back(id);
+            }
+            withSession([&come](sandbox::Session& session) {
+                for (sandbox::Monster& monster : session.state<sandbox::Population>().monsters) {
+                    if (monster.dead || std::ranges::find(come, monster.id) == come.end()) continue;
+                    monster.hp = 0;
+                    monster.dead = true;
+                    monster.respawnAt = session.now() + 600;
+                    session.push(1223, sandbox::monsterState(monster));
+                }
+                return 0;
+            });
+            (void)waitInRealTime(ended, 0.5f);
+        }
+        return ended();
+    };
+    ASSERT_TRUE(strikeEveryComer()) << dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->wavesReceived()
+                                    << " waves, " << GameData::getInstance().monsters.size() << " monsters";
+    ASSERT_TRUE(appears("副本评价：S"));
+    EXPECT_TRUE(appears("经验奖励：400"));
+    EXPECT_TRUE(appears("银币奖励：200"));
+    auto* end = findNode<GameEventDuplicate_TowerDefendExt>();
+    EXPECT_EQ(dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->invasions(), 0);
+    for (int index = 0; index < GameEventDuplicate_TowerDefendExt::gameEndCells; ++index) {
+        EXPECT_NE(end->cell(index), nullptr) << index;
+    }
+    wait(0.5f);
+    screenshot("event-journey-tower-won");
+
+    tap(end->button(GameEventDuplicate_TowerDefendExt::continueGameTag));
+    ASSERT_TRUE(waitInRealTime([&] { return !ended(); }));
+    ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));
+    ASSERT_TRUE(appears("第1波怪物来袭"));
+    wait(0.1f);
+    screenshot("event-journey-tower-next-level");
+    ASSERT_TRUE(strikeEveryComer());
+    EXPECT_TRUE(appears("经验奖励：800")) << "the second level pays twice the first";
+    EXPECT_TRUE(appears("银币奖励：400"));
+}
+
 }  // namespace
 }  // namespace nimbo
