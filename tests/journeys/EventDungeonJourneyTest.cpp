@@ -1,11 +1,20 @@
+#include <algorithm>
+#include <deque>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+#include "character/details/GameArticleInfo.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
 #include "dungeons/gold/GameEventDuplicate_Gold.h"
 #include "dungeons/gold/GameInstanceGold.h"
 #include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/treasure/GameTreasure.h"
 #include "dungeons/worldboss/GameWorldBoss.h"
+#include "engine/time/Clock.h"
 #include "hud/FeatureIcons.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "sandbox/server/features/Creatures.h"
@@ -16,6 +25,8 @@
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/GoodsCell.h"
+#include "windows/WindowFrame.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameMonster.h"
 #include "world/actors/GameNpc.h"
@@ -140,6 +151,87 @@ TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
     ASSERT_TRUE(waitInRealTime([this] { return bagHolds("宝藏箱"); }));
 }
 
+TEST_F(EventDungeonJourney, TapsTheGiftBubblesForTwoMinutesAndTakesTheRewardsHome) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(choose(1, "欢乐泡泡"));
+    ASSERT_TRUE(standsOn(sandbox::giftBubbleMap, 40));
+    GameEventDuplicate_GiftBubble* panel = nullptr;
+    ASSERT_TRUE(waitInRealTime(
+        [&] { return (panel = dynamic_cast<GameEventDuplicate_GiftBubble*>(instancePanel())) != nullptr; }));
+    ASSERT_TRUE(appears("点击泡泡获得分数"));
+    EXPECT_TRUE(appears("时间 2:00"));
+    wait(0.3f);
+    screenshot("event-journey-bubble-rules");
+
+    // The first ticks' bubbles are chosen, three draws each (kind, place across, drift); the rest are the game's own.
+    std::deque<double> draws;
+    panel->useDraws([&draws] {
+        if (draws.empty()) return static_cast<double>(randomFloat(0, 0.99999f));
+        const double next = draws.front();
+        draws.pop_front();
+        return next;
+    });
+    const auto nextBubbles = [&draws](std::initializer_list<std::pair<BubbleType, double>> bubbles) {
+        const std::map<BubbleType, double> kinds{{BubbleType::suit1, 0.1},       {BubbleType::suit2, 0.3},
+                                                 {BubbleType::suit3, 0.5},       {BubbleType::suit4, 0.7},
+                                                 {BubbleType::penalty, 0.9},     {BubbleType::burstAll, 0.945},
+                                                 {BubbleType::doubleScore, 0.98}};
+        for (const auto& [type, across] : bubbles) {
+            draws.insert(draws.end(), {kinds.at(type), across, 0.5});
+        }
+    };
+    const auto bubble = [panel](int number) { return panel->bubbles().child(number); };
+    const auto score = [panel] { return textOf(&panel->scoreBox().scoreLabel()); };
+    const auto arrives = [&](int number) { return waitUntil([&] { return bubble(number) != nullptr; }, 2); };
+
+    nextBubbles({{BubbleType::suit1, 0.15}, {BubbleType::suit2, 0.5}, {BubbleType::suit3, 0.85}});
+    tap(panel->rules()->startButton());
+    ASSERT_TRUE(arrives(2));
+    const float start = bubble(0)->position().y;
+    wait(0.4f);
+    EXPECT_GT(bubble(0)->position().y, start) << "it rises";
+    EXPECT_TRUE(appears("时间 1:59"));
+    screenshot("event-journey-bubbles-rise");
+    nextBubbles({{BubbleType::suit4, 0.15}, {BubbleType::penalty, 0.5}, {BubbleType::doubleScore, 0.85}});
+    for (int number : {0, 1, 2}) tap(bubble(number));
+    EXPECT_EQ(score(), "分数: 15");
+    for (int suit = 1; suit <= 3; ++suit) EXPECT_TRUE(panel->suitIcon(suit)->visible()) << suit;
+    EXPECT_FALSE(panel->suitIcon(4)->visible());
+    screenshot("event-journey-bubble-suits");
+
+    ASSERT_TRUE(arrives(5));
+    nextBubbles({{BubbleType::suit1, 0.2}, {BubbleType::suit2, 0.5}, {BubbleType::burstAll, 0.8}});
+    tap(bubble(3));
+    EXPECT_EQ(score(), "分数: 70") << "the fourth suit pays its bonus";
+    EXPECT_FALSE(panel->suitIcon(1)->visible());
+    tap(bubble(4));
+    EXPECT_EQ(score(), "分数: 40") << "a penalty takes points";
+    tap(bubble(5));
+    EXPECT_EQ(panel->scoreBox().scoreLabel().style().color, (Rgb{0, 255, 0}));
+    screenshot("event-journey-bubble-double");
+
+    ASSERT_TRUE(arrives(8));
+    tap(bubble(8));
+    EXPECT_EQ(score(), "分数: 60") << "the burst bursts the doubled suits with it";
+    for (const auto& each : panel->bubbles().children()) {
+        EXPECT_TRUE(each->runsAction(GameEventDuplicate_GiftBubble::burstingTag)) << each->tag();
+    }
+    screenshot("event-journey-bubble-burst");
+
+    ASSERT_TRUE(appears("游戏结束!", GameEventDuplicate_GiftBubble::gameSeconds + 10));
+    ASSERT_TRUE(waitInRealTime([panel] { return panel->rewards() != nullptr; }));
+    wait(0.3f);
+    screenshot("event-journey-bubble-rewards");
+    tap(panel->rewards()->cell(0));
+    ASSERT_TRUE(appears("恢复200点生命"));
+    screenshot("event-journey-bubble-reward-detail");
+    tap(findNode<WindowFrame>(findNode<GameArticleInfo>())->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameArticleInfo>() == nullptr; }));
+    tap(panel->rewards()->leaveButton());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    EXPECT_TRUE(waitInRealTime([this] { return bagHolds("回春丹"); }));
+}
+
 TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     ASSERT_NO_FATAL_FAILURE(choose(1, "守卫边疆"));
@@ -163,6 +255,66 @@ TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough
     ASSERT_TRUE(appears("挑战失败", 90));
     screenshot("event-journey-tower-failed");
     EXPECT_GT(dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->invasions(), 9);
+}
+
+TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(choose(1, "守卫边疆"));
+    GameTowerDefend* levels = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
+        return levels && levels->levels().size() == 7;
+    }));
+    wait(0.5f);
+    tap(levels->button(GameTowerDefend::challengeTag));
+    ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));
+    ASSERT_TRUE(appears("第1波怪物来袭"));
+
+    // Every monster falls as soon as it has come on, so none gets through. The rounds are real time, which a busy
+    // machine stretches far past the stage's half minute of game time.
+    const auto ended = [] { return findNode<GameEventDuplicate_TowerDefendExt>() != nullptr; };
+    const auto strikeEveryComer = [&] {
+        for (int round = 0; round < 240 && !ended(); ++round) {
+            std::vector<int16_t> come;
+            for (const auto& [id, record] : GameData::getInstance().monsters) {
+                if (!record.dead) come.push_back(id);
+            }
+            withSession([&come](sandbox::Session& session) {
+                for (sandbox::Monster& monster : session.state<sandbox::Population>().monsters) {
+                    if (monster.dead || std::ranges::find(come, monster.id) == come.end()) continue;
+                    monster.hp = 0;
+                    monster.dead = true;
+                    monster.respawnAt = session.now() + 600;
+                    session.push(1223, sandbox::monsterState(monster));
+                }
+                return 0;
+            });
+            (void)waitInRealTime(ended, 0.5f);
+        }
+        return ended();
+    };
+    ASSERT_TRUE(strikeEveryComer()) << dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->wavesReceived()
+                                    << " waves, " << GameData::getInstance().monsters.size() << " monsters";
+    ASSERT_TRUE(appears("副本评价：S"));
+    EXPECT_TRUE(appears("经验奖励：400"));
+    EXPECT_TRUE(appears("银币奖励：200"));
+    auto* end = findNode<GameEventDuplicate_TowerDefendExt>();
+    EXPECT_EQ(dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->invasions(), 0);
+    for (int index = 0; index < GameEventDuplicate_TowerDefendExt::gameEndCells; ++index) {
+        EXPECT_NE(end->cell(index), nullptr) << index;
+    }
+    wait(0.5f);
+    screenshot("event-journey-tower-won");
+
+    tap(end->button(GameEventDuplicate_TowerDefendExt::continueGameTag));
+    ASSERT_TRUE(waitInRealTime([&] { return !ended(); }));
+    ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));
+    ASSERT_TRUE(appears("第1波怪物来袭"));
+    wait(0.1f);
+    screenshot("event-journey-tower-next-level");
+    ASSERT_TRUE(strikeEveryComer());
+    EXPECT_TRUE(appears("经验奖励：800")) << "the second level pays twice the first";
+    EXPECT_TRUE(appears("银币奖励：400"));
 }
 
 }  // namespace
