@@ -62,4 +62,20 @@ void chooseGoods(CellGrid& tapped, CellGrid* other, const std::vector<CommonGood
     askItemDetails(goods[static_cast<size_t>(index)]);
 }
 
+Node* makeStripGround(int leftEnd, int middle, int rightEnd) {
+    auto* ground = make<Node>();
+    float width = 0, height = 0;
+    for (const auto& [name, tag] :
+         {std::pair{FIT_STR(npic(leftEnd), "png"), 0}, std::pair{FIT_STR(npic(middle), "jpg"), 1},
+          std::pair{FIT_STR(npic(rightEnd), "png"), 2}}) {
+        Sprite* piece = getSkSprite(name);
+        if (!piece) continue;
+        ground->add(piece, {.at = {width, 0}, .anchor = anchor::bottomLeft, .z = tag, .tag = tag});
+        width += piece->width();
+        if (tag == 0 || height == 0) height = piece->height();
+    }
+    ground->setSize({width, height});
+    return ground;
+}
+
 }  // namespace nimbo

@@ -31,4 +31,8 @@ void sendGiftCode(const std::string& code);
 /// goes, and the server is asked for its details. A cell without goods behind it does nothing.
 void chooseGoods(CellGrid& tapped, CellGrid* other, const std::vector<CommonGoodsInfo>& goods, int index);
 
+/// A gift strip's ground: its left end, its middle and its right end ("npic/npic_N", the middle a photograph) side by
+/// side, as wide and as high as they come; pieces that are missing are left out.
+Node* makeStripGround(int leftEnd, int middle, int rightEnd);
+
 }  // namespace nimbo

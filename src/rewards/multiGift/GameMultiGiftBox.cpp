@@ -7,6 +7,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Layer.h"
+#include "rewards/RewardParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -66,17 +67,8 @@ void GameMultiGiftBox::gameInit() {
     Node* frame = root->add(makePanel(Panel::outer, frameSize), {.at = frameSize.center(), .tag = 0});
 
     // The list's ground: a picture of the box, and the paper that the packs lie on.
-    auto* ground = make<Node>();
-    float width = 0, height = 0;
-    for (const auto& [name, tag] : {std::pair{FIT_STR(npic(1828), "png"), 0}, std::pair{FIT_STR(npic(1830), "jpg"), 1},
-                                    std::pair{FIT_STR(npic(1829), "png"), 2}}) {
-        Sprite* piece = getSkSprite(name);
-        if (!piece) continue;
-        ground->add(piece, {.at = {width, 0}, .anchor = anchor::bottomLeft, .z = tag, .tag = tag});
-        width += piece->width();
-        if (tag == 0 || height == 0) height = piece->height();
-    }
-    ground->setSize({width, height});
+    Node* ground = makeStripGround(1828, 1830, 1829);
+    const float width = ground->width();
     const Point groundCorner{(frameSize.width - width) / 2, 8};
     frame->add(ground, {.at = groundCorner, .tag = 0});
     content_ = root->add(make<Node>(), {.at = groundCorner, .z = 1, .tag = 1});

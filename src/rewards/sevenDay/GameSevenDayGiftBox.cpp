@@ -84,17 +84,8 @@ void GameSevenDayGiftBox::gameInit() {
     panel_ = holder->add(makePanel(Panel::outer, panelSize), {.at = panelSize.center(), .tag = 0});
 
     // The strip's ground: two ends and the middle between them.
-    auto* ground = make<Node>();
-    float width = 0, height = 0;
-    for (const auto& [name, tag] : {std::pair{FIT_STR(npic(1849), "png"), 0}, std::pair{FIT_STR(npic(1841), "jpg"), 1},
-                                    std::pair{FIT_STR(npic(1850), "png"), 2}}) {
-        Sprite* piece = getSkSprite(name);
-        if (!piece) continue;
-        ground->add(piece, {.at = {width, 0}, .anchor = anchor::bottomLeft, .z = tag, .tag = tag});
-        width += piece->width();
-        if (tag == 0 || height == 0) height = piece->height();
-    }
-    ground->setSize({width, height});
+    Node* ground = makeStripGround(1849, 1841, 1850);
+    const float width = ground->width();
     const Point groundCorner{(panelSize.width - width) / 2, 8};
     holder->add(ground, {.at = groundCorner, .tag = 2});
     content_ = holder->add(make<Node>(), {.at = groundCorner, .z = 1, .tag = 3});
