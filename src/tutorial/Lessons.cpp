@@ -15,23 +15,14 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
-#include "equipment/enhancement/Reinforcement.h"
-#include "equipment/gemdraw/Gemdraw.h"
-#include "equipment/gemdraw/GemdrawExt.h"
-#include "equipment/gems/GameGemstone.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
-#include "hud/GameControlPanelExt.h"
 #include "hud/GameHang.h"
 #include "hud/guide/GameGuideManage.h"
-#include "pets/book/GamePetBook.h"
-#include "pets/entry/GamePetBookExt.h"
-#include "pets/food/GamePetLayerExt.h"
-#include "pets/layer/GamePetLayer.h"
 #include "shops/buy/GameShopExt.h"
-#include "shops/exchange/GameExchange.h"
 #include "shops/mall/GameShoppingMall.h"
 #include "social/friends/GameSocial.h"
+#include "tutorial/LessonSteps.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
@@ -39,24 +30,19 @@
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
 
-namespace nimbo {
-
+namespace nimbo::lessons {
 namespace {
-
-using Step = LessonStep;
-constexpr int corner = LessonStep::corner;
 
 /// The mall's goods that its lesson buys, from its second tab.
 constexpr int mallGoods = 2, mallTab = 1;
 constexpr int mallFirstShop = 10;
-/// The exchange shop's tab and offer that its lesson exchanges.
-constexpr int exchangeLessonTab = 4, exchangeLessonRow = 5;
 /// Where the bag's item pop-up lies in the bag.
 constexpr int itemPopupTag = 2;
 
+}  // namespace
+
 // What the steps do, in the words of the lessons.
 
-/// The HUD shows its lower icons, where the lessons point.
 bool showFeatureIcons() {
     GameControlPanel* hud = GameControlPanel::current();
     if (hud && hud->mode() == GameControlPanel::Mode::skills) hud->changeDownIconAndSkillIcon();
@@ -77,6 +63,8 @@ std::function<bool()> showTab(SheetTab tab) {
     };
 }
 
+namespace {
+
 template <class Tab>
 Tab* sheetTab(SheetTab which) {
     auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
@@ -89,6 +77,8 @@ bool closeSheet() {
     return true;
 }
 
+}  // namespace
+
 bool closeSheetAndBag() {
     if (!findWindow(WindowId::portrait)) return false;
     exitPortrait();
@@ -96,7 +86,6 @@ bool closeSheetAndBag() {
     return true;
 }
 
-/// Opens the pop-up of the bag's cell and points at its use button.
 std::function<bool()> offerItem(int GameGuideManage::Indexes::*cell, int slot) {
     return [cell, slot] {
         GameGuideManage& manager = guide();
@@ -130,6 +119,8 @@ bool useItem() {
     bag->removeTagged(itemPopupTag);
     return true;
 }
+
+namespace {
 
 /// The dearest of the four ways to train, and its price.
 bool chooseDearestTraining() {
@@ -328,409 +319,6 @@ bool closeMall() {
     return true;
 }
 
-Reinforcement* enhancement() {
-    return findWindow<Reinforcement>(WindowId::rein);
-}
-
-bool openEnhancement() {
-    return gotoReinforcement(0) != nullptr;
-}
-
-std::function<bool()> showEnhancementTab(ReinTab tab) {
-    return [tab] {
-        Reinforcement* window = enhancement();
-        if (!window) return false;
-        window->choose(tab);
-        return true;
-    };
-}
-
-/// Chooses the worn piece that the window found for the lesson, and asks for its detail on that tab.
-std::function<bool()> chooseWornPiece(int GameGuideManage::Indexes::*found, ReinTab tab) {
-    return [found, tab] {
-        Reinforcement* window = enhancement();
-        const int index = guide().indexes.*found;
-        if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
-        const CharmGoods& piece = window->getEGoodsVtr()[index];
-        window->setChoiceEquip(piece);
-        switch (tab) {
-            case ReinTab::intensify:
-                GameGc::show(msg::equipLevelUpData);
-                GameApp::send_Equip_LvupData(1, piece.goodsId, 0);
-                break;
-            case ReinTab::refine:
-                GameGc::show(msg::equipRefineData);
-                GameApp::send_Equip_RefineData(1, piece.goodsId);
-                break;
-            default:
-                GameGc::show(msg::equipSynthesisData);
-                GameApp::send_Equip_SyntheticData(1, piece.goodsId, 1);
-                break;
-        }
-        return true;
-    };
-}
-
-// The lessons' own bytes, which the window's buttons would send otherwise.
-
-bool raiseChosenPiece() {
-    Reinforcement* window = enhancement();
-    if (!window || !window->choiceEquip) return false;
-    GameGc::show(msg::equipLevelUp);
-    GameApp::sendCommand(msg::equipLevelUp, 0, window->choiceEquip->goodsId, -1);
-    return true;
-}
-
-bool compoundChosenPiece() {
-    Reinforcement* window = enhancement();
-    if (!window || !window->choiceEquip) return false;
-    GameGc::show(msg::equipSynthesis);
-    GameApp::sendCommand(msg::equipSynthesis, 1, window->choiceEquip->goodsId, window->isAutoUse ? 1 : 0, 0);
-    return true;
-}
-
-bool refineChosenPiece() {
-    Reinforcement* window = enhancement();
-    if (!window || !window->choiceEquip) return false;
-    const auto stone = window->cellGoodsMap.find(Reinforcement::stoneCell);
-    if (stone == window->cellGoodsMap.end()) return false;
-    GameGc::show(msg::equipRefine);
-    GameApp::sendCommand(msg::equipRefine, 0, window->choiceEquip->goodsId, stone->second.slot, 0);
-    return true;
-}
-
-bool closeEnhancement() {
-    if (!enhancement()) return false;
-    exitReinforcement();
-    return true;
-}
-
-// The pets.
-
-GamePetBook* petBook() {
-    return findWindow<GamePetBook>(WindowId::petBook);
-}
-
-GamePetLayer* petWindow() {
-    GamePetBook* book = petBook();
-    return book ? book->petLayer() : nullptr;
-}
-
-/// Opens the handbook on the pet list, as the pet icon does; the list makes the next hook.
-bool openPetBook() {
-    return askOnOpening(gotoPetBook(static_cast<int>(GamePetBook::Tab::pets))) != nullptr;
-}
-
-/// The pet window of the first pet, as a tap on its cell opens it; it makes the next hook as it builds.
-bool openFirstPet() {
-    GamePetBook* book = petBook();
-    return book && book->openPetLayer(0);
-}
-
-std::function<bool()> showPetTab(PetTabId tab) {
-    return [tab] {
-        GamePetLayer* window = petWindow();
-        if (!window) return false;
-        window->switchNode(tab);
-        return true;
-    };
-}
-
-bool sendPetToFight() {
-    GamePetLayer* window = petWindow();
-    if (!window) return false;
-    GameApp::send_PetWar(window->getCurPet().petId, 1);
-    return true;
-}
-
-/// Rerolls the pet's aptitudes for silver.
-bool cultivatePet() {
-    GamePetLayer* window = petWindow();
-    if (!window) return false;
-    GameGc::show(msg::petCultivate);
-    GameApp::send_PetCultivate(window->getCurPet().petId, 0);
-    return true;
-}
-
-bool keepCultivation() {
-    GamePetLayer* window = petWindow();
-    if (!window) return false;
-    GameGc::show(msg::petCultivateSave);
-    GameApp::send_PetCultivate_Save(1, window->getCurPet().petId);
-    return true;
-}
-
-bool evolvePet() {
-    GamePetLayer* window = petWindow();
-    if (!window) return false;
-    askAndWait(msg::petEvolve, 0, window->getCurPet().petId, 0);
-    return true;
-}
-
-/// The food picker, as the feed button opens it; it makes the next hook as it builds.
-bool openFoodPicker() {
-    GamePetLayer* window = petWindow();
-    return window && window->openFoodPicker();
-}
-
-/// Feeds the first food to the pet and puts the picker away.
-bool feedFirstFood() {
-    GamePetLayer* window = petWindow();
-    GamePetLayerExt* picker = window ? window->foodPicker() : nullptr;
-    if (!picker || picker->getGoodsVtr().empty()) return false;
-    GameApp::send_PetFeed(picker->getPetId(), picker->getGoodsVtr().front().slot);
-    picker->close();
-    return true;
-}
-
-/// Takes the pet window away and asks for the list again, which the handbook redraws; the handbook stays.
-bool closePetWindow() {
-    GamePetBook* book = petBook();
-    if (!book) return false;
-    GameGc::show(msg::petList);
-    GameApp::send_PetView();
-    if (GamePetLayer* window = book->petLayer()) window->close();
-    return true;
-}
-
-bool closePetBook() {
-    if (!petBook()) return false;
-    exitPetBook();
-    return true;
-}
-
-bool showHandbookTab() {
-    GamePetBook* book = petBook();
-    if (!book) return false;
-    book->choose(GamePetBook::Tab::handbook);
-    return true;
-}
-
-/// The entry window of the first card on the page, as a tap on the card opens it.
-bool openFirstCard() {
-    GamePetBook* book = petBook();
-    if (!book || book->getQualityVtr().empty()) return false;
-    return book->openEntry(book->getQualityVtr().begin()->first) != nullptr;
-}
-
-/// Activates the entry that the entry window chose for the lesson, as a tap on its button does.
-bool activateChosenEntry() {
-    GamePetBook* book = petBook();
-    GamePetBookExt* entry = book ? book->entryWindow() : nullptr;
-    const int selection = guide().indexes.petBookSelection;
-    if (!entry || selection < 0 || !entry->card().entry(selection / GamePetBookExt::selectionStep)) return false;
-    entry->activate(selection);
-    return true;
-}
-
-/// Takes the entry window away; the handbook stays, its card lit.
-bool closeEntry() {
-    GamePetBook* book = petBook();
-    GamePetBookExt* entry = book ? book->entryWindow() : nullptr;
-    if (!entry) return false;
-    entry->close();
-    return true;
-}
-
-GameGemstone* gemWindow() {
-    return findWindow<GameGemstone>(WindowId::gemstone);
-}
-
-bool openGems() {
-    return gotoGemstone(0) != nullptr;
-}
-
-std::function<bool()> showGemTab(GemTab tab) {
-    return [tab] {
-        GameGemstone* window = gemWindow();
-        if (!window) return false;
-        window->choose(tab);
-        return true;
-    };
-}
-
-/// Chooses the gem that the synthesis list found for the lesson, and asks what five of it make.
-bool chooseLessonGem() {
-    GameGemstone* window = gemWindow();
-    const int index = guide().indexes.gemIndexForSynthesis;
-    if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
-    const CharmGoods gem = window->getEGoodsVtr()[index];
-    window->setChoiceEquip(gem);
-    GameGc::show(msg::gemSynthesisData);
-    GameApp::send_Stone_SyntheticData(1, gem.slot, 3);
-    return true;
-}
-
-bool synthesiseLessonGem() {
-    GameGemstone* window = gemWindow();
-    if (!window || !window->getChoiceEquip()) return false;
-    GameGc::show(msg::gemSynthesis);
-    GameApp::sendCommand(msg::gemSynthesis, 1, window->getChoiceEquip()->slot, 5);
-    return true;
-}
-
-/// Chooses the worn piece that the inlay list found, shows its holes and the gems that fit it.
-bool chooseLessonPiece() {
-    GameGemstone* window = gemWindow();
-    const int index = guide().indexes.equipIndexForGem;
-    if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
-    const CharmGoods piece = window->getEGoodsVtr()[index];
-    window->isLegalOper = true;
-    window->previousIndex = -1;
-    window->setChoiceMaterial(-1);
-    window->setChoiceEquip(piece);
-    window->filterAllCharmVtrToUseCharmVtr(piece.kind);
-    window->gridRefresh(piece, GameGemstone::equipmentCell, 0, false, false);
-    GameGc::show(msg::gemInlayData);
-    GameApp::send_Equip_StoneData(1, piece.goodsId);
-    return true;
-}
-
-bool chooseLessonMaterial() {
-    GameGemstone* window = gemWindow();
-    if (!window) return false;
-    if (!window->isLegalOper) return true;
-    const int index = guide().indexes.gemIndexForInlay;
-    if (index < 0 || index >= static_cast<int>(window->getUseCharmVtr().size())) return false;
-    window->setChoiceMaterial(index);
-    return true;
-}
-
-/// Sets the chosen gem into the piece's first empty hole.
-bool inlayLessonGem() {
-    GameGemstone* window = gemWindow();
-    if (!window) return false;
-    const auto& piece = window->getChoiceEquip();
-    if (piece) {
-        const auto empty = std::ranges::find(piece->holes, 0);
-        if (empty != piece->holes.end()) window->equipPits = static_cast<int>(empty - piece->holes.begin());
-    }
-    const CharmGoods* gem = window->getChoiceMaterial();
-    if (piece && gem) {
-        GameGc::show(msg::gemInlay);
-        GameApp::send_Equip_StoneAdd(piece->goodsId, gem->slot, static_cast<int8_t>(window->equipPits));
-    }
-    return true;
-}
-
-bool chooseGemToPurify() {
-    GameGemstone* window = gemWindow();
-    if (!window || window->getEGoodsVtr().empty()) return false;
-    const CharmGoods gem = window->getEGoodsVtr().front();
-    window->isLegalOper = true;
-    window->setChoiceEquip(gem);
-    GameGc::show(msg::gemPurifyData);
-    GameApp::send_Stone_PureData(1, gem.slot);
-    return true;
-}
-
-bool purifyLessonGem() {
-    GameGemstone* window = gemWindow();
-    if (!window || !window->getChoiceEquip()) return false;
-    const CharmGoods* material = window->getChoiceMaterial();
-    GameGc::show(msg::gemPurify);
-    GameApp::sendCommand(msg::gemPurify, 0, window->getChoiceEquip()->slot, material ? material->goodsId : 0, 0);
-    return true;
-}
-
-bool closeGems() {
-    if (!gemWindow()) return false;
-    exitGemstone();
-    return true;
-}
-
-/// Opens the More panel over the HUD and points at its gem-lottery icon, with no dialogue in the way.
-bool openMoreForTheDraw() {
-    GameControlPanel::showMorePanel();
-    GameControlPanel* hud = GameControlPanel::current();
-    auto* more = hud ? hud->childAs<GameControlPanelExt>(GameControlPanel::moreTag) : nullptr;
-    if (!more) return false;
-    guide().store({1}, guideBox(more->icon(feature::getGem)));
-    removeFromWorld(WorldChild::npcDialogue);
-    if (findWindow(WindowId::taskDialogue)) exitTaskDialogue();
-    return true;
-}
-
-bool openGemDraw() {
-    return askOnOpening(gotoLdStoneView()) != nullptr;
-}
-
-bool drawForFree() {
-    if (!findWindow(WindowId::ldStoneView)) return false;
-    GameGc::show(msg::gemDraw);
-    GameApp::send_Ld_Stone_Exe(Gemdraw::freeDraw);
-    return true;
-}
-
-/// Closes what the draw brought, the draw and the More panel that the lesson opened.
-bool closeGemDraw() {
-    auto* draw = findWindow<Gemdraw>(WindowId::ldStoneView);
-    if (!draw) return false;
-    if (GemdrawExt* result = draw->result()) result->onCloseGemdrawExtCallBack();
-    exitLdStoneView();
-    GameControlPanel* hud = GameControlPanel::current();
-    if (!hud || !hud->child(GameControlPanel::moreTag)) return false;
-    hud->closeMorePanel();
-    return true;
-}
-
-GameExchange* exchangeShop() {
-    return findWindow<GameExchange>(WindowId::exchange);
-}
-
-/// Opens the control panel's "More" panel and points at its exchange icon, which the panel measures only once it
-/// stands. With few features the icon stands in the panel's top row itself, and the lesson points there.
-bool openMorePanel() {
-    GameControlPanel::showMorePanel();
-    GameControlPanel* hud = GameControlPanel::current();
-    auto* more = hud ? hud->childAs<GameControlPanelExt>(GameControlPanel::moreTag) : nullptr;
-    Node* icon = more ? more->icon(feature::exchange) : nullptr;
-    if (!icon && hud) {
-        icon = hud->featureIcon(feature::exchange);
-        if (icon && icon->shown() && more) more->detach();
-    }
-    if (!icon || !icon->shown()) return false;
-    guide().store({85}, guideBox(icon));
-    return true;
-}
-
-/// Opens the exchange shop on its first tab, as its icon does, in place of the "More" panel.
-bool openExchangeShop() {
-    if (GameControlPanel* hud = GameControlPanel::current()) hud->closeMorePanel();
-    return askOnOpening(gotoExchange(0)) != nullptr;
-}
-
-/// Chooses the lesson's tab, as a tap on it does; its page makes the next hook.
-bool chooseExchangeTab() {
-    GameExchange* window = exchangeShop();
-    if (!window || !window->tabs()) return false;
-    window->tabs()->select(exchangeLessonTab);
-    return true;
-}
-
-/// Chooses the lesson's offer, and points at the button that exchanges it.
-bool chooseExchangeOffer() {
-    GameExchange* window = exchangeShop();
-    if (!window || !window->row(exchangeLessonRow)) return false;
-    window->chooseRow(exchangeLessonRow);
-    if (!window->exchangeButton()) return false;
-    guide().store({88}, guideBox(window->exchangeButton()));
-    return true;
-}
-
-bool exchangeChosenOffer() {
-    GameExchange* window = exchangeShop();
-    if (!window || window->chosen() < 0) return false;
-    window->onExchangeCallback();
-    return true;
-}
-
-bool closeExchangeShop() {
-    if (!exchangeShop()) return false;
-    exitExchange();
-    return true;
-}
-
 // The lessons. A row is one step: where it points, which picture, what it does first, which hook it waits for.
 
 /// Use two items from the bag.
@@ -870,260 +458,29 @@ Lesson hangLesson(int cell) {
 }
 
 /// Raise a piece of equipment; the window stays open on its result.
-Lesson chain5() {
-    using I = GameGuideManage::Indexes;
-    return {
-        {.slot = corner},
-        {.slot = 26, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openEnhancement, .expect = 3},
-        {.slot = 27, .frame = 2},
-        {.act = chooseWornPiece(&I::equipIndexForRein, ReinTab::intensify), .expect = 5},
-        {.slot = 28, .frame = 3},
-        {.act = raiseChosenPiece, .finish = true},
-    };
-}
-
-/// Compound a piece of equipment.
-Lesson chain11() {
-    using I = GameGuideManage::Indexes;
-    return {
-        {.slot = corner},
-        {.slot = 56, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openEnhancement, .expect = 3},
-        {.slot = 57, .frame = 2},
-        {.act = showEnhancementTab(ReinTab::compound), .expect = 5},
-        {.slot = 58, .frame = 3},
-        {.act = chooseWornPiece(&I::equipIndexForGem, ReinTab::compound), .expect = 7},
-        {.slot = 59, .frame = 4},
-        {.act = compoundChosenPiece, .finish = true},
-    };
-}
-
-/// Refine a piece of equipment.
-Lesson chain13() {
-    using I = GameGuideManage::Indexes;
-    return {
-        {.slot = corner},
-        {.slot = 66, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openEnhancement, .expect = 3},
-        {.slot = 67, .frame = 2},
-        {.act = showEnhancementTab(ReinTab::refine), .expect = 5},
-        {.slot = 68, .frame = 3},
-        {.act = chooseWornPiece(&I::equipIndexForRein, ReinTab::refine), .expect = 7},
-        {.slot = 69, .frame = 4, .expect = 8},
-        {.act = refineChosenPiece, .finish = true},
-    };
-}
-
-/// Look at the sophistication tab, and close the window.
-Lesson chain16() {
-    return {
-        {.slot = corner},
-        {.slot = 81, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openEnhancement, .expect = 3},
-        {.slot = 82, .frame = 2},
-        {.slot = 83, .frame = 3, .act = showEnhancementTab(ReinTab::sophistication)},
-        {.act = closeEnhancement, .finish = true},
-    };
-}
-
-/// Use the egg from the bag, then send a pet to fight.
-Lesson chain4() {
-    return {
-        {.slot = corner},
-        {.slot = 17, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openSheet, .expect = 3},
-        {.slot = 18, .frame = 2},
-        {.act = showTab(SheetTab::equipment), .expect = 5},
-        {.slot = 19, .frame = 3, .expect = 6},
-        {.slot = 20, .frame = 4, .act = offerItem(&GameGuideManage::Indexes::cellForChain4, 20)},
-        {.slot = 21, .frame = 5, .act = useItem},
-        {.slot = 22, .frame = 6, .act = closeSheetAndBag},
-        // The handbook's pet list goes on with the step after the one that opens it.
-        {.act = openPetBook, .expect = 10},
-        {.slot = 23, .frame = 7},
-        {.act = openFirstPet, .expect = 12},
-        {.slot = 24, .frame = 8},
-        {.slot = 25, .frame = 9, .act = sendPetToFight},
-        {.act = closePetWindow, .finish = true},
-    };
-}
-
-/// Cultivate a pet and keep the result.
-Lesson chain8() {
-    return {
-        {.slot = corner},
-        {.slot = 40, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openPetBook, .expect = 3},
-        {.slot = 41, .frame = 2},
-        {.act = openFirstPet, .expect = 5},
-        {.slot = 42, .frame = 3},
-        {.act = showPetTab(PetTabId::cultivation), .expect = 7},
-        {.slot = 43, .frame = 4},
-        {.act = cultivatePet, .expect = 9},
-        {.slot = 44, .frame = 5},
-        {.slot = 45, .frame = 6, .act = keepCultivation},
-        {.act = closePetWindow, .finish = true},
-    };
-}
-
-/// Evolve a pet.
-Lesson chain15() {
-    return {
-        {.slot = corner},
-        {.slot = 76, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openPetBook, .expect = 3},
-        {.slot = 77, .frame = 2},
-        {.act = openFirstPet, .expect = 5},
-        {.slot = 78, .frame = 3},
-        {.act = showPetTab(PetTabId::evolution), .expect = 7},
-        {.slot = 79, .frame = 4},
-        {.slot = 80, .frame = 5, .act = evolvePet},
-        {.act = closePetWindow, .finish = true},
-    };
-}
-
-/// Activate the first quality of a handbook card; the handbook stays open on the card lit.
-Lesson chain18() {
-    return {
-        {.slot = corner},
-        {.slot = 90, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openPetBook, .expect = 3},
-        {.slot = 91, .frame = 2},
-        {.act = showHandbookTab, .expect = 5},
-        {.slot = 92, .frame = 3},
-        {.act = openFirstCard, .expect = 7},
-        {.slot = 93, .frame = 4},
-        {.slot = 94, .frame = 5, .act = activateChosenEntry},
-        {.act = closeEntry, .finish = true},
-    };
-}
-
-/// Exchange goods in the exchange shop.
-Lesson chain17() {
-    return {
-        {.slot = corner},
-        {.slot = 84, .frame = 1, .act = showFeatureIcons},
-        {.slot = 85, .frame = 2, .act = openMorePanel},
-        {.act = openExchangeShop, .expect = 4},
-        {.slot = 86, .frame = 3},
-        {.act = chooseExchangeTab, .expect = 6},
-        {.slot = 87, .frame = 4},
-        {.act = chooseExchangeOffer, .direct = true},
-        {.slot = 88, .frame = 5},
-        {.slot = 89, .frame = 6, .act = exchangeChosenOffer},
-        {.act = closeExchangeShop, .finish = true},
-    };
-}
-
-/// Feed a pet, and close its window and the handbook.
-Lesson chain22() {
-    return {
-        {.slot = corner},
-        {.slot = 103, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openPetBook, .expect = 3},
-        {.slot = 104, .frame = 2},
-        {.act = openFirstPet, .expect = 5},
-        {.slot = 105, .frame = 3},
-        {.act = openFoodPicker, .expect = 7},
-        {.slot = 106, .frame = 4},
-        {.slot = 107, .frame = 5, .act = feedFirstFood},
-        {.slot = 108, .frame = 6, .act = closePetWindow},
-        {.act = closePetBook, .finish = true},
-    };
-}
-
-/// Combine five gems into a better one.
-Lesson chain9() {
-    return {
-        {.slot = corner},
-        {.slot = 46, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openGems, .expect = 3},
-        {.slot = 47, .frame = 2},
-        {.act = chooseLessonGem, .expect = 5},
-        {.slot = 48, .frame = 3},
-        {.slot = 49, .frame = 4, .act = synthesiseLessonGem},
-        {.act = closeGems, .finish = true},
-    };
-}
-
-/// Set a gem into the worn sword.
-Lesson chain10() {
-    return {
-        {.slot = corner},
-        {.slot = 50, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openGems, .expect = 3},
-        {.slot = 51, .frame = 2},
-        {.act = showGemTab(GemTab::inlay), .expect = 5},
-        {.slot = 52, .frame = 3},
-        {.act = chooseLessonPiece, .expect = 7},
-        {.slot = 53, .frame = 4, .expect = 8},
-        {.slot = 54, .frame = 5, .act = chooseLessonMaterial, .expect = 9},
-        {.slot = 55, .frame = 6, .act = inlayLessonGem},
-        {.act = closeGems, .finish = true},
-    };
-}
-
-/// Purify a gem.
-Lesson chain14() {
-    return {
-        {.slot = corner},
-        {.slot = 71, .frame = 1, .act = showFeatureIcons, .expect = 2},
-        {.act = openGems, .expect = 3},
-        {.slot = 72, .frame = 2},
-        {.act = showGemTab(GemTab::purify), .expect = 5},
-        {.slot = 73, .frame = 3},
-        {.act = chooseGemToPurify, .expect = 7},
-        {.slot = 74, .frame = 4},
-        {.slot = 75, .frame = 5, .act = purifyLessonGem},
-        {.act = closeGems, .finish = true},
-    };
-}
-
-/// Draw in the gem lottery, from the More panel.
-Lesson chain26() {
-    return {
-        {.slot = corner},
-        {.slot = 0, .frame = 1, .act = showFeatureIcons},
-        // The exchange lesson's picture of the More panel serves this one too.
-        {.slot = 1, .frame = 2, .act = openMoreForTheDraw, .sheet = 17},
-        {.act = openGemDraw, .expect = 4},
-        {.slot = 2, .frame = 3, .expect = 5},
-        {.act = drawForFree, .expect = 6},
-        {.slot = 3, .frame = 4},
-        {.act = closeGemDraw, .finish = true},
-    };
-}
-
 }  // namespace
+}  // namespace nimbo::lessons
+
+namespace nimbo {
 
 void registerLessons() {
+    using namespace lessons;
     GameGuideManage& manager = guide();
+    addEnhancementLessons(manager);
+    addPetLessons(manager);
+    addGemLessons(manager);
+    addExchangeLessons(manager);
     manager.addLesson(2, chain2());
     manager.addLesson(3, learnSkillLesson(0, 12));
-    manager.addLesson(4, chain4());
-    manager.addLesson(5, chain5());
     manager.addLesson(6, chain6());
     manager.addLesson(7, chain7());
-    manager.addLesson(8, chain8());
-    manager.addLesson(9, chain9());
-    manager.addLesson(10, chain10());
-    manager.addLesson(11, chain11());
     manager.addLesson(12, chain12());
-    manager.addLesson(13, chain13());
-    manager.addLesson(14, chain14());
-    manager.addLesson(15, chain15());
-    manager.addLesson(16, chain16());
-    manager.addLesson(17, chain17());
-    manager.addLesson(18, chain18());
     manager.addLesson(19, hangLesson(0));
     manager.addLesson(20, hangLesson(1));
     manager.addLesson(21, chain21());
-    manager.addLesson(22, chain22());
     manager.addLesson(23, learnSkillLesson(1, 13));
     manager.addLesson(24, chain24());
     manager.addLesson(25, chain25());
-    manager.addLesson(26, chain26());
 }
 
 }  // namespace nimbo

@@ -1,0 +1,232 @@
+#include "core/requests/GameApp.h"
+#include "core/wire/MessageIds.h"
+#include "equipment/gemdraw/Gemdraw.h"
+#include "equipment/gemdraw/GemdrawExt.h"
+#include "equipment/gems/GameGemstone.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameControlPanelExt.h"
+#include "hud/guide/GameGuideManage.h"
+#include "tutorial/LessonSteps.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/Asking.h"
+#include "world/registry/Windows.h"
+
+// The gems' lessons: combine, inlay, purify, draw.
+
+namespace nimbo::lessons {
+namespace {
+
+GameGemstone* gemWindow() {
+    return findWindow<GameGemstone>(WindowId::gemstone);
+}
+
+bool openGems() {
+    return gotoGemstone(0) != nullptr;
+}
+
+std::function<bool()> showGemTab(GemTab tab) {
+    return [tab] {
+        GameGemstone* window = gemWindow();
+        if (!window) return false;
+        window->choose(tab);
+        return true;
+    };
+}
+
+/// Chooses the gem that the synthesis list found for the lesson, and asks what five of it make.
+bool chooseLessonGem() {
+    GameGemstone* window = gemWindow();
+    const int index = guide().indexes.gemIndexForSynthesis;
+    if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
+    const CharmGoods gem = window->getEGoodsVtr()[index];
+    window->setChoiceEquip(gem);
+    GameGc::show(msg::gemSynthesisData);
+    GameApp::send_Stone_SyntheticData(1, gem.slot, 3);
+    return true;
+}
+
+bool synthesiseLessonGem() {
+    GameGemstone* window = gemWindow();
+    if (!window || !window->getChoiceEquip()) return false;
+    GameGc::show(msg::gemSynthesis);
+    GameApp::sendCommand(msg::gemSynthesis, 1, window->getChoiceEquip()->slot, 5);
+    return true;
+}
+
+/// Chooses the worn piece that the inlay list found, shows its holes and the gems that fit it.
+bool chooseLessonPiece() {
+    GameGemstone* window = gemWindow();
+    const int index = guide().indexes.equipIndexForGem;
+    if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
+    const CharmGoods piece = window->getEGoodsVtr()[index];
+    window->isLegalOper = true;
+    window->previousIndex = -1;
+    window->setChoiceMaterial(-1);
+    window->setChoiceEquip(piece);
+    window->filterAllCharmVtrToUseCharmVtr(piece.kind);
+    window->gridRefresh(piece, GameGemstone::equipmentCell, 0, false, false);
+    GameGc::show(msg::gemInlayData);
+    GameApp::send_Equip_StoneData(1, piece.goodsId);
+    return true;
+}
+
+bool chooseLessonMaterial() {
+    GameGemstone* window = gemWindow();
+    if (!window) return false;
+    if (!window->isLegalOper) return true;
+    const int index = guide().indexes.gemIndexForInlay;
+    if (index < 0 || index >= static_cast<int>(window->getUseCharmVtr().size())) return false;
+    window->setChoiceMaterial(index);
+    return true;
+}
+
+/// Sets the chosen gem into the piece's first empty hole.
+bool inlayLessonGem() {
+    GameGemstone* window = gemWindow();
+    if (!window) return false;
+    const auto& piece = window->getChoiceEquip();
+    if (piece) {
+        const auto empty = std::ranges::find(piece->holes, 0);
+        if (empty != piece->holes.end()) window->equipPits = static_cast<int>(empty - piece->holes.begin());
+    }
+    const CharmGoods* gem = window->getChoiceMaterial();
+    if (piece && gem) {
+        GameGc::show(msg::gemInlay);
+        GameApp::send_Equip_StoneAdd(piece->goodsId, gem->slot, static_cast<int8_t>(window->equipPits));
+    }
+    return true;
+}
+
+bool chooseGemToPurify() {
+    GameGemstone* window = gemWindow();
+    if (!window || window->getEGoodsVtr().empty()) return false;
+    const CharmGoods gem = window->getEGoodsVtr().front();
+    window->isLegalOper = true;
+    window->setChoiceEquip(gem);
+    GameGc::show(msg::gemPurifyData);
+    GameApp::send_Stone_PureData(1, gem.slot);
+    return true;
+}
+
+bool purifyLessonGem() {
+    GameGemstone* window = gemWindow();
+    if (!window || !window->getChoiceEquip()) return false;
+    const CharmGoods* material = window->getChoiceMaterial();
+    GameGc::show(msg::gemPurify);
+    GameApp::sendCommand(msg::gemPurify, 0, window->getChoiceEquip()->slot, material ? material->goodsId : 0, 0);
+    return true;
+}
+
+bool closeGems() {
+    if (!gemWindow()) return false;
+    exitGemstone();
+    return true;
+}
+
+/// Opens the More panel over the HUD and points at its gem-lottery icon, with no dialogue in the way.
+bool openMoreForTheDraw() {
+    GameControlPanel::showMorePanel();
+    GameControlPanel* hud = GameControlPanel::current();
+    auto* more = hud ? hud->childAs<GameControlPanelExt>(GameControlPanel::moreTag) : nullptr;
+    if (!more) return false;
+    guide().store({1}, guideBox(more->icon(feature::getGem)));
+    removeFromWorld(WorldChild::npcDialogue);
+    if (findWindow(WindowId::taskDialogue)) exitTaskDialogue();
+    return true;
+}
+
+bool openGemDraw() {
+    return askOnOpening(gotoLdStoneView()) != nullptr;
+}
+
+bool drawForFree() {
+    if (!findWindow(WindowId::ldStoneView)) return false;
+    GameGc::show(msg::gemDraw);
+    GameApp::send_Ld_Stone_Exe(Gemdraw::freeDraw);
+    return true;
+}
+
+/// Closes what the draw brought, the draw and the More panel that the lesson opened.
+bool closeGemDraw() {
+    auto* draw = findWindow<Gemdraw>(WindowId::ldStoneView);
+    if (!draw) return false;
+    if (GemdrawExt* result = draw->result()) result->onCloseGemdrawExtCallBack();
+    exitLdStoneView();
+    GameControlPanel* hud = GameControlPanel::current();
+    if (!hud || !hud->child(GameControlPanel::moreTag)) return false;
+    hud->closeMorePanel();
+    return true;
+}
+
+Lesson chain9() {
+    return {
+        {.slot = corner},
+        {.slot = 46, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = openGems, .expect = 3},
+        {.slot = 47, .frame = 2},
+        {.act = chooseLessonGem, .expect = 5},
+        {.slot = 48, .frame = 3},
+        {.slot = 49, .frame = 4, .act = synthesiseLessonGem},
+        {.act = closeGems, .finish = true},
+    };
+}
+
+/// Set a gem into the worn sword.
+Lesson chain10() {
+    return {
+        {.slot = corner},
+        {.slot = 50, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = openGems, .expect = 3},
+        {.slot = 51, .frame = 2},
+        {.act = showGemTab(GemTab::inlay), .expect = 5},
+        {.slot = 52, .frame = 3},
+        {.act = chooseLessonPiece, .expect = 7},
+        {.slot = 53, .frame = 4, .expect = 8},
+        {.slot = 54, .frame = 5, .act = chooseLessonMaterial, .expect = 9},
+        {.slot = 55, .frame = 6, .act = inlayLessonGem},
+        {.act = closeGems, .finish = true},
+    };
+}
+
+/// Purify a gem.
+Lesson chain14() {
+    return {
+        {.slot = corner},
+        {.slot = 71, .frame = 1, .act = showFeatureIcons, .expect = 2},
+        {.act = openGems, .expect = 3},
+        {.slot = 72, .frame = 2},
+        {.act = showGemTab(GemTab::purify), .expect = 5},
+        {.slot = 73, .frame = 3},
+        {.act = chooseGemToPurify, .expect = 7},
+        {.slot = 74, .frame = 4},
+        {.slot = 75, .frame = 5, .act = purifyLessonGem},
+        {.act = closeGems, .finish = true},
+    };
+}
+
+/// Draw in the gem lottery, from the More panel.
+Lesson chain26() {
+    return {
+        {.slot = corner},
+        {.slot = 0, .frame = 1, .act = showFeatureIcons},
+        // The exchange lesson's picture of the More panel serves this one too.
+        {.slot = 1, .frame = 2, .act = openMoreForTheDraw, .sheet = 17},
+        {.act = openGemDraw, .expect = 4},
+        {.slot = 2, .frame = 3, .expect = 5},
+        {.act = drawForFree, .expect = 6},
+        {.slot = 3, .frame = 4},
+        {.act = closeGemDraw, .finish = true},
+    };
+}
+
+}  // namespace
+
+void addGemLessons(GameGuideManage& manager) {
+    manager.addLesson(9, chain9());
+    manager.addLesson(10, chain10());
+    manager.addLesson(14, chain14());
+    manager.addLesson(26, chain26());
+}
+
+}  // namespace nimbo::lessons
