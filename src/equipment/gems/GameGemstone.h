@@ -110,6 +110,9 @@ protected:
     void left() override;
 
 private:
+    /// Gems of one grade that one synthesis takes.
+    static constexpr int perGem = 5;
+
     void onCloseGemstoneCallback();
     void switchNode(GemTab tab);
     void requestList(GemTab tab);
@@ -128,6 +131,8 @@ private:
     void onGridButtonCallback(int cell);
     void onRendererbuttonCallback(int action);
     void resetCells();
+    /// Takes the mark off the hole last chosen.
+    void unmarkHole();
     void selectHole(int hole);
     /// The inlay layout's name of the piece, and the count of its gems.
     void gridNameRefresh(const CharmGoods& record);
