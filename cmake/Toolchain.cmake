@@ -27,4 +27,10 @@ add_library(nimbo_sanitizers INTERFACE)
 if(NIMBO_SANITIZE)
     target_compile_options(nimbo_sanitizers INTERFACE -fsanitize=${NIMBO_SANITIZE} -fno-sanitize-recover=all)
     target_link_options(nimbo_sanitizers INTERFACE -fsanitize=${NIMBO_SANITIZE})
+    # The checks of AddressSanitizer and UndefinedBehaviorSanitizer carry so much data that a position-independent
+    # test program spends a third of its size on relocating it. ThreadSanitizer wants its programs position
+    # independent.
+    if(NOT NIMBO_SANITIZE MATCHES "thread")
+        string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
+    endif()
 endif()
