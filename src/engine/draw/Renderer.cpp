@@ -12,13 +12,18 @@ namespace {
 
 constexpr Rgba untinted = withAlpha(color::white);
 
+/// Whether the box from `left` to `right` and `bottom` to `top` lies wholly beyond one of the clip's edges, or touches
+/// it only at that edge.
+bool liesOutside(float left, float right, float bottom, float top, const Rect& clip) {
+    return right <= clip.left() || left >= clip.right() || top <= clip.bottom() || bottom >= clip.top() || clip.empty();
+}
+
 bool liesOutside(const Quad& quad, const Rect& clip) {
-    const auto& [a, b, c, d] = quad;
-    const auto beyond = [&](float Point::*axis, float low, float high) {
-        const float p = a.position.*axis, q = b.position.*axis, r = c.position.*axis, s = d.position.*axis;
-        return (p <= low && q <= low && r <= low && s <= low) || (p >= high && q >= high && r >= high && s >= high);
-    };
-    return beyond(&Point::x, clip.left(), clip.right()) || beyond(&Point::y, clip.bottom(), clip.top()) || clip.empty();
+    const auto [left, right] =
+        std::ranges::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::ranges::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return liesOutside(left, right, bottom, top, clip);
 }
 
 /// Whether the quad shows its texels one to a pixel, each pixel's centre on a texel's, where smoothing changes
@@ -114,16 +119,38 @@ void Renderer::fill(std::span<const Point> corners, const Transform& toWorld, Rg
 
 void Renderer::picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld,
                        Rgba tint, const Rect& frame) {
-    if (area.empty()) return;
+    if (area.empty() || !material.texture) return;
     const Point corner = toWorld.apply(area.origin);
     const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
     const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
+    Quad quad;
+    quad[0].position = corner;
+    quad[1].position = corner + across;
+    quad[2].position = quad[1].position + up;
+    quad[3].position = corner + up;
+    if (liesOutside(quad, clips_.back().area)) return;
+
     tint = premultiplied(tint);
-    Quad corners{{{corner, source.corner, tint},
-                  {corner + across, source.corner + source.across, tint},
-                  {corner + across + up, source.corner + source.across + source.up, tint},
-                  {corner + up, source.corner + source.up, tint}}};
-    place(material, corners, frame);
+    const auto mapTo = [&](const TextureWindow& uv) {
+        quad[0].uv = uv.corner;
+        quad[1].uv = uv.corner + uv.across;
+        quad[2].uv = quad[1].uv + uv.up;
+        quad[3].uv = uv.corner + uv.up;
+        for (Vertex& vertex : quad) vertex.tint = tint;
+    };
+    const PagePiece* piece = pieceFor(material, frame);
+    // A picture that smooths none of its texels must know how its texels meet the pixels, which is the long way.
+    if (!piece || material.texture->state().filter == Filter::nearest) {
+        mapTo(source);
+        return piece ? place(material, quad, frame) : record(material, quad, false, tint != untinted);
+    }
+    // Mapping the window into the page costs less than mapping each of its corners.
+    const Transform& toPage = piece->fromSource();
+    const auto turned = [&](Point vector) {
+        return Point{toPage.a * vector.x + toPage.c * vector.y, toPage.b * vector.x + toPage.d * vector.y};
+    };
+    mapTo({toPage.apply(source.corner), turned(source.across), turned(source.up)});
+    record(onPage(material, *piece), quad, false, tint != untinted);
 }
 
 void Renderer::quad(const Material& material, const Quad& corners, const Rect& frame) {
@@ -131,11 +158,21 @@ void Renderer::quad(const Material& material, const Quad& corners, const Rect& f
     place(material, placed, frame);
 }
 
+const PagePiece* Renderer::pieceFor(const Material& material, const Rect& frame) {
+    // Another shader may read the picture at coordinates of its own, or a second picture at the same ones.
+    return material.shader ? nullptr : Pages::pieceOf(material.texture->state(), frame);
+}
+
+Material Renderer::onPage(const Material& material, const PagePiece& piece) {
+    if (holdsPieces_ && std::exchange(lastHeld_, &piece) != &piece) list_.resources.push_back(piece.shared_from_this());
+    return {.texture = piece.page().get(), .blend = material.blend};
+}
+
 void Renderer::place(const Material& material, Quad& corners, const Rect& frame) {
     if (!material.texture || liesOutside(corners, clips_.back().area)) return;
-    // Another shader may read the picture at coordinates of its own, or a second picture at the same ones.
-    const PagePiece* piece = material.shader ? nullptr : Pages::pieceOf(material.texture->state(), frame);
-    if (!piece) return record(material, corners, false);
+    const bool tinted = std::ranges::any_of(corners, [](const Vertex& corner) { return corner.tint != untinted; });
+    const PagePiece* piece = pieceFor(material, frame);
+    if (!piece) return record(material, corners, false, tinted);
 
     const Texture::State& picture = material.texture->state();
     Transform toPage = piece->fromSource();
@@ -143,20 +180,18 @@ void Renderer::place(const Material& material, Quad& corners, const Rect& frame)
                        !texelsMeetPixels(corners, toPixels_, picture.image.width, picture.image.height);
     if (sharp) toPage.tx += sharpShift;
     for (Vertex& corner : corners) corner.uv = toPage.apply(corner.uv);
-    if (holdsPieces_ && std::exchange(lastHeld_, piece) != piece) list_.resources.push_back(piece->shared_from_this());
-    record({.texture = piece->page().get(), .blend = material.blend}, corners, sharp);
+    record(onPage(material, *piece), corners, sharp, tinted);
 }
 
-void Renderer::record(const Material& material, Quad& corners, bool sharp) {
+void Renderer::record(const Material& material, Quad& corners, bool sharp, bool tinted) {
     Rect clip = clips_.back().area;
-    if (clip != list_.view) {
+    if (clips_.size() > 1 && clip != list_.view) {
         switch (cut(corners)) {
             case Cut::empty: return;
             case Cut::done: clip = list_.view; break;
             case Cut::left: break;
         }
     }
-    const bool tinted = std::ranges::any_of(corners, [](const Vertex& corner) { return corner.tint != untinted; });
     const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
     if (!last || last->material != material || last->clip != clip || last->mask != mask_ ||
         last->quadCount == Batch::maxQuads || (tinted && !last->tinted && plainRun_.pixels > plainRunLimit_)) {

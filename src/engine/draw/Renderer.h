@@ -8,6 +8,8 @@
 
 namespace nimbo {
 
+class PagePiece;
+
 /// Records a frame, which needs no GL context, and submits it. Consecutive quads of one material leave in one draw
 /// call, whichever nodes they come from, and the pictures of a shared page are of one material. Upright quads are cut
 /// to their clip, so that a clip ends a call only for the others, which the scissor cuts. Quads that cannot be seen
@@ -65,10 +67,14 @@ private:
     Material plainFill() const;
     enum class Cut { empty, done, left };
 
-    /// Cuts `corners` to the clip in place.
     /// `quad`, free to change the corners.
     void place(const Material& material, Quad& corners, const Rect& frame);
-    void record(const Material& material, Quad& corners, bool sharp);
+    /// The piece of a page that quads of the material's `frame` are drawn from, or null for its own texture.
+    static const PagePiece* pieceFor(const Material& material, const Rect& frame);
+    /// The page's material, holding the piece where the picture is kept.
+    Material onPage(const Material& material, const PagePiece& piece);
+    /// Cuts `corners` to the clip in place, and adds them to the batch they can share.
+    void record(const Material& material, Quad& corners, bool sharp, bool tinted);
     float pixelsOf(const Quad& quad) const;
     void splitOffPlainRun();
     /// Cuts an upright quad of one tint to the clip, so that it needs no scissor and can share its batch; any other

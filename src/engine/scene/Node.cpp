@@ -105,11 +105,6 @@ void Node::leaveStage() {
     left();
 }
 
-void Node::setPosition(Point position) {
-    position_ = position;
-    transformStale_ = true;
-}
-
 void Node::setSize(Size size) {
     if (size_ == size) return;
     size_ = size;

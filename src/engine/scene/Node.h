@@ -77,7 +77,10 @@ public:
 
     /// Where the anchor lies in the parent.
     Point position() const { return position_; }
-    void setPosition(Point position);
+    void setPosition(Point position) {
+        position_ = position;
+        transformStale_ = true;
+    }
     void setX(float x) { setPosition({x, position_.y}); }
     void setY(float y) { setPosition({position_.x, y}); }
     Size size() const { return size_; }
