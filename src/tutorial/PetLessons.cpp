@@ -15,8 +15,6 @@
 namespace nimbo::lessons {
 namespace {
 
-// The pets.
-
 GamePetBook* petBook() {
     return findWindow<GamePetBook>(WindowId::petBook);
 }
@@ -142,6 +140,7 @@ bool closeEntry() {
     return true;
 }
 
+/// Use an item from the bag, then send the first pet to fight.
 Lesson chain4() {
     return {
         {.slot = corner},
@@ -213,8 +212,7 @@ Lesson chain18() {
     };
 }
 
-/// Exchange goods in the exchange shop.
-
+/// Feed a pet, and close its window and the handbook.
 Lesson chain22() {
     return {
         {.slot = corner},
@@ -230,8 +228,6 @@ Lesson chain22() {
         {.act = closePetBook, .finish = true},
     };
 }
-
-/// Combine five gems into a better one.
 
 }  // namespace
 

@@ -49,7 +49,7 @@ TEST_F(PetLayerTest, ThePetIsShownWithItsModelNameLevelBadgeAndBars) {
     EXPECT_EQ(layer.expBar()->percent(), 70);
     EXPECT_EQ(layer.happinessBar()->percent(), 45);
     EXPECT_FALSE(layer.frameButton(Button::recall)->disabled());
-    EXPECT_EQ(layer.getCurType(), PetTabId::attributes);
+    EXPECT_EQ(layer.currentTab(), PetTabId::attributes);
     wait(0.5f);
     screenshot("pets-window");
 }
@@ -76,10 +76,10 @@ TEST_F(PetLayerTest, TheTabButtonsShowFromTheLevelsThatOpenThem) {
 TEST_F(PetLayerTest, TheAttributesShowTheirBonusAndTheDeploymentFollowsTheReply) {
     GamePetLayer& layer = openFirstPet(50, {PetSpec{.state = 1}, PetSpec{.id = 502, .fullBonus = true}});
     auto* tab = layer.tabAs<AttributeTab>(PetTabId::attributes);
-    EXPECT_TRUE(showsText("57", &layer.tabNode()));
-    EXPECT_TRUE(showsText("(+11)", &layer.tabNode()));
-    EXPECT_TRUE(showsText("(-2)", &layer.tabNode())) << "a fifth of -12, cut toward zero";
-    EXPECT_TRUE(showsText("120", &layer.tabNode()));
+    EXPECT_TRUE(showsText("57", &layer.content()));
+    EXPECT_TRUE(showsText("(+11)", &layer.content()));
+    EXPECT_TRUE(showsText("(-2)", &layer.content())) << "a fifth of -12, cut toward zero";
+    EXPECT_TRUE(showsText("120", &layer.content()));
     EXPECT_TRUE(tab->fightButton()->disabled());
     EXPECT_FALSE(tab->guardButton()->disabled());
 
@@ -173,7 +173,7 @@ TEST_F(PetLayerTest, AnUnsavedCultivationIsAskedAboutBeforeTheWindowDoesAnything
     GamePetLayer& layer = openFirstPet();
     tapButton(layer, Button::cultivation);
     auto* tab = layer.tabAs<CultivateTab>(PetTabId::cultivation);
-    EXPECT_TRUE(showsText("5000", &layer.tabNode()));
+    EXPECT_TRUE(showsText("5000", &layer.content()));
     tap(tab->button(CultivateTab::Button::silver));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::petCultivate, "000001F5 00")));
     push(msg::petCultivate, "000001F5 0003 FFFE 0000 0005");
@@ -188,7 +188,7 @@ TEST_F(PetLayerTest, AnUnsavedCultivationIsAskedAboutBeforeTheWindowDoesAnything
     tap(layer.closeButton());
     tapButton(layer, Button::attributes);
     EXPECT_THAT(takeSent(), IsEmpty());
-    EXPECT_EQ(layer.getCurType(), PetTabId::cultivation);
+    EXPECT_EQ(layer.currentTab(), PetTabId::cultivation);
     ASSERT_THAT(popUps(), ElementsAre("培养结果未保存，是否保存？", "培养结果未保存，是否保存？"));
     GamePopUp::isHavePopu();
     wait(0.2f);
@@ -236,7 +236,7 @@ TEST_F(PetLayerTest, TheSkillsTabOpensClosedSlotsAndDescribesSkills) {
     tap(tab->list()->row(0));
     tap(tab->list()->row(0));
     ASSERT_NE(tab->description(), nullptr);
-    EXPECT_EQ(findAll<SkLabelExtHTML>(&layer.tabNode()).size() - 10, 1u) << "one description beside the rows";
+    EXPECT_EQ(findAll<SkLabelExtHTML>(&layer.content()).size() - 10, 1u) << "one description beside the rows";
     EXPECT_TRUE(showsText("撕咬：造成120%的物理伤害", tab->description()));
     wait(0.5f);
     screenshot("pets-skills");

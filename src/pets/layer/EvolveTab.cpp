@@ -115,7 +115,8 @@ void EvolveTab::request() {
     panel.add(evolveButton_, {.at = {panel.width() / 2, 10 + evolveButton_->height() / 2}, .z = 1, .tag = 4});
     guide().offer({15, 7}, 79, guideBox(evolveButton_));
 
-    const TickBox toggle = makeTickBox(5340, getSprite(npic(5363)), layer().getAutoBuy(), [this] { toggleAutoBuy(); });
+    const TickBox toggle =
+        makeTickBox(5340, getSprite(npic(5363)), layer().getAutoBuy(), [this] { layer().toggleAutoBuy(tick_); });
     autoBuy_ = toggle.button;
     tick_ = toggle.tick;
     // Between the aptitudes and the button, whatever the height of their pictures.
@@ -139,11 +140,6 @@ GameAction* EvolveTab::preview() const {
 
 void EvolveTab::evolve() {
     askAndWait(msg::petEvolve, 0, pet().petId, layer().getAutoBuy() ? 1 : 0);
-}
-
-void EvolveTab::toggleAutoBuy() {
-    layer().setAutoBuy(!layer().getAutoBuy());
-    showIf(tick_, layer().getAutoBuy());
 }
 
 void EvolveTab::showPreview(int model) {

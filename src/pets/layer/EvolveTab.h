@@ -22,8 +22,6 @@ public:
 
     /// Sends the evolve command, as the button does.
     void evolve();
-    /// As a tap on the auto-buy tick does.
-    void toggleAutoBuy();
 
     GameAction* preview() const;
     Node* stars() const { return stars_; }

@@ -38,8 +38,7 @@ Node* getPetSkillOne(const PetSkillInfo* skill, bool selected) {
 }
 
 FusionTab::FusionTab(GamePetLayer& layer) : PetTab(layer, PetTabId::fusion) {
-    // The partner is gone: the pet list is asked for again as the window closes.
-    onReply(msg::petFusion, [this](BuffPacket&) { this->layer().onCloseLeftBackCallback(); });
+    onReply(msg::petFusion, [this](BuffPacket&) { onGetPetFusionCallBack(); });
 }
 
 void FusionTab::request() {
@@ -115,6 +114,10 @@ void FusionTab::choose(int row) {
                               .anchor = anchor::center,
                               .tag = index});
     }
+}
+
+void FusionTab::onGetPetFusionCallBack() {
+    layer().onCloseLeftBackCallback();
 }
 
 void FusionTab::onFusionButtonCallBack() {

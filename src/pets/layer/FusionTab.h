@@ -33,6 +33,8 @@ public:
 
 private:
     void onFusionButtonCallBack();
+    /// The partner is gone: the window closes as its close button does, and the list it asks for shows the pet fused.
+    void onGetPetFusionCallBack();
 
     std::vector<MemberOfPet> partners_;
     std::vector<PetSkillInfo> partnerSkills_;

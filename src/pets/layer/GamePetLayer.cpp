@@ -248,6 +248,11 @@ void GamePetLayer::switchNode(PetTabId tab) {
     if (const auto found = tabs_.find(tab); found != tabs_.end()) found->second->request();
 }
 
+void GamePetLayer::toggleAutoBuy(Node* tick) {
+    autoBuy_ = !autoBuy_;
+    showIf(tick, autoBuy_);
+}
+
 void GamePetLayer::onButtonCallback(FrameButton which) {
     if (cultivate_) return getCultivatePopUp();
     switch (which) {

@@ -45,7 +45,6 @@ public:
 
     const MemberOfPet& getCurPet() const { return pet_; }
     MemberOfPet& pet() { return pet_; }
-    PetTabId getCurType() const { return curType_; }
     PetTabId currentTab() const { return curType_; }
     /// Shows that tab, as its button does.
     void switchNode(PetTabId tab);
@@ -53,8 +52,10 @@ public:
     /// A cultivation's result is shown and neither kept nor dropped: the window stays, and asks.
     bool getCultivate() const { return cultivate_; }
     void setCultivate(bool pending) { cultivate_ = pending; }
+    /// The auto-buy tick that the evolution and quality-up tabs share; every tab switch clears it.
     bool getAutoBuy() const { return autoBuy_; }
-    void setAutoBuy(bool autoBuy) { autoBuy_ = autoBuy; }
+    /// As a tap on a tab's auto-buy box does: turns the tick over and shows it on that box.
+    void toggleAutoBuy(Node* tick);
 
     /// Closes as the close button does: asks first when a cultivation waits, else asks for the pet list and goes.
     void onCloseLeftBackCallback();
@@ -73,7 +74,6 @@ public:
     }
 
     /// Where the tabs draw.
-    Node& tabNode() const { return *tabNode_; }
     Node& content() const { return *tabNode_; }
     Node& rightPanel() const { return *rightPanel_; }
     /// The lower area of the right panel that the fusion tab shows; hidden otherwise.

@@ -97,7 +97,7 @@ void QualityUpTab::makePetQualityUpMainLayer() {
     partnerBox_ = right.add(makePetBox(), {.at = {160, own->position().y}, .tag = 3});
 
     price_ = makePriceLabel(0);
-    const TickBox toggle = makeTickBox(5076, price_, layer().getAutoBuy(), [this] { toggleAutoBuy(); });
+    const TickBox toggle = makeTickBox(5076, price_, layer().getAutoBuy(), [this] { layer().toggleAutoBuy(tick_); });
     autoBuy_ = toggle.button;
     tick_ = toggle.tick;
     right.add(autoBuy_,
@@ -150,11 +150,6 @@ void QualityUpTab::choose(int row) {
     choicePet_ = candidate.petId;
     reloadQualityUpLayer(candidate.modelID, std::nullopt, std::nullopt, std::nullopt);
     list_->select(row);
-}
-
-void QualityUpTab::toggleAutoBuy() {
-    layer().setAutoBuy(!layer().getAutoBuy());
-    showIf(tick_, layer().getAutoBuy());
 }
 
 void QualityUpTab::raiseQuality() {

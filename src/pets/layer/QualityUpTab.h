@@ -25,7 +25,6 @@ public:
 
     /// As a tap on that row does.
     void choose(int row);
-    void toggleAutoBuy();
     /// Sends the quality-up command, as the button does, when there is a partner or auto-buy is ticked.
     void raiseQuality();
 
