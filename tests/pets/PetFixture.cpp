@@ -8,6 +8,12 @@
 
 namespace nimbo {
 
+Fields evolutionView(const std::vector<int>& models, int stage, int stars) {
+    Fields fields = Fields().i8(static_cast<int64_t>(models.size()));
+    for (const int model : models) fields.i8(model);
+    return fields.i8(0).i8(0).i16(0).str("").i8(stage).i8(stars).i8(0).i8(0).i8(60).i16(4).i16(0).i16(2).i16(1);
+}
+
 Fields skillFields(const SkillSpec& skill) {
     return Fields().i16(skill.id).str(skill.name).i8(1).i16(skill.icon).i8(skill.level).str(skill.description);
 }

@@ -49,6 +49,9 @@ Fields skillBlock(int openSlots, const std::vector<SkillSpec>& skills);
 Fields petFields(const PetSpec& pet);
 /// Reply 1500.
 Fields petList(const std::vector<PetSpec>& pets, int openSlots = 5);
+/// Reply 1520: the forms that evolving leads to, the stage and the half stars, a chance of 60 % and the gains 4, 0,
+/// 2, 1.
+Fields evolutionView(const std::vector<int>& models, int stage, int stars);
 /// Three pets: the fox fighting, the chick and the dragon of the top quality.
 std::vector<PetSpec> threePets();
 

@@ -277,25 +277,6 @@ TEST_F(PetLayerTest, FusionWaitsForAPartnerAndClosesTheWindowWhenDone) {
     EXPECT_EQ(awaitedReply(), msg::petList);
 }
 
-Fields evolutionView(int model, int stage, int stars) {
-    return Fields()
-        .i8(1)
-        .i8(model)
-        .i8(0)
-        .i8(0)
-        .i16(0)
-        .str("")
-        .i8(stage)
-        .i8(stars)
-        .i8(0)
-        .i8(0)
-        .i8(60)
-        .i16(4)
-        .i16(0)
-        .i16(2)
-        .i16(1);
-}
-
 TEST_F(PetLayerTest, EvolutionShowsTheNextFormAndTakesThePetThatComesBack) {
     GamePetLayer& layer = openFirstPet();
     tapButton(layer, Button::evolution);
@@ -305,7 +286,7 @@ TEST_F(PetLayerTest, EvolutionShowsTheNextFormAndTakesThePetThatComesBack) {
     EXPECT_TRUE(showsText("50%", tab->rateLabel()));
     EXPECT_EQ(tab->preview(), nullptr);
 
-    push(msg::petEvolutionView, evolutionView(21, 2, 5));
+    push(msg::petEvolutionView, evolutionView({21}, 2, 5));
     EXPECT_TRUE(showsText("60%", tab->rateLabel()));
     EXPECT_TRUE(showsPicture("npic/npic_5392", tab->stage()));
     ASSERT_NE(tab->preview(), nullptr);
@@ -335,7 +316,7 @@ TEST_F(PetLayerTest, EvolutionShowsTheNextFormAndTakesThePetThatComesBack) {
     EXPECT_EQ(findNode<GameAction>(layer.modelBox()), before);
     tapButton(layer, Button::attributes);
     tapButton(layer, Button::evolution);
-    push(msg::petEvolutionView, evolutionView(21, 2, 5));
+    push(msg::petEvolutionView, evolutionView({21}, 2, 5));
     takeSent();
     tap(layer.tabAs<EvolveTab>(PetTabId::evolution)->evolveButton());
     EXPECT_THAT(sentCommands(), ElementsAre("S:11521&0&501&0"));

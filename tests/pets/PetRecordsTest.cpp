@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/BuffPacket.h"
+#include "pets/PetFixture.h"
 #include "pets/PetRecords.h"
 #include "pets/book/PetBookRecords.h"
 #include "pets/info/LookMemberOfPet.h"
@@ -136,24 +137,7 @@ TEST(PetRecords, TheDetailViewReadsModelsUnsignedAndCapsTheQuality) {
 }
 
 TEST(PetRecords, TheEvolutionRepliesMapTheirValuesAsThePetListDoes) {
-    const PetEvolutionView view = readFrom<PetEvolutionView>(Fields()
-                                                                 .i8(2)
-                                                                 .i8(200)
-                                                                 .i8(13)
-                                                                 .i8(0)
-                                                                 .i8(0)
-                                                                 .i16(0)
-                                                                 .str("")
-                                                                 .i8(2)
-                                                                 .i8(5)
-                                                                 .i8(0)
-                                                                 .i8(0)
-                                                                 .i8(60)
-                                                                 .i16(4)
-                                                                 .i16(0)
-                                                                 .i16(2)
-                                                                 .i16(1),
-                                                             1520);
+    const PetEvolutionView view = readFrom<PetEvolutionView>(evolutionView({200, 13}, 2, 5), 1520);
     EXPECT_THAT(view.models, ElementsAre(200, 13));
     EXPECT_EQ(view.stage, 2);
     EXPECT_EQ(view.stars, 5);
