@@ -56,7 +56,7 @@ TEST_F(PetLotteryTest, TheDrawShowsThePlayersPointsItsPanelsAndThirtySixEmptySlo
     EXPECT_THAT(takeSent(), IsEmpty());
 }
 
-TEST_F(PetLotteryTest, ASlotOpensTheStakeDialogWithAnEmptyFrameWhoseButtonsChangeNothingButTheCount) {
+TEST_F(PetLotteryTest, ASlotOpensTheStakeDialogWithAnEmptyFrameWhoseButtonsChangeNothing) {
     GamePetLottery& window = open();
     // A slot on the last row, scrolled out of view, takes no tap.
     tap(window.slots().cell(35));
@@ -74,11 +74,12 @@ TEST_F(PetLotteryTest, ASlotOpensTheStakeDialogWithAnEmptyFrameWhoseButtonsChang
 
     tap(picker(window).stepper(-1));
     EXPECT_EQ(picker(window).count(), 1);
+    wait(0.5f);
     tap(picker(window).stepper(1));
-    EXPECT_EQ(picker(window).count(), 2);
+    EXPECT_EQ(picker(window).count(), 1) << "the stake's steppers change nothing";
     tap(stake->confirmButton());
     EXPECT_EQ(window.dialog(), stake) << "the confirm button does nothing";
-    EXPECT_EQ(picker(window).count(), 2);
+    EXPECT_EQ(picker(window).count(), 1);
     // The window below takes no tap while the dialog is up.
     tap(window.button(GamePetLottery::Button::history));
     EXPECT_EQ(window.dialog(), stake);

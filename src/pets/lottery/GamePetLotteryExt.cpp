@@ -99,7 +99,10 @@ void GamePetLotteryExt::showBetDialog(const PetLotteryInfo& info) {
     dialog->add(makePetIconForm(info), {.at = {12, 48}});
     dialog->add(getRichLabel(text::petLotteryChooseQuality, {.size = 10}), {.at = {82, 96}});
     pickers_[0] = addPicker(*dialog, 84, 76);
-    // The stake is not the client's to place.
+    // The stake is not the client's to place: its steppers change nothing, as its confirm button sends nothing.
+    for (const int step : {-1, 1}) {
+        if (SkButton* stepper = pickers_[0]->stepper(step)) stepper->onClick = [] {};
+    }
     confirm_ = makeDialogButton(1107, ButtonLook::refuse, [] {});
     dialog->add(confirm_, {.at = {dialog->width() / 2, 29}});
 }
