@@ -202,7 +202,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     screenshot("pets-journey-10-handbook");
 }
 
-TEST_F(PetJourney, OpensThePetDrawFromItsIconStepsItsExchangeAndReadsItsHistory) {
+TEST_F(PetJourney, OpensThePetDrawFromItsIconWithItsStakeStepsItsExchangeAndReadsItsHistory) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::petLottery));
@@ -213,6 +213,13 @@ TEST_F(PetJourney, OpensThePetDrawFromItsIconStepsItsExchangeAndReadsItsHistory)
     EXPECT_EQ(draw->slots().cellCount(), GamePetLottery::slotCount);
     wait(0.5f);
     screenshot("pets-journey-11-draw");
+
+    press(draw->slots().cell(0));
+    GamePetLotteryExt* stake = draw->dialog();
+    ASSERT_NE(stake, nullptr);
+    EXPECT_EQ(stake->form(), GamePetLotteryExt::Form::bet);
+    press(stake->closeButton());
+    EXPECT_EQ(draw->dialog(), nullptr);
 
     press(draw->button(GamePetLottery::Button::exchange));
     GamePetLotteryExt* exchange = draw->dialog();
