@@ -78,7 +78,7 @@ Node* makeAttributeLabel(int64_t value, std::optional<int64_t> bonus, BonusColor
         TextLabel* extra = getLabel(text, attributeTextSize, *bonus >= 0 ? colors.gain : colors.loss);
         extra->setAnchor(anchor::left);
         node->add(extra, {.at = {valueSize.width + bonusGap, valueSize.height / 2}, .tag = 1});
-        size = {valueSize.width + bonusGap + extra->width() + bonusGap, std::max(valueSize.height, extra->height())};
+        size = {valueSize.width + bonusGap + extra->width(), std::max(valueSize.height, extra->height())};
     }
     node->setSize(size);
     return node;
