@@ -5,6 +5,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
+#include "dungeons/events/EventPanels.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -21,7 +22,6 @@ namespace nimbo {
 namespace {
 
 constexpr Size resultSize{180, 120};
-constexpr int leaveLook = 5377, leaveCaption = 5387;
 constexpr int stanceStep = 30;
 
 }  // namespace
@@ -91,11 +91,7 @@ void GameEventDuplicate_GoldExt::makeEndDesPanel(const GoldResult& result) {
     silver->setPosition({18, resultSize.height - 20 - silver->height()});
     damage->setPosition({18, silver->position().y - 6 - damage->height()});
 
-    leave_ = frame->add(makeCaptionedButton(
-                            {.normal = leaveLook, .pressed = leaveLook + 1},
-                            {.normal = npic(leaveCaption), .pressed = npic(leaveCaption)},
-                            [this] { onExitInstanceCallback(); }, priority::dialog),
-                        {.z = 2});
+    leave_ = frame->add(makeEventLeaveButton([this] { onExitInstanceCallback(); }, priority::dialog), {.z = 2});
     leave_->setPosition({resultSize.width / 2, 8 + leave_->height() / 2});
 }
 

@@ -3,6 +3,7 @@
 #include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
 #include "dungeons/LeaveDungeon.h"
+#include "dungeons/events/EventPanels.h"
 #include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
 #include "dungeons/towerlevels/TowerLevels.h"
 #include "engine/scene/Stage.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The task's end is taller than the game's, for its nine lines above the buttons.
 constexpr Size gameEndSize{320, 194}, taskEndSize{240, 226};
-constexpr ButtonLook endLook{.normal = 5377, .pressed = 5378};
 constexpr int leaveGameCaption = 5387, continueGameCaption = 5388;
 constexpr int continueTaskCaption = 5385, leaveTaskCaption = 5386;
 constexpr int rewardsTitle = 1803;
@@ -42,8 +42,9 @@ Node* GameEventDuplicate_TowerDefendExt::addPanel(Size size, bool titled) {
     holder_->removeChildren();
     cells_.clear();
     buttons_.clear();
-    auto* frame = holder_->add(make<WindowFrame>(FrameOptions{.size = size}), {.at = windowSize().center()});
-    if (titled) frame->add(makeTitlePlate(npic(rewardsTitle)), {.at = {size.width / 2, size.height + 2}, .z = 3});
+    auto* frame = holder_->add(
+        make<WindowFrame>(FrameOptions{.size = size, .title = titled ? npic(rewardsTitle) : std::string()}),
+        {.at = windowSize().center()});
     const Size area{size.width - 20, size.height - 60};
     frame->add(makePanel(Panel::content, area), {.at = {size.width / 2, size.height - 16 - area.height / 2}});
     return frame;
@@ -52,7 +53,7 @@ Node* GameEventDuplicate_TowerDefendExt::addPanel(Size size, bool titled) {
 SkButton* GameEventDuplicate_TowerDefendExt::addButton(Node& panel, int tag, int caption, float x) {
     SkButton* button = panel.add(
         makeCaptionedButton(
-            endLook, {.normal = npic(caption)}, [this, tag] { exitDuplicateCallBack(tag); }, priority::dialog),
+            eventButtonLook, {.normal = npic(caption)}, [this, tag] { exitDuplicateCallBack(tag); }, priority::dialog),
         {.z = 4, .tag = tag});
     button->setPosition({x, 8 + button->height() / 2});
     buttons_[tag] = button;
