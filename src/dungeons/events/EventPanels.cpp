@@ -31,9 +31,7 @@ Node* addFrame(Node& panel, Size size, float areaShorter) {
     panel.setSize(size);
     panel.setAnchor(anchor::center);
     auto* frame = panel.add(make<WindowFrame>(FrameOptions{.size = size}), {.at = size.center()});
-    const Size area{size.width - areaMargin, size.height - areaShorter};
-    return frame->add(makePanel(Panel::content, area),
-                      {.at = {size.width / 2, size.height - areaMargin - area.height / 2}});
+    return addWrittenArea(*frame, size, areaShorter, areaMargin);
 }
 
 SkButton* makeEventButton(int caption, std::function<void()> onClick) {
@@ -131,6 +129,11 @@ EventRewardPanel::EventRewardPanel(const EventRewards& rewards, int32_t score, s
 
 GoodsCell* EventRewardPanel::cell(int index) const {
     return index >= 0 && index < std::ssize(cells_) ? cells_[static_cast<size_t>(index)] : nullptr;
+}
+
+Node* addWrittenArea(Node& frame, Size size, float lower, float below) {
+    const Size area{size.width - areaMargin, size.height - lower};
+    return frame.add(makePanel(Panel::content, area), {.at = {size.width / 2, size.height - below - area.height / 2}});
 }
 
 SkButton* makeEventLeaveButton(std::function<void()> onClick, int priority) {

@@ -104,6 +104,10 @@ private:
     SkButton* leave_ = nullptr;
 };
 
+/// The written-on area of an event's panel: 20 points narrower than the frame of that size, `lower` points lower, its
+/// top `below` points under the frame's.
+Node* addWrittenArea(Node& frame, Size size, float lower, float below);
+
 /// The ground of the event dungeons' own buttons: challenge, continue and leave.
 inline constexpr ButtonLook eventButtonLook{.normal = 5377, .pressed = 5378};
 /// The button by which a player leaves an event dungeon from its panel or its result.

@@ -81,9 +81,7 @@ GameEventDuplicate_GoldExt::GameEventDuplicate_GoldExt(const GoldResult& result)
 void GameEventDuplicate_GoldExt::makeEndDesPanel(const GoldResult& result) {
     holder_->removeChildren();
     auto* frame = holder_->add(make<WindowFrame>(FrameOptions{.size = resultSize}), {.at = windowSize().center()});
-    const Size area{resultSize.width - 20, resultSize.height - 30};
-    frame->add(makePanel(Panel::content, area),
-               {.at = {resultSize.width / 2, resultSize.height - 10 - area.height / 2}});
+    addWrittenArea(*frame, resultSize, 30, 10);
 
     const RichTextStyle style{.size = 12};
     auto* silver = frame->add(make<SkLabelExtHTML>(text::fill(text::waveSilverReward, result.silver), style));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "core/requests/GameApp.h"
@@ -45,8 +46,7 @@ Node* GameEventDuplicate_TowerDefendExt::addPanel(Size size, bool titled) {
     auto* frame = holder_->add(
         make<WindowFrame>(FrameOptions{.size = size, .title = titled ? npic(rewardsTitle) : std::string()}),
         {.at = windowSize().center()});
-    const Size area{size.width - 20, size.height - 60};
-    frame->add(makePanel(Panel::content, area), {.at = {size.width / 2, size.height - 16 - area.height / 2}});
+    addWrittenArea(*frame, size, 60, 16);
     return frame;
 }
 
@@ -83,8 +83,13 @@ void GameEventDuplicate_TowerDefendExt::makeGameEndDesPanel(int8_t rating, int32
             panel->add(cell, {.at = {10 + gap + index * (GoodsCell::side + gap), top}, .z = 2, .tag = index}));
     }
     top -= 2;
-    next(line(text::fill(text::waveExperienceReward, experience), 14));
-    next(line(text::fill(text::waveSilverReward, silver), 14));
+    // Experience and silver share a row, as a level's details have them: four rows would not leave the buttons room.
+    auto* experienceLine = line(text::fill(text::waveExperienceReward, experience), 14);
+    auto* silverLine = line(text::fill(text::waveSilverReward, silver), 14);
+    top -= std::max(experienceLine->height(), silverLine->height());
+    panel->add(experienceLine, {.at = {margin + 6, top}, .z = 2});
+    panel->add(silverLine, {.at = {gameEndSize.width / 2 + margin, top}, .z = 2});
+    top -= 2;
     const bool known = rating >= 0 && rating < std::ssize(ratings);
     next(line(text::fill(text::waveRating, known ? ratings[static_cast<size_t>(rating)] : std::string_view()), 14));
 
