@@ -160,6 +160,9 @@ TEST_F(GiftBubbleTest, TheEndReportsTheScoreAndTheRewardsLeaveTheDungeon) {
     push(msg::giftBubbleEnd, Fields().i8(1).i32(903).str("幽影披风").i16(340).i8(3).i8(0).i16(0));
     ASSERT_NE(panel->rewards(), nullptr);
     EXPECT_EQ(panel->rewards()->goods().size(), 1u) << "the second list takes the first's place";
+    const Rect box = panel->scoreBox().worldBounds();
+    EXPECT_LE(panel->rewards()->titlePlate()->worldBounds().top(), box.origin.y) << "the score stays in view";
+    EXPECT_GE(panel->rewards()->worldBounds().origin.y, 0);
     screenshot("gift-bubble-rewards");
     tap(panel->rewards()->cell(0));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11378&4&0&903&0")));

@@ -150,6 +150,9 @@ TEST_F(TowerDefenceTest, AFailureOffersTheWayOutAndAnEndShowsItsPanelWhoseContin
     auto* end = panel->childAs<GameEventDuplicate_TowerDefendExt>(GameEventDuplicate_TowerDefend::endTag);
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(showsText("副本评价：A"));
+    EXPECT_GE(findText("副本评价：A", end)->worldBounds().bottom(),
+              end->button(GameEventDuplicate_TowerDefendExt::leaveGameTag)->worldBounds().top())
+        << "the last line stands clear of the buttons";
     EXPECT_TRUE(showsText("经验奖励：3000"));
     EXPECT_TRUE(showsText("银币奖励：1500"));
     EXPECT_TRUE(showsPicture("props/07"));

@@ -2,6 +2,7 @@
 
 #include "core/wire/MessageIds.h"
 #include "dungeons/worldboss/GameWorldBoss.h"
+#include "support/engine/PackCopy.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -98,6 +99,28 @@ TEST_F(WorldBossTest, TheResultClosesTheWindowsShowsFourAwardsAskedAboutAndLeave
     tap(leave);
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&1&0")));
     EXPECT_EQ(boss->child(GameWorldBoss::resultTag), nullptr);
+}
+
+/// A pack that has the result's plate but not the title on it.
+class WorldBossWithoutTitleTest : public WorldBossTest {
+protected:
+    void configure(EngineSetup& setup) override { setup.resourceDirectory = pack().directory(); }
+
+    static const PackCopy& pack() {
+        static const PackCopy withoutTitle([](std::string_view name) { return !name.starts_with("npic/npic_5492"); });
+        return withoutTitle;
+    }
+};
+
+TEST_F(WorldBossWithoutTitleTest, TheResultStandsWithoutItsTitle) {
+    expectMissing("npic_5492");
+    push(msg::worldBossResult, result(2));
+    auto* shown = boss->childAs<GameWorldBossExt>(GameWorldBoss::resultTag);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(showsPicture("npic/npic_1060", shown)) << "the plate is there";
+    ASSERT_NE(shown->leaveButton(), nullptr);
+    tap(shown->leaveButton());
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&1&0")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
+#include "dungeons/lobby/GameMultiDuplicateExt.h"
 #include "dungeons/result/GameDuplicateScore.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
@@ -37,6 +38,15 @@ TEST_F(DungeonJourney, CreatesATeamEntersTheDungeonLooksAtTheExitFinishesAndOpen
     ASSERT_TRUE(waitInRealTime([&] { return lobby->DuplicateTable() && lobby->DuplicateTable()->cellCount() == 1; }));
     tap(lobby->DuplicateTable()->cell(0));
     ASSERT_TRUE(waitInRealTime([&] { return lobby->TeamTable() && lobby->TeamTable()->cellCount() == 1; }));
+    tap(lobby->detailButton());
+    ASSERT_TRUE(appears("幽影洞 (20级)"));
+    auto* detail = findNode<GameMultiDuplicateExt>(lobby);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(waitInRealTime([detail] { return detail->rewards() != nullptr; }));
+    wait(0.3f);
+    screenshot("dungeon-journey-detail");
+    tap(findNode<WindowFrame>(detail)->closeButton());
+    ASSERT_TRUE(waitInRealTime([lobby] { return findNode<GameMultiDuplicateExt>(lobby) == nullptr; }));
     tap(lobby->TeamTable()->cell(0));
     wait(0.5f);
     screenshot("dungeon-journey-lobby");

@@ -4,9 +4,11 @@
 #include <map>
 #include <vector>
 
+#include "character/bag/GameKnapsack.h"
+#include "character/bag/GameKnapsackExt.h"
 #include "character/details/GameArticleInfo.h"
+#include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
-#include "core/requests/GameApp.h"
 #include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
 #include "dungeons/gold/GameEventDuplicate_Gold.h"
 #include "dungeons/gold/GameInstanceGold.h"
@@ -16,9 +18,7 @@
 #include "dungeons/worldboss/GameWorldBoss.h"
 #include "engine/time/Clock.h"
 #include "hud/FeatureIcons.h"
-#include "hud/dialogue/GameDialogue.h"
 #include "sandbox/server/features/Creatures.h"
-#include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
@@ -26,10 +26,11 @@
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
+#include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameMonster.h"
-#include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/registry/Windows.h"
@@ -40,31 +41,8 @@ namespace {
 
 class EventDungeonJourney : public JourneyTest {
 protected:
-    static GameDialogue* npcBox() { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); }
     static GameSpriteManage* sprites() { return GameData::getInstance().getManage(); }
     static Node* instancePanel() { return worldChild(WorldChild::instanceHud); }
-
-    void enterTheTown() {
-        ASSERT_NO_FATAL_FAILURE(logIn());
-        ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
-        ASSERT_TRUE(standsOn(sandbox::townMap, 40));
-    }
-
-    void choose(int16_t npcId, std::string_view answer) {
-        GameNpc* found = nullptr;
-        ASSERT_TRUE(waitInRealTime([&] {
-            for (GameNpc* npc : findAll<GameNpc>()) {
-                if (npc->npcID == npcId) found = npc;
-            }
-            return found != nullptr;
-        }));
-        tap(Spot(found->toWorld(found->size().center())));
-        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the NPC speaks";
-        wait(0.3f);
-        Node* option = findText(answer, npcBox());
-        ASSERT_NE(option, nullptr);
-        tap(option);
-    }
 
     /// The map's first monster loses its HP in steps, as the player's blows would take it, to its fall.
     void strikeDown() {
@@ -114,7 +92,7 @@ TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
 
 TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(choose(1, "世界BOSS"));
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "世界BOSS"));
     ASSERT_TRUE(standsOn(sandbox::worldBossMap, 40));
     ASSERT_TRUE(appears("你的伤害：0.00%    未上榜"));
     ASSERT_NO_FATAL_FAILURE(strikeDown());
@@ -130,11 +108,21 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
 
 TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    // The map used from the bag, as its item menu sends it.
-    askOnOpening(gotoKnapsack(windowSize().center() - Point{118, 160}, false));
-    ASSERT_TRUE(waitInRealTime([] { return isWindowOpen(WindowId::knapsack); }));
-    wait(1);
-    GameApp::send_Item_Use(sandbox::treasureMapItem, 14);
+    // The map is used from the bag beside the sheet, on the bag's second page.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
+    wait(0.5f);
+    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
+    GameKnapsack* bag = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] { return (bag = findWindow<GameKnapsack>(WindowId::knapsack)) && bag->cell(0); }));
+    wait(0.5f);
+    const Rect grid = bag->grid().worldBounds();
+    dragBy(Point{grid.center().x, grid.bottom() + 10}, {0, grid.size.height / 2});
+    ASSERT_TRUE(waitInRealTime([&] { return bag->grid().page() == 1 && showsPicture("props/465", bag->cell(14)); }));
+    wait(0.5f);
+    tap(bag->cell(14));
+    ASSERT_NE(findNode<GameKnapsackExt>(), nullptr);
+    tap(findNode<GameKnapsackExt>()->button(BagAction::use));
     GameTreasure* treasure = nullptr;
     ASSERT_TRUE(waitInRealTime([&] { return (treasure = findWindow<GameTreasure>(WindowId::treasure)) != nullptr; }));
     wait(0.5f);
@@ -153,7 +141,7 @@ TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
 
 TEST_F(EventDungeonJourney, TapsTheGiftBubblesForTwoMinutesAndTakesTheRewardsHome) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(choose(1, "欢乐泡泡"));
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "欢乐泡泡"));
     ASSERT_TRUE(standsOn(sandbox::giftBubbleMap, 40));
     GameEventDuplicate_GiftBubble* panel = nullptr;
     ASSERT_TRUE(waitInRealTime(
@@ -234,7 +222,7 @@ TEST_F(EventDungeonJourney, TapsTheGiftBubblesForTwoMinutesAndTakesTheRewardsHom
 
 TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(choose(1, "守卫边疆"));
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
     GameTowerDefend* levels = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
         levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
@@ -259,7 +247,7 @@ TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough
 
 TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(choose(1, "守卫边疆"));
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
     GameTowerDefend* levels = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
         levels = findWindow<GameTowerDefend>(WindowId::towerDefend);

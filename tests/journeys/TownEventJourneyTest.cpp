@@ -3,15 +3,12 @@
 #include "dungeons/droptreasure/GameEventDuplicate_DropTreasure.h"
 #include "dungeons/quiz/GameAnswerLayer.h"
 #include "engine/input/DeviceInput.h"
-#include "hud/dialogue/GameDialogue.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
-#include "world/WorldLayers.h"
-#include "world/actors/GameNpc.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/registry/Windows.h"
 #include "world/sprites/GameSpriteManage.h"
@@ -19,37 +16,11 @@
 namespace nimbo {
 namespace {
 
-class TownEventJourney : public JourneyTest {
-protected:
-    static GameDialogue* npcBox() { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); }
-
-    void enterTheTown() {
-        ASSERT_NO_FATAL_FAILURE(logIn());
-        ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
-        ASSERT_TRUE(standsOn(sandbox::townMap, 40));
-    }
-
-    /// Talks to the NPC and takes that answer.
-    void choose(int16_t npcId, std::string_view answer) {
-        GameNpc* found = nullptr;
-        ASSERT_TRUE(waitInRealTime([&] {
-            for (GameNpc* npc : findAll<GameNpc>()) {
-                if (npc->npcID == npcId) found = npc;
-            }
-            return found != nullptr;
-        }));
-        tap(Spot(found->toWorld(found->size().center())));
-        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the NPC speaks";
-        wait(0.3f);
-        Node* option = findText(answer, npcBox());
-        ASSERT_NE(option, nullptr);
-        tap(option);
-    }
-};
+class TownEventJourney : public JourneyTest {};
 
 TEST_F(TownEventJourney, AnswersTheVillageHeadsTwentyQuestionsRightAndWrong) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(choose(1, "答题活动"));
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "答题活动"));
     GameAnswerLayer* quiz = nullptr;
     for (int index = 0; index < GameAnswerLayer::questionCount; ++index) {
         ASSERT_TRUE(waitInRealTime([&] {
@@ -77,7 +48,7 @@ TEST_F(TownEventJourney, AnswersTheVillageHeadsTwentyQuestionsRightAndWrong) {
 
 TEST_F(TownEventJourney, RollsTheEscortsQualityAndSetsOutWithThePackBoar) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(choose(1, "护送商队"));
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "护送商队"));
     GameConvoy* convoy = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
         convoy = findWindow<GameConvoy>(WindowId::convoy);
@@ -118,7 +89,7 @@ TEST_F(TownEventJourney, PlaysTheFallingTreasureTiltingTheRoleAndLeavesWithTheRe
     };
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     const int potionsBefore = potions();
-    ASSERT_NO_FATAL_FAILURE(choose(2, "天降宝箱"));
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(2, "天降宝箱"));
     ASSERT_TRUE(standsOn(sandbox::fallingTreasureMap, 40));
     GameEventDuplicate_DropTreasure* game = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {

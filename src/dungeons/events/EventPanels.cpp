@@ -24,15 +24,14 @@ constexpr float areaMargin = 20;
 /// The event games' own plate, caption and button pictures.
 constexpr int rulesPlate = 1810, rulesTitle = 1800, rewardsTitle = 1803;
 constexpr int buttonFace = 1808, startCaption = 1801, leaveCaption = 1804;
+constexpr int leaveDungeonCaption = 5387;
 
 /// The border and the inner panel, and the written-on area below the top.
 Node* addFrame(Node& panel, Size size, float areaShorter) {
     panel.setSize(size);
     panel.setAnchor(anchor::center);
     auto* frame = panel.add(make<WindowFrame>(FrameOptions{.size = size}), {.at = size.center()});
-    const Size area{size.width - areaMargin, size.height - areaShorter};
-    return frame->add(makePanel(Panel::content, area),
-                      {.at = {size.width / 2, size.height - areaMargin - area.height / 2}});
+    return addWrittenArea(*frame, size, areaShorter, areaMargin);
 }
 
 SkButton* makeEventButton(int caption, std::function<void()> onClick) {
@@ -90,7 +89,7 @@ void EventScoreBox::placeLeftMiddle(SkLabelExtHTML& label, float y) {
 EventRewardPanel::EventRewardPanel(const EventRewards& rewards, int32_t score, std::function<void()> onLeave)
     : goods_(rewards.goods) {
     Node* area = addFrame(*this, size, 66);
-    add(makeTitlePlate(npic(rewardsTitle)), {.at = {size.width / 2, size.height + 2}, .z = 2});
+    title_ = add(makeTitlePlate(npic(rewardsTitle)), {.at = {size.width / 2, size.height + 2}, .z = 2});
 
     constexpr int columns = 5;
     const float width = size.width - 20;
@@ -130,6 +129,21 @@ EventRewardPanel::EventRewardPanel(const EventRewards& rewards, int32_t score, s
 
 GoodsCell* EventRewardPanel::cell(int index) const {
     return index >= 0 && index < std::ssize(cells_) ? cells_[static_cast<size_t>(index)] : nullptr;
+}
+
+Node* addWrittenArea(Node& frame, Size size, float lower, float below) {
+    const Size area{size.width - areaMargin, size.height - lower};
+    return frame.add(makePanel(Panel::content, area), {.at = {size.width / 2, size.height - below - area.height / 2}});
+}
+
+SkButton* makeEventLeaveButton(std::function<void()> onClick, int priority) {
+    return makeCaptionedButton(eventButtonLook, {.normal = npic(leaveDungeonCaption)}, std::move(onClick), priority);
+}
+
+float EventRewardPanel::dropBelow(const Node& box) const {
+    const float lowest = windowSize().height / 2 - size.height / 2;
+    const float top = lowest + std::max(size.height, boundsOf(title_).top());
+    return std::clamp(top - box.worldBounds().origin.y, 0.f, lowest);
 }
 
 void showEventPanel(Node& holder, Node* panel, float below) {

@@ -7,6 +7,7 @@
 
 #include "core/data/CommonGoodsInfo.h"
 #include "engine/scene/Layer.h"
+#include "windows/CaptionedButton.h"
 
 namespace nimbo {
 
@@ -90,12 +91,27 @@ public:
     const std::vector<CommonGoodsInfo>& goods() const { return goods_; }
     GoodsCell* cell(int index) const;
     SkButton* leaveButton() const { return leave_; }
+    Node* titlePlate() const { return title_; }
+
+    /// How far below the middle of the screen the panel goes for its title plate to leave the box over it in view,
+    /// as far as the screen has room.
+    float dropBelow(const Node& box) const;
 
 private:
     std::vector<CommonGoodsInfo> goods_;
+    Node* title_ = nullptr;
     std::vector<GoodsCell*> cells_;
     SkButton* leave_ = nullptr;
 };
+
+/// The written-on area of an event's panel: 20 points narrower than the frame of that size, `lower` points lower, its
+/// top `below` points under the frame's.
+Node* addWrittenArea(Node& frame, Size size, float lower, float below);
+
+/// The ground of the event dungeons' own buttons: challenge, continue and leave.
+inline constexpr ButtonLook eventButtonLook{.normal = 5377, .pressed = 5378};
+/// The button by which a player leaves an event dungeon from its panel or its result.
+SkButton* makeEventLeaveButton(std::function<void()> onClick, int priority);
 
 /// Puts the panel in the holder in place of the one there (the rules, then the rewards), that many points below the
 /// middle of the screen.

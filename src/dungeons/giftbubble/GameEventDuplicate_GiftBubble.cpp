@@ -258,9 +258,10 @@ void GameEventDuplicate_GiftBubble::resetDoubleTimeStatus() {
 }
 
 void GameEventDuplicate_GiftBubble::onGetGiftBubbleInfoCallBack(const EventRewards& rewards) {
-    // A second reward list takes the place of the first.
-    showEventPanel(*child(overlayTag),
-                   make<EventRewardPanel>(rewards, game_.score(), [] { leaveDungeon(LeaveFrom::eventEnd); }));
+    // A second reward list takes the place of the first. It stands low enough to leave the final score and time in
+    // view above it.
+    auto* panel = make<EventRewardPanel>(rewards, game_.score(), [] { leaveDungeon(LeaveFrom::eventEnd); });
+    showEventPanel(*child(overlayTag), panel, panel->dropBelow(*scoreBox_));
 }
 
 }  // namespace nimbo

@@ -5,6 +5,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
+#include "dungeons/events/EventPanels.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -21,7 +22,6 @@ namespace nimbo {
 namespace {
 
 constexpr Size resultSize{180, 120};
-constexpr int leaveLook = 5377, leaveCaption = 5387;
 constexpr int stanceStep = 30;
 
 }  // namespace
@@ -81,9 +81,7 @@ GameEventDuplicate_GoldExt::GameEventDuplicate_GoldExt(const GoldResult& result)
 void GameEventDuplicate_GoldExt::makeEndDesPanel(const GoldResult& result) {
     holder_->removeChildren();
     auto* frame = holder_->add(make<WindowFrame>(FrameOptions{.size = resultSize}), {.at = windowSize().center()});
-    const Size area{resultSize.width - 20, resultSize.height - 30};
-    frame->add(makePanel(Panel::content, area),
-               {.at = {resultSize.width / 2, resultSize.height - 10 - area.height / 2}});
+    addWrittenArea(*frame, resultSize, 30, 10);
 
     const RichTextStyle style{.size = 12};
     auto* silver = frame->add(make<SkLabelExtHTML>(text::fill(text::waveSilverReward, result.silver), style));
@@ -91,11 +89,7 @@ void GameEventDuplicate_GoldExt::makeEndDesPanel(const GoldResult& result) {
     silver->setPosition({18, resultSize.height - 20 - silver->height()});
     damage->setPosition({18, silver->position().y - 6 - damage->height()});
 
-    leave_ = frame->add(makeCaptionedButton(
-                            {.normal = leaveLook, .pressed = leaveLook + 1},
-                            {.normal = npic(leaveCaption), .pressed = npic(leaveCaption)},
-                            [this] { onExitInstanceCallback(); }, priority::dialog),
-                        {.z = 2});
+    leave_ = frame->add(makeEventLeaveButton([this] { onExitInstanceCallback(); }, priority::dialog), {.z = 2});
     leave_->setPosition({resultSize.width / 2, 8 + leave_->height() / 2});
 }
 

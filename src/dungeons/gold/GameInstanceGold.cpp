@@ -50,8 +50,7 @@ void GameInstanceGold::gameInit() {
     entries_ = panel->add(make<TextLabel>("", style), {.at = {frameSize.width / 2, 54}, .z = 4, .tag = 4});
     onGetInstanceGetTimesCallback({});
 
-    enter_ = panel->add(makeCaptionedButton({.normal = 1147, .pressed = 1148},
-                                            {.normal = npic(enterCaption), .pressed = npic(enterCaption)},
+    enter_ = panel->add(makeCaptionedButton({.normal = 1147, .pressed = 1148}, {.normal = npic(enterCaption)},
                                             [this] { onEnterButtonCallback(); }),
                         {.z = 5});
     enter_->setPosition({frameSize.width / 2, 12 + enter_->height() / 2});

@@ -8,6 +8,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
+#include "dungeons/events/EventPanels.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr Size statusSize{164, 62};
 constexpr int statusBox = 5140, countdownDigits = 14, bannerPicture = 5261;
-constexpr ButtonLook leaveLook{.normal = 5377, .pressed = 5378};
-constexpr int leaveCaption = 5387;
 constexpr float lineSize = 10, lineX = 16;
 constexpr float waveCountdown = 15;
 /// The most that a signed byte of the report can carry.
@@ -127,9 +126,8 @@ void GameEventDuplicate_TowerDefend::gameInit() {
     }
     setNextMonsterTime(0);
 
-    SkButton* leave =
-        status->add(makeCaptionedButton(leaveLook, {.normal = npic(leaveCaption)}, [this] { exitDuplicateCallBack(); }),
-                    {.z = 2, .tag = leaveTag});
+    SkButton* leave = status->add(makeEventLeaveButton([this] { exitDuplicateCallBack(); }, priority::window),
+                                  {.z = 2, .tag = leaveTag});
     leave->setScale(0.75f);
     leave->setPosition({statusSize.width - leave->width() * 0.75f / 2 - 4, statusSize.height / 2});
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 
 #include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
 #include "dungeons/LeaveDungeon.h"
+#include "dungeons/events/EventPanels.h"
 #include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
 #include "dungeons/towerlevels/TowerLevels.h"
 #include "engine/scene/Stage.h"
@@ -19,7 +21,6 @@ namespace {
 
 // The task's end is taller than the game's, for its nine lines above the buttons.
 constexpr Size gameEndSize{320, 194}, taskEndSize{240, 226};
-constexpr ButtonLook endLook{.normal = 5377, .pressed = 5378};
 constexpr int leaveGameCaption = 5387, continueGameCaption = 5388;
 constexpr int continueTaskCaption = 5385, leaveTaskCaption = 5386;
 constexpr int rewardsTitle = 1803;
@@ -42,17 +43,17 @@ Node* GameEventDuplicate_TowerDefendExt::addPanel(Size size, bool titled) {
     holder_->removeChildren();
     cells_.clear();
     buttons_.clear();
-    auto* frame = holder_->add(make<WindowFrame>(FrameOptions{.size = size}), {.at = windowSize().center()});
-    if (titled) frame->add(makeTitlePlate(npic(rewardsTitle)), {.at = {size.width / 2, size.height + 2}, .z = 3});
-    const Size area{size.width - 20, size.height - 60};
-    frame->add(makePanel(Panel::content, area), {.at = {size.width / 2, size.height - 16 - area.height / 2}});
+    auto* frame = holder_->add(
+        make<WindowFrame>(FrameOptions{.size = size, .title = titled ? npic(rewardsTitle) : std::string()}),
+        {.at = windowSize().center()});
+    addWrittenArea(*frame, size, 60, 16);
     return frame;
 }
 
 SkButton* GameEventDuplicate_TowerDefendExt::addButton(Node& panel, int tag, int caption, float x) {
     SkButton* button = panel.add(
         makeCaptionedButton(
-            endLook, {.normal = npic(caption)}, [this, tag] { exitDuplicateCallBack(tag); }, priority::dialog),
+            eventButtonLook, {.normal = npic(caption)}, [this, tag] { exitDuplicateCallBack(tag); }, priority::dialog),
         {.z = 4, .tag = tag});
     button->setPosition({x, 8 + button->height() / 2});
     buttons_[tag] = button;
@@ -82,8 +83,13 @@ void GameEventDuplicate_TowerDefendExt::makeGameEndDesPanel(int8_t rating, int32
             panel->add(cell, {.at = {10 + gap + index * (GoodsCell::side + gap), top}, .z = 2, .tag = index}));
     }
     top -= 2;
-    next(line(text::fill(text::waveExperienceReward, experience), 14));
-    next(line(text::fill(text::waveSilverReward, silver), 14));
+    // Experience and silver share a row, as a level's details have them: four rows would not leave the buttons room.
+    auto* experienceLine = line(text::fill(text::waveExperienceReward, experience), 14);
+    auto* silverLine = line(text::fill(text::waveSilverReward, silver), 14);
+    top -= std::max(experienceLine->height(), silverLine->height());
+    panel->add(experienceLine, {.at = {margin + 6, top}, .z = 2});
+    panel->add(silverLine, {.at = {gameEndSize.width / 2 + margin, top}, .z = 2});
+    top -= 2;
     const bool known = rating >= 0 && rating < std::ssize(ratings);
     next(line(text::fill(text::waveRating, known ? ratings[static_cast<size_t>(rating)] : std::string_view()), 14));
 

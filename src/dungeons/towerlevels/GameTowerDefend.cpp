@@ -6,6 +6,7 @@
 #include "core/texts/DungeonTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "dungeons/events/EventPanels.h"
 #include "engine/draw/Caches.h"
 #include "engine/scene/Stage.h"
 #include "hud/dialogue/GuideHint.h"
@@ -28,7 +29,6 @@ constexpr std::array<int, GameTowerDefend::pages> mapPictures{5384, 5383};
 /// The maps' size, which holds the levels' places even where a map's picture is missing.
 constexpr Size mapSize{430, 214};
 constexpr int arrowPicture = 5280, markerPlate = 5374, cellFrame = 1057;
-constexpr ButtonLook challengeLook{.normal = 5377, .pressed = 5378};
 constexpr ButtonLook resetLook{.normal = 5372, .pressed = 5373};
 constexpr int challengeCaption = 5375, canReset = 5379, cannotReset = 5381;
 constexpr float badgeScale = 0.2f;
@@ -59,7 +59,7 @@ void GameTowerDefend::gameInit() {
                                     .onClose = [] { exitTowerDefend(); }});
     makeChallengeLevelForm();
 
-    challenge_ = frame_->add(makeCaptionedButton(challengeLook, ButtonCaptions::pair(challengeCaption),
+    challenge_ = frame_->add(makeCaptionedButton(eventButtonLook, ButtonCaptions::pair(challengeCaption),
                                                  [this] { onButtonCallback(challengeTag); }),
                              {.z = challengeTag, .tag = challengeTag});
     challenge_->setPosition({challenge_->width() / 2 + 105, 30});

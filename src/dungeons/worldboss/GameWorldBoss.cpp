@@ -169,7 +169,7 @@ void GameWorldBossExt::makeEndDesPanel() {
     const Point top{resultSize.width / 2, resultSize.height};
     GameEffectCache::playCartoon_UnRecycle(panel, plateEffect, {.at = top});
     Sprite* topPlate = panel->add(getSprite(npic(plate)), {.at = top, .z = 2});
-    addCentered(topPlate, getSprite(npic(plateTitle)))->setZ(1);
+    if (Node* title = addCentered(topPlate, getSprite(npic(plateTitle)))) title->setZ(1);
 }
 
 Node* GameWorldBossExt::makeAwardForm(const Award* award) {

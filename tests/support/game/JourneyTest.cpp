@@ -9,14 +9,18 @@
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameControlPanelExt.h"
+#include "hud/dialogue/GameDialogue.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
 #include "sandbox/server/features/Tutorial.h"
+#include "sandbox/server/features/World.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
 #include "world/GameWorld.h"
 #include "world/MapInfo.h"
 #include "world/MapLoader.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 
 namespace nimbo {
@@ -105,6 +109,29 @@ void JourneyTest::tapFeatureIcon(int feature) {
     }
     ASSERT_NE(icon, nullptr) << "no icon of feature " << feature;
     tap(icon);
+}
+
+void JourneyTest::enterTheTown() {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+}
+
+void JourneyTest::chooseAtNpc(int16_t npcId, std::string_view answer) {
+    GameNpc* found = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        for (GameNpc* npc : findAll<GameNpc>()) {
+            if (npc->npcID == npcId) found = npc;
+        }
+        return found != nullptr;
+    }));
+    tap(Spot(found->toWorld(found->size().center())));
+    const auto npcBox = [] { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); };
+    ASSERT_TRUE(waitInRealTime([&] { return npcBox() != nullptr; }, 40)) << "the NPC speaks";
+    wait(0.3f);
+    Node* option = findText(answer, npcBox());
+    ASSERT_NE(option, nullptr) << answer;
+    tap(option);
 }
 
 std::unique_ptr<Application> JourneyTest::makeApplication() {

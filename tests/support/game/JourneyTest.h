@@ -49,6 +49,10 @@ public:
     void settleInTheWorld();
     /// Taps a feature's icon on the control panel, or on the More panel where the panel has no room for it.
     void tapFeatureIcon(int feature);
+    /// Logs in and settles on the town's map, where the journeys of the town's people start.
+    void enterTheTown();
+    /// Taps the NPC where it stands, waits for it to speak and takes that answer.
+    void chooseAtNpc(int16_t npcId, std::string_view answer);
 
 protected:
     std::unique_ptr<Application> makeApplication() override;
