@@ -211,7 +211,8 @@ void GameBusinessman::makeDescriptionForm() {
 
 void GameBusinessman::showFigures() {
     ticket_->setString(text::fill(text::tradeTickets, view_.money, view_.maxTarget));
-    placeCorner(ticket_, {270, 28 - ticket_->height() / 2});
+    // It stands on the positions' panel, under the run buttons, clear of the panel's lower edge.
+    placeCorner(ticket_, {270, 28});
     runs_->setString(text::fill(text::tradeRunsToday, view_.runsDone, view_.runsAllowed));
     ticketMoney_->setString(text::fill(text::tradeTicketValue, view_.money));
     target_->setString(text::fill(text::tradeTargetValue, view_.target));
