@@ -6,6 +6,7 @@
 #include "core/texts/Palette.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "shops/GoodsButton.h"
 #include "shops/buy/GameShopExt.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -97,10 +98,7 @@ Node* GameShop::makeShopItem(int index) {
     card->setSize(size);
     card->add(background, {.at = size.center(), .tag = backgroundTag});
 
-    auto* icon = make<SkButton>(priority::window, [this, index] { onIconButtonCallBack(index); });
-    auto* cell = icon->add(make<GoodsCell>(GoodsLook::of(goods)));
-    placeCorner(cell, {-GoodsCell::side / 2, -GoodsCell::side / 2});
-    icon->setSize({GoodsCell::side, GoodsCell::side});
+    SkButton* icon = makeGoodsButton(GoodsLook::of(goods), [this, index] { onIconButtonCallBack(index); });
     card->add(icon, {.at = {25, size.height / 2}, .z = iconTag, .tag = iconTag});
 
     const RichTextStyle style{.size = 12,
