@@ -89,8 +89,6 @@ Lesson chain17() {
     };
 }
 
-/// Feed a pet, and close its window and the handbook.
-
 }  // namespace
 
 void addExchangeLessons(GameGuideManage& manager) {

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "character/bag/GameKnapsack.h"
+#include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "hud/PortraitFrame.h"
+#include "hud/dialogue/GameDialogue.h"
 #include "platform/NimboGameSdk.h"
+#include "sandbox/server/features/World.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/mall/GameShoppingMall.h"
 #include "shops/npc/GameShop.h"
@@ -21,8 +25,12 @@
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
+#include "world/map/GameMap.h"
 #include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 namespace {
@@ -43,8 +51,31 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
 
-    // What the healer's answer sends: the shop opens beside the bag.
-    GameApp::sendCommand(msg::shopView, 5);
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    // The healer's option: the server opens the shop, beside the bag. He stands further along the street, and the
+    // role walks there first, as a tap on the ground takes it.
+    auto* sprites = findNode<GameSpriteManage>();
+    ASSERT_NE(sprites, nullptr);
+    GameNpc* healer = nullptr;
+    ASSERT_TRUE(
+        waitInRealTime([&] { return (healer = sprites->inLayer<GameNpc>(GameSpriteManage::npcLayer, 5)) != nullptr; }));
+    const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
+    ASSERT_NE(role, nullptr);
+    for (int walk = 0; walk < 8 && !healer->visible(); ++walk) {
+        const Point street = sprites->map()->toScreen(role->x + 200, role->y);
+        tap(Spot(std::min(street.x, windowSize().width - 20), street.y));
+        if (waitInRealTime([&] { return healer->visible(); }, 2)) break;
+    }
+    ASSERT_TRUE(healer->visible()) << "the healer comes into view";
+    ASSERT_TRUE(waitInRealTime([&] { return role->isStand(); }));
+    wait(0.3f);
+    tap(Spot(healer->toWorld(healer->size().center())));
+    const auto npcBox = [] { return dynamic_cast<GameDialogue*>(worldChild(WorldChild::npcDialogue)); };
+    ASSERT_TRUE(waitInRealTime([&] { return npcBox() != nullptr; }, 40)) << "the role reaches the healer";
+    wait(0.3f);
+    Node* option = findText("购买药品", npcBox());
+    ASSERT_NE(option, nullptr);
+    tap(option);
     ASSERT_TRUE(waitInRealTime([] {
         const auto* shop = findWindow<GameShop>(WindowId::shop);
         return shop && shop->list() && shop->list()->rowCount() > 0 && findWindow(WindowId::knapsack);
@@ -129,10 +160,19 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
 TEST_F(ShopJourney, AsksForATopUpAndHandsItsAmountAndOrderToTheChannelsPayment) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
-    GameVIP* vip = dynamic_cast<GameVIP*>(gotoVip(1));
-    ASSERT_NE(vip, nullptr);
-    GameApp::send_Vip_View();
-    GameApp::send_Recharge_CommonView();
+    // The VIP badge by the portrait opens the privileges; the window's own button turns to the top-ups.
+    auto* portrait = findNode<PortraitFrame>(findNode<GameControlPanel>());
+    ASSERT_NE(portrait, nullptr);
+    tap(portrait->vipButton());
+    GameVIP* vip = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        vip = findWindow<GameVIP>(WindowId::vip);
+        return vip && vip->vipView() && vip->cards() != nullptr;
+    }));
+    EXPECT_EQ(vip->CurType(), GameVIP::Page::privileges);
+    wait(0.5f);
+    screenshot("shop-journey-3a-privileges");
+    tap(vip->toggleButton());
     ASSERT_TRUE(waitInRealTime([&] { return vip->offerCell(1) != nullptr; }));
     wait(0.5f);
     screenshot("shop-journey-4-topup");

@@ -128,6 +128,8 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     auto* bank = findWindow<GameBank>(WindowId::bank);
     ASSERT_NE(bank, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return bank->amounts() != nullptr; }));
+    wait(0.5f);
+    screenshot("trade-journey-5a-deposit");
     tap(bank->depositButton());
     ASSERT_TRUE(waitInRealTime([&] { return bank->depositButton() == nullptr; })) << "the plan is deposited";
     tap(bank->tabs()->item(1));

@@ -90,10 +90,15 @@ TEST_F(NpcShopTest, AFirstTapShowsTheTipAndASecondOpensTheBuyDialog) {
     tapCard(shop, 1);
     EXPECT_EQ(shop.selected(), 1);
     EXPECT_TRUE(showsText("药1的说明", shop.synopsis()));
+    EXPECT_TRUE(showsPicture("npic/npic_1288", shop.card(1)));
     EXPECT_EQ(shop.buyDialog(), nullptr);
+    // The highlight moves with the tap.
     tapCard(shop, 0);
     EXPECT_EQ(shop.selected(), 0);
     EXPECT_TRUE(showsText("药0的说明", shop.synopsis()));
+    EXPECT_TRUE(showsPicture("npic/npic_1288", shop.card(0)));
+    EXPECT_FALSE(showsPicture("npic/npic_1288", shop.card(1)));
+    EXPECT_TRUE(showsPicture("npic/npic_1287", shop.card(1)));
 
     tapCard(shop, 0);
     ASSERT_NE(shop.buyDialog(), nullptr);

@@ -211,7 +211,8 @@ void GameBusinessman::makeDescriptionForm() {
 
 void GameBusinessman::showFigures() {
     ticket_->setString(text::fill(text::tradeTickets, view_.money, view_.maxTarget));
-    placeCorner(ticket_, {270, 28 - ticket_->height() / 2});
+    // It stands on the positions' panel, under the run buttons, clear of the panel's lower edge.
+    placeCorner(ticket_, {270, 28});
     runs_->setString(text::fill(text::tradeRunsToday, view_.runsDone, view_.runsAllowed));
     ticketMoney_->setString(text::fill(text::tradeTicketValue, view_.money));
     target_->setString(text::fill(text::tradeTargetValue, view_.target));
@@ -375,50 +376,53 @@ void GameBusinessman::onCountEnded(List list, int index, bool returned) {
     }
 }
 
-Node* GameBusinessman::makeTableViewItem(const BusinessInfo& goods, List list, int index, bool withLine) {
+Node* GameBusinessman::makeTradeRow(const BusinessInfo& goods, List list, int index, const TradeRow& look) {
     auto* item = make<Node>();
-    item->setSize(merchantRowSize);
-    placeCorner(item->add(makeGoodsForm(goods), {.tag = pictureTag}), {2, 2.5f});
+    item->setSize(look.size);
+    const float top = look.size.height;
+    placeCorner(item->add(makeGoodsForm(goods), {.tag = pictureTag}), {2, (top - GoodsCell::side) / 2});
     placeCorner(
         item->add(make<SkLabelExtHTML>(text::fill(text::tradeGoodsName, goods.Name), captionStyle), {.tag = nameTag}),
-        {60, 40});
-    placeCorner(item->add(make<SkLabelExtHTML>(text::fill(text::tradeBuyPrice, goods.BuyPrice), captionStyle),
-                          {.tag = priceTag}),
-                {60, 23});
+        {60, look.nameY});
+    placeCorner(item->add(make<SkLabelExtHTML>(look.price, captionStyle), {.tag = priceTag}), {60, look.priceY});
     auto* caption = item->add(make<SkLabelExtHTML>(text::tradeCountLabel, captionStyle), {.tag = countCaptionTag});
     placeCorner(caption, {60, 5});
-    // At first as many as the ticket pays for.
-    const int32_t affordable = goods.BuyPrice > 0 ? view_.money / goods.BuyPrice : 0;
-    EditBox* field = item->add(makeCountField(list, index, affordable), {.tag = fieldTag});
+    EditBox* field = item->add(makeCountField(list, index, look.firstCount), {.tag = fieldTag});
     field->setPosition({60 + caption->width() + field->width() / 2, 5 + caption->height() / 2});
-    SkButton* buy = makeCaptionedButton(ButtonLook::accept, {.normal = npic(1318), .pressed = npic(1319)},
-                                        [this, list, index] { onTableViewItemButtonCallback(list, index); });
-    item->add(buy, {.at = {merchantRowSize.width - buy->width() / 2 - 2, buy->height() / 2}, .tag = buttonTag});
-    buy->setVisible(!view_.viewOnly);
-    if (withLine) {
-        if (Node* line = makeDivider(merchantRowSize.width)) item->add(line, {.at = {97.5f, 0}, .tag = 6});
+    SkButton* trade = makeCaptionedButton(ButtonLook::accept, look.button,
+                                          [this, list, index] { onTableViewItemButtonCallback(list, index); });
+    item->add(trade, {.at = {look.size.width - trade->width() / 2 - 2, trade->height() / 2}, .tag = buttonTag});
+    trade->setVisible(!view_.viewOnly);
+    if (look.withLine) {
+        if (Node* line = makeDivider(look.size.width)) {
+            item->add(line, {.at = {look.size.width / 2, 0}, .tag = list == List::carried ? 8 : 6});
+        }
     }
     return item;
 }
 
+Node* GameBusinessman::makeTableViewItem(const BusinessInfo& goods, List list, int index, bool withLine) {
+    // At first as many as the ticket pays for.
+    const int32_t affordable = goods.BuyPrice > 0 ? view_.money / goods.BuyPrice : 0;
+    return makeTradeRow(goods, list, index,
+                        {.size = merchantRowSize,
+                         .nameY = 40,
+                         .priceY = 23,
+                         .price = text::fill(text::tradeBuyPrice, goods.BuyPrice),
+                         .firstCount = affordable,
+                         .button = {.normal = npic(1318), .pressed = npic(1319)},
+                         .withLine = withLine});
+}
+
 Node* GameBusinessman::makeMyGoodsTableViewItem(const BusinessInfo& goods, int index, bool withLine) {
-    auto* item = make<Node>();
-    item->setSize(carriedRowSize);
-    placeCorner(item->add(makeGoodsForm(goods), {.tag = pictureTag}), {2, 7.5f});
-    placeCorner(
-        item->add(make<SkLabelExtHTML>(text::fill(text::tradeGoodsName, goods.Name), captionStyle), {.tag = nameTag}),
-        {60, 44});
-    placeCorner(item->add(make<SkLabelExtHTML>(text::fill(text::tradeSellPrice, goods.SellPrice), captionStyle),
-                          {.tag = priceTag}),
-                {60, 27});
-    auto* caption = item->add(make<SkLabelExtHTML>(text::tradeCountLabel, captionStyle), {.tag = countCaptionTag});
-    placeCorner(caption, {60, 5});
-    EditBox* field = item->add(makeCountField(List::carried, index, goods.Count), {.tag = fieldTag});
-    field->setPosition({60 + caption->width() + field->width() / 2, 5 + caption->height() / 2});
-    SkButton* sell = makeCaptionedButton(ButtonLook::accept, {.normal = npic(1447), .pressed = npic(1448)},
-                                         [this, index] { onTableViewItemButtonCallback(List::carried, index); });
-    item->add(sell, {.at = {carriedRowSize.width - sell->width() / 2 - 2, sell->height() / 2}, .tag = buttonTag});
-    sell->setVisible(!view_.viewOnly);
+    Node* item = makeTradeRow(goods, List::carried, index,
+                              {.size = carriedRowSize,
+                               .nameY = 44,
+                               .priceY = 27,
+                               .price = text::fill(text::tradeSellPrice, goods.SellPrice),
+                               .firstCount = goods.Count,
+                               .button = {.normal = npic(1447), .pressed = npic(1448)},
+                               .withLine = withLine});
     placeCorner(item->add(make<SkLabelExtHTML>(text::fill(text::tradeBuyPrice, goods.BuyPrice), captionStyle),
                           {.tag = paidTag}),
                 {150, 44});
@@ -427,9 +431,6 @@ Node* GameBusinessman::makeMyGoodsTableViewItem(const BusinessInfo& goods, int i
     placeCorner(
         item->add(make<SkLabelExtHTML>(text::fill(text::tradeProfitEach, profit), captionStyle), {.tag = profitTag}),
         {150, 27});
-    if (withLine) {
-        if (Node* line = makeDivider(carriedRowSize.width)) item->add(line, {.at = {115, 0}, .tag = 8});
-    }
     return item;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -112,6 +113,16 @@ private:
     void makePositions();
     Node* makePositionItem(const MerchantPosition& position);
     void reloadTableView();
+    /// What a row of goods to buy and one to sell differ in; the rest they share.
+    struct TradeRow {
+        Size size;
+        float nameY = 0, priceY = 0;
+        std::string price;
+        int32_t firstCount = 0;
+        ButtonCaptions button;
+        bool withLine = false;
+    };
+    Node* makeTradeRow(const BusinessInfo& goods, List list, int index, const TradeRow& look);
     Node* makeTableViewItem(const BusinessInfo& goods, List list, int index, bool withLine);
     Node* makeMyGoodsTableViewItem(const BusinessInfo& goods, int index, bool withLine);
     EditBox* makeCountField(List list, int index, int32_t first);

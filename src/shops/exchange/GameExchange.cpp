@@ -10,6 +10,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/text/TextLabel.h"
 #include "hud/guide/GameGuideManage.h"
+#include "shops/GoodsButton.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -205,12 +206,9 @@ Node* GameExchange::makeExchangeForm(int index) {
     row->add(background, {.at = size.center(), .z = -1, .tag = backgroundTag});
 
     const int32_t id = item.offer.id;
-    auto* icon = make<SkButton>(priority::window, [id] { askItemDetails(ItemSource::catalogue, 0, id); });
     GoodsLook look = GoodsLook::of(item.offer);
     look.effect = 0;
-    auto* cell = icon->add(make<GoodsCell>(look));
-    placeCorner(cell, {-GoodsCell::side / 2, -GoodsCell::side / 2});
-    icon->setSize({GoodsCell::side, GoodsCell::side});
+    SkButton* icon = makeGoodsButton(look, [id] { askItemDetails(ItemSource::catalogue, 0, id); });
     row->add(icon, {.at = {GoodsCell::side / 2 + 8, size.height / 2}, .z = iconTag, .tag = iconTag});
 
     const RichTextStyle nameStyle{.size = 12, .wrap = {size.width - 70, 0}, .maxLines = 1, .priority = priority::scene};

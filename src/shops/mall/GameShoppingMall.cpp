@@ -10,6 +10,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/guide/GameGuideManage.h"
+#include "shops/GoodsButton.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/npc/GameShop.h"
 #include "widgets/Pictures.h"
@@ -236,11 +237,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
 }
 
 Node* GameShoppingMall::makeIconButton(const sGoods& goods, int index) {
-    auto* icon = make<SkButton>(priority::window, [this, index] { onIconButtonCallback(index); });
-    auto* cell = icon->add(make<GoodsCell>(GoodsLook::of(goods)));
-    placeCorner(cell, {-GoodsCell::side / 2, -GoodsCell::side / 2});
-    icon->setSize({GoodsCell::side, GoodsCell::side});
-    return icon;
+    return makeGoodsButton(GoodsLook::of(goods), [this, index] { onIconButtonCallback(index); });
 }
 
 // Replies and the tutorial.

@@ -1,19 +1,19 @@
 #include "shops/npc/GameShop.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "core/texts/CommonTexts.h"
 #include "core/texts/Palette.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "shops/GoodsButton.h"
 #include "shops/buy/GameShopExt.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/GoodsCell.h"
+#include "windows/GoodsSynopsis.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
@@ -30,7 +30,11 @@ constexpr float rowGap = 4;
 enum CardChild { backgroundTag = 0, iconTag = 1, nameTag = 2 };
 enum FrameChild { listTag = 10, synopsisTag = 12 };
 
-constexpr RichTextStyle tipStyle{.size = 14, .color = color::white, .outline = {255, 255, 254}};
+/// The chosen card shows on its lighter background.
+void markCard(Node& card, bool chosen) {
+    card.removeTagged(backgroundTag);
+    card.add(getSprite(npic(chosen ? 1288 : 1287)), {.at = card.size().center(), .tag = backgroundTag});
+}
 
 }  // namespace
 
@@ -49,6 +53,10 @@ void GameShop::gameInit() {
                      .size = frameSize, .title = npic(1286), .inner = {224, 250}, .onClose = [this] { close(); }}),
                  {.at = frameSize.center()});
     frame_->add(makePanel(Panel::content, {218, 244}), {.at = {118, 132}});
+}
+
+int GameShop::selected() const {
+    return list_ ? list_->selected() : -1;
 }
 
 Node* GameShop::card(int index) const {
@@ -71,15 +79,14 @@ void GameShop::onGetShopCallBack(const ShopContents& contents) {
 
 void GameShop::refreshList() {
     frame_->removeTagged(listTag);
-    list_ = frame_->add(
-        make<ScrollList>(ScrollListOptions{.size = listSize, .onTap = [this](int row) { notifyForIndex(row); }}),
-        {.tag = listTag});
+    list_ = frame_->add(make<ScrollList>(ScrollListOptions{
+                            .size = listSize, .onTap = [this](int row) { notifyForIndex(row); }, .mark = markCard}),
+                        {.tag = listTag});
     placeCorner(list_, listCorner);
     std::vector<Node*> cards;
     for (int index = 0; index < static_cast<int>(contents_.sGoodsVtr.size()); ++index)
         cards.push_back(makeShopItem(index));
     list_->setRows(cards);
-    selected_ = -1;
     showSynopsis(nullptr, 0);
 }
 
@@ -91,10 +98,7 @@ Node* GameShop::makeShopItem(int index) {
     card->setSize(size);
     card->add(background, {.at = size.center(), .tag = backgroundTag});
 
-    auto* icon = make<SkButton>(priority::window, [this, index] { onIconButtonCallBack(index); });
-    auto* cell = icon->add(make<GoodsCell>(GoodsLook::of(goods)));
-    placeCorner(cell, {-GoodsCell::side / 2, -GoodsCell::side / 2});
-    icon->setSize({GoodsCell::side, GoodsCell::side});
+    SkButton* icon = makeGoodsButton(GoodsLook::of(goods), [this, index] { onIconButtonCallBack(index); });
     card->add(icon, {.at = {25, size.height / 2}, .z = iconTag, .tag = iconTag});
 
     const RichTextStyle style{.size = 12,
@@ -115,20 +119,8 @@ Node* GameShop::makeShopItem(int index) {
 }
 
 Node* GameShop::makeSynopsisForm(const sGoods* goods) const {
-    auto* tip = make<Node>();
-    if (!goods) return tip;
-    RichTextStyle wrapped = tipStyle;
-    wrapped.wrap = {120, 0};
-    auto* description = make<SkLabelExtHTML>(goods->description, wrapped);
-    auto* name = make<SkLabelExtHTML>(goods->name, tipStyle);
-    const Size size{std::max(description->width(), name->width()) + 4, description->height() + name->height() + 4};
-    tip->setSize(size);
-    tip->add(getSkScale9Tile(pic(1021), size));
-    tip->add(description, {.z = 1, .tag = 1});
-    placeCorner(description, {2, 0});
-    tip->add(name, {.z = 2, .tag = 2});
-    placeCorner(name, {2, size.height - name->height() - 2});
-    return tip;
+    // Narrow, so that it hangs over the list without covering the card it speaks of.
+    return goods ? makeGoodsSynopsis(goods->name, goods->description, 120) : make<Node>();
 }
 
 void GameShop::showSynopsis(const sGoods* goods, int row) {
@@ -149,20 +141,13 @@ void GameShop::showSynopsis(const sGoods* goods, int row) {
 
 void GameShop::notifyForIndex(int current) {
     if (current < 0 || current >= static_cast<int>(contents_.sGoodsVtr.size())) return;
-    if (current == selected_) {
+    if (current == selected()) {
         removeTagged(dialogTag);
         add(make<GameShopExt>(contents_.sGoodsVtr[current], contents_.ShopID, GameShopExt::Seller::npcShop),
             {.z = dialogZ, .tag = dialogTag});
         return;
     }
-    if (Node* left = card(selected_)) {
-        left->removeTagged(backgroundTag);
-        left->add(getSprite(npic(1287)), {.at = left->size().center(), .tag = backgroundTag});
-    }
-    Node* chosen = card(current);
-    chosen->removeTagged(backgroundTag);
-    chosen->add(getSprite(npic(1288)), {.at = chosen->size().center(), .tag = backgroundTag});
-    selected_ = current;
+    list_->select(current);
     showSynopsis(&contents_.sGoodsVtr[current], current);
 }
 

@@ -42,7 +42,7 @@ public:
     Node* iconButton(int index) const;
     /// The tip of the chosen goods; empty while none is.
     Node* synopsis() const { return synopsis_; }
-    int selected() const { return selected_; }
+    int selected() const;
     GameShopExt* buyDialog() const;
 
 private:
@@ -58,7 +58,6 @@ private:
     ScrollList* list_ = nullptr;
     Node* synopsis_ = nullptr;
     ShopContents contents_;
-    int selected_ = -1;
 };
 
 }  // namespace nimbo
