@@ -11,7 +11,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "equipment/common/CharmCell.h"
-#include "equipment/enhancement/WorkCell.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/gems/GemReplies.h"
 #include "equipment/gems/GemSockets.h"
 #include "hud/guide/GameGuideManage.h"
