@@ -260,6 +260,23 @@ TEST_F(EnhancementTest, AnAutomaticRefineRunsToItsTargetWithTheScreenHeldAndStop
     EXPECT_TRUE(showsText("7级", &shown));
 }
 
+TEST_F(EnhancementTest, ARefineResultCutShortEndsTheRunAndFreesTheWindow) {
+    Reinforcement& shown = open(ReinTab::refine);
+    tap(gridCell(0));
+    push(msg::equipRefineData, refineDetail(5));
+    tap(findSprite("npic_5081", &shown));
+    takeSent();
+    tap(shown.actionButton(RefineTab::autoRefineTag));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11404&0&901&10&3")));
+    ASSERT_TRUE(shown.busy());
+
+    push(msg::equipRefine, Fields().i8(1));
+    EXPECT_FALSE(shown.busy()) << "nothing more will come of the run";
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_FALSE(awaitedReply());
+    EXPECT_EQ(findSprite("effect_1018", &shown), nullptr) << "no success is shown for it";
+}
+
 TEST_F(EnhancementTest, TheStoneBuyButtonWaitsForAStoneAndTheDialogSendsWhatItsButtonsReach) {
     Reinforcement& shown = open(ReinTab::refine);
     tap(shown.actionButton(RefineTab::buyStoneTag));
