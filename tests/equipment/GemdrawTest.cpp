@@ -31,8 +31,7 @@ Fields drawn(std::initializer_list<std::tuple<std::string_view, int, int, int>> 
 }
 
 BuffPacket packetOf(const Fields& fields) {
-    const std::string& bytes = fields.bytes();
-    return BuffPacket(msg::gemDraw, ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return BuffPacket(msg::gemDraw, bytesOf(fields.bytes()));
 }
 
 TEST(GemDrawRecords, TheBestOfAllButTheFirstComesLastWeighedOnlyAgainstTheLast) {
