@@ -8,6 +8,27 @@
 
 namespace nimbo {
 
+/// A reply handler that reads the record whole, by its own `read` or by `read`, and hands it to `apply`; on a payload
+/// that held less it runs `cut`, where given. The overlay and the log are the dispatcher's either way.
+template <class Record>
+std::function<void(BuffPacket&)> wholeReply(std::function<void(const Record&)> apply, std::function<void()> cut = {},
+                                            Record (*read)(BuffPacket&) = &Record::read) {
+    return [apply = std::move(apply), cut = std::move(cut), read](BuffPacket& packet) {
+        if (const auto record = readWhole(packet, read)) {
+            apply(*record);
+        } else if (cut) {
+            cut();
+        }
+    };
+}
+
+/// A member function to call on a cut reply, or none.
+template <class Self>
+std::function<void()> cutReply(Self* self, void (Self::*cut)()) {
+    if (!cut) return {};
+    return [self, cut] { (self->*cut)(); };
+}
+
 /// The base of every feature window and of the dialogs that open inside one. A subclass names its replies and world
 /// events in its constructor, where they are tied to its time on stage, and builds its nodes in `gameInit`.
 class Window : public WorldWindow {
@@ -37,22 +58,29 @@ protected:
     /// Hands on the reply's record only when the payload held all of it:
     /// `onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack)` with a handler that takes `const BagView&`, or
     /// `onReply<BagView>(...)` where the handler is overloaded. One cut short changes nothing, and is logged; the
-    /// overlay goes all the same.
+    /// overlay goes all the same. `cut`, where given, runs instead of `apply` on one cut short, for a window that has
+    /// to let go of what it was waiting for.
     template <class Record, class Self>
-    void onReply(int16_t messageId, void (Self::*apply)(const Record&), ReplyClaim claim = ReplyClaim::ifFree) {
+    void onReply(int16_t messageId, void (Self::*apply)(const Record&), void (Self::*cut)() = nullptr,
+                 ReplyClaim claim = ReplyClaim::ifFree) {
+        auto* self = static_cast<Self*>(this);
         onReply(
             messageId,
-            [this, apply](BuffPacket& packet) {
-                if (const auto record = readWhole<Record>(packet)) (static_cast<Self*>(this)->*apply)(*record);
-            },
+            wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, cutReply(self, cut)),
             claim);
+    }
+    /// The same, claimed over an earlier listener.
+    template <class Record, class Self>
+    void onReply(int16_t messageId, void (Self::*apply)(const Record&), ReplyClaim claim) {
+        onReply<Record, Self>(messageId, apply, nullptr, claim);
     }
     /// The same with a reader other than the record's own: `onReply(msg::quickBuy, &sGoods::readQuickBuy, ...)`.
     template <class Record, class Self>
-    void onReply(int16_t messageId, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&)) {
-        onReply(messageId, [this, read, apply](BuffPacket& packet) {
-            if (const auto record = readWhole(packet, read)) (static_cast<Self*>(this)->*apply)(*record);
-        });
+    void onReply(int16_t messageId, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&),
+                 void (Self::*cut)() = nullptr) {
+        auto* self = static_cast<Self*>(this);
+        onReply(messageId, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
+                                              cutReply(self, cut), read));
     }
 
     /// Greys out the whole screen behind the window, wherever the window is placed.
@@ -65,12 +93,12 @@ private:
 /// `Window::onReply` for any node, such as one tab of a window.
 void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler,
                 ReplyClaim claim = ReplyClaim::ifFree);
-/// `awaitReply<BuffList>(tab, msg::buffList, [this](const BuffList& list) { ... })`: the record only when whole.
+/// `awaitReply<BuffList>(tab, msg::buffList, [this](const BuffList& list) { ... })`: the record only when whole, and
+/// on one cut short `cut`, where given.
 template <class Record>
-void awaitReply(Node& node, int16_t messageId, std::function<void(const Record&)> apply) {
-    awaitReply(node, messageId, [apply = std::move(apply)](BuffPacket& packet) {
-        if (const auto record = readWhole<Record>(packet)) apply(*record);
-    });
+void awaitReply(Node& node, int16_t messageId, std::function<void(const Record&)> apply,
+                std::function<void()> cut = {}) {
+    awaitReply(node, messageId, wholeReply<Record>(std::move(apply), std::move(cut)));
 }
 
 }  // namespace nimbo

@@ -43,12 +43,13 @@ protected:
     void onReply(int16_t messageId, void (Self::*handler)(BuffPacket&)) {
         onReply(messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); });
     }
-    /// Hands on the reply's record only when the payload held all of it, as `Window::onReply` does.
+    /// Hands on the reply's record only when the payload held all of it, and on one cut short calls `cut` where
+    /// given, as `Window::onReply` does.
     template <class Record, class Self>
-    void onReply(int16_t messageId, void (Self::*apply)(const Record&)) {
-        onReply(messageId, [this, apply](BuffPacket& packet) {
-            if (const auto record = readWhole<Record>(packet)) (static_cast<Self*>(this)->*apply)(*record);
-        });
+    void onReply(int16_t messageId, void (Self::*apply)(const Record&), void (Self::*cut)() = nullptr) {
+        auto* self = static_cast<Self*>(this);
+        onReply(messageId, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
+                                              cutReply(self, cut)));
     }
 
 private:

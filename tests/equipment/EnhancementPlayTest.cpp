@@ -5,6 +5,8 @@
 #include "character/sheet/PortraitLeftPanel.h"
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
+#include "equipment/EquipmentFixture.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/CompoundTab.h"
 #include "equipment/enhancement/InheritTab.h"
 #include "equipment/enhancement/IntensifyTab.h"
@@ -12,7 +14,6 @@
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/enhancement/ReinforcementExt.h"
 #include "equipment/enhancement/SophisticationTab.h"
-#include "equipment/enhancement/WorkCell.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/features/Character.h"
@@ -27,37 +28,19 @@
 #include "windows/OptionColumn.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
-#include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
 
 /// The enhancement window in a world that the sandbox answers, which keeps the equipment and changes it.
-class EnhancementPlayTest : public WorldTest {
+class EnhancementPlayTest : public EquipmentWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        GameData::getInstance().ownPlayer->level = 45;
-        takeSent();
-        useSandbox();
-        session().state<sandbox::Role>().playerId = playerId;
-        const auto& inventory = session().state<sandbox::Inventory>();
-        for (const auto& [place, items] : {std::pair{0, &inventory.bag}, std::pair{1, &inventory.equipment}}) {
-            for (const auto& [slot, item] : *items)
-                push(1237, Fields().i8(place).add(sandbox::listedItem(slot, &item)));
-        }
-        sandbox::pushAssets(session());
-        settle();
-    }
-
     Reinforcement& open(int tab = 0) {
         auto* window = dynamic_cast<Reinforcement*>(gotoReinforcement(tab));
         settle();
         return *window;
     }
-    const sandbox::Inventory& inventory() { return session().state<sandbox::Inventory>(); }
     static Reinforcement& window() { return *findWindow<Reinforcement>(WindowId::rein); }
     static Node* sideTab(Reinforcement& window, int side) {
         auto* bar = dynamic_cast<TabBar*>(window.grid().parent()->child(0));

@@ -1,6 +1,7 @@
 #include "core/data/GameData.h"
 #include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/CompoundTab.h"
 #include "equipment/enhancement/InheritTab.h"
 #include "equipment/enhancement/IntensifyTab.h"
@@ -8,7 +9,6 @@
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/enhancement/ReinforcementExt.h"
 #include "equipment/enhancement/SophisticationTab.h"
-#include "equipment/enhancement/WorkCell.h"
 #include "shops/buy/GameShopExt.h"
 #include "support/engine/Find.h"
 #include "support/game/GameTest.h"
@@ -258,6 +258,23 @@ TEST_F(EnhancementTest, AnAutomaticRefineRunsToItsTargetWithTheScreenHeldAndStop
     shown.choose(ReinTab::intensify);
     shown.choose(ReinTab::refine);
     EXPECT_TRUE(showsText("7级", &shown));
+}
+
+TEST_F(EnhancementTest, ARefineResultCutShortEndsTheRunAndFreesTheWindow) {
+    Reinforcement& shown = open(ReinTab::refine);
+    tap(gridCell(0));
+    push(msg::equipRefineData, refineDetail(5));
+    tap(findSprite("npic_5081", &shown));
+    takeSent();
+    tap(shown.actionButton(RefineTab::autoRefineTag));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11404&0&901&10&3")));
+    ASSERT_TRUE(shown.busy());
+
+    push(msg::equipRefine, Fields().i8(1));
+    EXPECT_FALSE(shown.busy()) << "nothing more will come of the run";
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_FALSE(awaitedReply());
+    EXPECT_EQ(findSprite("effect_1018", &shown), nullptr) << "no success is shown for it";
 }
 
 TEST_F(EnhancementTest, TheStoneBuyButtonWaitsForAStoneAndTheDialogSendsWhatItsButtonsReach) {

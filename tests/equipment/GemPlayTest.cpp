@@ -1,6 +1,7 @@
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
-#include "equipment/enhancement/WorkCell.h"
+#include "equipment/EquipmentFixture.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "equipment/gems/GameGemstone.h"
@@ -16,7 +17,6 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
-#include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -25,25 +25,8 @@ namespace {
 constexpr int16_t rubySlot = 2, swordSlot = 11;
 
 /// The gem window in a world that the sandbox answers, with the bag's rubies and the worn sword.
-class GemPlayTest : public WorldTest {
+class GemPlayTest : public EquipmentWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        GameData::getInstance().ownPlayer->level = 45;
-        takeSent();
-        useSandbox();
-        session().state<sandbox::Role>().playerId = playerId;
-        const auto& inventory = session().state<sandbox::Inventory>();
-        for (const auto& [place, items] : {std::pair{0, &inventory.bag}, std::pair{1, &inventory.equipment}}) {
-            for (const auto& [slot, item] : *items)
-                push(1237, Fields().i8(place).add(sandbox::listedItem(slot, &item)));
-        }
-        sandbox::pushAssets(session());
-        settle();
-    }
-
-    const sandbox::Inventory& inventory() { return session().state<sandbox::Inventory>(); }
     static GameGemstone& window() { return *findWindow<GameGemstone>(WindowId::gemstone); }
     static int indexOf(const std::vector<CharmGoods>& list, std::string_view name) {
         const auto found = std::ranges::find(list, name, &CharmGoods::name);

@@ -7,11 +7,10 @@ namespace nimbo {
 namespace {
 
 BuffPacket packetOf(std::string_view bytes) {
-    return BuffPacket(0, ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return BuffPacket(0, bytesOf(bytes));
 }
 BuffPacket packetOf(const Fields& fields) {
-    const std::string& bytes = fields.bytes();
-    return packetOf(std::string_view(bytes));
+    return packetOf(std::string_view(fields.bytes()));
 }
 
 Fields gem(int32_t id, int count, int gemKind) {

@@ -31,8 +31,7 @@ Fields drawn(std::initializer_list<std::tuple<std::string_view, int, int, int>> 
 }
 
 BuffPacket packetOf(const Fields& fields) {
-    const std::string& bytes = fields.bytes();
-    return BuffPacket(msg::gemDraw, ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return BuffPacket(msg::gemDraw, bytesOf(fields.bytes()));
 }
 
 TEST(GemDrawRecords, TheBestOfAllButTheFirstComesLastWeighedOnlyAgainstTheLast) {
@@ -191,7 +190,7 @@ TEST_F(GemdrawTest, ADrawOfOneShowsThePrizeAndTheFirstAndADrawOfTenAGridOfTheRes
 TEST_F(GemdrawTest, ATapOutsideTheResultClosesItAndTheRechargeOpensTheTopUpOverTheWindow) {
     Gemdraw& shown = open();
     push(msg::gemDrawView, state(3, 3, 0));
-    push(msg::gemDraw, drawn({{"红宝石", 1, 3, 1}, {"5级紫宝石", 1, 5, 2}}));
+    push(msg::gemDraw, drawn({{"红宝石", 1, 3, 1}, {"5级橙宝石", 1, 5, 2}}));
     ASSERT_NE(shown.result(), nullptr);
     EXPECT_NE(findSprite("effect_1090", shown.result()), nullptr);
     EXPECT_NE(findSprite("effect_1019", shown.result()), nullptr) << "a rare gem plays its own";

@@ -1,6 +1,6 @@
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
-#include "equipment/enhancement/WorkCell.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/gems/GameGemstone.h"
 #include "support/engine/Find.h"
 #include "support/game/GameTest.h"

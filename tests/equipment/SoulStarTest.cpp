@@ -1,3 +1,5 @@
+#include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
 #include "equipment/soulstar/GameSoulStar.h"
 #include "equipment/soulstar/GameSoulStarExt.h"
@@ -55,6 +57,9 @@ TEST_F(SoulStarTest, TheWindowShowsTheRingTheBagTheMoneyAndTheOffersAndAsksForNo
     }
     EXPECT_TRUE(showsText("52000"));
     EXPECT_TRUE(showsText("300"));
+    GameData::getInstance().ownPlayer->money = 51000;
+    worldEvents().assetsChanged.emit();
+    EXPECT_TRUE(showsText("51000")) << "the money follows what is spent elsewhere";
     for (int index = 0; index < GameSoulStar::offers; ++index) {
         EXPECT_TRUE(showsText("银币10000", window.offer(index)));
         EXPECT_EQ(findNode<SkButton>(window.offer(index)) != nullptr, index < 3) << index;

@@ -6,8 +6,7 @@ namespace nimbo {
 namespace {
 
 BuffPacket packet(std::string_view written) {
-    const std::string bytes = hex(written).bytes();
-    return BuffPacket(1440, ByteView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return BuffPacket(1440, bytesOf(hex(written).bytes()));
 }
 
 TEST(WingsRepliesTest, TheStrengtheningListCarriesTheOwnedWingsAndTheStageOfTheirGrowth) {

@@ -31,7 +31,7 @@ constexpr std::array<Gem, 6> gems{{
     {"绿宝石", 402, 3, 1, 3},
     {"紫宝石", 403, 4, 1, 4},
     {"3级红宝石", 400, 1, 3, 4},
-    {"5级紫宝石", 403, 4, 5, 5},
+    {"5级橙宝石", 403, 4, 5, 5},
 }};
 
 /// The chests of one player; the wait for a free draw runs with the sandbox's clock.

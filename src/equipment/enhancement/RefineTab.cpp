@@ -4,12 +4,11 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/EquipmentTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/text/TextLabel.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/enhancement/ReinforcementExt.h"
-#include "equipment/enhancement/WorkCell.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -32,7 +31,8 @@ constexpr int stoneBuyKind = 1;
 
 RefineTab::RefineTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::refine) {
     onReply(msg::equipRefineData, &RefineTab::onEquipRefineDataCallBack);
-    onReply(msg::equipRefine, [this](BuffPacket& packet) { onEquipRefineCallBack(packet); });
+    // A run waits on each result: one cut short ends it.
+    onReply(msg::equipRefine, &RefineTab::onEquipRefineCallBack, &RefineTab::stopRefining);
 }
 
 void RefineTab::request() {
@@ -179,13 +179,12 @@ void RefineTab::sendRefine(int mode) {
     askAndWait(msg::equipRefine, 0, rein.choiceEquip->goodsId, slot, mode);
 }
 
-void RefineTab::onEquipRefineCallBack(BuffPacket& packet) {
-    const RefineResult result = RefineResult::read(packet);
+void RefineTab::stopRefining() {
+    window().autoRefining = false;
+}
+
+void RefineTab::onEquipRefineCallBack(const RefineResult& result) {
     Reinforcement& rein = window();
-    if (packet.overran()) {
-        rein.autoRefining = false;
-        return;
-    }
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
     const bool goesOn = rein.autoRefining && result.mode == autoRefineTag && shown(ReinTab::refine) &&
@@ -193,7 +192,7 @@ void RefineTab::onEquipRefineCallBack(BuffPacket& packet) {
     if (goesOn) {
         sendRefine(autoRefineTag);
     } else {
-        rein.autoRefining = false;
+        stopRefining();
     }
 }
 

@@ -31,7 +31,8 @@ public:
 
 private:
     void onEquipRefineDataCallBack(const RefineData& data);
-    void onEquipRefineCallBack(BuffPacket& packet);
+    void onEquipRefineCallBack(const RefineResult& result);
+    void stopRefining();
     void showDetail(const RefineData& detail);
     void changeTarget(int step);
     void refine(int mode);

@@ -9,13 +9,14 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "equipment/common/CharmCell.h"
+#include "equipment/common/CharmSynopsis.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/CompoundTab.h"
 #include "equipment/enhancement/InheritTab.h"
 #include "equipment/enhancement/IntensifyTab.h"
 #include "equipment/enhancement/RefineTab.h"
 #include "equipment/enhancement/ReinforcementExt.h"
 #include "equipment/enhancement/SophisticationTab.h"
-#include "equipment/enhancement/WorkCell.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -271,33 +272,7 @@ void Reinforcement::notifyForIndex(int current) {
         isLegalOper2 = true;
     }
     tab(curType_).requestDetail(record);
-    makeSynopsisForm(record, current);
-}
-
-void Reinforcement::makeSynopsisForm(const CharmGoods& record, int index) {
-    synopsis_->removeChildren();
-    synopsis_->setSize({});
-    if (record.isEmpty) return;
-    constexpr float margin = 2;
-    const RichTextStyle style{.size = 14, .wrap = {275, 0}};
-    auto* name = make<SkLabelExtHTML>(record.name, RichTextStyle{.size = 14, .color = charmColour(record.nameColour)});
-    SkLabelExtHTML* synopsis = record.synopsis.empty() ? nullptr : make<SkLabelExtHTML>(record.synopsis, style);
-    const float synopsisHeight = synopsis ? synopsis->height() + margin : 0;
-    const float width = std::max(name->width(), synopsis ? synopsis->width() : 0) + 2 * margin;
-    const Size size{width, name->height() + synopsisHeight + 2 * margin};
-    synopsis_->setSize(size);
-    synopsis_->add(getSkScale9Tile(pic(1021), size), {.z = 0, .tag = 0});
-    if (synopsis) synopsis_->add(synopsis, {.at = {margin, margin}, .z = 1, .tag = 1});
-    synopsis_->add(name, {.at = {margin, size.height - margin - name->height()}, .z = 2, .tag = 2});
-
-    const int column = index % gridColumns;
-    const int row = index / gridColumns % gridRows;
-    constexpr float side = GoodsCell::side;
-    const float x = column <= 1   ? gridCorner.x + side * column
-                    : column == 2 ? gridCorner.x + 2 * side - (size.width - side) / 2
-                                  : gridCorner.x + 3 * side - (size.width - side);
-    const float y = gridCorner.y + side * (gridRows - row) - size.height - side;
-    synopsis_->setPosition({x, y});
+    showCharmSynopsis(*synopsis_, &record, gridCorner, gridRows, current);
 }
 
 WorkCell* Reinforcement::addWorkCell(Node& work, int cell, Point corner, std::string_view hint) {

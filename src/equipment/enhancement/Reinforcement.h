@@ -120,7 +120,6 @@ private:
     Node* equipCompoundTable();
     void onMenuTableCallback(int side);
     void notifyForIndex(int current);
-    void makeSynopsisForm(const CharmGoods& record, int index);
     void onStoneButtonCallBack(int cell);
     void showDetails(const CharmGoods& record, bool asCatalogue) const;
     void viewEquipment(int8_t flag) const;

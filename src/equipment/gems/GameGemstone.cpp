@@ -11,7 +11,8 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "equipment/common/CharmCell.h"
-#include "equipment/enhancement/WorkCell.h"
+#include "equipment/common/CharmSynopsis.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/gems/GemReplies.h"
 #include "equipment/gems/GemSockets.h"
 #include "hud/guide/GameGuideManage.h"
@@ -407,7 +408,7 @@ void GameGemstone::notifyUpper(int index) {
         default: isLegalOper = true; break;
     }
     requestDetail(record);
-    makeSynopsisForm(&record, *upper_, twoRowTab(curType_) ? 2 : 4, index);
+    showCharmSynopsis(*synopsis_, &record, upper_->position(), twoRowTab(curType_) ? 2 : 4, index);
 }
 
 void GameGemstone::notifyLower(int index) {
@@ -417,37 +418,7 @@ void GameGemstone::notifyLower(int index) {
     const auto& list = fitting ? useCharmVtr_ : allCharmVtr_;
     if (fitting) setChoiceMaterial(index);
     const bool listed = index >= 0 && index < static_cast<int>(list.size());
-    makeSynopsisForm(listed ? &list[index] : nullptr, *lower_, 2, index);
-}
-
-void GameGemstone::makeSynopsisForm(const CharmGoods* record, const PagedGrid& grid, int rows, int index) {
-    synopsis_->removeChildren();
-    synopsis_->setSize({});
-    if (!record || record->isEmpty) return;
-    constexpr float margin = 2;
-    auto* name =
-        make<SkLabelExtHTML>(record->name, RichTextStyle{.size = 14, .color = charmColour(record->nameColour)});
-    SkLabelExtHTML* synopsis =
-        record->synopsis.empty() ? nullptr
-                                 : make<SkLabelExtHTML>(record->synopsis, RichTextStyle{.size = 14, .wrap = {275, 0}});
-    const float synopsisHeight = synopsis ? synopsis->height() + margin : 0;
-    const float width = std::max(name->width(), synopsis ? synopsis->width() : 0) + 2 * margin;
-    const Size size{width, name->height() + synopsisHeight + 2 * margin};
-    synopsis_->setSize(size);
-    synopsis_->add(getSkScale9Tile(pic(1021), size), {.z = 0});
-    if (synopsis) synopsis_->add(synopsis, {.at = {margin, margin}, .z = 1, .tag = 1});
-    synopsis_->add(name, {.at = {margin, size.height - margin - name->height()}, .z = 2, .tag = 2});
-
-    // It hangs below the row touched, kept within the grid's width.
-    const Point corner = grid.position();
-    const int column = index % gridColumns;
-    const int row = index / gridColumns % rows;
-    constexpr float side = GoodsCell::side;
-    const float x = column <= 1   ? corner.x + side * column
-                    : column == 2 ? corner.x + 2 * side - (size.width - side) / 2
-                                  : corner.x + 3 * side - (size.width - side);
-    const float y = corner.y + side * (rows - row) - size.height - side;
-    synopsis_->setPosition({x, y});
+    showCharmSynopsis(*synopsis_, listed ? &list[index] : nullptr, lower_->position(), 2, index);
 }
 
 WorkCell* GameGemstone::panelCell(int cell) const {

@@ -127,7 +127,6 @@ private:
     const std::vector<CharmGoods>& upperList() const;
     void notifyUpper(int index);
     void notifyLower(int index);
-    void makeSynopsisForm(const CharmGoods* record, const PagedGrid& grid, int rows, int index);
     void onGridButtonCallback(int cell);
     void onRendererbuttonCallback(int action);
     void resetCells();

@@ -19,7 +19,8 @@ constexpr int bagCells = 15, ringSlots = 8, storeEntries = 7;
 constexpr int openBagCells = 10, emptyBagCell = 9, openRingSlots = 3;
 constexpr int sampleIcon = 2;
 constexpr float lockRise = 3;
-constexpr float coinsGap = 4, silverAfterGold = 60, pointsRise = 16;
+/// The points' row stands this far above the start of the gold and silver row.
+constexpr float pointsRise = 16;
 
 enum CellTag { groundTag = 0, lockTag = 1, iconTag = 2, levelTag = 3 };
 
@@ -102,25 +103,14 @@ void SoulStarCell::show(const SoulStarInfo& star) {
 
 Node* makeCoinsForm() {
     auto* form = make<Node>();
-    const RichTextStyle style{.size = 10};
-    const auto addPair = [&](std::string_view name, int32_t amount, Point at) {
-        auto* label =
-            form->add(make<SkLabelExtHTML>(text::fill(text::plainItemName, name, text::plainItemOutline), style));
-        placeCorner(label, at);
-        auto* value =
-            form->add(make<SkLabelExtHTML>(std::to_string(amount), RichTextStyle{.size = 10, .color = color::black}));
-        placeCorner(value, {at.x + label->width() + coinsGap, at.y});
-        return value->position().x;
+    const auto addRow = [form](std::vector<Currency> currencies, float rise) {
+        return form->add(make<CurrencyStrip>(CurrencyStripOptions{.currencies = std::move(currencies),
+                                                                  .label = CurrencyLabel::caption}),
+                         {.at = {0, rise}});
     };
-    const float goldValue = addPair(text::gold, ownAmount(Currency::gold), {0, 0});
-    addPair(text::silver, ownAmount(Currency::silver), {goldValue + silverAfterGold, 0});
-    addPair(text::points, ownAmount(Currency::points), {0, pointsRise});
-    float width = 0, height = 0;
-    for (const auto& child : form->children()) {
-        width = std::max(width, child->position().x + child->width());
-        height = std::max(height, child->position().y + child->height());
-    }
-    form->setSize({width, height});
+    Node* money = addRow({Currency::gold, Currency::silver}, 0);
+    Node* points = addRow({Currency::points}, pointsRise);
+    form->setSize({std::max(money->width(), points->width()), pointsRise + points->height()});
     return form;
 }
 

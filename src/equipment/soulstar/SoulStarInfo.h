@@ -55,8 +55,8 @@ private:
     SkLabelExtHTML* level_ = nullptr;
 };
 
-/// The own gold and silver on a row, and the points on a row above, as names with their amounts; anchored at its
-/// lower left corner.
+/// The own gold and silver on a row, and the points on a row above, as names with their amounts, which follow every
+/// change of the money; anchored at its lower left corner.
 Node* makeCoinsForm();
 
 }  // namespace nimbo

@@ -9,8 +9,8 @@ namespace nimbo {
 class GoodsCell;
 class SkButton;
 
-/// A cell of the enhancement window's work panel: the form of the record drawn in it, under a button of its size that
-/// takes taps only while a record is drawn. Anchored at its lower left corner.
+/// A cell of the enhancement and gem windows' work panels: the form of the record drawn in it, under a button of its
+/// size that takes taps only while a record is drawn. Anchored at its lower left corner.
 class WorkCell : public Node {
 public:
     /// `hint` is a picture shown while the cell is empty.

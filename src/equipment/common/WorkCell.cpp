@@ -1,4 +1,4 @@
-#include "equipment/enhancement/WorkCell.h"
+#include "equipment/common/WorkCell.h"
 
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
