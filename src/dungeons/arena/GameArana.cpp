@@ -34,11 +34,6 @@ SkLabelExtHTML* makeText(std::string_view text) {
     return make<SkLabelExtHTML>(text, textStyle);
 }
 
-/// Places a label by its left edge and middle.
-void placeLeftMiddle(Node* label, Point at) {
-    if (label) label->setPosition({at.x, at.y - label->height() / 2});
-}
-
 /// Joins a room and enters the brawl alike.
 SkButton* makeJoinButton(std::function<void()> onClick) {
     return makeCaptionedButton(ButtonLook::accept, {.normal = npic(1985), .disabled = npic(1992)}, std::move(onClick));
@@ -124,10 +119,10 @@ Node* GameArana::getArenaListTitleNode() {
         if (sprite) sprite->setPosition({x, middle});
         return x + sizeOf(sprite).width + 4;
     };
-    range_ = strip->add(makeText(text::arenaFirstRange));
-    placeLeftMiddle(range_, {caption(1979, 10), middle});
-    count_ = strip->add(makeText(text::arenaNoRooms));
-    placeLeftMiddle(count_, {caption(1978, strip->width() / 2 + 10), middle});
+    // The values are anchored at their left middle, so that a new one keeps its place.
+    range_ = strip->add(makeText(text::arenaFirstRange), {.at = {caption(1979, 10), middle}, .anchor = anchor::left});
+    count_ = strip->add(makeText(text::arenaNoRooms),
+                        {.at = {caption(1978, strip->width() / 2 + 10), middle}, .anchor = anchor::left});
     return strip;
 }
 
@@ -140,12 +135,8 @@ void GameArana::updateArenaListTitle() {
     } else if (curSelType_ == brawl && warView_) {
         range = text::fill(text::arenaRange, warView_->rangeLow, warView_->rangeHigh);
     }
-    for (auto [label, words] : {std::pair{range_, &range}, std::pair{count_, &count}}) {
-        if (!label) continue;
-        const float middle = label->position().y + label->height() / 2;
-        label->setString(*words);
-        placeLeftMiddle(label, {label->position().x, middle});
-    }
+    if (range_) range_->setString(range);
+    if (count_) count_->setString(count);
 }
 
 void GameArana::makeDailyPKPanel() {
@@ -235,8 +226,7 @@ Node* GameArana::getBrawlDetailPanel(Size size) {
     for (int line = 0; line < 4; ++line) {
         const float y = top - static_cast<float>(line) * 16;
         panel->add(getSprite(npic(captions[line])), {.at = {175, y}, .anchor = {1, 0.5f}});
-        details_[static_cast<size_t>(line)] = panel->add(makeText(""));
-        placeLeftMiddle(details_[static_cast<size_t>(line)], {180, y});
+        details_[static_cast<size_t>(line)] = panel->add(makeText(""), {.at = {180, y}, .anchor = anchor::left});
     }
     return panel;
 }
@@ -247,12 +237,7 @@ void GameArana::updateArenaListDetail() {
     const std::string values[] = {own ? own->nickname : "", text::fill("%d", own ? own->level : 0),
                                   text::fill("%d", own ? own->combatValue : 0),
                                   text::fill("%d", warView_ ? warView_->score : 0)};
-    for (size_t line = 0; line < details_.size(); ++line) {
-        SkLabelExtHTML* label = details_[line];
-        const float middle = label->position().y + label->height() / 2;
-        label->setString(values[line]);
-        placeLeftMiddle(label, {180, middle});
-    }
+    for (size_t line = 0; line < details_.size(); ++line) details_[line]->setString(values[line]);
 }
 
 void GameArana::onEnterBrawlRoomCallBack() {
