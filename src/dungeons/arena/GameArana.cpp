@@ -1,7 +1,5 @@
 #include "dungeons/arena/GameArana.h"
 
-#include <fmt/format.h>
-
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/ArenaTexts.h"
@@ -14,7 +12,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
-#include "windows/GoodsCell.h"
+#include "windows/PlayerPortrait.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -28,6 +26,7 @@ constexpr float rowHeight = 40;
 constexpr float tabHeight = 24;
 constexpr int8_t brawlMapType = 12;
 constexpr int joinTag = 5;
+constexpr int goodsCellFrame = 1057;
 constexpr RichTextStyle textStyle{.size = 10};
 
 SkLabelExtHTML* makeText(std::string_view text) {
@@ -214,13 +213,8 @@ Node* GameArana::getBrawlDetailPanel(Size size) {
     Node* title = panel->add(getArenaListTitleNode());
     title->setPosition({(size.width - title->width()) / 2, size.height - 2 - title->height()});
 
-    auto* frame = panel->add(make<GoodsCell>(), {.at = Point{55, 35} - Point{GoodsCell::side, GoodsCell::side} / 2});
-    if (const MemberOfPlayer* own = ownRecord()) {
-        if (Sprite* portrait = getSprite(fmt::format("portrait/portrait_{}{}", own->sex, own->job))) {
-            portrait->setFlippedX(true);
-            frame->add(portrait, {.at = frame->size().center(), .z = 1});
-        }
-    }
+    const MemberOfPlayer* own = ownRecord();
+    panel->add(makeFramedPortrait(own ? own->sex : -1, own ? own->job : -1, goodsCellFrame), {.at = {55, 35}});
     constexpr int captions[] = {1987, 1988, 1989, 1990};
     const float top = title->position().y - 10;
     for (int line = 0; line < 4; ++line) {
