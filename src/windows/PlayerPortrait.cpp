@@ -6,8 +6,8 @@
 
 namespace nimbo {
 
-Node* makeFramedPortrait(int look, int career) {
-    Sprite* frame = getSprite(npic(1450));
+Node* makeFramedPortrait(int look, int career, int framePicture) {
+    Sprite* frame = getSprite(npic(framePicture));
     if (!frame) return nullptr;
     const auto digit = [](int value) { return value >= 0 && value <= 9; };
     if (!digit(look) || !digit(career)) return frame;

@@ -6,6 +6,7 @@
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/brawl/GameArenaWarLayer.h"
 #include "dungeons/duel/GameArenaLayer.h"
+#include "support/engine/PackCopy.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -236,6 +237,23 @@ TEST_F(ArenaTest, TheDuelsOutcomeClosesEveryWindowShowsOnceAndATapLeavesTheMapOn
 
     push(msg::arenaResult, Fields().i8(9).i8(0));
     EXPECT_TRUE(showsPicture("effect_1090_00")) << "an unknown outcome shows the glow alone";
+}
+
+/// A pack that lacks the picture of a won duel.
+class ArenaWithoutPictureTest : public ArenaTest {
+protected:
+    void configure(EngineSetup& setup) override { setup.resourceDirectory = pack_.directory(); }
+
+    PackCopy pack_{[](std::string_view name) { return name.find("npic_2061") == std::string_view::npos; }};
+};
+
+TEST_F(ArenaWithoutPictureTest, AWonDuelWhosePictureIsMissingStillGlowsAndATapLeaves) {
+    expectMissing("npic_2061");
+    worldLayer()->add(make<GameArenaLayer>(), {.z = 6});
+    push(msg::arenaResult, Fields().i8(1).i8(0));
+    EXPECT_TRUE(showsPicture("effect_1090_00"));
+    tap(Point{240, 160});
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&1&0")));
 }
 
 }  // namespace

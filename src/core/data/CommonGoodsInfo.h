@@ -65,7 +65,7 @@ struct CommonGoodsInfo {
     /// No count, no goods type, no description, the quality first: 1787's and 1760's rewards, 1763's dungeon rewards,
     /// 1718's exit panel.
     static CommonGoodsInfo readShort(BuffPacket& packet);
-    /// The same, the frame first: 1770's and 1773's level goods, 1776's world-boss awards, 1706's colosseum goods.
+    /// The same, the frame first: 1770's and 1773's level goods, 1776's world-boss awards.
     static CommonGoodsInfo readShortFrameFirst(BuffPacket& packet);
 
     /// A kind and an id, and for an item its name and looks, the quality first: 1665's latest activities.

@@ -1,7 +1,5 @@
 #include "dungeons/arena/GameArana.h"
 
-#include <fmt/format.h>
-
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/ArenaTexts.h"
@@ -14,7 +12,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
-#include "windows/GoodsCell.h"
+#include "windows/PlayerPortrait.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -28,15 +26,11 @@ constexpr float rowHeight = 40;
 constexpr float tabHeight = 24;
 constexpr int8_t brawlMapType = 12;
 constexpr int joinTag = 5;
+constexpr int goodsCellFrame = 1057;
 constexpr RichTextStyle textStyle{.size = 10};
 
 SkLabelExtHTML* makeText(std::string_view text) {
     return make<SkLabelExtHTML>(text, textStyle);
-}
-
-/// Places a label by its left edge and middle.
-void placeLeftMiddle(Node* label, Point at) {
-    if (label) label->setPosition({at.x, at.y - label->height() / 2});
 }
 
 /// Joins a room and enters the brawl alike.
@@ -124,10 +118,10 @@ Node* GameArana::getArenaListTitleNode() {
         if (sprite) sprite->setPosition({x, middle});
         return x + sizeOf(sprite).width + 4;
     };
-    range_ = strip->add(makeText(text::arenaFirstRange));
-    placeLeftMiddle(range_, {caption(1979, 10), middle});
-    count_ = strip->add(makeText(text::arenaNoRooms));
-    placeLeftMiddle(count_, {caption(1978, strip->width() / 2 + 10), middle});
+    // The values are anchored at their left middle, so that a new one keeps its place.
+    range_ = strip->add(makeText(text::arenaFirstRange), {.at = {caption(1979, 10), middle}, .anchor = anchor::left});
+    count_ = strip->add(makeText(text::arenaNoRooms),
+                        {.at = {caption(1978, strip->width() / 2 + 10), middle}, .anchor = anchor::left});
     return strip;
 }
 
@@ -140,12 +134,8 @@ void GameArana::updateArenaListTitle() {
     } else if (curSelType_ == brawl && warView_) {
         range = text::fill(text::arenaRange, warView_->rangeLow, warView_->rangeHigh);
     }
-    for (auto [label, words] : {std::pair{range_, &range}, std::pair{count_, &count}}) {
-        if (!label) continue;
-        const float middle = label->position().y + label->height() / 2;
-        label->setString(*words);
-        placeLeftMiddle(label, {label->position().x, middle});
-    }
+    if (range_) range_->setString(range);
+    if (count_) count_->setString(count);
 }
 
 void GameArana::makeDailyPKPanel() {
@@ -223,20 +213,14 @@ Node* GameArana::getBrawlDetailPanel(Size size) {
     Node* title = panel->add(getArenaListTitleNode());
     title->setPosition({(size.width - title->width()) / 2, size.height - 2 - title->height()});
 
-    auto* frame = panel->add(make<GoodsCell>(), {.at = Point{55, 35} - Point{GoodsCell::side, GoodsCell::side} / 2});
-    if (const MemberOfPlayer* own = ownRecord()) {
-        if (Sprite* portrait = getSprite(fmt::format("portrait/portrait_{}{}", own->sex, own->job))) {
-            portrait->setFlippedX(true);
-            frame->add(portrait, {.at = frame->size().center(), .z = 1});
-        }
-    }
+    const MemberOfPlayer* own = ownRecord();
+    panel->add(makeFramedPortrait(own ? own->sex : -1, own ? own->job : -1, goodsCellFrame), {.at = {55, 35}});
     constexpr int captions[] = {1987, 1988, 1989, 1990};
     const float top = title->position().y - 10;
     for (int line = 0; line < 4; ++line) {
         const float y = top - static_cast<float>(line) * 16;
         panel->add(getSprite(npic(captions[line])), {.at = {175, y}, .anchor = {1, 0.5f}});
-        details_[static_cast<size_t>(line)] = panel->add(makeText(""));
-        placeLeftMiddle(details_[static_cast<size_t>(line)], {180, y});
+        details_[static_cast<size_t>(line)] = panel->add(makeText(""), {.at = {180, y}, .anchor = anchor::left});
     }
     return panel;
 }
@@ -247,12 +231,7 @@ void GameArana::updateArenaListDetail() {
     const std::string values[] = {own ? own->nickname : "", text::fill("%d", own ? own->level : 0),
                                   text::fill("%d", own ? own->combatValue : 0),
                                   text::fill("%d", warView_ ? warView_->score : 0)};
-    for (size_t line = 0; line < details_.size(); ++line) {
-        SkLabelExtHTML* label = details_[line];
-        const float middle = label->position().y + label->height() / 2;
-        label->setString(values[line]);
-        placeLeftMiddle(label, {180, middle});
-    }
+    for (size_t line = 0; line < details_.size(); ++line) details_[line]->setString(values[line]);
 }
 
 void GameArana::onEnterBrawlRoomCallBack() {

@@ -58,14 +58,6 @@ Node* addBox(Node& frame, Rect box) {
     return holder;
 }
 
-void placeLeftMiddle(Node* label, Point at) {
-    if (label) label->setPosition({at.x, at.y - label->height() / 2});
-}
-
-void placeCentred(Node* label, Point at) {
-    if (label) label->setPosition(at - Point{label->width(), label->height()} / 2);
-}
-
 }  // namespace
 
 GameChallenge::GameChallenge() {
@@ -114,8 +106,9 @@ void GameChallenge::makeChallengeTitlePanel() {
     Node* box = addBox(*frame_, titleBox);
     const auto caption = [&](int picture, Point at, TitleLabel tag) {
         box->add(getSprite(npic(picture)), {.at = at, .anchor = {1, 0.5f}});
-        auto* label = box->add(make<SkLabelExtHTML>("", textStyle), {.tag = tag});
-        placeLeftMiddle(label, at + Point{10, 0});
+        // Anchored at its left middle, so that a new value keeps its place.
+        auto* label = box->add(make<SkLabelExtHTML>("", textStyle),
+                               {.at = at + Point{10, 0}, .anchor = anchor::left, .tag = tag});
         label->setVisible(false);
         titleLabels_[tag] = label;
     };
@@ -123,11 +116,9 @@ void GameChallenge::makeChallengeTitlePanel() {
     caption(1243, {180, 48}, reputationLabel);
     caption(1245, {280, 48}, extraLabel);
     caption(1246, {420, 48}, attemptsLabel);
-    auto* notice =
-        box->add(make<SkLabelExtHTML>(text::rankingRefreshHint,
-                                      RichTextStyle{.size = 10, .color = noticeColour, .outline = noticeOutline}),
-                 {.tag = 8});
-    placeLeftMiddle(notice, {36, 12});
+    box->add(make<SkLabelExtHTML>(text::rankingRefreshHint,
+                                  RichTextStyle{.size = 10, .color = noticeColour, .outline = noticeOutline}),
+             {.at = {36, 12}, .anchor = anchor::left, .tag = 8});
     caption(1244, {280, 12}, coolDownLabel);
     caption(1870, {420, 12}, buyableLabel);
     showCoolTime();
@@ -169,9 +160,7 @@ void GameChallenge::loadTitleData() {
     const ChallengeTitleInfo& title = *titleInfo_;
     const auto show = [this](TitleLabel tag, const std::string& markup) {
         SkLabelExtHTML* label = titleLabel(tag);
-        const float middle = label->position().y + label->height() / 2;
         label->setString(markup);
-        placeLeftMiddle(label, {label->position().x, middle});
         label->setVisible(true);
     };
     show(rankLabel, green(std::to_string(title.myRank)));
@@ -197,10 +186,8 @@ void GameChallenge::updateCoolTime() {
 void GameChallenge::showCoolTime() {
     SkLabelExtHTML* label = titleLabel(coolDownLabel);
     if (!label) return;
-    const float middle = label->position().y + label->height() / 2;
     label->setString(text::fill(text::redItemName, coolDownText(titleInfo_ ? std::max(titleInfo_->coolTime, 0) : 0),
                                 text::redItemOutline));
-    placeLeftMiddle(label, {label->position().x, middle});
     label->setVisible(true);
 }
 
@@ -261,20 +248,19 @@ Node* GameChallenge::makeLeftTableItem(ChallengeCellType type, const ChallengeRo
     const std::array<float, 4> at =
         withChallenge ? std::array<float, 4>{25, 38, 102, 152} : std::array<float, 4>{38, 60, 124, 182};
     const std::string rank = text::fill(withChallenge ? text::ladderRank : text::topLadderRank, role.rank);
-    placeCentred(
+    auto* rankLabel =
         item->add(make<SkLabelExtHTML>(text::fill(text::purpleItemName, rank, text::purpleItemOutline), textStyle),
-                  {.tag = 0}),
-        {at[0], middle});
+                  {.at = {at[0], middle}, .anchor = anchor::center, .tag = 0});
     // The rank of the top players stands before the name.
-    const float nameX = withChallenge ? at[1] : std::max(at[1], at[0] + item->child(0)->width() / 2 + 4);
-    placeLeftMiddle(item->add(make<SkLabelExtHTML>(plain(role.name), textStyle), {.tag = 1}), {nameX, middle});
-    placeLeftMiddle(
-        item->add(make<SkLabelExtHTML>(
-                      text::fill(text::blueItemName, text::fill(text::ladderLevel, role.level), text::blueItemOutline),
-                      textStyle),
-                  {.tag = 2}),
-        {at[2], middle});
-    placeCentred(item->add(make<SkLabelExtHTML>(plain(jobName(role.job)), textStyle), {.tag = 3}), {at[3], middle});
+    const float nameX = withChallenge ? at[1] : std::max(at[1], at[0] + rankLabel->width() / 2 + 4);
+    item->add(make<SkLabelExtHTML>(plain(role.name), textStyle),
+              {.at = {nameX, middle}, .anchor = anchor::left, .tag = 1});
+    item->add(make<SkLabelExtHTML>(
+                  text::fill(text::blueItemName, text::fill(text::ladderLevel, role.level), text::blueItemOutline),
+                  textStyle),
+              {.at = {at[2], middle}, .anchor = anchor::left, .tag = 2});
+    item->add(make<SkLabelExtHTML>(plain(jobName(role.job)), textStyle),
+              {.at = {at[3], middle}, .anchor = anchor::center, .tag = 3});
     if (withChallenge) {
         const int16_t rank = role.rank;
         SkButton* button = item->add(getButton({.normal = npic(1225),
@@ -317,14 +303,13 @@ void GameChallenge::makeChallengeMsgTablePanel() {
         auto* cell = make<Node>();
         cell->setSize(line);
         if (index < std::ssize(messages_)) {
-            auto* label = cell->add(
+            cell->add(
                 make<SkLabelExtHTML>(messages_[static_cast<size_t>(index)], RichTextStyle{.size = 10,
                                                                                           .color = noticeColour,
                                                                                           .outline = noticeOutline,
                                                                                           .wrap = {line.width, 0},
                                                                                           .align = Align::center}),
-                {.tag = 0});
-            placeCentred(label, {line.width / 2, line.height / 2 + 1});
+                {.at = {line.width / 2, line.height / 2 + 1}, .anchor = anchor::center, .tag = 0});
             cell->add(makeDivider(line.width), {.at = {line.width / 2, 0}, .tag = 1});
         }
         rows.push_back(cell);

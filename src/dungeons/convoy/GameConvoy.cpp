@@ -46,7 +46,7 @@ MissionGuardMoney MissionGuardMoney::read(BuffPacket& packet) {
 GameConvoy::GameConvoy() {
     onReply(msg::escortView, [this](BuffPacket& packet) {
         const auto terms = readWhole<MissionGuardMoney>(packet);
-        // Whatever the overlay waited for, the escort's terms end it.
+        // Whatever the overlay waited for, the escort's terms end it: the start waits for its second command.
         GameGc::disappear();
         if (terms) onGetMissionGuardMoneyCallBack(*terms);
     });
@@ -123,8 +123,6 @@ Node* GameConvoy::makeShowQualityForm(int index, bool selected) {
 }
 
 void GameConvoy::onGetMissionGuardMoneyCallBack(const MissionGuardMoney& terms) {
-    // Whatever the overlay waited for, the escort's terms end it: the start waits for its second command.
-    GameGc::disappear();
     terms_ = terms;
     if (first_) {
         first_ = false;

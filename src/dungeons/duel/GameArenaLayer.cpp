@@ -56,7 +56,10 @@ GameArenaLayerExt::GameArenaLayerExt(ArenaScore score) : score_(std::move(score)
 void GameArenaLayerExt::makeEndDesPanel(int8_t result) {
     grey_->removeChildren();
     GameEffectCache::playCartoon_UnRecycle(grey_, outcomeEffect);
-    if (const int picture = outcomePicture(result)) addCentered(grey_, getSprite(npic(picture)))->setZ(1);
+    // A missing picture leaves the effect alone, and the tap still leaves.
+    if (const int picture = outcomePicture(result)) {
+        grey_->add(getSprite(npic(picture)), {.at = grey_->size().center(), .z = 1});
+    }
 }
 
 void GameArenaLayerExt::onExitInstanceCallback() {
