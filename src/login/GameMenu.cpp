@@ -219,21 +219,6 @@ void GameMenu::setLoadingStatus() {
     showStatus(text::fill(text::updatingResources, renewNo_ + 1, renewMax_));
 }
 
-void GameMenu::downloadingStatus(DownloadStatus status, double total, double done) {
-    switch (status) {
-        case DownloadStatus::finished:
-            logLine("update", "下载成功");
-            recv_ResourceUpdate_One();
-            break;
-        case DownloadStatus::failed:
-            logLine("update", "下载失败");
-            recv_ResourceUpdate_Failed();
-            break;
-        case DownloadStatus::progress: recv_ResourceUpdate_Loading(total, done); break;
-        default: break;
-    }
-}
-
 void GameMenu::recv_ResourceUpdate_Loading(double total, double done) {
     const int percent = total > 0 ? static_cast<int>(done / total * 100) : 0;
     progress_->setPercent(static_cast<float>(percent));

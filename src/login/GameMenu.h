@@ -21,7 +21,7 @@ struct LoginReply;
 
 /// Scene 3: from the version check, the resource update and the server list to the log-in, the game server's socket
 /// and the first UI command, whose answer leads to the film or to the world. Its requests go to the log-in server.
-class GameMenu : public Layer, public GameResManagerDelegate, public GameExplainCaseDelegate {
+class GameMenu : public Layer, public GameResFollower, public GameExplainCaseDelegate {
 public:
     enum Tag {
         background = 0,
@@ -46,7 +46,6 @@ public:
     /// Rebuilds the pages for that mode; the last one only empties them until the server list arrives.
     bool gameInit(Page mode);
 
-    void downloadingStatus(DownloadStatus status, double total, double done) override;
     void notifyInputInvalid(GameExplainCase&) override;
     bool touchBegan(const Touch&) override;
 
@@ -95,9 +94,9 @@ private:
     // The update.
     void startUpdate(const struct VersionReply& reply);
     void setLoadingStatus();
-    void recv_ResourceUpdate_Loading(double total, double done);
-    void recv_ResourceUpdate_One();
-    void recv_ResourceUpdate_Failed();
+    void recv_ResourceUpdate_Loading(double total, double done) override;
+    void recv_ResourceUpdate_One() override;
+    void recv_ResourceUpdate_Failed() override;
     void updateOver();
     void unzip();
     void handleFrontFile();

@@ -130,10 +130,6 @@ void GameWorld::clearMemory() {
     forEachConcern([](WorldConcern& concern) { concern.clearMemory(); });
 }
 
-void GameWorld::downloadingStatus(DownloadStatus status, double /*total*/, double /*done*/) {
-    updater_->downloadingStatus(status);
-}
-
 void GameWorld::entered() {
     startTimer("popups", {.interval = 0.2F, .firstDelay = 0.5F}, [](float) { GamePopUp::isHavePopu(); });
     every("server time", 60, &GameWorld::checkNetTime);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/update/GameResManager.h"
 #include "engine/scene/Layer.h"
 #include "world/WorldConcern.h"
 #include "world/sprites/SpriteSeams.h"
@@ -34,7 +33,7 @@ protected:
 /// The world scene's layer. It owns the map, the actors, the HUD and the windows as its children (`WorldChild`), and
 /// hands each of its own concerns to a class of its own; the ones that other layers lend it come from `WorldPlugins`.
 /// It claims every touch that nothing above it takes.
-class GameWorld : public Layer, public GameResManagerDelegate, public SpriteWorld {
+class GameWorld : public Layer, public SpriteWorld {
 public:
     GameWorld();
     ~GameWorld() override;
@@ -98,9 +97,6 @@ public:
     bool goldEventRuns() const override;
     bool worldBossRuns() const override;
     MonsterRules* monsterRules() override;
-
-    /// The resource updater's status call, on the main thread.
-    void downloadingStatus(DownloadStatus status, double total, double done) override;
 
 protected:
     void entered() override;

@@ -12,7 +12,7 @@ namespace nimbo {
 void WorldUpdater::request_Res(std::string_view httpPath, const std::vector<std::string>& files, int8_t version) {
     GameResManager& updater = GameResManager::getInstance();
     updater.writeablePath = nimbo::files().writableDirectory();
-    updater.setStatusDelegate(&world());
+    updater.setStatusDelegate(this);
     updater.httpPath = httpPath;
     updater.netVersion = version;
     renewNo = 0;
@@ -20,20 +20,6 @@ void WorldUpdater::request_Res(std::string_view httpPath, const std::vector<std:
     for (const std::string& file : files) updater.setNetVersionItem(file, version);
     if (updater.needInitVersion()) updater.setLocalVersion(0);
     if (updater.filterVersion()) updater.executeUpdaing();
-}
-
-void WorldUpdater::downloadingStatus(DownloadStatus status) {
-    switch (status) {
-        case DownloadStatus::finished:
-            logLine("update", "下载成功");
-            recv_ResourceUpdate_One();
-            break;
-        case DownloadStatus::failed:
-            logLine("update", "下载失败");
-            recv_ResourceUpdate_Failed();
-            break;
-        case DownloadStatus::progress: break;
-    }
 }
 
 void WorldUpdater::recv_ResourceUpdate_One() {

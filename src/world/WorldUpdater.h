@@ -4,25 +4,24 @@
 #include <string_view>
 #include <vector>
 
-#include "core/update/SkDownloadFiles.h"
+#include "core/update/GameResManager.h"
 #include "world/WorldConcern.h"
 
 namespace nimbo {
 
-/// Fetches resource files while the world runs. A failed file ends the game.
-class WorldUpdater : public WorldConcern {
+/// Fetches resource files while the world runs, and follows them on the main thread. A failed file ends the game.
+class WorldUpdater : public WorldConcern, public GameResFollower {
 public:
     using WorldConcern::WorldConcern;
 
     void request_Res(std::string_view httpPath, const std::vector<std::string>& files, int8_t version);
-    void downloadingStatus(DownloadStatus status);
 
     /// Files done, and files in all.
     int32_t renewNo = 0, renewMax = 0;
 
 private:
-    void recv_ResourceUpdate_One();
-    void recv_ResourceUpdate_Failed();
+    void recv_ResourceUpdate_One() override;
+    void recv_ResourceUpdate_Failed() override;
 };
 
 }  // namespace nimbo

@@ -158,16 +158,16 @@ TEST_F(WorldLifeTest, AnUpdateCountsItsFilesAndAFailureEndsTheGame) {
     GameWorld& world = enterWorld();
     WorldUpdater& updater = world.updater();
     updater.renewMax = 3;
-    world.downloadingStatus(DownloadStatus::progress, 10, 5);
-    world.downloadingStatus(DownloadStatus::finished, 0, 0);
-    world.downloadingStatus(DownloadStatus::finished, 0, 0);
-    world.downloadingStatus(DownloadStatus::finished, 0, 0);
+    updater.downloadingStatus(DownloadStatus::progress, 10, 5);
+    updater.downloadingStatus(DownloadStatus::finished, 0, 0);
+    updater.downloadingStatus(DownloadStatus::finished, 0, 0);
+    updater.downloadingStatus(DownloadStatus::finished, 0, 0);
     EXPECT_EQ(updater.renewNo, 3);
     const auto lines = loggedLines();
     EXPECT_EQ(std::ranges::count(lines, "[update] ---------------->请求下一个加载项目<----------------"), 2);
     EXPECT_EQ(std::ranges::count(lines, "[update] ---------------->全部加载完成<-----------------------"), 1);
 
-    world.downloadingStatus(DownloadStatus::failed, 0, 0);
+    updater.downloadingStatus(DownloadStatus::failed, 0, 0);
     EXPECT_THAT(messageBoxes(), ElementsAre("error: Error loading,reload"));
     EXPECT_TRUE(engine().endRequested());
 }

@@ -26,6 +26,20 @@ GameResManagerDelegate::~GameResManagerDelegate() {
     if (auto* updater = GameResManager::existingInstance()) updater->detachDelegate(this);
 }
 
+void GameResFollower::downloadingStatus(DownloadStatus status, double total, double done) {
+    switch (status) {
+        case DownloadStatus::finished:
+            logLine("update", "下载成功");
+            recv_ResourceUpdate_One();
+            break;
+        case DownloadStatus::failed:
+            logLine("update", "下载失败");
+            recv_ResourceUpdate_Failed();
+            break;
+        case DownloadStatus::progress: recv_ResourceUpdate_Loading(total, done); break;
+    }
+}
+
 GameResManager::GameResManager() : writeablePath(files().writableDirectory()) {
     downloader_.delegate = this;
     downloader_.statusDelegate = this;

@@ -20,6 +20,18 @@ public:
     virtual void downloadingStatus(DownloadStatus, double /*total*/, double /*done*/) {}
 };
 
+/// A screen that follows the fetch file by file: each report is logged and becomes one call of its kind.
+class GameResFollower : public GameResManagerDelegate {
+public:
+    void downloadingStatus(DownloadStatus status, double total, double done) final;
+
+protected:
+    /// The current file's bytes so far, of `total`.
+    virtual void recv_ResourceUpdate_Loading(double /*total*/, double /*done*/) {}
+    virtual void recv_ResourceUpdate_One() = 0;
+    virtual void recv_ResourceUpdate_Failed() = 0;
+};
+
 /// Fetches the announced files that are newer than "version.bin" records, one after another, into the writable
 /// directory. The caller starts each: `filterVersion`, `executeUpdaing`, then `executeNextUpdate` as a file finishes.
 class GameResManager : public Singleton<GameResManager>, SkDownloadFilesDelegate, SkDownloadStatusDelegate {
