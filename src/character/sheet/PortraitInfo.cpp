@@ -21,6 +21,15 @@ AvatarParts AvatarParts::read(BuffPacket& packet) {
     return parts;
 }
 
+void PortraitInfo::readIdentity(BuffPacket& packet) {
+    playerId = packet.ReadInt32();
+    roleName = packet.ReadString();
+    level = packet.ReadUInt8();
+    job = packet.ReadInt8();
+    infoText = packet.ReadString();
+    rating = packet.ReadInt32();
+}
+
 void PortraitInfo::readGauges(BuffPacket& packet) {
     upperGauge = packet.ReadInt32();
     upperGaugeMax = packet.ReadInt32();
@@ -49,12 +58,7 @@ void PortraitInfo::readChange(BuffPacket& packet) {
 CharacterSheet CharacterSheet::read(BuffPacket& packet) {
     CharacterSheet sheet;
     PortraitInfo& info = sheet.info;
-    info.playerId = packet.ReadInt32();
-    info.roleName = packet.ReadString();
-    info.level = packet.ReadUInt8();
-    info.job = packet.ReadInt8();
-    info.infoText = packet.ReadString();
-    info.rating = packet.ReadInt32();
+    info.readIdentity(packet);
     info.readGauges(packet);
     info.readPrimary(packet);
     info.readSecondaryToEight(packet);
@@ -68,12 +72,7 @@ CharacterSheet CharacterSheet::read(BuffPacket& packet) {
 
 PortraitInfo readBagAttributes(BuffPacket& packet) {
     PortraitInfo info;
-    info.playerId = packet.ReadInt32();
-    info.roleName = packet.ReadString();
-    info.level = packet.ReadUInt8();
-    info.job = packet.ReadInt8();
-    info.infoText = packet.ReadString();
-    info.rating = packet.ReadInt32();
+    info.readIdentity(packet);
     info.sex = packet.ReadInt8();
     info.avatar = AvatarParts::read(packet);
     return info;

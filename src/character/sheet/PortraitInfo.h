@@ -48,6 +48,8 @@ struct PortraitInfo {
     int8_t sex = 0;
     AvatarParts avatar;
 
+    /// Who it is: the id, name, level, career, the line under the name and the rating.
+    void readIdentity(BuffPacket& packet);
     /// The upper and the lower gauge, each value then maximum.
     void readGauges(BuffPacket& packet);
     /// The four trainable attributes, most often in the order 0, 3, 2, 1.
