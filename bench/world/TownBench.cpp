@@ -1,9 +1,6 @@
-#include <string>
-
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Town.h"
-#include "core/data/GameData.h"
 #include "world/actors/FloatingNumber.h"
 #include "world/actors/GameMonster.h"
 #include "world/actors/GameRole.h"
@@ -12,7 +9,7 @@
 namespace nimbo {
 namespace {
 
-constexpr int tile = 32;
+constexpr int tile = StandInTown::tile;
 
 /// The town's ground floor, row 11, is 48 cells wide; the screen shows 15 of them around the own role.
 int column(int i, int spread) {
@@ -23,42 +20,11 @@ int column(int i, int spread) {
 class CrowdedTown {
 public:
     CrowdedTown(int players, int monsters, bool sharedPages) : town_(sharedPages) {
-        GameData& data = GameData::getInstance();
-        for (int i = 0; i < players; ++i) {
-            MemberOfPlayer record{.playerId = 100 + i,
-                                  .nickname = "路人" + std::to_string(i),
-                                  .job = static_cast<int8_t>(i % 3),
-                                  .sex = static_cast<int8_t>(i % 2),
-                                  .weapon = 1,
-                                  .body = 1,
-                                  .wings = 1,
-                                  .hair = 1,
-                                  .face = 1,
-                                  .label = 1,
-                                  .level = 40,
-                                  .hp = 800,
-                                  .maxHp = 800,
-                                  .vipLevel = static_cast<int8_t>(i % 4)};
-            record.x = static_cast<int16_t>(column(i, 8) * tile + (i * 7) % tile);
-            record.y = 11 * tile + tile / 2;
-            town_.manage().addOtherPlayer(data.otherPlayers.AddToMap(static_cast<int16_t>(record.playerId), record));
-        }
-        for (int i = 0; i < monsters; ++i) {
-            const auto id = static_cast<int16_t>(1000 + i);
-            MemberOfMonster record{.typeId = 1,
-                                   .model = 1,
-                                   .name = "史莱姆",
-                                   .level = 3,
-                                   .hp = 5000,
-                                   .maxHp = 5000,
-                                   .height = 44,
-                                   .attackRange = 40,
-                                   .monsterId = id};
-            record.x = static_cast<int16_t>(column(i, 10) * tile + (i * 11) % tile);
-            record.y = 11 * tile + tile / 2;
-            town_.manage().addMonster(data.monsters.AddToMap(id, record));
-            monsterIds_.push_back(id);
-        }
+        monsterIds_ = StandInTown::addCrowd(town_.manage(),
+                                            {.players = players,
+                                             .monsters = monsters,
+                                             .playerX = [](int i) { return column(i, 8) * tile + (i * 7) % tile; },
+                                             .monsterX = [](int i) { return column(i, 10) * tile + (i * 11) % tile; }});
         town_.settle(1.5f);
     }
 

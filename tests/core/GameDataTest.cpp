@@ -58,42 +58,25 @@ TEST(GoodsRecords, EachLayoutReadsItsOwnBytes) {
         goods.count = count;
         return goods;
     };
+    // A full entry with its count (one byte, or four for the wide reader) between the goods type and the icon.
+    const auto fullBytes = [](std::initializer_list<uint8_t> count) {
+        Bytes bytes{0, 0, 0, 1, 0, 1, 'a', 0, 2};
+        bytes.insert(bytes.end(), count);
+        bytes.insert(bytes.end(), {0, 4, 5, 6, 0, 7, 0, 1, 'b'});
+        return bytes;
+    };
+    Reward item = counted(full(5, 6), 3);
+    item.kind = Reward::itemKind;
     const std::vector<GoodsLayoutCase> cases = {
-        {"readFull",
-         Reward::readFull,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
-         counted(full(5, 6), 3)},
-        {"readFull",
-         Reward::readFull,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
-         counted(full(5, 6), 200)},
-        {"readFullItem",
-         Reward::readFullItem,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
-         [&] {
-             Reward item = counted(full(5, 6), 3);
-             item.kind = Reward::itemKind;
-             return item;
-         }()},
-        {"readFullFrameFirst",
-         Reward::readFullFrameFirst,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+        {"readFull", Reward::readFull, fullBytes({3}), counted(full(5, 6), 3)},
+        {"readFull", Reward::readFull, fullBytes({200}), counted(full(5, 6), 200)},
+        {"readFullItem", Reward::readFullItem, fullBytes({3}), item},
+        {"readFullFrameFirst", Reward::readFullFrameFirst, fullBytes({3}), counted(full(6, 5), 3)},
+        {"readFullFrameFirst", Reward::readFullFrameFirst, fullBytes({200}), counted(full(6, 5), 200)},
+        {"readFullFrameFirstSignedCount", Reward::readFullFrameFirstSignedCount, fullBytes({3}),
          counted(full(6, 5), 3)},
-        {"readFullFrameFirst",
-         Reward::readFullFrameFirst,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
-         counted(full(6, 5), 200)},
-        {"readFullFrameFirstSignedCount",
-         Reward::readFullFrameFirstSignedCount,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 3, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
-         counted(full(6, 5), 3)},
-        {"readFullFrameFirstSignedCount",
-         Reward::readFullFrameFirstSignedCount,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 200, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
-         full(6, 5)},
-        {"readFullFrameFirstWideCount",
-         Reward::readFullFrameFirstWideCount,
-         {0, 0, 0, 1, 0, 1, 'a', 0, 2, 0xff, 0xff, 0xff, 0xfe, 0, 4, 5, 6, 0, 7, 0, 1, 'b'},
+        {"readFullFrameFirstSignedCount", Reward::readFullFrameFirstSignedCount, fullBytes({200}), full(6, 5)},
+        {"readFullFrameFirstWideCount", Reward::readFullFrameFirstWideCount, fullBytes({0xff, 0xff, 0xff, 0xfe}),
          counted(full(6, 5), 4294967294)},
         {"readShort",
          Reward::readShort,

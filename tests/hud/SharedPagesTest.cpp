@@ -14,7 +14,7 @@
 namespace nimbo {
 namespace {
 
-constexpr int tile = 32;
+constexpr int tile = StandInTown::tile;
 
 /// What lies over the town in a scene.
 struct Scene {
@@ -69,40 +69,10 @@ protected:
 
     void showTown() {
         showHud();
-        GameData& data = GameData::getInstance();
-        for (int i = 0; i < 6; ++i) {
-            MemberOfPlayer record{.playerId = 100 + i,
-                                  .nickname = fmt::format("路人{}", i),
-                                  .job = static_cast<int8_t>(i % 3),
-                                  .sex = static_cast<int8_t>(i % 2),
-                                  .weapon = 1,
-                                  .body = 1,
-                                  .wings = 1,
-                                  .hair = 1,
-                                  .face = 1,
-                                  .label = 1,
-                                  .level = 40,
-                                  .hp = 800,
-                                  .maxHp = 800,
-                                  .vipLevel = static_cast<int8_t>(i % 4)};
-            record.x = static_cast<int16_t>((2 + 2 * i) * tile + i * 7);
-            record.y = 11 * tile + tile / 2;
-            manage().addOtherPlayer(data.otherPlayers.AddToMap(static_cast<int16_t>(record.playerId), record));
-        }
-        for (int16_t id = 1000; id < 1004; ++id) {
-            MemberOfMonster record{.typeId = 1,
-                                   .model = 1,
-                                   .name = "史莱姆",
-                                   .level = 3,
-                                   .hp = 5000,
-                                   .maxHp = 5000,
-                                   .height = 44,
-                                   .attackRange = 40,
-                                   .monsterId = id};
-            record.x = static_cast<int16_t>((3 + 3 * (id - 1000)) * tile);
-            record.y = 11 * tile + tile / 2;
-            manage().addMonster(data.monsters.AddToMap(id, record));
-        }
+        StandInTown::addCrowd(manage(), {.players = 6,
+                                         .monsters = 4,
+                                         .playerX = [](int i) { return (2 + 2 * i) * tile + i * 7; },
+                                         .monsterX = [](int i) { return (3 + 3 * i) * tile; }});
         wait(1.1f);
         for (int16_t id = 1000; id < 1004; ++id) {
             auto* monster = manage().inLayer<GameMonster>(GameSpriteManage::monsterLayer, id);

@@ -57,4 +57,45 @@ StandInTown StandInTown::build(QuietWorld& world, Plan plan) {
     return town;
 }
 
+std::vector<int16_t> StandInTown::addCrowd(GameSpriteManage& manage, const Crowd& crowd) {
+    GameData& data = GameData::getInstance();
+    for (int i = 0; i < crowd.players; ++i) {
+        MemberOfPlayer record{.playerId = 100 + i,
+                              .nickname = fmt::format("路人{}", i),
+                              .job = static_cast<int8_t>(i % 3),
+                              .sex = static_cast<int8_t>(i % 2),
+                              .weapon = 1,
+                              .body = 1,
+                              .wings = 1,
+                              .hair = 1,
+                              .face = 1,
+                              .label = 1,
+                              .level = 40,
+                              .hp = 800,
+                              .maxHp = 800,
+                              .vipLevel = static_cast<int8_t>(i % 4)};
+        record.x = static_cast<int16_t>(crowd.playerX(i));
+        record.y = groundY;
+        manage.addOtherPlayer(data.otherPlayers.AddToMap(static_cast<int16_t>(record.playerId), record));
+    }
+    std::vector<int16_t> monsterIds;
+    for (int i = 0; i < crowd.monsters; ++i) {
+        const auto id = static_cast<int16_t>(1000 + i);
+        MemberOfMonster record{.typeId = 1,
+                               .model = 1,
+                               .name = "史莱姆",
+                               .level = 3,
+                               .hp = 5000,
+                               .maxHp = 5000,
+                               .height = 44,
+                               .attackRange = 40,
+                               .monsterId = id};
+        record.x = static_cast<int16_t>(crowd.monsterX(i));
+        record.y = groundY;
+        manage.addMonster(data.monsters.AddToMap(id, record));
+        monsterIds.push_back(id);
+    }
+    return monsterIds;
+}
+
 }  // namespace nimbo

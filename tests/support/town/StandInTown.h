@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -56,6 +57,18 @@ struct StandInTown {
     /// with three skills, the map, the sprite manager with the own role, the effects layer, the default features open
     /// and the control panel.
     static StandInTown build(QuietWorld& world, Plan plan);
+
+    /// The town's ground floor, where a crowd stands: its cells are 32 points wide, and row 11 is 48 of them long.
+    static constexpr int tile = 32, groundY = 11 * tile + tile / 2;
+
+    /// Who stands in the town beside the own role: dressed players of every career and VIP level, and slimes of
+    /// 5000 HP. Player `i` (id 100 + i) stands at `playerX(i)`, monster `i` (id 1000 + i) at `monsterX(i)`.
+    struct Crowd {
+        int players = 0, monsters = 0;
+        std::function<int(int)> playerX, monsterX;
+    };
+    /// Records the crowd in the store and adds its actors to `manage`; gives the monsters' ids.
+    static std::vector<int16_t> addCrowd(GameSpriteManage& manage, const Crowd& crowd);
 };
 
 }  // namespace nimbo
