@@ -60,15 +60,12 @@ GuideStart GuideStart::read(BuffPacket& packet) {
 }
 
 SystemReplies::SystemReplies(GameWorld& world) : WorldConcern(world) {
-    const auto on = [&](int16_t id, void (SystemReplies::*handler)(BuffPacket&)) {
-        listenForReply(world, id, [this, handler](BuffPacket& packet) { (this->*handler)(packet); });
-    };
-    on(msg::requestError, &SystemReplies::onGetErrorCallBack);
-    on(msg::notice, &SystemReplies::onCueFireCallBack);
-    on(msg::question, &SystemReplies::onAskFireCallBack);
-    on(msg::kickOut, &SystemReplies::onKickOutUserCallBack);
-    on(msg::npcTalk, &SystemReplies::onGetRequestNpcCallBack);
-    on(msg::guide, &SystemReplies::onGuideCallBack);
+    onReply(msg::requestError, &SystemReplies::onGetErrorCallBack);
+    onReply(msg::notice, &SystemReplies::onCueFireCallBack);
+    onReply(msg::question, &SystemReplies::onAskFireCallBack);
+    onReply(msg::kickOut, &SystemReplies::onKickOutUserCallBack);
+    onReply(msg::npcTalk, &SystemReplies::onGetRequestNpcCallBack);
+    onReply(msg::guide, &SystemReplies::onGuideCallBack);
 }
 
 void SystemReplies::onGetErrorCallBack(BuffPacket& packet) {

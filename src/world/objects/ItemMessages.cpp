@@ -58,9 +58,9 @@ void place(BuffPacket& packet, ItemEvent::Change change) {
 }  // namespace
 
 ItemMessages::ItemMessages(GameWorld& world) : WorldConcern(world) {
-    listenForReply(world, msg::itemAdded, &ItemMessages::onItemAddCallBack);
-    listenForReply(world, msg::itemDeleted, &ItemMessages::onItemDelCallBack);
-    listenForReply(world, msg::itemChanged, &ItemMessages::onItemChgCallBack);
+    onReply(msg::itemAdded, &ItemMessages::onItemAddCallBack);
+    onReply(msg::itemDeleted, &ItemMessages::onItemDelCallBack);
+    onReply(msg::itemChanged, &ItemMessages::onItemChgCallBack);
 }
 
 void ItemMessages::onItemAddCallBack(BuffPacket& packet) {
