@@ -82,15 +82,7 @@ GameCSRole::GameCSRole() {
     listenForReply(*this, msg::randomName, &GameCSRole::onRandomNameCallBack);
     listenForReply(*this, msg::playerQuery, &GameCSRole::onPlayerQueryCallBack);
     showServerNotices(*this);
-    listen(notifications().named("GAMEUSERLOGINOUT"), [] {
-        auto& scenes = GameManage::getInstance();
-        if (scenes.getcurScene() == SceneType::menu) return;
-        Scene* menu = scenes.newOneScene(SceneType::menu);
-        if (auto* screen = menu ? menu->childAs<GameMenu>(GameData::screenLayerTag) : nullptr) {
-            screen->gameInit(GameMenu::Page::empty);
-        }
-        scenes.replaceScene(menu, SceneType::menu);
-    });
+    listen(notifications().named("GAMEUSERLOGINOUT"), [] { GameMenu::returnAfterLogOut(); });
     gameInit(Page::create);
 }
 

@@ -65,6 +65,16 @@ Scene* GameMenu::scene() {
     return makeScene(make<GameMenu>());
 }
 
+void GameMenu::returnAfterLogOut() {
+    auto& scenes = GameManage::getInstance();
+    if (scenes.getcurScene() == SceneType::menu) return;
+    Scene* menu = scenes.newOneScene(SceneType::menu);
+    if (auto* screen = menu ? menu->childAs<GameMenu>(GameData::screenLayerTag) : nullptr) {
+        screen->gameInit(Page::empty);
+    }
+    scenes.replaceScene(menu, SceneType::menu);
+}
+
 GameMenu::GameMenu() {
     const Service record = GameDataBase::getInstance().getService();
     rectService_ = selService = record.serverName;
@@ -373,12 +383,7 @@ void GameMenu::onLoginButton() {
     if (catchUp()) return;
     if (!SDKCenter_Android::NimboSdk_IsLogin()) return SDKCenter_Android::NimboSdk_Login();
 
-    auto& storage = GameDataBase::getInstance();
-    Service record = storage.getService();
-    record.account = selAccount;
-    record.password = selPassword;
-    record.serverName = selService;
-    storage.saveService(record);
+    rememberLogIn();
     logIn(selService);
 }
 
@@ -475,13 +480,17 @@ void GameMenu::onGetRegistCallBack(BuffPacket& packet) {
     onGotoGameCallback();
 }
 
-void GameMenu::onGotoGameCallback() {
+void GameMenu::rememberLogIn() const {
     auto& storage = GameDataBase::getInstance();
     Service record = storage.getService();
     record.account = selAccount;
     record.password = selPassword;
     record.serverName = selService;
     storage.saveService(record);
+}
+
+void GameMenu::onGotoGameCallback() {
+    rememberLogIn();
     step(LoginStep::loginRequested);
     GameGc::show(msg::login);
     reachLoginServer();

@@ -40,6 +40,9 @@ public:
     enum class Page : int8_t { main = 0, servers = 1, mainThenLogIn = 2, empty = 3 };
 
     static Scene* scene();
+    /// After the channel's log-out: back to the log-in menu, whose pages wait for the server list anew. Nothing while
+    /// the menu is the scene already.
+    static void returnAfterLogOut();
 
     GameMenu();
 
@@ -80,6 +83,8 @@ private:
     void onLoginButton();
     /// Logs in with the chosen account, password and server, as a registration does.
     void onGotoGameCallback();
+    /// Keeps the chosen server and account as the last log-in.
+    void rememberLogIn() const;
     /// What each button of the main page does before the server list has come.
     bool catchUp();
 

@@ -1,7 +1,5 @@
 #include "login/GameVideoController.h"
 
-#include "core/GameManage.h"
-#include "core/data/GameData.h"
 #include "core/login/LoginReplies.h"
 #include "engine/draw/Caches.h"
 #include "engine/scene/Stage.h"
@@ -19,16 +17,6 @@ int8_t within(int8_t value, int count) {
     return value >= 0 && value < count ? value : int8_t{0};
 }
 
-void returnToMenu() {
-    auto& scenes = GameManage::getInstance();
-    if (scenes.getcurScene() == SceneType::menu) return;
-    Scene* menu = scenes.newOneScene(SceneType::menu);
-    if (auto* screen = menu ? menu->childAs<GameMenu>(GameData::screenLayerTag) : nullptr) {
-        screen->gameInit(GameMenu::Page::empty);
-    }
-    scenes.replaceScene(menu, SceneType::menu);
-}
-
 }  // namespace
 
 Scene* GameVideoController::scene() {
@@ -40,7 +28,7 @@ GameVideoController::GameVideoController() {
     add(make<ColorLayer>(Rgba{0, 0, 0, 0}), {.z = curtainTag, .tag = curtainTag});
 
     after(filmDelay, [] { deviceBridge().playCG(); });
-    listen(notifications().named("GAMEUSERLOGINOUT"), [] { returnToMenu(); });
+    listen(notifications().named("GAMEUSERLOGINOUT"), [] { GameMenu::returnAfterLogOut(); });
     listen(notifications().named("kSkMusicEnd"), [this] { onPlayCGFinishCallback(); });
 }
 

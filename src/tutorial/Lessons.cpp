@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
 #include "character/sheet/FosterTab.h"
@@ -192,10 +190,9 @@ bool learnSelectedSkill() {
     const auto& list = std::as_const(*window).shownList();
     if (window->skillIndex() >= static_cast<int>(list.size())) return false;
     const SkillModel& skill = list[window->skillIndex()];
-    const int command = skill.learnState == SkillModel::Learnt::no ? msg::skillLearn : msg::skillRaise;
+    const int16_t command = skill.learnState == SkillModel::Learnt::no ? msg::skillLearn : msg::skillRaise;
     const auto& own = GameData::getInstance().ownPlayer;
-    GameGc::show(command);
-    GameApp::sendCommand(command, 1, skill.type, own ? own->job : 0, skill.id);
+    askAndWait(command, 1, skill.type, own ? own->job : 0, skill.id);
     return true;
 }
 
@@ -277,8 +274,7 @@ bool markMallIcon() {
 
 /// What the mall's icon sends; the server opens the mall, whose goods make the next hook.
 bool askForTheMall() {
-    GameGc::show(msg::shopView);
-    GameApp::send_PopUp(fmt::format("S:1{}&{}", msg::shopView, mallFirstShop));
+    askAndWait(msg::shopView, mallFirstShop);
     return true;
 }
 
@@ -307,8 +303,7 @@ bool buyMallGoods() {
     GameShoppingMall* window = mall();
     GameShopExt* dialog = window ? window->buyDialog() : nullptr;
     if (!dialog) return false;
-    GameApp::send_PopUp(fmt::format("S:1{}&{}&{}&{}", msg::shopBuy, dialog->ShopID(), dialog->goods().id, 1));
-    GameGc::show(msg::shopBuy);
+    askAndWait(msg::shopBuy, dialog->ShopID(), dialog->goods().id, 1);
     dialog->close();
     return true;
 }

@@ -26,9 +26,8 @@ std::string timerOf(int8_t kind) {
 
 Countdowns::Countdowns(GameWorld& world) : WorldConcern(world) {
     clearMemory();
-    listenForReply(world, msg::countdown, [this](BuffPacket& packet) { onGetSendCDMessageCallBack(packet); });
-    listenForReply(world, msg::arenaCountdown,
-                   [this](BuffPacket& packet) { onGetInstanceArenaCountDownCallBack(packet); });
+    onReply(msg::countdown, &Countdowns::onGetSendCDMessageCallBack);
+    onReply(msg::arenaCountdown, [this](BuffPacket& packet) { onGetInstanceArenaCountDownCallBack(packet); });
 }
 
 void Countdowns::clearMemory() {

@@ -73,19 +73,16 @@ std::optional<int> pictureOf(int8_t id) {
 }  // namespace
 
 FeatureReplies::FeatureReplies(GameWorld& world) : WorldConcern(world) {
-    const auto on = [&](int16_t id, void (FeatureReplies::*handler)(BuffPacket&)) {
-        listenForReply(world, id, [this, handler](BuffPacket& packet) { (this->*handler)(packet); });
-    };
-    on(msg::featureMenu, &FeatureReplies::onInitFunctionCallBack);
-    on(msg::featureOpened, &FeatureReplies::onFunctionCallBack);
-    on(msg::shortcutKeys, &FeatureReplies::onGetKeyViewCallBack);
-    on(msg::autoCombatRequest, &FeatureReplies::onHangRequestCallBack);
-    on(msg::firstTopUp, &FeatureReplies::onSendFirstTopupCallBack);
-    on(msg::treasureGet, &FeatureReplies::onGetTreasureCallBack);
-    on(msg::cashTree, &FeatureReplies::onGetCashTreeCallBack);
-    listenForReply(world, msg::smashEgg, [](BuffPacket&) {});
+    onReply(msg::featureMenu, &FeatureReplies::onInitFunctionCallBack);
+    onReply(msg::featureOpened, &FeatureReplies::onFunctionCallBack);
+    onReply(msg::shortcutKeys, &FeatureReplies::onGetKeyViewCallBack);
+    onReply(msg::autoCombatRequest, &FeatureReplies::onHangRequestCallBack);
+    onReply(msg::firstTopUp, &FeatureReplies::onSendFirstTopupCallBack);
+    onReply(msg::treasureGet, &FeatureReplies::onGetTreasureCallBack);
+    onReply(msg::cashTree, &FeatureReplies::onGetCashTreeCallBack);
+    onReply(msg::smashEgg, [](BuffPacket&) {});
     for (const Badge& badge : badges) {
-        listenForReply(world, badge.message, [this, &badge](BuffPacket& packet) {
+        onReply(badge.message, [this, &badge](BuffPacket& packet) {
             const int8_t count = packet.ReadInt8();
             this->*badge.counter = count;
             WorldHud* hud = worldHud();

@@ -124,9 +124,9 @@ MapInfoStruct MapInfoStruct::read(BuffPacket& packet) {
 }
 
 MapLoader::MapLoader(GameWorld& world) : WorldConcern(world) {
-    listenForReply(world, msg::mapSwitch, [this](BuffPacket& packet) { onGetRequestSwitchCallBack(packet); });
-    listenForReply(world, msg::mapData, [this](BuffPacket& packet) { onGetRequestDataCallBack(packet); });
-    listenForReply(world, msg::mapExits, [this](BuffPacket& packet) { onGetMapExitsCallBack(packet); });
+    onReply(msg::mapSwitch, &MapLoader::onGetRequestSwitchCallBack);
+    onReply(msg::mapData, &MapLoader::onGetRequestDataCallBack);
+    onReply(msg::mapExits, &MapLoader::onGetMapExitsCallBack);
 }
 
 // The loading and reconnect screens.

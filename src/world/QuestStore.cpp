@@ -13,8 +13,8 @@ constexpr std::array<int8_t, 3> listKinds{0, 1, 4};
 }  // namespace
 
 QuestStore::QuestStore(GameWorld& world) : WorldConcern(world) {
-    listenForReply(world, msg::questLines, [this](BuffPacket& packet) { onGetMissionListCallBack(packet); });
-    listenForReply(world, msg::questLineText, [this](BuffPacket& packet) { onGetMissionListUpDateCallBack(packet); });
+    onReply(msg::questLines, &QuestStore::onGetMissionListCallBack);
+    onReply(msg::questLineText, &QuestStore::onGetMissionListUpDateCallBack);
 }
 
 void QuestStore::clearMemory() {

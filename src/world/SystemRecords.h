@@ -34,6 +34,8 @@ struct GameDialogueData {
         std::string command;  ///< A command string, sent when the option is chosen.
         int16_t value = 0;
         int8_t kind = 0;
+
+        static Option read(BuffPacket& packet);
     };
 
     int16_t npcId = 0;
@@ -43,6 +45,14 @@ struct GameDialogueData {
     std::vector<Option> options;
 
     static GameDialogueData read(BuffPacket& packet);
+};
+
+/// The server starts a lesson: its number, and the number that the lesson sends back with its steps.
+struct GuideStart {
+    int16_t guideId = 0;
+    int16_t echo = 0;
+
+    static GuideStart read(BuffPacket& packet);
 };
 
 }  // namespace nimbo

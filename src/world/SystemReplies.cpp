@@ -1,12 +1,11 @@
 #include "world/SystemReplies.h"
 
-#include <fmt/format.h>
-#include <fmt/printf.h>
-
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
+#include "core/requests/UiCommand.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "widgets/popup/ServerNotices.h"
 #include "world/Countdowns.h"
 #include "world/GameWorld.h"
 #include "world/MapLoader.h"
@@ -23,14 +22,6 @@ namespace {
 
 constexpr int questionPriority = -139;
 
-/// The answers of a question: "S:1<command>&<number>&<argument>", or without the number.
-std::string answer(int16_t command, int number, std::string_view argument) {
-    return fmt::format("S:1{}&{}&{}", command, number, argument);
-}
-std::string answer(int16_t command, std::string_view argument) {
-    return fmt::format("S:1{}&{}", command, argument);
-}
-
 /// Lessons are numbered as the server starts them, but for the twentieth, which it starts as 100.
 std::optional<int> chainOf(int16_t guideId) {
     if (guideId == 100) return 20;
@@ -40,46 +31,53 @@ std::optional<int> chainOf(int16_t guideId) {
 
 }  // namespace
 
+GameDialogueData::Option GameDialogueData::Option::read(BuffPacket& packet) {
+    Option option;
+    option.text = packet.ReadString();
+    option.command = packet.ReadString();
+    option.value = packet.ReadInt16();
+    option.kind = packet.ReadInt8();
+    return option;
+}
+
 GameDialogueData GameDialogueData::read(BuffPacket& packet) {
     GameDialogueData talk;
     talk.npcId = packet.ReadInt16();
     talk.name = packet.ReadString();
     talk.kind = packet.ReadInt8();
     talk.body = packet.ReadString();
-    const int8_t count = packet.ReadInt8();
-    for (int i = 0; i < count && !packet.overran(); ++i) {
-        Option option;
-        option.text = packet.ReadString();
-        option.command = packet.ReadString();
-        option.value = packet.ReadInt16();
-        option.kind = packet.ReadInt8();
-        talk.options.push_back(std::move(option));
-    }
+    talk.options = readList(packet, packet.ReadInt8(), Option::read);
     return talk;
 }
 
+GuideStart GuideStart::read(BuffPacket& packet) {
+    GuideStart start;
+    start.guideId = packet.ReadInt16();
+    packet.ReadString();
+    packet.ReadString();
+    start.echo = packet.ReadInt16();
+    return start;
+}
+
 SystemReplies::SystemReplies(GameWorld& world) : WorldConcern(world) {
-    const auto on = [&](int16_t id, void (SystemReplies::*handler)(BuffPacket&)) {
-        listenForReply(world, id, [this, handler](BuffPacket& packet) { (this->*handler)(packet); });
-    };
-    on(msg::requestError, &SystemReplies::onGetErrorCallBack);
-    on(msg::notice, &SystemReplies::onCueFireCallBack);
-    on(msg::question, &SystemReplies::onAskFireCallBack);
-    on(msg::kickOut, &SystemReplies::onKickOutUserCallBack);
-    on(msg::npcTalk, &SystemReplies::onGetRequestNpcCallBack);
-    on(msg::guide, &SystemReplies::onGuideCallBack);
+    onReply(msg::requestError, &SystemReplies::onGetErrorCallBack);
+    onReply(msg::notice, &SystemReplies::onCueFireCallBack);
+    onReply(msg::question, &SystemReplies::onAskFireCallBack);
+    onReply(msg::kickOut, &SystemReplies::onKickOutUserCallBack);
+    onReply(msg::npcTalk, &SystemReplies::onGetRequestNpcCallBack);
+    onReply(msg::guide, &SystemReplies::onGuideCallBack);
 }
 
 void SystemReplies::onGetErrorCallBack(BuffPacket& packet) {
-    const int16_t failed = packet.ReadInt16();
-    const std::string text = packet.ReadString();
     GameGc::disappear();
+    const auto error = readWhole<RequestError>(packet);
+    if (!error) return;
     // A refused switch must not leave every exit dead, nor let the player try the line again at once.
-    if (failed == msg::mapSwitch) {
+    if (error->failed == msg::mapSwitch) {
         world().maps().switchRefused();
         world().countdowns().startLineCooldown();
     }
-    world().notices().queue(text, TextNotices::text);
+    world().notices().queue(error->text, TextNotices::text);
 }
 
 void SystemReplies::onCueFireCallBack(BuffPacket& packet) {
@@ -89,33 +87,31 @@ void SystemReplies::onCueFireCallBack(BuffPacket& packet) {
 }
 
 void SystemReplies::onAskFireCallBack(BuffPacket& packet) {
-    packet.ReadInt8();
-    const int16_t command = packet.ReadInt16();
-    const std::string argument = packet.ReadString();
-    const int8_t mode = packet.ReadInt8();
-    const std::string message = packet.ReadString();
-
-    GamePopUpData question{.type = CueType::question, .message = message, .waitId = command};
-    switch (mode) {
+    const auto asked = readWhole<ServerQuestion>(packet);
+    if (!asked) return GameGc::disappear();
+    const int16_t command = asked->command;
+    const std::string& argument = asked->argument;
+    GamePopUpData question{.type = CueType::question, .message = asked->message, .waitId = command};
+    switch (asked->mode) {
         case 0: question.commandL = question.commandM = question.commandR = ""; break;
         case 1:
-            question.commandL = answer(command, 1, argument);
+            question.commandL = uiCommand(command, 1, argument);
             question.commandM = "";
-            question.commandR = answer(command, 2, argument);
+            question.commandR = uiCommand(command, 2, argument);
             break;
         case 2:
-            question.commandL = answer(command, argument);
+            question.commandL = uiCommand(command, argument);
             question.commandM = question.commandR = "";
             break;
         case 3:
             // Outside the team dungeon's window the server takes the third answer without asking.
             if (windowContainer() && !isWindowOpen(WindowId::multiDuplicate)) {
-                GameApp::send_PopUp(answer(command, 3, argument));
+                GameApp::send_PopUp(uiCommand(command, 3, argument));
                 return;
             }
-            question.commandL = answer(command, 1, argument);
+            question.commandL = uiCommand(command, 1, argument);
             question.commandM = "";
-            question.commandR = answer(command, 2, argument);
+            question.commandR = uiCommand(command, 2, argument);
             question.showWait = false;
             break;
         default: break;
@@ -135,24 +131,23 @@ void SystemReplies::onKickOutUserCallBack(BuffPacket& packet) {
 
 void SystemReplies::onGetRequestNpcCallBack(BuffPacket& packet) {
     GameGc::disappear(msg::npcTalk);
-    const GameDialogueData talk = GameDialogueData::read(packet);
+    const auto talk = readWhole<GameDialogueData>(packet);
+    if (!talk) return;
     if (windowContainer()) otherGuiClear();
     const auto& makeDialogue = worldPlugins().makeNpcDialogue;
     if (!makeDialogue) return;
     removeFromWorld(WorldChild::npcDialogue);
-    addToWorld(makeDialogue(talk), WorldChild::npcDialogue);
+    addToWorld(makeDialogue(*talk), WorldChild::npcDialogue);
 }
 
 void SystemReplies::onGuideCallBack(BuffPacket& packet) {
-    const int16_t guideId = packet.ReadInt16();
-    packet.ReadString();
-    packet.ReadString();
-    const int16_t echo = packet.ReadInt16();
+    const auto start = readWhole<GuideStart>(packet);
+    if (!start) return;
     world().stop_FindPoint();
-    const std::optional<int> chain = chainOf(guideId);
+    const std::optional<int> chain = chainOf(start->guideId);
     const auto& tutorial = worldPlugins().tutorial;
     WorldTutorial* manager = tutorial ? tutorial() : nullptr;
-    if (chain && manager) manager->startChain(*chain, echo);
+    if (chain && manager) manager->startChain(*chain, start->echo);
 }
 
 }  // namespace nimbo

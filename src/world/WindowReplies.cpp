@@ -143,14 +143,11 @@ std::vector<int16_t> serverScreenIds() {
 }
 
 WindowReplies::WindowReplies(GameWorld& world) : WorldConcern(world) {
-    const auto on = [&](int16_t id, void (WindowReplies::*handler)(BuffPacket&)) {
-        listenForReply(world, id, [this, handler](BuffPacket& packet) { (this->*handler)(packet); });
-    };
-    on(msg::itemView, &WindowReplies::onItemViewCallBack);
-    on(msg::forgeView, &WindowReplies::onItemViewCallBack);
-    on(msg::petView, &WindowReplies::onPetViewCallBack);
-    on(msg::fittingRoom, &WindowReplies::onGetFittingRoomCallBack);
-    on(msg::openWindow, &WindowReplies::onGetOpenScreenCallBack);
+    onReply(msg::itemView, &WindowReplies::onItemViewCallBack);
+    onReply(msg::forgeView, &WindowReplies::onItemViewCallBack);
+    onReply(msg::petView, &WindowReplies::onPetViewCallBack);
+    onReply(msg::fittingRoom, &WindowReplies::onGetFittingRoomCallBack);
+    onReply(msg::openWindow, &WindowReplies::onGetOpenScreenCallBack);
     awaitQuiz();
 }
 

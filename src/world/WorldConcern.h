@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/net/GameNetEngine.h"
+
 namespace nimbo {
 
 class GameWorld;
 struct MapInfoStruct;
 
 /// One concern of the world layer: a store, a set of replies, a timer. It is made with the world and ends with it,
-/// registers its replies on the world (`listenForReply(world, ...)`), and hears of the map's life through these
+/// registers its replies on the world (`onReply`), and hears of the map's life through these
 /// calls, in the order given.
 class WorldConcern {
 public:
@@ -32,6 +34,13 @@ public:
 
 protected:
     GameWorld& world() const { return world_; }
+
+    /// Handles that reply while the world is on stage: `onReply(msg::chat, &ChatStore::onGetChatInfoCallBack)`.
+    template <class Self>
+    void onReply(MessageId id, void (Self::*handler)(BuffPacket&)) {
+        onReply(id, [self = static_cast<Self*>(this), handler](BuffPacket& packet) { (self->*handler)(packet); });
+    }
+    void onReply(MessageId id, ReplyHandler handler);
 
 private:
     GameWorld& world_;

@@ -47,8 +47,8 @@ struct CheckIn {
 }  // namespace
 
 WorldEntry::WorldEntry(GameWorld& world) : WorldConcern(world) {
-    listenForReply(world, msg::checkIn, [this](BuffPacket& packet) { onGetPlayerCheckinCallBack(packet); });
-    listenForReply(world, msg::serverData, [](BuffPacket& packet) { onGetServerDataCallBack(packet); });
+    onReply(msg::checkIn, &WorldEntry::onGetPlayerCheckinCallBack);
+    onReply(msg::serverData, &WorldEntry::onGetServerDataCallBack);
 }
 
 void WorldEntry::checkIn() {

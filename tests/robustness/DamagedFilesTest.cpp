@@ -38,10 +38,7 @@ void walkWindow(GameTest& test, const WindowRow& row, const std::function<void(i
     Weak<WorldWindow> window = openRow(row);
     ASSERT_NE(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " does not open";
     test.pushAll(row.samples);
-    for (const sandbox::Reply& reply : row.forwarded) {
-        BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
-        if (window) window->receiveForwarded(packet);
-    }
+    handOnForwarded(row, window);
     test.wait(0.5f);
     if (shown) shown(0);
     if (auto* tabs = window ? findNode<TabBar>(window.get()) : nullptr) {
@@ -72,11 +69,7 @@ void mapGoesOn(HudTest& test) {
     const int before = probe->taps;
     test.tap(Point{240, 40});
     EXPECT_EQ(probe->taps, before + 1) << "the map takes taps";
-    test.press(GameControlPanel::rockerCentre);
-    test.moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
-    test.step();
-    EXPECT_EQ(test.manage().steering(), Direction::left) << "the joystick walks";
-    test.release();
+    EXPECT_TRUE(test.joystickWalksLeft()) << "the joystick walks";
     test.wait(0.5f);
 }
 

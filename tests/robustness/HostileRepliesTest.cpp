@@ -121,12 +121,7 @@ TEST_P(HostileRepliesTest, LeaveTheGameOpenToClosingAndWalking) {
     tap(idle);
     EXPECT_EQ(probe->taps - tapsBefore, tapsUndamaged) << "the map takes taps as it did";
 
-    press(GameControlPanel::rockerCentre);
-    moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
-    step();
-    EXPECT_EQ(manage().steering(), Direction::left) << "the joystick walks";
-    release();
-    step();
+    EXPECT_TRUE(joystickWalksLeft()) << "the joystick walks";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowInEveryPlace, HostileRepliesTest, testing::ValuesIn(cases()),
@@ -180,12 +175,7 @@ TEST_P(HostilePanelRepliesTest, LeaveThePanelToGoWithItsMapAndTheMapToItsControl
     // The event maps that the device's tilt steers on have no joystick.
     const auto* rocker = hud().childAs<HRocker>(GameControlPanel::rockerTag);
     if (!rocker || !rocker->active()) return;
-    press(GameControlPanel::rockerCentre);
-    moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
-    step();
-    EXPECT_EQ(manage().steering(), Direction::left) << "the joystick walks";
-    release();
-    step();
+    EXPECT_TRUE(joystickWalksLeft()) << "the joystick walks";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPanel, HostilePanelRepliesTest, testing::ValuesIn(panelRows()),

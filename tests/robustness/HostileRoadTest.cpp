@@ -12,6 +12,7 @@
 #include "robustness/Player.h"
 #include "sandbox/server/features/Tutorial.h"
 #include "support/game/GameTest.h"
+#include "support/game/HudTest.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
@@ -71,13 +72,7 @@ protected:
     bool walksLeft() {
         auto* manage = findNode<GameSpriteManage>();
         if (!manage) return false;
-        press(GameControlPanel::rockerCentre);
-        moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
-        step();
-        const bool walks = manage->steering() == Direction::left;
-        release();
-        step();
-        return walks;
+        return joystickWalksLeft(*this, *manage);
     }
 
     template <class Screen>
@@ -161,11 +156,7 @@ protected:
         pushBatch(*this, row.tabAnswers);
         Weak<WorldWindow> window = openRow(row);
         ASSERT_NE(window.get(), nullptr);
-        for (const sandbox::Reply& reply : row.forwarded) {
-            if (!window) break;
-            BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
-            window->receiveForwarded(packet);
-        }
+        handOnForwarded(row, window);
         settle();
         std::vector<sandbox::Reply> twice = row.samples;
         twice.insert(twice.end(), row.samples.begin(), row.samples.end());

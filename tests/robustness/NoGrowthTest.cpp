@@ -50,11 +50,7 @@ protected:
         Weak<WorldWindow> window = openRow(row);
         ASSERT_NE(window.get(), nullptr);
         pushAll(row.samples);
-        for (const sandbox::Reply& reply : row.forwarded) {
-            if (!window) break;
-            BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
-            window->receiveForwarded(packet);
-        }
+        handOnForwarded(row, window);
         pushAll(row.tabAnswers);
         step();
         if (window) clearWindows();

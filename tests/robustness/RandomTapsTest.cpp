@@ -23,11 +23,7 @@ protected:
             const WindowRow& row = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(random)];
             Weak<WorldWindow> window = openRow(row);
             pushAll(row.samples);
-            for (const sandbox::Reply& reply : row.forwarded) {
-                if (!window) break;
-                BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
-                window->receiveForwarded(packet);
-            }
+            handOnForwarded(row, window);
             if (std::uniform_int_distribution<int>(0, 1)(random) == 0) tap(anywhere());
         }
     }
@@ -90,12 +86,7 @@ TEST_F(RandomTapsTest, ThousandsOfTouchesNeverLockTheScreen) {
     const int before = probe->taps;
     for (const Point spot : {Point{240, 40}, Point{240, 160}, Point{120, 200}, Point{360, 200}}) tap(spot);
     EXPECT_GT(probe->taps, before) << "the map takes taps";
-    press(GameControlPanel::rockerCentre);
-    moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
-    step();
-    EXPECT_EQ(manage().steering(), Direction::left) << "the joystick walks";
-    release();
-    step();
+    EXPECT_TRUE(joystickWalksLeft()) << "the joystick walks";
 }
 
 }  // namespace

@@ -36,11 +36,7 @@ protected:
     Weak<WorldWindow> open(const WindowRow& row) {
         Weak<WorldWindow> window = openRow(row);
         pushAll(row.samples);
-        for (const sandbox::Reply& reply : row.forwarded) {
-            if (!window) break;
-            BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
-            window->receiveForwarded(packet);
-        }
+        handOnForwarded(row, window);
         step();
         return window;
     }

@@ -40,10 +40,7 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
     Weak<WorldWindow> window = openRow(row, arguments);
     ASSERT_NE(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " is not registered";
     pushAll(row.samples);
-    for (const sandbox::Reply& reply : row.forwarded) {
-        BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
-        window->receiveForwarded(packet);
-    }
+    handOnForwarded(row, window);
     wait(0.5f);
     const std::string name = fmt::format("window-{:02d}-{}x{}", static_cast<int>(row.id), screen.width, screen.height);
     screenshot(name);

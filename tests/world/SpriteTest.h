@@ -5,6 +5,7 @@
 
 #include "core/data/GameData.h"
 #include "support/game/GameTest.h"
+#include "support/town/StandInTown.h"
 #include "world/actors/GameCollect.h"
 #include "world/actors/GameMonster.h"
 #include "world/actors/GameNpc.h"
@@ -99,15 +100,8 @@ protected:
     }
 
     MemberOfMonster& putMonster(int16_t id, int col, int row = 11, int16_t typeId = 1) {
-        MemberOfMonster record{.typeId = typeId,
-                               .model = 1,
-                               .name = "史莱姆",
-                               .level = 3,
-                               .hp = 50,
-                               .maxHp = 50,
-                               .height = 44,
-                               .attackRange = 40,
-                               .monsterId = id};
+        MemberOfMonster record = StandInTown::slime(id, 50);
+        record.typeId = typeId;
         record.x = static_cast<int16_t>(cellX(col) - tile / 4);
         record.y = static_cast<int16_t>(rowY(row));
         MemberOfMonster& kept = GameData::getInstance().monsters.AddToMap(id, record);

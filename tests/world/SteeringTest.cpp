@@ -17,15 +17,7 @@ protected:
     static int rowY(int row) { return row * tile + tile / 2; }
 
     GameMonster& putMonster(int16_t id, int col, int row = 11) {
-        MemberOfMonster record{.typeId = 1,
-                               .model = 1,
-                               .name = "史莱姆",
-                               .level = 3,
-                               .hp = 50,
-                               .maxHp = 50,
-                               .height = 44,
-                               .attackRange = 40,
-                               .monsterId = id};
+        MemberOfMonster record = StandInTown::slime(id, 50);
         record.x = static_cast<int16_t>(cellX(col));
         record.y = static_cast<int16_t>(rowY(row));
         manage().addMonster(GameData::getInstance().monsters.AddToMap(id, record));

@@ -198,6 +198,10 @@ TEST_F(WorldObjectsTest, ItemsAreStoredWhereTheStoreNumbersThemAndWindowsGetCopi
     Node& listener = *gameWorld()->add(make<Node>());
     listener.listen(worldEvents().itemChanged, [&](const ItemEvent& event) { heard.push_back(event); });
     const Fields sword = Fields().i32(9).str("长剑").i16(4).i16(1).i16(300).i16(1).raw(std::string(3, '\0'));
+    push(1237, Fields().i8(1).add(sword).i32(0).i8(0).i16(0).i8(0));
+    push(1238, Fields().i8(1).i8(0));
+    EXPECT_TRUE(heard.empty()) << "an item cut short is neither stored nor deleted";
+    EXPECT_FALSE(GameData::getInstance().getGoodsMap(playerGoodsLocationType::equipment).GetFromMap(4));
     push(1237, Fields().i8(1).add(sword).i32(0).i8(0).i16(0).i8(0).i8(0).i8(0).i8(0));
     ASSERT_TRUE(GameData::getInstance().getGoodsMap(playerGoodsLocationType::equipment).GetFromMap(4));
     push(1237, Fields().i8(2).i32(0));

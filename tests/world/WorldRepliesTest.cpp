@@ -1,14 +1,17 @@
 #include "core/GameManage.h"
 #include "core/storage/GameDataBase.h"
+#include "core/wire/MessageIds.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Notifications.h"
 #include "widgets/popup/GamePopUp.h"
 #include "world/CloudLayer.h"
 #include "world/QuestStore.h"
+#include "world/SystemRecords.h"
 #include "world/TextNotices.h"
 #include "world/WorldAudio.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
+#include "world/WorldPlugins.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -93,6 +96,27 @@ TEST_F(WorldRepliesTest, QuestionsAskWithTheButtonsOfTheirMode) {
     push(1602, Fields().i8(0).i16(1713).str("9").i8(3).str("进入？"));
     EXPECT_EQ(GamePopUp::getInstance().getGameCueDate().size(), asked);
     EXPECT_THAT(sentCommands(), ElementsAre("S:11713&3&9"));
+}
+
+TEST_F(WorldRepliesTest, ATalkOrQuestionCutShortShowsNothing) {
+    onTheTown();
+    std::vector<GameDialogueData> talks;
+    worldPlugins().makeNpcDialogue = [&](const GameDialogueData& talk) -> Node* {
+        talks.push_back(talk);
+        return make<Node>();
+    };
+    const Fields talk = Fields().i16(9).str("村长").i8(0).str("野狼又来了。").i8(1).str("好").str("S:11999").i16(1999);
+    push(msg::npcTalk, talk);
+    push(1602, Fields().i8(0).i16(1713).str("9").i8(1));
+    push(1605, Fields().i16(1).str("").str(""));
+    EXPECT_THAT(talks, IsEmpty()) << "an option cut short is not offered";
+    EXPECT_THAT(GamePopUp::getInstance().getGameCueDate(), IsEmpty());
+
+    push(msg::npcTalk, Fields(talk).i8(0));
+    ASSERT_EQ(talks.size(), 1u);
+    EXPECT_EQ(talks[0].options.size(), 1u);
+    EXPECT_EQ(talks[0].options[0].command, "S:11999");
+    worldPlugins().makeNpcDialogue = nullptr;
 }
 
 TEST_F(WorldRepliesTest, TheQuestMarkerIsClearedWhenNoOtherQuestHoldsIt) {

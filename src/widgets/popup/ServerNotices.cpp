@@ -13,31 +13,52 @@ constexpr float pollSeconds = 0.5f;
 enum AskKind : int8_t { yesOrNo = 1, confirm = 2 };
 enum Answer { yes = 1, no = 2 };
 
+void showNotice(const std::string& text) {
+    GamePopUp::getInstance().setKSkMenuHandlerPriorityAsButton(priority::scene);
+    GamePopUp::notice(text);
+}
+
 }  // namespace
 
+RequestError RequestError::read(BuffPacket& packet) {
+    RequestError error;
+    error.failed = packet.ReadInt16();
+    error.text = packet.ReadString();
+    return error;
+}
+
+ServerQuestion ServerQuestion::read(BuffPacket& packet) {
+    ServerQuestion question;
+    packet.ReadInt8();  // The server sends a byte that means nothing here.
+    question.command = packet.ReadInt16();
+    question.argument = packet.ReadString();
+    question.mode = packet.ReadInt8();
+    question.message = packet.ReadString();
+    return question;
+}
+
 void onCueFireCallBack(BuffPacket& packet) {
-    GamePopUp::getInstance().setKSkMenuHandlerPriorityAsButton(priority::scene);
-    GamePopUp::notice(packet.ReadString());
+    showNotice(packet.ReadString());
 }
 
 void onGetErrorCallBack(BuffPacket& packet) {
-    GameGc::disappear(packet.ReadInt16());
-    onCueFireCallBack(packet);
+    // One cut short still names no request for certain: whatever waits is released.
+    const auto error = readWhole<RequestError>(packet);
+    if (!error) return GameGc::disappear();
+    GameGc::disappear(error->failed);
+    showNotice(error->text);
 }
 
 void onAskFireCallBack(BuffPacket& packet) {
-    packet.ReadInt8();  // The server sends a byte that means nothing here.
-    const int16_t id = packet.ReadInt16();
-    const std::string argument = packet.ReadString();
-    const int8_t kind = packet.ReadInt8();
-
-    GamePopUpData record{.type = CueType::notice, .message = packet.ReadString(), .waitId = id};
-    if (kind == yesOrNo) {
+    const auto question = readWhole<ServerQuestion>(packet);
+    if (!question) return;
+    GamePopUpData record{.type = CueType::notice, .message = question->message, .waitId = question->command};
+    if (question->mode == yesOrNo) {
         record.type = CueType::question;
-        record.commandL = uiCommand(id, yes, argument);
-        record.commandR = uiCommand(id, no, argument);
-    } else if (kind == confirm) {
-        record.commandM = uiCommand(id, argument);
+        record.commandL = uiCommand(question->command, yes, question->argument);
+        record.commandR = uiCommand(question->command, no, question->argument);
+    } else if (question->mode == confirm) {
+        record.commandM = uiCommand(question->command, question->argument);
     }
     GamePopUp::getInstance().setKSkMenuHandlerPriorityAsButton(priority::question);
     GamePopUp::add(std::move(record));

@@ -1,9 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace nimbo {
 
 class BuffPacket;
 class Node;
+
+/// The server's word that a request failed: the id of the message that did, and a text for the player.
+struct RequestError {
+    int16_t failed = 0;
+    std::string text;
+
+    static RequestError read(BuffPacket& packet);
+};
+
+/// A question from the server. Its answers are the command with the answer's number and the argument: `mode` 1 asks
+/// yes (1) or no (2), 2 only confirms, and other modes are read by each screen as it shows them.
+struct ServerQuestion {
+    int16_t command = 0;
+    std::string argument;
+    int8_t mode = 0;
+    std::string message;
+
+    static ServerQuestion read(BuffPacket& packet);
+};
 
 /// Turn the server's notices, request errors and questions into queued pop-ups.
 void onCueFireCallBack(BuffPacket& packet);

@@ -12,8 +12,8 @@ namespace nimbo {
 namespace {}  // namespace
 
 AutoPath::AutoPath(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, msg::mapRoute, [this](BuffPacket& packet) { onGetMapFindDataCallBack(packet); });
-    listenForReply(world, msg::transfer, [this](BuffPacket& packet) { onGetMapFlyCallBack(packet); });
+    onReply(msg::mapRoute, &AutoPath::onGetMapFindDataCallBack);
+    onReply(msg::transfer, &AutoPath::onGetMapFlyCallBack);
 }
 
 void AutoPath::onGetMapFindDataCallBack(BuffPacket& packet) {

@@ -7,7 +7,7 @@ namespace nimbo {
 namespace {}  // namespace
 
 BetterItemOffers::BetterItemOffers(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, msg::betterItem, [this](BuffPacket& packet) { onGetGarbageCallBack(packet); });
+    onReply(msg::betterItem, &BetterItemOffers::onGetGarbageCallBack);
 }
 
 void BetterItemOffers::onGetGarbageCallBack(BuffPacket& packet) {

@@ -29,7 +29,7 @@ const std::vector<ChatInfo> noLines;
 }  // namespace
 
 ChatStore::ChatStore(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, msg::chat, [this](BuffPacket& packet) { onGetChatInfoCallBack(packet); });
+    onReply(msg::chat, &ChatStore::onGetChatInfoCallBack);
 }
 
 const ChatStore::Lines& ChatStore::getChatInfoPrivate(int32_t partnerId) const {

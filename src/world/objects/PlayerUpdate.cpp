@@ -76,7 +76,7 @@ void setAvatar(GameRole& role, const int8_t (&parts)[7]) {
 }  // namespace
 
 PlayerUpdate::PlayerUpdate(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, msg::playerChange, [this](BuffPacket& packet) { onGetPlayerChangeCallBack(packet); });
+    onReply(msg::playerChange, &PlayerUpdate::onGetPlayerChangeCallBack);
 }
 
 void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {

@@ -15,11 +15,11 @@ constexpr int deadBit = 0, teamBit = 1, iconBit = 16;
 }  // namespace
 
 WorldObjects::WorldObjects(GameWorld& world) : ObjectConcern(world) {
-    listenForReply(world, msg::playerComes, [this](BuffPacket& packet) { onGetOtherPlayerAddCallBack(packet); });
-    listenForReply(world, msg::npcComes, [this](BuffPacket& packet) { onAddNpcCallBack(packet); });
-    listenForReply(world, msg::collectChange, [this](BuffPacket& packet) { onGetCollectChangeCallBack(packet); });
-    listenForReply(world, msg::npcMarks, [this](BuffPacket& packet) { onGetNpcMarksCallBack(packet); });
-    listenForReply(world, msg::ownState, [this](BuffPacket& packet) { onGetOwnStateCallBack(packet); });
+    onReply(msg::playerComes, &WorldObjects::onGetOtherPlayerAddCallBack);
+    onReply(msg::npcComes, &WorldObjects::onAddNpcCallBack);
+    onReply(msg::collectChange, &WorldObjects::onGetCollectChangeCallBack);
+    onReply(msg::npcMarks, &WorldObjects::onGetNpcMarksCallBack);
+    onReply(msg::ownState, &WorldObjects::onGetOwnStateCallBack);
 }
 
 void WorldObjects::onGetOtherPlayerAddCallBack(BuffPacket& packet) {

@@ -2,6 +2,16 @@
 
 namespace nimbo {
 
+bool joystickWalksLeft(EngineTest& test, const GameSpriteManage& manage) {
+    test.press(GameControlPanel::rockerCentre);
+    test.moveTo(GameControlPanel::rockerCentre + Point{-30, 0});
+    test.step();
+    const bool walks = manage.steering() == Direction::left;
+    test.release();
+    test.step();
+    return walks;
+}
+
 GameControlPanel& HudTest::showHud(HudContext context, int mapPicture) {
     world_ = showScreen(make<QuietWorld>());
     const StandInTown town = StandInTown::build(*world_, {.mapPicture = mapPicture, .hud = std::move(context)});

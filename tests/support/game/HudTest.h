@@ -10,6 +10,9 @@ namespace nimbo {
 
 class GameRole;
 
+/// Pushes the joystick of the control panel to the left and lets go: whether `manage`'s own role steered left.
+bool joystickWalksLeft(EngineTest& test, const GameSpriteManage& manage);
+
 /// A world with a map, the sprite manager and the own role, and the control panel over them.
 class HudTest : public GameTest {
 public:
@@ -21,6 +24,9 @@ public:
     QuietWorld& world() const { return *world_; }
     GameSpriteManage& manage() const { return *manage_; }
     GameRole& role() const { return *role_; }
+
+    /// Pushes the joystick to the left and lets go: whether the own role steered left meanwhile.
+    bool joystickWalksLeft() { return nimbo::joystickWalksLeft(*this, manage()); }
 
 private:
     QuietWorld* world_ = nullptr;

@@ -25,6 +25,14 @@ std::vector<std::vector<PanelRow> (*)()>& panelFeatures() {
 
 }  // namespace
 
+void handOnForwarded(const WindowRow& row, const Weak<WorldWindow>& window) {
+    for (const sandbox::Reply& reply : row.forwarded) {
+        if (!window) return;
+        BuffPacket packet(static_cast<MessageId>(reply.id), bytesOf(reply.payload));
+        window->receiveForwarded(packet);
+    }
+}
+
 void PrintTo(const PanelRow& row, std::ostream* out) {
     *out << "panel of map type " << int{row.mapType};
 }

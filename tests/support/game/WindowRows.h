@@ -44,6 +44,8 @@ WorldWindow* openRow(const WindowRow& row, const WindowArguments& arguments);
 inline WorldWindow* openRow(const WindowRow& row) {
     return openRow(row, row.arguments);
 }
+/// Hands the row's forwarded replies to its window as the world would, while the window stays open.
+void handOnForwarded(const WindowRow& row, const Weak<WorldWindow>& window);
 /// The row's window, while it is open.
 WorldWindow* findRow(const WindowRow& row);
 /// Closes every window at once, those outside the container too, as a test clears up between two.

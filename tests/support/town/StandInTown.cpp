@@ -57,6 +57,18 @@ StandInTown StandInTown::build(QuietWorld& world, Plan plan) {
     return town;
 }
 
+MemberOfMonster StandInTown::slime(int16_t id, int32_t hp) {
+    return {.typeId = 1,
+            .model = 1,
+            .name = "史莱姆",
+            .level = 3,
+            .hp = hp,
+            .maxHp = hp,
+            .height = 44,
+            .attackRange = 40,
+            .monsterId = id};
+}
+
 std::vector<int16_t> StandInTown::addCrowd(GameSpriteManage& manage, const Crowd& crowd) {
     GameData& data = GameData::getInstance();
     for (int i = 0; i < crowd.players; ++i) {
@@ -81,15 +93,7 @@ std::vector<int16_t> StandInTown::addCrowd(GameSpriteManage& manage, const Crowd
     std::vector<int16_t> monsterIds;
     for (int i = 0; i < crowd.monsters; ++i) {
         const auto id = static_cast<int16_t>(1000 + i);
-        MemberOfMonster record{.typeId = 1,
-                               .model = 1,
-                               .name = "史莱姆",
-                               .level = 3,
-                               .hp = 5000,
-                               .maxHp = 5000,
-                               .height = 44,
-                               .attackRange = 40,
-                               .monsterId = id};
+        MemberOfMonster record = slime(id, 5000);
         record.x = static_cast<int16_t>(crowd.monsterX(i));
         record.y = groundY;
         manage.addMonster(data.monsters.AddToMap(id, record));

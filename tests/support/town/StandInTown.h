@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/data/WorldRecords.h"
 #include "engine/scene/Layer.h"
 #include "hud/HudRecords.h"
 #include "world/sprites/SpriteSeams.h"
@@ -67,6 +68,8 @@ struct StandInTown {
         int players = 0, monsters = 0;
         std::function<int(int)> playerX, monsterX;
     };
+    /// A slime of type 1 at level 3, with that much HP: the monster that the towns and fields of the tests hold.
+    static MemberOfMonster slime(int16_t id, int32_t hp);
     /// Records the crowd in the store and adds its actors to `manage`; gives the monsters' ids.
     static std::vector<int16_t> addCrowd(GameSpriteManage& manage, const Crowd& crowd);
 };
