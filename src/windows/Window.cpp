@@ -25,8 +25,8 @@ void Window::makeModal(int touchPriority, StrayTap strayTap) {
     listenForTouches({.priority = touchPriority});
 }
 
-void Window::onReply(int16_t messageId, std::function<void(BuffPacket&)> handler) {
-    awaitReply(*this, messageId, std::move(handler));
+void Window::onReply(int16_t messageId, std::function<void(BuffPacket&)> handler, ReplyClaim claim) {
+    awaitReply(*this, messageId, std::move(handler), claim);
 }
 
 void Window::addVeil(Rgba shade) {
@@ -34,11 +34,14 @@ void Window::addVeil(Rgba shade) {
     add(make<ColorLayer>(shade, screen * 3), {.at = {-screen.width, -screen.height}, .z = -1});
 }
 
-void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler) {
-    listenForReply(node, messageId, [messageId, handler = std::move(handler)](BuffPacket& packet) {
-        GameGc::disappear(messageId);
-        handler(packet);
-    });
+void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler, ReplyClaim claim) {
+    listenForReply(
+        node, messageId,
+        [messageId, handler = std::move(handler)](BuffPacket& packet) {
+            GameGc::disappear(messageId);
+            handler(packet);
+        },
+        claim);
 }
 
 }  // namespace nimbo

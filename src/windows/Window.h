@@ -26,21 +26,26 @@ protected:
     void makeModal(int touchPriority, StrayTap strayTap = StrayTap::ignored);
 
     /// Handles that reply while on stage. The wait overlay for the same id goes first, so the handler need not think
-    /// of it and is free to put it up again.
+    /// of it and is free to put it up again. A window opened over another that hears the same reply claims it
+    /// `overEarlier` where it asked for that reply itself.
     template <class Self>
-    void onReply(int16_t messageId, void (Self::*handler)(BuffPacket&)) {
-        onReply(messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); });
+    void onReply(int16_t messageId, void (Self::*handler)(BuffPacket&), ReplyClaim claim = ReplyClaim::ifFree) {
+        onReply(
+            messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); }, claim);
     }
-    void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler);
+    void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler, ReplyClaim claim = ReplyClaim::ifFree);
     /// Hands on the reply's record only when the payload held all of it:
     /// `onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack)` with a handler that takes `const BagView&`, or
     /// `onReply<BagView>(...)` where the handler is overloaded. One cut short changes nothing, and is logged; the
     /// overlay goes all the same.
     template <class Record, class Self>
-    void onReply(int16_t messageId, void (Self::*apply)(const Record&)) {
-        onReply(messageId, [this, apply](BuffPacket& packet) {
-            if (const auto record = readWhole<Record>(packet)) (static_cast<Self*>(this)->*apply)(*record);
-        });
+    void onReply(int16_t messageId, void (Self::*apply)(const Record&), ReplyClaim claim = ReplyClaim::ifFree) {
+        onReply(
+            messageId,
+            [this, apply](BuffPacket& packet) {
+                if (const auto record = readWhole<Record>(packet)) (static_cast<Self*>(this)->*apply)(*record);
+            },
+            claim);
     }
     /// The same with a reader other than the record's own: `onReply(msg::quickBuy, &sGoods::readQuickBuy, ...)`.
     template <class Record, class Self>
@@ -58,7 +63,8 @@ private:
 };
 
 /// `Window::onReply` for any node, such as one tab of a window.
-void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler);
+void awaitReply(Node& node, int16_t messageId, std::function<void(BuffPacket&)> handler,
+                ReplyClaim claim = ReplyClaim::ifFree);
 /// `awaitReply<BuffList>(tab, msg::buffList, [this](const BuffList& list) { ... })`: the record only when whole.
 template <class Record>
 void awaitReply(Node& node, int16_t messageId, std::function<void(const Record&)> apply) {

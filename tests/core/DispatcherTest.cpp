@@ -45,6 +45,23 @@ TEST_F(Dispatcher, TheFirstListenerWinsAndAScopeRemovesOnlyItsOwn) {
     EXPECT_THAT(events, ElementsAre("first a", "heir b"));
 }
 
+TEST_F(Dispatcher, AClaimOverTheEarlierHearsWhileItLastsAndTheEarlierAgainAfter) {
+    Subscription beneath = dispatcher().subscribe(1, noteAs("beneath"));
+    Subscription over = dispatcher().subscribe(1, noteAs("over"), ReplyClaim::overEarlier);
+    EXPECT_FALSE(dispatcher().subscribe(1, noteAs("refused")));
+    receive("0001 0001 00 0001 61");
+    over.cancel();
+    receive("0001 0001 00 0001 62");
+
+    // The one beneath may go first; the one over it goes on hearing.
+    over = dispatcher().subscribe(1, noteAs("over"), ReplyClaim::overEarlier);
+    beneath.cancel();
+    receive("0001 0001 00 0001 63");
+    over.cancel();
+    EXPECT_FALSE(dispatcher().hasListener(1));
+    EXPECT_THAT(events, ElementsAre("over a", "beneath b", "over c"));
+}
+
 TEST_F(Dispatcher, AWindowMayCloseInsideItsHandler) {
     auto* window = scene().add(make<Node>());
     listenForReply(*window, 1, [window, note = noteAs("a window with a long name")](BuffPacket& packet) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "character/other/GameOtherRolePortrait.h"
+#include "character/sheet/GamePortrait.h"
+#include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "social/flower/GameSendFlower.h"
 #include "social/flower/GameSendFlowerExt.h"
@@ -173,6 +175,38 @@ TEST_F(FlowerTest, AHistoryNameOpensHisSheetAndTheRankingLinkGivesWayToTheCharmL
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->rankType(), 5) << "the charm list";
     EXPECT_EQ(sent(msg::rankList).size(), 1u);
+}
+
+TEST_F(FlowerTest, AHistoryNameOverTheOwnSheetShowsThatPlayerAndLeavesTheOwnSheetAlone) {
+    // A flower used from the bag opens the window over the character sheet, whose first tab hears the same reply.
+    exitSendFlower();
+    useSandbox();
+    auto* own = dynamic_cast<GamePortrait*>(askOnOpening(gotoPortrait({}, 0)));
+    ASSERT_NE(own, nullptr);
+    gotoKnapsack({}, false);
+    settle();
+    ASSERT_TRUE(own->portraitInfo);
+    const int32_t ownId = own->portraitInfo->playerId;
+    window = dynamic_cast<GameSendFlower*>(gotoSendFlower());
+    ASSERT_NE(window, nullptr);
+    push(msg::playerFlowers, flowersFor({0, 5, 0}, {playerLink("小法师", 9002)}));
+
+    tapText("小法师");
+    settle();
+    auto* other = findNode<GameOtherRolePortrait>(window);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->sheet());
+    EXPECT_EQ(other->sheet()->info.playerId, 9002);
+    EXPECT_TRUE(showsText("路人", other));
+    EXPECT_EQ(own->portraitInfo->playerId, ownId);
+    screenshot("flower_player_over_sheet");
+
+    // With the player's sheet closed, the own sheet hears its replies again.
+    window->removeTagged(GameSendFlower::overTag);
+    step();
+    GameApp::send_Check_Player_Att(9003);
+    settle();
+    EXPECT_EQ(own->portraitInfo->playerId, 9003);
 }
 
 }  // namespace

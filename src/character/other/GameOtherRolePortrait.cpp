@@ -35,7 +35,8 @@ GameOtherRolePortrait::GameOtherRolePortrait(int32_t playerId, int priority) : p
                  {.at = middle, .z = 2});
     content_ = frame_->add(make<Node>(), {.z = 2, .tag = 2});
     content_->setSize(frameSize);
-    onReply(msg::playerAttributes, &GameOtherRolePortrait::onGetPlayerAttCallBack);
+    // Opened over the own sheet, which hears the same reply, it still shows the player it asked for.
+    onReply(msg::playerAttributes, &GameOtherRolePortrait::onGetPlayerAttCallBack, ReplyClaim::overEarlier);
     // The server's word on a friend request needs nothing more than the wait overlay down.
     onReply(msg::relationOperate, [](BuffPacket&) {});
     GameGc::show(msg::playerAttributes);

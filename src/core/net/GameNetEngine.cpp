@@ -20,17 +20,21 @@ const LinkListener& linkListener() {
 GameNetEngine::GameNetEngine()
     : tick_(mainScheduler().subscribe({.order = beforeOtherTimers}, [this](float) { netWorkOperation(); })) {}
 
-Subscription GameNetEngine::subscribe(MessageId id, ReplyHandler handler) {
-    if (hasListener(id)) return {};
-    addEventListeners(id, std::move(handler));
+Subscription GameNetEngine::subscribe(MessageId id, ReplyHandler handler, ReplyClaim claim) {
+    if (hasListener(id) && claim == ReplyClaim::ifFree) return {};
+    listeners_[id].push_back({std::move(handler), ++lastSerial_});
     return Subscription([id, serial = lastSerial_] {
         auto* self = existingInstance();
-        if (self && self->hasListener(id) && self->listeners_.at(id).serial == serial) self->removeEventListeners(id);
+        if (!self) return;
+        const auto entries = self->listeners_.find(id);
+        if (entries == self->listeners_.end()) return;
+        std::erase_if(entries->second, [serial](const net_operation& entry) { return entry.serial == serial; });
+        if (entries->second.empty()) self->listeners_.erase(entries);
     });
 }
 
 void GameNetEngine::addEventListeners(MessageId id, ReplyHandler handler) {
-    listeners_.try_emplace(id, net_operation{std::move(handler), ++lastSerial_});
+    if (!hasListener(id)) listeners_[id].push_back({std::move(handler), ++lastSerial_});
 }
 
 void GameNetEngine::removeEventListeners(MessageId id) {
@@ -62,7 +66,7 @@ void GameNetEngine::deliver(MessageId id, ByteView payload) {
     BuffPacket packet(id, payload);
     if (const auto entry = listeners_.find(id); entry != listeners_.end()) {
         // A copy, as the handler may remove itself.
-        const ReplyHandler handler = entry->second.handler;
+        const ReplyHandler handler = entry->second.back().handler;
         handler(packet);
     } else if (id == msg::kickOut) {
         linkListener().showNotice(packet.ReadString());
@@ -75,9 +79,10 @@ void GameNetEngine::reportCutShort(MessageId id) {
     if (cutShort_.insert(id).second) logLine("net", "reply {} ended before its record: not applied", id);
 }
 
-void listenForReply(Node& node, MessageId id, ReplyHandler handler) {
-    node.whileOnStage(
-        [id, handler = std::move(handler)] { return GameNetEngine::getInstance().subscribe(id, handler); });
+void listenForReply(Node& node, MessageId id, ReplyHandler handler, ReplyClaim claim) {
+    node.whileOnStage([id, claim, handler = std::move(handler)] {
+        return GameNetEngine::getInstance().subscribe(id, handler, claim);
+    });
 }
 
 }  // namespace nimbo

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <type_traits>
+#include <vector>
 
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -18,15 +19,24 @@ class Node;
 /// The packet ends when the handler returns.
 using ReplyHandler = std::function<void(BuffPacket&)>;
 
+/// Who hears a reply when another already listens for its id.
+enum class ReplyClaim {
+    /// The first listener keeps it; this one is refused.
+    ifFree,
+    /// This one hears it while it lasts, and the earlier listener again once it goes: for a window opened over another
+    /// that asks for a reply which the one beneath also hears, such as another player's sheet over the own sheet.
+    overEarlier,
+};
+
 /// Hands each reply to the one handler of its id, first thing every frame. The first registration of an id wins until
-/// it is removed; a handler may add and remove listeners, its own too.
+/// it is removed, unless a later one claims it over the earlier; a handler may add and remove listeners, its own too.
 class GameNetEngine : public Singleton<GameNetEngine> {
 public:
     GameNetEngine();
 
     /// Ending the subscription removes the entry that this call made, and never another's. It is empty when the id
-    /// was taken.
-    Subscription subscribe(MessageId id, ReplyHandler handler);
+    /// was taken and the claim does not reach over it.
+    Subscription subscribe(MessageId id, ReplyHandler handler, ReplyClaim claim = ReplyClaim::ifFree);
 
     /// Stays until it is removed, so the handler must not outlive what it captures. Nodes use `listenForReply`.
     void addEventListeners(MessageId id, ReplyHandler handler);
@@ -37,7 +47,7 @@ public:
             if (auto* screen = dynamic_cast<Screen*>(currentScreen())) (screen->*handler)(packet);
         });
     }
-    /// Whoever registered it.
+    /// Whoever registered it, with any listener beneath.
     void removeEventListeners(MessageId id);
     bool hasListener(MessageId id) const { return listeners_.contains(id); }
 
@@ -57,7 +67,8 @@ private:
     void dispatch(ByteArray& messages);
     void deliver(MessageId id, ByteView payload);
 
-    std::map<MessageId, net_operation> listeners_;
+    /// The last of each id's entries hears its replies.
+    std::map<MessageId, std::vector<net_operation>> listeners_;
     std::set<MessageId> cutShort_;
     uint64_t lastSerial_ = 0;
     Subscription tick_;
@@ -78,7 +89,7 @@ std::optional<Record> readWhole(BuffPacket& packet) {
 }
 
 /// Registers the handler whenever the node is on stage.
-void listenForReply(Node& node, MessageId id, ReplyHandler handler);
+void listenForReply(Node& node, MessageId id, ReplyHandler handler, ReplyClaim claim = ReplyClaim::ifFree);
 
 /// `listenForReply(*this, msg::bagView, &GameKnapsack::onGetKnapsackCallBack)`.
 template <class Self, class Owner>
