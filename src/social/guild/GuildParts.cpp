@@ -53,10 +53,11 @@ void putInColumn(Node& row, Node* label, int column, int columns, float usedWidt
              .tag = column + 1});
 }
 
-TextScroller::TextScroller(Size size, int touchPriority) {
+TextScroller::TextScroller(Size size, int touchPriority, bool indicated) {
     setSize(size);
     view_ = add(make<ScrollView>(size, ScrollDirection::vertical));
     view_->setTouchPriority(touchPriority);
+    if (!indicated) return;
     indicator_ = add(make<ScrollIndicator>(size.height), {.at = {size.width + indicatorGap, 5}, .z = 1});
     view_->onScroll = [this] { indicator_->follow(*view_); };
 }
@@ -77,7 +78,7 @@ void TextScroller::layOut() {
 
 void TextScroller::scrollToTop() {
     view_->scrollToTop();
-    indicator_->follow(*view_);
+    if (indicator_) indicator_->follow(*view_);
 }
 
 }  // namespace nimbo

@@ -22,11 +22,11 @@ void setRowBackground(Node& row, int background);
 /// Places a label by its centre at one of the row's columns: x = width / (2 columns) × (2 column + 1).
 void putInColumn(Node& row, Node* label, int column, int columns, float usedWidth = 0);
 
-/// Text that scrolls in a view of its own, with a thumb at its right that tells how far, shown only while the text is
-/// taller than the view. Anchored at its lower left corner.
+/// Text that scrolls in a view of its own, with (where `indicated`) a thumb at its right that tells how far, shown only
+/// while the text is taller than the view. Anchored at its lower left corner.
 class TextScroller : public Node {
 public:
-    TextScroller(Size size, int touchPriority);
+    TextScroller(Size size, int touchPriority, bool indicated = true);
 
     /// Puts that node in the view, its top at the view's top, and shows the top.
     void setContent(Node* content);
@@ -34,7 +34,8 @@ public:
     void layOut();
     void scrollToTop();
     ScrollView& view() const { return *view_; }
-    ScrollIndicator& indicator() const { return *indicator_; }
+    /// Null where the text goes without a thumb.
+    ScrollIndicator* indicator() const { return indicator_; }
 
 private:
     ScrollView* view_ = nullptr;

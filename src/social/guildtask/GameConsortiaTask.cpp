@@ -8,6 +8,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/quest/QuestForms.h"
+#include "social/guild/GuildParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -66,14 +67,8 @@ Node* GameConsortiaTask::makeBox(Size size, Point corner, int heading, Size text
     if (Sprite* title = getSprite(npic(heading))) {
         box->add(title, {.at = {5 + title->width() / 2, size.height - 3 - title->height() / 2}});
     }
-    auto* view = box->add(make<ScrollView>(textSize, ScrollDirection::vertical), {.at = textAt});
-    view->setTouchPriority(priority::dialog);
-    auto* label = getRichLabel(markup, {.size = 10, .color = taskText, .wrap = {textSize.width, 0}});
-    view->container().add(label);
-    const float height = std::max(label->height(), textSize.height);
-    view->setContentSize({textSize.width, height});
-    label->setPosition({0, height - label->height()});
-    view->scrollToTop();
+    auto* text = box->add(make<TextScroller>(textSize, priority::dialog, false), {.at = textAt});
+    text->setContent(getRichLabel(markup, {.size = 10, .color = taskText, .wrap = {textSize.width, 0}}));
     return box;
 }
 
