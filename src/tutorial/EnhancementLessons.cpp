@@ -4,6 +4,7 @@
 #include "hud/guide/GameGuideManage.h"
 #include "tutorial/LessonSteps.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/Asking.h"
 #include "world/registry/Windows.h"
 
 // The enhancement window's lessons: raise, refine, compound and inherit.
@@ -59,16 +60,14 @@ std::function<bool()> chooseWornPiece(int GameGuideManage::Indexes::*found, Rein
 bool raiseChosenPiece() {
     Reinforcement* window = enhancement();
     if (!window || !window->choiceEquip) return false;
-    GameGc::show(msg::equipLevelUp);
-    GameApp::sendCommand(msg::equipLevelUp, 0, window->choiceEquip->goodsId, -1);
+    askAndWait(msg::equipLevelUp, 0, window->choiceEquip->goodsId, -1);
     return true;
 }
 
 bool compoundChosenPiece() {
     Reinforcement* window = enhancement();
     if (!window || !window->choiceEquip) return false;
-    GameGc::show(msg::equipSynthesis);
-    GameApp::sendCommand(msg::equipSynthesis, 1, window->choiceEquip->goodsId, window->isAutoUse ? 1 : 0, 0);
+    askAndWait(msg::equipSynthesis, 1, window->choiceEquip->goodsId, window->isAutoUse ? 1 : 0, 0);
     return true;
 }
 
@@ -77,8 +76,7 @@ bool refineChosenPiece() {
     if (!window || !window->choiceEquip) return false;
     const auto stone = window->cellGoodsMap.find(Reinforcement::stoneCell);
     if (stone == window->cellGoodsMap.end()) return false;
-    GameGc::show(msg::equipRefine);
-    GameApp::sendCommand(msg::equipRefine, 0, window->choiceEquip->goodsId, stone->second.slot, 0);
+    askAndWait(msg::equipRefine, 0, window->choiceEquip->goodsId, stone->second.slot, 0);
     return true;
 }
 

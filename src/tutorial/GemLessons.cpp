@@ -49,8 +49,7 @@ bool chooseLessonGem() {
 bool synthesiseLessonGem() {
     GameGemstone* window = gemWindow();
     if (!window || !window->getChoiceEquip()) return false;
-    GameGc::show(msg::gemSynthesis);
-    GameApp::sendCommand(msg::gemSynthesis, 1, window->getChoiceEquip()->slot, 5);
+    askAndWait(msg::gemSynthesis, 1, window->getChoiceEquip()->slot, 5);
     return true;
 }
 
@@ -113,8 +112,7 @@ bool purifyLessonGem() {
     GameGemstone* window = gemWindow();
     if (!window || !window->getChoiceEquip()) return false;
     const CharmGoods* material = window->getChoiceMaterial();
-    GameGc::show(msg::gemPurify);
-    GameApp::sendCommand(msg::gemPurify, 0, window->getChoiceEquip()->slot, material ? material->goodsId : 0, 0);
+    askAndWait(msg::gemPurify, 0, window->getChoiceEquip()->slot, material ? material->goodsId : 0, 0);
     return true;
 }
 

@@ -46,35 +46,8 @@ protected:
         return count;
     }
 
-    void enterTheTown() {
-        ASSERT_NO_FATAL_FAILURE(logIn());
-        ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
-        ASSERT_TRUE(standsOn(sandbox::townMap, 40));
-    }
-
     void seeTheRoleWalk() {
         ASSERT_TRUE(waitInRealTime([] { return roleWalks(); }, 20)) << "the role walks to it";
-    }
-
-    /// An icon of the panel that the More icon opens.
-    void tapMoreIcon(int8_t id) {
-        Node* more = hud()->featureIcon(feature::more);
-        ASSERT_NE(more, nullptr);
-        tap(more);
-        GameControlPanelExt* panel = nullptr;
-        ASSERT_TRUE(waitInRealTime([&] { return (panel = findNode<GameControlPanelExt>()) != nullptr; }));
-        wait(0.5f);
-        Node* icon = panel->icon(id);
-        ASSERT_NE(icon, nullptr);
-        tap(icon);
-    }
-
-    void closeByItsCross(WindowId id) {
-        auto* frame = findNode<WindowFrame>(findWindow(id));
-        ASSERT_NE(frame, nullptr);
-        tap(frame->closeButton());
-        ASSERT_TRUE(waitInRealTime([id] { return findWindow(id) == nullptr; }));
-        wait(0.3f);
     }
 };
 
@@ -112,7 +85,7 @@ TEST_F(DailyJourney, FollowsTheDaysActivitiesAndTheirSchedule) {
     tap(npcBox()->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return npcBox() == nullptr; }));
 
-    ASSERT_NO_FATAL_FAILURE(tapMoreIcon(feature::dailySchedule));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::dailySchedule));
     auto* schedule = findWindow<GameDailySchedule>(WindowId::dailySchedule);
     ASSERT_NE(schedule, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return schedule->schedule().has_value(); }));
@@ -195,7 +168,7 @@ TEST_F(DailyJourney, ClimbsThePrizeLadderAndTakesThePrize) {
 
 TEST_F(DailyJourney, OpensLuckyBoxesFreeThenForGold) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(tapMoreIcon(feature::luckyBox));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::luckyBox));
     auto* boxes = findWindow<GameLuckyBox>(WindowId::luckybox);
     ASSERT_NE(boxes, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return boxes->view().has_value(); }));

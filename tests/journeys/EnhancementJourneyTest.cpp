@@ -23,14 +23,7 @@ namespace {
 using EnhancementJourney = JourneyTest;
 
 TEST_F(EnhancementJourney, RaisesTheSwordRefinesTheBeltToSevenAndCompoundsWithBoughtMaterials) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_TRUE(standsOn(sandbox::townMap));
-    wait(2.5);
-    withSession([](sandbox::Session& session) {
-        session.state<sandbox::Character>().level = 45;
-        sandbox::pushStats(session);
-    });
-    ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->level == 45; }));
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
     auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return hud->featureIcon(feature::compound) != nullptr; }));

@@ -40,44 +40,11 @@ protected:
         const auto& own = GameData::getInstance().ownPlayer;
         return own ? own->money : 0;
     }
-
-    void enterTheTown() {
-        ASSERT_NO_FATAL_FAILURE(logIn());
-        ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
-        ASSERT_TRUE(standsOn(sandbox::townMap, 40));
-    }
-
-    /// Taps the feature's icon where the control panel shows it: in a row of its own, or in the More panel, which a
-    /// player closes first when it is still open from before.
-    void tapFeature(int8_t id) {
-        if (auto* open = findNode<GameControlPanelExt>()) {
-            tap(findNode<WindowFrame>(open)->closeButton());
-            ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanelExt>() == nullptr; }));
-        }
-        Node* icon = hud()->featureIcon(id);
-        if (!icon || !icon->shown()) {
-            tap(hud()->featureIcon(feature::more));
-            GameControlPanelExt* panel = nullptr;
-            ASSERT_TRUE(waitInRealTime([&] { return (panel = findNode<GameControlPanelExt>()) != nullptr; }));
-            wait(0.5f);
-            icon = panel->icon(id);
-        }
-        ASSERT_NE(icon, nullptr);
-        tap(icon);
-    }
-
-    void closeByItsCross(WindowId id) {
-        auto* frame = findNode<WindowFrame>(findWindow(id));
-        ASSERT_NE(frame, nullptr);
-        tap(frame->closeButton());
-        ASSERT_TRUE(waitInRealTime([id] { return findWindow(id) == nullptr; }));
-        wait(0.3f);
-    }
 };
 
 TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::exchangeSliver));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::exchangeSliver));
     auto* hand = findWindow<GameExchangeSliver>(WindowId::exchangeSliver);
     ASSERT_NE(hand, nullptr);
     ASSERT_TRUE(appears("(今日可兑用10/10)"));
@@ -93,7 +60,7 @@ TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     tap(hand->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::exchangeSliver) == nullptr; }));
 
-    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::exchange));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::exchange));
     auto* shop = findWindow<GameExchange>(WindowId::exchange);
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return shop->list() && shop->list()->rowCount() > 0; }));
@@ -111,7 +78,7 @@ TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     screenshot("trade-journey-3-exchanged");
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::exchange));
 
-    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::reputationShop));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::reputationShop));
     auto* reputation = findWindow<GameExchange>(WindowId::reputationShop);
     ASSERT_NE(reputation, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return reputation->requirementForm() != nullptr; }));
@@ -124,7 +91,7 @@ TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
 
 TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::bank));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::bank));
     auto* bank = findWindow<GameBank>(WindowId::bank);
     ASSERT_NE(bank, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return bank->amounts() != nullptr; }));
@@ -147,7 +114,7 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
 
     GameBusinessman* merchant = nullptr;
     const auto openMerchant = [&] {
-        ASSERT_NO_FATAL_FAILURE(tapFeature(feature::businessman));
+        ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::businessman));
         ASSERT_TRUE(waitInRealTime([&] {
             merchant = findWindow<GameBusinessman>(WindowId::businessman);
             return merchant && merchant->table(GameBusinessman::List::normal)->rowCount() > 0;
@@ -165,7 +132,7 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     tap(merchant->runButton(0));
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::businessman) == nullptr; }));
 
-    ASSERT_NO_FATAL_FAILURE(tapFeature(feature::rechargeGift));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::rechargeGift));
     auto* gifts = findWindow<GameRechargeGift>(WindowId::rechargeGift);
     ASSERT_NE(gifts, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return !gifts->gifts().empty(); }));

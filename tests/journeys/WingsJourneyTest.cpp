@@ -30,17 +30,6 @@ namespace {
 /// soul stars.
 class WingsJourney : public JourneyTest {
 protected:
-    void enterTown() {
-        ASSERT_NO_FATAL_FAILURE(logIn());
-        ASSERT_TRUE(standsOn(sandbox::townMap));
-        wait(2.5);
-        withSession([](sandbox::Session& session) {
-            session.state<sandbox::Character>().level = 45;
-            sandbox::pushStats(session);
-        });
-        ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->level == 45; }));
-        ASSERT_NE(dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud)), nullptr);
-    }
     static GameRole* role() {
         GameSpriteManage* sprites = GameData::getInstance().getManage();
         return sprites ? sprites->role() : nullptr;
@@ -49,7 +38,7 @@ protected:
 };
 
 TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTheWorldShows) {
-    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
     ASSERT_TRUE(waitInRealTime([] { return featureIcons().iconIsOpen(feature::wings); }));
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::wings));
     const auto window = [] { return findWindow<GameWings>(WindowId::wings); };
@@ -110,7 +99,7 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
 }
 
 TEST_F(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
-    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
     ASSERT_TRUE(waitInRealTime([] { return featureIcons().iconIsOpen(feature::soulStar); }));
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::soulStar));
     const auto window = [] { return findWindow<GameSoulStar>(WindowId::soulStar); };

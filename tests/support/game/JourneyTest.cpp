@@ -12,16 +12,19 @@
 #include "hud/dialogue/GameDialogue.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Tutorial.h"
 #include "sandbox/server/features/World.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
+#include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
 #include "world/MapInfo.h"
 #include "world/MapLoader.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
+#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 
@@ -93,6 +96,10 @@ void JourneyTest::settleInTheWorld() {
 void JourneyTest::tapFeatureIcon(int feature) {
     auto* panel = findNode<GameControlPanel>();
     ASSERT_NE(panel, nullptr);
+    if (auto* open = findNode<GameControlPanelExt>()) {
+        tap(findNode<WindowFrame>(open)->closeButton());
+        ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanelExt>() == nullptr; }));
+    }
     Node* icon = panel->featureIcon(feature);
     if (!icon || !icon->visible()) {
         tap(panel->featureIcon(feature::more));
@@ -111,10 +118,30 @@ void JourneyTest::tapFeatureIcon(int feature) {
     tap(icon);
 }
 
+void JourneyTest::closeByItsCross(WindowId id) {
+    auto* frame = findNode<WindowFrame>(findWindow(id));
+    ASSERT_NE(frame, nullptr);
+    tap(frame->closeButton());
+    ASSERT_TRUE(waitInRealTime([id] { return findWindow(id) == nullptr; }));
+    wait(0.3f);
+}
+
 void JourneyTest::enterTheTown() {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+}
+
+void JourneyTest::enterTheTownAtLevel(int level) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(standsOn(sandbox::townMap));
+    wait(2.5);
+    withSession([level](sandbox::Session& session) {
+        session.state<sandbox::Character>().level = level;
+        sandbox::pushStats(session);
+    });
+    ASSERT_TRUE(waitInRealTime([level] { return GameData::getInstance().ownPlayer->level == level; }));
+    ASSERT_NE(findNode<GameControlPanel>(), nullptr);
 }
 
 void JourneyTest::chooseAtNpc(int16_t npcId, std::string_view answer) {

@@ -8,6 +8,7 @@
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/Server.h"
 #include "support/engine/EngineTest.h"
+#include "world/registry/WindowId.h"
 
 namespace nimbo {
 
@@ -47,10 +48,16 @@ public:
     void logIn();
     /// Plays on until the control panel shows over the player, then lets the notices of the entry rise and go.
     void settleInTheWorld();
-    /// Taps a feature's icon on the control panel, or on the More panel where the panel has no room for it.
+    /// Taps a feature's icon on the control panel, or on the More panel where the panel has no room for it; a More
+    /// panel still open from before is closed first, as a player would.
     void tapFeatureIcon(int feature);
+    /// Closes the window by its frame's cross and plays on until it is gone.
+    void closeByItsCross(WindowId id);
     /// Logs in and settles on the town's map, where the journeys of the town's people start.
     void enterTheTown();
+    /// Logs in, stands on the town's map and has the sandbox raise the role to that level, as the features that open
+    /// late want.
+    void enterTheTownAtLevel(int level);
     /// Taps the NPC where it stands, waits for it to speak and takes that answer.
     void chooseAtNpc(int16_t npcId, std::string_view answer);
 
