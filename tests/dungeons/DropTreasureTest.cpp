@@ -162,6 +162,9 @@ TEST_F(DropTreasureTest, TheRewardsComeWithTheScoreAndTheWayOut) {
     push(msg::giftBubbleEnd, Fields().i8(1).i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0));
     EXPECT_EQ(game->rewardPanel()->goods().size(), 1u) << "a second answer takes the place of the first";
     EXPECT_TRUE(showsPicture("props/380", game->rewardPanel()->cell(0)));
+    EXPECT_LE(game->rewardPanel()->titlePlate()->worldBounds().top(), game->scoreBox().worldBounds().origin.y)
+        << "the time and the score stay in view";
+    EXPECT_GE(game->rewardPanel()->worldBounds().origin.y, 0);
     wait(0.5f);
     screenshot("falling-treasure-rewards");
     tap(game->rewardPanel()->leaveButton());

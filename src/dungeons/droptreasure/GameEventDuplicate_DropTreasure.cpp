@@ -247,7 +247,9 @@ void GameEventDuplicate_DropTreasure::updateScorePanel() {
 void GameEventDuplicate_DropTreasure::onGetGiftBubbleInfoCallBack(const EventRewards& rewards) {
     // A second answer takes the place of the first.
     goods_ = rewards.goods;
-    showEventPanel(*holder_, make<EventRewardPanel>(rewards, allScore_, [] { leaveDungeon(LeaveFrom::eventEnd); }));
+    auto* panel = make<EventRewardPanel>(rewards, allScore_, [] { leaveDungeon(LeaveFrom::eventEnd); });
+    // Centred, the title plate would cover the time and the score at the top of the screen.
+    showEventPanel(*holder_, panel, panel->dropBelow(*scoreBox_));
 }
 
 }  // namespace nimbo
