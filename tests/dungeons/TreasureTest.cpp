@@ -54,6 +54,10 @@ TEST_F(TreasureTest, TheMapShowsTheMarkerAndEachWayAsksOnlyForItself) {
     ASSERT_NE(treasure.mapPicture(), nullptr);
     ASSERT_NE(treasure.marker(), nullptr);
     const Size map = treasure.mapPicture()->size();
+    const Rect picture = treasure.mapPicture()->worldBounds();
+    const Rect frame = treasure.mapPicture()->parent()->worldBounds();
+    EXPECT_TRUE(frame.contains(picture.origin) && frame.contains({picture.right(), picture.top()}))
+        << "the map stands inside its frame";
     EXPECT_NEAR(treasure.marker()->position().x, 34 / 60.f * map.width, 0.01);
     screenshot("treasure-map");
 

@@ -115,7 +115,8 @@ private:
         }
         drawScenery(front);
 
-        Image small({330, 120});
+        // Within the borders of the treasure map's frame, the narrowest that shows the picture at its own size.
+        Image small({300, 120});
         const auto fill = [&small](const Image& picture) {
             const Size to = small.size(), from = picture.size();
             small.scoped([&] { small.scale(to.width / from.width, to.height / from.height).draw(picture, {}); });
