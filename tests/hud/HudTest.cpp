@@ -338,6 +338,10 @@ TEST_F(HudTest, TheSmallMapSkipsItsMarkersWithoutAMap) {
     SmallMap& map = *panel.smallMap();
     ASSERT_NE(map.picture(), nullptr);
     EXPECT_NE(map.layer(SmallMap::roleLayer)->child(0), nullptr);
+    const auto* upperArrow = panel.childAs<SkButton>(GameControlPanel::upperArrowTag);
+    ASSERT_NE(upperArrow, nullptr);
+    EXPECT_GE(map.worldBounds().left(), upperArrow->worldRect().right() - 0.5f)
+        << "the map keeps to the corner right of the upper arrow";
 
     removeFromWorld(WorldChild::map);
     step();
