@@ -3,6 +3,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
@@ -75,6 +76,23 @@ TEST(SandboxServer, EachRoleBeginsAtTheServersLevelAndKeepsItsOwn) {
     server.session("a").state<Character>().level = 21;
     server.session("a").answer({checkIn});
     EXPECT_EQ(server.session("a").state<Character>().level, 21) << "a second check-in keeps what was gained";
+}
+
+TEST(SandboxServer, TellsTheWorldTheVipLevelThatTheVipWindowShows) {
+    Server server;
+    Session& session = server.session("a");
+    session.state<Role>().playerId = 7;
+    session.state<Character>().vipLevel = 3;
+
+    std::vector<int> heard;
+    for (const Reply& reply : session.answer({{1202, Fields().str("a").bytes()}})) {
+        FieldReader in(reply.payload);
+        if (reply.id == 1228 && in.i8() == 14 && in.i32() == 7) heard.push_back(in.i8());
+    }
+    const std::vector<Reply> view = session.answer({{1480}});
+    ASSERT_THAT(view, ElementsAre(FieldsAre(1480, testing::_, false)));
+    EXPECT_THAT(heard, ElementsAre(3));
+    EXPECT_EQ(FieldReader(view.front().payload).i8(), 3);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr int attributes = 1206, train = 1208, saveTraining = 1209, openTraining = 1210, attributesChanged = 1211;
 constexpr int bagAttributes = 1214, playerChange = 1228, titleList = 1260, titleUpdate = 1261, statusList = 1265;
 constexpr int checkIn = 1202, pkStatus = 1330;
-constexpr int8_t statsChange = 0, lookChange = 8, assetsChange = 1;
+constexpr int8_t statsChange = 0, lookChange = 8, assetsChange = 1, vipChange = 14;
 constexpr int8_t wear = 0;
 constexpr int8_t keep = 1;
 
@@ -196,6 +196,7 @@ void pushOwnState(Session& session) {
     if (!std::exchange(character.checkedIn, true)) character.level = session.server().state<FirstLevel>().level;
     pushAssets(session);
     pushLook(session);
+    session.push(playerChange, Fields().i8(vipChange).i32(session.state<Role>().playerId).i8(character.vipLevel));
 }
 
 const Feature character([](Handlers& on) {

@@ -33,6 +33,9 @@ struct Character {
     int8_t pkMode = 0;
     int32_t money = 52000, gold = 300;
     int32_t repute = 800;
+    /// What the world shows of the player and what the VIP window counts from; the sandbox takes no money, so it never
+    /// rises.
+    int8_t vipLevel = 2;
     std::set<int16_t> titles{1, 2, 8};
     int16_t wornTitle = 0;
     /// Weapon, cloth, wings, hair, face, tiara, mask.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -26,9 +27,8 @@ constexpr std::array<TopUp, 5> topUps{{{1, "60元宝", 420, 6, false},
                                        {4, "1980元宝", 423, 198, false},
                                        {5, "月卡", 424, 25, false}}};
 
-/// A player's standing: the sandbox takes no money, so it never rises.
+/// How far the player is from the next VIP level; the sandbox takes no money, so it never moves.
 struct VipStanding {
-    int8_t level = 2;
     int32_t recharged = 300, needed = 1000, minutes = 40, minutesNeeded = 120;
     int32_t orders = 0;
 };
@@ -60,7 +60,7 @@ const Feature vip([](Handlers& on) {
     on.message(vipView, [](Session& session, FieldReader&) {
         const VipStanding& standing = session.state<VipStanding>();
         session.reply(Fields()
-                          .i8(standing.level)
+                          .i8(session.state<Character>().vipLevel)
                           .i32(standing.recharged)
                           .i32(standing.needed)
                           .i32(standing.minutes)
