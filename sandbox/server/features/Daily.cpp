@@ -18,14 +18,6 @@ constexpr int featureMenu = 1750, activityCount = 1244, activityView = 1660, act
 constexpr int8_t toNpc = 1, toMap = 2;
 constexpr int32_t chief = 1;
 
-struct Goods {
-    int8_t kind;  ///< 0 silver, 1 gold, 2 an item.
-    int32_t id;   ///< For a currency, the amount.
-    const char* name = "";
-    int16_t icon = 0;
-    int8_t quality = 0;
-};
-
 struct Activity {
     const char* name;
     uint8_t iconType;  ///< 0 an item's picture, 1 a monster's portrait.
@@ -81,16 +73,7 @@ const std::vector<Activity>& activities() {
 }
 
 const bool rewardsHaveDetails = [] {
-    for (const Activity& activity : activities()) {
-        for (const Goods& goods : activity.goods) {
-            if (goods.kind != 2) continue;
-            catalogue().try_emplace(goods.id, Item{.id = goods.id,
-                                                   .name = goods.name,
-                                                   .icon = goods.icon,
-                                                   .quality = goods.quality,
-                                                   .description = "参加日常活动可得"});
-        }
-    }
+    for (const Activity& activity : activities()) describe(activity.goods, "参加日常活动可得");
     return true;
 }();
 
@@ -106,10 +89,7 @@ Fields latest() {
             .i8(activity.pathKind)
             .i32(activity.target)
             .i8(std::ssize(activity.goods));
-        for (const Goods& goods : activity.goods) {
-            fields.i8(goods.kind).i32(goods.id);
-            if (goods.kind == 2) fields.str(goods.name).i16(goods.icon).i8(goods.quality).i8(0).i16(0);
-        }
+        for (const Goods& goods : activity.goods) goodsEntry(fields, goods);
     }
     return fields;
 }

@@ -192,6 +192,29 @@ std::map<int32_t, Item>& catalogue() {
     return goods;
 }
 
+Fields& goodsEntry(Fields& fields, const Goods& goods) {
+    fields.i8(goods.kind).i32(goods.id);
+    if (goods.isItem()) fields.str(goods.name).i16(goods.icon).i8(goods.quality).i8(0).i16(0);
+    return fields;
+}
+
+void describe(std::span<const Prize> prizes, std::string_view description) {
+    for (const Prize& prize : prizes) {
+        catalogue().try_emplace(prize.id, Item{.id = prize.id,
+                                               .name = prize.name,
+                                               .count = prize.count,
+                                               .icon = prize.icon,
+                                               .quality = prize.quality,
+                                               .description = std::string(description)});
+    }
+}
+
+void describe(std::span<const Goods> goods, std::string_view description) {
+    for (const Goods& each : goods) {
+        if (each.isItem()) describe(std::array{Prize{each.id, each.name, each.icon, each.quality}}, description);
+    }
+}
+
 bool giveItem(Session& session, Item item) {
     Inventory& inventory = session.state<Inventory>();
     const auto stack =

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sandbox/server/Fields.h"
@@ -79,6 +81,33 @@ void pushChanged(Session& session, Place place, int16_t slot, const Item& item);
 void pushDeleted(Session& session, Place place, int16_t slot);
 /// Goods that windows show before anyone has them, rewards and prizes, by id, for their details. Features add theirs.
 std::map<int32_t, Item>& catalogue();
+/// An item that a window shows before anyone holds it: a prize, a reward, what a pack holds.
+struct Prize {
+    int32_t id = 0;
+    const char* name = "";
+    int16_t icon = 0;
+    int8_t quality = 1;
+    int16_t count = 1;
+};
+
+/// A reward of a list that mixes money and items.
+struct Goods {
+    int8_t kind = 0;  ///< 0 silver, 1 gold, 2 an item.
+    int32_t id = 0;   ///< For money, the amount.
+    const char* name = "";
+    int16_t icon = 0;
+    int8_t quality = 0;
+    int8_t count = 0;
+
+    bool isItem() const { return kind == 2; }
+};
+
+/// Kind and id, and for an item its name, icon and quality, as the lists of rewards write them.
+Fields& goodsEntry(Fields& fields, const Goods& goods);
+/// Lets players ask for the details of prizes, or of the items among rewards, with the line that the details show.
+void describe(std::span<const Prize> prizes, std::string_view description);
+void describe(std::span<const Goods> goods, std::string_view description);
+
 /// Puts a prize in the bag, on a stack of its name or in the first free cell, and tells the player. False when the bag
 /// has no room.
 bool giveItem(Session& session, Item item);

@@ -20,14 +20,7 @@ constexpr int16_t ladderScreen = 11;
 constexpr int16_t smith = 2;
 constexpr int floors = 7;
 constexpr std::array<int, floors> climbChance{90, 70, 50, 30, 20, 10, 0};
-
-struct Prize {
-    int32_t id;
-    const char* name;
-    int16_t icon;
-    int8_t quality;
-    int8_t count;
-};
+constexpr const char* prizeLine = "天梯奖励";
 
 /// Each floor's prizes grow in worth and fall in number.
 const std::array<std::vector<Prize>, floors>& ladderPrizes() {
@@ -71,16 +64,7 @@ const std::array<std::vector<Prize>, floors>& ladderPrizes() {
 }
 
 const bool prizesHaveDetails = [] {
-    for (const auto& prizes : ladderPrizes()) {
-        for (const Prize& prize : prizes) {
-            catalogue().try_emplace(prize.id, Item{.id = prize.id,
-                                                   .name = prize.name,
-                                                   .count = prize.count,
-                                                   .icon = prize.icon,
-                                                   .quality = prize.quality,
-                                                   .description = "天梯奖励"});
-        }
-    }
+    for (const auto& prizes : ladderPrizes()) describe(prizes, prizeLine);
     return true;
 }();
 
@@ -130,7 +114,7 @@ void endRun(Session& session) {
                            .count = ladder.won->count,
                            .icon = ladder.won->icon,
                            .quality = ladder.won->quality,
-                           .description = "天梯奖励"});
+                           .description = prizeLine});
     }
     ladder = Ladder{.spins = ladder.spins};
 }

@@ -22,14 +22,6 @@ constexpr int jackpotEvery = 4;  ///< Openings.
 constexpr int jackpotShare = 5;  ///< Per cent.
 constexpr size_t winnersKept = 10;
 
-struct Prize {
-    int32_t id;
-    const char* name;
-    int16_t icon;
-    int8_t quality;
-    int8_t count;
-};
-
 constexpr std::array<Prize, 8> prizes{{{2001, "回春丹", 381, 1, 5},
                                        {2002, "大还丹", 382, 2, 3},
                                        {2003, "强化石", 440, 2, 5},
@@ -40,14 +32,7 @@ constexpr std::array<Prize, 8> prizes{{{2001, "回春丹", 381, 1, 5},
                                        {2008, "神秘宝箱", 501, 5, 1}}};
 
 const bool prizesHaveDetails = [] {
-    for (const Prize& prize : prizes) {
-        catalogue().try_emplace(prize.id, Item{.id = prize.id,
-                                               .name = prize.name,
-                                               .count = prize.count,
-                                               .icon = prize.icon,
-                                               .quality = prize.quality,
-                                               .description = "幸运宝箱中开出"});
-    }
+    describe(prizes, "幸运宝箱中开出");
     return true;
 }();
 

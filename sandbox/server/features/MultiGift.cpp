@@ -15,19 +15,11 @@ namespace {
 constexpr int openScreen = 1100, use = 1370, packs = 1632, choose = 1633;
 constexpr int16_t packScreen = 20;
 
-struct PackGoods {
-    int32_t id;
-    const char* name;
-    int16_t icon;
-    int8_t quality;
-    uint8_t count;
-};
-
 struct Pack {
     int32_t id;
     int32_t nowPrice;  ///< Gold; 0 for free.
     int32_t oldPrice;
-    std::vector<PackGoods> goods;
+    std::vector<Prize> goods;
 };
 
 const std::array<Pack, 3>& offered() {
@@ -41,14 +33,7 @@ const std::array<Pack, 3>& offered() {
 
 const bool packGoodsHaveDetails = [] {
     for (const Pack& pack : offered()) {
-        for (const PackGoods& goods : pack.goods) {
-            catalogue().try_emplace(goods.id, Item{.id = goods.id,
-                                                   .name = goods.name,
-                                                   .count = goods.count,
-                                                   .icon = goods.icon,
-                                                   .quality = goods.quality,
-                                                   .description = "礼盒中的礼包"});
-        }
+        describe(pack.goods, "礼盒中的礼包");
     }
     return true;
 }();
@@ -57,7 +42,7 @@ Fields packList(int16_t slot) {
     Fields fields = Fields().i16(slot).i8(std::ssize(offered()));
     for (const Pack& pack : offered()) {
         fields.i32(pack.id).i32(pack.nowPrice).i32(pack.oldPrice).i8(std::ssize(pack.goods));
-        for (const PackGoods& goods : pack.goods) {
+        for (const Prize& goods : pack.goods) {
             fields.i32(goods.id).str(goods.name).i16(0).i8(goods.count).i16(goods.icon).i8(0).i8(goods.quality);
             fields.i16(0).str("礼盒中的礼包");
         }
@@ -79,7 +64,7 @@ bool takePack(Session& session, int32_t packId, int16_t slot) {
     character.gold -= pack->nowPrice;
     bag.erase(box);
     pushDeleted(session, Place::bag, slot);
-    for (const PackGoods& goods : pack->goods) {
+    for (const Prize& goods : pack->goods) {
         giveItem(session, {.id = goods.id,
                            .name = goods.name,
                            .count = goods.count,

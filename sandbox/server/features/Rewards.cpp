@@ -5,6 +5,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fund.h"
+#include "sandbox/server/features/Items.h"
 
 namespace sandbox {
 namespace {
@@ -13,15 +14,6 @@ constexpr int checkIn = 1202, checkInReady = 1245, signView = 1491, signGet = 14
               offlineClaim = 1482, vipGiftDraw = 1483, vipGiftView = 1486, giftCode = 1490, fundBuy = 1621,
               fundView = 1623, fundGet = 1624, levelGifts = 1680, levelGiftGet = 1681;
 constexpr int8_t month = 6, monthDays = 30;
-
-struct Goods {
-    int8_t kind;  ///< 0 silver, 1 gold, 2 an item.
-    int32_t id;   ///< For a currency, the amount.
-    const char* name = "";
-    int16_t icon = 0;
-    int8_t quality = 0;
-    int8_t count = 0;
-};
 
 struct LevelGift {
     uint8_t id;
@@ -49,9 +41,10 @@ Goods dayGoods(int day) {
     return {0, 100 * day};
 }
 
-Fields& goodsEntry(Fields& fields, const Goods& goods) {
-    fields.i8(goods.kind).i32(goods.id);
-    if (goods.kind == 2) fields.str(goods.name).i16(goods.icon).i8(goods.quality).i8(0).i16(0).i8(goods.count);
+/// The entry of a list of rewards, and the count of an item.
+Fields& countedGoods(Fields& fields, const Goods& goods) {
+    goodsEntry(fields, goods);
+    if (goods.isItem()) fields.i8(goods.count);
     return fields;
 }
 
@@ -71,7 +64,7 @@ Fields fullGoods(const Goods& goods) {
 /// The month as the rewards window reads it: a day's goods each.
 Fields month_(const Rewards& rewards) {
     Fields fields = Fields().i8(month).i8(rewards.signedDays).i8(monthDays);
-    for (int day = 1; day <= monthDays; ++day) goodsEntry(fields.i8(day).i8(0), dayGoods(day));
+    for (int day = 1; day <= monthDays; ++day) countedGoods(fields.i8(day).i8(0), dayGoods(day));
     return fields;
 }
 
@@ -79,7 +72,7 @@ Fields levelGiftList(const Rewards& rewards) {
     Fields fields = Fields().i8(static_cast<int64_t>(rewards.levelGifts.size()));
     for (const LevelGift& gift : rewards.levelGifts) {
         fields.i8(gift.id).i8(gift.level).i8(static_cast<int64_t>(gift.goods.size()));
-        for (const Goods& goods : gift.goods) goodsEntry(fields, goods);
+        for (const Goods& goods : gift.goods) countedGoods(fields, goods);
     }
     return fields;
 }
