@@ -60,6 +60,8 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
 
     const Rect kept = frame_.placedArea();
     const TextureWindow window = frame_.window();
+    const Material material{frame_.texture.get()};
+    const PagePiece* piece = Renderer::pieceFor(material, frame_.stored());
     for (const Band& row : rows) {
         const Band y = row.within(kept.bottom(), kept.top());
         for (const Band& column : columns) {
@@ -69,8 +71,7 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
             const Rect fractions{
                 (x.sourceFrom - kept.left()) / kept.size.width, (y.sourceFrom - kept.bottom()) / kept.size.height,
                 (x.sourceTo - x.sourceFrom) / kept.size.width, (y.sourceTo - y.sourceFrom) / kept.size.height};
-            renderer.picture({frame_.texture.get()}, window.part(fractions), area, toWorld,
-                             withAlpha(color(), opacity()), frame_.stored());
+            renderer.picture(material, window.part(fractions), area, toWorld, withAlpha(color(), opacity()), piece);
         }
     }
 }

@@ -136,6 +136,7 @@ private:
 
 PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height)
     : page_(std::move(page)),
+      pageTexture_(page_->texture().get()),
       area_(area),
       window_{.corner = {area.x * texel, area.bottom() * texel},
               .across = {area.width * texel, 0},
@@ -144,10 +145,6 @@ PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea sourc
 
 PagePiece::~PagePiece() {
     page_->packer().giveBack({area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border});
-}
-
-const TexturePtr& PagePiece::page() const {
-    return page_->texture();
 }
 
 Image PagePiece::pixels() const {

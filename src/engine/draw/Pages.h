@@ -30,7 +30,8 @@ public:
     PagePiece& operator=(const PagePiece&) = delete;
     ~PagePiece();
 
-    const TexturePtr& page() const;
+    /// It lives as long as the page, which the piece holds.
+    Texture* page() const { return pageTexture_; }
     /// The picture within the page.
     const TextureWindow& window() const { return window_; }
     /// Takes texture coordinates of the whole image that it was cut from to the page's.
@@ -40,6 +41,7 @@ public:
 
 private:
     std::shared_ptr<Page> page_;
+    Texture* pageTexture_;
     TexelArea area_;
     TextureWindow window_;
     Transform fromSource_;

@@ -14,7 +14,7 @@ constexpr Rgba untinted = withAlpha(color::white);
 
 /// Whether the box from `left` to `right` and `bottom` to `top` lies wholly beyond one of the clip's edges, or touches
 /// it only at that edge.
-bool liesOutside(float left, float right, float bottom, float top, const Rect& clip) {
+constexpr bool liesOutside(float left, float right, float bottom, float top, const Rect& clip) {
     return right <= clip.left() || left >= clip.right() || top <= clip.bottom() || bottom >= clip.top() || clip.empty();
 }
 
@@ -24,6 +24,20 @@ bool liesOutside(const Quad& quad, const Rect& clip) {
     const auto [bottom, top] =
         std::ranges::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     return liesOutside(left, right, bottom, top, clip);
+}
+
+/// The least and the most of `from`, `from + one`, `from + other` and `(from + one) + other`: each is one of those
+/// sums, added in the same order, so that it is exactly where that corner lands.
+constexpr std::pair<float, float> span(float from, float one, float other) {
+    return {from + std::min(one, 0.f) + std::min(other, 0.f), from + std::max(one, 0.f) + std::max(other, 0.f)};
+}
+
+/// That window of the source seen through the map from its coordinates to others.
+constexpr TextureWindow mapped(const TextureWindow& window, const Transform& map) {
+    const auto turned = [&](Point vector) {
+        return Point{map.a * vector.x + map.c * vector.y, map.b * vector.x + map.d * vector.y};
+    };
+    return {map.apply(window.corner), turned(window.across), turned(window.up)};
 }
 
 /// Whether the quad shows its texels one to a pixel, each pixel's centre on a texel's, where smoothing changes
@@ -118,44 +132,38 @@ void Renderer::fill(std::span<const Point> corners, const Transform& toWorld, Rg
 }
 
 void Renderer::picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld,
-                       Rgba tint, const Rect& frame) {
+                       Rgba tint, const PagePiece* piece) {
     if (area.empty() || !material.texture) return;
-    const Point corner = toWorld.apply(area.origin);
     const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
     const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
-    Quad quad;
-    quad[0].position = corner;
-    quad[1].position = corner + across;
-    quad[2].position = quad[1].position + up;
-    quad[3].position = corner + up;
-    if (liesOutside(quad, clips_.back().area)) return;
+    const Point first = toWorld.apply(area.origin);
+    const auto [left, right] = span(first.x, across.x, up.x);
+    const auto [bottom, top] = span(first.y, across.y, up.y);
+    if (liesOutside(left, right, bottom, top, clips_.back().area)) return;
+    const Point second = first + across, third = second + up, fourth = first + up;
 
     tint = premultiplied(tint);
-    const auto mapTo = [&](const TextureWindow& uv) {
-        quad[0].uv = uv.corner;
-        quad[1].uv = uv.corner + uv.across;
-        quad[2].uv = quad[1].uv + uv.up;
-        quad[3].uv = uv.corner + uv.up;
-        for (Vertex& vertex : quad) vertex.tint = tint;
-    };
-    const PagePiece* piece = pieceFor(material, frame);
+    const bool tinted = tint != untinted;
     // A picture that smooths none of its texels must know how its texels meet the pixels, which is the long way.
-    if (!piece || material.texture->state().filter == Filter::nearest) {
-        mapTo(source);
-        return piece ? place(material, quad, frame) : record(material, quad, false, tint != untinted);
-    }
-    // Mapping the window into the page costs less than mapping each of its corners.
-    const Transform& toPage = piece->fromSource();
-    const auto turned = [&](Point vector) {
-        return Point{toPage.a * vector.x + toPage.c * vector.y, toPage.b * vector.x + toPage.d * vector.y};
-    };
-    mapTo({toPage.apply(source.corner), turned(source.across), turned(source.up)});
-    record(onPage(material, *piece), quad, false, tint != untinted);
+    // Else mapping the window into the page costs less than mapping each of its corners.
+    const bool mappedNow = piece && material.texture->state().filter != Filter::nearest;
+    const TextureWindow uv = mappedNow ? mapped(source, piece->fromSource()) : source;
+    const Point secondUv = uv.corner + uv.across;
+    Quad quad{{{first, uv.corner, tint},
+               {second, secondUv, tint},
+               {third, secondUv + uv.up, tint},
+               {fourth, uv.corner + uv.up, tint}}};
+    if (mappedNow) return record(onPage(material, *piece), quad, false, tinted);
+    if (piece) return placeOnPage(material, *piece, quad, tinted);
+    record(material, quad, false, tinted);
 }
 
 void Renderer::quad(const Material& material, const Quad& corners, const Rect& frame) {
+    if (!material.texture || liesOutside(corners, clips_.back().area)) return;
     Quad placed = corners;
-    place(material, placed, frame);
+    const bool tinted = std::ranges::any_of(corners, [](const Vertex& corner) { return corner.tint != untinted; });
+    if (const PagePiece* piece = pieceFor(material, frame)) return placeOnPage(material, *piece, placed, tinted);
+    record(material, placed, false, tinted);
 }
 
 const PagePiece* Renderer::pieceFor(const Material& material, const Rect& frame) {
@@ -163,35 +171,36 @@ const PagePiece* Renderer::pieceFor(const Material& material, const Rect& frame)
     return material.shader ? nullptr : Pages::pieceOf(material.texture->state(), frame);
 }
 
-Material Renderer::onPage(const Material& material, const PagePiece& piece) {
+inline Material Renderer::onPage(const Material& material, const PagePiece& piece) {
     if (holdsPieces_ && std::exchange(lastHeld_, &piece) != &piece) list_.resources.push_back(piece.shared_from_this());
-    return {.texture = piece.page().get(), .blend = material.blend};
+    return {.texture = piece.page(), .blend = material.blend};
 }
 
-void Renderer::place(const Material& material, Quad& corners, const Rect& frame) {
-    if (!material.texture || liesOutside(corners, clips_.back().area)) return;
-    const bool tinted = std::ranges::any_of(corners, [](const Vertex& corner) { return corner.tint != untinted; });
-    const PagePiece* piece = pieceFor(material, frame);
-    if (!piece) return record(material, corners, false, tinted);
-
+void Renderer::placeOnPage(const Material& material, const PagePiece& piece, Quad& corners, bool tinted) {
     const Texture::State& picture = material.texture->state();
-    Transform toPage = piece->fromSource();
+    Transform toPage = piece.fromSource();
     const bool sharp = picture.filter == Filter::nearest &&
                        !texelsMeetPixels(corners, toPixels_, picture.image.width, picture.image.height);
     if (sharp) toPage.tx += sharpShift;
     for (Vertex& corner : corners) corner.uv = toPage.apply(corner.uv);
-    record(onPage(material, *piece), corners, sharp, tinted);
+    record(onPage(material, piece), corners, sharp, tinted);
 }
 
-void Renderer::record(const Material& material, Quad& corners, bool sharp, bool tinted) {
-    Rect clip = clips_.back().area;
-    if (clips_.size() > 1 && clip != list_.view) {
-        switch (cut(corners)) {
-            case Cut::empty: return;
-            case Cut::done: clip = list_.view; break;
-            case Cut::left: break;
-        }
+inline void Renderer::record(const Material& material, Quad& corners, bool sharp, bool tinted) {
+    const Rect& clip = clips_.back().area;
+    if (clips_.size() > 1 && clip != list_.view) return recordCut(material, corners, sharp, tinted);
+    append(material, clip, corners, sharp, tinted);
+}
+
+void Renderer::recordCut(const Material& material, Quad& corners, bool sharp, bool tinted) {
+    switch (cut(corners)) {
+        case Cut::empty: return;
+        case Cut::done: return append(material, list_.view, corners, sharp, tinted);
+        case Cut::left: return append(material, clips_.back().area, corners, sharp, tinted);
     }
+}
+
+inline void Renderer::append(const Material& material, const Rect& clip, const Quad& corners, bool sharp, bool tinted) {
     const Batch* last = list_.batches.empty() ? nullptr : &list_.batches.back();
     if (!last || last->material != material || last->clip != clip || last->mask != mask_ ||
         last->quadCount == Batch::maxQuads || (tinted && !last->tinted && plainRun_.pixels > plainRunLimit_)) {

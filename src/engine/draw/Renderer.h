@@ -43,7 +43,13 @@ public:
     /// that `source` belongs to, in the texture's points from its top left, when that is not the whole texture: a
     /// large texture's frames are drawn from the shared pages.
     void picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld, Rgba tint,
-                 const Rect& frame = {});
+                 const Rect& frame = {}) {
+        if (material.texture) picture(material, source, area, toWorld, tint, pieceFor(material, frame));
+    }
+    /// The same, drawn from the piece of a page that `pieceFor` gave for the material and the frame, or from the
+    /// material's own texture for null.
+    void picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld, Rgba tint,
+                 const PagePiece* piece);
     /// Corners in world points.
     void quad(const Material& material, const Quad& corners, const Rect& frame = {});
 
@@ -56,6 +62,10 @@ public:
     void applyMask();
     void endMask();
 
+    /// The piece of a page that quads of the material's `frame` are drawn from, or null for its own texture. It is the
+    /// same for as long as the texture lives, so what draws one picture every frame need look it up only once.
+    static const PagePiece* pieceFor(const Material& material, const Rect& frame);
+
     float pixelsPerPoint() const { return list_.pixels.width / list_.view.size.width; }
     /// The nearest corner of a pixel.
     Point snap(Point world) const;
@@ -67,14 +77,15 @@ private:
     Material plainFill() const;
     enum class Cut { empty, done, left };
 
-    /// `quad`, free to change the corners.
-    void place(const Material& material, Quad& corners, const Rect& frame);
-    /// The piece of a page that quads of the material's `frame` are drawn from, or null for its own texture.
-    static const PagePiece* pieceFor(const Material& material, const Rect& frame);
+    /// Corners that can be seen, with texture coordinates of the material's own texture, moved into its piece.
+    void placeOnPage(const Material& material, const PagePiece& piece, Quad& corners, bool tinted);
     /// The page's material, holding the piece where the picture is kept.
     Material onPage(const Material& material, const PagePiece& piece);
     /// Cuts `corners` to the clip in place, and adds them to the batch they can share.
     void record(const Material& material, Quad& corners, bool sharp, bool tinted);
+    void recordCut(const Material& material, Quad& corners, bool sharp, bool tinted);
+    /// Adds the corners to the last batch, or to a new one when they cannot share it.
+    void append(const Material& material, const Rect& clip, const Quad& corners, bool sharp, bool tinted);
     float pixelsOf(const Quad& quad) const;
     void splitOffPlainRun();
     /// Cuts an upright quad of one tint to the clip, so that it needs no scissor and can share its batch; any other

@@ -31,31 +31,48 @@ Sprite::Sprite(SpriteFrame frame) {
 
 void Sprite::setFrame(SpriteFrame frame) {
     frame_ = std::move(frame);
-    window_ = frame_.window();
-    placed_ = frame_.placedArea();
+    pieceKnown_ = false;
+    placePicture();
     setSize(frame_.fullSize);
 }
 
+void Sprite::setFlippedX(bool flipped) {
+    flippedX_ = flipped;
+    placePicture();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    flippedY_ = flipped;
+    placePicture();
+}
+
+void Sprite::placePicture() {
+    window_ = frame_.window();
+    placed_ = frame_.placedArea();
+    if (flippedX_) {
+        window_ = window_.part({1, 0, -1, 1});
+        placed_.origin.x = frame_.fullSize.width - placed_.right();
+    }
+    if (flippedY_) {
+        window_ = window_.part({0, 1, 1, -1});
+        placed_.origin.y = frame_.fullSize.height - placed_.top();
+    }
+}
+
 void Sprite::setShader(std::shared_ptr<Shader> shader, TexturePtr secondPicture) {
-    shader_ = std::move(shader);
-    secondPicture_ = std::move(secondPicture);
+    shading_ = shader ? std::make_unique<Shading>(std::move(shader), std::move(secondPicture)) : nullptr;
+    pieceKnown_ = false;
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     // Another shader or blend may well show something at opacity 0.
-    if (opacity() == 0 && !shader_ && blend_ == Blend{}) return;
-    TextureWindow window = window_;
-    Rect area = placed_;
-    if (flippedX_) {
-        window = window.part({1, 0, -1, 1});
-        area.origin.x = frame_.fullSize.width - area.right();
-    }
-    if (flippedY_) {
-        window = window.part({0, 1, 1, -1});
-        area.origin.y = frame_.fullSize.height - area.top();
-    }
-    renderer.picture({frame_.texture.get(), blend_, shader_.get(), secondPicture_.get()}, window, area, toWorld,
-                     withAlpha(color(), opacity()), frame_.stored());
+    if (!frame_.texture || (opacity() == 0 && !shading_ && blend_ == Blend{})) return;
+    const Material material{.texture = frame_.texture.get(),
+                            .blend = blend_,
+                            .shader = shading_ ? shading_->shader.get() : nullptr,
+                            .secondTexture = shading_ ? shading_->secondPicture.get() : nullptr};
+    if (!std::exchange(pieceKnown_, true)) piece_ = Renderer::pieceFor(material, frame_.stored());
+    renderer.picture(material, window_, placed_, toWorld, withAlpha(color(), opacity()), piece_);
 }
 
 }  // namespace nimbo

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/draw/Material.h"
 #include "engine/draw/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace nimbo {
+
+class PagePiece;
 
 /// A picture, anchored at its centre. It takes the size of each picture it is given; `setSize` does not stretch it.
 class Sprite : public Node {
@@ -26,8 +30,8 @@ public:
     void setArea(Rect area) { setFrame(SpriteFrame::part(frame_.texture, area)); }
 
     /// Mirrors the picture, not the children.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
     bool flippedX() const { return flippedX_; }
     bool flippedY() const { return flippedY_; }
 
@@ -35,20 +39,30 @@ public:
     void setBlend(Blend blend) { blend_ = blend; }
     /// Null restores the plain one.
     void setShader(std::shared_ptr<Shader> shader, TexturePtr secondPicture = nullptr);
-    const std::shared_ptr<Shader>& shader() const { return shader_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    // What each frame's drawing reads comes first, to share cache lines with the node.
+    /// Few sprites have a shader of their own.
+    struct Shading {
+        std::shared_ptr<Shader> shader;
+        TexturePtr secondPicture;
+    };
+
+    /// Where the picture is drawn from, and to, as it is mirrored.
+    void placePicture();
+
+    // What each frame's drawing reads comes first and is kept small: a crowded scene draws thousands of sprites a
+    // frame, and the caches hold few of them.
     TextureWindow window_;
     Rect placed_;
+    const PagePiece* piece_ = nullptr;
     Blend blend_;
     bool flippedX_ = false;
     bool flippedY_ = false;
-    std::shared_ptr<Shader> shader_;
-    TexturePtr secondPicture_;
+    bool pieceKnown_ = false;  ///< Whether `piece_` has been looked up for this frame and shader.
+    std::unique_ptr<Shading> shading_;
     SpriteFrame frame_;
 };
 

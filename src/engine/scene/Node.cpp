@@ -201,7 +201,12 @@ void Node::render(Renderer& renderer, const Transform& parentToWorld) {
 }
 
 void Node::drawSubtree(Renderer& renderer, const Transform& toWorld) {
+    // Most nodes that draw have no children, and a crowded scene draws thousands of them.
     if (children_.empty()) return draw(renderer, toWorld);
+    drawWithChildren(renderer, toWorld);
+}
+
+void Node::drawWithChildren(Renderer& renderer, const Transform& toWorld) {
     const auto& ordered = children();
     size_t next = 0;
     for (; next < ordered.size() && ordered[next]->z_ < 0; ++next) ordered[next]->render(renderer, toWorld);

@@ -189,26 +189,29 @@ private:
     void stopActivity();
     Activity& activity();
     void updateTransform() const;
+    void drawWithChildren(Renderer& renderer, const Transform& toWorld);
 
     Node* parent_ = nullptr;
-    mutable std::vector<Ref<Node>> children_;
     std::unique_ptr<Activity> activity_;
+    int tag_ = noTag;
+    bool onStage_ = false;
+    mutable bool orderStale_ = false;
+    bool asksChildrenInDrawingOrder_ = false;
+    // What drawing reads every frame comes last, beside what a node that draws adds: a crowded scene draws thousands
+    // of nodes a frame, and the caches hold few of them.
+    mutable std::vector<Ref<Node>> children_;
+    mutable Transform toParent_;
     Point position_;
     Size size_;
     Point anchor_;
     Point scale_{1, 1};
     float rotation_ = 0;
     int z_ = 0;
-    int tag_ = noTag;
-    mutable Transform toParent_;
     Rgb color_ = color::white;
     uint8_t opacity_ = 255;
     bool visible_ = true;
     bool placedByCorner_ = false;
-    bool onStage_ = false;
     mutable bool transformStale_ = true;
-    mutable bool orderStale_ = false;
-    bool asksChildrenInDrawingOrder_ = false;
 };
 
 /// These accept null: a missing picture measures 0 and goes nowhere.

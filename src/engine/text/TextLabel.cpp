@@ -111,8 +111,7 @@ void TextLabel::draw(Renderer& renderer, const Transform& toWorld) {
         const Point origin = renderer.snap(toWorld.apply(offset));
         const Transform snapped{toWorld.a, toWorld.b, toWorld.c, toWorld.d, origin.x, origin.y};
         tint.a = tint.a * opacity() / 255;
-        for (const auto& [piece, box] : glyphs)
-            renderer.picture({piece->page().get()}, piece->window(), box, snapped, tint);
+        for (const auto& [piece, box] : glyphs) renderer.picture({piece->page()}, piece->window(), box, snapped, tint);
     };
     if (style_.shadow && style_.shadow->a != 0) {
         drawPass(style_.outline ? layout.outlines : layout.glyphs, *style_.shadow, style_.shadowOffset);
