@@ -55,7 +55,7 @@ GameHang::GameHang() {
             if (chosen != 0 && sameSkill(chosen, curSkillIDVec_[index])) cellMap_[index] = true;
         }
     }
-    onReply(msg::autoCombatOptions, [this](BuffPacket& packet) { onHangOptionCallBack(&packet); });
+    onReply(msg::autoCombatOptions, &GameHang::onHangOptionCallBack);
 }
 
 bool GameHang::readCellMap(int cell) const {
@@ -152,7 +152,7 @@ void GameHang::onHangCallBack(bool pressed) {
     if (pressed && hang_) {
         GameApp::send_Hang_Over();
         hang_ = false;
-        onHangOptionCallBack(nullptr);
+        showStopped();
         return;
     }
     // The server reads exactly six skills, with no count before them: the ticked ones in cell order, then zeros.
@@ -176,26 +176,32 @@ void GameHang::showStartCaption() {
     recaption(*start_, ButtonLook::plain, ButtonCaptions::pair(hang_ ? 5301 : 5299));
 }
 
-void GameHang::onHangOptionCallBack(BuffPacket* packet) {
+HangStarted HangStarted::read(BuffPacket& packet) {
+    return {.target = packet.ReadInt16()};
+}
+
+void GameHang::onHangOptionCallBack(const HangStarted& started) {
+    GameData& data = GameData::getInstance();
+    if (!data.getPlayer<GameRole>()) return;
+    hang_ = true;
+    showStartCaption();
+    if (auto* manage = data.getManage<GameSpriteManage>()) {
+        manage->selectTarget(SelectKind::monster, started.target);
+        data.selectStatus = true;
+        manage->selectSprite();
+    } else {
+        data.select = SelectKind::monster;
+        data.selectID = started.target;
+        data.selectStatus = true;
+    }
+    Window::close();
+}
+
+void GameHang::showStopped() {
     GameData& data = GameData::getInstance();
     GameRole* role = data.getPlayer<GameRole>();
     if (!role) return;
-    if (packet) hang_ = true;
     showStartCaption();
-    if (packet) {
-        const int16_t target = packet->ReadInt16();
-        if (auto* manage = data.getManage<GameSpriteManage>()) {
-            manage->selectTarget(SelectKind::monster, target);
-            data.selectStatus = true;
-            manage->selectSprite();
-        } else {
-            data.select = SelectKind::monster;
-            data.selectID = target;
-            data.selectStatus = true;
-        }
-        Window::close();
-        return;
-    }
     role->upperLayerTouch = true;
     role->switchAction(ActionType::stand);
     data.selectStatus = false;

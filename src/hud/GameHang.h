@@ -12,6 +12,13 @@ namespace nimbo {
 class SkButton;
 class WindowFrame;
 
+/// Auto-combat has started, at the monster that the server chose.
+struct HangStarted {
+    int16_t target = 0;
+
+    static HangStarted read(BuffPacket& packet);
+};
+
 /// The auto-combat options: up to six of the learned skills, whether team invitations are taken meanwhile, and the
 /// button that starts or stops it. The server fights; the window sends the choices and shows the answer.
 class GameHang : public Window {
@@ -42,7 +49,8 @@ public:
     void close() override;
 
 private:
-    void onHangOptionCallBack(BuffPacket* packet);
+    void onHangOptionCallBack(const HangStarted& started);
+    void showStopped();
     void showStartCaption();
     void showTick(int cell);
 

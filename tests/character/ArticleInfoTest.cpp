@@ -129,13 +129,26 @@ TEST_F(ArticleInfoTest, AnUnknownFormOpensNothingThatWouldSwallowTouches) {
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 
-TEST_F(ArticleInfoTest, ACountCutShortByThePayloadDropsTheIncompleteRecord) {
-    Fields cut = Fields().i8(1).i8(3).add(equipment(900, "青锋剑", 1, 1));
-    cut.i32(901).str("半截");
-    GameArticleInfo* window = forward(cut);
+TEST_F(ArticleInfoTest, ACountPastThePayloadShowsWhatCameAndARecordCutShortShowsNothing) {
+    Fields first = Fields().i8(1).i8(3).add(equipment(900, "青锋剑", 1, 1));
+    GameArticleInfo* window = forward(first);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->records().size(), 1u);
-    EXPECT_FALSE(showsText("半截"));
+    EXPECT_TRUE(showsText("青锋剑"));
+
+    // Cut in the middle of a record, the reply leaves the details shown as they were.
+    const std::vector<std::string> before = sightOf(window);
+    Fields cut = Fields().i8(1).i8(2).add(equipment(902, "玄铁刀", 1, 1)).i32(901).str("半截");
+    ASSERT_EQ(forward(cut), window);
+    EXPECT_THAT(sightChanges(before, sightOf(window)), testing::IsEmpty());
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+
+    // Opened by it, the window goes again rather than stand empty over the world.
+    exitArticleInfo();
+    step();
+    forward(cut);
+    EXPECT_EQ(findWindow(WindowId::articleInfo), nullptr);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 
 /// The item details as the world opens them for the server's item views.

@@ -7,6 +7,7 @@
 #include "pets/layer/GamePetLayer.h"
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -164,6 +165,48 @@ TEST_F(PetBookTest, ATapOnAPetOpensItsWindowAndClosingItAsksForTheListAgain) {
     tap(&book.closeButton());
     step();
     EXPECT_FALSE(isWindowOpen(WindowId::petBook));
+}
+
+TEST_F(PetBookTest, AReplyCutShortLeavesTheListTheHandbookAndTheScreenAsTheyWere) {
+    struct Case {
+        GamePetBook::Tab tab;
+        int16_t id;
+        Fields whole;
+        /// Where a page ends between two cards it is whole, with fewer cards: these cut one in the middle.
+        std::vector<size_t> cuts;
+    };
+    const std::vector<Case> cases{
+        {GamePetBook::Tab::pets, msg::petList, petList({PetSpec{}, PetSpec{.id = 502, .name = "小鸡"}}, 6), {}},
+        {GamePetBook::Tab::pets, msg::petRelease, hex("000001F5"), {}},
+        // The head, three cards of 43 bytes, each a head of 13 and three entries of 10.
+        {GamePetBook::Tab::handbook, msg::petBookView, handbookPage({11, 12, 13}), {1, 2, 4, 8, 21, 86, 127}},
+    };
+    for (const Case& each : cases) {
+        GamePetBook& book = openBook();
+        book.choose(each.tab);
+        if (each.tab == GamePetBook::Tab::handbook) push(msg::petBookView, handbookPage({14, 21}));
+        takeSent();
+        const std::vector<MemberOfPet> pets = book.getPetDataVec();
+        const auto cards = book.getQualityVtr();
+        const int slots = book.getPackNum();
+        const std::vector<std::string> sight = sightOf(&book);
+        const std::string& bytes = each.whole.bytes();
+        std::vector<size_t> cuts = each.cuts;
+        if (cuts.empty()) {
+            for (size_t cut = 1; cut < bytes.size(); ++cut) cuts.push_back(cut);
+        }
+        for (const size_t cut : cuts) {
+            GameGc::show(each.id);
+            push(each.id, Fields().raw(bytes.substr(0, cut)));
+            EXPECT_EQ(book.getPetDataVec(), pets) << each.id << " cut at " << cut;
+            EXPECT_EQ(book.getQualityVtr(), cards) << each.id << " cut at " << cut;
+            EXPECT_EQ(book.getPackNum(), slots) << each.id << " cut at " << cut;
+            EXPECT_THAT(sightChanges(sight, sightOf(&book)), IsEmpty()) << each.id << " cut at " << cut;
+            EXPECT_EQ(awaitedReply(), std::nullopt) << each.id << " cut at " << cut;
+        }
+        push(each.id, each.whole);
+        EXPECT_NE(sightOf(&book), sight) << each.id << ": whole, it shows something new";
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "pets/layer/SkillsTab.h"
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Gauge.h"
@@ -373,6 +374,58 @@ TEST_F(PetLayerTest, ANewPetListRefreshesThePetOrClosesTheWindowWhenThePetHasGon
     EXPECT_THAT(takeSent(), IsEmpty());
     step();
     EXPECT_EQ(book.petLayer(), nullptr);
+}
+
+TEST_F(PetLayerTest, AReplyCutShortChangesNeitherThePetNorTheScreenAndStillEndsTheWait) {
+    Fields evolved = Fields().i8(21).i16(41).i16(40).i16(50).i16(45);
+    for (int value = 1; value <= 13; ++value) evolved.i32(value * 10);
+    std::vector<PetSpec> grown = threePets();
+    grown[0].level = 13;
+    struct Case {
+        Button tab;
+        int16_t id;
+        Fields whole;
+        int16_t awaited;
+        /// What the server said before, where the reply answers it.
+        std::optional<std::pair<int16_t, Fields>> before;
+    };
+    const std::vector<Case> cases{
+        {Button::attributes, msg::petTraining, hex("01 000001F5 8C 0A"), msg::petTraining},
+        {Button::attributes, msg::petFeed, hex("000001F5 5A"), msg::petFeed},
+        {Button::attributes, msg::petList, petList(grown), msg::petList},
+        {Button::skills, msg::petSkills, skillBlock(4, {SkillSpec{}, SkillSpec{.id = 22, .name = "火球"}}),
+         msg::petSkills},
+        {Button::cultivation, msg::petCultivate, hex("000001F5 0003 FFFE 0000 0005"), msg::petCultivate},
+        {Button::cultivation, msg::petCultivateSave, hex("000001F5 002B 0024 0032 002E 00000514 0021"),
+         msg::petCultivateSave, std::pair{msg::petCultivate, hex("000001F5 0003 FFFE 0000 0005")}},
+        {Button::evolution, msg::petEvolutionView, evolutionView({21}, 2, 5), msg::petEvolutionView},
+        {Button::evolution, msg::petEvolved, evolved, msg::petEvolve},
+        {Button::qualityUp, msg::petQualityData,
+         hex("04 02  000001F6 0C 08 00 00000280  000001F7 0D 09 00 00000300  0000001E 32"), msg::petQualityData},
+    };
+    for (const Case& each : cases) {
+        GamePetBook& book = openBook();
+        GamePetLayer& layer = openPet(book);
+        tapButton(layer, each.tab);
+        if (each.before) push(each.before->first, each.before->second);
+        takeSent();
+        const MemberOfPet pet = layer.getCurPet();
+        const std::vector<MemberOfPet> pets = book.getPetDataVec();
+        const std::vector<std::string> sight = sightOf(&book);
+        const std::string& bytes = each.whole.bytes();
+        for (size_t cut = 1; cut < bytes.size(); ++cut) {
+            GameGc::show(each.awaited);
+            push(each.id, Fields().raw(bytes.substr(0, cut)));
+            ASSERT_EQ(book.petLayer(), &layer) << each.id << " cut at " << cut;
+            EXPECT_EQ(layer.getCurPet(), pet) << each.id << " cut at " << cut;
+            EXPECT_EQ(book.getPetDataVec(), pets) << each.id << " cut at " << cut;
+            EXPECT_THAT(sightChanges(sight, sightOf(&book)), IsEmpty()) << each.id << " cut at " << cut;
+            EXPECT_EQ(awaitedReply(), std::nullopt) << each.id << " cut at " << cut;
+        }
+        // Whole, the same reply does change something: the cases are not empty.
+        push(each.id, each.whole);
+        EXPECT_TRUE(layer.getCurPet() != pet || book.getPetDataVec() != pets || sightOf(&book) != sight) << each.id;
+    }
 }
 
 }  // namespace

@@ -7,12 +7,8 @@ namespace nimbo {
 
 AchievementsTab::AchievementsTab(GamePortrait& sheet)
     : PortraitTab(sheet, SheetTab::achievements), book_([this]() -> Node* { return shown() ? &content() : nullptr; }) {
-    onReply(msg::achievementView, [this](BuffPacket& packet) {
-        if (const auto view = readWhole<AchieveView>(packet)) book_.onGetAchieveViewCallBack(*view);
-    });
-    onReply(msg::achievementGet, [this](BuffPacket& packet) {
-        if (const auto taken = readWhole<AchievementTaken>(packet)) book_.onGetAchieveGetCallBack(*taken);
-    });
+    onReply(msg::achievementView, &AchievementsTab::onView);
+    onReply(msg::achievementGet, &AchievementsTab::onTaken);
 }
 
 }  // namespace nimbo

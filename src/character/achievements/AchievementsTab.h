@@ -16,6 +16,9 @@ public:
     AchievementsBook& book() { return book_; }
 
 private:
+    void onView(const AchieveView& view) { book_.onGetAchieveViewCallBack(view); }
+    void onTaken(const AchievementTaken& taken) { book_.onGetAchieveGetCallBack(taken); }
+
     AchievementsBook book_;
 };
 

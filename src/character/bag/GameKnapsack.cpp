@@ -95,7 +95,7 @@ struct BagButton {
 GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(arguments.implant) {
     onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack);
     onReply(msg::bagSort, &GameKnapsack::onSplitKnapsackCallBack);
-    onReply(msg::bagCellOpen, &GameKnapsack::onGetItemGridExpandCallBack);
+    onReply(msg::bagCellOpen, &GameKnapsack::onGetItemGridExpandCallBack, &GameKnapsack::cellAnswered);
     onReply(msg::treasureMap, &GameKnapsack::onGetTreasureMapCallBack);
     onReply(msg::quickBuy, &sGoods::readQuickBuy, &GameKnapsack::onGetItemBuyCallBack);
     // The chest's contents come as item messages: its own reply only takes the overlay down.
@@ -194,12 +194,10 @@ void GameKnapsack::showCells(BagCells cells) {
     drawCells();
 }
 
-void GameKnapsack::onGetItemGridExpandCallBack(BuffPacket& packet) {
-    // Whole or not, the answer has come, and the cell may be asked for again.
-    cellOpening_ = false;
-    const auto answer = readWhole<CellOpened>(packet);
-    if (!answer || answer->seconds == 0) return;
-    openTime_ = static_cast<uint32_t>(answer->seconds);
+void GameKnapsack::onGetItemGridExpandCallBack(const CellOpened& answer) {
+    cellAnswered();
+    if (answer.seconds == 0) return;
+    openTime_ = static_cast<uint32_t>(answer.seconds);
     const int opened = cells_.openUnlockingCell();
     if (opened < 0 || tab_ != BagTab::all) return;
     if (GoodsCell* cell = this->cell(opened)) cell->removeTagged(lockTag);

@@ -44,7 +44,9 @@ public:
 private:
     void onGetKnapsackCallBack(const BagView& view);
     void onSplitKnapsackCallBack(const SortedBag& sorted);
-    void onGetItemGridExpandCallBack(BuffPacket& packet);
+    void onGetItemGridExpandCallBack(const CellOpened& answer);
+    /// Whole or not, the answer has come, and the cell may be asked for again.
+    void cellAnswered() { cellOpening_ = false; }
     void onGetTreasureMapCallBack(const TreasureMark& mark);
     void onGetItemBuyCallBack(const sGoods& offer);
     void onItemChgCallBack(const GoodsInfo& item, bool isChange);

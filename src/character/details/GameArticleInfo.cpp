@@ -247,15 +247,16 @@ GameArticleInfo::GameArticleInfo(const WindowArguments& arguments) : priority_(a
 }
 
 void GameArticleInfo::receiveForwarded(BuffPacket& packet) {
-    ArticleReply reply = ArticleReply::read(packet);
+    auto reply = readWhole<ArticleReply>(packet);
     GameGc::disappear(packet.id());
-    if (!reply.known) {
-        // An empty window would take every touch and offer no way out.
+    // A view cut short leaves what the window shows; an empty window would take every touch and offer no way out.
+    if (!reply && !articleInfoVtr_.empty()) return;
+    if (!reply || !reply->known) {
         close();
         return;
     }
-    articleInfoVtr_ = std::move(reply.records);
-    if (reply.form == ArticleReply::Form::item) {
+    articleInfoVtr_ = std::move(reply->records);
+    if (reply->form == ArticleReply::Form::item) {
         makeItemForm();
     } else {
         makeEquipForm();

@@ -18,9 +18,7 @@ constexpr int16_t bagScreen = 6;
 }  // namespace
 
 EquipmentTab::EquipmentTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::equipment) {
-    onReply(msg::bagAttributes, [this](BuffPacket& packet) {
-        if (const auto info = readWhole(packet, readBagAttributes)) onGetPlayerAttKnapsackCallBack(*info);
-    });
+    onReply(msg::bagAttributes, &readBagAttributes, &EquipmentTab::onGetPlayerAttKnapsackCallBack);
 }
 
 void EquipmentTab::request() {

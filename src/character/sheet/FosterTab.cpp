@@ -55,10 +55,44 @@ FosterModel FosterModel::read(BuffPacket& packet) {
     return model;
 }
 
+namespace {
+
+/// The three replies share all but where the deltas stand and in which order the primary attributes come.
+FosterReply readFoster(BuffPacket& packet, bool trained, bool opened) {
+    FosterReply reply;
+    FosterValue& value = reply.value;
+    if (trained) readInto(value.delta, packet, wireOrder);
+    reply.info.readGauges(packet);
+    reply.info.readPrimary(packet, trained);
+    reply.info.readSecondaryToEight(packet);
+    readInto(value.current, packet, wireOrder);
+    reply.models = readList(packet, packet.ReadInt8(), FosterModel::read);
+    if (opened && packet.ReadInt8() != 0) readInto(value.delta, packet, indexOrder);
+    value.counter = packet.ReadInt32();
+    reply.info.secondaryAttr[7] = packet.ReadInt32();
+    reply.info.secondaryAttr[9] = packet.ReadInt32();
+    value.showDelta = trained || (opened && std::ranges::any_of(value.delta, [](int16_t d) { return d != 0; }));
+    return reply;
+}
+
+}  // namespace
+
+FosterReply FosterReply::readOpened(BuffPacket& packet) {
+    return readFoster(packet, false, true);
+}
+
+FosterReply FosterReply::readTrained(BuffPacket& packet) {
+    return readFoster(packet, true, false);
+}
+
+FosterReply FosterReply::readSaved(BuffPacket& packet) {
+    return readFoster(packet, false, false);
+}
+
 FosterTab::FosterTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::foster) {
-    PortraitTab::onReply(msg::cultivateView, [this](BuffPacket& packet) { onReply(Reply::opened, packet); });
-    PortraitTab::onReply(msg::cultivate, [this](BuffPacket& packet) { onReply(Reply::trained, packet); });
-    PortraitTab::onReply(msg::cultivateSave, [this](BuffPacket& packet) { onReply(Reply::saved, packet); });
+    onReply(msg::cultivateView, &FosterReply::readOpened, &FosterTab::onOpened);
+    onReply(msg::cultivate, &FosterReply::readTrained, &FosterTab::onTrained);
+    onReply(msg::cultivateSave, &FosterReply::readSaved, &FosterTab::onSaved);
 }
 
 void FosterTab::request() {
@@ -71,25 +105,12 @@ void FosterTab::clear() {
     models_.clear();
 }
 
-void FosterTab::onReply(Reply kind, BuffPacket& packet) {
+void FosterTab::apply(Reply kind, const FosterReply& reply) {
     GamePortrait& portrait = sheet();
     portrait.clearMemory();
-    PortraitInfo info;
-    FosterValue value;
-    if (kind == Reply::trained) readInto(value.delta, packet, wireOrder);
-    info.readGauges(packet);
-    info.readPrimary(packet, kind == Reply::trained);
-    info.readSecondaryToEight(packet);
-    readInto(value.current, packet, wireOrder);
-    models_ = readList(packet, packet.ReadInt8(), FosterModel::read);
-    if (kind == Reply::opened && packet.ReadInt8() != 0) readInto(value.delta, packet, indexOrder);
-    value.counter = packet.ReadInt32();
-    info.secondaryAttr[7] = packet.ReadInt32();
-    info.secondaryAttr[9] = packet.ReadInt32();
-    value.showDelta = kind == Reply::trained ||
-                      (kind == Reply::opened && std::ranges::any_of(value.delta, [](int16_t d) { return d != 0; }));
-    portrait.portraitInfo = info;
-    value_ = value;
+    portrait.portraitInfo = reply.info;
+    models_ = reply.models;
+    value_ = reply.value;
     portrait.needSave = kind == Reply::trained || (kind == Reply::opened && portrait.needSave);
     if (!shown()) return;
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "character/sheet/PortraitInfo.h"
 #include "character/sheet/PortraitTab.h"
 
 namespace nimbo {
@@ -40,6 +41,20 @@ struct FosterModel {
     static FosterModel read(BuffPacket& packet);
 };
 
+/// What each of the training replies brings: the attributes after it, the trainable values and the options.
+struct FosterReply {
+    PortraitInfo info;
+    FosterValue value;
+    std::vector<FosterModel> models;
+
+    /// The tab opened, with a pending result when the server kept one.
+    static FosterReply readOpened(BuffPacket& packet);
+    /// A training result, still to be saved or dropped.
+    static FosterReply readTrained(BuffPacket& packet);
+    /// The result saved or dropped.
+    static FosterReply readSaved(BuffPacket& packet);
+};
+
 /// What becomes of a training result.
 enum class TrainingChoice : int8_t { keep = 1, drop = 2 };
 
@@ -69,7 +84,10 @@ public:
 private:
     enum class Reply { opened, trained, saved };
 
-    void onReply(Reply kind, BuffPacket& packet);
+    void onOpened(const FosterReply& reply) { apply(Reply::opened, reply); }
+    void onTrained(const FosterReply& reply) { apply(Reply::trained, reply); }
+    void onSaved(const FosterReply& reply) { apply(Reply::saved, reply); }
+    void apply(Reply kind, const FosterReply& reply);
     void makePortraitFoster();
     Node* makeFosterValueForm(int row, int index) const;
     Node* makeFosterOptionForm(int option) const;

@@ -226,15 +226,9 @@ void GamePortrait::onGetPkStatusCallBack(const PkMode& pk) {
     if (AttributePanel* panel = attributePanel()) panel->switchAttackType(mode);
 }
 
-void GamePortrait::onGetPlayerAttModifyCallBack(BuffPacket& packet) {
+void GamePortrait::onGetPlayerAttModifyCallBack(const PortraitChange& change) {
     if (!portraitInfo) return;
-    // A change cut short would leave the figures half changed.
-    const auto changed = readWhole(packet, [info = *portraitInfo](BuffPacket& in) mutable {
-        info.readChange(in);
-        return info;
-    });
-    if (!changed) return;
-    portraitInfo = *changed;
+    portraitInfo = change.appliedTo(*portraitInfo);
     if (PortraitLeftPanel* left = leftPanel()) left->setAvatar(portraitInfo->avatar);
     if (AttributePanel* panel = attributePanel()) panel->update(*portraitInfo, current_ == SheetTab::attributes);
 }

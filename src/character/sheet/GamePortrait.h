@@ -84,7 +84,7 @@ private:
     void onSelectSignAsPortraitCallback(int tab);
     void onClosePortraitCallback();
     void onGetPkStatusCallBack(const PkMode& pk);
-    void onGetPlayerAttModifyCallBack(BuffPacket& packet);
+    void onGetPlayerAttModifyCallBack(const PortraitChange& change);
     void onGetAccessoriesCallBack(const GoodsInfo& item);
     void setUnsnatchAccessories(int16_t slot);
     void redrawCase(int16_t slot);

@@ -55,6 +55,23 @@ void PortraitInfo::readChange(BuffPacket& packet) {
     avatar = AvatarParts::read(packet);
 }
 
+PortraitChange PortraitChange::read(BuffPacket& packet) {
+    PortraitChange change;
+    change.figures.readChange(packet);
+    return change;
+}
+
+PortraitInfo PortraitChange::appliedTo(const PortraitInfo& before) const {
+    PortraitInfo after = figures;
+    after.playerId = before.playerId;
+    after.roleName = before.roleName;
+    after.level = before.level;
+    after.job = before.job;
+    after.infoText = before.infoText;
+    after.sex = before.sex;
+    return after;
+}
+
 CharacterSheet CharacterSheet::read(BuffPacket& packet) {
     CharacterSheet sheet;
     PortraitInfo& info = sheet.info;

@@ -60,6 +60,15 @@ struct PortraitInfo {
     void readChange(BuffPacket& packet);
 };
 
+/// What the server pushes while the sheet is open: every figure and the avatar, but not who the character is.
+struct PortraitChange {
+    PortraitInfo figures;
+
+    static PortraitChange read(BuffPacket& packet);
+    /// The character as it was, with the new figures.
+    PortraitInfo appliedTo(const PortraitInfo& before) const;
+};
+
 /// A character's sheet: what it says, and what it wears.
 struct CharacterSheet {
     PortraitInfo info;

@@ -44,12 +44,7 @@ MissionGuardMoney MissionGuardMoney::read(BuffPacket& packet) {
 }
 
 GameConvoy::GameConvoy() {
-    onReply(msg::escortView, [this](BuffPacket& packet) {
-        const auto terms = readWhole<MissionGuardMoney>(packet);
-        // Whatever the overlay waited for, the escort's terms end it: the start waits for its second command.
-        GameGc::disappear();
-        if (terms) onGetMissionGuardMoneyCallBack(*terms);
-    });
+    onReply(msg::escortView, &GameConvoy::onGetMissionGuardMoneyCallBack, &GameConvoy::termsAnswered);
 }
 
 void GameConvoy::gameInit() {
@@ -122,7 +117,12 @@ Node* GameConvoy::makeShowQualityForm(int index, bool selected) {
     return card;
 }
 
+void GameConvoy::termsAnswered() {
+    GameGc::disappear();
+}
+
 void GameConvoy::onGetMissionGuardMoneyCallBack(const MissionGuardMoney& terms) {
+    termsAnswered();
     terms_ = terms;
     if (first_) {
         first_ = false;

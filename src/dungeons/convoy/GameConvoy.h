@@ -47,6 +47,9 @@ public:
 
 private:
     void onGetMissionGuardMoneyCallBack(const MissionGuardMoney& terms);
+    /// Whatever the overlay waited for, the escort's terms end it, whole or not: the start waits for its second
+    /// command.
+    void termsAnswered();
     Node* makeShowQualityForm(int index, bool selected);
     void refreshDescription(int count, int index, int32_t money, int16_t repute);
     void refreshQualityShow(int index);

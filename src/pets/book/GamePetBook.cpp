@@ -92,10 +92,10 @@ Node* makePetBookTableViewItem(const PetBookVtr& card) {
 
 GamePetBook::GamePetBook(const WindowArguments& arguments) : tab_(arguments.tab == 1 ? Tab::handbook : Tab::pets) {
     makeModal(priority::window);
-    onReply(msg::petList, [this](BuffPacket& packet) { onGetPetViewCallBack(PetList::read(packet)); });
-    onReply(msg::petBookView, [this](BuffPacket& packet) { onPetBookViewCallBack(PetBookPage::read(packet)); });
-    onReply(msg::petSlotAdd, [this](BuffPacket& packet) { onPetBookPackAddCallBack(packet.ReadInt8()); });
-    onReply(msg::petRelease, [this](BuffPacket& packet) { onGetPetReleaseCallback(packet.ReadInt32()); });
+    onReply(msg::petList, &GamePetBook::onGetPetViewCallBack);
+    onReply(msg::petBookView, &GamePetBook::onPetBookViewCallBack);
+    onReply(msg::petSlotAdd, &GamePetBook::onPetBookPackAddCallBack);
+    onReply(msg::petRelease, &GamePetBook::onGetPetReleaseCallback);
     listen(notifications().named(GamePetBookExt::qualityChanged), [this] { updateSelectQualityPanel(); });
 }
 
@@ -285,7 +285,8 @@ void GamePetBook::onPetBookViewCallBack(const PetBookPage& page) {
     guide().offer({18, 5}, 92, guideBox(grid_->cell(0)));
 }
 
-void GamePetBook::onPetBookPackAddCallBack(int openSlots) {
+void GamePetBook::onPetBookPackAddCallBack(const PetSlotsAdded& added) {
+    const int openSlots = added.openSlots;
     packNum_ = openSlots;
     const int opened = openSlots - 1;
     // Only a locked slot of the pet list turns into an open one.
@@ -294,8 +295,8 @@ void GamePetBook::onPetBookPackAddCallBack(int openSlots) {
     grid_->replaceCell(opened, makeCell(card));
 }
 
-void GamePetBook::onGetPetReleaseCallback(int32_t petId) {
-    if (const auto found = std::ranges::find(pets_, petId, &MemberOfPet::petId); found != pets_.end()) {
+void GamePetBook::onGetPetReleaseCallback(const PetReleased& released) {
+    if (const auto found = std::ranges::find(pets_, released.petId, &MemberOfPet::petId); found != pets_.end()) {
         pets_.erase(found);
     }
     if (tab_ == Tab::pets) updatePetBookBasicPanel();

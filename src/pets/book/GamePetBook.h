@@ -64,8 +64,8 @@ private:
     void onSelectSignCallback(int tab);
     void onGetPetViewCallBack(const PetList& list);
     void onPetBookViewCallBack(const PetBookPage& page);
-    void onPetBookPackAddCallBack(int openSlots);
-    void onGetPetReleaseCallback(int32_t petId);
+    void onPetBookPackAddCallBack(const PetSlotsAdded& added);
+    void onGetPetReleaseCallback(const PetReleased& released);
     /// An entry window has activated an entry of the card it shows.
     void updateSelectQualityPanel();
 

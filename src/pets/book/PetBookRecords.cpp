@@ -65,6 +65,14 @@ PetBookInfo* PetBookVtr::entry(int quality) {
     return const_cast<PetBookInfo*>(std::as_const(*this).entry(quality));
 }
 
+PetSlotsAdded PetSlotsAdded::read(BuffPacket& packet) {
+    return {.openSlots = packet.ReadInt8()};
+}
+
+PetReleased PetReleased::read(BuffPacket& packet) {
+    return {.petId = packet.ReadInt32()};
+}
+
 PetBookPage PetBookPage::read(BuffPacket& packet) {
     PetBookPage page;
     page.allPages = packet.ReadInt8();

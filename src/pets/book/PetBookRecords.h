@@ -47,6 +47,20 @@ struct PetBookPage {
     static PetBookPage read(BuffPacket& packet);
 };
 
+/// The pet list's open slots after one more was bought.
+struct PetSlotsAdded {
+    int8_t openSlots = 0;
+
+    static PetSlotsAdded read(BuffPacket& packet);
+};
+
+/// The pet that has been given up.
+struct PetReleased {
+    int32_t petId = 0;
+
+    static PetReleased read(BuffPacket& packet);
+};
+
 /// "宠物生命+120": whom, what and how much.
 std::string bonusText(const PetBookInfo& entry);
 

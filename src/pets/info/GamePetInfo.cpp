@@ -39,7 +39,13 @@ GamePetInfo::GamePetInfo(const WindowArguments& arguments) : priority_(arguments
 }
 
 void GamePetInfo::receiveForwarded(BuffPacket& packet) {
-    pet_ = LookMemberOfPet::read(packet);
+    auto pet = readWhole<LookMemberOfPet>(packet);
+    if (!pet) {
+        // A view cut short leaves the pet shown; a window with none would take every touch and offer no way out.
+        if (!frame_) close();
+        return;
+    }
+    pet_ = std::move(*pet);
     makeLookPetInfoForm();
 }
 

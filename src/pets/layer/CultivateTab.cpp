@@ -40,9 +40,8 @@ int buttonIndex(CultivateTab::Button which) {
 }  // namespace
 
 CultivateTab::CultivateTab(GamePetLayer& layer) : PetTab(layer, PetTabId::cultivation) {
-    onReply(msg::petCultivate, [this](BuffPacket& packet) { onGetPetCultivateCallBack(PetCultivated::read(packet)); });
-    onReply(msg::petCultivateSave,
-            [this](BuffPacket& packet) { onGetPetCultivateSaveCallBack(PetCultivateSaved::read(packet)); });
+    onReply(msg::petCultivate, &CultivateTab::onGetPetCultivateCallBack);
+    onReply(msg::petCultivateSave, &CultivateTab::onGetPetCultivateSaveCallBack);
 }
 
 void CultivateTab::request() {

@@ -78,13 +78,8 @@ Node* makeEvolveStartForm(int halfStars) {
 }
 
 EvolveTab::EvolveTab(GamePetLayer& layer) : PetTab(layer, PetTabId::evolution) {
-    onReply(msg::petEvolutionView,
-            [this](BuffPacket& packet) { onGetPetEvolutionViewCallBack(PetEvolutionView::read(packet)); });
-    onReply(msg::petEvolved, [this](BuffPacket& packet) {
-        // The evolve command waits under its own id, and this is its answer.
-        GameGc::disappear(msg::petEvolve);
-        onGetPetEvolutionActionCallBack(PetEvolved::read(packet));
-    });
+    onReply(msg::petEvolutionView, &EvolveTab::onGetPetEvolutionViewCallBack);
+    onReply(msg::petEvolved, &EvolveTab::onGetPetEvolutionActionCallBack, &EvolveTab::evolveAnswered);
     onReply(msg::petModelChange, [](BuffPacket&) {});
 }
 
@@ -175,7 +170,12 @@ void EvolveTab::onGetPetEvolutionViewCallBack(const PetEvolutionView& view) {
     if (rate_) rate_->setString(text::fill(text::petEvolveChance, view.rate));
 }
 
+void EvolveTab::evolveAnswered() {
+    GameGc::disappear(msg::petEvolve);
+}
+
 void EvolveTab::onGetPetEvolutionActionCallBack(const PetEvolved& evolved) {
+    evolveAnswered();
     const bool newForm = evolved.model != pet().modelID;
     if (shown() && (newForm || !preview())) showPreview(evolved.model);
     evolved.applyTo(pet());

@@ -34,6 +34,8 @@ public:
 private:
     void onGetPetEvolutionViewCallBack(const PetEvolutionView& view);
     void onGetPetEvolutionActionCallBack(const PetEvolved& evolved);
+    /// The evolve command waits under its own id, and this reply, whole or not, is its answer.
+    void evolveAnswered();
     void showPreview(int model);
     void showStars(int halfStars);
     void showGains(const std::array<int16_t, 4>* gains);

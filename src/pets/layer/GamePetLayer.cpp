@@ -79,11 +79,10 @@ GamePetLayer::GamePetLayer(const MemberOfPet& pet) : pet_(pet) {
     tabs_[PetTabId::evolution] = std::make_unique<EvolveTab>(*this);
     tabs_[PetTabId::qualityUp] = std::make_unique<QualityUpTab>(*this);
 
-    const auto trained = [this](BuffPacket& packet) { onTrained(PetTrained::read(packet)); };
-    onReply(msg::petTraining, trained);
-    onReply(msg::petTrained, trained);
-    onReply(msg::petFeed, [this](BuffPacket& packet) { onFed(PetFed::read(packet)); });
-    onReply(msg::petFight, [this](BuffPacket& packet) { onDeployed(static_cast<PetState>(packet.ReadUInt8())); });
+    onReply(msg::petTraining, &GamePetLayer::onTrained);
+    onReply(msg::petTrained, &GamePetLayer::onTrained);
+    onReply(msg::petFeed, &GamePetLayer::onFed);
+    onReply(msg::petFight, &GamePetLayer::onDeployed);
     // Nothing renames a pet, but the server may still say that one has been.
     onReply(msg::petRename, [](BuffPacket&) {});
 }
@@ -322,7 +321,8 @@ void GamePetLayer::onFed(const PetFed& fed) {
     if (happinessBar_) happinessBar_->setValue(pet_.happyValue, 100);
 }
 
-void GamePetLayer::onDeployed(PetState state) {
+void GamePetLayer::onDeployed(const PetDeployed& deployed) {
+    const PetState state = deployed.state;
     pet_.state = state;
     if (SkButton* recall = frameButton(Button::recall)) recall->setDisable(state == PetState::resting);
     if (auto* attributes = tabAs<AttributeTab>(PetTabId::attributes)) attributes->showState();

@@ -14,6 +14,7 @@ namespace nimbo {
 class Gauge;
 class GamePetLayerExt;
 class SkButton;
+struct PetDeployed;
 struct PetFed;
 struct PetTrained;
 
@@ -103,7 +104,7 @@ private:
     void getCultivatePopUp();
     void onTrained(const PetTrained& trained);
     void onFed(const PetFed& fed);
-    void onDeployed(PetState state);
+    void onDeployed(const PetDeployed& deployed);
 
     MemberOfPet pet_;
     PetTabId curType_ = PetTabId::attributes;

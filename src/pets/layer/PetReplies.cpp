@@ -31,6 +31,14 @@ PetFed PetFed::read(BuffPacket& packet) {
     return fed;
 }
 
+PetDeployed PetDeployed::read(BuffPacket& packet) {
+    return {.state = static_cast<PetState>(packet.ReadUInt8())};
+}
+
+PetSkillSlotsOpened PetSkillSlotsOpened::read(BuffPacket& packet) {
+    return {.count = packet.ReadInt8()};
+}
+
 PetCultivated PetCultivated::read(BuffPacket& packet) {
     PetCultivated result;
     result.petId = packet.ReadInt32();

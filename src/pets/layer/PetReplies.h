@@ -39,6 +39,20 @@ struct PetCultivated {
     static PetCultivated read(BuffPacket& packet);
 };
 
+/// Where the pet stands after it was sent to fight or recalled.
+struct PetDeployed {
+    PetState state = PetState::resting;
+
+    static PetDeployed read(BuffPacket& packet);
+};
+
+/// How many of the pet's skill slots are open now.
+struct PetSkillSlotsOpened {
+    int8_t count = 0;
+
+    static PetSkillSlotsOpened read(BuffPacket& packet);
+};
+
 /// What the pet has after a cultivation was saved or dropped.
 struct PetCultivateSaved {
     int32_t petId = 0;

@@ -51,8 +51,7 @@ SkLabelExtHTML* makePriceLabel(int32_t price) {
 }  // namespace
 
 QualityUpTab::QualityUpTab(GamePetLayer& layer) : PetTab(layer, PetTabId::qualityUp) {
-    onReply(msg::petQualityData,
-            [this](BuffPacket& packet) { onGetPetQualityDataCallBack(PetQualityView::read(packet)); });
+    onReply(msg::petQualityData, &QualityUpTab::onGetPetQualityDataCallBack);
     // The quality shows in the pet list that closing the window asks for.
     onReply(msg::petQualityUp, [](BuffPacket&) {});
 }

@@ -46,16 +46,19 @@ Node* makeSynopsisForm(std::string_view text) {
 }  // namespace
 
 SkillsTab::SkillsTab(GamePetLayer& layer) : PetTab(layer, PetTabId::skills) {
-    onReply(msg::petSkillSlotOpen, [this](BuffPacket& packet) {
-        openSkillSlots(pet().skills, packet.ReadInt8());
-        drawRows();
-    });
-    const auto rewrite = [this](BuffPacket& packet) {
-        PetSkillBlock::read(packet).applyTo(pet().skills);
-        drawRows();
-    };
-    onReply(msg::petSkills, rewrite);
-    onReply(msg::petSkillsChanged, rewrite);
+    onReply(msg::petSkillSlotOpen, &SkillsTab::onSlotsOpened);
+    onReply(msg::petSkills, &SkillsTab::onSkills);
+    onReply(msg::petSkillsChanged, &SkillsTab::onSkills);
+}
+
+void SkillsTab::onSlotsOpened(const PetSkillSlotsOpened& opened) {
+    openSkillSlots(pet().skills, opened.count);
+    drawRows();
+}
+
+void SkillsTab::onSkills(const PetSkillBlock& block) {
+    block.applyTo(pet().skills);
+    drawRows();
 }
 
 void SkillsTab::request() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pets/layer/PetReplies.h"
 #include "pets/layer/PetTab.h"
 
 namespace nimbo {
@@ -21,6 +22,8 @@ public:
     Node* description() const { return description_; }
 
 private:
+    void onSlotsOpened(const PetSkillSlotsOpened& opened);
+    void onSkills(const PetSkillBlock& block);
     void drawRows();
 
     Node* panel_ = nullptr;

@@ -20,6 +20,10 @@ void showNotice(const std::string& text) {
 
 }  // namespace
 
+ServerNotice ServerNotice::read(BuffPacket& packet) {
+    return {.text = packet.ReadString()};
+}
+
 RequestError RequestError::read(BuffPacket& packet) {
     RequestError error;
     error.failed = packet.ReadInt16();
@@ -38,7 +42,7 @@ ServerQuestion ServerQuestion::read(BuffPacket& packet) {
 }
 
 void onCueFireCallBack(BuffPacket& packet) {
-    showNotice(packet.ReadString());
+    if (const auto notice = readWhole<ServerNotice>(packet)) showNotice(notice->text);
 }
 
 void onGetErrorCallBack(BuffPacket& packet) {

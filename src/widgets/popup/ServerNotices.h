@@ -8,6 +8,13 @@ namespace nimbo {
 class BuffPacket;
 class Node;
 
+/// A line that the server has for the player.
+struct ServerNotice {
+    std::string text;
+
+    static ServerNotice read(BuffPacket& packet);
+};
+
 /// The server's word that a request failed: the id of the message that did, and a text for the player.
 struct RequestError {
     int16_t failed = 0;

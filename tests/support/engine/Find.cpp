@@ -103,6 +103,45 @@ testing::AssertionResult showsPicture(std::string_view picture, Node* root) {
     return testing::AssertionFailure() << fmt::format("no {} among: {}", picture, fmt::join(others, ", "));
 }
 
+std::vector<std::string> sightOf(Node* root) {
+    std::vector<std::string> sight;
+    for (Node* node : shownNodes(root)) {
+        const Rect box = node->worldBounds();
+        const std::string at =
+            fmt::format("at {:.0f},{:.0f} {:.0f}x{:.0f}", box.origin.x, box.origin.y, box.size.width, box.size.height);
+        if (const auto* label = dynamic_cast<const Label*>(node); label && !label->text().empty()) {
+            sight.push_back(fmt::format("\"{}\" {}", label->text(), at));
+        }
+        if (const SpriteFrame* frame = frameOf(node); frame && frame->texture) {
+            // A frame without a name is cut from an actor's sheet, whose box moves with each frame of its animation.
+            if (frame->name.empty()) {
+                sight.push_back(frame->texture->file());
+                continue;
+            }
+            std::string line = fmt::format("{} {}", frame->name, at);
+            if (const auto* gauge = dynamic_cast<const ProgressSprite*>(node)) {
+                line += fmt::format(" {:.0f}%", gauge->percent());
+            }
+            sight.push_back(std::move(line));
+        }
+    }
+    return sight;
+}
+
+std::vector<std::string> sightChanges(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::multiset<std::string> went(before.begin(), before.end());
+    std::vector<std::string> changes;
+    for (const std::string& line : after) {
+        if (const auto found = went.find(line); found != went.end()) {
+            went.erase(found);
+        } else {
+            changes.push_back("+ " + line);
+        }
+    }
+    for (const std::string& line : went) changes.push_back("- " + line);
+    return changes;
+}
+
 Rect shownPart(const Node& node) {
     Rect shown = node.worldBounds();
     for (const Node* above = node.parent(); above; above = above->parent()) {
