@@ -14,6 +14,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
+#include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
@@ -355,6 +356,64 @@ TEST_F(SheetTest, SavingTrainingClearsTheResult) {
     push(msg::cultivateSave, saved);
     EXPECT_FALSE(sheet.needSave);
     EXPECT_FALSE(foster->value()->showDelta);
+}
+
+TEST_F(SheetTest, ATrainingReplyOrAChangeCutShortLeavesTheFiguresTheResultAndTheScreen) {
+    GamePortrait& sheet = sheetWithAttributes();
+    choose(sheet, SheetTab::foster);
+    Fields opened;
+    opened.i32(800).i32(1000).i32(300).i32(500).i16(11).i16(14).i16(13).i16(12);
+    for (int value = 0; value < 8; ++value) opened.i32(100 + value);
+    opened.i16(11).i16(14).i16(13).i16(12).add(trainingOptions()).i8(1).i16(1).i16(0).i16(2).i16(0);
+    opened.i32(6).i32(107).i32(109);
+    push(msg::cultivateView, opened);
+    takeSent();
+    auto* foster = sheet.tabAs<FosterTab>(SheetTab::foster);
+
+    Fields trained;
+    trained.i16(3).i16(0).i16(-2).i16(5).i32(700).i32(1000).i32(200).i32(500).i16(15).i16(12).i16(13).i16(14);
+    for (int value = 0; value < 8; ++value) trained.i32(200 + value);
+    trained.i16(15).i16(14).i16(13).i16(12).add(trainingOptions()).i32(7).i32(207).i32(209);
+    Fields saved;
+    saved.i32(900).i32(1000).i32(400).i32(500).i16(16).i16(14).i16(13).i16(12);
+    for (int value = 0; value < 8; ++value) saved.i32(300 + value);
+    saved.i16(16).i16(14).i16(13).i16(12).i8(1).i8(0).i32(500).i32(0).i16(0).i16(0).i16(0).i32(8).i32(307).i32(309);
+    Fields reopened;
+    reopened.i32(100).i32(1000).i32(100).i32(500).i16(17).i16(14).i16(13).i16(12);
+    for (int value = 0; value < 8; ++value) reopened.i32(400 + value);
+    reopened.i16(17).i16(14).i16(13).i16(12).add(trainingOptions()).i8(0).i32(9).i32(407).i32(409);
+    Fields change;
+    change.i32(1600).i32(1200).i32(1000).i32(0).i32(0);
+    for (int value : {21, 22, 23, 24}) change.i16(value);
+    for (int value = 0; value < 10; ++value) change.i32(value);
+    for (int part = 0; part < 7; ++part) change.i8(1);
+
+    const std::vector<std::pair<int16_t, Fields>> cases{
+        {msg::cultivate, trained},
+        {msg::cultivateSave, saved},
+        {msg::cultivateView, reopened},
+        {msg::attributesChanged, change},
+    };
+    for (const auto& [id, whole] : cases) {
+        sheet.needSave = true;
+        const std::optional<PortraitInfo> info = sheet.portraitInfo;
+        const std::optional<FosterValue> value = foster->value();
+        const std::vector<FosterModel> models = foster->models();
+        const std::vector<std::string> sight = sightOf(&sheet);
+        const std::string& bytes = whole.bytes();
+        for (size_t cut = 1; cut < bytes.size(); ++cut) {
+            GameGc::show(id);
+            push(id, Fields().raw(bytes.substr(0, cut)));
+            EXPECT_EQ(sheet.portraitInfo, info) << id << " cut at " << cut;
+            EXPECT_EQ(foster->value(), value) << id << " cut at " << cut;
+            EXPECT_EQ(foster->models(), models) << id << " cut at " << cut;
+            EXPECT_TRUE(sheet.needSave) << id << " cut at " << cut;
+            EXPECT_THAT(sightChanges(sight, sightOf(&sheet)), IsEmpty()) << id << " cut at " << cut;
+            EXPECT_EQ(awaitedReply(), std::nullopt) << id << " cut at " << cut;
+        }
+        push(id, whole);
+        EXPECT_NE(sheet.portraitInfo, info) << id << ": whole, it changes the figures";
+    }
 }
 
 Fields heldTitles(const std::vector<std::pair<int, std::string>>& titles) {

@@ -16,6 +16,7 @@ namespace nimbo {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class HudWindowsTest : public HudTest {
 protected:
@@ -111,6 +112,28 @@ TEST_F(HudWindowsTest, AutoCombatTakesAtMostSixSkillsAndSendsExactlySix) {
     EXPECT_FALSE(isWindowOpen(WindowId::hangs));
     EXPECT_EQ(data.selectID, 31);
     EXPECT_TRUE(data.selectStatus);
+}
+
+TEST_F(HudWindowsTest, AnAnswerCutShortStartsNothingSelectsNoMonsterAndLeavesTheOptionsOpen) {
+    GameData& data = GameData::getInstance();
+    showHud({.mapType = 0});
+    data.ownPlayer->skillIdVtr = {1101};
+    GameHang& hang = openHang();
+    data.selectID = 12;
+    data.selectStatus = false;
+    tap(hang.startButton());
+    const std::vector<std::string> sight = sightOf(&hang);
+    push(msg::autoCombatOptions, hex("00"));
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    ASSERT_TRUE(isWindowOpen(WindowId::hangs));
+    EXPECT_FALSE(hang.hang());
+    EXPECT_EQ(data.selectID, 12);
+    EXPECT_FALSE(data.selectStatus);
+    EXPECT_THAT(sightChanges(sight, sightOf(&hang)), IsEmpty());
+
+    push(msg::autoCombatOptions, hex("001F"));
+    EXPECT_FALSE(isWindowOpen(WindowId::hangs));
+    EXPECT_EQ(data.selectID, 31);
 }
 
 TEST_F(HudWindowsTest, StartingWithNothingTickedSendsSixZerosAndStoppingEndsIt) {

@@ -1,4 +1,5 @@
 #include "core/GameManage.h"
+#include "core/wire/MessageIds.h"
 #include "support/game/GameTest.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -93,6 +94,24 @@ TEST_F(PopUpTest, TheLinkReachesTheOverlayAndTheQueue) {
     EXPECT_FALSE(GameGc::isShow());
     push(1011, "'你已被踢下线'");
     EXPECT_THAT(popUps(), ElementsAre("背包已满", "你已被踢下线"));
+}
+
+TEST_F(PopUpTest, ANoticeAnErrorOrAQuestionCutShortQueuesNothing) {
+    const std::vector<std::pair<int16_t, Fields>> cases{
+        {msg::notice, hex("'背包已满'")},
+        {msg::requestError, hex("04D2 '背包已满'")},
+        {msg::question, hex("00 0514 '7' 01 '确定吗'")},
+    };
+    for (const auto& [id, whole] : cases) {
+        const std::vector<std::string> queued = popUps();
+        const std::string& bytes = whole.bytes();
+        for (size_t cut = 1; cut < bytes.size(); ++cut) {
+            push(id, Fields().raw(bytes.substr(0, cut)));
+            EXPECT_EQ(popUps(), queued) << id << " cut at " << cut;
+        }
+        push(id, whole);
+        EXPECT_EQ(popUps().size(), queued.size() + 1) << id;
+    }
 }
 
 TEST_F(PopUpTest, RecordsFollowOneAnotherAtOnceAndBlankCommandsSendNothing) {

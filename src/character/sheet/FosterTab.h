@@ -19,6 +19,8 @@ struct FosterValue {
     std::array<int16_t, 4> delta{};
     int32_t counter = 0;
     bool showDelta = false;
+
+    bool operator==(const FosterValue&) const = default;
 };
 
 /// What an item of a training option names; kept, not shown.
@@ -27,6 +29,8 @@ struct FosterItem {
     int32_t icon = 0;
     int16_t count = 0;
     int16_t effect = 0;
+
+    bool operator==(const FosterItem&) const = default;
 };
 
 /// One way to train, and its price.
@@ -39,6 +43,7 @@ struct FosterModel {
     bool inSilver() const { return costKind == 0; }
     int32_t cost() const { return inSilver() ? gameCurrencyCost : goldCoinCost; }
     static FosterModel read(BuffPacket& packet);
+    bool operator==(const FosterModel&) const = default;
 };
 
 /// What each of the training replies brings: the attributes after it, the trainable values and the options.

@@ -58,6 +58,8 @@ struct PortraitInfo {
     void readSecondaryToEight(BuffPacket& packet);
     /// The change that the server pushes while the sheet is open (no sex byte).
     void readChange(BuffPacket& packet);
+
+    bool operator==(const PortraitInfo&) const = default;
 };
 
 /// What the server pushes while the sheet is open: every figure and the avatar, but not who the character is.
