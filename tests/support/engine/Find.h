@@ -55,10 +55,10 @@ Sprite* findSprite(std::string_view picture, Node* root = stage().scene());
 testing::AssertionResult showsPicture(std::string_view picture, Node* root = stage().scene());
 
 /// What the player sees there, one line for each text, picture and gauge shown, with where it stands (an actor's
-/// animation only by its sheet, as it moves from frame to frame): two sights that are equal show the same. `EXPECT_EQ(sightOf(window), before)` after a reply that should change nothing.
+/// animation only by its sheet, as it moves from frame to frame): two sights that are equal show the same.
 std::vector<std::string> sightOf(Node* root = stage().scene());
-/// What went ("- ...") and what came ("+ ...") from one sight to the next: `EXPECT_THAT(sightChanges(before,
-/// sightOf(window)), IsEmpty())` tells what changed when it fails.
+/// What went ("- ...") and what came ("+ ...") from one sight to the next. After a reply that should change nothing,
+/// `EXPECT_THAT(sightChanges(before, sightOf(window)), IsEmpty())` tells what changed when it fails.
 std::vector<std::string> sightChanges(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 /// What of the node the screen shows: its box cut by every clipping ancestor.
