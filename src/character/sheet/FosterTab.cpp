@@ -57,8 +57,11 @@ FosterModel FosterModel::read(BuffPacket& packet) {
 
 namespace {
 
+enum class Answer { opened, trained, saved };
+
 /// The three replies share all but where the deltas stand and in which order the primary attributes come.
-FosterReply readFoster(BuffPacket& packet, bool trained, bool opened) {
+FosterReply readFoster(BuffPacket& packet, Answer answer) {
+    const bool trained = answer == Answer::trained, opened = answer == Answer::opened;
     FosterReply reply;
     FosterValue& value = reply.value;
     if (trained) readInto(value.delta, packet, wireOrder);
@@ -78,15 +81,15 @@ FosterReply readFoster(BuffPacket& packet, bool trained, bool opened) {
 }  // namespace
 
 FosterReply FosterReply::readOpened(BuffPacket& packet) {
-    return readFoster(packet, false, true);
+    return readFoster(packet, Answer::opened);
 }
 
 FosterReply FosterReply::readTrained(BuffPacket& packet) {
-    return readFoster(packet, true, false);
+    return readFoster(packet, Answer::trained);
 }
 
 FosterReply FosterReply::readSaved(BuffPacket& packet) {
-    return readFoster(packet, false, false);
+    return readFoster(packet, Answer::saved);
 }
 
 FosterTab::FosterTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::foster) {
