@@ -8,27 +8,6 @@
 
 namespace nimbo {
 
-/// A reply handler that reads the record whole, by its own `read` or by `read`, and hands it to `apply`; on a payload
-/// that held less it runs `cut`, where given. The overlay and the log are the dispatcher's either way.
-template <class Record>
-std::function<void(BuffPacket&)> wholeReply(std::function<void(const Record&)> apply, std::function<void()> cut = {},
-                                            Record (*read)(BuffPacket&) = &Record::read) {
-    return [apply = std::move(apply), cut = std::move(cut), read](BuffPacket& packet) {
-        if (const auto record = readWhole(packet, read)) {
-            apply(*record);
-        } else if (cut) {
-            cut();
-        }
-    };
-}
-
-/// A member function to call on a cut reply, or none.
-template <class Self>
-std::function<void()> cutReply(Self* self, void (Self::*cut)()) {
-    if (!cut) return {};
-    return [self, cut] { (self->*cut)(); };
-}
-
 /// The base of every feature window and of the dialogs that open inside one. A subclass names its replies and world
 /// events in its constructor, where they are tied to its time on stage, and builds its nodes in `gameInit`.
 class Window : public WorldWindow {

@@ -41,8 +41,35 @@ protected:
         onReply(id, [self = static_cast<Self*>(this), handler](BuffPacket& packet) { (self->*handler)(packet); });
     }
     void onReply(MessageId id, ReplyHandler handler);
+    /// Hands on the reply's record only when the payload held all of it:
+    /// `onReply(msg::questLines, &QuestStore::onGetMissionListCallBack)` with a handler that takes
+    /// `const QuestLines&`. One cut short changes nothing but the wait overlay for its id, which goes, and is logged;
+    /// `cut`, where given, runs then too.
+    template <class Record, class Self>
+    void onReply(MessageId id, void (Self::*apply)(const Record&), void (Self::*cut)() = nullptr) {
+        auto* self = static_cast<Self*>(this);
+        onReply(id, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
+                                       cutShort(id, cutReply(self, cut))));
+    }
+    /// The same with a reader other than the record's own.
+    template <class Record, class Self>
+    void onReply(MessageId id, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&),
+                 void (Self::*cut)() = nullptr) {
+        auto* self = static_cast<Self*>(this);
+        onReply(id, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
+                                       cutShort(id, cutReply(self, cut)), read));
+    }
+
+    /// The same for a handler that is not a member: `onReply<Count>(id, [this](const Count& count) { ... })`.
+    template <class Record>
+    void onReply(MessageId id, std::function<void(const Record&)> apply) {
+        onReply(id, wholeReply<Record>(std::move(apply), cutShort(id, {})));
+    }
 
 private:
+    /// Takes the wait overlay for `id` down, then runs `then`.
+    static std::function<void()> cutShort(MessageId id, std::function<void()> then);
+
     GameWorld& world_;
 };
 

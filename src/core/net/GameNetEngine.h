@@ -88,6 +88,27 @@ std::optional<Record> readWhole(BuffPacket& packet) {
     return readWhole(packet, &Record::read);
 }
 
+/// A reply handler that reads the record whole, by its own `read` or by `read`, and hands it to `apply`; on a payload
+/// that held less it runs `cut`, where given. The log is the dispatcher's either way.
+template <class Record, class Read = Record (*)(BuffPacket&)>
+ReplyHandler wholeReply(std::function<void(const Record&)> apply, std::function<void()> cut = {},
+                        Read read = &Record::read) {
+    return [apply = std::move(apply), cut = std::move(cut), read = std::move(read)](BuffPacket& packet) {
+        if (const auto record = readWhole(packet, read)) {
+            apply(*record);
+        } else if (cut) {
+            cut();
+        }
+    };
+}
+
+/// A member function to call on a cut reply, or none.
+template <class Self>
+std::function<void()> cutReply(Self* self, void (Self::*cut)()) {
+    if (!cut) return {};
+    return [self, cut] { (self->*cut)(); };
+}
+
 /// Registers the handler whenever the node is on stage.
 void listenForReply(Node& node, MessageId id, ReplyHandler handler, ReplyClaim claim = ReplyClaim::ifFree);
 
@@ -95,6 +116,44 @@ void listenForReply(Node& node, MessageId id, ReplyHandler handler, ReplyClaim c
 template <class Self, class Owner>
 void listenForReply(Self& node, MessageId id, void (Owner::*handler)(BuffPacket&)) {
     listenForReply(node, id, [&node, handler](BuffPacket& packet) { (node.*handler)(packet); });
+}
+
+/// `listenForReply(*this, msg::login, &GameMenu::onGetLoginCallBack)` with a handler that takes `const LoginReply&`:
+/// the record only when the payload held all of it, and on one cut short `cut`, where given.
+template <class Self, class Owner, class Record>
+void listenForReply(Self& node, MessageId id, void (Owner::*apply)(const Record&), void (Owner::*cut)() = nullptr) {
+    Owner* self = &node;
+    listenForReply(
+        node, id,
+        wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, cutReply(self, cut)));
+}
+
+/// The same with what to do on one cut short given as a function:
+/// `listenForReply(*this, msg::login, &GameMenu::onGetLoginCallBack, [] { GameGc::disappear(msg::login); })`.
+template <class Self, class Owner, class Record>
+void listenForReply(Self& node, MessageId id, void (Owner::*apply)(const Record&), std::function<void()> cut) {
+    Owner* self = &node;
+    listenForReply(node, id,
+                   wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, std::move(cut)));
+}
+
+/// The same with a reader other than the record's own: `listenForReply(*this, msg::serverList, &readServerList, ...)`.
+template <class Self, class Owner, class Record>
+void listenForReply(Self& node, MessageId id, Record (*read)(BuffPacket&), void (Owner::*apply)(const Record&),
+                    std::function<void()> cut = {}) {
+    Owner* self = &node;
+    listenForReply(
+        node, id,
+        wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, std::move(cut), read));
+}
+
+/// For what is not the node itself, such as one of the node's parts:
+/// `listenForReply<MonsterUpdate>(manage, msg::monsterUpdate, [this](const MonsterUpdate& update) { ... })`, or with a
+/// reader of its own as the last argument.
+template <class Record, class Read = Record (*)(BuffPacket&)>
+void listenForReply(Node& node, MessageId id, std::function<void(const Record&)> apply, std::function<void()> cut = {},
+                    Read read = &Record::read) {
+    listenForReply(node, id, wholeReply<Record>(std::move(apply), std::move(cut), std::move(read)));
 }
 
 }  // namespace nimbo
