@@ -24,21 +24,25 @@ std::string timerOf(int8_t kind) {
 
 }  // namespace
 
+MemberOfCDMessage MemberOfCDMessage::read(BuffPacket& packet) {
+    MemberOfCDMessage record;
+    record.kind = packet.ReadInt8();
+    record.value = packet.ReadInt16();
+    record.seconds = packet.ReadInt32();
+    return record;
+}
+
 Countdowns::Countdowns(GameWorld& world) : WorldConcern(world) {
     clearMemory();
     onReply(msg::countdown, &Countdowns::onGetSendCDMessageCallBack);
-    onReply(msg::arenaCountdown, [this](BuffPacket& packet) { onGetInstanceArenaCountDownCallBack(packet); });
+    onReply(msg::arenaCountdown, &Countdowns::onGetInstanceArenaCountDownCallBack);
 }
 
 void Countdowns::clearMemory() {
     records_ = {{other, {}}, {dungeon, {}}, {onlineGift, {}}};
 }
 
-void Countdowns::onGetSendCDMessageCallBack(BuffPacket& packet) {
-    MemberOfCDMessage record;
-    record.kind = packet.ReadInt8();
-    record.value = packet.ReadInt16();
-    record.seconds = packet.ReadInt32();
+void Countdowns::onGetSendCDMessageCallBack(const MemberOfCDMessage& record) {
     const auto found = records_.find(record.kind);
     if (found == records_.end()) return;
     found->second = record;
@@ -78,8 +82,8 @@ void Countdowns::mapShown() {
     startLineCooldown();
 }
 
-void Countdowns::onGetInstanceArenaCountDownCallBack(BuffPacket& packet) {
-    arena.seconds = packet.ReadInt8();
+void Countdowns::onGetInstanceArenaCountDownCallBack(const ArenaCountdown& countdown) {
+    arena.seconds = countdown.seconds;
     if (arena.seconds > 0) startArenaCountdown();
     GameGc::disappear(msg::arenaCountdown);
 }

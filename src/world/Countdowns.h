@@ -37,8 +37,15 @@ public:
     void clearMemory() override;
 
 private:
-    void onGetSendCDMessageCallBack(BuffPacket& packet);
-    void onGetInstanceArenaCountDownCallBack(BuffPacket& packet);
+    /// The seconds before the arena lets the player in.
+    struct ArenaCountdown {
+        int8_t seconds = 0;
+
+        static ArenaCountdown read(BuffPacket& packet) { return {.seconds = packet.ReadInt8()}; }
+    };
+
+    void onGetSendCDMessageCallBack(const MemberOfCDMessage& record);
+    void onGetInstanceArenaCountDownCallBack(const ArenaCountdown& countdown);
     void start(int8_t kind);
     void tick(int8_t kind);
     void restTimeCallBack();

@@ -70,7 +70,79 @@ std::optional<int> pictureOf(int8_t id) {
     return table().picture ? table().picture(id) : std::nullopt;
 }
 
+/// A count on an icon.
+struct Count {
+    int8_t count = 0;
+
+    static Count read(BuffPacket& packet) { return {.count = packet.ReadInt8()}; }
+};
+
+/// A shortcut key: a skill, an item or nothing; only the skills are kept.
+std::optional<uint32_t> readKey(BuffPacket& packet) {
+    constexpr int8_t skill = 1, item = 2;
+    packet.ReadInt8();
+    const int8_t kind = packet.ReadInt8();
+    if (kind == skill) return static_cast<uint32_t>(packet.ReadInt32());
+    if (kind == item) {
+        packet.ReadInt32();
+        packet.ReadString();
+        packet.ReadInt16();
+        packet.ReadInt32();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+struct FeatureReplies::OpenedFeatures {
+    std::vector<int8_t> ids;
+
+    static OpenedFeatures read(BuffPacket& packet) {
+        return {.ids = readList(packet, packet.ReadInt8(), &BuffPacket::ReadInt8)};
+    }
+};
+
+struct FeatureReplies::OpenedFeature {
+    int8_t id = 0;
+
+    static OpenedFeature read(BuffPacket& packet) { return {.id = packet.ReadInt8()}; }
+};
+
+struct FeatureReplies::ShortcutKeys {
+    std::vector<uint32_t> skills;
+
+    static ShortcutKeys read(BuffPacket& packet) {
+        ShortcutKeys keys;
+        for (const std::optional<uint32_t>& key : readList(packet, packet.ReadInt8(), readKey)) {
+            if (key) keys.skills.push_back(*key);
+        }
+        return keys;
+    }
+};
+
+struct FeatureReplies::AutoCombatSkills {
+    std::vector<int32_t> skills;
+    bool team = false;
+
+    static AutoCombatSkills read(BuffPacket& packet) {
+        AutoCombatSkills chosen;
+        for (int i = 0; i < 6; ++i) chosen.skills.push_back(packet.ReadInt16());
+        chosen.team = packet.ReadInt8() != 0;
+        return chosen;
+    }
+};
+
+struct FeatureReplies::FirstTopUp {
+    bool offered = false;
+
+    static FirstTopUp read(BuffPacket& packet) { return {.offered = packet.ReadInt8() != 0}; }
+};
+
+struct FeatureReplies::CashTree {
+    int32_t gain = 0;
+
+    static CashTree read(BuffPacket& packet) { return {.gain = packet.ReadInt32()}; }
+};
 
 FeatureReplies::FeatureReplies(GameWorld& world) : WorldConcern(world) {
     onReply(msg::featureMenu, &FeatureReplies::onInitFunctionCallBack);
@@ -82,8 +154,8 @@ FeatureReplies::FeatureReplies(GameWorld& world) : WorldConcern(world) {
     onReply(msg::cashTree, &FeatureReplies::onGetCashTreeCallBack);
     onReply(msg::smashEgg, [](BuffPacket&) {});
     for (const Badge& badge : badges) {
-        onReply(badge.message, [this, &badge](BuffPacket& packet) {
-            const int8_t count = packet.ReadInt8();
+        onReply<Count>(badge.message, [this, &badge](const Count& shown) {
+            const int8_t count = shown.count;
             this->*badge.counter = count;
             WorldHud* hud = worldHud();
             if (hud && (!badge.mustBeOpen || isOpen(badge.feature))) {
@@ -93,17 +165,16 @@ FeatureReplies::FeatureReplies(GameWorld& world) : WorldConcern(world) {
     }
 }
 
-void FeatureReplies::onInitFunctionCallBack(BuffPacket& packet) {
-    const int8_t count = packet.ReadInt8();
-    for (int i = 0; i < count && !packet.overran(); ++i) open(packet.ReadInt8());
+void FeatureReplies::onInitFunctionCallBack(const OpenedFeatures& opened) {
+    for (const int8_t id : opened.ids) open(id);
     if (WorldHud* hud = worldHud()) {
         hud->upDataUpIconPanel();
         hud->upDataDownIconPanel();
     }
 }
 
-void FeatureReplies::onFunctionCallBack(BuffPacket& packet) {
-    const int8_t id = packet.ReadInt8();
+void FeatureReplies::onFunctionCallBack(const OpenedFeature& feature) {
+    const int8_t id = feature.id;
     if (!open(id, positionOf(id))) return;
     WorldHud* hud = worldHud();
     if (!hud || !hud->hasUpperPanel()) return;
@@ -147,22 +218,8 @@ void FeatureReplies::refreshIcons(int8_t opened) {
     functionCartoon = false;
 }
 
-void FeatureReplies::onGetKeyViewCallBack(BuffPacket& packet) {
-    keySkills_.clear();
-    constexpr int8_t skill = 1, item = 2;
-    const int8_t count = packet.ReadInt8();
-    for (int i = 0; i < count && !packet.overran(); ++i) {
-        packet.ReadInt8();
-        const int8_t kind = packet.ReadInt8();
-        if (kind == skill) {
-            keySkills_.push_back(static_cast<uint32_t>(packet.ReadInt32()));
-        } else if (kind == item) {
-            packet.ReadInt32();
-            packet.ReadString();
-            packet.ReadInt16();
-            packet.ReadInt32();
-        }
-    }
+void FeatureReplies::onGetKeyViewCallBack(const ShortcutKeys& keys) {
+    keySkills_ = keys.skills;
     if (WorldHud* hud = worldHud()) hud->makeDownIconSkills(keySkills_, 1);
 }
 
@@ -171,26 +228,24 @@ void FeatureReplies::setKeySkills(std::vector<uint32_t> skills) {
     if (WorldHud* hud = worldHud()) hud->makeDownIconSkills(keySkills_, 1);
 }
 
-void FeatureReplies::onHangRequestCallBack(BuffPacket& packet) {
+void FeatureReplies::onHangRequestCallBack(const AutoCombatSkills& chosen) {
     GameData& data = GameData::getInstance();
-    data.hangSkillList.clear();
-    for (int i = 0; i < 6; ++i) data.hangSkillList.push_back(packet.ReadInt16());
-    data.hangTeam = packet.ReadInt8() != 0;
+    data.hangSkillList = chosen.skills;
+    data.hangTeam = chosen.team;
 }
 
-void FeatureReplies::onSendFirstTopupCallBack(BuffPacket& packet) {
-    isFirstTopup = packet.ReadInt8() != 0;
+void FeatureReplies::onSendFirstTopupCallBack(const FirstTopUp& topUp) {
+    isFirstTopup = topUp.offered;
     if (WorldHud* hud = worldHud()) hud->showFirstTopup(isFirstTopup);
 }
 
-void FeatureReplies::onGetTreasureCallBack(BuffPacket& packet) {
-    packet.ReadInt8();
+void FeatureReplies::onGetTreasureCallBack(BuffPacket&) {
     GameData::getInstance().clearTreasure();
     GameGc::disappear(msg::treasureGet);
 }
 
-void FeatureReplies::onGetCashTreeCallBack(BuffPacket& packet) {
-    const int32_t share = packet.ReadInt32() / cashTreeShares;
+void FeatureReplies::onGetCashTreeCallBack(const CashTree& tree) {
+    const int32_t share = tree.gain / cashTreeShares;
     for (int i = 0; i < cashTreeShares; ++i) world().notices().queue(fmt::format("{}", share), TextNotices::gain);
     Node* sprites = worldChild(WorldChild::sprites);
     Node* npcs = sprites ? sprites->child(GameSpriteManage::npcLayer) : nullptr;

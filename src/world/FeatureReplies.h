@@ -34,15 +34,22 @@ public:
     void clearMemory() override { keySkills_.clear(); }
 
 private:
-    void onInitFunctionCallBack(BuffPacket& packet);
-    void onFunctionCallBack(BuffPacket& packet);
+    struct OpenedFeatures;
+    struct OpenedFeature;
+    struct ShortcutKeys;
+    struct AutoCombatSkills;
+    struct FirstTopUp;
+    struct CashTree;
+
+    void onInitFunctionCallBack(const OpenedFeatures& opened);
+    void onFunctionCallBack(const OpenedFeature& feature);
     void onFunctionCartoonRecycle(int8_t id);
     void refreshIcons(int8_t opened);
-    void onGetKeyViewCallBack(BuffPacket& packet);
-    void onHangRequestCallBack(BuffPacket& packet);
-    void onSendFirstTopupCallBack(BuffPacket& packet);
-    void onGetTreasureCallBack(BuffPacket& packet);
-    void onGetCashTreeCallBack(BuffPacket& packet);
+    void onGetKeyViewCallBack(const ShortcutKeys& keys);
+    void onHangRequestCallBack(const AutoCombatSkills& chosen);
+    void onSendFirstTopupCallBack(const FirstTopUp& topUp);
+    void onGetTreasureCallBack(BuffPacket&);
+    void onGetCashTreeCallBack(const CashTree& tree);
 
     std::vector<uint32_t> keySkills_;
 };

@@ -29,8 +29,9 @@ GameReconnect::GameReconnect() {
     label_ = dim->add(make<TextLabel>(text::tapToReconnect, TextStyle{.size = 12}), {.at = window.center(), .tag = 1});
 
     listenForTouches({.priority = priority::reconnect});
-    listenForReply(*this, msg::login, &GameReconnect::onLoginCallBack);
-    listenForReply(*this, msg::playerQuery, &GameReconnect::onPlayerQueryCallBack);
+    listenForReply(*this, msg::login, &GameReconnect::onLoginCallBack, [] { GameGc::disappear(msg::login); });
+    listenForReply(*this, msg::playerQuery, &GameReconnect::onPlayerQueryCallBack,
+                   [] { GameGc::disappear(msg::playerQuery); });
 }
 
 bool GameReconnect::touchBegan(const Touch&) {
@@ -47,9 +48,8 @@ void GameReconnect::reConnectNetWork() {
                         1, 1, GameData::getInstance().getSessionID());
 }
 
-void GameReconnect::onLoginCallBack(BuffPacket& packet) {
+void GameReconnect::onLoginCallBack(const LoginReply& reply) {
     GameGc::disappear(msg::login);
-    const LoginReply reply = LoginReply::read(packet);
     if (reply.status == LoginReply::queued) {
         GamePopUp::add({.type = CueType::notice, .message = std::string(text::cannotLogIn)});
         return;
@@ -60,8 +60,7 @@ void GameReconnect::onLoginCallBack(BuffPacket& packet) {
     GameApp::send_ComUI_Login(uiCommand(msg::playerQuery, reply.token));
 }
 
-void GameReconnect::onPlayerQueryCallBack(BuffPacket& packet) {
-    const PlayerQuery query = PlayerQuery::read(packet);
+void GameReconnect::onPlayerQueryCallBack(const PlayerQuery& query) {
     auto& data = GameData::getInstance();
     data.userID = query.userId;
     if (query.hasRole) {

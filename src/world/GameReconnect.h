@@ -6,6 +6,8 @@ namespace nimbo {
 
 class BuffPacket;
 class TextLabel;
+struct LoginReply;
+struct PlayerQuery;
 
 /// Over the world when its link is lost: each tap logs in again from the start, and success brings a new world.
 class GameReconnect : public Layer {
@@ -19,8 +21,8 @@ public:
     bool touchBegan(const Touch&) override;
 
 private:
-    void onLoginCallBack(BuffPacket& packet);
-    void onPlayerQueryCallBack(BuffPacket& packet);
+    void onLoginCallBack(const LoginReply& reply);
+    void onPlayerQueryCallBack(const PlayerQuery& query);
 
     TextLabel* label_ = nullptr;
 };

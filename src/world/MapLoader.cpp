@@ -63,9 +63,8 @@ BackgroundScrolling scrollingOf(int32_t mapFileId) {
     }
 }
 
-MemberOfNpc readNpc(BuffPacket& packet, int32_t mapId) {
+MemberOfNpc readNpc(BuffPacket& packet) {
     MemberOfNpc npc;
-    npc.mapId = mapId;
     npc.npcId = packet.ReadInt16();
     npc.name = packet.ReadString();
     npc.level = packet.ReadInt8();
@@ -90,6 +89,18 @@ DynamicObject readDynamicObject(BuffPacket& packet) {
     effect.scale = packet.ReadInt8();
     return effect;
 }
+
+/// A monster of the page: its kind and where it stands.
+struct PlacedMonster {
+    int16_t typeId = 0;
+    MapPosition position;
+
+    static PlacedMonster read(BuffPacket& packet) {
+        PlacedMonster placed{.typeId = packet.ReadInt16()};
+        placed.position = MapPosition::fromWord(packet.ReadUInt32());
+        return placed;
+    }
+};
 
 template <class T = Node>
 T* child(WorldChild which) {
@@ -123,9 +134,60 @@ MapInfoStruct MapInfoStruct::read(BuffPacket& packet) {
     return map;
 }
 
+struct MapLoader::Monsters {
+    std::vector<MemberOfMonster> kinds;
+    std::vector<PlacedMonster> placed;
+
+    static Monsters read(BuffPacket& packet) {
+        Monsters monsters{.kinds = readList(packet, packet.ReadInt8(), &MemberOfMonster::readKind)};
+        monsters.placed = readList(packet, packet.ReadInt8(), &PlacedMonster::read);
+        return monsters;
+    }
+};
+
+struct MapLoader::MapPage {
+    /// 0 is the first page, 2 the monsters again; the rest carry nothing here.
+    int8_t stage = 0;
+    Monsters monsters;
+    std::vector<MemberOfNpc> npcs;
+    std::vector<DynamicObject> effects;
+
+    static MapPage read(BuffPacket& packet) {
+        MapPage page{.stage = packet.ReadInt8()};
+        if (page.stage == 0) {
+            page.monsters = Monsters::read(packet);
+            page.npcs = readList(packet, packet.ReadUInt8(), readNpc);
+            // Unlike the other counts of the page, this one is unsigned.
+            page.effects = readList(packet, packet.ReadUInt8(), readDynamicObject);
+        } else if (page.stage == 2) {
+            page.monsters = Monsters::read(packet);
+        }
+        return page;
+    }
+};
+
+struct MapLoader::MapExits {
+    int32_t mapId = 0;
+    std::vector<MemberOfMapExit> exits;
+
+    static MapExits read(BuffPacket& packet) {
+        MapExits reply{.mapId = packet.ReadInt32()};
+        reply.exits = readList(packet, packet.ReadInt8(), [](BuffPacket& in) {
+            MemberOfMapExit exit;
+            exit.block = in.ReadInt16();
+            exit.extraShort = in.ReadInt16();
+            exit.extraByte = in.ReadInt8();
+            exit.name = in.ReadString();
+            exit.extraByte2 = in.ReadInt8();
+            return exit;
+        });
+        return reply;
+    }
+};
+
 MapLoader::MapLoader(GameWorld& world) : WorldConcern(world) {
-    onReply(msg::mapSwitch, &MapLoader::onGetRequestSwitchCallBack);
-    onReply(msg::mapData, &MapLoader::onGetRequestDataCallBack);
+    onReply(msg::mapSwitch, &MapInfoStruct::read, &MapLoader::onGetRequestSwitchCallBack, &MapLoader::switchRefused);
+    onReply(msg::mapData, &MapLoader::onGetRequestDataCallBack, &MapLoader::pageCutShort);
     onReply(msg::mapExits, &MapLoader::onGetMapExitsCallBack);
 }
 
@@ -189,11 +251,10 @@ void MapLoader::takeDown() {
     removeReconnecting();
 }
 
-void MapLoader::onGetRequestSwitchCallBack(BuffPacket& packet) {
+void MapLoader::onGetRequestSwitchCallBack(const MapInfoStruct& next) {
     GameGc::disappear();
     takeDown();
 
-    const MapInfoStruct next = MapInfoStruct::read(packet);
     GameData& data = GameData::getInstance();
     if (data.ownPlayer) data.ownPlayer->pkMode = next.pkMode;
 
@@ -207,36 +268,31 @@ void MapLoader::onGetRequestSwitchCallBack(BuffPacket& packet) {
     addToWorld(make<GameSpriteManage>(), WorldChild::sprites)->gameInit();
 
     awaitingFirstPage_ = true;
+    firstPageAskedAgain_ = false;
     GameApp::send_Request_Data(0, static_cast<int32_t>(next.mapId));
 }
 
 // The map's data.
 
-void MapLoader::onGetRequestDataCallBack(BuffPacket& packet) {
-    const int8_t stage = packet.ReadInt8();
+void MapLoader::onGetRequestDataCallBack(const MapPage& page) {
     GameData& data = GameData::getInstance();
-    if (stage == 0) {
+    if (page.stage == 0) {
         if (!awaitingFirstPage_ || !current_) return;
         awaitingFirstPage_ = false;
         data.npcs.DelAll();
         behindTiles_.clear();
-        readMonsters(packet);
-
-        const uint8_t npcCount = packet.ReadUInt8();
-        for (int i = 0; i < npcCount && !packet.overran(); ++i) {
-            MemberOfNpc npc = readNpc(packet, static_cast<int32_t>(current_->mapId));
+        keepMonsters(page.monsters);
+        for (MemberOfNpc npc : page.npcs) {
+            npc.mapId = static_cast<int32_t>(current_->mapId);
             data.npcs.AddToMap(npc.npcId, std::move(npc));
         }
-        // Unlike the other counts of the page, this one is unsigned.
-        const uint8_t effectCount = packet.ReadUInt8();
-        for (int i = 0; i < effectCount && !packet.overran(); ++i) {
-            const DynamicObject effect = readDynamicObject(packet);
+        for (const DynamicObject& effect : page.effects) {
             (effect.layer == 0 ? behindTiles_ : effect.layer == 2 ? beforeTiles_ : aboveActors_).push_back(effect);
         }
         runSection(0);
         GameApp::send_Request_Data(1, static_cast<int32_t>(current_->mapId));
-    } else if (stage == 2) {
-        readMonsters(packet);
+    } else if (page.stage == 2) {
+        keepMonsters(page.monsters);
         if (GameSpriteManage* sprites = spriteManager()) {
             sprites->delMonster();
             sprites->addMonster();
@@ -245,19 +301,25 @@ void MapLoader::onGetRequestDataCallBack(BuffPacket& packet) {
     }
 }
 
-void MapLoader::readMonsters(BuffPacket& packet) {
+void MapLoader::pageCutShort() {
+    // Without its first page the map would never load and the loading screen would hold the game: the page is asked
+    // for again once, and a second one cut short lets the map load without what it held.
+    if (!awaitingFirstPage_ || !current_) return;
+    if (!firstPageAskedAgain_) {
+        firstPageAskedAgain_ = true;
+        GameApp::send_Request_Data(0, static_cast<int32_t>(current_->mapId));
+        return;
+    }
+    onGetRequestDataCallBack({});
+}
+
+void MapLoader::keepMonsters(const Monsters& monsters) {
     GameData& data = GameData::getInstance();
     data.monsters.DelAll();
-    data.monsterKinds.clear();
+    data.monsterKinds = monsters.kinds;
 
-    const int8_t kindCount = packet.ReadInt8();
-    for (int i = 0; i < kindCount && !packet.overran(); ++i)
-        data.monsterKinds.push_back(MemberOfMonster::readKind(packet));
-
-    const int8_t monsterCount = packet.ReadInt8();
-    for (int16_t id = 0; id < monsterCount && !packet.overran(); ++id) {
-        const int16_t typeId = packet.ReadInt16();
-        const MapPosition position = MapPosition::fromWord(packet.ReadUInt32());
+    for (int16_t id = 0; id < static_cast<int16_t>(monsters.placed.size()); ++id) {
+        const auto& [typeId, position] = monsters.placed[static_cast<size_t>(id)];
         const auto kind = std::ranges::find(data.monsterKinds, typeId, &MemberOfMonster::typeId);
         MemberOfMonster monster = kind != data.monsterKinds.end() ? *kind : MemberOfMonster{};
         monster.monsterId = id;
@@ -268,17 +330,11 @@ void MapLoader::readMonsters(BuffPacket& packet) {
     }
 }
 
-void MapLoader::onGetMapExitsCallBack(BuffPacket& packet) {
-    const int32_t mapId = packet.ReadInt32();
-    const int8_t count = packet.ReadInt8();
-    for (int8_t index = 0; index < count && !packet.overran(); ++index) {
-        MemberOfMapExit exit{.mapId = mapId};
-        exit.block = packet.ReadInt16();
-        exit.extraShort = packet.ReadInt16();
-        exit.extraByte = packet.ReadInt8();
-        exit.name = packet.ReadString();
-        exit.extraByte2 = packet.ReadInt8();
-        exit.index = index;
+void MapLoader::onGetMapExitsCallBack(const MapExits& reply) {
+    int8_t index = 0;
+    for (MemberOfMapExit exit : reply.exits) {
+        exit.mapId = reply.mapId;
+        exit.index = index++;
         exits_.push_back(std::move(exit));
     }
 }

@@ -75,10 +75,15 @@ public:
     void clearMemory() override;
 
 private:
-    void onGetRequestSwitchCallBack(BuffPacket& packet);
-    void onGetRequestDataCallBack(BuffPacket& packet);
-    void onGetMapExitsCallBack(BuffPacket& packet);
-    void readMonsters(BuffPacket& packet);
+    struct Monsters;
+    struct MapPage;
+    struct MapExits;
+
+    void onGetRequestSwitchCallBack(const MapInfoStruct& next);
+    void onGetRequestDataCallBack(const MapPage& page);
+    void onGetMapExitsCallBack(const MapExits& reply);
+    void keepMonsters(const Monsters& monsters);
+    void pageCutShort();
 
     void takeDown();
     void runSection(int section);
@@ -104,6 +109,8 @@ private:
     std::vector<DynamicObject> aboveActors_;
     /// The first data page of this switch has not come yet; a second one builds nothing.
     bool awaitingFirstPage_ = false;
+    /// The first page came cut short once on this map and was asked for again.
+    bool firstPageAskedAgain_ = false;
 };
 
 /// The way in to the current map's loader, or null outside the world.

@@ -23,8 +23,11 @@ public:
     void clearMemory() override;
 
 private:
-    void onGetMissionListCallBack(BuffPacket& packet);
-    void onGetMissionListUpDateCallBack(BuffPacket& packet);
+    struct QuestLines;
+    struct QuestLineText;
+
+    void onGetMissionListCallBack(const QuestLines& reply);
+    void onGetMissionListUpDateCallBack(const QuestLineText& line);
 
     MissionLists lists_;
 };

@@ -14,6 +14,8 @@ struct MemberOfCDMessage {
     int8_t kind = 0;
     int16_t value = 0;
     int32_t seconds = -1;
+
+    static MemberOfCDMessage read(BuffPacket& packet);
 };
 
 /// One line of the quest lists that the HUD's quest panel shows.

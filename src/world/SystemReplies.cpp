@@ -61,7 +61,7 @@ GuideStart GuideStart::read(BuffPacket& packet) {
 
 SystemReplies::SystemReplies(GameWorld& world) : WorldConcern(world) {
     onReply(msg::requestError, &SystemReplies::onGetErrorCallBack);
-    onReply(msg::notice, &SystemReplies::onCueFireCallBack);
+    onReply(msg::notice, &SystemReplies::onCueFireCallBack, &SystemReplies::releaseWait);
     onReply(msg::question, &SystemReplies::onAskFireCallBack);
     onReply(msg::kickOut, &SystemReplies::onKickOutUserCallBack);
     onReply(msg::npcTalk, &SystemReplies::onGetRequestNpcCallBack);
@@ -80,10 +80,13 @@ void SystemReplies::onGetErrorCallBack(BuffPacket& packet) {
     world().notices().queue(error->text, TextNotices::text);
 }
 
-void SystemReplies::onCueFireCallBack(BuffPacket& packet) {
-    const std::string text = packet.ReadString();
+void SystemReplies::releaseWait() {
     GameGc::disappear();
-    world().notices().queue(text, TextNotices::text);
+}
+
+void SystemReplies::onCueFireCallBack(const ServerNotice& notice) {
+    GameGc::disappear();
+    world().notices().queue(notice.text, TextNotices::text);
 }
 
 void SystemReplies::onAskFireCallBack(BuffPacket& packet) {
@@ -122,11 +125,10 @@ void SystemReplies::onAskFireCallBack(BuffPacket& packet) {
     GameGc::disappear();
 }
 
-void SystemReplies::onKickOutUserCallBack(BuffPacket& packet) {
-    const std::string text = packet.ReadString();
+void SystemReplies::onKickOutUserCallBack(const ServerNotice& reason) {
     GamePopUp::getInstance().disappear();
     WorldEntry::backToMenu(false);
-    GamePopUp::add({.type = CueType::notice, .message = text, .commandL = "", .commandM = "", .commandR = ""});
+    GamePopUp::add({.type = CueType::notice, .message = reason.text, .commandL = "", .commandM = "", .commandR = ""});
 }
 
 void SystemReplies::onGetRequestNpcCallBack(BuffPacket& packet) {

@@ -180,8 +180,8 @@ void WindowReplies::onGetFittingRoomCallBack(BuffPacket& packet) {
     if (WorldWindow* preview = findWindow(WindowId::equipPreview)) preview->receiveForwarded(packet);
 }
 
-void WindowReplies::onGetOpenScreenCallBack(BuffPacket& packet) {
-    openServerScreen(packet.ReadInt16());
+void WindowReplies::onGetOpenScreenCallBack(const OpenScreen& asked) {
+    openServerScreen(asked.screen);
 }
 
 }  // namespace nimbo

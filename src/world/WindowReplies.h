@@ -20,7 +20,13 @@ private:
     void onPetViewCallBack(BuffPacket& packet);
     void onOpenAnsewer(BuffPacket& packet);
     void onGetFittingRoomCallBack(BuffPacket& packet);
-    void onGetOpenScreenCallBack(BuffPacket& packet);
+    /// The screen that the server opens.
+    struct OpenScreen {
+        int16_t screen = 0;
+
+        static OpenScreen read(BuffPacket& packet) { return {.screen = packet.ReadInt16()}; }
+    };
+    void onGetOpenScreenCallBack(const OpenScreen& asked);
 
     Subscription quiz_;
 };

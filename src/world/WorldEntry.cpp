@@ -16,9 +16,8 @@
 #include "world/actors/ActorTypes.h"
 
 namespace nimbo {
-namespace {
 
-struct CheckIn {
+struct WorldEntry::CheckIn {
     std::string sessionId;
     MemberOfPlayer player;
 
@@ -44,7 +43,11 @@ struct CheckIn {
     }
 };
 
-}  // namespace
+struct WorldEntry::ServerData {
+    int32_t zoneId = 0;
+
+    static ServerData read(BuffPacket& packet) { return {.zoneId = packet.ReadInt32()}; }
+};
 
 WorldEntry::WorldEntry(GameWorld& world) : WorldConcern(world) {
     onReply(msg::checkIn, &WorldEntry::onGetPlayerCheckinCallBack);
@@ -56,8 +59,7 @@ void WorldEntry::checkIn() {
     GameApp::send_CheckIn(data.getSessionID(), data.playerID, static_cast<int8_t>(data.pipeID));
 }
 
-void WorldEntry::onGetPlayerCheckinCallBack(BuffPacket& packet) {
-    CheckIn reply = CheckIn::read(packet);
+void WorldEntry::onGetPlayerCheckinCallBack(const CheckIn& reply) {
     GameData& data = GameData::getInstance();
     data.setSessionID(reply.sessionId);
 
@@ -77,8 +79,8 @@ void WorldEntry::onGetPlayerCheckinCallBack(BuffPacket& packet) {
     GameApp::send_Request_Switch(data.ownPlayer->mapId, -1);
 }
 
-void WorldEntry::onGetServerDataCallBack(BuffPacket& packet) {
-    const int32_t zoneId = packet.ReadInt32();
+void WorldEntry::onGetServerDataCallBack(const ServerData& reply) {
+    const int32_t zoneId = reply.zoneId;
     const auto& player = GameData::getInstance().ownPlayer;
     if (!player) return;
     SDKCenter_Android::NimboSdk_SubmitExtendData(fmt::format("{}", player->playerId), player->nickname,

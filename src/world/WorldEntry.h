@@ -20,9 +20,12 @@ public:
     void clearMemory() override;
 
 private:
-    void onGetPlayerCheckinCallBack(BuffPacket& packet);
+    struct CheckIn;
+    struct ServerData;
+
+    void onGetPlayerCheckinCallBack(const CheckIn& reply);
     /// Tells the channel which role plays in which zone.
-    static void onGetServerDataCallBack(BuffPacket& packet);
+    void onGetServerDataCallBack(const ServerData& reply);
 };
 
 }  // namespace nimbo

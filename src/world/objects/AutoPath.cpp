@@ -9,33 +9,56 @@
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
-namespace {}  // namespace
+/// What the walk ends at: a monster, an NPC or a collectable, by its kind and id.
+struct AutoPath::Aim {
+    int8_t kind = 0;
+    int16_t id = 0;
+
+    static Aim read(BuffPacket& packet) {
+        Aim aim{.kind = packet.ReadInt8()};
+        aim.id = packet.ReadInt16();
+        return aim;
+    }
+};
+
+struct AutoPath::Route {
+    struct Step {
+        int32_t map = 0;
+        int32_t block = 0;
+
+        static Step read(BuffPacket& packet) {
+            Step step{.map = packet.ReadInt32()};
+            step.block = packet.ReadInt32();
+            return step;
+        }
+    };
+
+    std::vector<Step> steps;
+    Aim aim;
+
+    static Route read(BuffPacket& packet) {
+        Route route{.steps = readList(packet, packet.ReadInt8(), &Step::read)};
+        route.aim = Aim::read(packet);
+        return route;
+    }
+};
 
 AutoPath::AutoPath(GameWorld& world) : ObjectConcern(world) {
     onReply(msg::mapRoute, &AutoPath::onGetMapFindDataCallBack);
     onReply(msg::transfer, &AutoPath::onGetMapFlyCallBack);
 }
 
-void AutoPath::onGetMapFindDataCallBack(BuffPacket& packet) {
+void AutoPath::onGetMapFindDataCallBack(const Route& route) {
     world().stop_FindPoint();
-    const int count = packet.ReadInt8();
-    for (int entry = 0; entry < count && !packet.overran(); ++entry) {
-        const int32_t map = packet.ReadInt32();
-        const int32_t block = packet.ReadInt32();
-        findPointMap_.try_emplace(map, block);
-    }
-    const int8_t kind = packet.ReadInt8();
-    const int16_t id = packet.ReadInt16();
-    aimAt(kind, id);
+    for (const auto& [map, block] : route.steps) findPointMap_.try_emplace(map, block);
+    aimAt(route.aim.kind, route.aim.id);
     GameGc::disappear(msg::mapRoute);
     autoFindToCutMapDes();
 }
 
-void AutoPath::onGetMapFlyCallBack(BuffPacket& packet) {
+void AutoPath::onGetMapFlyCallBack(const Aim& aim) {
     world().stop_FindPoint();
-    const int8_t kind = packet.ReadInt8();
-    const int16_t id = packet.ReadInt16();
-    aimAt(kind, id);
+    aimAt(aim.kind, aim.id);
     GameGc::disappear(msg::transfer);
 }
 

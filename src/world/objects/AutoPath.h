@@ -26,8 +26,11 @@ public:
     void clearMemory() override { clearMemory_FindPoint(); }
 
 private:
-    void onGetMapFindDataCallBack(BuffPacket& packet);
-    void onGetMapFlyCallBack(BuffPacket& packet);
+    struct Aim;
+    struct Route;
+
+    void onGetMapFindDataCallBack(const Route& route);
+    void onGetMapFlyCallBack(const Aim& aim);
     void aimAt(int8_t kind, int16_t id);
 
     std::map<int32_t, int32_t> findPointMap_;

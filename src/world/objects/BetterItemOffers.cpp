@@ -10,7 +10,7 @@ BetterItemOffers::BetterItemOffers(GameWorld& world) : ObjectConcern(world) {
     onReply(msg::betterItem, &BetterItemOffers::onGetGarbageCallBack);
 }
 
-void BetterItemOffers::onGetGarbageCallBack(BuffPacket& packet) {
+Garbage Garbage::read(BuffPacket& packet) {
     Garbage offer;
     offer.itemId = packet.ReadInt32();
     offer.iconId = packet.ReadInt16();
@@ -20,7 +20,11 @@ void BetterItemOffers::onGetGarbageCallBack(BuffPacket& packet) {
     offer.effect = packet.ReadInt16();
     offer.name = packet.ReadString();
     offer.value = packet.ReadInt8();
-    garbageVtr.push_back(std::move(offer));
+    return offer;
+}
+
+void BetterItemOffers::onGetGarbageCallBack(const Garbage& offer) {
+    garbageVtr.push_back(offer);
     if (garbageVtr.size() > kept) garbageVtr.erase(garbageVtr.begin());
     if (WorldHud* hud = this->hud()) hud->setGarbageShow(garbageVtr, true);
 }

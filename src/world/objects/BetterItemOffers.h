@@ -19,6 +19,7 @@ struct Garbage {
     int8_t value = 0;  ///< Shown signed.
 
     bool operator==(const Garbage&) const = default;
+    static Garbage read(BuffPacket& packet);
 };
 
 /// Keeps the three newest offers for the HUD's quick-equip pop-ups, which take an offer off when they equip it.
@@ -31,7 +32,7 @@ public:
     std::vector<Garbage> garbageVtr;
 
 private:
-    void onGetGarbageCallBack(BuffPacket& packet);
+    void onGetGarbageCallBack(const Garbage& offer);
 };
 
 }  // namespace nimbo

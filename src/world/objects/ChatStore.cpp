@@ -57,13 +57,17 @@ void ChatStore::clearDateChatInfo() {
     private_.clear();
 }
 
-void ChatStore::onGetChatInfoCallBack(BuffPacket& packet) {
+ChatInfo ChatInfo::read(BuffPacket& packet) {
     ChatInfo line;
     line.channel = packet.ReadInt8();
     line.name = packet.ReadString();
     line.senderId = packet.ReadInt32();
     line.secondId = packet.ReadInt32();
     line.content = packet.ReadString();
+    return line;
+}
+
+void ChatStore::onGetChatInfoCallBack(const ChatInfo& line) {
     auto& events = worldEvents();
 
     switch (line.channel) {

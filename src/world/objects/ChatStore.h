@@ -18,6 +18,7 @@ struct ChatInfo {
     int8_t channel = 1;
 
     bool operator==(const ChatInfo&) const = default;
+    static ChatInfo read(BuffPacket& packet);
 };
 
 /// Every chat line of the world's life, whether or not a chat window is open: by channel, all together, by private
@@ -52,7 +53,7 @@ public:
     void upDateChatInfoRoamOnTwoSeconds();
 
 private:
-    void onGetChatInfoCallBack(BuffPacket& packet);
+    void onGetChatInfoCallBack(const ChatInfo& line);
     void keep(const ChatInfo& line);
 
     Lines all_, world_, team_, guild_, speaker_, system_, personal_, roll_, horn_;

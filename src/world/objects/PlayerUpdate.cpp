@@ -75,13 +75,113 @@ void setAvatar(GameRole& role, const int8_t (&parts)[7]) {
 
 }  // namespace
 
+struct PlayerUpdate::Stats {
+    uint8_t level = 0;
+    int32_t hp = 0, maxHp = 0, mp = 0, maxMp = 0, exp = 0, maxExp = 0, combatValue = 0;
+
+    static Stats read(BuffPacket& packet) {
+        Stats stats{.level = packet.ReadUInt8()};
+        stats.hp = packet.ReadInt32();
+        stats.maxHp = packet.ReadInt32();
+        stats.mp = packet.ReadInt32();
+        stats.maxMp = packet.ReadInt32();
+        stats.exp = packet.ReadInt32();
+        stats.maxExp = packet.ReadInt32();
+        stats.combatValue = packet.ReadInt32();
+        return stats;
+    }
+};
+
+/// One change of one player; which fields it carries depends on its kind.
+struct PlayerUpdate::Change {
+    int kind = 0;
+    int32_t playerId = 0;
+    Stats stats;
+    int32_t money = 0, gold = 0, point = 0, repute = 0;
+    std::string guildName;
+    /// The guild's icon, a part's id, the attack mode or the VIP level.
+    int8_t small = 0;
+    int16_t label = 0;
+    /// Experience, the attack value or the combat value.
+    int32_t value = 0;
+    int32_t x = 0, y = 0;
+    MemberOfGamePet pet;
+    int8_t parts[7]{};
+    int64_t bits = 0;
+    std::vector<uint16_t> skills;
+
+    static Change read(BuffPacket& packet) {
+        Change change{.kind = packet.ReadInt8()};
+        change.playerId = packet.ReadInt32();
+        const bool own = change.playerId == GameData::getInstance().playerID;
+        switch (change.kind) {
+            case Kind::stats:
+                if (own) change.stats = Stats::read(packet);
+                break;
+            case assets:
+                change.money = packet.ReadInt32();
+                change.gold = packet.ReadInt32();
+                change.point = packet.ReadInt32();
+                change.repute = packet.ReadInt32();
+                break;
+            case guild:
+                change.guildName = packet.ReadString();
+                change.small = packet.ReadInt8();
+                break;
+            case title: change.label = packet.ReadInt16(); break;
+            case experience:
+            case attackValue:
+            case combat: change.value = packet.ReadInt32(); break;
+            case position:
+                change.x = packet.ReadInt32();
+                change.y = packet.ReadInt32();
+                break;
+            case Kind::pet:
+                change.pet.petId = packet.ReadInt32();
+                if (change.pet.petId != 0) {
+                    change.pet.name = packet.ReadString();
+                    change.pet.model = packet.ReadInt8();
+                    change.pet.happiness = packet.ReadUInt8();
+                    change.pet.quality = packet.ReadUInt8();
+                    change.pet.extraValue = packet.ReadInt16();
+                    change.pet.attEffectId = packet.ReadInt16();
+                }
+                break;
+            case avatar:
+                for (int8_t& part : change.parts) part = packet.ReadInt8();
+                break;
+            case attackMode:
+                if (own) packet.ReadInt64();
+                change.small = packet.ReadInt8();
+                break;
+            case 13:
+            case 15:
+            case vip:
+            case hair:
+            case body:
+            case weapon:
+            case wings: change.small = packet.ReadInt8(); break;
+            case Kind::skills:
+                for (const uint16_t id : readList(packet, packet.ReadInt8(), &BuffPacket::ReadUInt16)) {
+                    if (id % 1000 != 0) change.skills.push_back(id);
+                }
+                break;
+            case 17: packet.ReadString(); break;
+            case levelUp: packet.ReadInt16(); break;
+            case stateBits: change.bits = packet.ReadInt64(); break;
+            default: break;
+        }
+        return change;
+    }
+};
+
 PlayerUpdate::PlayerUpdate(GameWorld& world) : ObjectConcern(world) {
     onReply(msg::playerChange, &PlayerUpdate::onGetPlayerChangeCallBack);
 }
 
-void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
-    const int kind = packet.ReadInt8();
-    const int32_t playerId = packet.ReadInt32();
+void PlayerUpdate::onGetPlayerChangeCallBack(const Change& change) {
+    const int kind = change.kind;
+    const int32_t playerId = change.playerId;
     GameData& data = GameData::getInstance();
     const bool own = playerId == data.playerID;
     MemberOfPlayer* ownRecord = data.ownPlayer ? &*data.ownPlayer : nullptr;
@@ -96,22 +196,20 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
 
     switch (kind) {
         case stats:
-            if (own) return ownStats(packet);
+            if (own) return ownStats(change.stats);
             return;
         case assets: {
-            const int32_t money = packet.ReadInt32(), gold = packet.ReadInt32();
-            const int32_t point = packet.ReadInt32(), repute = packet.ReadInt32();
             if (!ownRecord) return;
-            ownRecord->money = money;
-            ownRecord->gold = gold;
-            ownRecord->point = point;
-            ownRecord->repute = repute;
+            ownRecord->money = change.money;
+            ownRecord->gold = change.gold;
+            ownRecord->point = change.point;
+            ownRecord->repute = change.repute;
             worldEvents().assetsChanged.emit();
             return;
         }
         case guild: {
-            const std::string name = packet.ReadString();
-            const int8_t icon = packet.ReadInt8();
+            const std::string& name = change.guildName;
+            const int8_t icon = change.small;
             if (role) role->setConfName(name);
             if (!own || !record) return;
             record->confIcon = icon;
@@ -126,13 +224,13 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case title: {
-            const int16_t label = packet.ReadInt16();
+            const int16_t label = change.label;
             if (record) record->label = label;
             if (!own && role) role->updateRoleTitle(label);
             return;
         }
         case experience: {
-            const int32_t exp = packet.ReadInt32();
+            const int32_t exp = change.value;
             if (ownRecord) ownRecord->exp = exp;
             if (GameRole* ownRole = this->role(); hud && ownRole) {
                 hud->setExpPercent(static_cast<int>(percentOfMaximum(exp, ownRole->maxExp)));
@@ -140,7 +238,7 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case position: {
-            int x = packet.ReadInt32(), y = packet.ReadInt32();
+            int x = change.x, y = change.y;
             if (own) {
                 world().setTransfer(false);
                 if (!role) return;
@@ -162,15 +260,7 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case pet: {
-            MemberOfGamePet shown{.petId = packet.ReadInt32()};
-            if (shown.petId != 0) {
-                shown.name = packet.ReadString();
-                shown.model = packet.ReadInt8();
-                shown.happiness = packet.ReadUInt8();
-                shown.quality = packet.ReadUInt8();
-                shown.extraValue = packet.ReadInt16();
-                shown.attEffectId = packet.ReadInt16();
-            }
+            const MemberOfGamePet& shown = change.pet;
             if (own) {
                 GamePet* actor = sprites ? sprites->pet() : nullptr;
                 if (shown.petId == 0) {
@@ -193,14 +283,13 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case attackValue: {
-            const int32_t value = packet.ReadInt32();
+            const int32_t value = change.value;
             if (record) record->pkValue = static_cast<int8_t>(value);
             if (!own && role && colours) colours->updateOnePlayerNameColor(*role);
             return;
         }
         case avatar: {
-            int8_t parts[7];
-            for (int8_t& part : parts) part = packet.ReadInt8();
+            const auto& parts = change.parts;
             if (own && record) {
                 int8_t* fields[] = {&record->weapon, &record->body,  &record->wings, &record->hair,
                                     &record->face,   &record->tiara, &record->mask};
@@ -211,8 +300,7 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case attackMode: {
-            if (own) packet.ReadInt64();
-            int8_t mode = packet.ReadInt8();
+            int8_t mode = change.small;
             if (!record) return;
             if (own) {
                 record->pkMode = mode;
@@ -225,27 +313,21 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case 13:
-        case 15: packet.ReadInt8(); return;
+        case 15: return;
         case vip: {
-            const int8_t level = packet.ReadInt8();
+            const int8_t level = change.small;
             if (record) record->vipLevel = level;
             if (own && hud) hud->setVipLevel(level);
             if (!own && role) role->updateVipTitle(level);
             return;
         }
         case skills: {
-            const int count = packet.ReadInt8();
-            std::vector<uint16_t> ids;
-            for (int index = 0; index < count && !packet.overran(); ++index) {
-                const uint16_t id = packet.ReadUInt16();
-                if (id % 1000 != 0) ids.push_back(id);
-            }
-            if (ownRecord) ownRecord->skillIdVtr = std::move(ids);
+            if (ownRecord) ownRecord->skillIdVtr = change.skills;
             return;
         }
-        case 17: packet.ReadString(); return;
+        case 17: return;
         case combat: {
-            const int32_t value = packet.ReadInt32();
+            const int32_t value = change.value;
             if (!own || !record) return;
             if (hud) {
                 hud->setCombatValue(value);
@@ -257,7 +339,6 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case levelUp: {
-            packet.ReadInt16();
             if (!role) return;
             role->playLevelUp();
             if (!own) return;
@@ -267,7 +348,7 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
             return;
         }
         case stateBits: {
-            const int64_t bits = packet.ReadInt64();
+            const int64_t bits = change.bits;
             if (!own) return;
             if (record) record->actionStatus = bits;
             if (!role) return;
@@ -280,7 +361,7 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
         case body:
         case weapon:
         case wings: {
-            const int8_t id = packet.ReadInt8();
+            const int8_t id = change.small;
             GameRole* ownRole = this->role();
             if (!ownRole) return;
             const AvatarPart part = kind == hair     ? AvatarPart::hair
@@ -294,12 +375,8 @@ void PlayerUpdate::onGetPlayerChangeCallBack(BuffPacket& packet) {
     }
 }
 
-void PlayerUpdate::ownStats(BuffPacket& packet) {
-    const uint8_t level = packet.ReadUInt8();
-    const int32_t hp = packet.ReadInt32(), maxHp = packet.ReadInt32();
-    const int32_t mp = packet.ReadInt32(), maxMp = packet.ReadInt32();
-    const int32_t exp = packet.ReadInt32(), maxExp = packet.ReadInt32();
-    const int32_t combatValue = packet.ReadInt32();
+void PlayerUpdate::ownStats(const Stats& stats) {
+    const auto [level, hp, maxHp, mp, maxMp, exp, maxExp, combatValue] = stats;
     GameData& data = GameData::getInstance();
     if (!data.serverDataAsked) {
         data.serverDataAsked = true;

@@ -15,8 +15,11 @@ public:
     void GameWorldUpdata(GameRole& role, bool oldDead);
 
 private:
-    void onGetPlayerChangeCallBack(BuffPacket& packet);
-    void ownStats(BuffPacket& packet);
+    struct Change;
+    struct Stats;
+
+    void onGetPlayerChangeCallBack(const Change& change);
+    void ownStats(const Stats& stats);
     void queueReviveNotice();
 };
 

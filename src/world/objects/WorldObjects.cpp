@@ -12,17 +12,7 @@ namespace {
 
 constexpr int deadBit = 0, teamBit = 1, iconBit = 16;
 
-}  // namespace
-
-WorldObjects::WorldObjects(GameWorld& world) : ObjectConcern(world) {
-    onReply(msg::playerComes, &WorldObjects::onGetOtherPlayerAddCallBack);
-    onReply(msg::npcComes, &WorldObjects::onAddNpcCallBack);
-    onReply(msg::collectChange, &WorldObjects::onGetCollectChangeCallBack);
-    onReply(msg::npcMarks, &WorldObjects::onGetNpcMarksCallBack);
-    onReply(msg::ownState, &WorldObjects::onGetOwnStateCallBack);
-}
-
-void WorldObjects::onGetOtherPlayerAddCallBack(BuffPacket& packet) {
+MemberOfPlayer readArrivingPlayer(BuffPacket& packet) {
     MemberOfPlayer record;
     record.playerId = packet.ReadInt32();
     record.nickname = packet.ReadString();
@@ -44,18 +34,11 @@ void WorldObjects::onGetOtherPlayerAddCallBack(BuffPacket& packet) {
     record.confName = packet.ReadString();
     record.confIcon = packet.ReadInt8();
     record.hidden = 0;
-
-    GameData& data = GameData::getInstance();
-    if (record.playerId == data.playerID) return;
-    correctPosition(static_cast<Direction>(record.dir), record.x, record.y);
-    const MemberOfPlayer& kept = data.otherPlayers.AddToMap(static_cast<int16_t>(record.playerId), record);
-    if (GameSpriteManage* manage = sprites()) manage->addOtherPlayer(kept);
-    if (WorldHud* hud = this->hud()) hud->addOtherPlayerInSmallMapPanel(record.playerId);
+    return record;
 }
 
-void WorldObjects::onAddNpcCallBack(BuffPacket& packet) {
+MemberOfNpc readArrivingNpc(BuffPacket& packet) {
     MemberOfNpc record;
-    record.mapId = world().mapId();
     record.npcId = packet.ReadInt16();
     record.name = packet.ReadString();
     record.level = packet.ReadInt8();
@@ -65,12 +48,10 @@ void WorldObjects::onAddNpcCallBack(BuffPacket& packet) {
     record.extraByte3 = packet.ReadUInt8();
     record.model = packet.ReadInt8();
     record.hidden = packet.ReadInt8();
-    const MemberOfNpc& kept = GameData::getInstance().npcs.AddToMap(record.npcId, record);
-    if (GameSpriteManage* manage = sprites()) manage->addNpc(kept);
-    if (auto* shown = dynamic_cast<SpriteHud*>(hud())) shown->addNpcInSmallMapPanel(kept);
+    return record;
 }
 
-void WorldObjects::onGetCollectChangeCallBack(BuffPacket& packet) {
+MemberOfCollect readCollectable(BuffPacket& packet) {
     MemberOfCollect record;
     record.state = packet.ReadUInt8();
     record.mapId = packet.ReadUInt16();
@@ -80,17 +61,80 @@ void WorldObjects::onGetCollectChangeCallBack(BuffPacket& packet) {
     record.block = packet.ReadUInt16();
     record.visible = packet.ReadUInt8() == 1;
     record.extraValue = packet.ReadUInt32();
+    return record;
+}
+
+}  // namespace
+
+struct WorldObjects::NpcMarks {
+    struct Mark {
+        int16_t npcId = 0;
+        int8_t status = 0;
+
+        static Mark read(BuffPacket& packet) {
+            Mark mark{.npcId = packet.ReadInt16()};
+            mark.status = packet.ReadInt8();
+            return mark;
+        }
+    };
+
+    int32_t mapId = 0;
+    std::vector<Mark> marks;
+
+    static NpcMarks read(BuffPacket& packet) {
+        NpcMarks reply{.mapId = packet.ReadInt32()};
+        reply.marks = readList(packet, packet.ReadInt8(), &Mark::read);
+        return reply;
+    }
+};
+
+struct WorldObjects::OwnState {
+    int32_t hp = 0;
+    int32_t mp = 0;
+    int64_t bits = 0;
+
+    static OwnState read(BuffPacket& packet) {
+        OwnState state{.hp = packet.ReadInt32()};
+        state.mp = packet.ReadInt32();
+        state.bits = packet.ReadInt64();
+        return state;
+    }
+};
+
+WorldObjects::WorldObjects(GameWorld& world) : ObjectConcern(world) {
+    onReply(msg::playerComes, &readArrivingPlayer, &WorldObjects::onGetOtherPlayerAddCallBack);
+    onReply(msg::npcComes, &readArrivingNpc, &WorldObjects::onAddNpcCallBack);
+    onReply(msg::collectChange, &readCollectable, &WorldObjects::onGetCollectChangeCallBack);
+    onReply(msg::npcMarks, &WorldObjects::onGetNpcMarksCallBack);
+    onReply(msg::ownState, &WorldObjects::onGetOwnStateCallBack);
+}
+
+void WorldObjects::onGetOtherPlayerAddCallBack(const MemberOfPlayer& arriving) {
+    MemberOfPlayer record = arriving;
+    GameData& data = GameData::getInstance();
+    if (record.playerId == data.playerID) return;
+    correctPosition(static_cast<Direction>(record.dir), record.x, record.y);
+    const MemberOfPlayer& kept = data.otherPlayers.AddToMap(static_cast<int16_t>(record.playerId), record);
+    if (GameSpriteManage* manage = sprites()) manage->addOtherPlayer(kept);
+    if (WorldHud* hud = this->hud()) hud->addOtherPlayerInSmallMapPanel(record.playerId);
+}
+
+void WorldObjects::onAddNpcCallBack(const MemberOfNpc& arriving) {
+    MemberOfNpc record = arriving;
+    record.mapId = world().mapId();
+    const MemberOfNpc& kept = GameData::getInstance().npcs.AddToMap(record.npcId, record);
+    if (GameSpriteManage* manage = sprites()) manage->addNpc(kept);
+    if (auto* shown = dynamic_cast<SpriteHud*>(hud())) shown->addNpcInSmallMapPanel(kept);
+}
+
+void WorldObjects::onGetCollectChangeCallBack(const MemberOfCollect& record) {
     GameData::getInstance().collectables.AddToMap(static_cast<int16_t>(record.collectId), record);
 }
 
-void WorldObjects::onGetNpcMarksCallBack(BuffPacket& packet) {
-    const int32_t mapId = packet.ReadInt32();
-    const int count = packet.ReadInt8();
-    const bool here = !world().getCurMapInfoStruct() || world().mapId() == mapId;
-    for (int entry = 0; entry < count && !packet.overran(); ++entry) {
-        const int16_t npcId = packet.ReadInt16();
-        const int8_t status = packet.ReadInt8();
-        if (!here) continue;
+void WorldObjects::onGetNpcMarksCallBack(const NpcMarks& reply) {
+    const bool here = !world().getCurMapInfoStruct() || world().mapId() == reply.mapId;
+    if (!here) return;
+    for (const auto& [npcId, status] : reply.marks) {
         if (MemberOfNpc* record = GameData::getInstance().npcs.GetFromMap(npcId)) record->taskStatus = status;
         updateNpcTaskStatus(npcId, status);
     }
@@ -104,10 +148,8 @@ void WorldObjects::updateNpcTaskStatus(int16_t npcId, int8_t status) {
     if (WorldHud* hud = this->hud()) hud->updateNpcStatusInSmallMap(npcId, status);
 }
 
-void WorldObjects::onGetOwnStateCallBack(BuffPacket& packet) {
-    const int32_t hp = packet.ReadInt32();
-    const int32_t mp = packet.ReadInt32();
-    const int64_t bits = packet.ReadInt64();
+void WorldObjects::onGetOwnStateCallBack(const OwnState& state) {
+    const auto [hp, mp, bits] = state;
     GameData& data = GameData::getInstance();
     if (!data.ownPlayer) return;
     MemberOfPlayer& own = *data.ownPlayer;

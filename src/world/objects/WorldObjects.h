@@ -14,11 +14,14 @@ public:
     void updateNpcTaskStatus(int16_t npcId, int8_t status);
 
 private:
-    void onGetOtherPlayerAddCallBack(BuffPacket& packet);
-    void onAddNpcCallBack(BuffPacket& packet);
-    void onGetCollectChangeCallBack(BuffPacket& packet);
-    void onGetNpcMarksCallBack(BuffPacket& packet);
-    void onGetOwnStateCallBack(BuffPacket& packet);
+    struct NpcMarks;
+    struct OwnState;
+
+    void onGetOtherPlayerAddCallBack(const MemberOfPlayer& arriving);
+    void onAddNpcCallBack(const MemberOfNpc& arriving);
+    void onGetCollectChangeCallBack(const MemberOfCollect& record);
+    void onGetNpcMarksCallBack(const NpcMarks& reply);
+    void onGetOwnStateCallBack(const OwnState& state);
 };
 
 }  // namespace nimbo

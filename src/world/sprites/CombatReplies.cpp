@@ -37,22 +37,61 @@ bool hidesOthersEffects() {
 
 }  // namespace
 
+struct CombatReplies::Blow {
+    int attackerKind = 0;
+    int32_t attackerId = 0;
+    int targetKind = 0;
+    int32_t targetId = 0;
+    bool skill = false;
+    int type = 0;
+    int32_t value = 0;
+    int attackIndex = 0;
+    int32_t skillId = 0;
+
+    static Blow read(BuffPacket& packet) {
+        Blow blow{.attackerKind = packet.ReadInt8()};
+        blow.attackerId = packet.ReadInt32();
+        blow.targetKind = packet.ReadInt8();
+        blow.targetId = packet.ReadInt32();
+        blow.skill = packet.ReadInt8() == 1;
+        blow.type = packet.ReadInt8();
+        blow.value = packet.ReadInt32();
+        blow.attackIndex = packet.ReadInt8();
+        if (blow.skill) blow.skillId = packet.ReadInt32();
+        return blow;
+    }
+};
+
+struct CombatReplies::ExtraHit {
+    int targetKind = 0;
+    int32_t targetId = 0;
+    int type = 0;
+    int32_t value = 0;
+
+    static ExtraHit read(BuffPacket& packet) {
+        ExtraHit hit{.targetKind = packet.ReadInt8()};
+        hit.targetId = packet.ReadInt32();
+        hit.type = packet.ReadInt8();
+        hit.value = packet.ReadInt32();
+        packet.ReadInt16();
+        return hit;
+    }
+};
+
+struct CombatReplies::Revive {
+    uint8_t status = 0;
+
+    static Revive read(BuffPacket& packet) { return {.status = packet.ReadUInt8()}; }
+};
+
 CombatReplies::CombatReplies(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, msg::extraHit, [this](BuffPacket& packet) { onGetExtraHitCallBack(packet); });
-    listenForReply(manage_, msg::actionReplay, [this](BuffPacket& packet) { onGetActionReplayCallBack(packet); });
-    listenForReply(manage_, msg::revive, [this](BuffPacket& packet) { onGetReviveCallBack(packet); });
+    listenForReply<ExtraHit>(manage_, msg::extraHit, [this](const ExtraHit& hit) { onGetExtraHitCallBack(hit); });
+    listenForReply<Blow>(manage_, msg::actionReplay, [this](const Blow& blow) { onGetActionReplayCallBack(blow); });
+    listenForReply<Revive>(manage_, msg::revive, [this](const Revive& revive) { onGetReviveCallBack(revive); });
 }
 
-void CombatReplies::onGetActionReplayCallBack(BuffPacket& packet) {
-    const int attackerKind = packet.ReadInt8();
-    const int32_t attackerId = packet.ReadInt32();
-    const int targetKind = packet.ReadInt8();
-    const int32_t targetId = packet.ReadInt32();
-    const bool skill = packet.ReadInt8() == 1;
-    const int type = packet.ReadInt8();
-    const int32_t value = packet.ReadInt32();
-    const int attackIndex = packet.ReadInt8();
-    const int32_t skillId = skill ? packet.ReadInt32() : 0;
+void CombatReplies::onGetActionReplayCallBack(const Blow& blow) {
+    const auto& [attackerKind, attackerId, targetKind, targetId, skill, type, value, attackIndex, skillId] = blow;
     attackerStrikes(attackerKind, attackerId, targetKind, targetId, skill, attackIndex, skillId);
     // A skill's damage on a monster comes with 1302.
     damage(attackerKind, attackerId, targetKind, targetId, type, value, !skill);
@@ -187,12 +226,8 @@ void CombatReplies::damage(int attackerKind, int32_t attackerId, int targetKind,
     }
 }
 
-void CombatReplies::onGetExtraHitCallBack(BuffPacket& packet) {
-    const int targetKind = packet.ReadInt8();
-    const int32_t targetId = packet.ReadInt32();
-    const int type = packet.ReadInt8();
-    const int32_t value = packet.ReadInt32();
-    packet.ReadInt16();
+void CombatReplies::onGetExtraHitCallBack(const ExtraHit& hit) {
+    const auto& [targetKind, targetId, type, value] = hit;
     GameData& data = GameData::getInstance();
     switch (targetKind) {
         case playerTarget:
@@ -275,8 +310,7 @@ void CombatReplies::attributeCallBack(Node& box, GameAction& actor) {
     actor.eraseDelHpVtrBegin();
 }
 
-void CombatReplies::onGetReviveCallBack(BuffPacket& packet) {
-    const uint8_t status = packet.ReadUInt8();
+void CombatReplies::onGetReviveCallBack(const Revive& revive) {
     GameGc::disappear();
     SpriteWorld* world = manage_.world();
     if (!world || !world->worldBossRuns()) {
@@ -287,7 +321,7 @@ void CombatReplies::onGetReviveCallBack(BuffPacket& packet) {
                         .commandL = command,
                         .commandM = "",
                         .commandR = command});
-    } else if (status == 1) {
+    } else if (revive.status == 1) {
         GamePopUp::getInstance().disappear();
     }
 }

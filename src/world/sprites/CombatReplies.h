@@ -14,9 +14,13 @@ public:
     void playDelHp(GameAction& actor, int kind, int32_t value);
 
 private:
-    void onGetActionReplayCallBack(BuffPacket& packet);
-    void onGetExtraHitCallBack(BuffPacket& packet);
-    void onGetReviveCallBack(BuffPacket& packet);
+    struct Blow;
+    struct ExtraHit;
+    struct Revive;
+
+    void onGetActionReplayCallBack(const Blow& blow);
+    void onGetExtraHitCallBack(const ExtraHit& hit);
+    void onGetReviveCallBack(const Revive& revive);
     void attackerStrikes(int attackerKind, int32_t attackerId, int targetKind, int32_t targetId, bool skill,
                          int attackIndex, int32_t skillId);
     void strikeBackAt(GameAction& attacker, SelectKind kind);

@@ -35,10 +35,59 @@ float monsterPercent(const MemberOfMonster& record, bool shown) {
 
 }  // namespace
 
+struct MapActors::MonsterUpdate {
+    int16_t word = 0;
+    int32_t mark = 0;
+    int32_t hp = 0;
+    std::string shout;
+    int8_t untargetable = 0;
+    /// Only while tower defence runs, in half points.
+    std::optional<int16_t> towerX;
+
+    static MonsterUpdate read(BuffPacket& packet, bool towerDefence) {
+        MonsterUpdate update{.word = packet.ReadInt16()};
+        update.mark = packet.ReadInt32();
+        update.hp = packet.ReadInt32();
+        packet.ReadInt8();
+        update.shout = packet.ReadString();
+        update.untargetable = packet.ReadInt8();
+        if (towerDefence) update.towerX = packet.ReadInt16();
+        return update;
+    }
+};
+
+struct MapActors::NpcShown {
+    int16_t id = 0;
+    int8_t hidden = 0;
+
+    static NpcShown read(BuffPacket& packet) {
+        NpcShown shown{.id = packet.ReadInt16()};
+        shown.hidden = packet.ReadInt8();
+        return shown;
+    }
+};
+
+struct MapActors::CollectUpdate {
+    uint16_t id = 0;
+    uint8_t state = 0;
+
+    static CollectUpdate read(BuffPacket& packet) {
+        CollectUpdate update{.id = packet.ReadUInt16()};
+        update.state = packet.ReadUInt8();
+        return update;
+    }
+};
+
 MapActors::MapActors(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, msg::monsterUpdate, [this](BuffPacket& packet) { onGetUpdateMonsterCallBack(packet); });
-    listenForReply(manage_, msg::collectUpdate, [this](BuffPacket& packet) { onGetCollectUpdateCallBack(packet); });
-    listenForReply(manage_, msg::npcShown, [this](BuffPacket& packet) { onIsNpcViewCallBack(packet); });
+    listenForReply<MonsterUpdate>(
+        manage_, msg::monsterUpdate, [this](const MonsterUpdate& update) { onGetUpdateMonsterCallBack(update); }, {},
+        [this](BuffPacket& packet) {
+            const SpriteWorld* world = manage_.world();
+            return MonsterUpdate::read(packet, world && world->towerDefenceRuns());
+        });
+    listenForReply<CollectUpdate>(manage_, msg::collectUpdate,
+                                  [this](const CollectUpdate& update) { onGetCollectUpdateCallBack(update); });
+    listenForReply<NpcShown>(manage_, msg::npcShown, [this](const NpcShown& shown) { onIsNpcViewCallBack(shown); });
 }
 
 void MapActors::addMonster() {
@@ -158,17 +207,9 @@ void MapActors::logicMonster(float dt) {
     }
 }
 
-void MapActors::onGetUpdateMonsterCallBack(BuffPacket& packet) {
-    const int16_t word = packet.ReadInt16();
-    const int32_t mark = packet.ReadInt32();
-    const int32_t hp = packet.ReadInt32();
-    packet.ReadInt8();
-    const std::string shout = packet.ReadString();
-    const int8_t untargetable = packet.ReadInt8();
+void MapActors::onGetUpdateMonsterCallBack(const MonsterUpdate& update) {
+    const auto& [word, mark, hp, shout, untargetable, towerX] = update;
     SpriteWorld* world = manage_.world();
-    const bool towerDefence = world && world->towerDefenceRuns();
-    const int16_t towerX = towerDefence ? packet.ReadInt16() : 0;
-
     const auto id = static_cast<int16_t>(word & deadFlag);
     const bool dead = (static_cast<uint16_t>(word) & 0x8000) != 0;
     GameData& data = GameData::getInstance();
@@ -177,7 +218,7 @@ void MapActors::onGetUpdateMonsterCallBack(BuffPacket& packet) {
     record->dead = dead;
     record->hp = hp;
     record->untargetable = untargetable;
-    if (towerDefence) record->x = static_cast<int16_t>(towerX / 2);
+    if (towerX) record->x = static_cast<int16_t>(*towerX / 2);
 
     SpriteHud* hud = manage_.hud();
     if (hud && hud->target().kind == static_cast<int8_t>(SelectKind::monster) && hud->target().id == id) {
@@ -254,9 +295,8 @@ void MapActors::logicNpc() {
     }
 }
 
-void MapActors::onIsNpcViewCallBack(BuffPacket& packet) {
-    const int16_t id = packet.ReadInt16();
-    const int8_t hidden = packet.ReadInt8();
+void MapActors::onIsNpcViewCallBack(const NpcShown& shown) {
+    const auto [id, hidden] = shown;
     MemberOfNpc* record = GameData::getInstance().npcs.GetFromMap(id);
     if (!record) return;
     record->hidden = hidden;
@@ -319,11 +359,9 @@ void MapActors::logicCollectLayer() {
     }
 }
 
-void MapActors::onGetCollectUpdateCallBack(BuffPacket& packet) {
-    const uint16_t id = packet.ReadUInt16();
-    const uint8_t state = packet.ReadUInt8();
-    if (MemberOfCollect* record = GameData::getInstance().collectables.GetFromMap(static_cast<int16_t>(id))) {
-        record->state = state;
+void MapActors::onGetCollectUpdateCallBack(const CollectUpdate& update) {
+    if (MemberOfCollect* record = GameData::getInstance().collectables.GetFromMap(static_cast<int16_t>(update.id))) {
+        record->state = update.state;
     }
 }
 

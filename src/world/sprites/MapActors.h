@@ -31,9 +31,13 @@ public:
     const std::map<int16_t, int32_t>& marks() const { return marks_; }
 
 private:
-    void onGetUpdateMonsterCallBack(BuffPacket& packet);
-    void onIsNpcViewCallBack(BuffPacket& packet);
-    void onGetCollectUpdateCallBack(BuffPacket& packet);
+    struct MonsterUpdate;
+    struct NpcShown;
+    struct CollectUpdate;
+
+    void onGetUpdateMonsterCallBack(const MonsterUpdate& update);
+    void onIsNpcViewCallBack(const NpcShown& shown);
+    void onGetCollectUpdateCallBack(const CollectUpdate& update);
     TargetAsObject targetOf(const MemberOfMonster& record, float percent) const;
 
     GameSpriteManage& manage_;

@@ -20,8 +20,30 @@ constexpr int deadBit = 0;
 
 }  // namespace
 
+struct OtherPlayers::Move {
+    int32_t playerId = 0;
+    MapPosition position;
+    int64_t bits = 0;
+    int32_t hp = 0;
+
+    static Move read(BuffPacket& packet) {
+        Move move{.playerId = packet.ReadInt32()};
+        move.position = MapPosition::fromWord(packet.ReadUInt32());
+        move.bits = packet.ReadInt64();
+        move.hp = packet.ReadInt32();
+        return move;
+    }
+};
+
+struct OtherPlayers::Leaving {
+    int32_t playerId = 0;
+
+    static Leaving read(BuffPacket& packet) { return {.playerId = packet.ReadInt32()}; }
+};
+
 OtherPlayers::OtherPlayers(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, msg::playerLeaves, [this](BuffPacket& packet) { onGetOtherPlayerDelCallBack(packet); });
+    listenForReply<Leaving>(manage_, msg::playerLeaves,
+                            [this](const Leaving& leaving) { onGetOtherPlayerDelCallBack(leaving); });
     listenForReply(manage_, msg::playerMoves, [this](BuffPacket& packet) { onGetPlayerMovesCallBack(packet); });
 }
 
@@ -141,9 +163,12 @@ void OtherPlayers::followPet(GameRole& node, int16_t id) {
 }
 
 void OtherPlayers::onGetPlayerMovesCallBack(BuffPacket& packet) {
-    GameData& data = GameData::getInstance();
     SpriteWorld* world = manage_.world();
     const int32_t mapId = packet.ReadInt32();
+    const int count = packet.ReadInt8();
+    // The moves are applied as they come: a list cut short still moves everyone whose move arrived whole, and drops
+    // only the move that it cut.
+    if (packet.overran()) return GameNetEngine::getInstance().reportCutShort(packet.id());
     if (!world || mapId != world->mapId()) return;
     Node* layer = manage_.layer(GameSpriteManage::otherPlayerLayer);
     if (layer) {
@@ -151,48 +176,47 @@ void OtherPlayers::onGetPlayerMovesCallBack(BuffPacket& packet) {
             if (auto* node = dynamic_cast<GameAction*>(child); node && node->isStand()) node->setVisible(true);
         }
     }
-    const int count = packet.ReadInt8();
-    for (int entry = 0; entry < count && !packet.overran(); ++entry) {
-        const int32_t playerId = packet.ReadInt32();
-        const MapPosition position = MapPosition::fromWord(packet.ReadUInt32());
-        const int64_t bits = packet.ReadInt64();
-        const int32_t hp = packet.ReadInt32();
-        const auto id = static_cast<int16_t>(playerId);
-        MemberOfPlayer* record = data.otherPlayers.GetFromMap(id);
-
-        SpriteHud* hud = manage_.hud();
-        if (hud && record && hud->target().kind == static_cast<int8_t>(SelectKind::player) &&
-            hud->target().id == playerId) {
-            hud->updateTargetHp(resetProgressRatio(percentOfMaximum(hp, record->maxHp)));
-        }
-        if (!record) continue;
-        record->x = static_cast<int16_t>(position.x);
-        record->y = static_cast<int16_t>(position.y);
-        record->dir = static_cast<int8_t>(position.dir);
-        record->hp = hp;
-        record->actionStatus = bits;
-        auto* node = layer ? layer->childAs<GameRole>(id) : nullptr;
-        if (!node) continue;
-        node->setVisible(true);
-        node->actionStatus = bits;
-        const bool dead = node->getActorState(deadBit);
-        if (!dead && node->isVanishing()) node->switchAction(ActionType::stand);
-        if (dead && !node->isVanishing()) node->switchAction(ActionType::vanish);
-
-        const bool shown = node->visible();
-        if (!manage_.isScreen(shown ? node->x : record->x, shown ? node->y : record->y) || node->isVanishing() ||
-            record->hidden) {
-            continue;
-        }
-        if (auto* pet = node->childAs<GamePet>(GameSpriteManage::playerPetTag)) pet->setDirection(position.dir);
-        const int tile = manage_.tile();
-        Route route = manage_.mover().routeFor(*node, position.x / tile, position.y / tile);
-        if (!route.empty()) manage_.otherRoutes[playerId] = std::move(route);
-    }
+    for (const Move& move : readList(packet, count, &Move::read)) applyMove(move, layer);
+    if (packet.overran()) GameNetEngine::getInstance().reportCutShort(packet.id());
 }
 
-void OtherPlayers::onGetOtherPlayerDelCallBack(BuffPacket& packet) {
-    const int32_t playerId = packet.ReadInt32();
+void OtherPlayers::applyMove(const Move& move, Node* layer) {
+    const auto& [playerId, position, bits, hp] = move;
+    const auto id = static_cast<int16_t>(playerId);
+    MemberOfPlayer* record = GameData::getInstance().otherPlayers.GetFromMap(id);
+
+    SpriteHud* hud = manage_.hud();
+    if (hud && record && hud->target().kind == static_cast<int8_t>(SelectKind::player) &&
+        hud->target().id == playerId) {
+        hud->updateTargetHp(resetProgressRatio(percentOfMaximum(hp, record->maxHp)));
+    }
+    if (!record) return;
+    record->x = static_cast<int16_t>(position.x);
+    record->y = static_cast<int16_t>(position.y);
+    record->dir = static_cast<int8_t>(position.dir);
+    record->hp = hp;
+    record->actionStatus = bits;
+    auto* node = layer ? layer->childAs<GameRole>(id) : nullptr;
+    if (!node) return;
+    node->setVisible(true);
+    node->actionStatus = bits;
+    const bool dead = node->getActorState(deadBit);
+    if (!dead && node->isVanishing()) node->switchAction(ActionType::stand);
+    if (dead && !node->isVanishing()) node->switchAction(ActionType::vanish);
+
+    const bool shown = node->visible();
+    if (!manage_.isScreen(shown ? node->x : record->x, shown ? node->y : record->y) || node->isVanishing() ||
+        record->hidden) {
+        return;
+    }
+    if (auto* pet = node->childAs<GamePet>(GameSpriteManage::playerPetTag)) pet->setDirection(position.dir);
+    const int tile = manage_.tile();
+    Route route = manage_.mover().routeFor(*node, position.x / tile, position.y / tile);
+    if (!route.empty()) manage_.otherRoutes[playerId] = std::move(route);
+}
+
+void OtherPlayers::onGetOtherPlayerDelCallBack(const Leaving& leaving) {
+    const int32_t playerId = leaving.playerId;
     const auto id = static_cast<int16_t>(playerId);
     GameData& data = GameData::getInstance();
     if (data.otherPlayers.GetFromMap(id)) {

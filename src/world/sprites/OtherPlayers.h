@@ -16,8 +16,12 @@ public:
     void callBackOtherPlayer(GameAction& node);
 
 private:
+    struct Move;
+    struct Leaving;
+
     void onGetPlayerMovesCallBack(BuffPacket& packet);
-    void onGetOtherPlayerDelCallBack(BuffPacket& packet);
+    void applyMove(const Move& move, Node* layer);
+    void onGetOtherPlayerDelCallBack(const Leaving& leaving);
     void followPet(GameRole& node, int16_t id);
     void copyRecord(GameRole& node, const MemberOfPlayer& record);
 

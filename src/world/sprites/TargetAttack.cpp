@@ -34,9 +34,20 @@ int64_t nowMilliseconds() {
 
 }  // namespace
 
+struct TargetAttack::FoundMonster {
+    int16_t id = -1;  ///< -1 for none.
+
+    static FoundMonster read(BuffPacket& packet) { return {.id = packet.ReadInt16()}; }
+};
+
 TargetAttack::TargetAttack(GameSpriteManage& manage) : manage_(manage) {
-    listenForReply(manage_, msg::autoCombatFindMonster,
-                   [this](BuffPacket& packet) { onGetHangMonsterFindCallBack(packet); });
+    // A reply cut short finds nothing, but ends the search all the same, or auto-combat would never search again.
+    listenForReply<FoundMonster>(
+        manage_, msg::autoCombatFindMonster, [this](const FoundMonster& found) { onGetHangMonsterFindCallBack(found); },
+        [this] {
+            endHangFind();
+            GameGc::disappear(msg::autoCombatFindMonster);
+        });
 }
 
 int TargetAttack::jobRange(int job) {
@@ -184,10 +195,14 @@ void TargetAttack::talk(GameRole& role, int32_t id) {
     data.selectStatus = false;
 }
 
-void TargetAttack::onGetHangMonsterFindCallBack(BuffPacket& packet) {
-    const int16_t id = packet.ReadInt16();
+void TargetAttack::endHangFind() {
     manage_.isSendHangFind = false;
     manage_.stopTimer(hangFindTimer);
+}
+
+void TargetAttack::onGetHangMonsterFindCallBack(const FoundMonster& found) {
+    const int16_t id = found.id;
+    endHangFind();
     if (id == -1) return;
     if (SpriteWorld* world = manage_.world()) world->stopFindPoint();
     GameData& data = GameData::getInstance();

@@ -42,7 +42,11 @@ public:
     void actionSkillEffect(GameAction& attacker, Direction dir, int targetKind, int32_t targetId, int32_t skillId);
 
 private:
-    void onGetHangMonsterFindCallBack(BuffPacket& packet);
+    struct FoundMonster;
+
+    void onGetHangMonsterFindCallBack(const FoundMonster& found);
+    /// The search is over, whatever it found.
+    void endHangFind();
     void attackPlayer(GameRole& role, int32_t id);
     void attackMonster(GameRole& role, int32_t id);
     void gather(GameRole& role, int32_t id);
