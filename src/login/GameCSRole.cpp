@@ -79,8 +79,10 @@ GameCSRole::GameCSRole() {
     pageHolder_ = add(make<ColorLayer>(Rgba{255, 255, 255, 255}), {.z = pageHolderTag, .tag = pageHolderTag});
     add(make<GameTouchControl>(), {.z = filterTag, .tag = filterTag});
 
-    listenForReply(*this, msg::randomName, &GameCSRole::onRandomNameCallBack);
-    listenForReply(*this, msg::playerQuery, &GameCSRole::onPlayerQueryCallBack);
+    listenForReply(*this, msg::randomName, &GameCSRole::onRandomNameCallBack,
+                   [] { GameGc::disappear(msg::randomName); });
+    listenForReply(*this, msg::playerQuery, &GameCSRole::onPlayerQueryCallBack,
+                   [] { GameGc::disappear(msg::playerQuery); });
     showServerNotices(*this);
     listen(notifications().named("GAMEUSERLOGINOUT"), [] { GameMenu::returnAfterLogOut(); });
     gameInit(Page::create);
@@ -382,14 +384,13 @@ void GameCSRole::onCreate() {
     GameApp::send_Create_Role(data.getSessionID(), data.userID, nickName(), career_, sex_);
 }
 
-void GameCSRole::onRandomNameCallBack(BuffPacket& packet) {
-    setNickName(packet.ReadString());
+void GameCSRole::onRandomNameCallBack(const ServerNotice& name) {
+    setNickName(name.text);
     GameGc::disappear(msg::randomName);
 }
 
-void GameCSRole::onPlayerQueryCallBack(BuffPacket& packet) {
+void GameCSRole::onPlayerQueryCallBack(const PlayerQuery& query) {
     GameGc::disappear(msg::playerQuery);
-    const PlayerQuery query = PlayerQuery::read(packet);
     if (!query.hasRole) return;
     auto& data = GameData::getInstance();
     data.userID = query.userId;

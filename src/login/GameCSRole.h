@@ -13,7 +13,9 @@ class BuffPacket;
 class EditBox;
 class GameAction;
 class GameTableView;
+struct PlayerQuery;
 struct RoleProposal;
+struct ServerNotice;
 
 /// Scene 5, where an account without a role makes its one: a career on a carousel of three, a sex, and a name, typed
 /// or drawn from the server, with the resulting figure standing by.
@@ -74,8 +76,8 @@ private:
     void onSexTapped();
     void askRandomName();
     void onCreate();
-    void onRandomNameCallBack(BuffPacket& packet);
-    void onPlayerQueryCallBack(BuffPacket& packet);
+    void onRandomNameCallBack(const ServerNotice& name);
+    void onPlayerQueryCallBack(const PlayerQuery& query);
     void moveToCartoonEnd();
     Node* sexPortrait(int8_t career, int8_t sex) const;
 

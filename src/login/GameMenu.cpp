@@ -110,11 +110,15 @@ GameMenu::GameMenu() {
     queue_->setVisible(false);
 
     listenForTouches({.priority = priority::scene});
-    listenForReply(*this, msg::registerAccount, &GameMenu::onGetRegistCallBack);
-    listenForReply(*this, msg::login, &GameMenu::onGetLoginCallBack);
-    listenForReply(*this, msg::serverList, &GameMenu::onGetServerListCallBack);
-    listenForReply(*this, msg::changePassword, [](BuffPacket& packet) { packet.ReadString(); });
-    listenForReply(*this, msg::playerQuery, &GameMenu::onGetPlayerQueryCallBack);
+    // A reply cut short changes nothing but the wait overlay, which goes; the step that asked for it may be taken
+    // again.
+    const auto waitEnds = [](MessageId id) { return [id] { GameGc::disappear(id); }; };
+    listenForReply(*this, msg::registerAccount, &GameMenu::onGetRegistCallBack, waitEnds(msg::registerAccount));
+    listenForReply(*this, msg::login, &GameMenu::onGetLoginCallBack, waitEnds(msg::login));
+    listenForReply(*this, msg::serverList, &readServerList, &GameMenu::onGetServerListCallBack,
+                   waitEnds(msg::serverList));
+    listenForReply(*this, msg::changePassword, [](BuffPacket&) {});
+    listenForReply(*this, msg::playerQuery, &GameMenu::onGetPlayerQueryCallBack, waitEnds(msg::playerQuery));
     const auto cancelsSwitch = [this](ReplyHandler show) {
         return [this, show](BuffPacket& packet) {
             switchAccount = false;
@@ -124,8 +128,8 @@ GameMenu::GameMenu() {
     listenForReply(*this, msg::requestError, cancelsSwitch(onGetErrorCallBack));
     listenForReply(*this, msg::notice, cancelsSwitch(onCueFireCallBack));
     listenForReply(*this, msg::question, cancelsSwitch(onAskFireCallBack));
-    listenForReply(*this, msg::announcement, &GameMenu::onUpdateInsCallBack);
-    listenForReply(*this, msg::resourceVersion, &GameMenu::onUpdateResCallBack);
+    listenForReply(*this, msg::announcement, &GameMenu::onUpdateInsCallBack, waitEnds(msg::announcement));
+    listenForReply(*this, msg::resourceVersion, &GameMenu::onUpdateResCallBack, waitEnds(msg::resourceVersion));
     GamePopUp::pollFrom(*this, pollSeconds);
 }
 
@@ -181,10 +185,9 @@ void GameMenu::sendVersionCheck() {
     GameApp::send_Res(versionText(GameDataBase::getInstance().getService()));
 }
 
-void GameMenu::onUpdateResCallBack(BuffPacket& packet) {
-    GameGc::disappear(packet.id());
+void GameMenu::onUpdateResCallBack(const VersionReply& reply) {
+    GameGc::disappear(msg::resourceVersion);
     step(LoginStep::versionReceived);
-    const VersionReply reply = VersionReply::read(packet);
     click_ = Stage::versionAnswered;
     switch (reply.status) {
         case VersionReply::current:
@@ -324,11 +327,11 @@ void GameMenu::requestServerList() {
     showStatus(text::requestingServerList);
 }
 
-void GameMenu::onGetServerListCallBack(BuffPacket& packet) {
+void GameMenu::onGetServerListCallBack(const std::vector<Service>& servers) {
     step(LoginStep::serverListReceived);
     status_->setVisible(false);
     click_ = Stage::serversListed;
-    serviceVtr_ = readServerList(packet);
+    serviceVtr_ = servers;
     for (const Service& entry : serviceVtr_) {
         if (entry.recommended) recommendService_ = entry.serverName;
     }
@@ -339,7 +342,7 @@ void GameMenu::onGetServerListCallBack(BuffPacket& packet) {
     }
     if (ann_ && guifor_ != Page::mainThenLogIn) requestAnnouncement();
     gameInit(Page::main);
-    GameGc::disappear(packet.id());
+    GameGc::disappear(msg::serverList);
 }
 
 void GameMenu::requestAnnouncement() {
@@ -348,12 +351,21 @@ void GameMenu::requestAnnouncement() {
     GameApp::send_Update_Ins();
 }
 
-void GameMenu::onUpdateInsCallBack(BuffPacket& packet) {
+struct GameMenu::Announcement {
     std::string parts[3];
-    for (std::string& part : parts) {
-        part = packet.ReadString();
-        if (part.empty()) part = " ";
+
+    static Announcement read(BuffPacket& packet) {
+        Announcement announcement;
+        for (std::string& part : announcement.parts) {
+            part = packet.ReadString();
+            if (part.empty()) part = " ";
+        }
+        return announcement;
     }
+};
+
+void GameMenu::onUpdateInsCallBack(const Announcement& announcement) {
+    const auto& parts = announcement.parts;
     removeTagged(announcementTag);
     auto* panel = make<GameExplainCase>(priority::panel);
     panel->explainCaseDelegate = this;
@@ -361,7 +373,7 @@ void GameMenu::onUpdateInsCallBack(BuffPacket& packet) {
     panel->addToSecTextVtr({.tag = 0, .text = parts[0] + "\n \n" + parts[1] + "\n \n" + parts[2]});
     panel->makeFrameCell();
     add(panel, {.z = announcementTag, .tag = announcementTag});
-    GameGc::disappear(packet.id());
+    GameGc::disappear(msg::announcement);
 }
 
 void GameMenu::notifyInputInvalid(GameExplainCase&) {
@@ -396,10 +408,9 @@ void GameMenu::logIn(const std::string& server) {
     GameApp::send_Login(SDKCenter_Android::NimboSdk_GetSid(), Settings::getInstance().loginPassword, server, 1, 0, "");
 }
 
-void GameMenu::onGetLoginCallBack(BuffPacket& packet) {
+void GameMenu::onGetLoginCallBack(const LoginReply& reply) {
     step(LoginStep::loginAnswered);
     GameGc::disappear(msg::login);
-    const LoginReply reply = LoginReply::read(packet);
     if (reply.status == LoginReply::queued) {
         queue_->setVisible(true);
         every("waittingEnter", 1.0f, [this] { waittingEnter(); });
@@ -449,8 +460,7 @@ void GameMenu::waittingEnter() {
     logIn(askedService_);
 }
 
-void GameMenu::onGetPlayerQueryCallBack(BuffPacket& packet) {
-    const PlayerQuery query = PlayerQuery::read(packet);
+void GameMenu::onGetPlayerQueryCallBack(const PlayerQuery& query) {
     auto& data = GameData::getInstance();
     data.userID = query.userId;
     if (!query.hasRole) {
@@ -467,11 +477,21 @@ void GameMenu::onGetPlayerQueryCallBack(BuffPacket& packet) {
     GameGc::disappear(msg::playerQuery);
 }
 
-void GameMenu::onGetRegistCallBack(BuffPacket& packet) {
-    const std::string message = packet.ReadString();
-    GameData::getInstance().setSessionID(packet.ReadString());
+struct GameMenu::Registered {
+    std::string message;
+    std::string sessionId;
+
+    static Registered read(BuffPacket& packet) {
+        Registered reply{.message = packet.ReadString()};
+        reply.sessionId = packet.ReadString();
+        return reply;
+    }
+};
+
+void GameMenu::onGetRegistCallBack(const Registered& reply) {
+    GameData::getInstance().setSessionID(reply.sessionId);
     if (registType == 0) {
-        GamePopUp::add({.type = CueType::notice, .message = message});
+        GamePopUp::add({.type = CueType::notice, .message = reply.message});
         removeTagged(dialogTag);
         gameInit(Page::main);
         GameGc::disappear(msg::registerAccount);

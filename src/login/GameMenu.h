@@ -18,6 +18,8 @@ class ProgressSprite;
 class ScrollView;
 class TextLabel;
 struct LoginReply;
+struct PlayerQuery;
+struct VersionReply;
 
 /// Scene 3: from the version check, the resource update and the server list to the log-in, the game server's socket
 /// and the first UI command, whose answer leads to the film or to the world. Its requests go to the log-in server.
@@ -88,12 +90,15 @@ private:
     /// What each button of the main page does before the server list has come.
     bool catchUp();
 
-    void onGetRegistCallBack(BuffPacket& packet);
-    void onGetLoginCallBack(BuffPacket& packet);
-    void onGetServerListCallBack(BuffPacket& packet);
-    void onGetPlayerQueryCallBack(BuffPacket& packet);
-    void onUpdateInsCallBack(BuffPacket& packet);
-    void onUpdateResCallBack(BuffPacket& packet);
+    struct Registered;
+    struct Announcement;
+
+    void onGetRegistCallBack(const Registered& reply);
+    void onGetLoginCallBack(const LoginReply& reply);
+    void onGetServerListCallBack(const std::vector<Service>& servers);
+    void onGetPlayerQueryCallBack(const PlayerQuery& query);
+    void onUpdateInsCallBack(const Announcement& announcement);
+    void onUpdateResCallBack(const VersionReply& reply);
     void enter(const LoginReply& reply);
 
     // The update.

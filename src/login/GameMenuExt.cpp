@@ -15,6 +15,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "widgets/popup/ServerNotices.h"
 #include "widgets/text/SkLabelExtHTML.h"
 
 namespace nimbo {
@@ -38,7 +39,8 @@ GameMenuExt::GameMenuExt(GameMenu& menu) : menu_(menu) {
     add(make<ColorLayer>(Rgba{255, 0, 0, 0}), {.z = 0, .tag = 0});
     container_ = add(make<ColorLayer>(Rgba{255, 0, 0, 0}), {.z = 1, .tag = 1});
     listenForTouches({.priority = priority::panel});
-    listenForReply(*this, msg::quickRegister, &GameMenuExt::onGetRegisterQuickCallback);
+    listenForReply(*this, msg::quickRegister, &GameMenuExt::onGetRegisterQuickCallback,
+                   [] { GameGc::disappear(msg::quickRegister); });
 }
 
 Node* GameMenuExt::makePanel(Size size, std::string_view title, bool onPlate) {
@@ -159,12 +161,11 @@ void GameMenuExt::onGoToFastRegistButtonCallback() {
     GameGc::show(msg::quickRegister);
 }
 
-void GameMenuExt::onGetRegisterQuickCallback(BuffPacket& packet) {
-    const std::string proposed = packet.ReadString();
+void GameMenuExt::onGetRegisterQuickCallback(const ServerNotice& proposed) {
     container_->removeChildren();
     forGui_ = Form::registration;
-    makeFastRegistForm(proposed);
-    GameGc::disappear(packet.id());
+    makeFastRegistForm(proposed.text);
+    GameGc::disappear(msg::quickRegister);
 }
 
 void GameMenuExt::onFastRegistButtonCallback() {

@@ -11,6 +11,7 @@ namespace nimbo {
 class BuffPacket;
 class EditBox;
 class GameMenu;
+struct ServerNotice;
 
 /// Over the log-in menu, as its child 4: log-in with an account and password of the game's own, and two ways to
 /// register one. It works through the menu's choices and the menu's replies.
@@ -46,7 +47,7 @@ private:
     void onFastRegistButtonCallback();
     void onRegistButtonCallback();
     void onLoginButtonCallback();
-    void onGetRegisterQuickCallback(BuffPacket& packet);
+    void onGetRegisterQuickCallback(const ServerNotice& proposed);
 
     GameMenu& menu_;
     Node* container_ = nullptr;
