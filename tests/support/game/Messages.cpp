@@ -51,4 +51,13 @@ std::ostream& operator<<(std::ostream& out, const Sent& sent) {
     return out << fmt::format("request({}, \"{:02X}\")", sent.id, fmt::join(bytes, " "));
 }
 
+std::vector<std::string> cutsOf(const Fields& whole, bool onlyLastByte) {
+    const std::string& bytes = whole.bytes();
+    std::vector<std::string> cuts;
+    for (size_t length = onlyLastByte ? bytes.size() - 1 : 1; length < bytes.size(); ++length) {
+        cuts.push_back(bytes.substr(0, length));
+    }
+    return cuts;
+}
+
 }  // namespace nimbo

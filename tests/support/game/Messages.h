@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sandbox/server/Fields.h"
 
@@ -32,5 +33,9 @@ Sent request(int id, const Fields& fields);
 Sent command(std::string_view line);
 
 std::ostream& operator<<(std::ostream& out, const Sent& sent);
+
+/// The payload cut short at each length before its end. A payload that ends with a counted list is cut only by its
+/// last byte, as a cut between two of the list's records leaves a shorter list that is whole.
+std::vector<std::string> cutsOf(const Fields& whole, bool onlyLastByte = false);
 
 }  // namespace nimbo
