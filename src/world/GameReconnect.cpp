@@ -20,6 +20,18 @@
 #include "world/GameLoading.h"
 
 namespace nimbo {
+namespace {
+
+/// Whether the account has a role. An account without one is not the reconnect's to handle, and its answer carries no
+/// proposal for a new role here.
+PlayerQuery readRole(BuffPacket& packet) {
+    PlayerQuery query{.hasRole = packet.ReadInt8() != 0};
+    query.userId = packet.ReadInt32();
+    if (query.hasRole) query.playerId = packet.ReadInt32();
+    return query;
+}
+
+}  // namespace
 
 GameReconnect::GameReconnect() {
     const Size window = windowSize();
@@ -30,7 +42,7 @@ GameReconnect::GameReconnect() {
 
     listenForTouches({.priority = priority::reconnect});
     listenForReply(*this, msg::login, &GameReconnect::onLoginCallBack, [] { GameGc::disappear(msg::login); });
-    listenForReply(*this, msg::playerQuery, &GameReconnect::onPlayerQueryCallBack,
+    listenForReply(*this, msg::playerQuery, &readRole, &GameReconnect::onPlayerQueryCallBack,
                    [] { GameGc::disappear(msg::playerQuery); });
 }
 
