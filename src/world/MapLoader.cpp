@@ -186,7 +186,7 @@ struct MapLoader::MapExits {
 };
 
 MapLoader::MapLoader(GameWorld& world) : WorldConcern(world) {
-    onReply(msg::mapSwitch, &MapInfoStruct::read, &MapLoader::onGetRequestSwitchCallBack, &MapLoader::switchRefused);
+    onReply(msg::mapSwitch, &MapInfoStruct::read, &MapLoader::onGetRequestSwitchCallBack, &MapLoader::switchCutShort);
     onReply(msg::mapData, &MapLoader::onGetRequestDataCallBack, &MapLoader::pageCutShort);
     onReply(msg::mapExits, &MapLoader::onGetMapExitsCallBack);
 }
@@ -299,6 +299,16 @@ void MapLoader::onGetRequestDataCallBack(const MapPage& page) {
         }
         if (WorldHud* hud = worldHud()) hud->resetMonsterInSmallMapPaenel();
     }
+}
+
+void MapLoader::switchCutShort() {
+    // A switch cut short is no switch: the player stays where he is, and may take an exit again. The world's first map
+    // has nowhere to stay, so its switch is asked for once more.
+    switchRefused();
+    const auto& own = GameData::getInstance().ownPlayer;
+    if (current_ || firstSwitchAskedAgain_ || !own) return;
+    firstSwitchAskedAgain_ = true;
+    GameApp::send_Request_Switch(own->mapId, -1);
 }
 
 void MapLoader::pageCutShort() {

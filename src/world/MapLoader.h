@@ -84,6 +84,7 @@ private:
     void onGetMapExitsCallBack(const MapExits& reply);
     void keepMonsters(const Monsters& monsters);
     void pageCutShort();
+    void switchCutShort();
 
     void takeDown();
     void runSection(int section);
@@ -111,6 +112,8 @@ private:
     bool awaitingFirstPage_ = false;
     /// The first page came cut short once on this map and was asked for again.
     bool firstPageAskedAgain_ = false;
+    /// The first map's switch came cut short once and was asked for again.
+    bool firstSwitchAskedAgain_ = false;
 };
 
 /// The way in to the current map's loader, or null outside the world.

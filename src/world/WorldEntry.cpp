@@ -50,13 +50,20 @@ struct WorldEntry::ServerData {
 };
 
 WorldEntry::WorldEntry(GameWorld& world) : WorldConcern(world) {
-    onReply(msg::checkIn, &WorldEntry::onGetPlayerCheckinCallBack);
+    onReply(msg::checkIn, &WorldEntry::onGetPlayerCheckinCallBack, &WorldEntry::checkInCutShort);
     onReply(msg::serverData, &WorldEntry::onGetServerDataCallBack);
 }
 
 void WorldEntry::checkIn() {
     const GameData& data = GameData::getInstance();
     GameApp::send_CheckIn(data.getSessionID(), data.playerID, static_cast<int8_t>(data.pipeID));
+}
+
+void WorldEntry::checkInCutShort() {
+    // Without its answer the world never leaves its loading screen: it is asked for once more.
+    if (checkInAskedAgain_) return;
+    checkInAskedAgain_ = true;
+    checkIn();
 }
 
 void WorldEntry::onGetPlayerCheckinCallBack(const CheckIn& reply) {

@@ -24,8 +24,12 @@ private:
     struct ServerData;
 
     void onGetPlayerCheckinCallBack(const CheckIn& reply);
+    void checkInCutShort();
     /// Tells the channel which role plays in which zone.
     void onGetServerDataCallBack(const ServerData& reply);
+
+    /// The check-in's answer came cut short once and was asked for again.
+    bool checkInAskedAgain_ = false;
 };
 
 }  // namespace nimbo

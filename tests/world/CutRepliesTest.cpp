@@ -263,6 +263,23 @@ TEST_F(CutRepliesTest, AKickOutCutShortKeepsThePlayerInTheWorld) {
     expectCutsChangeNothing({{"a kick-out", msg::kickOut, Fields().str("你已被踢下线")}});
 }
 
+TEST_F(CutRepliesTest, ACheckInOrAFirstSwitchCutShortIsAskedForOnceMore) {
+    enterWorld();
+    takeSent();
+    const std::string checkInBytes = checkIn().bytes(), switchBytes = mapSwitch(town).bytes();
+    for (const auto& [id, whole] : {std::pair{msg::checkIn, checkInBytes}, std::pair{msg::mapSwitch, switchBytes}}) {
+        SCOPED_TRACE(id);
+        push(id, Fields().raw(whole.substr(0, whole.size() - 1)));
+        EXPECT_THAT(sentIds(), ElementsAre(id == msg::checkIn ? msg::checkIn : msg::mapSwitch));
+        takeSent();
+        push(id, Fields().raw(whole.substr(0, whole.size() - 1)));
+        EXPECT_THAT(sentIds(), testing::IsEmpty()) << "only once";
+        push(id, Fields().raw(whole));
+        takeSent();
+    }
+    EXPECT_EQ(gameWorld()->mapId(), town);
+}
+
 TEST_F(CutRepliesTest, AFirstPageCutShortIsAskedForAgainAndASecondLetsTheMapLoadWithoutIt) {
     enterWorld();
     checkInWithStats();

@@ -7,10 +7,9 @@
 #include "world/GameWorld.h"
 
 namespace nimbo {
-namespace {
 
 /// An item given or changed: the place, as the wire numbers it, and the item with its slot.
-struct PlacedItem {
+struct ItemMessages::PlacedItem {
     int8_t place = 0;
     GoodsInfo item;
 
@@ -22,7 +21,7 @@ struct PlacedItem {
 };
 
 /// An item taken away: its place and slot.
-struct RemovedItem {
+struct ItemMessages::RemovedItem {
     int8_t place = 0;
     int16_t slot = 0;
 
@@ -33,6 +32,8 @@ struct RemovedItem {
     }
 };
 
+namespace {
+
 /// What the store holds in the slot now: a taken slot keeps its item, and a free one takes no change.
 void tellWindows(ItemEvent::Change change, playerGoodsLocationType where, int16_t slot) {
     if (auto stored = GameData::getInstance().getGoodsMap(where).GetFromMap(slot)) {
@@ -40,17 +41,16 @@ void tellWindows(ItemEvent::Change change, playerGoodsLocationType where, int16_
     }
 }
 
-/// Stores a whole item where the message places it; one cut short, or of a place that the store lacks, changes nothing.
-void place(BuffPacket& packet, ItemEvent::Change change) {
-    auto placed = readWhole<PlacedItem>(packet);
-    const auto where = placed ? goodsLocationFromWire(placed->place) : std::nullopt;
+/// Stores the item where the message places it; one of a place that the store lacks changes nothing.
+void place(const GoodsInfo& item, int8_t place, ItemEvent::Change change) {
+    const auto where = goodsLocationFromWire(place);
     if (!where) return;
-    const int16_t slot = placed->item.slot;
+    const int16_t slot = item.slot;
     GameData& data = GameData::getInstance();
     if (change == ItemEvent::added) {
-        data.insertGoods(*where, slot, std::move(placed->item));
+        data.insertGoods(*where, slot, item);
     } else {
-        data.chgGoods(*where, slot, std::move(placed->item));
+        data.chgGoods(*where, slot, item);
     }
     tellWindows(change, *where, slot);
 }
@@ -63,20 +63,19 @@ ItemMessages::ItemMessages(GameWorld& world) : WorldConcern(world) {
     onReply(msg::itemChanged, &ItemMessages::onItemChgCallBack);
 }
 
-void ItemMessages::onItemAddCallBack(BuffPacket& packet) {
-    place(packet, ItemEvent::added);
+void ItemMessages::onItemAddCallBack(const PlacedItem& placed) {
+    place(placed.item, placed.place, ItemEvent::added);
 }
 
-void ItemMessages::onItemChgCallBack(BuffPacket& packet) {
-    place(packet, ItemEvent::changed);
+void ItemMessages::onItemChgCallBack(const PlacedItem& placed) {
+    place(placed.item, placed.place, ItemEvent::changed);
 }
 
-void ItemMessages::onItemDelCallBack(BuffPacket& packet) {
-    const auto removed = readWhole<RemovedItem>(packet);
-    const auto where = removed ? goodsLocationFromWire(removed->place) : std::nullopt;
+void ItemMessages::onItemDelCallBack(const RemovedItem& removed) {
+    const auto where = goodsLocationFromWire(removed.place);
     if (!where) return;
-    GameData::getInstance().delGoods(*where, removed->slot);
-    worldEvents().itemChanged.emit({ItemEvent::deleted, *where, GoodsInfo::emptyCell(removed->slot)});
+    GameData::getInstance().delGoods(*where, removed.slot);
+    worldEvents().itemChanged.emit({ItemEvent::deleted, *where, GoodsInfo::emptyCell(removed.slot)});
 }
 
 }  // namespace nimbo

@@ -12,9 +12,12 @@ public:
     explicit ItemMessages(GameWorld& world);
 
 private:
-    static void onItemAddCallBack(BuffPacket& packet);
-    static void onItemDelCallBack(BuffPacket& packet);
-    static void onItemChgCallBack(BuffPacket& packet);
+    struct PlacedItem;
+    struct RemovedItem;
+
+    void onItemAddCallBack(const PlacedItem& placed);
+    void onItemDelCallBack(const RemovedItem& removed);
+    void onItemChgCallBack(const PlacedItem& placed);
 };
 
 }  // namespace nimbo
