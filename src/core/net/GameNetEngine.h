@@ -118,20 +118,11 @@ void listenForReply(Self& node, MessageId id, void (Owner::*handler)(BuffPacket&
     listenForReply(node, id, [&node, handler](BuffPacket& packet) { (node.*handler)(packet); });
 }
 
-/// `listenForReply(*this, msg::login, &GameMenu::onGetLoginCallBack)` with a handler that takes `const LoginReply&`:
-/// the record only when the payload held all of it, and on one cut short `cut`, where given.
+/// `listenForReply(*this, msg::login, &GameMenu::onGetLoginCallBack, [] { GameGc::disappear(msg::login); })` with a
+/// handler that takes `const LoginReply&`: the record only when the payload held all of it, and on one cut short
+/// `cut`, where given.
 template <class Self, class Owner, class Record>
-void listenForReply(Self& node, MessageId id, void (Owner::*apply)(const Record&), void (Owner::*cut)() = nullptr) {
-    Owner* self = &node;
-    listenForReply(
-        node, id,
-        wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, cutReply(self, cut)));
-}
-
-/// The same with what to do on one cut short given as a function:
-/// `listenForReply(*this, msg::login, &GameMenu::onGetLoginCallBack, [] { GameGc::disappear(msg::login); })`.
-template <class Self, class Owner, class Record>
-void listenForReply(Self& node, MessageId id, void (Owner::*apply)(const Record&), std::function<void()> cut) {
+void listenForReply(Self& node, MessageId id, void (Owner::*apply)(const Record&), std::function<void()> cut = {}) {
     Owner* self = &node;
     listenForReply(node, id,
                    wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, std::move(cut)));
