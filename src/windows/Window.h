@@ -43,10 +43,7 @@ protected:
     void onReply(int16_t messageId, void (Self::*apply)(const Record&), void (Self::*cut)() = nullptr,
                  ReplyClaim claim = ReplyClaim::ifFree) {
         auto* self = static_cast<Self*>(this);
-        onReply(
-            messageId,
-            wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, cutReply(self, cut)),
-            claim);
+        onReply(messageId, memberReply(self, apply, cutReply(self, cut)), claim);
     }
     /// The same, claimed over an earlier listener.
     template <class Record, class Self>
@@ -58,8 +55,7 @@ protected:
     void onReply(int16_t messageId, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&),
                  void (Self::*cut)() = nullptr) {
         auto* self = static_cast<Self*>(this);
-        onReply(messageId, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
-                                              cutReply(self, cut), read));
+        onReply(messageId, memberReply(self, apply, cutReply(self, cut), read));
     }
 
     /// Greys out the whole screen behind the window, wherever the window is placed.

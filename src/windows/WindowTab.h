@@ -48,16 +48,14 @@ protected:
     template <class Record, class Self>
     void onReply(int16_t messageId, void (Self::*apply)(const Record&), void (Self::*cut)() = nullptr) {
         auto* self = static_cast<Self*>(this);
-        onReply(messageId, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
-                                              cutReply(self, cut)));
+        onReply(messageId, memberReply(self, apply, cutReply(self, cut)));
     }
     /// The same with a reader other than the record's own, for a record that more than one reply carries.
     template <class Record, class Self>
     void onReply(int16_t messageId, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&),
                  void (Self::*cut)() = nullptr) {
         auto* self = static_cast<Self*>(this);
-        onReply(messageId, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
-                                              cutReply(self, cut), read));
+        onReply(messageId, memberReply(self, apply, cutReply(self, cut), read));
     }
 
 private:

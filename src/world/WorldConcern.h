@@ -48,16 +48,14 @@ protected:
     template <class Record, class Self>
     void onReply(MessageId id, void (Self::*apply)(const Record&), void (Self::*cut)() = nullptr) {
         auto* self = static_cast<Self*>(this);
-        onReply(id, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
-                                       cutShort(id, cutReply(self, cut))));
+        onReply(id, memberReply(self, apply, cutShort(id, cutReply(self, cut))));
     }
     /// The same with a reader other than the record's own.
     template <class Record, class Self>
     void onReply(MessageId id, Record (*read)(BuffPacket&), void (Self::*apply)(const Record&),
                  void (Self::*cut)() = nullptr) {
         auto* self = static_cast<Self*>(this);
-        onReply(id, wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); },
-                                       cutShort(id, cutReply(self, cut)), read));
+        onReply(id, memberReply(self, apply, cutShort(id, cutReply(self, cut)), read));
     }
 
     /// The same for a handler that is not a member: `onReply<Count>(id, [this](const Count& count) { ... })`.

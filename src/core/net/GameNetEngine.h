@@ -102,6 +102,14 @@ ReplyHandler wholeReply(std::function<void(const Record&)> apply, std::function<
     };
 }
 
+/// `wholeReply` for a member function of `self`.
+template <class Record, class Self, class Read = Record (*)(BuffPacket&)>
+ReplyHandler memberReply(Self* self, void (Self::*apply)(const Record&), std::function<void()> cut = {},
+                         Read read = &Record::read) {
+    return wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, std::move(cut),
+                              std::move(read));
+}
+
 /// A member function to call on a cut reply, or none.
 template <class Self>
 std::function<void()> cutReply(Self* self, void (Self::*cut)()) {
@@ -123,19 +131,14 @@ void listenForReply(Self& node, MessageId id, void (Owner::*handler)(BuffPacket&
 /// `cut`, where given.
 template <class Self, class Owner, class Record>
 void listenForReply(Self& node, MessageId id, void (Owner::*apply)(const Record&), std::function<void()> cut = {}) {
-    Owner* self = &node;
-    listenForReply(node, id,
-                   wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, std::move(cut)));
+    listenForReply(node, id, memberReply(static_cast<Owner*>(&node), apply, std::move(cut)));
 }
 
 /// The same with a reader other than the record's own: `listenForReply(*this, msg::serverList, &readServerList, ...)`.
 template <class Self, class Owner, class Record>
 void listenForReply(Self& node, MessageId id, Record (*read)(BuffPacket&), void (Owner::*apply)(const Record&),
                     std::function<void()> cut = {}) {
-    Owner* self = &node;
-    listenForReply(
-        node, id,
-        wholeReply<Record>([self, apply](const Record& record) { (self->*apply)(record); }, std::move(cut), read));
+    listenForReply(node, id, memberReply(static_cast<Owner*>(&node), apply, std::move(cut), read));
 }
 
 /// For what is not the node itself, such as one of the node's parts:
