@@ -10,6 +10,9 @@ namespace {
 
 size_t nodesAlive = 0;
 
+/// What a childless node lists.
+const std::vector<Ref<Node>> noChildren;
+
 /// From the back: what goes is usually what came last.
 auto findChild(std::vector<Ref<Node>>& children, const Node* child) {
     return std::prev(std::find(children.rbegin(), children.rend(), child).base());
@@ -23,7 +26,9 @@ Node::Node() {
 
 Node::~Node() {
     leaveStage();
-    for (const auto& child : children_) child->parent_ = nullptr;
+    if (children_) {
+        for (const auto& child : *children_) child->parent_ = nullptr;
+    }
     --nodesAlive;
 }
 
@@ -35,8 +40,9 @@ void Node::adopt(Node& child, const Placement& placement) {
     child.detach(Removal::keepActivity);
     if (child.parent_) return;  // Leaving has found it another place.
     place(&child, placement);
-    if (!children_.empty() && children_.back()->z_ > child.z_) orderStale_ = true;
-    children_.emplace_back(&child);
+    if (!children_) children_ = std::make_unique<std::vector<Ref<Node>>>();
+    if (!children_->empty() && children_->back()->z_ > child.z_) orderStale_ = true;
+    children_->emplace_back(&child);
     child.parent_ = this;
     if (onStage_) child.enterStage();
 }
@@ -47,11 +53,12 @@ void Node::remove(Node* child, Removal removal) {
     if (child->parent_ != this || child->onStage_) return;  // Leaving has found it a new place.
     if (removal == Removal::stopActivity) child->stopActivity();
     child->parent_ = nullptr;
-    children_.erase(findChild(children_, child));
+    children_->erase(findChild(*children_, child));
 }
 
 void Node::removeChildren() {
-    const auto leaving = children_;
+    if (!children_) return;
+    const auto leaving = *children_;
     for (auto child = leaving.rbegin(); child != leaving.rend(); ++child) Node::remove(*child);
 }
 
@@ -60,10 +67,11 @@ void Node::detach(Removal removal) {
 }
 
 const std::vector<Ref<Node>>& Node::children() const {
+    if (!children_) return noChildren;
     if (std::exchange(orderStale_, false)) {
-        std::ranges::stable_sort(children_, {}, [](const Ref<Node>& child) { return child->z_; });
+        std::ranges::stable_sort(*children_, {}, [](const Ref<Node>& child) { return child->z_; });
     }
-    return children_;
+    return *children_;
 }
 
 Node* Node::child(int tag) const {
@@ -77,7 +85,7 @@ Node* Node::child(int tag) const {
 void Node::setZ(int z) {
     z_ = z;
     if (!parent_) return;
-    auto& siblings = parent_->children_;
+    auto& siblings = *parent_->children_;
     const auto self = findChild(siblings, this);
     std::rotate(self, std::next(self), siblings.end());
     parent_->orderStale_ = true;
@@ -202,7 +210,7 @@ void Node::render(Renderer& renderer, const Transform& parentToWorld) {
 
 void Node::drawSubtree(Renderer& renderer, const Transform& toWorld) {
     // Most nodes that draw have no children, and a crowded scene draws thousands of them.
-    if (children_.empty()) return draw(renderer, toWorld);
+    if (!children_ || children_->empty()) return draw(renderer, toWorld);
     drawWithChildren(renderer, toWorld);
 }
 

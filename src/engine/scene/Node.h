@@ -199,7 +199,8 @@ private:
     bool asksChildrenInDrawingOrder_ = false;
     // What drawing reads every frame comes last, beside what a node that draws adds: a crowded scene draws thousands
     // of nodes a frame, and the caches hold few of them.
-    mutable std::vector<Ref<Node>> children_;
+    /// Made when the first child comes, and kept: most nodes that draw never have one.
+    std::unique_ptr<std::vector<Ref<Node>>> children_;
     mutable Transform toParent_;
     Point position_;
     Size size_;

@@ -117,7 +117,8 @@ size_t Node::actionCount() const {
 void Node::stopActivity() {
     stopTimers();
     stopActions();
-    for (const auto& child : children_) child->stopActivity();
+    if (!children_) return;
+    for (const auto& child : *children_) child->stopActivity();
 }
 
 }  // namespace nimbo
