@@ -52,6 +52,20 @@ TEST_F(NodeTest, RemovedAndUnadoptedNodesLiveUntilTheFrameEnds) {
     EXPECT_EQ(kept->parent(), nullptr);
 }
 
+TEST_F(NodeTest, CopiedAndMovedWeakPointersTurnNullWithTheirObject) {
+    Node* node = make<Node>();
+    Weak<Node> watcher = node;
+    const std::vector copies{watcher, watcher};
+    Weak<Node> assigned = make<Node>();
+    assigned = watcher;
+    const Weak<Node> moved = std::move(watcher);
+    { const Weak<Node> gone = node; }
+    EXPECT_EQ(watcher.get(), nullptr);  // NOLINT(bugprone-use-after-move): a moved pointer watches nothing.
+    EXPECT_TRUE(copies[0] == node && copies[1] == node && assigned == node && moved == node);
+    step();
+    EXPECT_FALSE(copies[0] || copies[1] || assigned || moved);
+}
+
 TEST_F(NodeTest, EnteringAndLeavingAreImmediate) {
     auto* parent = actor("p");
     parent->add(actor("a"))->add(actor("b"));

@@ -1,5 +1,6 @@
 #include "engine/base/Object.h"
 
+#include <memory>
 #include <vector>
 
 namespace nimbo {
@@ -15,7 +16,7 @@ Object::Object() : awaitsSweep_(true) {
 }
 
 Object::~Object() {
-    if (alive_) *alive_ = false;
+    lifeSign_.end();
     if (awaitsSweep_) std::erase(candidates, this);
 }
 
@@ -26,7 +27,7 @@ void Object::sweep() {
         object->awaitsSweep_ = false;
         if (object->owners_ > 0) continue;
         // Weak pointers go null first, so that nothing a destructor calls can reach a half-ended object.
-        if (object->alive_) *object->alive_ = false;
+        object->lifeSign_.end();
         const std::unique_ptr<Object> ending(object);
     }
 }
@@ -37,9 +38,9 @@ void Object::dropOwner() {
     candidates.push_back(this);
 }
 
-std::shared_ptr<const bool> Object::lifeSign() const {
-    if (!alive_) alive_ = std::make_shared<bool>(true);
-    return alive_;
+LifeSign::Hold Object::lifeSign() const {
+    if (!lifeSign_.made()) lifeSign_ = LifeSign::Hold::make();
+    return lifeSign_;
 }
 
 }  // namespace nimbo

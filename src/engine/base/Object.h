@@ -1,9 +1,52 @@
 #pragma once
 
-#include <memory>
 #include <utility>
 
 namespace nimbo {
+
+/// Whether an object still lives. It is made when the first `Weak` watches the object, and shared by the object and
+/// its watchers through counted holds; the last hold frees it, so that a watcher may outlive the object.
+class LifeSign {
+public:
+    /// A counted hold on a sign, or on none.
+    class Hold {
+    public:
+        Hold() = default;
+        Hold(const Hold& other) : sign_(other.sign_) {
+            if (sign_) ++sign_->holds_;
+        }
+        Hold(Hold&& other) noexcept : sign_(std::exchange(other.sign_, nullptr)) {}
+        Hold& operator=(Hold other) noexcept {
+            std::swap(sign_, other.sign_);
+            return *this;
+        }
+        ~Hold() {
+            if (sign_ && --sign_->holds_ == 0) delete sign_;
+        }
+
+        /// False for none.
+        bool alive() const { return sign_ && sign_->alive_; }
+
+    private:
+        friend class Object;
+
+        /// The object's own hold on a new sign.
+        static Hold make() { return Hold(new LifeSign); }
+        explicit Hold(LifeSign* sign) : sign_(sign) {}
+        bool made() const { return sign_; }
+        void end() {
+            if (sign_) sign_->alive_ = false;
+        }
+
+        LifeSign* sign_ = nullptr;
+    };
+
+private:
+    LifeSign() = default;
+
+    int holds_ = 1;
+    bool alive_ = true;
+};
 
 /// Something with counted owners, on the main thread only. It ends at the end of the frame in which it lost its last
 /// owner, so code that removes its own node may go on running, and a new node that nobody adopts does not leak.
@@ -28,11 +71,12 @@ private:
     void addOwner() { ++owners_; }
     void dropOwner();
     /// Reads false once the object has ended.
-    std::shared_ptr<const bool> lifeSign() const;
+    LifeSign::Hold lifeSign() const;
 
     int owners_ = 0;
     bool awaitsSweep_ = false;
-    mutable std::shared_ptr<bool> alive_;
+    /// Only an object that is watched has one.
+    mutable LifeSign::Hold lifeSign_;
 };
 
 /// The only way to create an object. The pointer is good until the end of the frame, and for as long as something
@@ -73,15 +117,16 @@ template <class T>
 class Weak {
 public:
     Weak() = default;
-    Weak(T* object) : object_(object), alive_(object ? static_cast<const Object*>(object)->lifeSign() : nullptr) {}
+    Weak(T* object)
+        : object_(object), alive_(object ? static_cast<const Object*>(object)->lifeSign() : LifeSign::Hold()) {}
 
-    T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+    T* get() const { return alive_.alive() ? object_ : nullptr; }
     T* operator->() const { return get(); }
     operator T*() const { return get(); }
 
 private:
     T* object_ = nullptr;
-    std::shared_ptr<const bool> alive_;
+    LifeSign::Hold alive_;
 };
 
 }  // namespace nimbo
