@@ -114,7 +114,7 @@ TEST_F(ActionTest, ACallMayReplaceTheActionThatMadeIt) {
 TEST_F(ActionTest, DrivesSpritesAndGauges) {
     auto* sprite = scene().add(make<Sprite>());
     auto* gauge = scene().add(make<ProgressSprite>(SpriteFrame{}, Fill::clockwise));
-    sprite->run(act::flipBook({{.name = "a"}, {.name = "b"}, {.name = "c"}}, 0.25f));
+    sprite->run(act::flipBook({{.name = FrameName("a")}, {.name = FrameName("b")}, {.name = FrameName("c")}}, 0.25f));
     gauge->run(act::progress(1, 100, 0));
     for (int i = 0; i < 4; ++i) {
         wait(0.2f);

@@ -59,7 +59,7 @@ protected:
     }
     Sprite* effect(int number) {
         for (Sprite* sprite : findAll<Sprite>(field)) {
-            if (sprite->frame().name.starts_with("effect_" + std::to_string(number))) return sprite;
+            if (sprite->frame().name.view().starts_with("effect_" + std::to_string(number))) return sprite;
         }
         return nullptr;
     }

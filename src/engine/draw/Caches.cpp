@@ -40,9 +40,9 @@ std::optional<SpriteFrame> readFrame(const Value& entry, const TexturePtr& pictu
     const float scale = picture->pixelsPerPoint();
     return SpriteFrame{.texture = picture,
                        .area = {Point{x, y} / scale, Size{width, height} / scale},
-                       .rotated = either("rotated", "textureRotated").asBool(),
                        .offset = Point{offset[0], offset[1]} / scale,
-                       .fullSize = Size{full[0], full[1]} / scale};
+                       .fullSize = Size{full[0], full[1]} / scale,
+                       .rotated = either("rotated", "textureRotated").asBool()};
 }
 
 /// Null, and reported, when it is no sheet.
@@ -108,7 +108,7 @@ bool FrameCache::addFrames(std::string_view list, const Value& sheet, const Text
 }
 
 void FrameCache::add(std::string name, SpriteFrame frame) {
-    frame.name = name;
+    frame.name = FrameName(name);
     frames_.insert_or_assign(std::move(name), std::move(frame));
 }
 

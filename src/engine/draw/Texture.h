@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/Geometry.h"
+#include "engine/draw/FrameName.h"
 
 namespace nimbo {
 
@@ -59,14 +60,15 @@ struct TextureWindow {
     }
 };
 
-/// A picture within a texture. Rectangles in textures are in points from the top left.
+/// A picture within a texture. Rectangles in textures are in points from the top left. Every sprite holds one, so
+/// the flag comes last, where it leaves no hole.
 struct SpriteFrame {
     TexturePtr texture;
     Rect area;             ///< Its size is the upright one, also when rotated.
-    bool rotated = false;  ///< Stored a quarter turn clockwise.
     Point offset;          ///< Of the trimmed picture's centre from the untrimmed one's, y up.
     Size fullSize;         ///< Before trimming.
-    std::string name;      ///< In its sheet; empty for other frames.
+    FrameName name;        ///< In its sheet; empty for other frames.
+    bool rotated = false;  ///< Stored a quarter turn clockwise.
 
     /// Of null: an empty frame.
     static SpriteFrame whole(TexturePtr texture);

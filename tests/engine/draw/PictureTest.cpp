@@ -95,6 +95,7 @@ TEST_F(Pictures, ASheetNamesItsPictureAndCountsInPixels) {
     EXPECT_EQ(turned->offset, Point(-0.5, 1.5));
     EXPECT_EQ(turned->fullSize, Size(15, 20));
     EXPECT_TRUE(turned->rotated);
+    EXPECT_EQ(turned->name, "turned");
     EXPECT_EQ(sizeOf(Sprite::fromFrame("newer")), Size(4, 3));
     EXPECT_FALSE(frameCache().find("broken"));
 
@@ -102,6 +103,24 @@ TEST_F(Pictures, ASheetNamesItsPictureAndCountsInPixels) {
     expectMissing("bare.png");
     EXPECT_FALSE(frameCache().addSheet(writeFile("cut.plist", "<plist><dict><key>frames</key><di")));
     EXPECT_FALSE(frameCache().addSheet(writeList("bare.plist", "<key>frames</key><dict/>")));
+}
+
+TEST_F(Pictures, FramesOfOneNameInTwoSheetsHaveEqualNamesAndOtherFramesNone) {
+    const std::string sheet = writeSheet();
+    frameCache().addSheet(sheet);
+    const SpriteFrame first = *frameCache().find("newer");
+    frameCache().dropSheet(sheet);
+    writePng("other/picture.png", 16, 16);
+    frameCache().addSheet(writeList("other/list.plist", R"(
+        <key>metadata</key><dict><key>textureFileName</key><string>picture.png</string></dict>
+        <key>frames</key><dict><key>newer</key><dict><key>frame</key><string>{{4,4},{2,2}}</string></dict></dict>)"));
+    const SpriteFrame* second = frameCache().find("newer");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->texture, first.texture);
+    EXPECT_EQ(second->name, first.name);
+    EXPECT_EQ(fmt::format("{}", second->name), "newer");
+    EXPECT_TRUE(SpriteFrame::whole(first.texture).name.empty());
+    EXPECT_TRUE(Sprite::fromTexture(first.texture)->frame().name.empty());
 }
 
 TEST_F(Pictures, CachesDropOnlyWhatNoSpriteShowsAndSheetsComeBack) {

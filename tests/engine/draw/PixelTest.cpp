@@ -43,9 +43,9 @@ TEST_F(Pixels, OpacityTintAndBlendMixWithWhatIsBelow) {
 TEST_F(Pixels, ARotatedTrimmedFrameStandsUprightAndFlipsWithinItsFullSize) {
     auto* sprite = show(make<Sprite>(SpriteFrame{.texture = pictureOf({"WWW", "WBR", "WYG", "WWR"}),
                                                  .area = {10, 10, 30, 20},
-                                                 .rotated = true,
                                                  .offset = {5, 5},
-                                                 .fullSize = {40, 30}}));
+                                                 .fullSize = {40, 30},
+                                                 .rotated = true}));
     expectScreen({".RGR", ".BYW", "...."});
     sprite->setFlippedX(true);
     expectScreen({"RGR.", "WYB.", "...."});

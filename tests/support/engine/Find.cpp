@@ -98,7 +98,7 @@ testing::AssertionResult showsPicture(std::string_view picture, Node* root) {
         const SpriteFrame* frame = frameOf(node);
         if (!frame || !frame->texture) continue;
         if (isOf(*frame, picture)) return testing::AssertionSuccess() << picture << " is shown";
-        others.insert(frame->name.empty() ? frame->texture->file() : frame->name);
+        others.insert(frame->name.empty() ? frame->texture->file() : std::string(frame->name));
     }
     return testing::AssertionFailure() << fmt::format("no {} among: {}", picture, fmt::join(others, ", "));
 }

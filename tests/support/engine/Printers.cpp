@@ -22,4 +22,8 @@ void PrintTo(Rgb color, std::ostream* out) {
     *out << fmt::format("rgb({}, {}, {})", color.r, color.g, color.b);
 }
 
+void PrintTo(FrameName name, std::ostream* out) {
+    *out << fmt::format("\"{}\"", name);
+}
+
 }  // namespace nimbo
