@@ -71,7 +71,12 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
                             .blend = blend_,
                             .shader = shading_ ? shading_->shader.get() : nullptr,
                             .secondTexture = shading_ ? shading_->secondPicture.get() : nullptr};
-    if (!std::exchange(pieceKnown_, true)) piece_ = Renderer::pieceFor(material, frame_.stored());
+    // Written only when it changes: a store, even of the same value, would leave this part of the sprite to be
+    // written back to memory every frame, and a crowded scene draws thousands of sprites.
+    if (!pieceKnown_) {
+        piece_ = Renderer::pieceFor(material, frame_.stored());
+        pieceKnown_ = true;
+    }
     renderer.picture(material, window_, placed_, toWorld, withAlpha(color(), opacity()), piece_);
 }
 
