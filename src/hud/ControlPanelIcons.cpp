@@ -141,8 +141,15 @@ void ControlPanelIcons::makeUpper() {
         gift->setVisible(false);
         featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = false});
     }
+    // The clock goes under the gift's icon, where it covers neither the icon's caption nor the target's plate left of
+    // the panel: the gap to the lower row is as tall as the clock.
     StripLabel* clock = makeStripLabel(digitStrip(14), "00:00", 11);
-    panel->add(clock, {.at = {17, top}, .anchor = anchor::center, .z = giftLabelTag, .tag = giftLabelTag});
+    const Size clockSize = sizeOf(clock);
+    const float giftBottom = top - sizeOf(panel->child(feature::giftBox)).height / 2;
+    panel->add(clock, {.at = {std::max(17.0f, clockSize.width / 2), giftBottom - clockSize.height / 2},
+                       .anchor = anchor::center,
+                       .z = giftLabelTag,
+                       .tag = giftLabelTag});
     showIf(clock, context_.giftCountdown > 0);
     updateUpper();
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "hud/ChatStrip.h"
+#include "hud/ControlPanelParts.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameShortcut.h"
 #include "hud/HRocker.h"
@@ -44,6 +45,7 @@ std::vector<std::pair<std::string, Rect>> panelBoxes(GameControlPanel& hud) {
         if (Node* icon = hud.featureIcon(id)) addNode(fmt::format("icon {}", id), icon);
     }
     if (Node* exit = hud.child(GameControlPanel::exitTag)) addNode("exit", exit);
+    addNode("gift clock", hud.child(GameControlPanel::upperIconsTag)->child(controlPanel::giftLabelTag));
     return boxes;
 }
 
