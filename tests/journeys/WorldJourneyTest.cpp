@@ -7,11 +7,13 @@
 #include "hud/GameHang.h"
 #include "hud/GameOptions.h"
 #include "hud/HRocker.h"
+#include "hud/PortraitFrame.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GamePopUp.h"
+#include "widgets/text/TTCounterDown.h"
 #include "world/GameWorld.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
@@ -91,6 +93,15 @@ TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
     auto hud = [] { return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud)); };
     ASSERT_NE(hud(), nullptr);
     EXPECT_EQ(hud()->mode(), GameControlPanel::Mode::icons);
+    // The portrait and the combat power show what the server tells of the role at entry.
+    const auto& player = GameData::getInstance().ownPlayer;
+    ASSERT_TRUE(player);
+    EXPECT_GT(static_cast<int>(player->level), 0);
+    EXPECT_GT(hud()->portrait()->bar(PortraitFrame::Bar::hp)->percent(), 0);
+    EXPECT_GT(hud()->portrait()->bar(PortraitFrame::Bar::mp)->percent(), 0);
+    auto* combat = hud()->child(GameControlPanel::combatTag)->childAs<TTCounterDown>(1);
+    ASSERT_NE(combat, nullptr);
+    EXPECT_GT(combat->number(), 0);
     screenshot("hud-journey-town");
 
     drag(Point{240, 220}, Point{240, 180});

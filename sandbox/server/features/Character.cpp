@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
 
@@ -190,10 +191,11 @@ void listStatuses(Session& session, FieldReader&) {
     session.reply(reply);
 }
 
-/// The money and the look that the world shows of the own player.
+/// The level, gauges, money and look that the world shows of the own player.
 void pushOwnState(Session& session) {
     Character& character = session.state<Character>();
     if (!std::exchange(character.checkedIn, true)) character.level = session.server().state<FirstLevel>().level;
+    session.push(playerChange, ownStats(session));
     pushAssets(session);
     pushLook(session);
     session.push(playerChange, Fields().i8(vipChange).i32(session.state<Role>().playerId).i8(character.vipLevel));
