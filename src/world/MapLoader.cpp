@@ -14,6 +14,7 @@
 #include "world/GameLoading.h"
 #include "world/GameTouchControl.h"
 #include "world/GameWorld.h"
+#include "world/WorldEntry.h"
 #include "world/WorldHud.h"
 #include "world/WorldLayers.h"
 #include "world/WorldPlugins.h"
@@ -303,10 +304,12 @@ void MapLoader::onGetRequestDataCallBack(const MapPage& page) {
 
 void MapLoader::switchCutShort() {
     // A switch cut short is no switch: the player stays where he is, and may take an exit again. The world's first map
-    // has nowhere to stay, so its switch is asked for once more.
+    // has nowhere to stay, so its switch is asked for once more, and a second one cut short takes the player back to
+    // the log-in menu rather than leave him behind the loading screen.
     switchRefused();
     const auto& own = GameData::getInstance().ownPlayer;
-    if (current_ || firstSwitchAskedAgain_ || !own) return;
+    if (current_ || !own) return;
+    if (firstSwitchAskedAgain_) return WorldEntry::leaveWorld(std::string(text::connectionFailed));
     firstSwitchAskedAgain_ = true;
     GameApp::send_Request_Switch(own->mapId, -1);
 }

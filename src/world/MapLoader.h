@@ -112,7 +112,7 @@ private:
     bool awaitingFirstPage_ = false;
     /// The first page came cut short once on this map and was asked for again.
     bool firstPageAskedAgain_ = false;
-    /// The first map's switch came cut short once and was asked for again.
+    /// The first map's switch came cut short once and was asked for again; a second one cut short ends the entry.
     bool firstSwitchAskedAgain_ = false;
 };
 

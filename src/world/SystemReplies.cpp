@@ -126,9 +126,7 @@ void SystemReplies::onAskFireCallBack(BuffPacket& packet) {
 }
 
 void SystemReplies::onKickOutUserCallBack(const ServerNotice& reason) {
-    GamePopUp::getInstance().disappear();
-    WorldEntry::backToMenu(false);
-    GamePopUp::add({.type = CueType::notice, .message = reason.text, .commandL = "", .commandM = "", .commandR = ""});
+    WorldEntry::leaveWorld(reason.text);
 }
 
 void SystemReplies::onGetRequestNpcCallBack(BuffPacket& packet) {

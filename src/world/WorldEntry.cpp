@@ -8,6 +8,7 @@
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
 #include "core/storage/GameDataBase.h"
+#include "core/texts/LoginTexts.h"
 #include "engine/scene/Stage.h"
 #include "platform/Log.h"
 #include "widgets/popup/GamePopUp.h"
@@ -60,13 +61,17 @@ void WorldEntry::checkIn() {
 }
 
 void WorldEntry::checkInCutShort() {
-    // Without its answer the world never leaves its loading screen: it is asked for once more.
-    if (checkInAskedAgain_) return;
+    // Without its answer the world never leaves its loading screen: it is asked for once more, and when that answer
+    // comes cut short too the player goes back to the log-in menu and may log in again. Once one has come whole, the
+    // world waits for none.
+    if (checkedIn_) return;
+    if (checkInAskedAgain_) return leaveWorld(std::string(text::connectionFailed));
     checkInAskedAgain_ = true;
     checkIn();
 }
 
 void WorldEntry::onGetPlayerCheckinCallBack(const CheckIn& reply) {
+    checkedIn_ = true;
     GameData& data = GameData::getInstance();
     data.setSessionID(reply.sessionId);
 
@@ -101,6 +106,13 @@ void WorldEntry::backToMenu(bool loggedOut) {
     const auto& makeMenu = worldPlugins().makeMenuScene;
     Scene* menu = makeMenu ? makeMenu(loggedOut) : scenes.newOneScene(SceneType::menu);
     scenes.replaceScene(menu, SceneType::menu);
+}
+
+void WorldEntry::leaveWorld(std::string why) {
+    GamePopUp::getInstance().disappear();
+    backToMenu(false);
+    GamePopUp::add(
+        {.type = CueType::notice, .message = std::move(why), .commandL = "", .commandM = "", .commandR = ""});
 }
 
 void WorldEntry::clearMemory() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Signal.h"
 #include "world/WorldConcern.h"
 
@@ -16,6 +18,8 @@ public:
     void checkIn();
     /// Replaces the world scene with the log-in menu. Nothing while the menu is the current scene already.
     static void backToMenu(bool loggedOut);
+    /// Takes the player back to the log-in menu, where a notice tells him why.
+    static void leaveWorld(std::string why);
 
     void clearMemory() override;
 
@@ -28,8 +32,10 @@ private:
     /// Tells the channel which role plays in which zone.
     void onGetServerDataCallBack(const ServerData& reply);
 
-    /// The check-in's answer came cut short once and was asked for again.
+    /// The check-in's answer came cut short once and was asked for again; a second one cut short ends the entry.
     bool checkInAskedAgain_ = false;
+    /// The world has had a whole answer to its check-in.
+    bool checkedIn_ = false;
 };
 
 }  // namespace nimbo

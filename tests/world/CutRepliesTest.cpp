@@ -6,6 +6,7 @@
 #include "core/GameManage.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
 #include "world/Countdowns.h"
 #include "world/FeatureReplies.h"
 #include "world/MapLoader.h"
@@ -272,12 +273,31 @@ TEST_F(CutRepliesTest, ACheckInOrAFirstSwitchCutShortIsAskedForOnceMore) {
         push(id, Fields().raw(whole.substr(0, whole.size() - 1)));
         EXPECT_THAT(sentIds(), ElementsAre(id == msg::checkIn ? msg::checkIn : msg::mapSwitch));
         takeSent();
-        push(id, Fields().raw(whole.substr(0, whole.size() - 1)));
-        EXPECT_THAT(sentIds(), testing::IsEmpty()) << "only once";
         push(id, Fields().raw(whole));
         takeSent();
     }
     EXPECT_EQ(gameWorld()->mapId(), town);
+}
+
+TEST_F(CutRepliesTest, ACheckInOrAFirstSwitchCutShortTwiceTakesThePlayerBackToTheMenu) {
+    const std::string checkInBytes = checkIn().bytes(), switchBytes = mapSwitch(town).bytes();
+    for (const auto& [id, whole] : {std::pair{msg::checkIn, checkInBytes}, std::pair{msg::mapSwitch, switchBytes}}) {
+        SCOPED_TRACE(id);
+        enterWorld();
+        if (id == msg::mapSwitch) push(msg::checkIn, checkIn());
+        step();
+        takeSent();
+        push(id, Fields().raw(whole.substr(0, whole.size() - 1)));
+        EXPECT_THAT(popUps(), testing::IsEmpty()) << "the first cut only asks again";
+        takeSent();
+        push(id, Fields().raw(whole.substr(0, whole.size() - 1)));
+        EXPECT_THAT(sentIds(), testing::IsEmpty()) << "asked for only once more";
+        wait(1);
+        EXPECT_EQ(GameManage::getInstance().getcurScene(), SceneType::menu) << "the loading screen holds no one";
+        EXPECT_THAT(popUps(), ElementsAre("网络连接失败"));
+        GamePopUp::getInstance().show();
+        GamePopUp::getInstance().disappear();
+    }
 }
 
 TEST_F(CutRepliesTest, AFirstPageCutShortIsAskedForAgainAndASecondLetsTheMapLoadWithoutIt) {
