@@ -119,15 +119,16 @@ GameMenu::GameMenu() {
                    waitEnds(msg::serverList));
     listenForReply(*this, msg::changePassword, [](BuffPacket&) {});
     listenForReply(*this, msg::playerQuery, &GameMenu::onGetPlayerQueryCallBack, waitEnds(msg::playerQuery));
-    const auto cancelsSwitch = [this](ReplyHandler show) {
-        return [this, show](BuffPacket& packet) {
+    // What the server says in place of a log-in answer ends an account switch; one cut short has said nothing.
+    const auto cancelsSwitch = [this]<class Record>(void (*show)(const Record&)) {
+        return std::function<void(const Record&)>([this, show](const Record& record) {
             switchAccount = false;
-            show(packet);
-        };
+            show(record);
+        });
     };
-    listenForReply(*this, msg::requestError, cancelsSwitch(onGetErrorCallBack));
-    listenForReply(*this, msg::notice, cancelsSwitch(onCueFireCallBack));
-    listenForReply(*this, msg::question, cancelsSwitch(onAskFireCallBack));
+    listenForReply<RequestError>(*this, msg::requestError, cancelsSwitch(&showRequestError), requestErrorCutShort);
+    listenForReply<ServerNotice>(*this, msg::notice, cancelsSwitch(&showServerNotice));
+    listenForReply<ServerQuestion>(*this, msg::question, cancelsSwitch(&showServerQuestion));
     listenForReply(*this, msg::announcement, &GameMenu::onUpdateInsCallBack, waitEnds(msg::announcement));
     listenForReply(*this, msg::resourceVersion, &GameMenu::onUpdateResCallBack, waitEnds(msg::resourceVersion));
     GamePopUp::pollFrom(*this, pollSeconds);

@@ -25,6 +25,8 @@ struct CutRow {
     bool onlyLastByte = false;
     /// It answers a request, whose wait overlay goes all the same.
     bool awaited = true;
+    /// It comes while the player switches accounts, which only a whole reply ends.
+    bool duringSwitch = false;
 };
 
 class CutRoadTest : public LogInTest {
@@ -38,9 +40,9 @@ protected:
         if (const auto* menu = findNode<GameMenu>()) {
             std::vector<std::string> servers;
             for (const Service& server : menu->servers()) servers.push_back(server.serverName);
-            out +=
-                fmt::format("menu stage {} servers {} chosen '{}' announcement {}\n", static_cast<int>(menu->stage()),
-                            servers, menu->selService, menu->child(GameMenu::announcementTag) != nullptr);
+            out += fmt::format("menu stage {} servers {} chosen '{}' announcement {} switching {}\n",
+                               static_cast<int>(menu->stage()), servers, menu->selService,
+                               menu->child(GameMenu::announcementTag) != nullptr, menu->switchAccount);
         }
         if (const auto* creation = findNode<GameCSRole>()) out += fmt::format("name '{}'\n", creation->nickName());
         return out;
@@ -49,6 +51,7 @@ protected:
     void expectCutsChangeNothing(const std::vector<CutRow>& rows) {
         for (const CutRow& row : rows) {
             SCOPED_TRACE(row.name);
+            if (auto* menu = findNode<GameMenu>(); menu && row.duringSwitch) menu->switchAccount = true;
             const std::string before = state();
             for (const std::string& cut : cutsOf(row.whole, row.onlyLastByte)) {
                 SCOPED_TRACE(cut.size());
@@ -77,6 +80,11 @@ TEST_F(CutRoadTest, TheMenuMovesOnlyOnWholeReplies) {
         {"the server list", msg::serverList, sandbox::serverList({{1, "甲", 1, false}, {2, "乙", 2, true}}), true},
         {"the announcement", msg::announcement, sandbox::announcement({"一", "二", "三"})},
         {"a notice", msg::notice, Fields().str("服务器维护中"), false, false},
+        {"an error while switching accounts", msg::requestError, Fields().i16(msg::login).str("密码错误"), false, true,
+         true},
+        {"a notice while switching accounts", msg::notice, Fields().str("服务器维护中"), false, false, true},
+        {"a question while switching accounts", msg::question,
+         Fields().i8(0).i16(1500).str("7").i8(1).str("是否继续登录？"), false, false, true},
         {"a registration", msg::registerAccount, Fields().str("注册成功").str("s5")},
         {"the log-in", msg::login,
          sandbox::loginGranted(

@@ -41,31 +41,42 @@ ServerQuestion ServerQuestion::read(BuffPacket& packet) {
     return question;
 }
 
-void onCueFireCallBack(BuffPacket& packet) {
-    if (const auto notice = readWhole<ServerNotice>(packet)) showNotice(notice->text);
+void showServerNotice(const ServerNotice& notice) {
+    showNotice(notice.text);
 }
 
-void onGetErrorCallBack(BuffPacket& packet) {
-    // One cut short still names no request for certain: whatever waits is released.
-    const auto error = readWhole<RequestError>(packet);
-    if (!error) return GameGc::disappear();
-    GameGc::disappear(error->failed);
-    showNotice(error->text);
+void showRequestError(const RequestError& error) {
+    GameGc::disappear(error.failed);
+    showNotice(error.text);
 }
 
-void onAskFireCallBack(BuffPacket& packet) {
-    const auto question = readWhole<ServerQuestion>(packet);
-    if (!question) return;
-    GamePopUpData record{.type = CueType::notice, .message = question->message, .waitId = question->command};
-    if (question->mode == yesOrNo) {
+void requestErrorCutShort() {
+    GameGc::disappear();
+}
+
+void showServerQuestion(const ServerQuestion& question) {
+    GamePopUpData record{.type = CueType::notice, .message = question.message, .waitId = question.command};
+    if (question.mode == yesOrNo) {
         record.type = CueType::question;
-        record.commandL = uiCommand(question->command, yes, question->argument);
-        record.commandR = uiCommand(question->command, no, question->argument);
-    } else if (question->mode == confirm) {
-        record.commandM = uiCommand(question->command, question->argument);
+        record.commandL = uiCommand(question.command, yes, question.argument);
+        record.commandR = uiCommand(question.command, no, question.argument);
+    } else if (question.mode == confirm) {
+        record.commandM = uiCommand(question.command, question.argument);
     }
     GamePopUp::getInstance().setKSkMenuHandlerPriorityAsButton(priority::question);
     GamePopUp::add(std::move(record));
+}
+
+void onCueFireCallBack(BuffPacket& packet) {
+    wholeReply<ServerNotice>(showServerNotice)(packet);
+}
+
+void onGetErrorCallBack(BuffPacket& packet) {
+    wholeReply<RequestError>(showRequestError, requestErrorCutShort)(packet);
+}
+
+void onAskFireCallBack(BuffPacket& packet) {
+    wholeReply<ServerQuestion>(showServerQuestion)(packet);
 }
 
 void showServerNotices(Node& screen) {

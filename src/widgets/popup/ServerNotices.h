@@ -34,7 +34,14 @@ struct ServerQuestion {
     static ServerQuestion read(BuffPacket& packet);
 };
 
-/// Turn the server's notices, request errors and questions into queued pop-ups.
+/// Queue a pop-up for each, as the screens before the world show them.
+void showServerNotice(const ServerNotice& notice);
+void showRequestError(const RequestError& error);
+void showServerQuestion(const ServerQuestion& question);
+/// An error cut short still names no request for certain: whatever waits is released.
+void requestErrorCutShort();
+
+/// Turn the server's notices, request errors and questions into queued pop-ups, when their replies came whole.
 void onCueFireCallBack(BuffPacket& packet);
 void onGetErrorCallBack(BuffPacket& packet);
 void onAskFireCallBack(BuffPacket& packet);
