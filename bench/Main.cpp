@@ -47,6 +47,10 @@ public:
             const double ratio = milliseconds(*nodes) / milliseconds(*bare);
             fmt::print("  10,000 sprites as our nodes against one hand-filled buffer: x{:.3f} (at most x1.05): {}\n",
                        ratio, verdict(ratio <= 1.05));
+            fmt::print(
+                "        building the frame {:.2f} ms against {:.2f} ms, drawing it {:.2f} ms against {:.2f} ms\n",
+                counter(*nodes, "build_ms"), counter(*bare, "build_ms"), counter(*nodes, "draw_ms"),
+                counter(*bare, "draw_ms"));
         }
         if (sdl && town) {
             const double own = counter(*town, "logic_build_ms");

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -23,12 +25,16 @@ public:
         }
     }
 
-    Renderer& recordFrame() {
+    void recordFrame() {
         auto sprite = sprites_.begin();
         for (const Point corner : field_.step()) (*sprite++)->setPosition(corner);
         renderer_.begin();
         root_->render(renderer_, {});
-        return renderer_;
+    }
+
+    void drawFrame() {
+        renderer_.submit();
+        GlWindow::finishFrame();
     }
 
     void report(benchmark::State& state) const {
@@ -80,11 +86,14 @@ public:
         glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
 
-    void drawFrame() {
+    void fillFrame() {
         quads_.clear();
         for (const auto [x, y] : field_.step()) {
             quads_.push_back({x, y, 0, 1, x + side, y, 1, 1, x + side, y + side, 1, 0, x, y + side, 0, 0});
         }
+    }
+
+    void drawFrame() {
         glClear(GL_COLOR_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, std::span(quads_).size_bytes(), quads_.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, SpriteField::count * 6, GL_UNSIGNED_SHORT, nullptr);
@@ -111,13 +120,35 @@ void timeFrames(benchmark::State& state, DrawFrame drawFrame) {
     for (auto _ : state) drawFrame();
 }
 
+/// The same, with the time of building each frame (`build_ms`: what the processor does before handing the frame over)
+/// and of drawing it (`draw_ms`: the driver's work and the wait until the GPU is done), so that a difference between
+/// two ways of drawing can be told apart.
+template <class BuildFrame, class DrawFrame>
+void timeFrames(benchmark::State& state, BuildFrame buildFrame, DrawFrame drawFrame) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration building{}, drawing{};
+    timeFrames(state, [&, first = true]() mutable {
+        const auto start = Clock::now();
+        buildFrame();
+        const auto built = Clock::now();
+        drawFrame();
+        if (std::exchange(first, false)) return;
+        building += built - start;
+        drawing += Clock::now() - built;
+    });
+    const auto average = [&](Clock::duration total) {
+        return benchmark::Counter(std::chrono::duration<double, std::milli>(total).count() /
+                                  static_cast<double>(state.iterations()));
+    };
+    state.counters["build_ms"] = average(building);
+    state.counters["draw_ms"] = average(drawing);
+}
+
 void spritesInSceneGraph(benchmark::State& state) {
     const GlWindow window;
     SpriteScene scene;
-    timeFrames(state, [&] {
-        scene.recordFrame().submit();
-        GlWindow::finishFrame();
-    });
+    timeFrames(
+        state, [&] { scene.recordFrame(); }, [&] { scene.drawFrame(); });
     scene.report(state);
 }
 
@@ -128,7 +159,8 @@ void spritesInSdlRenderer(benchmark::State& state) {
 
 void spritesInBareBuffer(benchmark::State& state) {
     BareBuffer buffer;
-    timeFrames(state, [&] { buffer.drawFrame(); });
+    timeFrames(
+        state, [&] { buffer.fillFrame(); }, [&] { buffer.drawFrame(); });
 }
 
 /// Our own share of the frame, without the driver's.
