@@ -13,6 +13,18 @@ size_t nodesAlive = 0;
 /// What a childless node lists.
 const std::vector<Ref<Node>> noChildren;
 
+/// Drawing a node reads its first few cache lines, where a node and its kinds keep what they draw from, and a crowded
+/// scene's nodes lie far from the processor when a frame begins: while one child draws, the one a few places ahead is
+/// fetched. A fetch past the end of a small node costs only the fetch.
+constexpr size_t fetchAhead = 8;
+constexpr size_t fetchedBytes = 256;
+constexpr size_t cacheLine = 64;
+
+void fetch(const Node* node) {
+    const char* const first = reinterpret_cast<const char*>(node);
+    for (size_t at = 0; at < fetchedBytes; at += cacheLine) __builtin_prefetch(first + at);
+}
+
 /// From the back: what goes is usually what came last.
 auto findChild(std::vector<Ref<Node>>& children, const Node* child) {
     return std::prev(std::find(children.rbegin(), children.rend(), child).base());
@@ -216,10 +228,14 @@ void Node::drawSubtree(Renderer& renderer, const Transform& toWorld) {
 
 void Node::drawWithChildren(Renderer& renderer, const Transform& toWorld) {
     const auto& ordered = children();
+    const auto drawChild = [&](size_t index) {
+        if (index + fetchAhead < ordered.size()) fetch(ordered[index + fetchAhead]);
+        ordered[index]->render(renderer, toWorld);
+    };
     size_t next = 0;
-    for (; next < ordered.size() && ordered[next]->z_ < 0; ++next) ordered[next]->render(renderer, toWorld);
+    for (; next < ordered.size() && ordered[next]->z_ < 0; ++next) drawChild(next);
     draw(renderer, toWorld);
-    for (; next < ordered.size(); ++next) ordered[next]->render(renderer, toWorld);
+    for (; next < ordered.size(); ++next) drawChild(next);
 }
 
 Size sizeOf(const Node* node) {
