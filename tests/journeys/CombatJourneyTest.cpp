@@ -4,6 +4,7 @@
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
@@ -61,6 +62,9 @@ protected:
     }
     sandbox::Population population() {
         return withSession([](sandbox::Session& session) { return session.state<sandbox::Population>(); });
+    }
+    sandbox::Character character() {
+        return withSession([](sandbox::Session& session) { return session.state<sandbox::Character>(); });
     }
 };
 
@@ -132,7 +136,7 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
         20));
 
     // A slime that is struck strikes back until the role dies; ten seconds on it is revived.
-    withSession([](sandbox::Session& session) { session.state<sandbox::Population>().hp = 5; });
+    withSession([](sandbox::Session& session) { session.state<sandbox::Character>().hp = 5; });
     GameMonster* slime2 = sprites()->inLayer<GameMonster>(GameSpriteManage::monsterLayer, 1);
     ASSERT_NE(slime2, nullptr);
     // It stands where the joystick takes the touches: the attack button goes for it.
@@ -143,7 +147,7 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     EXPECT_FALSE(role()->visible());
     screenshot("combat-dead");
     ASSERT_TRUE(waitInRealTime([this] { return !population().dead && role()->visible(); }, 30));
-    EXPECT_EQ(role()->hp, population().maxHp);
+    EXPECT_EQ(role()->hp, character().maxHp);
     screenshot("combat-revived");
 }
 

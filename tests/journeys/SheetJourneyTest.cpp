@@ -5,10 +5,13 @@
 #include "core/data/GameData.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "hud/PortraitFrame.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/TTCounterDown.h"
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
 #include "windows/TabBar.h"
@@ -33,7 +36,7 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     // Old enough to train and to choose whom to fight.
     withSession([](sandbox::Session& session) {
         session.state<sandbox::Character>().level = 25;
-        sandbox::pushStats(session);
+        session.push(1228, sandbox::ownStats(session));
     });
     ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->level == 25; }));
     auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
@@ -45,6 +48,17 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     ASSERT_NE(sheet, nullptr);
     wait(0.5);
     screenshot("character-journey-attributes");
+    // The HUD and the sheet tell of one player: the same health and the same combat power.
+    ASSERT_TRUE(sheet->portraitInfo);
+    const PortraitInfo& shown = *sheet->portraitInfo;
+    const MemberOfPlayer& own = *GameData::getInstance().ownPlayer;
+    EXPECT_EQ(std::pair(own.hp, own.maxHp), std::pair(shown.upperGauge, shown.upperGaugeMax));
+    EXPECT_EQ(own.combatValue, shown.rating);
+    EXPECT_FLOAT_EQ(hud->portrait()->bar(PortraitFrame::Bar::hp)->percent(),
+                    barPercent(shown.upperGauge, shown.upperGaugeMax));
+    auto* combat = hud->child(GameControlPanel::combatTag)->childAs<TTCounterDown>(1);
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(combat->number(), shown.rating);
 
     const std::vector<std::string> tabs{"equipment", "training", "states", "titles", "achievements"};
     for (int tab = 1; tab < sheet->tabBar().itemCount(); ++tab) {

@@ -35,6 +35,7 @@ protected:
         return sprites().inLayer<GameMonster>(GameSpriteManage::monsterLayer, id);
     }
     sandbox::Population& population() { return session().state<sandbox::Population>(); }
+    sandbox::Character& character() { return session().state<sandbox::Character>(); }
 };
 
 TEST_F(FieldPlayTest, AMonsterStruckDownDropsAChestThatIsGatheredAndComesBack) {
@@ -52,8 +53,8 @@ TEST_F(FieldPlayTest, AMonsterStruckDownDropsAChestThatIsGatheredAndComesBack) {
     screenshot("sprites-field-kill");
     EXPECT_TRUE(monster(1)->isVanishing() || !monster(1)->visible());
     // It struck back while it lived.
-    EXPECT_LT(population().hp, population().maxHp);
-    EXPECT_EQ(role.hp, population().hp);
+    EXPECT_LT(character().hp, character().maxHp);
+    EXPECT_EQ(role.hp, character().hp);
 
     const auto chest = std::ranges::find(population().gatherings, 3, &sandbox::Gathering::model);
     ASSERT_NE(chest, population().gatherings.end());
@@ -86,7 +87,7 @@ TEST_F(FieldPlayTest, TheRoleComesAtTheServersLevelAndAKillThatFillsTheBarRaises
     GameRole& role = *sprites().role();
     role.setXY(9 * 32 + 16, 13 * 32 + 16);
     sprites().centerOnOwnRole();
-    population().exp = population().maxExp - 5;
+    character().exp = character().maxExp - 5;
     sprites().selectTarget(SelectKind::monster, 1);
     ASSERT_TRUE(sprites().attack());
     ASSERT_TRUE(waitUntil([&] { return population().monsters[1].dead; }, 30));
@@ -94,7 +95,7 @@ TEST_F(FieldPlayTest, TheRoleComesAtTheServersLevelAndAKillThatFillsTheBarRaises
     EXPECT_EQ(session().state<sandbox::Character>().level, 15);
     EXPECT_EQ(GameData::getInstance().ownPlayer->level, 15);
     EXPECT_EQ(role.level, 15);
-    EXPECT_LT(GameData::getInstance().ownPlayer->exp, population().maxExp);
+    EXPECT_LT(GameData::getInstance().ownPlayer->exp, character().maxExp);
 }
 
 TEST_F(FieldPlayTest, TheTownsWalkersMoveAndTheOwnRoleIsRevivedAfterDeath) {
@@ -114,12 +115,12 @@ TEST_F(FieldPlayTest, TheTownsWalkersMoveAndTheOwnRoleIsRevivedAfterDeath) {
     ASSERT_TRUE(waitUntil([&] { return !sent(1310).empty(); }, 10));
     EXPECT_LE(std::abs(sprites().role()->x - (14 * 32 + 16)), 29);
 
-    population().hp = 0;
+    character().hp = 0;
     population().dead = true;
-    push(1222, sandbox::ownState(population()));
+    push(1222, sandbox::ownState(session()));
     EXPECT_FALSE(sprites().role()->visible());
     ASSERT_TRUE(waitUntil([&] { return popUps().empty() && sprites().role()->visible(); }, 15));
-    EXPECT_EQ(sprites().role()->hp, population().maxHp);
+    EXPECT_EQ(sprites().role()->hp, character().maxHp);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ const Feature autoCombat([](Handlers& on) {
         combat.acceptsTeams = in.i8() != 0;
         Population& population = session.state<Population>();
         population.autoCombat = true;
-        session.push(ownStateMessage, ownState(population));
+        session.push(ownStateMessage, ownState(session));
         session.reply(Fields().i16(nextTarget(population)));
     });
     on.message(findMonster, [](Session& session, FieldReader&) {
@@ -41,7 +41,7 @@ const Feature autoCombat([](Handlers& on) {
     on.message(end, [](Session& session, FieldReader&) {
         Population& population = session.state<Population>();
         population.autoCombat = false;
-        session.push(ownStateMessage, ownState(population));
+        session.push(ownStateMessage, ownState(session));
     });
 });
 

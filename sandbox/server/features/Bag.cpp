@@ -3,6 +3,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Items.h"
 
@@ -39,6 +40,7 @@ void useItems(Session& session, int16_t slot, int32_t id, int count) {
     count = std::clamp(count, 1, static_cast<int>(item->count));
     Character& character = session.state<Character>();
     character.hp = std::min(character.maxHp, character.hp + healPerPotion * count);
+    session.push(1222, ownState(session));
     spend(session, slot, count);
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int attributes = 1206, train = 1208, saveTraining = 1209, openTraining = 1210, attributesChanged = 1211;
 constexpr int bagAttributes = 1214, playerChange = 1228, titleList = 1260, titleUpdate = 1261, statusList = 1265;
 constexpr int checkIn = 1202, pkStatus = 1330;
-constexpr int8_t statsChange = 0, lookChange = 8, assetsChange = 1, vipChange = 14;
+constexpr int8_t lookChange = 8, assetsChange = 1, vipChange = 14;
 constexpr int8_t wear = 0;
 constexpr int8_t keep = 1;
 
@@ -258,21 +258,6 @@ void pushLook(Session& session) {
     Fields change = Fields().i32(character.rating).add(gauges(character)).add(trainedValues(character.trained, true));
     change.add(derivedToEight(derived)).i32(derived[7]).i32(derived[9]).add(avatarFields(character));
     session.push(attributesChanged, change);
-}
-
-void pushStats(Session& session) {
-    const Character& character = session.state<Character>();
-    session.push(playerChange, Fields()
-                                   .i8(statsChange)
-                                   .i32(session.state<Role>().playerId)
-                                   .i8(character.level)
-                                   .i32(character.hp)
-                                   .i32(character.maxHp)
-                                   .i32(character.mp)
-                                   .i32(character.maxMp)
-                                   .i32(character.exp)
-                                   .i32(character.maxExp)
-                                   .i32(character.rating));
 }
 
 void pushAssets(Session& session) {

@@ -51,7 +51,5 @@ int8_t weaponModel(const Item& weapon);
 void pushLook(Session& session);
 /// Of the gold and silver.
 void pushAssets(Session& session);
-/// Of the level and the gauges.
-void pushStats(Session& session);
 
 }  // namespace sandbox

@@ -67,12 +67,12 @@ void strike(Session& session, int32_t target, int32_t skill) {
     monster->angry = false;
     monster->respawnAt = session.now() + respawnSeconds;
     session.push(1223, monsterState(*monster));
-    population.exp += kind ? kind->exp : 10;
+    Character& character = session.state<Character>();
+    character.exp += kind ? kind->exp : 10;
     session.push(1600, Fields().i8(10).str("").i32(0).i32(0).str(std::to_string(kind ? kind->exp : 10)));
-    session.push(1228, Fields().i8(4).i32(own).i32(population.exp));
-    if (Character& character = session.state<Character>();
-        population.exp >= population.maxExp && character.level < maxLevel) {
-        population.exp -= population.maxExp;
+    session.push(1228, Fields().i8(4).i32(own).i32(character.exp));
+    if (character.exp >= character.maxExp && character.level < maxLevel) {
+        character.exp -= character.maxExp;
         ++character.level;
         session.push(1228, Fields().i8(levelUpKind).i32(own).i16(0));
         session.push(1228, ownStats(session));
@@ -120,10 +120,11 @@ void live(Session& session) {
         if (!monster.angry || !near || population.dead || session.now() < monster.nextBlow) continue;
         monster.nextBlow = session.now() + blowSeconds;
         const int32_t damage = kind ? kind->damage : 5;
-        population.hp = std::max(population.hp - damage, 0);
-        population.dead = population.hp == 0;
+        Character& character = session.state<Character>();
+        character.hp = std::max(character.hp - damage, 0);
+        population.dead = character.hp == 0;
         session.push(1301, blow(monsterKind_, monster.id, ownTarget, own, 0, damage));
-        session.push(1222, ownState(population));
+        session.push(1222, ownState(session));
         if (population.dead) {
             for (Monster& calmed : population.monsters) calmed.angry = false;
         }
@@ -152,8 +153,9 @@ const Feature combat([](Handlers& on) {
         Population& population = session.state<Population>();
         if (!population.dead) return;
         population.dead = false;
-        population.hp = population.maxHp;
-        session.push(1222, ownState(population));
+        Character& character = session.state<Character>();
+        character.hp = character.maxHp;
+        session.push(1222, ownState(session));
         session.push(1228, Fields()
                                .i8(5)
                                .i32(session.state<Role>().playerId)

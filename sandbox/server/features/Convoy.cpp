@@ -52,7 +52,7 @@ void setOff(Session& session) {
     escort.accepted = false;
     --escort.left;
     population.escorting = true;
-    session.push(ownStateMessage, ownState(population));
+    session.push(ownStateMessage, ownState(session));
     // The boar is taken out of the town, by its first exit.
     walkTo(session, 0, townMap);
 }
@@ -64,7 +64,7 @@ void arrive(Session& session) {
     population.escorting = false;
     const Escort& escort = session.state<Escort>();
     payFor(session, 0, silverOf[static_cast<size_t>(escort.quality - 1)]);
-    session.push(ownStateMessage, ownState(population));
+    session.push(ownStateMessage, ownState(session));
 }
 
 const bool theVillageHeadHasAnEscort = [] {

@@ -265,23 +265,24 @@ int64_t stateBits(const Population& population) {
            (population.escorting ? escortBit : 0) | population.teamBits;
 }
 
-Fields ownState(const Population& population) {
-    return Fields().i32(population.hp).i32(population.mp).i64(stateBits(population));
+Fields ownState(Session& session) {
+    const Character& character = session.state<Character>();
+    return Fields().i32(character.hp).i32(character.mp).i64(stateBits(session.state<Population>()));
 }
 
 Fields ownStats(Session& session) {
-    const Population& population = session.state<Population>();
+    const Character& character = session.state<Character>();
     return Fields()
         .i8(0)
         .i32(session.state<Role>().playerId)
-        .i8(session.state<Character>().level)
-        .i32(population.hp)
-        .i32(population.maxHp)
-        .i32(population.mp)
-        .i32(population.maxMp)
-        .i32(population.exp)
-        .i32(population.maxExp)
-        .i32(1860);
+        .i8(character.level)
+        .i32(character.hp)
+        .i32(character.maxHp)
+        .i32(character.mp)
+        .i32(character.maxMp)
+        .i32(character.exp)
+        .i32(character.maxExp)
+        .i32(character.rating);
 }
 
 Fields monsterState(const Monster& monster, std::string_view shout) {

@@ -60,12 +60,6 @@ struct Population {
     /// The own role, in server pixels, as its uploads give it.
     int x = 0;
     int y = 0;
-    int32_t hp = 300;
-    int32_t maxHp = 300;
-    int32_t mp = 120;
-    int32_t maxMp = 120;
-    int32_t exp = 0;
-    int32_t maxExp = 1000;
     bool dead = false;
     bool autoCombat = false;  ///< The server fights for the player.
     int blows = 0;            ///< Struck by the player, to vary the damage.
@@ -102,8 +96,8 @@ Fields walkerComes(const Walker& walker);
 /// The own player's state bits, as 1222 and 1228 of kind 21 carry them.
 int64_t stateBits(const Population& population);
 /// The own player's HP, MP and state bits: 1222.
-Fields ownState(const Population& population);
-/// 1228 of kind 0: the own level, gauges and combat power.
+Fields ownState(Session& session);
+/// 1228 of kind 0: the own level, gauges and combat power, as the character sheet shows them.
 Fields ownStats(Session& session);
 /// A monster's HP, and whether it is dead: 1223.
 Fields monsterState(const Monster& monster, std::string_view shout = {});

@@ -33,9 +33,9 @@ int32_t silverOf(int floor) {
 }  // namespace
 
 void payFor(Session& session, int32_t experience, int32_t silver) {
-    Population& population = session.state<Population>();
-    population.exp += experience;
-    session.push(1228, Fields().i8(4).i32(session.state<Role>().playerId).i32(population.exp));
+    Character& character = session.state<Character>();
+    character.exp += experience;
+    session.push(1228, Fields().i8(4).i32(session.state<Role>().playerId).i32(character.exp));
     session.state<Character>().money += silver;
     pushAssets(session);
 }

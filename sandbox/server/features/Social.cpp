@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Roles.h"
@@ -125,8 +126,8 @@ Fields nearbyPage(const Circle& circle, int page) {
 }
 
 int8_t ownHealth(Session& session) {
-    const Population& population = session.state<Population>();
-    return static_cast<int8_t>(population.maxHp > 0 ? int64_t{population.hp} * 100 / population.maxHp : 0);
+    const Character& character = session.state<Character>();
+    return static_cast<int8_t>(character.maxHp > 0 ? int64_t{character.hp} * 100 / character.maxHp : 0);
 }
 
 Fields teamFields(Session& session) {

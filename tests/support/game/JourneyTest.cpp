@@ -13,6 +13,7 @@
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Tutorial.h"
 #include "sandbox/server/features/World.h"
 #include "widgets/SkButton.h"
@@ -138,7 +139,7 @@ void JourneyTest::enterTheTownAtLevel(int level) {
     wait(2.5);
     withSession([level](sandbox::Session& session) {
         session.state<sandbox::Character>().level = level;
-        sandbox::pushStats(session);
+        session.push(1228, sandbox::ownStats(session));
     });
     ASSERT_TRUE(waitInRealTime([level] { return GameData::getInstance().ownPlayer->level == level; }));
     ASSERT_NE(findNode<GameControlPanel>(), nullptr);
