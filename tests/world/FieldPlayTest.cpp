@@ -3,6 +3,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "support/engine/Find.h"
 #include "world/WorldFixture.h"
 #include "world/actors/GameCollect.h"
 #include "world/actors/GameMonster.h"
@@ -105,8 +106,23 @@ TEST_F(FieldPlayTest, TheTownsWalkersMoveAndTheOwnRoleIsRevivedAfterDeath) {
     GameRole* walker = sprites().inLayer<GameRole>(GameSpriteManage::otherPlayerLayer, 9001);
     ASSERT_NE(walker, nullptr);
     const int from = walker->x;
-    wait(4);
-    EXPECT_NE(walker->x, from);
+    // Up and down their beats, the walkers' names never cover an NPC's.
+    const auto namesMeet = [this] {
+        for (GameRole* other : findAll<GameRole>(sprites().layer(GameSpriteManage::otherPlayerLayer))) {
+            const Rect name = worldBoundsOf(other->child(GameAction::nameTag));
+            for (GameNpc* npc : findAll<GameNpc>(sprites().layer(GameSpriteManage::npcLayer))) {
+                if (name.intersects(worldBoundsOf(npc->child(GameAction::nameTag)))) return true;
+            }
+        }
+        return false;
+    };
+    bool moved = false;
+    for (int step = 0; step < 24; ++step) {
+        EXPECT_FALSE(namesMeet()) << "after " << step * 0.5 << " s";
+        wait(0.5);
+        moved = moved || walker->x != from;
+    }
+    EXPECT_TRUE(moved);
     EXPECT_NE(walker->childAs<GamePet>(GameSpriteManage::playerPetTag), nullptr);
     screenshot("sprites-town-walkers");
 

@@ -152,9 +152,10 @@ void enterMap(Session& session, int32_t mapId) {
             {.id = nextId++, .model = herb.model, .name = herb.name, .col = herb.col, .row = herb.row});
     }
     if (layout.walkers) {
+        // Their beats keep three cells from the town's NPCs, so that their names never cover one another.
         population.walkers = {
-            {.id = 9001, .name = "流浪剑客", .sex = 0, .job = 0, .col = 12, .row = 11, .fromCol = 10, .toCol = 28},
-            {.id = 9002, .name = "小法师", .sex = 1, .job = 2, .col = 36, .row = 11, .fromCol = 30, .toCol = 44}};
+            {.id = 9001, .name = "流浪剑客", .sex = 0, .job = 0, .col = 18, .row = 11, .fromCol = 17, .toCol = 27},
+            {.id = 9002, .name = "小法师", .sex = 1, .job = 2, .col = 38, .row = 11, .fromCol = 35, .toCol = 44}};
     }
 
     if (!population.monsters.empty()) session.push(1221, monsterPage(population));
