@@ -34,22 +34,27 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
 
-    // The skill window, from the HUD: learn the first skill, and put it on the first key.
+    // The skill window, from the HUD: the role knows its first three skills, each on its key; it learns the fourth
+    // and puts it on the fourth key.
     tap(hud().featureIcon(feature::skill));
     ASSERT_TRUE(waitInRealTime([] { return findWindow<GameSkill>(WindowId::skill) != nullptr; }));
     GameSkill* skills = findWindow<GameSkill>(WindowId::skill);
-    ASSERT_FALSE(skills->lists().active.empty());
+    constexpr int fourth = 3;
+    ASSERT_GT(skills->lists().active.size(), size_t{fourth});
+    EXPECT_TRUE(skills->lists().active.front().learnt());
+    EXPECT_FALSE(skills->lists().active[fourth].learnt());
+    tap(skills->cell(fourth));
     tap(&skills->learnButton());
-    ASSERT_TRUE(waitInRealTime([&] { return skills->lists().active.front().learnt(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return skills->lists().active[fourth].learnt(); }));
     wait(0.5f);
     screenshot("journey-skill-learnt");
-    const int32_t learnt = skills->lists().active.front().id;
-    drag(skills->cell(0), skills->keySlot(0));
+    const int32_t learnt = skills->lists().active[fourth].id;
+    drag(skills->cell(fourth), skills->keySlot(fourth));
     auto* world = dynamic_cast<GameWorld*>(GameData::getInstance().getCurLayer());
     ASSERT_NE(world, nullptr);
     ASSERT_TRUE(waitInRealTime([&] {
         const auto& keys = world->features().keySkills();
-        return !keys.empty() && keys.front() == static_cast<uint32_t>(learnt);
+        return keys.size() > fourth && keys[fourth] == static_cast<uint32_t>(learnt);
     }));
     EXPECT_NE(hud().skillButton(learnt), nullptr);
     screenshot("journey-skill-bound");

@@ -14,6 +14,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/TTCounterDown.h"
+#include "world/FeatureReplies.h"
 #include "world/GameWorld.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
@@ -107,6 +108,12 @@ TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {
     drag(Point{240, 220}, Point{240, 180});
     wait(0.5);
     EXPECT_EQ(hud()->mode(), GameControlPanel::Mode::skills);
+    // Around the attack button, the skills that the server has put on the role's keys.
+    auto* world = dynamic_cast<GameWorld*>(GameData::getInstance().getCurLayer());
+    ASSERT_NE(world, nullptr);
+    const std::vector<uint32_t> keys = world->features().keySkills();
+    ASSERT_FALSE(keys.empty());
+    for (const uint32_t id : keys) EXPECT_NE(hud()->skillButton(static_cast<int32_t>(id)), nullptr) << id;
     screenshot("hud-journey-town-skills");
     drag(Point{240, 180}, Point{240, 220});
     wait(0.5);
