@@ -80,7 +80,9 @@ void Node::detach(Removal removal) {
 
 const std::vector<Ref<Node>>& Node::children() const {
     if (!children_) return noChildren;
-    if (std::exchange(orderStale_, false)) {
+    // Written only when stale, as drawing asks every parent each frame.
+    if (orderStale_) {
+        orderStale_ = false;
         std::ranges::stable_sort(*children_, {}, [](const Ref<Node>& child) { return child->z_; });
     }
     return *children_;
