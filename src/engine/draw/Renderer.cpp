@@ -26,10 +26,10 @@ bool liesOutside(const Quad& quad, const Rect& clip) {
     return liesOutside(left, right, bottom, top, clip);
 }
 
-/// The least and the most of `from`, `from + one`, `from + other` and `(from + one) + other`: each is one of those
-/// sums, added in the same order, so that it is exactly where that corner lands.
-constexpr std::pair<float, float> span(float from, float one, float other) {
-    return {from + std::min(one, 0.f) + std::min(other, 0.f), from + std::max(one, 0.f) + std::max(other, 0.f)};
+/// The least and the most of four values.
+constexpr std::pair<float, float> span(float first, float second, float third, float fourth) {
+    return {std::min(std::min(first, second), std::min(third, fourth)),
+            std::max(std::max(first, second), std::max(third, fourth))};
 }
 
 /// That window of the source seen through the map from its coordinates to others.
@@ -132,28 +132,28 @@ void Renderer::fill(std::span<const Point> corners, const Transform& toWorld, Rg
 }
 
 void Renderer::picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld,
-                       Rgba tint, const PagePiece* piece) {
+                       Rgba tint, const PagePiece* piece, const TextureWindow* onPage) {
     if (area.empty() || !material.texture) return;
     const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
     const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
     const Point first = toWorld.apply(area.origin);
-    const auto [left, right] = span(first.x, across.x, up.x);
-    const auto [bottom, top] = span(first.y, across.y, up.y);
-    if (liesOutside(left, right, bottom, top, clips_.back().area)) return;
     const Point second = first + across, third = second + up, fourth = first + up;
+    const auto [left, right] = span(first.x, second.x, third.x, fourth.x);
+    const auto [bottom, top] = span(first.y, second.y, third.y, fourth.y);
+    if (liesOutside(left, right, bottom, top, clips_.back().area)) return;
 
     tint = premultiplied(tint);
     const bool tinted = tint != untinted;
     // A picture that smooths none of its texels must know how its texels meet the pixels, which is the long way.
     // Else mapping the window into the page costs less than mapping each of its corners.
     const bool mappedNow = piece && material.texture->state().filter != Filter::nearest;
-    const TextureWindow uv = mappedNow ? mapped(source, piece->fromSource()) : source;
+    const TextureWindow uv = !mappedNow ? source : onPage ? *onPage : mapped(source, piece->fromSource());
     const Point secondUv = uv.corner + uv.across;
     Quad quad{{{first, uv.corner, tint},
                {second, secondUv, tint},
                {third, secondUv + uv.up, tint},
                {fourth, uv.corner + uv.up, tint}}};
-    if (mappedNow) return record(onPage(material, *piece), quad, false, tinted);
+    if (mappedNow) return record(pageMaterial(material, *piece), quad, false, tinted);
     if (piece) return placeOnPage(material, *piece, quad, tinted);
     record(material, quad, false, tinted);
 }
@@ -171,7 +171,11 @@ const PagePiece* Renderer::pieceFor(const Material& material, const Rect& frame)
     return material.shader ? nullptr : Pages::pieceOf(material.texture->state(), frame);
 }
 
-inline Material Renderer::onPage(const Material& material, const PagePiece& piece) {
+TextureWindow Renderer::onPage(const PagePiece& piece, const TextureWindow& source) {
+    return mapped(source, piece.fromSource());
+}
+
+inline Material Renderer::pageMaterial(const Material& material, const PagePiece& piece) {
     if (holdsPieces_ && std::exchange(lastHeld_, &piece) != &piece) list_.resources.push_back(piece.shared_from_this());
     return {.texture = piece.page(), .blend = material.blend};
 }
@@ -183,7 +187,7 @@ void Renderer::placeOnPage(const Material& material, const PagePiece& piece, Qua
                        !texelsMeetPixels(corners, toPixels_, picture.image.width, picture.image.height);
     if (sharp) toPage.tx += sharpShift;
     for (Vertex& corner : corners) corner.uv = toPage.apply(corner.uv);
-    record(onPage(material, piece), corners, sharp, tinted);
+    record(pageMaterial(material, piece), corners, sharp, tinted);
 }
 
 inline void Renderer::record(const Material& material, Quad& corners, bool sharp, bool tinted) {

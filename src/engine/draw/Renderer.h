@@ -47,9 +47,12 @@ public:
         if (material.texture) picture(material, source, area, toWorld, tint, pieceFor(material, frame));
     }
     /// The same, drawn from the piece of a page that `pieceFor` gave for the material and the frame, or from the
-    /// material's own texture for null.
+    /// material's own texture for null. What draws one picture every frame may keep `onPage`, the source mapped
+    /// into the piece's page, which saves mapping it each time.
     void picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld, Rgba tint,
-                 const PagePiece* piece);
+                 const PagePiece* piece, const TextureWindow* onPage = nullptr);
+    /// `source` mapped into the piece's page.
+    static TextureWindow onPage(const PagePiece& piece, const TextureWindow& source);
     /// Corners in world points.
     void quad(const Material& material, const Quad& corners, const Rect& frame = {});
 
@@ -80,7 +83,7 @@ private:
     /// Corners that can be seen, with texture coordinates of the material's own texture, moved into its piece.
     void placeOnPage(const Material& material, const PagePiece& piece, Quad& corners, bool tinted);
     /// The page's material, holding the piece where the picture is kept.
-    Material onPage(const Material& material, const PagePiece& piece);
+    Material pageMaterial(const Material& material, const PagePiece& piece);
     /// Cuts `corners` to the clip in place, and adds them to the batch they can share.
     void record(const Material& material, Quad& corners, bool sharp, bool tinted);
     void recordCut(const Material& material, Quad& corners, bool sharp, bool tinted);

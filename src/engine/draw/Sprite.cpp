@@ -24,60 +24,43 @@ Sprite* Sprite::fromTexture(TexturePtr texture, Rect area) {
     return texture ? make<Sprite>(SpriteFrame::part(std::move(texture), area)) : nullptr;
 }
 
-Sprite::Sprite(SpriteFrame frame) {
+Sprite::Sprite(SpriteFrame frame) : look_(SpriteLook::of(std::move(frame), false, false)) {
     setAnchor(anchor::center);
-    setFrame(std::move(frame));
+    setSize(look_->frame().fullSize);
 }
 
 void Sprite::setFrame(SpriteFrame frame) {
-    frame_ = std::move(frame);
-    pieceKnown_ = false;
-    placePicture();
-    setSize(frame_.fullSize);
+    look_ = SpriteLook::of(std::move(frame), flippedX(), flippedY());
+    setSize(look_->frame().fullSize);
 }
 
 void Sprite::setFlippedX(bool flipped) {
-    flippedX_ = flipped;
-    placePicture();
+    if (flipped != flippedX()) look_ = SpriteLook::of(frame(), flipped, flippedY());
 }
 
 void Sprite::setFlippedY(bool flipped) {
-    flippedY_ = flipped;
-    placePicture();
-}
-
-void Sprite::placePicture() {
-    window_ = frame_.window();
-    placed_ = frame_.placedArea();
-    if (flippedX_) {
-        window_ = window_.part({1, 0, -1, 1});
-        placed_.origin.x = frame_.fullSize.width - placed_.right();
-    }
-    if (flippedY_) {
-        window_ = window_.part({0, 1, 1, -1});
-        placed_.origin.y = frame_.fullSize.height - placed_.top();
-    }
+    if (flipped != flippedY()) look_ = SpriteLook::of(frame(), flippedX(), flipped);
 }
 
 void Sprite::setShader(std::shared_ptr<Shader> shader, TexturePtr secondPicture) {
     shading_ = shader ? std::make_unique<Shading>(std::move(shader), std::move(secondPicture)) : nullptr;
-    pieceKnown_ = false;
 }
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
+    const SpriteLook& look = *look_;
     // Another shader or blend may well show something at opacity 0.
-    if (!frame_.texture || (opacity() == 0 && !shading_ && blend_ == Blend{})) return;
-    const Material material{.texture = frame_.texture.get(),
-                            .blend = blend_,
-                            .shader = shading_ ? shading_->shader.get() : nullptr,
-                            .secondTexture = shading_ ? shading_->secondPicture.get() : nullptr};
-    // Written only when it changes: a store, even of the same value, would leave this part of the sprite to be
-    // written back to memory every frame, and a crowded scene draws thousands of sprites.
-    if (!pieceKnown_) {
-        piece_ = Renderer::pieceFor(material, frame_.stored());
-        pieceKnown_ = true;
+    if (!look.texture() || (opacity() == 0 && !shading_ && blend_ == Blend{})) return;
+    if (shading_) {
+        const Material material{.texture = look.texture(),
+                                .blend = blend_,
+                                .shader = shading_->shader.get(),
+                                .secondTexture = shading_->secondPicture.get()};
+        return renderer.picture(material, look.window(), look.placed(), toWorld, withAlpha(color(), opacity()),
+                                nullptr);
     }
-    renderer.picture(material, window_, placed_, toWorld, withAlpha(color(), opacity()), piece_);
+    const PagePiece* piece = look.piece();
+    renderer.picture({.texture = look.texture(), .blend = blend_}, look.window(), look.placed(), toWorld,
+                     withAlpha(color(), opacity()), piece, &look.onPage());
 }
 
 }  // namespace nimbo

@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "engine/draw/Material.h"
+#include "engine/draw/SpriteLook.h"
 #include "engine/draw/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace nimbo {
-
-class PagePiece;
 
 /// A picture, anchored at its centre. It takes the size of each picture it is given; `setSize` does not stretch it.
 class Sprite : public Node {
@@ -22,18 +21,18 @@ public:
 
     explicit Sprite(SpriteFrame frame = {});
 
-    const SpriteFrame& frame() const { return frame_; }
-    const TexturePtr& texture() const { return frame_.texture; }
+    const SpriteFrame& frame() const { return look_->frame(); }
+    const TexturePtr& texture() const { return frame().texture; }
     void setFrame(SpriteFrame frame);
     void setTexture(TexturePtr texture) { setFrame(SpriteFrame::whole(std::move(texture))); }
     /// Shows that part of the present texture.
-    void setArea(Rect area) { setFrame(SpriteFrame::part(frame_.texture, area)); }
+    void setArea(Rect area) { setFrame(SpriteFrame::part(texture(), area)); }
 
     /// Mirrors the picture, not the children.
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
-    bool flippedX() const { return flippedX_; }
-    bool flippedY() const { return flippedY_; }
+    bool flippedX() const { return look_->flippedX(); }
+    bool flippedY() const { return look_->flippedY(); }
 
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
@@ -50,20 +49,11 @@ private:
         TexturePtr secondPicture;
     };
 
-    /// Where the picture is drawn from, and to, as it is mirrored.
-    void placePicture();
-
-    // What each frame's drawing reads comes first and is kept small: a crowded scene draws thousands of sprites a
-    // frame, and the caches hold few of them.
-    TextureWindow window_;
-    Rect placed_;
-    const PagePiece* piece_ = nullptr;
+    // What drawing reads lies beside the node's own, within its first two cache lines: the frame as it is drawn is
+    // kept apart, once for all the sprites that show it.
     Blend blend_;
-    bool flippedX_ = false;
-    bool flippedY_ = false;
-    bool pieceKnown_ = false;  ///< Whether `piece_` has been looked up for this frame and shader.
+    SpriteLook::Hold look_;
     std::unique_ptr<Shading> shading_;
-    SpriteFrame frame_;
 };
 
 }  // namespace nimbo

@@ -13,16 +13,17 @@ size_t nodesAlive = 0;
 /// What a childless node lists.
 const std::vector<Ref<Node>> noChildren;
 
-/// Drawing a node reads its first few cache lines, where a node and its kinds keep what they draw from, and a crowded
-/// scene's nodes lie far from the processor when a frame begins: while one child draws, the one a few places ahead is
-/// fetched. A fetch past the end of a small node costs only the fetch.
+/// Drawing a node reads its first two cache lines' worth, where a node and its kinds keep what they draw from, and a
+/// crowded scene's nodes lie far from the processor when a frame begins: while one child draws, the one a few places
+/// ahead is fetched. Those bytes may begin anywhere in a line and so touch three lines.
 constexpr size_t fetchAhead = 8;
-constexpr size_t fetchedBytes = 256;
-constexpr size_t cacheLine = 64;
+constexpr size_t drawnBytes = 128;
 
 void fetch(const Node* node) {
     const char* const first = reinterpret_cast<const char*>(node);
-    for (size_t at = 0; at < fetchedBytes; at += cacheLine) __builtin_prefetch(first + at);
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + drawnBytes / 2);
+    __builtin_prefetch(first + drawnBytes - 1);
 }
 
 /// From the back: what goes is usually what came last.
@@ -130,35 +131,34 @@ void Node::leaveStage() {
 void Node::setSize(Size size) {
     if (size_ == size) return;
     size_ = size;
-    transformStale_ = true;
     resized();
 }
 
 void Node::setAnchor(Point anchor) {
     anchor_ = anchor;
-    transformStale_ = true;
 }
 
 void Node::setPlacedByCorner(bool byCorner) {
     placedByCorner_ = byCorner;
-    transformStale_ = true;
 }
 
 void Node::setScale(float x, float y) {
     scale_ = {x, y};
-    transformStale_ = true;
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
-    transformStale_ = true;
 }
 
 bool Node::shown() const {
     return visible_ && (!parent_ || parent_->shown());
 }
 
-inline void Node::updateTransform() const {
+Transform Node::toParentTransform() const {
+    if (onlyMoved()) {
+        const Point corner = placedByCorner_ ? position_ : position_ - size_.at(anchor_);
+        return {.tx = corner.x, .ty = corner.y};
+    }
     Transform t{.a = scale_.x, .d = scale_.y};
     if (rotation_ != 0) {
         const float radians = rotation_ * (std::numbers::pi_v<float> / 180);
@@ -169,13 +169,7 @@ inline void Node::updateTransform() const {
     const Point shift = (placedByCorner_ ? pivot : Point{}) - t.apply(pivot);
     t.tx = position_.x + shift.x;
     t.ty = position_.y + shift.y;
-    toParent_ = t;
-    transformStale_ = false;
-}
-
-const Transform& Node::toParentTransform() const {
-    if (transformStale_) updateTransform();
-    return toParent_;
+    return t;
 }
 
 Transform Node::toWorldTransform() const {
@@ -218,8 +212,13 @@ bool Node::clippedAt(Point world) const {
 
 void Node::render(Renderer& renderer, const Transform& parentToWorld) {
     if (!visible_) return;
-    if (transformStale_) updateTransform();
-    drawSubtree(renderer, parentToWorld * toParent_);
+    if (!onlyMoved()) return drawSubtree(renderer, parentToWorld * toParentTransform());
+    // Most nodes are neither scaled nor turned: the same sums as the product, without those that add nothing.
+    const Point corner = placedByCorner_ ? position_ : position_ - size_.at(anchor_);
+    Transform toWorld = parentToWorld;
+    toWorld.tx = parentToWorld.a * corner.x + parentToWorld.c * corner.y + parentToWorld.tx;
+    toWorld.ty = parentToWorld.b * corner.x + parentToWorld.d * corner.y + parentToWorld.ty;
+    drawSubtree(renderer, toWorld);
 }
 
 void Node::drawSubtree(Renderer& renderer, const Transform& toWorld) {

@@ -77,10 +77,7 @@ public:
 
     /// Where the anchor lies in the parent.
     Point position() const { return position_; }
-    void setPosition(Point position) {
-        position_ = position;
-        transformStale_ = true;
-    }
+    void setPosition(Point position) { position_ = position; }
     void setX(float x) { setPosition({x, position_.y}); }
     void setY(float y) { setPosition({position_.x, y}); }
     Size size() const { return size_; }
@@ -110,7 +107,7 @@ public:
     uint8_t opacity() const { return opacity_; }
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
 
-    const Transform& toParentTransform() const;
+    Transform toParentTransform() const;
     Transform toWorldTransform() const;
     /// Local points count from the lower left corner.
     Point toWorld(Point local) const;
@@ -188,31 +185,31 @@ private:
     void leaveStage();
     void stopActivity();
     Activity& activity();
-    void updateTransform() const;
     void drawWithChildren(Renderer& renderer, const Transform& toWorld);
+    /// Neither scaled nor turned, as most nodes are: its transform only moves.
+    bool onlyMoved() const { return rotation_ == 0 && scale_ == Point{1, 1}; }
 
+    // Drawing reads the node's first two cache lines, and the kinds of node that draw keep what they draw from
+    // beside what it reads here: a crowded scene draws thousands of nodes a frame, and the caches hold few of them.
+    // Drawing writes none of it, and the transform is worked out as it is drawn, which costs less than fetching it.
     Node* parent_ = nullptr;
     std::unique_ptr<Activity> activity_;
-    int tag_ = noTag;
-    bool onStage_ = false;
-    mutable bool orderStale_ = false;
-    bool asksChildrenInDrawingOrder_ = false;
-    // What drawing reads every frame comes last, beside what a node that draws adds: a crowded scene draws thousands
-    // of nodes a frame, and the caches hold few of them.
     /// Made when the first child comes, and kept: most nodes that draw never have one.
     std::unique_ptr<std::vector<Ref<Node>>> children_;
-    mutable Transform toParent_;
     Point position_;
     Size size_;
     Point anchor_;
     Point scale_{1, 1};
     float rotation_ = 0;
     int z_ = 0;
+    int tag_ = noTag;
     Rgb color_ = color::white;
     uint8_t opacity_ = 255;
     bool visible_ = true;
     bool placedByCorner_ = false;
-    mutable bool transformStale_ = true;
+    bool onStage_ = false;
+    mutable bool orderStale_ = false;
+    bool asksChildrenInDrawingOrder_ = false;
 };
 
 /// These accept null: a missing picture measures 0 and goes nowhere.

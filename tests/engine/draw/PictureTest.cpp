@@ -1,6 +1,7 @@
 #include "engine/draw/Caches.h"
 #include "engine/draw/DrawTest.h"
 #include "engine/draw/ParticleEmitter.h"
+#include "engine/draw/SpriteLook.h"
 #include "engine/services/Files.h"
 
 namespace nimbo {
@@ -146,6 +147,33 @@ TEST_F(Pictures, CachesDropOnlyWhatNoSpriteShowsAndSheetsComeBack) {
     frameCache().dropAll();
     textureCache().dropAll();
     EXPECT_EQ(pixelAt({2, 2}), color::red);
+}
+
+TEST_F(Pictures, SpritesShowingAFrameAlikeShareOneLookThatGoesWithTheLastOfThem) {
+    const size_t looks = SpriteLook::liveCount();
+    std::weak_ptr<Texture> picture;
+    {
+        const TexturePtr texture = pictureOf({"RG"});
+        picture = texture;
+        auto* left = show(Sprite::fromTexture(texture));
+        auto* right = show(Sprite::fromTexture(texture), {20, 0});
+        EXPECT_EQ(SpriteLook::liveCount(), looks + 1);
+        right->setFlippedX(true);
+        EXPECT_EQ(SpriteLook::liveCount(), looks + 2);
+        expectScreen({"RGGR"});
+        left->setFlippedX(true);
+        right->setFlippedX(false);
+        EXPECT_EQ(SpriteLook::liveCount(), looks + 2);
+        expectScreen({"GRRG"});
+        right->setArea({0, 0, 10, 10});
+        EXPECT_EQ(SpriteLook::liveCount(), looks + 2);
+        expectScreen({"GRR."});
+        left->detach();
+        right->detach();
+    }
+    step();
+    EXPECT_EQ(SpriteLook::liveCount(), looks);
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(Pictures, ParticlesFlyForTheirLifeAndStopWithTheEmitter) {
