@@ -132,30 +132,71 @@ void Renderer::fill(std::span<const Point> corners, const Transform& toWorld, Rg
 }
 
 void Renderer::picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld,
-                       Rgba tint, const PagePiece* piece, const TextureWindow* onPage) {
-    if (area.empty() || !material.texture) return;
-    const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
-    const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
-    const Point first = toWorld.apply(area.origin);
-    const Point second = first + across, third = second + up, fourth = first + up;
-    const auto [left, right] = span(first.x, second.x, third.x, fourth.x);
-    const auto [bottom, top] = span(first.y, second.y, third.y, fourth.y);
-    if (liesOutside(left, right, bottom, top, clips_.back().area)) return;
-
-    tint = premultiplied(tint);
-    const bool tinted = tint != untinted;
+                       Rgba tint, const PagePiece* piece) {
+    if (!material.texture) return;
     // A picture that smooths none of its texels must know how its texels meet the pixels, which is the long way.
     // Else mapping the window into the page costs less than mapping each of its corners.
-    const bool mappedNow = piece && material.texture->state().filter != Filter::nearest;
-    const TextureWindow uv = !mappedNow ? source : onPage ? *onPage : mapped(source, piece->fromSource());
-    const Point secondUv = uv.corner + uv.across;
-    Quad quad{{{first, uv.corner, tint},
-               {second, secondUv, tint},
-               {third, secondUv + uv.up, tint},
-               {fourth, uv.corner + uv.up, tint}}};
-    if (mappedNow) return record(pageMaterial(material, *piece), quad, false, tinted);
+    if (piece && material.texture->state().filter != Filter::nearest) {
+        return pictureOnPage(*piece, material.blend, onPage(*piece, source), area, toWorld, tint);
+    }
+    Quad quad;
+    if (!place(quad, source, area, toWorld, tint)) return;
+    const bool tinted = quad[0].tint != untinted;
     if (piece) return placeOnPage(material, *piece, quad, tinted);
     record(material, quad, false, tinted);
+}
+
+void Renderer::pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, Rect area,
+                             const Transform& toWorld, Rgba tint) {
+    Quad quad;
+    if (!place(quad, window, area, toWorld, tint)) return;
+    const bool tinted = quad[0].tint != untinted;
+    const Material material{.texture = piece.page(), .blend = blend};
+    if (!joinsLastBatch(material, piece, tinted)) return record(pageMaterial(material, piece), quad, false, tinted);
+    list_.quads.push_back(quad);
+    ++list_.batches.back().quadCount;
+    ++statistics_.quads;
+}
+
+inline bool Renderer::place(Quad& quad, const TextureWindow& uv, const Rect& area, const Transform& toWorld,
+                            Rgba tint) const {
+    if (area.empty()) return false;
+    const Rect& clip = clips_.back().area;
+    Point first, second, third, fourth;
+    if (toWorld.b == 0 && toWorld.c == 0) {
+        // Upright, as most pictures are: the sums of the turned case without those that add nothing.
+        const float left = toWorld.a * area.origin.x + toWorld.tx, right = left + toWorld.a * area.size.width;
+        const float bottom = toWorld.d * area.origin.y + toWorld.ty, top = bottom + toWorld.d * area.size.height;
+        if (liesOutside(std::min(left, right), std::max(left, right), std::min(bottom, top), std::max(bottom, top),
+                        clip)) {
+            return false;
+        }
+        first = {left, bottom}, second = {right, bottom}, third = {right, top}, fourth = {left, top};
+    } else {
+        const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
+        const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
+        first = toWorld.apply(area.origin);
+        second = first + across, third = second + up, fourth = first + up;
+        const auto [left, right] = span(first.x, second.x, third.x, fourth.x);
+        const auto [bottom, top] = span(first.y, second.y, third.y, fourth.y);
+        if (liesOutside(left, right, bottom, top, clip)) return false;
+    }
+    tint = premultiplied(tint);
+    const Point secondUv = uv.corner + uv.across;
+    quad = {{{first, uv.corner, tint},
+             {second, secondUv, tint},
+             {third, secondUv + uv.up, tint},
+             {fourth, uv.corner + uv.up, tint}}};
+    return true;
+}
+
+inline bool Renderer::joinsLastBatch(const Material& material, const PagePiece& piece, bool tinted) const {
+    if (list_.batches.empty() || (holdsPieces_ && lastHeld_ != &piece)) return false;
+    const Batch& last = list_.batches.back();
+    const bool uncut = clips_.size() == 1 || clips_.back().area == list_.view;
+    return uncut && last.material == material && last.clip == list_.view && last.mask == mask_ &&
+           last.quadCount < Batch::maxQuads &&
+           (tinted ? last.tinted && plainRun_.pixels == 0 : !last.tinted && plainRun_.pixels > plainRunLimit_);
 }
 
 void Renderer::quad(const Material& material, const Quad& corners, const Rect& frame) {

@@ -47,10 +47,14 @@ public:
         if (material.texture) picture(material, source, area, toWorld, tint, pieceFor(material, frame));
     }
     /// The same, drawn from the piece of a page that `pieceFor` gave for the material and the frame, or from the
-    /// material's own texture for null. What draws one picture every frame may keep `onPage`, the source mapped
-    /// into the piece's page, which saves mapping it each time.
+    /// material's own texture for null.
     void picture(const Material& material, const TextureWindow& source, Rect area, const Transform& toWorld, Rgba tint,
-                 const PagePiece* piece, const TextureWindow* onPage = nullptr);
+                 const PagePiece* piece);
+    /// The same for a picture in a piece whose texture is smoothed, with `window` already mapped into the page by
+    /// `onPage`: what a sprite draws, which keeps the mapped window. A crowded scene draws thousands of these a frame,
+    /// and the usual one, upright, uncut and joining the call of the quads before it, takes the short way.
+    void pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, Rect area,
+                       const Transform& toWorld, Rgba tint);
     /// `source` mapped into the piece's page.
     static TextureWindow onPage(const PagePiece& piece, const TextureWindow& source);
     /// Corners in world points.
@@ -80,6 +84,10 @@ private:
     Material plainFill() const;
     enum class Cut { empty, done, left };
 
+    /// The corners of `uv` stretched over `area`, with the tint premultiplied; false when none of it can be seen.
+    bool place(Quad& quad, const TextureWindow& uv, const Rect& area, const Transform& toWorld, Rgba tint) const;
+    /// Whether an uncut quad of the material goes into the last batch with nothing else to note.
+    bool joinsLastBatch(const Material& material, const PagePiece& piece, bool tinted) const;
     /// Corners that can be seen, with texture coordinates of the material's own texture, moved into its piece.
     void placeOnPage(const Material& material, const PagePiece& piece, Quad& corners, bool tinted);
     /// The page's material, holding the piece where the picture is kept.

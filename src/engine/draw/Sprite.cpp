@@ -1,6 +1,7 @@
 #include "engine/draw/Sprite.h"
 
 #include "engine/draw/Caches.h"
+#include "engine/draw/GpuState.h"
 #include "engine/draw/Renderer.h"
 #include "engine/services/Files.h"
 
@@ -50,17 +51,19 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     const SpriteLook& look = *look_;
     // Another shader or blend may well show something at opacity 0.
     if (!look.texture() || (opacity() == 0 && !shading_ && blend_ == Blend{})) return;
+    const Rgba tint = withAlpha(color(), opacity());
     if (shading_) {
         const Material material{.texture = look.texture(),
                                 .blend = blend_,
                                 .shader = shading_->shader.get(),
                                 .secondTexture = shading_->secondPicture.get()};
-        return renderer.picture(material, look.window(), look.placed(), toWorld, withAlpha(color(), opacity()),
-                                nullptr);
+        return renderer.picture(material, look.window(), look.placed(), toWorld, tint, nullptr);
     }
     const PagePiece* piece = look.piece();
-    renderer.picture({.texture = look.texture(), .blend = blend_}, look.window(), look.placed(), toWorld,
-                     withAlpha(color(), opacity()), piece, &look.onPage());
+    if (piece && look.texture()->state().filter != Filter::nearest) {
+        return renderer.pictureOnPage(*piece, blend_, look.onPage(), look.placed(), toWorld, tint);
+    }
+    renderer.picture({.texture = look.texture(), .blend = blend_}, look.window(), look.placed(), toWorld, tint, piece);
 }
 
 }  // namespace nimbo

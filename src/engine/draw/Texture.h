@@ -60,8 +60,7 @@ struct TextureWindow {
     }
 };
 
-/// A picture within a texture. Rectangles in textures are in points from the top left. Every sprite holds one, so
-/// the flag comes last, where it leaves no hole.
+/// A picture within a texture. Rectangles in textures are in points from the top left.
 struct SpriteFrame {
     TexturePtr texture;
     Rect area;             ///< Its size is the upright one, also when rotated.
