@@ -71,7 +71,18 @@ TEST_F(DungeonWindowsTest, ARunAloneShowsItsClearsAndLeavesTheOtherRanksBlank) {
     EXPECT_TRUE(showsText("02:05"));
     EXPECT_TRUE(showsText("获通关用时02分05秒"));
     EXPECT_FALSE(showsText("获通关用时00分00秒"));
-    EXPECT_EQ(findNode<GameDuplicateScore>()->leftRows().size(), 3u);
+    const std::vector<Node*> rows = findNode<GameDuplicateScore>()->leftRows();
+    ASSERT_EQ(rows.size(), 3u);
+    // The list's header stays readable above the rows.
+    const Node* list = rows.front()->parent();
+    for (const auto& child : list->children()) {
+        if (child->tag() >= 0) continue;
+        for (const Node* row : rows) {
+            const Rect overlap = child->worldBounds().intersection(row->worldBounds());
+            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1) << "a row covers the header";
+        }
+        EXPECT_GE(rows.back()->worldBounds().bottom(), list->worldBounds().bottom());
+    }
     screenshot("dungeon-result-alone");
 
     // A second account replaces the first.

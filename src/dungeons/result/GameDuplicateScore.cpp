@@ -183,13 +183,15 @@ void GameDuplicateScore::makeRightUpPanel() {
 
 void GameDuplicateScore::makeSingleDuplicateLeftPanel() {
     const auto& heroes = singleSummary_->heroes;
-    left_->add(getSprite(npic(1439)), {.at = {left_->width() / 2, left_->height() - 12}});
+    const Sprite* header = left_->add(getSprite(npic(1439)), {.at = {left_->width() / 2, left_->height() - 12}});
+    // The rows start under the header, so that none hides it.
+    const float listTop = left_->height() - 12 - (header ? header->height() / 2 : 0) - 2;
     // Every rank has its row; one that nobody has reached yet shows no name and no time.
     for (int index = 0; index < heroRows; ++index) {
         Sprite* row = getSprite(npic(1437));
         if (!row) continue;
         row->add(getSprite(npic(rankIcons + index + 1)), {.at = {10, row->height() / 2}});
-        left_->add(row, {.at = {left_->width() / 2, left_->height() - 40 - 70 * index}, .tag = index + 1});
+        left_->add(row, {.at = {left_->width() / 2, listTop - row->height() / 2 - 70 * index}, .tag = index + 1});
         if (index >= std::ssize(heroes)) continue;
         const DuplicateScoreHeroInfo& hero = heroes[static_cast<size_t>(index)];
         const int seconds = std::max(hero.clearSeconds, 0);
