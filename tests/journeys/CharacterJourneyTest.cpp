@@ -16,6 +16,7 @@
 #include "widgets/SkButton.h"
 #include "windows/FeatureSeams.h"
 #include "windows/GoodsCell.h"
+#include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/FeatureReplies.h"
 #include "world/GameWorld.h"
@@ -108,6 +109,13 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_TRUE(waitInRealTime([&] { return achievements->book().panel() != nullptr; }));
     wait(0.5f);
     screenshot("journey-achievements");
+    // The panels stay under the tabs, which the player needs to leave this one.
+    for (const auto& part : achievements->book().panel()->children()) {
+        for (int tab = 0; tab < sheet->tabBar().itemCount(); ++tab) {
+            const Rect overlap = part->worldBounds().intersection(sheet->tabBar().item(tab)->worldBounds());
+            EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1) << "a panel covers tab " << tab;
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include "widgets/popup/GameGc.h"
 
 namespace nimbo {
+namespace {
+
+/// The panels fill the sheet's canvas from its foot up to just under the sheet's tab row.
+constexpr float panelsHeight = 270;
+
+}  // namespace
 
 AchievementsBook::AchievementsBook(std::function<Node*()> canvas) : canvas_(std::move(canvas)) {}
 
@@ -31,7 +37,7 @@ void AchievementsBook::draw() {
     Node* canvas = canvas_ ? canvas_() : nullptr;
     if (!canvas) return;
     canvas->removeChildren();
-    auto* panel = canvas->add(make<AchievementsPanel>(model_, canvas->size(),
+    auto* panel = canvas->add(make<AchievementsPanel>(model_, Size{canvas->width(), panelsHeight},
                                                       AchievementsPanel::Actions{
                                                           .take = [this](int32_t id) { onAchieveRecieveCallBack(id); },
                                                           .takeAll = [this] { onOneKeyToRecieveAllCallBack(); },
