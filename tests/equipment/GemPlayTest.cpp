@@ -25,6 +25,9 @@ namespace {
 constexpr int16_t rubySlot = 2, swordSlot = 11;
 
 /// The gem window in a world that the sandbox answers, with the bag's rubies and the worn sword.
+/// The tag of the chosen gem's tip in the grid's panel.
+constexpr int synopsisTag = 6;
+
 class GemPlayTest : public EquipmentWorldTest {
 protected:
     static GameGemstone& window() { return *findWindow<GameGemstone>(WindowId::gemstone); }
@@ -117,6 +120,13 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     press(GameGemstone::purify);
     EXPECT_EQ(silver(), before - 500);
     EXPECT_EQ(inventory().bag.at(rubySlot).count, 11);
+    // The chosen gem's tip hugs its lines and stays inside the grid's panel.
+    const Node* line = findText("镶嵌后攻击+5", &window());
+    const Node* tip = line;
+    while (tip && tip->tag() != synopsisTag) tip = tip->parent();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_LE(tip->worldBounds().right(), tip->parent()->worldBounds().right());
+    EXPECT_LE(tip->width(), line->width() + 4.5f);
     screenshot("gems-purified");
 
     window().choose(GemTab::pureSynthesis);

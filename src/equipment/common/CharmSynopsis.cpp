@@ -29,7 +29,12 @@ void showCharmSynopsis(Node& tip, const CharmGoods* record, Point gridCorner, in
             ? nullptr
             : make<SkLabelExtHTML>(record->synopsis, RichTextStyle{.size = textSize, .wrap = {synopsisWidth, 0}});
     const float synopsisHeight = synopsis ? synopsis->height() + margin : 0;
-    const float width = std::max(name->width(), synopsis ? synopsis->width() : 0) + 2 * margin;
+    // A wrapped label is as wide as its wrap; the tip hugs the longest line that it shows.
+    float widest = name->width();
+    if (synopsis) {
+        for (const Size line : synopsis->lineSizes()) widest = std::max(widest, line.width);
+    }
+    const float width = widest + 2 * margin;
     const Size size{width, name->height() + synopsisHeight + 2 * margin};
     tip.setSize(size);
     tip.add(getSkScale9Tile(pic(1021), size), {.z = frameTag, .tag = frameTag});
