@@ -24,10 +24,10 @@ namespace {
 
 constexpr int16_t rubySlot = 2, swordSlot = 11;
 
-/// The gem window in a world that the sandbox answers, with the bag's rubies and the worn sword.
 /// The tag of the chosen gem's tip in the grid's panel.
 constexpr int synopsisTag = 6;
 
+/// The gem window in a world that the sandbox answers, with the bag's rubies and the worn sword.
 class GemPlayTest : public EquipmentWorldTest {
 protected:
     static GameGemstone& window() { return *findWindow<GameGemstone>(WindowId::gemstone); }
