@@ -46,8 +46,10 @@ GameLoading::GameLoading() {
     auto* form = add(make<Node>(), {.at = formCorner, .z = formTag, .tag = formTag});
     form->setSize({barWidth, 50});
     addCentered(form, getSkSprite(FIT_STR("loadingStand", "jpg")));
+    // Centred like the trough under it, so that the bar fills the trough whatever the height of the two pictures; a
+    // pair as tall as the form lies just as it would from the form's corner.
     bar_ = form->add(ProgressSprite::fromFile(FIT_STR("loadingRatio", "jpg"), Fill::fromLeft),
-                     {.at = {0, 0}, .anchor = {0, 0}, .z = 1, .tag = 1});
+                     {.at = form->size().center(), .anchor = anchor::center, .z = 1, .tag = 1});
 
     Sprite* picture = add(getSkSprite(FIT_STR("loading", "jpg")),
                           {.at = {window.width / 2, window.height / 2 + 66}, .z = pictureTag, .tag = pictureTag});

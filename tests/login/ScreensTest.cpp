@@ -68,6 +68,10 @@ TEST_F(LoadingTest, TheRunnerAndTheBarFollowThePercentAndNothingBelowIsTouched) 
     auto* runner = loading->child(4);
     auto* bar = findNode<ProgressSprite>(loading);
     ASSERT_NE(runner, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const Sprite* trough = findSprite("loadingStand", loading);
+    ASSERT_NE(trough, nullptr);
+    EXPECT_EQ(worldBoundsOf(bar), worldBoundsOf(trough)) << "the bar fills its trough";
     const float start = runner->position().x;
     loading->setLoadingForm(20);
     wait(0.3f);
