@@ -201,6 +201,19 @@ TEST_F(RewardsTest, LevelGiftsStandInOrderAndOpenByLevel) {
     EXPECT_EQ(awaitedReply(), msg::levelGiftGet);
 }
 
+TEST_F(RewardsTest, ACurrencyInALevelGiftIsNamedByItsCurrency) {
+    GameRewardRecieve& window = open(RewardsTab::levelGifts);
+    Fields gift = Fields().i8(1).i8(1).i8(10).i8(3);
+    item(gift, 501, "回春丹").i8(0).i32(2000).i8(1).i32(50);
+    push(msg::levelGiftList, gift);
+    Node* row = levelGifts(window).levelRow(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(showsText("回春丹", row));
+    EXPECT_TRUE(showsText("银币", row));
+    EXPECT_TRUE(showsText("金币", row));
+    EXPECT_FALSE(showsText("goods", row));
+}
+
 TEST_F(RewardsTest, ATakenGiftLeavesAndTheOtherRowsStillNameTheirOwn) {
     GameRewardRecieve& window = open(RewardsTab::levelGifts);
     push(msg::levelGiftList, levelGifts({{1, 20}, {200, 10, 2}, {3, 5}}));

@@ -4,6 +4,7 @@
 
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
 #include "core/texts/RewardTexts.h"
 #include "core/wire/MessageIds.h"
 #include "rewards/RewardParts.h"
@@ -26,6 +27,12 @@ constexpr Size stripSize{160, 70};
 /// Before the gifts come, rows of two empty goods stand for them.
 constexpr int placeholderGifts = 6;
 constexpr int placeholderGoods = 2;
+
+/// A currency comes without a name of its own; it is called by the currency's.
+std::string goodsName(const CommonGoodsInfo& goods) {
+    if (goods.isItem()) return goods.name;
+    return std::string(goods.kind == CommonGoodsInfo::goldKind ? text::gold : text::silver);
+}
 
 int ownLevel() {
     const GameData& data = GameData::getInstance();
@@ -78,7 +85,7 @@ LevelGiftsTab::GiftRow LevelGiftsTab::getLevelUpTableCellNode(const GiftLevelInf
         const CommonGoodsInfo* record = gift ? &gift->Goods[goods] : nullptr;
         holder->add(makeGoodsForm(record),
                     {.at = {GoodsCell::side / 2, stripSize.height - GoodsCell::side / 2}, .anchor = anchor::center});
-        auto* name = holder->add(make<SkLabelExtHTML>(record ? record->name : "name", rewardText(10)));
+        auto* name = holder->add(make<SkLabelExtHTML>(record ? goodsName(*record) : "name", rewardText(10)));
         placeCorner(name, {(GoodsCell::side - name->width()) / 2, 0});
         made.goods->add(holder, {.at = {GoodsCell::side / 2 + static_cast<float>(goods) * 60, 35},
                                  .anchor = anchor::center,
