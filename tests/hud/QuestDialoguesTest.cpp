@@ -151,6 +151,11 @@ TEST_F(QuestDialoguesTest, AcceptingShowsTheQuestAtOnceAndTheReplyMakesItTheTrac
     EXPECT_FALSE(dialogue.showsQuestPanel());
     ASSERT_NE(dialogue.acceptButton(), nullptr);
     EXPECT_EQ(dialogue.goodsList()->children().size(), 2u);
+    // The note lies on the dialogue's dark ground: its text is light.
+    const auto* award = enclosing<SkLabelExtHTML>(findText("经验 500", &dialogue));
+    ASSERT_NE(award, nullptr);
+    const Rgb note = award->style().color;
+    EXPECT_GT(int{note.r} + note.g + note.b, 3 * 160) << "the reward note is not lost on the dark ground";
     screenshot("quest-dialogue-npc");
 
     tap(dialogue.acceptButton());

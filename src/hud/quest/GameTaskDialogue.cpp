@@ -21,6 +21,8 @@ namespace nimbo {
 namespace {
 
 constexpr Rgb wordsColour{80, 29, 12}, titleColour{255, 255, 0};
+/// The NPC panel's reward note stands on the dialogue's dark ground, not in a box: the words' dark brown would vanish.
+constexpr Rgb noteColour{246, 226, 198};
 constexpr int contentTag = 2;
 constexpr float boxWidth = 200, wrap = 180;
 
@@ -128,7 +130,7 @@ void GameTaskDialogue::makeNpcDialoguePanel() {
     note->setSize({boxWidth, 36});
     note->setAnchor(anchor::center);
     note->setPosition({box.width / 2, box.height - 104 - 18 - 2});
-    SkLabelExtHTML* award = label(detail_->award, wrap, wordsColour);
+    SkLabelExtHTML* award = label(detail_->award, wrap, noteColour);
     note->add(award, {.at = {10, 36 - award->height()}, .tag = 0});
 
     makeGoodsList(*content_, {box.width - 30, GoodsCell::side}, {15, box.height - 104 - 38 - GoodsCell::side});
