@@ -3,7 +3,10 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/quiz/GameAnswerLayer.h"
+#include "engine/text/TextLabel.h"
+#include "support/engine/Find.h"
 #include "support/game/GameTest.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
@@ -52,6 +55,14 @@ TEST_F(QuizTest, ARightAnswerIsMarkedAloneAndTheNextQuestionIsAskedASecondAfterT
     EXPECT_TRUE(showsText("答题数量: （ 1/20）"));
     wait(2.1f);
     EXPECT_TRUE(showsText("剩余时间: 00:28"));
+    // Both stand on the frame's dark ground: their text is light.
+    const auto* countdown = dynamic_cast<const TextLabel*>(findText("剩余时间: 00:28"));
+    const auto* counter = enclosing<SkLabelExtHTML>(findText("答题数量: （ 1/20）"));
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_NE(counter, nullptr);
+    for (const Rgb colour : {countdown->style().color, counter->style().color}) {
+        EXPECT_GT(int{colour.r} + colour.g + colour.b, 3 * 160) << "lost on the dark ground";
+    }
     screenshot("quiz");
 
     tapAnswer(1);

@@ -31,6 +31,8 @@ constexpr std::string_view answerTimer = "answer time";
 TextStyle blackText(Size box = {}, Align align = Align::left) {
     return {.size = 10, .color = color::black, .box = box, .align = align};
 }
+/// The countdown and the counter stand on the frame's dark ground, where black would not be read.
+constexpr Rgb headerColour{246, 226, 198};
 
 }  // namespace
 
@@ -66,11 +68,11 @@ void GameAnswerLayer::gameInit() {
                                     .innerBottom = 6,
                                     .onClose = [this] { close(); }});
     countdownLabel_ = frame_->add(
-        make<TextLabel>("", blackText()),
+        make<TextLabel>("", TextStyle{.size = 10, .color = headerColour}),
         {.at = {frameSize.width - cornerInset, frameSize.height - cornerInset}, .anchor = {1, 1}, .z = 1, .tag = 2});
     showCountdown();
     counter_ =
-        frame_->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10, .color = color::black}), {.z = 1, .tag = 3});
+        frame_->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10, .color = headerColour}), {.z = 1, .tag = 3});
     ModifyAnswerNums(0, 0);
 
     const Size area{frameSize.width - 30, areaHeight};
