@@ -74,6 +74,18 @@ TEST_F(PrivateChatTest, WhispersToThePartnerWithAFaceAndShowsTheirLines) {
     EXPECT_THAT(popUps(), ElementsAre("请输入内容"));
 }
 
+TEST_F(PrivateChatTest, TheHintKeepsClearOfTheInputFramesBorder) {
+    Node* hint = findText("请输入内容", &window().editBox());
+    ASSERT_NE(hint, nullptr);
+    const Rect text = hint->worldBounds();
+    const Node* frame = nullptr;
+    for (const auto& child : window().controls().children()) {
+        if (child->z() < 0 && child->worldBounds().contains(text.center())) frame = child.get();
+    }
+    ASSERT_NE(frame, nullptr) << "the hint lies on the input frame";
+    EXPECT_GE(text.left() - frame->worldBounds().left(), 6 - 0.5f);
+}
+
 TEST_F(PrivateChatTest, OnlyItemLinksAreFollowedAndTheOpenerTakesNoTouch) {
     const int before = opener_->taps;
     window().onGetChatInfo(

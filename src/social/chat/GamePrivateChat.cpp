@@ -24,6 +24,7 @@ constexpr Size panelSize{360, 300};
 constexpr Size listSize{332, 140};
 constexpr Size inputSize{220, 108};
 constexpr float margin = 14;
+constexpr float fieldInset = 6;
 constexpr int openerTag = 2, openerZ = 2;
 constexpr int rowTextSize = 14;
 
@@ -74,13 +75,16 @@ void GamePrivateChat::gameInit() {
 
     const Point inputCorner{margin, margin};
     controls_->add(makePanel(Panel::content, inputSize), {.at = inputCorner + inputSize.center(), .z = -1});
-    editBox_ = controls_->add(make<SkTextFieldExt>(TextFieldOptions{.frame = {inputCorner, {inputSize.width, 28}},
-                                                                    .placeholder = std::string(text::enterContent),
-                                                                    .fontSize = 12,
-                                                                    .align = Align::left,
-                                                                    .priority = kSkMenuHandlerPriorityAsButton_ - 1,
-                                                                    .textNumLimited = chat::longestLine * 3}),
-                              {.at = {inputCorner.x, inputCorner.y + inputSize.height - 28}, .tag = editTag});
+    // The text keeps clear of the frame's border, as in the main chat's field.
+    const Size fieldSize{inputSize.width - 2 * fieldInset, 28};
+    editBox_ = controls_->add(
+        make<SkTextFieldExt>(TextFieldOptions{.frame = {{}, fieldSize},
+                                              .placeholder = std::string(text::enterContent),
+                                              .fontSize = 12,
+                                              .align = Align::left,
+                                              .priority = kSkMenuHandlerPriorityAsButton_ - 1,
+                                              .textNumLimited = chat::longestLine * 3}),
+        {.at = {inputCorner.x + fieldInset, inputCorner.y + inputSize.height - fieldSize.height}, .tag = editTag});
 
     const float buttonsX = inputCorner.x + inputSize.width + (panelSize.width - inputSize.width - margin) / 2;
     controls_->add(getButton({.normal = "chat/cf02",
