@@ -1,6 +1,7 @@
 #include "core/data/GameData.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/text/TextLabel.h"
 #include "equipment/gemdraw/GemDrawReplies.h"
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gemdraw/GemdrawExt.h"
@@ -120,6 +121,13 @@ TEST_F(GemdrawTest, TheChestsShowTheFreeDrawsAndTheWaitWhichTicksDownAndAFreeDra
     EXPECT_TRUE(showsText("01分00秒", shown.chest(Gemdraw::leftChestTag)));
     wait(1);
     EXPECT_TRUE(showsText("00分59秒", shown.chest(Gemdraw::leftChestTag)));
+    // The white wait and the green words beside it stand on the pale card: a dark outline keeps them readable.
+    for (const char* words : {"00分59秒", "后免费抽"}) {
+        const auto* text = dynamic_cast<const TextLabel*>(findText(words, shown.chest(Gemdraw::leftChestTag)));
+        ASSERT_NE(text, nullptr) << words;
+        const Rgb outline = text->style().outline.value_or(color::white);
+        EXPECT_LT(int{outline.r} + outline.g + outline.b, 3 * 100) << words << " is lost on the pale card";
+    }
 }
 
 TEST_F(GemdrawTest, AStateWithoutAWaitStopsTheCountdownAndTheLeftChestIsFreeAgain) {

@@ -32,6 +32,7 @@ constexpr int vipForEveryDraw = 10;
 constexpr float chestScale = 1.1f;
 constexpr int closePriority = priority::window - 1;
 constexpr int countdownTag = 9;
+constexpr Rgb lineOutline{64, 38, 18};
 
 int ownVipLevel() {
     const auto& own = GameData::getInstance().ownPlayer;
@@ -155,19 +156,20 @@ Node* Gemdraw::CreateLeftLayer(bool countdownLabels) {
     if (data_.markFlag == 0) below = stack(*chest, below, {{10013, 7}});
     below = stack(*chest, below, {{10014, 8}});
 
-    // The line under the pictures: the wait for the next free draw, else how a higher VIP draws once more.
+    // The line under the pictures: the wait for the next free draw, else how a higher VIP draws once more. It is
+    // white and green on the pale card, which a dark outline keeps readable.
     const float lineY = std::min(below - 6, 14.0f);
-    const RichTextStyle style{.size = 10};
+    const RichTextStyle style{.size = 10, .outline = lineOutline};
+    const RichTextStyle green{.size = 10, .color = color::green, .outline = lineOutline};
     if (data_.counting()) {
         auto* wait =
             make<SkLabelExtHTML>(text::fill(text::minutesAndSeconds, data_.waitMinutes, data_.waitSeconds), style);
         chest->add(wait, {.at = {chestSize.width / 2, lineY}, .anchor = {1, 0.5f}, .tag = countdownTag});
         if (countdownLabels) countdownLabels_.push_back(wait);
-        auto* after = make<SkLabelExtHTML>(text::untilFreeDraw, RichTextStyle{.size = 10, .color = color::green});
+        auto* after = make<SkLabelExtHTML>(text::untilFreeDraw, green);
         chest->add(after, {.at = {chestSize.width / 2, lineY}, .anchor = {0, 0.5f}, .tag = 11});
     } else if (vip < vipForEveryDraw) {
-        auto* hint = make<SkLabelExtHTML>(text::fill(text::vipForAnotherDraw, vip + 1),
-                                          RichTextStyle{.size = 10, .color = color::green});
+        auto* hint = make<SkLabelExtHTML>(text::fill(text::vipForAnotherDraw, vip + 1), green);
         chest->add(hint, {.at = {chestSize.width / 2, lineY}, .anchor = anchor::center, .tag = 10});
     }
     return chest;
