@@ -43,11 +43,11 @@ Fields luckyBoxes() {
     return fields.i8(1).str("风清扬开启宝箱获得紫水晶");
 }
 
-/// Half the day's activeness, two of five boxes, and a row in each list.
+/// Half the day's activeness, two of five boxes (the first taken, the second reached), and a row in each list.
 Fields dayActiveness() {
     Fields fields = Fields().i16(50).i16(100).i8(1).i16(1).str("日常任务").i8(10).i8(1).i8(3).i8(2);
     fields.i16(1).str("20活跃").i32(501).str("回春丹").i16(0).i8(2).i16(381).i8(1).i8(0).i16(0).str("").i8(2);
-    fields.i16(2).str("60活跃").i32(502).str("大还丹").i16(0).i8(1).i16(382).i8(2).i8(0).i16(0).str("").i8(1);
+    fields.i16(2).str("40活跃").i32(502).str("大还丹").i16(0).i8(1).i16(382).i8(2).i8(0).i16(0).str("").i8(1);
     fields.i8(1).i16(1).str("除暴安良").i8(1).i8(3).i8(10).i32(1).str("前往");
     fields.i8(1).i16(2).str("幽影洞").i8(0).i8(1).i8(20).i32(40003).str("前往");
     return fields.i8(1).i16(3).str("答题").str("全天").i8(5).i32(1).str("前往");
