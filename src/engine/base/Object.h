@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/CountedHold.h"
+
 namespace nimbo {
 
 /// Whether an object still lives. It is made when the first `Weak` watches the object, and shared by the object and
@@ -12,39 +14,28 @@ public:
     class Hold {
     public:
         Hold() = default;
-        Hold(const Hold& other) : sign_(other.sign_) {
-            if (sign_) ++sign_->holds_;
-        }
-        Hold(Hold&& other) noexcept : sign_(std::exchange(other.sign_, nullptr)) {}
-        Hold& operator=(Hold other) noexcept {
-            std::swap(sign_, other.sign_);
-            return *this;
-        }
-        ~Hold() {
-            if (sign_ && --sign_->holds_ == 0) delete sign_;
-        }
-
         /// False for none.
         bool alive() const { return sign_ && sign_->alive_; }
 
     private:
         friend class Object;
-
         /// The object's own hold on a new sign.
         static Hold make() { return Hold(new LifeSign); }
         explicit Hold(LifeSign* sign) : sign_(sign) {}
-        bool made() const { return sign_; }
+        bool made() const { return sign_.get(); }
         void end() {
             if (sign_) sign_->alive_ = false;
         }
 
-        LifeSign* sign_ = nullptr;
+        CountedHold<LifeSign> sign_;
     };
 
 private:
+    friend class CountedHold<LifeSign>;
     LifeSign() = default;
+    static void released(LifeSign& sign) { delete &sign; }
 
-    int holds_ = 1;
+    int holds_ = 0;
     bool alive_ = true;
 };
 

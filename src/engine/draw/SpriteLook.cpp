@@ -53,7 +53,7 @@ auto& looks() {
 SpriteLook::Hold SpriteLook::of(SpriteFrame frame, bool flippedX, bool flippedY) {
     auto [place, made] = looks().try_emplace(Key(frame, flippedX, flippedY));
     if (made) place->second = std::make_unique<SpriteLook>(std::move(frame), flippedX, flippedY);
-    return Hold(*place->second);
+    return Hold(place->second.get());
 }
 
 SpriteLook::SpriteLook(SpriteFrame frame, bool flippedX, bool flippedY)
@@ -79,8 +79,8 @@ void SpriteLook::findPiece() const {
     pieceKnown_ = true;
 }
 
-void SpriteLook::end() {
-    looks().erase(Key(frame_, flippedX_, flippedY_));
+void SpriteLook::released(SpriteLook& look) {
+    looks().erase(Key(look.frame_, look.flippedX_, look.flippedY_));
 }
 
 size_t SpriteLook::liveCount() {

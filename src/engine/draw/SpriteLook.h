@@ -1,7 +1,6 @@
 #pragma once
 
-#include <utility>
-
+#include "engine/base/CountedHold.h"
 #include "engine/draw/Texture.h"
 
 namespace nimbo {
@@ -13,31 +12,8 @@ class PagePiece;
 /// frames, and the processor's caches hold few sprites but all of their looks.
 class SpriteLook {
 public:
-    /// A counted hold on a look; the last one lets it go. Only the main thread draws, so the count is a plain one.
-    class Hold {
-    public:
-        Hold() = default;
-        Hold(const Hold& other) : look_(other.look_) {
-            if (look_) ++look_->holds_;
-        }
-        Hold(Hold&& other) noexcept : look_(std::exchange(other.look_, nullptr)) {}
-        Hold& operator=(Hold other) noexcept {
-            std::swap(look_, other.look_);
-            return *this;
-        }
-        ~Hold() {
-            if (look_ && --look_->holds_ == 0) look_->end();
-        }
-
-        const SpriteLook& operator*() const { return *look_; }
-        const SpriteLook* operator->() const { return look_; }
-
-    private:
-        friend class SpriteLook;
-        explicit Hold(SpriteLook& look) : look_(&look) { ++look_->holds_; }
-
-        SpriteLook* look_ = nullptr;
-    };
+    /// The last hold lets the look go. Only the main thread draws, so the count is a plain one.
+    using Hold = CountedHold<SpriteLook>;
 
     /// The one look of that frame so mirrored.
     static Hold of(SpriteFrame frame, bool flippedX, bool flippedY);
@@ -68,9 +44,9 @@ public:
     static size_t liveCount();
 
 private:
+    friend class CountedHold<SpriteLook>;
+    static void released(SpriteLook& look);
     void findPiece() const;
-    /// After the last hold has gone.
-    void end();
 
     // What drawing reads comes first, within two cache lines.
     TextureWindow window_;
