@@ -26,6 +26,33 @@ bool liesOutside(const Quad& quad, const Rect& clip) {
     return liesOutside(left, right, bottom, top, clip);
 }
 
+/// The sides of an upright quad in the world; the first of each pair is where the picture's first corner goes.
+struct Sides {
+    float left, right, bottom, top;
+};
+
+/// Where an upright picture goes: the sums of the turned case without those that add nothing.
+constexpr Sides uprightSides(const Rect& area, const Transform& toWorld) {
+    const float left = toWorld.a * area.origin.x + toWorld.tx, bottom = toWorld.d * area.origin.y + toWorld.ty;
+    return {left, left + toWorld.a * area.size.width, bottom, bottom + toWorld.d * area.size.height};
+}
+
+constexpr bool liesOutside(const Sides& sides, const Rect& clip) {
+    const auto [left, right, bottom, top] = sides;
+    return liesOutside(std::min(left, right), std::max(left, right), std::min(bottom, top), std::max(bottom, top),
+                       clip);
+}
+
+/// Gives the quad those sides, the corners of `uv` and a tint, premultiplied.
+constexpr void paint(Quad& quad, const Sides& sides, const TextureWindow& uv, Rgba tint) {
+    const auto [left, right, bottom, top] = sides;
+    const Point secondUv = uv.corner + uv.across;
+    quad[0] = {{left, bottom}, uv.corner, tint};
+    quad[1] = {{right, bottom}, secondUv, tint};
+    quad[2] = {{right, top}, secondUv + uv.up, tint};
+    quad[3] = {{left, top}, uv.corner + uv.up, tint};
+}
+
 /// The least and the most of four values.
 constexpr std::pair<float, float> span(float first, float second, float third, float fourth) {
     return {std::min(std::min(first, second), std::min(third, fourth)),
@@ -101,6 +128,7 @@ void Renderer::forget() {
     list_.resources.clear();
     lastHeld_ = nullptr;
     plainRun_ = {};
+    open_ = {};
 }
 
 void Renderer::contextLost() {
@@ -148,40 +176,45 @@ void Renderer::picture(const Material& material, const TextureWindow& source, Re
 
 void Renderer::pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, Rect area,
                              const Transform& toWorld, Rgba tint) {
-    Quad quad;
-    if (!place(quad, window, area, toWorld, tint)) return;
-    const bool tinted = quad[0].tint != untinted;
-    const Material material{.texture = piece.page(), .blend = blend};
-    if (!joinsLastBatch(material, piece, tinted)) return record(pageMaterial(material, piece), quad, false, tinted);
-    list_.quads.push_back(quad);
+    // Premultiplying leaves the plain tint as it is and makes no other tint plain.
+    const bool tinted = tint != untinted;
+    if (toWorld.b != 0 || toWorld.c != 0 || !(open_ == OpenBatch{piece.page(), blend, tinted}) ||
+        (holdsPieces_ && lastHeld_ != &piece) || list_.batches.back().quadCount == Batch::maxQuads) {
+        return recordOnPage(piece, blend, window, area, toWorld, tint);
+    }
+    // The usual way: an upright quad that joins the quads before it.
+    if (area.empty()) return;
+    const Sides sides = uprightSides(area, toWorld);
+    if (liesOutside(sides, clips_.back().area)) return;
+    paint(list_.quads.emplace_back(), sides, window, tinted ? premultiplied(tint) : tint);
     ++list_.batches.back().quadCount;
     ++statistics_.quads;
+}
+
+void Renderer::recordOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, const Rect& area,
+                            const Transform& toWorld, Rgba tint) {
+    Quad quad;
+    if (!place(quad, window, area, toWorld, tint)) return;
+    record(pageMaterial({.texture = piece.page(), .blend = blend}, piece), quad, false, quad[0].tint != untinted);
 }
 
 inline bool Renderer::place(Quad& quad, const TextureWindow& uv, const Rect& area, const Transform& toWorld,
                             Rgba tint) const {
     if (area.empty()) return false;
     const Rect& clip = clips_.back().area;
-    Point first, second, third, fourth;
-    if (toWorld.b == 0 && toWorld.c == 0) {
-        // Upright, as most pictures are: the sums of the turned case without those that add nothing.
-        const float left = toWorld.a * area.origin.x + toWorld.tx, right = left + toWorld.a * area.size.width;
-        const float bottom = toWorld.d * area.origin.y + toWorld.ty, top = bottom + toWorld.d * area.size.height;
-        if (liesOutside(std::min(left, right), std::max(left, right), std::min(bottom, top), std::max(bottom, top),
-                        clip)) {
-            return false;
-        }
-        first = {left, bottom}, second = {right, bottom}, third = {right, top}, fourth = {left, top};
-    } else {
-        const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
-        const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
-        first = toWorld.apply(area.origin);
-        second = first + across, third = second + up, fourth = first + up;
-        const auto [left, right] = span(first.x, second.x, third.x, fourth.x);
-        const auto [bottom, top] = span(first.y, second.y, third.y, fourth.y);
-        if (liesOutside(left, right, bottom, top, clip)) return false;
-    }
     tint = premultiplied(tint);
+    if (toWorld.b == 0 && toWorld.c == 0) {
+        const Sides sides = uprightSides(area, toWorld);
+        if (liesOutside(sides, clip)) return false;
+        paint(quad, sides, uv, tint);
+        return true;
+    }
+    const Point across = Point{toWorld.a, toWorld.b} * area.size.width;
+    const Point up = Point{toWorld.c, toWorld.d} * area.size.height;
+    const Point first = toWorld.apply(area.origin), second = first + across, third = second + up, fourth = first + up;
+    const auto [left, right] = span(first.x, second.x, third.x, fourth.x);
+    const auto [bottom, top] = span(first.y, second.y, third.y, fourth.y);
+    if (liesOutside(left, right, bottom, top, clip)) return false;
     const Point secondUv = uv.corner + uv.across;
     quad = {{{first, uv.corner, tint},
              {second, secondUv, tint},
@@ -190,13 +223,14 @@ inline bool Renderer::place(Quad& quad, const TextureWindow& uv, const Rect& are
     return true;
 }
 
-inline bool Renderer::joinsLastBatch(const Material& material, const PagePiece& piece, bool tinted) const {
-    if (list_.batches.empty() || (holdsPieces_ && lastHeld_ != &piece)) return false;
-    const Batch& last = list_.batches.back();
-    const bool uncut = clips_.size() == 1 || clips_.back().area == list_.view;
-    return uncut && last.material == material && last.clip == list_.view && last.mask == mask_ &&
-           last.quadCount < Batch::maxQuads &&
-           (tinted ? last.tinted && plainRun_.pixels == 0 : !last.tinted && plainRun_.pixels > plainRunLimit_);
+inline void Renderer::noteOpenBatch(const Material& material, const Rect& clip, bool tinted) {
+    const Batch& batch = list_.batches.back();
+    const bool uncut = clip == list_.view && (clips_.size() == 1 || clips_.back().area == list_.view);
+    const bool plain = material == Material{.texture = material.texture, .blend = material.blend};
+    // An untinted quad must be counted until its run is long enough to be drawn apart, or while it cannot be.
+    const bool runSettled =
+        tinted ? batch.tinted && plainRun_.pixels == 0 : !batch.tinted && plainRun_.pixels > plainRunLimit_;
+    open_ = uncut && plain && runSettled ? OpenBatch{material.texture, material.blend, tinted} : OpenBatch{};
 }
 
 void Renderer::quad(const Material& material, const Quad& corners, const Rect& frame) {
@@ -259,12 +293,13 @@ inline void Renderer::append(const Material& material, const Rect& clip, const Q
     if (tinted) {
         batch.tinted = true;
         plainRun_ = {};
-        return;
+    } else {
+        if (plainRun_.pixels == 0) plainRun_.first = list_.quads.size() - 1;
+        // Past the limit an untinted batch needs to know no more.
+        if (batch.tinted || plainRun_.pixels <= plainRunLimit_) plainRun_.pixels += pixelsOf(corners);
+        if (batch.tinted && plainRun_.pixels > plainRunLimit_) splitOffPlainRun();
     }
-    if (plainRun_.pixels == 0) plainRun_.first = list_.quads.size() - 1;
-    // Past the limit an untinted batch needs to know no more.
-    if (batch.tinted || plainRun_.pixels <= plainRunLimit_) plainRun_.pixels += pixelsOf(corners);
-    if (batch.tinted && plainRun_.pixels > plainRunLimit_) splitOffPlainRun();
+    noteOpenBatch(material, clip, tinted);
 }
 
 float Renderer::pixelsOf(const Quad& quad) const {
@@ -328,10 +363,12 @@ void Renderer::pushClip(Rect world) {
     const Point low{std::round(pixels.left()), std::round(pixels.bottom())};
     const Point high{std::round(pixels.right()), std::round(pixels.top())};
     clips_.push_back({area, toPixels_.inverse().apply(Rect{low, Size{high.x - low.x, high.y - low.y}})});
+    open_ = {};
 }
 
 void Renderer::popClip() {
     clips_.pop_back();
+    open_ = {};
 }
 
 // The pixels that n nested masks let through hold n in the stencil buffer.
@@ -358,6 +395,7 @@ void Renderer::endMask() {
 
 void Renderer::setMask(Mask mask) {
     mask_ = mask;
+    open_ = {};
 }
 
 void Renderer::coverMask(Mask mask) {

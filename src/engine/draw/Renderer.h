@@ -34,7 +34,10 @@ public:
 
     /// Of what was recorded since `begin`.
     Statistics statistics() const { return statistics_; }
-    DrawList takeList() { return std::move(list_); }
+    DrawList takeList() {
+        open_ = {};
+        return std::move(list_);
+    }
 
     void fill(Rect area, const Transform& toWorld, Rgba color);
     /// A convex polygon.
@@ -86,8 +89,11 @@ private:
 
     /// The corners of `uv` stretched over `area`, with the tint premultiplied; false when none of it can be seen.
     bool place(Quad& quad, const TextureWindow& uv, const Rect& area, const Transform& toWorld, Rgba tint) const;
-    /// Whether an uncut quad of the material goes into the last batch with nothing else to note.
-    bool joinsLastBatch(const Material& material, const PagePiece& piece, bool tinted) const;
+    /// The long way of `pictureOnPage`, for a quad that starts a batch or must be cut.
+    void recordOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, const Rect& area,
+                      const Transform& toWorld, Rgba tint);
+    /// Notes what the quad after the one just added must be to join the last batch with nothing else to note.
+    void noteOpenBatch(const Material& material, const Rect& clip, bool tinted);
     /// Corners that can be seen, with texture coordinates of the material's own texture, moved into its piece.
     void placeOnPage(const Material& material, const PagePiece& piece, Quad& corners, bool tinted);
     /// The page's material, holding the piece where the picture is kept.
@@ -127,6 +133,16 @@ private:
     /// Tinting costs a little for every pixel, and a call much for its batch: a batch takes the tinting shader for all
     /// its quads, unless they hold a run of untinted ones that covers more pixels than this, which is drawn apart.
     float plainRunLimit_ = 0;
+    /// What an uncut quad must be to go into the last batch with nothing else to note, as the crowds of sprites that
+    /// share a page do: drawn from that page with that blend, tinted or not. The quads added the long way note it,
+    /// and a change of clip or mask forgets it; what joins this way changes none of it.
+    struct OpenBatch {
+        const Texture* page = nullptr;
+        Blend blend;
+        bool tinted = false;
+
+        bool operator==(const OpenBatch&) const = default;
+    } open_;
     /// A picture that is kept holds the pieces of pages that it shows, which may outlive what drew them.
     bool holdsPieces_ = false;
     const void* lastHeld_ = nullptr;
