@@ -174,7 +174,7 @@ void Renderer::picture(const Material& material, const TextureWindow& source, Re
     record(material, quad, false, tinted);
 }
 
-void Renderer::pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, Rect area,
+void Renderer::pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, const Rect& area,
                              const Transform& toWorld, Rgba tint) {
     // Premultiplying leaves the plain tint as it is and makes no other tint plain.
     const bool tinted = tint != untinted;

@@ -56,7 +56,7 @@ public:
     /// The same for a picture in a piece whose texture is smoothed, with `window` already mapped into the page by
     /// `onPage`: what a sprite draws, which keeps the mapped window. A crowded scene draws thousands of these a frame,
     /// and the usual one, upright, uncut and joining the call of the quads before it, takes the short way.
-    void pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, Rect area,
+    void pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, const Rect& area,
                        const Transform& toWorld, Rgba tint);
     /// `source` mapped into the piece's page.
     static TextureWindow onPage(const PagePiece& piece, const TextureWindow& source);

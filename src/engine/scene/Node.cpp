@@ -13,19 +13,6 @@ size_t nodesAlive = 0;
 /// What a childless node lists.
 const std::vector<Ref<Node>> noChildren;
 
-/// Drawing a node reads its first two cache lines' worth, where a node and its kinds keep what they draw from, and a
-/// crowded scene's nodes lie far from the processor when a frame begins: while one child draws, the one a few places
-/// ahead is fetched. Those bytes may begin anywhere in a line and so touch three lines.
-constexpr size_t fetchAhead = 8;
-constexpr size_t drawnBytes = 128;
-
-void fetch(const Node* node) {
-    const char* const first = reinterpret_cast<const char*>(node);
-    __builtin_prefetch(first);
-    __builtin_prefetch(first + drawnBytes / 2);
-    __builtin_prefetch(first + drawnBytes - 1);
-}
-
 /// From the back: what goes is usually what came last.
 auto findChild(std::vector<Ref<Node>>& children, const Node* child) {
     return std::prev(std::find(children.rbegin(), children.rend(), child).base());
@@ -144,10 +131,12 @@ void Node::setPlacedByCorner(bool byCorner) {
 
 void Node::setScale(float x, float y) {
     scale_ = {x, y};
+    onlyMoved_ = rotation_ == 0 && scale_ == Point{1, 1};
 }
 
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    onlyMoved_ = rotation_ == 0 && scale_ == Point{1, 1};
 }
 
 bool Node::shown() const {
@@ -155,7 +144,7 @@ bool Node::shown() const {
 }
 
 Transform Node::toParentTransform() const {
-    if (onlyMoved()) {
+    if (onlyMoved_) {
         const Point corner = placedByCorner_ ? position_ : position_ - size_.at(anchor_);
         return {.tx = corner.x, .ty = corner.y};
     }
@@ -212,7 +201,7 @@ bool Node::clippedAt(Point world) const {
 
 void Node::render(Renderer& renderer, const Transform& parentToWorld) {
     if (!visible_) return;
-    if (!onlyMoved()) return drawSubtree(renderer, parentToWorld * toParentTransform());
+    if (!onlyMoved_) return drawSubtree(renderer, parentToWorld * toParentTransform());
     // Most nodes are neither scaled nor turned: the same sums as the product, without those that add nothing.
     const Point corner = placedByCorner_ ? position_ : position_ - size_.at(anchor_);
     Transform toWorld = parentToWorld;
@@ -229,14 +218,10 @@ void Node::drawSubtree(Renderer& renderer, const Transform& toWorld) {
 
 void Node::drawWithChildren(Renderer& renderer, const Transform& toWorld) {
     const auto& ordered = children();
-    const auto drawChild = [&](size_t index) {
-        if (index + fetchAhead < ordered.size()) fetch(ordered[index + fetchAhead]);
-        ordered[index]->render(renderer, toWorld);
-    };
     size_t next = 0;
-    for (; next < ordered.size() && ordered[next]->z_ < 0; ++next) drawChild(next);
+    for (; next < ordered.size() && ordered[next]->z_ < 0; ++next) ordered[next]->render(renderer, toWorld);
     draw(renderer, toWorld);
-    for (; next < ordered.size(); ++next) drawChild(next);
+    for (; next < ordered.size(); ++next) ordered[next]->render(renderer, toWorld);
 }
 
 Size sizeOf(const Node* node) {

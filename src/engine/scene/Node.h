@@ -186,8 +186,6 @@ private:
     void stopActivity();
     Activity& activity();
     void drawWithChildren(Renderer& renderer, const Transform& toWorld);
-    /// Neither scaled nor turned, as most nodes are: its transform only moves.
-    bool onlyMoved() const { return rotation_ == 0 && scale_ == Point{1, 1}; }
 
     // Drawing reads the node's first two cache lines, and the kinds of node that draw keep what they draw from
     // beside what it reads here: a crowded scene draws thousands of nodes a frame, and the caches hold few of them.
@@ -206,6 +204,8 @@ private:
     Rgb color_ = color::white;
     uint8_t opacity_ = 255;
     bool visible_ = true;
+    /// Neither scaled nor turned, as most nodes are: its transform only moves.
+    bool onlyMoved_ = true;
     bool placedByCorner_ = false;
     bool onStage_ = false;
     mutable bool orderStale_ = false;
