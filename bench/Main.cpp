@@ -42,15 +42,25 @@ public:
         const Run* crowd = find("crowdedTown/400/pages:1/process_time");
         fmt::print("\nTargets of this run\n");
         if (sdl) fmt::print("  SDL_Renderer, 10,000 sprites: {:.2f} ms a frame\n", milliseconds(*sdl));
-        const Run* nodes = find("spritesInSceneGraph/process_time");
-        if (const Run* bare = find("spritesInBareBuffer/process_time"); nodes && bare) {
-            const double ratio = milliseconds(*nodes) / milliseconds(*bare);
-            fmt::print("  10,000 sprites as our nodes against one hand-filled buffer: x{:.3f} (at most x1.05): {}\n",
-                       ratio, verdict(ratio <= 1.05));
+        // Judged by the frames drawn in turn: the rounds of the two apart differ by more than what is judged.
+        if (const Run* turn = find("spritesInTurn/process_time")) {
+            const double ratio = counter(*turn, "ratio");
+            fmt::print(
+                "  10,000 sprites as our nodes against one hand-filled buffer, a frame of each in turn: x{:.3f} "
+                "(at most x1.05): {}\n",
+                ratio, verdict(ratio <= 1.05));
             fmt::print(
                 "        building the frame {:.2f} ms against {:.2f} ms, drawing it {:.2f} ms against {:.2f} ms\n",
-                counter(*nodes, "build_ms"), counter(*bare, "build_ms"), counter(*nodes, "draw_ms"),
-                counter(*bare, "draw_ms"));
+                counter(*turn, "nodes_build_ms"), counter(*turn, "bare_build_ms"), counter(*turn, "nodes_draw_ms"),
+                counter(*turn, "bare_draw_ms"));
+        }
+        const Run* nodes = find("spritesInSceneGraph/process_time");
+        if (const Run* bare = find("spritesInBareBuffer/process_time"); nodes && bare) {
+            fmt::print(
+                "  the same, each in rounds of its own: x{:.3f}; building the frame {:.2f} ms against {:.2f} ms, "
+                "drawing it {:.2f} ms against {:.2f} ms\n",
+                milliseconds(*nodes) / milliseconds(*bare), counter(*nodes, "build_ms"), counter(*bare, "build_ms"),
+                counter(*nodes, "draw_ms"), counter(*bare, "draw_ms"));
         }
         if (sdl && town) {
             const double own = counter(*town, "logic_build_ms");

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -86,6 +87,8 @@ public:
         glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
 
+    void makeCurrent() const { window_.makeCurrent(); }
+
     void fillFrame() {
         quads_.clear();
         for (const auto [x, y] : field_.step()) {
@@ -120,28 +123,44 @@ void timeFrames(benchmark::State& state, DrawFrame drawFrame) {
     for (auto _ : state) drawFrame();
 }
 
-/// The same, with the time of building each frame (`build_ms`: what the processor does before handing the frame over)
-/// and of drawing it (`draw_ms`: the driver's work and the wait until the GPU is done), so that a difference between
-/// two ways of drawing can be told apart.
-template <class BuildFrame, class DrawFrame>
-void timeFrames(benchmark::State& state, BuildFrame buildFrame, DrawFrame drawFrame) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration building{}, drawing{};
-    timeFrames(state, [&, first = true]() mutable {
+/// What building frames took (what the processor does before handing a frame over) and drawing them (the driver's
+/// work and the wait until the GPU is done), so that a difference between two ways of drawing can be told apart.
+class FrameClock {
+public:
+    template <class BuildFrame, class DrawFrame>
+    void time(BuildFrame buildFrame, DrawFrame drawFrame) {
         const auto start = Clock::now();
         buildFrame();
         const auto built = Clock::now();
         drawFrame();
-        if (std::exchange(first, false)) return;
-        building += built - start;
-        drawing += Clock::now() - built;
+        building_ += built - start;
+        drawing_ += Clock::now() - built;
+    }
+
+    /// Averages over that many frames, in milliseconds.
+    double building(int64_t frames) const { return milliseconds(building_) / static_cast<double>(frames); }
+    double drawing(int64_t frames) const { return milliseconds(drawing_) / static_cast<double>(frames); }
+    double whole(int64_t frames) const { return building(frames) + drawing(frames); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static double milliseconds(Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count();
+    }
+
+    Clock::duration building_{}, drawing_{};
+};
+
+/// The same as `timeFrames`, with the average time of building a frame (`build_ms`) and of drawing it (`draw_ms`).
+template <class BuildFrame, class DrawFrame>
+void timeFrames(benchmark::State& state, BuildFrame buildFrame, DrawFrame drawFrame) {
+    FrameClock clock;
+    timeFrames(state, [&, first = true]() mutable {
+        clock.time(buildFrame, drawFrame);
+        if (std::exchange(first, false)) clock = {};
     });
-    const auto average = [&](Clock::duration total) {
-        return benchmark::Counter(std::chrono::duration<double, std::milli>(total).count() /
-                                  static_cast<double>(state.iterations()));
-    };
-    state.counters["build_ms"] = average(building);
-    state.counters["draw_ms"] = average(drawing);
+    state.counters["build_ms"] = clock.building(state.iterations());
+    state.counters["draw_ms"] = clock.drawing(state.iterations());
 }
 
 void spritesInSceneGraph(benchmark::State& state) {
@@ -163,6 +182,41 @@ void spritesInBareBuffer(benchmark::State& state) {
         state, [&] { buffer.fillFrame(); }, [&] { buffer.drawFrame(); });
 }
 
+/// Both fields, a frame of each in turn, each in a GL context of its own, and each going first as often as the other.
+/// On a shared machine the drawing of a round moves by up to a tenth, more than the difference between the two that is
+/// judged, while two frames drawn one after the other bear the same load. `ratio` is the nodes' whole frame over the
+/// buffer's.
+void spritesInTurn(benchmark::State& state) {
+    const GlWindow window;
+    SpriteScene scene;
+    BareBuffer buffer;
+    FrameClock nodes, bare;
+    const auto drawNodes = [&] {
+        window.makeCurrent();
+        nodes.time([&] { scene.recordFrame(); }, [&] { scene.drawFrame(); });
+    };
+    const auto drawBare = [&] {
+        buffer.makeCurrent();
+        bare.time([&] { buffer.fillFrame(); }, [&] { buffer.drawFrame(); });
+    };
+    drawNodes();
+    drawBare();
+    nodes = bare = {};
+    bool nodesFirst = true;
+    for (auto _ : state) {
+        if (nodesFirst) drawNodes();
+        drawBare();
+        if (!nodesFirst) drawNodes();
+        nodesFirst = !nodesFirst;
+    }
+    const int64_t frames = state.iterations();
+    state.counters["ratio"] = nodes.whole(frames) / bare.whole(frames);
+    state.counters["nodes_build_ms"] = nodes.building(frames);
+    state.counters["nodes_draw_ms"] = nodes.drawing(frames);
+    state.counters["bare_build_ms"] = bare.building(frames);
+    state.counters["bare_draw_ms"] = bare.drawing(frames);
+}
+
 /// Our own share of the frame, without the driver's.
 void spritesRecordedOnly(benchmark::State& state) {
     SpriteScene scene;
@@ -173,6 +227,7 @@ void spritesRecordedOnly(benchmark::State& state) {
 BENCHMARK(spritesInSceneGraph)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(spritesInSdlRenderer)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(spritesInBareBuffer)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(spritesInTurn)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(spritesRecordedOnly)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

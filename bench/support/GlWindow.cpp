@@ -31,6 +31,10 @@ GlWindow::~GlWindow() {
     SDL_DestroyWindow(window_);
 }
 
+void GlWindow::makeCurrent() const {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
 void GlWindow::finishFrame() {
     glFinish();
 }

@@ -14,6 +14,8 @@ public:
     ~GlWindow();
 
     SDL_Window* handle() const { return window_; }
+    /// Draws into this window's context from now on.
+    void makeCurrent() const;
 
     /// Waits until the GPU has drawn everything, so that a frame's time includes it.
     static void finishFrame();
