@@ -59,6 +59,11 @@ Town::Town(bool sharedPages)
 
 Town::~Town() = default;
 
+bool Town::packBuilt() {
+    std::error_code error;
+    return !std::filesystem::is_empty(packDirectory(), error) && !error;
+}
+
 void Town::settle(float seconds) {
     const auto start = std::chrono::steady_clock::now();
     while (secondsSince(start) < seconds) frame();

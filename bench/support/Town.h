@@ -22,6 +22,11 @@ public:
     explicit Town(bool sharedPages = true);
     ~Town();
 
+    /// Whether the placeholder pack has been built beside the bench. Without it the town draws nothing, and its
+    /// figures would pass for reached.
+    static bool packBuilt();
+    static constexpr const char* noPack = "the placeholder pack is not built; scripts/build release builds it";
+
     GameSpriteManage& manage() const { return *manage_; }
     GameControlPanel& hud() const { return *hud_; }
     QuietWorld& world() const { return *world_; }

@@ -48,6 +48,7 @@ double total(const Town::FrameTimes& times) {
 /// alone, which the other two are compared with. With shared pages or without.
 template <class Open, class Close>
 void timeOpening(benchmark::State& state, Open open, Close close) {
+    if (!Town::packBuilt()) return state.SkipWithError(Town::noPack);
     Town town(state.range(0) != 0);
     town.settle(1.5f);
     Town::FrameTimes opening;

@@ -53,6 +53,7 @@ private:
 /// The crowded town, frame by frame: the engine's logic, building the frame and drawing it, each in milliseconds; with
 /// shared pages or without.
 void crowdedTown(benchmark::State& state) {
+    if (!Town::packBuilt()) return state.SkipWithError(Town::noPack);
     CrowdedTown town(static_cast<int>(state.range(0)), static_cast<int>(state.range(0) / 2), state.range(1) != 0);
     Town::FrameTimes sum;
     for (auto _ : state) {
