@@ -116,10 +116,6 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     gotoGemstone(2);
     settle();
     choose("红宝石");
-    const int32_t before = silver();
-    press(GameGemstone::purify);
-    EXPECT_EQ(silver(), before - 500);
-    EXPECT_EQ(inventory().bag.at(rubySlot).count, 11);
     // The chosen gem's tip hugs its lines and stays inside the grid's panel.
     const Node* line = findText("镶嵌后攻击+5", &window());
     const Node* tip = line;
@@ -127,6 +123,22 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     ASSERT_NE(tip, nullptr);
     EXPECT_LE(tip->worldBounds().right(), tip->parent()->worldBounds().right());
     EXPECT_LE(tip->width(), line->width() + 4.5f);
+    screenshot("gems-purify-chosen");
+
+    const int32_t before = silver();
+    press(GameGemstone::purify);
+    EXPECT_EQ(silver(), before - 500);
+    EXPECT_EQ(inventory().bag.at(rubySlot).count, 11);
+    // The grids show what the bag holds now: one ruby fewer, and the pure one among the gems below; the tip of the
+    // gem that was worked on has gone with the old list.
+    const int ruby = indexOf(window().getEGoodsVtr(), "红宝石");
+    ASSERT_GE(ruby, 0);
+    EXPECT_TRUE(showsText("11", window().upperGrid()->cell(ruby)));
+    EXPECT_FALSE(showsText("12", window().upperGrid()->cell(ruby)));
+    const int pure = indexOf(window().getAllCharmVtr(), "纯净红宝石");
+    ASSERT_GE(pure, 0) << "the pure ruby is offered below";
+    EXPECT_TRUE(showsPicture("props/400", window().lowerGrid()->cell(pure)));
+    EXPECT_FALSE(showsText("镶嵌后攻击+5", &window()));
     screenshot("gems-purified");
 
     window().choose(GemTab::pureSynthesis);

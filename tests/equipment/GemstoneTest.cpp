@@ -294,6 +294,7 @@ TEST_F(GemstoneTest, PurificationDrawsItsMaterialAndSendsTheChosenGem) {
     push(msg::gemPurify, Fields().i8(1));
     EXPECT_NE(findSprite("effect_1018", &shown), nullptr);
     EXPECT_FALSE(shown.isLegalOper);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemPurifyData, "00 0000"))) << "the gems that are left";
 }
 
 TEST_F(GemstoneTest, PureGemsSynthesiseWithoutACostAndTheReplyRefillsTheList) {

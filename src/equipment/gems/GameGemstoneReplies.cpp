@@ -194,6 +194,9 @@ void GameGemstone::onStonePureDataCallBack(const PurifyData& data) {
 void GameGemstone::onStonePureCallBack(const PurifyResult&) {
     if (curType_ != GemTab::purify) return;
     afterOperation();
+    // The reply says only that the gem was purified: the stack that shrank and the pure gem that came are in the
+    // tab's list, which is asked for again so that the grids never offer what has gone.
+    requestList(GemTab::purify);
 }
 
 void GameGemstone::onPureStoneSyntheticDataCallBack(const PureSynthesisData& data) {
