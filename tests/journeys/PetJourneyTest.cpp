@@ -31,6 +31,7 @@
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
+#include "world/actors/GameAction.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -161,13 +162,24 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     wait(0.5f);
     screenshot("pets-journey-07-evolved");
 
-    // Raised with the chick, which is given up: the list shows both after the window closes.
+    // Raised with the chick, which is given up at once: the tab offers it no more, the server says how it went, and
+    // the frame that the tab's button brings back wears the new quality.
     pressFrame(Button::qualityUp);
     auto* quality = layer()->tabAs<QualityUpTab>(PetTabId::qualityUp);
     ASSERT_TRUE(waitInRealTime([&] { return quality->candidates().size() == 1 && idle(); }));
     press(quality->list()->row(0));
     press(quality->qualityUpButton());
-    ASSERT_TRUE(waitInRealTime(idle));
+    ASSERT_TRUE(appears("升品成功"));
+    // The dragon, of the quality that the fox has reached, is the partner now.
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture("portrait/monster14", quality->list()) && idle(); }));
+    EXPECT_FALSE(showsPicture("portrait/monster12", quality->list()));
+    EXPECT_EQ(quality->list()->rowCount(), 1);
+    EXPECT_EQ(findNode<GameAction>(quality->partnerBox()), nullptr) << "the chick is no longer the chosen partner";
+    wait(0.5f);
+    screenshot("pets-journey-08-quality-up");
+    press(layer()->returnButton());
+    ASSERT_NE(layer()->frameButton(Button::fusion), nullptr);
+    EXPECT_TRUE(showsPicture("npic/npic_1442", layer()->modelBox())) << "the badge of quality 3";
     press(layer()->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return !layer() && book()->getPetDataVec().size() == 2 && idle(); }));
     EXPECT_EQ(book()->getPetDataVec()[0].quality, 3);
@@ -175,8 +187,13 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     wait(0.5f);
     screenshot("pets-journey-08-raised");
 
-    // Fused with the dragon, which leaves the list; then released.
+    // Fused with the dragon, which leaves the list; then released. The fusion tab, too, gives the frame back.
     press(book()->grid().cell(0));
+    pressFrame(Button::fusion);
+    EXPECT_FALSE(showsPicture("npic/npic_5158", layer())) << "the fusion area stands where the buttons were";
+    press(layer()->returnButton());
+    EXPECT_TRUE(showsPicture("npic/npic_5158", layer()));
+    EXPECT_TRUE(showsText("13", layer()->modelBox()));
     pressFrame(Button::fusion);
     auto* fusion = layer()->tabAs<FusionTab>(PetTabId::fusion);
     press(fusion->list()->row(0));

@@ -29,6 +29,7 @@ enum : int {
     details = 1530,
     qualityData = 1535,
     qualityUp = 1536,
+    notice = 1601,
 };
 
 constexpr int16_t petFood = 701;
@@ -228,6 +229,7 @@ void raiseQuality(Session& session, const Command& command) {
     pet->quality = static_cast<uint8_t>(std::min(pet->quality + 1, mostQuality));
     if (other) eraseId(kennel, partner);
     session.reply(Fields().i8(1));
+    session.push(notice, Fields().str("升品成功"));
 }
 
 void fusePets(Session& session, const Command& command) {

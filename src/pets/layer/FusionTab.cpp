@@ -57,6 +57,7 @@ void FusionTab::request() {
                                                          .onTap = [this](int row) { choose(row); },
                                                          .mark = markChosenRow}));
     placeCorner(list_, {panel.width() / 2 - listSize.width / 2, 30});
+    layer().addReturnButton(panel);
     std::vector<Node*> rows;
     for (const MemberOfPet& other : partners_)
         rows.push_back(makeTableViewItem(other.combatPower, other.modelID, other.level, false, false));

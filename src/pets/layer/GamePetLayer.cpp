@@ -239,12 +239,32 @@ void GamePetLayer::switchNode(PetTabId tab) {
     autoBuy_ = false;
     curType_ = tab;
     tabNode_->removeChildren();
+    returnButton_ = nullptr;
+    if (tab != PetTabId::fusion && tab != PetTabId::qualityUp) restoreFrame();
     for (auto& [id, each] : tabs_) each->closed();
     if (tab == PetTabId::fusion && attributeNode_ && fusionNode_) {
         attributeNode_->setVisible(false);
         fusionNode_->setVisible(true);
     }
     if (const auto found = tabs_.find(tab); found != tabs_.end()) found->second->request();
+}
+
+void GamePetLayer::restoreFrame() {
+    if (!modelBox_) {
+        rightPanel_->removeChildren();
+        buildRightPanel();
+        return;
+    }
+    if (attributeNode_) attributeNode_->setVisible(true);
+    if (fusionNode_) fusionNode_->setVisible(false);
+}
+
+SkButton* GamePetLayer::addReturnButton(Node& content) {
+    returnButton_ = makeCaptionedButton(
+        ButtonLook::refuse, {.normal = npic(frameButtons[0].caption)}, [this] { onButtonCallback(Button::attributes); },
+        priority::dialog);
+    content.add(returnButton_, {.at = {content.width() / 2, 16}, .z = 1});
+    return returnButton_;
 }
 
 void GamePetLayer::toggleAutoBuy(Node* tick) {

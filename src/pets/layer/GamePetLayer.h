@@ -91,9 +91,14 @@ public:
     SkButton* addCloseButton(Node& panel);
     /// Puts the model in the model box in place of the one there.
     void showModel(int model);
+    /// The fusion and quality-up tabs take the frame's buttons away: this one, under their list, brings them back.
+    SkButton* addReturnButton(Node& content);
+    SkButton* returnButton() const { return returnButton_; }
 
 private:
     void buildRightPanel();
+    /// Gives the frame back its nodes after a tab that took them.
+    void restoreFrame();
     Node* makeModelBox();
     void drawQualityBadge();
     void addFrameButtons(Node& buttons);
@@ -119,6 +124,7 @@ private:
     Node* modelBox_ = nullptr;
     Node* nameStrip_ = nullptr;
     SkButton* closeButton_ = nullptr;
+    SkButton* returnButton_ = nullptr;
     Gauge* expBar_ = nullptr;
     Gauge* happinessBar_ = nullptr;
     std::array<SkButton*, frameButtonCount> buttons_{};

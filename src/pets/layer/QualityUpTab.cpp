@@ -52,8 +52,15 @@ SkLabelExtHTML* makePriceLabel(int32_t price) {
 
 QualityUpTab::QualityUpTab(GamePetLayer& layer) : PetTab(layer, PetTabId::qualityUp) {
     onReply(msg::petQualityData, &QualityUpTab::onGetPetQualityDataCallBack);
-    // The quality shows in the pet list that closing the window asks for.
-    onReply(msg::petQualityUp, [](BuffPacket&) {});
+    // The reply says only that it is done, and the partner has gone whatever the outcome: the partners are asked for
+    // again, and the pet list, whose record of the pet carries its new quality.
+    onReply(msg::petQualityUp, [this](BuffPacket&) { askAgain(); });
+}
+
+void QualityUpTab::askAgain() {
+    GameApp::send_PetView();
+    GameApp::send_Pet_QualityData(pet().petId);
+    GameGc::show(msg::petQualityData);
 }
 
 void QualityUpTab::request() {
@@ -68,12 +75,21 @@ void QualityUpTab::request() {
                                                          .mark = markChosenRow}),
                       {.tag = 9});
     placeCorner(list_, {panel.width() / 2 - listSize.width / 2, 30});
+    layer().addReturnButton(panel);
     reloadQualityUpPanel();
     makePetQualityUpMainLayer();
 }
 
 void QualityUpTab::closed() {
+    // The right panel may be rebuilt for the frame: what the tab drew there is gone then.
     list_ = nullptr;
+    partnerBox_ = nullptr;
+    perfection_ = nullptr;
+    price_ = nullptr;
+    rule_ = nullptr;
+    button_ = nullptr;
+    autoBuy_ = nullptr;
+    tick_ = nullptr;
 }
 
 void QualityUpTab::makePetQualityUpMainLayer() {
@@ -139,6 +155,8 @@ void QualityUpTab::onGetPetQualityDataCallBack(const PetQualityView& view) {
     choicePet_ = 0;
     qualityList_ = view.candidates;
     if (!shown()) return;
+    // No partner is chosen in a new list: the box shows none, rather than one that may have been given up.
+    if (partnerBox_) partnerBox_->removeTagged(actorTag);
     reloadQualityUpLayer(std::nullopt, view.perfection, view.price, view.rate);
     reloadQualityUpPanel();
 }

@@ -44,6 +44,7 @@ private:
     void reloadQualityUpLayer(std::optional<int> model, std::optional<int> perfection, std::optional<int32_t> price,
                               std::optional<int> rate);
     void onGetPetQualityDataCallBack(const PetQualityView& view);
+    void askAgain();
 
     std::vector<Pet_QualityData> qualityList_;
     int32_t choicePet_ = 0;
