@@ -175,12 +175,30 @@ TEST_F(WingsTest, TheUseButtonPutsOnTheChosenWingsAndDoesNothingWithoutAny) {
     EXPECT_EQ(list[1].status, WingsStatus::inUse);
     EXPECT_TRUE(showsText("使用中", strong(window).list()->cell(1)));
     EXPECT_TRUE(showsText("未使用", strong(window).list()->cell(0)));
+    // The figure wears them, and the cell chosen is still theirs: the button means what the figure shows.
+    EXPECT_EQ(window.shownWings(), 2);
+    EXPECT_EQ(strong(window).curWings(), 1);
+    wait(0.4f);
+    tap(window.useButton());
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11446&0&2&0")));
+    push(msg::wingsSunReal, Fields().i16(2));
 
     push(msg::wingsStrengthenData, strengthening({}));
     EXPECT_EQ(strong(window).list()->cellCount(), 0);
     EXPECT_EQ(strong(window).curWings(), 0);
     tap(window.useButton());
     EXPECT_THAT(takeSent(), IsEmpty());
+}
+
+TEST_F(WingsTest, WingsPutOnWithoutAnyWornBeforeShowOnTheFigureAtOnce) {
+    GameData::getInstance().ownPlayer->wings = 0;
+    GameWings& window = open({{1, "天使之翼", 0}});
+    EXPECT_EQ(window.shownWings(), 0) << "the first cell is chosen, and the figure shows what is worn: none";
+    tap(window.useButton());
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11446&0&1&0")));
+    push(msg::wingsSunReal, Fields().i16(1));
+    EXPECT_EQ(window.shownWings(), 1);
+    EXPECT_TRUE(showsText("使用中", strong(window).list()->cell(0)));
 }
 
 TEST_F(WingsTest, TheMetamorphosisTabListsEveryWingsWithItsButtonAndPrice) {

@@ -86,6 +86,15 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     wait(1);
     screenshot("wings-journey-metamorphosis");
 
+    // The frost wings cost more gold than is left: the server says so, and the figure keeps the wings worn.
+    wait(0.4);
+    tap(change.rowButton(3));
+    ASSERT_TRUE(appears("金币不足"));
+    ASSERT_TRUE(waitInRealTime(idle));
+    EXPECT_EQ(change.wings()[3].status, WingsStatus::inactive);
+    EXPECT_EQ(window()->shownWings(), 1);
+    screenshot("wings-journey-refused");
+
     tap(window()->frame().closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::wings) == nullptr; }));
     wait(1);

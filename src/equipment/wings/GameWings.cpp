@@ -102,6 +102,10 @@ void GameWings::showWings(int32_t wingsId) {
     if (GameAction* figure = preview_->figure()) figure->setAvatar(wingsId, AvatarPart::wings);
 }
 
+void GameWings::showWornWings() {
+    showWings(ownLook().parts[AvatarLook::wings]);
+}
+
 int GameWings::shownWings() const {
     const GameAction* figure = preview_->figure();
     return figure ? figure->avatar(AvatarPart::wings) : 0;

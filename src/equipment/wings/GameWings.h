@@ -40,6 +40,8 @@ public:
 
     /// The figure puts on those wings, and only the figure.
     void showWings(int32_t wingsId);
+    /// Puts the wings that the role wears on the figure.
+    void showWornWings();
     /// The wings that the figure shows.
     int shownWings() const;
     AvatarPreview& preview() const { return *preview_; }

@@ -1,5 +1,7 @@
 #include "equipment/wings/MetamorphosisTab.h"
 
+#include <algorithm>
+
 #include "core/texts/Fill.h"
 #include "core/texts/ShopTexts.h"
 #include "core/wire/BuffPacket.h"
@@ -173,6 +175,13 @@ void MetamorphosisTab::notifyForIndex(int row) {
 void MetamorphosisTab::onMatamorphoseButtonCall(int row) {
     if (!shown() || row < 0 || row >= static_cast<int>(wings_.size())) return;
     host().curIndex = row;
+    // The list has taken the tap first and tried the row's wings on; until the server says that they are on, which it
+    // may refuse (too little gold), the figure shows the wings worn.
+    const auto worn = std::ranges::find(wings_, WingsStatus::inUse, &WingsInfo::status);
+    if (worn != wings_.end())
+        host().showWings(worn->id);
+    else
+        host().showWornWings();
     askAndWait(msg::wingsSunReal, 0, wings_[static_cast<size_t>(row)].id, 1);
 }
 

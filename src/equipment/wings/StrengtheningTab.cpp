@@ -278,7 +278,14 @@ void StrengtheningTab::toggleAutoUse() {
 
 void StrengtheningTab::wingsPutOn(int32_t wingsId) {
     putOn(wings_, wingsId);
-    if (shown()) reloadIntensifyTableView();
+    if (!shown()) return;
+    reloadIntensifyTableView();
+    // The figure wears what was put on, and the cell chosen is the one worn, so that the use button means it.
+    host().showWings(wingsId);
+    const auto worn = std::ranges::find(wings_, wingsId, &WingsInfo::id);
+    if (worn == wings_.end()) return;
+    curWings_ = static_cast<int>(worn - wings_.begin());
+    list_->select(curWings_);
 }
 
 }  // namespace nimbo
