@@ -522,6 +522,37 @@ TEST_F(TutorialTest, ABagWithoutTheItemGivesTheLessonUpInsteadOfUsingAStaleCell)
     EXPECT_EQ(overlay(), nullptr);
 }
 
+TEST_F(TutorialTest, TheEggLessonTurnsTheBagToTheEggsPageAndLeavesOneTipOnScreen) {
+    ASSERT_GE(session().state<sandbox::Inventory>().bag.count(12), 1u) << "the egg lies past the first page";
+    startChain(4);
+    // On to the spotlight on the egg, the lesson's fourth picture.
+    constexpr int eggFrame = 3, useFrame = 4;
+    for (int step = 0; step < 10 && !(overlay() && overlay()->guidance().stepNo == eggFrame); ++step) {
+        settle();
+        ASSERT_NE(overlay(), nullptr);
+        tap(overlay()->guidance().targetRect.center());
+    }
+    settle();
+    ASSERT_NE(overlay(), nullptr);
+    ASSERT_EQ(overlay()->guidance().stepNo, eggFrame);
+    auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    ASSERT_NE(bag, nullptr);
+    const int egg = guide().indexes.cellForChain4;
+    ASSERT_GE(egg, bag->grid().perPage());
+    EXPECT_EQ(bag->grid().page(), egg / bag->grid().perPage());
+    const Rect shown = shownPart(*bag->grid().cell(egg));
+    EXPECT_GT(shown.size.width, 0) << "the egg's cell is in view";
+    EXPECT_EQ(overlay()->guidance().targetRect, guideBox(bag->grid().cell(egg)));
+    screenshot("tutorial-egg-spotlight");
+
+    tap(overlay()->guidance().targetRect.center());
+    settle();
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_EQ(overlay()->guidance().stepNo, useFrame);
+    EXPECT_EQ(findAll<GameGuide>().size(), 1u) << "the egg's tip has gone with its step";
+    screenshot("tutorial-egg-use");
+}
+
 TEST_F(TutorialTest, TheFeedingLessonFeedsThePetThenClosesItsWindowAndLastTheHandbook) {
     const auto foodInBag = [] {
         for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {

@@ -266,11 +266,16 @@ void GameKnapsack::reportCellsToGuide() {
     GameGuideManage& manager = guide();
     if (!manager.guiding) return;
     const auto box = [this](int index) { return guideBox(cell(index)); };
+    // A lesson points at its item where the player can see it: the grid turns to the item's page first.
+    const auto shown = [this, &manager, &box](GuideStep step, int index) {
+        if (manager.expects(step) && index >= 0 && grid_->perPage() > 0) grid_->showPage(index / grid_->perPage());
+        return box(index);
+    };
     const auto& indexes = manager.indexes;
-    manager.offer({2, 5}, 6, box(indexes.cellForChain2First));
+    manager.offer({2, 5}, 6, shown({2, 5}, indexes.cellForChain2First));
     if (manager.guiding && manager.expected.chain == 2) manager.store({8}, box(indexes.cellForChain2Second));
-    manager.offer({21, 5}, 100, box(indexes.cellForChain21));
-    manager.offer({4, 5}, 19, box(indexes.cellForChain4));
+    manager.offer({21, 5}, 100, shown({21, 5}, indexes.cellForChain21));
+    manager.offer({4, 5}, 19, shown({4, 5}, indexes.cellForChain4));
 }
 
 void GameKnapsack::notifyForIndex(int current) {
