@@ -522,6 +522,25 @@ TEST_F(TutorialTest, ABagWithoutTheItemGivesTheLessonUpInsteadOfUsingAStaleCell)
     EXPECT_EQ(overlay(), nullptr);
 }
 
+TEST_F(TutorialTest, TheSkillLessonsSparkleToDragSitsOnTheSkillJustLearnt) {
+    startChain(3);
+    for (int step = 0; step < 10 && !(overlay() && !overlay()->guidance().swallowTouch); ++step) {
+        settle();
+        ASSERT_NE(overlay(), nullptr);
+        if (overlay()->guidance().swallowTouch) tap(overlay()->guidance().targetRect.center());
+    }
+    settle();
+    ASSERT_NE(overlay(), nullptr);
+    ASSERT_FALSE(overlay()->guidance().swallowTouch) << "the hint to drag the skill onto a key";
+    auto* skills = findWindow<GameSkill>(WindowId::skill);
+    ASSERT_NE(skills, nullptr);
+    Sprite* sparkle = findSprite("effect_1078", overlay());
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_TRUE(guideBox(skills->cell(skills->skillIndex())).contains(sparkle->worldBounds().center()))
+        << "on the skill that can be dragged, not on one still locked";
+    screenshot("tutorial-skill-drag");
+}
+
 TEST_F(TutorialTest, TheEggLessonTurnsTheBagToTheEggsPageAndLeavesOneTipOnScreen) {
     ASSERT_GE(session().state<sandbox::Inventory>().bag.count(12), 1u) << "the egg lies past the first page";
     startChain(4);

@@ -421,6 +421,10 @@ void GameSkill::learnt(int32_t matchedId, const Skill_Conf& row, std::optional<i
 
     GameGuideManage& manager = guide();
     const Rect box{guideBox(grid_).origin.x, 0, grid_->width(), frame_->height()};
+    // The finger starts on the skill just learnt, the one that can be dragged onto a key.
+    if (manager.expects({3, 5}) || manager.expects({23, 5})) {
+        if (const Node* learnt = cell(skillIndex_)) manager.hintAt = guideBox(learnt).center();
+    }
     if (!manager.offer({3, 5}, 15, box)) manager.offer({23, 5}, 15, box);
 }
 

@@ -146,6 +146,9 @@ void GameGuideManage::point(const LessonStep& step, int number) {
         guidance.effectId = 1078;
         guidance.effectScale = 2;
         guidance.effectOffset = {target.size.width / 2 + 51, target.size.height / 2 - 10};
+        // The sparkle sits on the control to start from, where the window names it.
+        if (hintAt) guidance.effectOffset = {target.right() - hintAt->x, hintAt->y - target.bottom()};
+        hintAt.reset();
     } else {
         guidance.onGoonCallback = [this, next = number + 1] { runStep(next); };
     }

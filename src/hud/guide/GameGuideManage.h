@@ -124,6 +124,9 @@ public:
     std::optional<GoodsInfo> goodsToUse;
     /// What the server sent with the chain, and wants back when it ends.
     int16_t reportId = -1;
+    /// Where a hint's sparkle goes, when the window that offers the hint knows the control the finger starts on;
+    /// taken by the next hint.
+    std::optional<Point> hintAt;
 
 private:
     void runStep(int step);
