@@ -63,7 +63,7 @@ const std::vector<Page>& pages() {
           swap(goods(8104, "清心散", 382, 2, "解除中毒"), {potion})}},
         {31, {swap(goods(8111, "高级强化石", 441, 3, "强化高级装备"), {stone, ruby})}},
         {32, {swap(goods(8121, "蓝宝石", 401, 3, "镶嵌后防御+5"), {ruby})}},
-        {33, {swap(goods(8131, "宠物口粮", 530, 2, "宠物的食物"), {potion})}},
+        {33, {swap(goods(8131, "宠物口粮", petFoodIcon, 2, "宠物的食物"), {potion})}},
         {34,
          {swap(goods(8141, "回城卷轴", 430, 3, "立即回到小镇"), {potion}),
           swap(goods(8142, "灵芝", 540, 4, "珍贵的药材"), {ruby}),

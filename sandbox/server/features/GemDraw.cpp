@@ -25,11 +25,12 @@ struct Gem {
     int8_t grade;
     int8_t quality;
 };
+// The pack colours an item's icon by its number: 400 red, 401 blue, 402 green, 403 orange, 406 purple.
 constexpr std::array<Gem, 6> gems{{
     {"红宝石", 400, 1, 1, 3},
     {"蓝宝石", 401, 2, 1, 3},
     {"绿宝石", 402, 3, 1, 3},
-    {"紫宝石", 403, 4, 1, 4},
+    {"紫宝石", 406, 4, 1, 4},
     {"3级红宝石", 400, 1, 3, 4},
     {"5级橙宝石", 403, 4, 5, 5},
 }};

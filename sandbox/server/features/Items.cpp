@@ -111,7 +111,7 @@ Inventory::Inventory() {
     bag[13] = {.id = newId(),
                .name = "宠物口粮",
                .count = 5,
-               .icon = 45,
+               .icon = petFoodIcon,
                .kind = 701,
                .quality = 2,
                .price = 20,
