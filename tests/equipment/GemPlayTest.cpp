@@ -96,8 +96,10 @@ TEST_F(GemPlayTest, ARubyGoesIntoTheWornSwordAndComesBackOut) {
     ASSERT_EQ(shown.getUseCharmVtr().size(), 1u) << "of the bag's gems only the rubies fit a sword";
 
     tap(shown.lowerGrid()->cell(0));
+    EXPECT_TRUE(showsText("镶嵌后攻击+5", &shown)) << "the ruby's tip";
     press(GameGemstone::inlayGem);
     EXPECT_TRUE(showsText("已镶嵌1个宝石", shown.countLabel()));
+    EXPECT_FALSE(showsText("镶嵌后攻击+5", &shown)) << "the tip goes with the next action";
     EXPECT_TRUE(showsPicture("props/400", form(GameGemstone::firstHoleCell)));
     EXPECT_EQ(shown.getUseCharmVtr()[0].count, 11);
     EXPECT_EQ(inventory().bag.at(rubySlot).count, 11);

@@ -377,7 +377,7 @@ const std::vector<CharmGoods>& GameGemstone::upperList() const {
 void GameGemstone::tableViewRefresh() {
     if (!upper_) return;
     upper_->setCells(stoneForms(upperList(), upper_->perPage()));
-    if (synopsis_) synopsis_->removeChildren();
+    hideSynopsis();
     if (lower_) refreshDownTable(allCharmVtr_);
 }
 
@@ -449,6 +449,8 @@ void GameGemstone::unmarkHole() {
 }
 
 void GameGemstone::onGridButtonCallback(int cell) {
+    // A gem's tip belongs to the tap on its grid: the next thing the player does takes it away.
+    hideSynopsis();
     const auto found = cellGoodsMap.find(cell);
     const CharmGoods* record = found != cellGoodsMap.end() ? &found->second : nullptr;
     if (cell == productCell) {
@@ -493,7 +495,12 @@ void GameGemstone::selectHole(int hole) {
     previousIndex = hole;
 }
 
+void GameGemstone::hideSynopsis() {
+    if (synopsis_) synopsis_->removeChildren();
+}
+
 void GameGemstone::onRendererbuttonCallback(int action) {
+    hideSynopsis();
     if (!isLegalOper || !choiceEquip_) return;
     const CharmGoods& chosen = *choiceEquip_;
     const auto synthesise = [&chosen](int16_t command, int count) {

@@ -129,6 +129,7 @@ private:
     void notifyLower(int index);
     void onGridButtonCallback(int cell);
     void onRendererbuttonCallback(int action);
+    void hideSynopsis();
     void resetCells();
     /// Takes the mark off the hole last chosen.
     void unmarkHole();
