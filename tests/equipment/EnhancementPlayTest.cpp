@@ -135,6 +135,7 @@ TEST_F(EnhancementPlayTest, MissingMaterialsAreBoughtForGoldAndTheCompoundReplac
     settle();
     EXPECT_EQ(inventory().equipment.at(11).name, "上品青锋剑");
     EXPECT_EQ(window.getEGoodsVtr()[0].name, "上品青锋剑");
+    EXPECT_FALSE(showsText("共计消费", &window));
     EXPECT_TRUE(showsPicture("props/102", window.grid().cell(0)));
 
     window.choose(ReinTab::deity);
@@ -149,6 +150,7 @@ TEST_F(EnhancementPlayTest, MissingMaterialsAreBoughtForGoldAndTheCompoundReplac
     settle();
     EXPECT_EQ(inventory().equipment.at(19).quality, 3);
     EXPECT_EQ(window.getEGoodsVtr()[0].quality, 3);
+    EXPECT_FALSE(showsText("共计消费", &window)) << "the emptied cells cost nothing";
 }
 
 TEST_F(EnhancementPlayTest, ALineIsActivatedLockedWashedAndKept) {

@@ -153,6 +153,7 @@ void CompoundTab::onEquipSyntheticCallBack(const Outcome& result) {
     rein.cellGoodsMap.clear();
     rein.isLegalOper1 = false;
     rein.isLegalOper2 = false;
+    clearDescription();
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
 }
@@ -163,6 +164,8 @@ void CompoundTab::onEquipQualityUpCallBack(const Outcome& result) {
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
     rein.resetWorkCells();
+    // The cells that the cost was for are empty now.
+    clearDescription();
 }
 
 }  // namespace nimbo
