@@ -99,6 +99,20 @@ TEST_F(SkillTest, TheLearnButtonLearnsTheSelectedSkillAndThenOffersToRaiseIt) {
     EXPECT_EQ(window.lists().active[2].level, 2);
 }
 
+TEST_F(SkillTest, ASkillAtItsTopLevelGreysTheRaiseButtonAndSendsNothing) {
+    GameSkill& window = open(swordsman(40, 5000, {slash + 9, thrust + 1}));
+    EXPECT_TRUE(showsText("(已到达最高等级)"));
+    EXPECT_TRUE(window.learnButton().disabled());
+    tap(&window.learnButton());
+    EXPECT_THAT(takeSent(), IsEmpty());
+    screenshot("skills-top-level");
+
+    tap(window.cell(1));
+    EXPECT_FALSE(window.learnButton().disabled()) << "the next skill can still be raised";
+    tap(&window.learnButton());
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11271&0&0&0&1202")));
+}
+
 TEST_F(SkillTest, OneCellIsMarkedAtATimeAndAnEmptyOneKeepsTheSkillDescribed) {
     GameSkill& window = open();
     const auto marked = [&] {

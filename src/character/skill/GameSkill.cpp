@@ -300,6 +300,16 @@ void GameSkill::describe() {
     const bool raise = skill.learnt();
     learnButton_->setImageForState(getSprite(npic(raise ? 5004 : 5006)), ButtonState::normal);
     learnButton_->setImageForState(getSprite(npic(raise ? 5005 : 5007)), ButtonState::pressed);
+    // A skill at its top level can be raised no more: the button is greyed and takes no press, as the description
+    // says.
+    const bool atTop = raise && skill.atTopLevel();
+    if (atTop) {
+        if (Sprite* greyed = getSprite(npic(5004))) {
+            greyed->setColor({128, 128, 128});
+            learnButton_->setImageForState(greyed, ButtonState::disabled);
+        }
+    }
+    learnButton_->setDisable(atTop);
 }
 
 void GameSkill::notifyForIndex(int current) {
