@@ -348,6 +348,8 @@ void GameControlPanel::setTargetForm(const TargetAsObject& target, bool hide) {
         if (frame) frame->setVisible(false);
         return;
     }
+    // The two frames share the top of the screen: the boss's waits while another target is chosen.
+    if (BossTargetFrame* boss = bossFrame()) boss->setVisible(false);
     if (frame) return frame->show(target);
     frame = make<TargetFrame>(target);
     add(frame, {.at = {(width() - 420) / 2 + 165 - frame->width() / 2, height() - frame->height() - 10},
@@ -360,12 +362,18 @@ void GameControlPanel::updateTargetHp(float percent) {
 }
 
 void GameControlPanel::setBossTargetForm(const TargetAsObject& target) {
-    if (BossTargetFrame* frame = bossFrame()) return frame->show(target);
-    if (target.hpPercent <= 0) return;
-    auto* frame = make<BossTargetFrame>(target);
-    add(frame, {.at = {(width() - 420) / 2 + 170 - frame->width() / 2, height() - frame->height() - 32},
-                .z = bossTag,
-                .tag = bossTag});
+    BossTargetFrame* frame = bossFrame();
+    if (frame) {
+        frame->show(target);
+    } else {
+        if (target.hpPercent <= 0) return;
+        frame = make<BossTargetFrame>(target);
+        add(frame, {.at = {(width() - 420) / 2 + 170 - frame->width() / 2, height() - frame->height() - 32},
+                    .z = bossTag,
+                    .tag = bossTag});
+    }
+    const TargetFrame* other = targetFrame();
+    if (other && other->visible()) frame->setVisible(false);
 }
 
 void GameControlPanel::updateBossTargetHp(float percent) {

@@ -112,7 +112,10 @@ void GameHang::gameInit() {
 
     frame_->add(getLabelExt(text::autoCombatAcceptTeams, 10), {.at = {120, 30}});
     teamBox_ = make<SkButton>(priority::window, [this] { onSelectCallBack(); });
-    teamBox_->setImageForState(make<CheckBox>(team_), ButtonState::normal);
+    // A button's face is centred on it, as its touch area is.
+    auto* box = make<CheckBox>(team_);
+    box->setAnchor(anchor::center);
+    teamBox_->setImageForState(box, ButtonState::normal);
     frame_->add(teamBox_, {.at = {212, 30}, .z = teamTag, .tag = teamTag});
 
     start_ = makeCaptionedButton(ButtonLook::plain, {}, [this] { onHangCallBack(true); });

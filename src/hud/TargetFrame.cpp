@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/GameData.h"
 #include "hud/PortraitFrame.h"
 #include "widgets/Pictures.h"
 #include "widgets/text/Labels.h"
@@ -43,12 +44,18 @@ void TargetFrame::show(const TargetAsObject& target) {
     remove(level_);
     level_ = add(levelLabel(target.level), {.at = {7, 20}, .anchor = anchor::center, .z = 3, .tag = 3});
     setVisible(true);
+    // An NPC has no life to show.
+    hp_->setVisible(target.kind != static_cast<int8_t>(SelectKind::npc));
     updateTargetHp(target.hpPercent);
 }
 
 void TargetFrame::updateTargetHp(float percent) {
     setVisible(percent > 0);
     hp_->setPercent(percent);
+}
+
+bool TargetFrame::showsLife() const {
+    return hp_->visible();
 }
 
 float TargetFrame::percent() const {

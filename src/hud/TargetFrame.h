@@ -22,6 +22,7 @@ public:
     /// Shown exactly while some life is left.
     void updateTargetHp(float percent);
     float percent() const;
+    bool showsLife() const;
 
 private:
     TextLabel* name_ = nullptr;

@@ -97,13 +97,24 @@ TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
     EXPECT_TRUE(frame->visible());
     EXPECT_FLOAT_EQ(frame->percent(), 12);
 
+    // An NPC has a name and a level but no life bar.
+    panel.setTargetForm({.name = "铁匠", .level = 30, .hpPercent = 100, .kind = 4, .id = 2}, false);
+    EXPECT_FALSE(frame->showsLife());
+    panel.setTargetForm({.name = "史莱姆", .level = 3, .hpPercent = 40, .kind = 2, .id = 5}, false);
+    EXPECT_TRUE(frame->showsLife());
+
     panel.setBossTargetForm({.name = "石像", .hpPercent = 0});
     EXPECT_EQ(panel.bossFrame(), nullptr);
+    // A boss in view while another monster is chosen: its frame waits, as the two would overlap.
+    panel.setBossTargetForm({.name = "石像", .level = 40, .portrait = "portrait/monster7", .hpPercent = 100});
+    ASSERT_NE(panel.bossFrame(), nullptr);
+    EXPECT_FALSE(panel.bossFrame()->visible());
     // Selecting a boss puts the normal frame away first, as the sprite manager does.
     const TargetAsObject boss{.name = "石像", .level = 40, .portrait = "portrait/monster7", .hpPercent = 100};
     panel.setTargetForm(boss, true);
     EXPECT_FALSE(frame->visible());
     panel.setBossTargetForm(boss);
+    EXPECT_TRUE(panel.bossFrame()->visible());
     struct Case {
         float percent;
         int front;

@@ -162,6 +162,30 @@ TEST_F(HudWindowsTest, StartingWithNothingTickedSendsSixZerosAndStoppingEndsIt) 
     EXPECT_FALSE(running.hang());
 }
 
+TEST_F(HudWindowsTest, TheTeamBoxAnswersOnItsPictureAndNowhereElse) {
+    showHud({.mapType = 0});
+    GameHang& hang = openHang();
+    const bool before = hang.team();
+    Sprite* box = findSprite(hang.team() ? "npic_1041" : "npic_1040", hang.teamButton());
+    ASSERT_NE(box, nullptr);
+    const Rect picture = box->worldBounds();
+    struct Case {
+        Point at;
+        bool toggles;
+    };
+    const Point corner = picture.origin;
+    const float w = picture.size.width, h = picture.size.height;
+    for (const Case& test : std::vector<Case>{{corner + Point{w * 0.85f, h * 0.85f}, true},
+                                              {corner + Point{w * 0.15f, h * 0.15f}, true},
+                                              {corner + Point{-w * 0.3f, -h * 0.3f}, false}}) {
+        const bool was = hang.team();
+        tap(test.at);
+        wait(0.3f);
+        EXPECT_EQ(hang.team() != was, test.toggles) << test.at.x << "," << test.at.y;
+    }
+    EXPECT_EQ(hang.team(), before);
+}
+
 TEST_F(HudWindowsTest, TheSandboxStartsAutoCombatOnItsFirstMonster) {
     showHud({.mapType = 0});
     useSandbox();

@@ -124,6 +124,29 @@ TEST_F(QuestWindowTest, TheSecondTabShowsNeitherLevelUpNorFinishingAtOnce) {
     screenshot("quest-window-acceptable");
 }
 
+TEST_F(QuestWindowTest, TheRewardsFitTheirSectionAndATabShowsOnlyItsOwnQuest) {
+    GameTask& task = open({.type = -1, .id = -1, .isFinished = 1, .fuc = true}, lists({}, {}, {{60, 5}}));
+    EXPECT_THAT(sentCommands(), IsEmpty()) << "nothing is taken";
+    tap(task.tabs()->item(GameTask::acceptable));
+    push(1551, detail(60));
+    EXPECT_EQ(task.descriptionText(), "描述");
+    ASSERT_NE(task.goodsList(), nullptr);
+    const Rect view = task.goodsList()->parent()->parent()->worldBounds();
+    for (int index = 0; index < 2; ++index) {
+        const Rect form = task.goodsList()->child(index)->worldBounds();
+        EXPECT_GE(form.origin.y, view.origin.y) << "reward " << index << " is cut at the section's bottom";
+        EXPECT_LE(form.origin.y + form.size.height, view.origin.y + view.size.height) << index;
+    }
+    screenshot("quest-window-rewards");
+
+    tap(task.tabs()->item(GameTask::accepted));
+    EXPECT_EQ(task.descriptionText(), "") << "the other tab's quest stays beside an empty list";
+    EXPECT_EQ(task.objectiveText(), "");
+    EXPECT_EQ(task.goodsList(), nullptr);
+    EXPECT_FALSE(task.sectionButton(GameTask::quickGoTag)->visible());
+    screenshot("quest-window-nothing-taken");
+}
+
 TEST_F(QuestWindowTest, ALevelUpBeforeAnyDetailChangesNothingAndALaterOneHidesTheButton) {
     GameTask& task = open({.type = -1, .id = -1, .isFinished = 1, .fuc = true}, lists({{42, 3}}, {}, {}));
     push(1556, Fields().i8(1));

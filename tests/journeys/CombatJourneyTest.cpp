@@ -135,20 +135,37 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
         },
         20));
 
-    // A slime that is struck strikes back until the role dies; ten seconds on it is revived.
-    withSession([](sandbox::Session& session) { session.state<sandbox::Character>().hp = 5; });
-    GameMonster* slime2 = sprites()->inLayer<GameMonster>(GameSpriteManage::monsterLayer, 1);
-    ASSERT_NE(slime2, nullptr);
-    // It stands where the joystick takes the touches: the attack button goes for it.
-    sprites()->selectTarget(SelectKind::monster, 1);
-    ASSERT_TRUE(sprites()->attack());
-    ASSERT_TRUE(waitInRealTime([this] { return population().dead; }, 30));
-    ASSERT_TRUE(appears("10秒后复活，或消耗10金币立即复活"));
-    EXPECT_FALSE(role()->visible());
+    // A slime that is struck strikes back until the role dies; ten seconds on it is revived in the town, and so it is
+    // at a tap on the town's revival.
+    const auto dieByASlime = [this] {
+        withSession([](sandbox::Session& session) { session.state<sandbox::Character>().hp = 5; });
+        GameMonster* slime2 = sprites()->inLayer<GameMonster>(GameSpriteManage::monsterLayer, 1);
+        ASSERT_NE(slime2, nullptr);
+        // It stands where the joystick takes the touches: the attack button goes for it.
+        sprites()->selectTarget(SelectKind::monster, 1);
+        ASSERT_TRUE(sprites()->attack());
+        ASSERT_TRUE(waitInRealTime([this] { return population().dead; }, 30));
+        ASSERT_TRUE(appears("10秒后复活，或消耗10金币立即复活"));
+        EXPECT_FALSE(role()->visible());
+    };
+    ASSERT_NO_FATAL_FAILURE(dieByASlime());
     screenshot("combat-dead");
+    ASSERT_TRUE(standsOn(sandbox::townMap, 30)) << "the countdown revives in the town";
     ASSERT_TRUE(waitInRealTime([this] { return !population().dead && role()->visible(); }, 30));
     EXPECT_EQ(role()->hp, character().maxHp);
     screenshot("combat-revived");
+
+    withSession([](sandbox::Session& session) { sandbox::travelTo(session, sandbox::fieldMap, 3); });
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 30));
+    ASSERT_TRUE(waitInRealTime([this] { return role()->isStand(); }));
+    ASSERT_NO_FATAL_FAILURE(dieByASlime());
+    wait(0.5f);
+    screenshot("combat-dead-again");
+    Sprite* toTown = findSprite("npic_1345");
+    ASSERT_NE(toTown, nullptr);
+    tap(toTown);
+    ASSERT_TRUE(standsOn(sandbox::townMap, 8)) << "the town's revival";
+    ASSERT_TRUE(waitInRealTime([this] { return role()->visible() && role()->hp == character().maxHp; }, 10));
 }
 
 }  // namespace

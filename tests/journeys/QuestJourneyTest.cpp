@@ -13,6 +13,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -51,6 +52,99 @@ protected:
         wait(0.3f);
     }
 };
+
+/// The first three quests, by the tracker's taps alone: each leads to the one who offers the quest, to its prey, and to
+/// the one who takes it in, and nothing waits for an answer that has come.
+TEST_F(QuestJourney, PlaysTheFirstThreeQuestsWhereTheTrackerLeads) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("清剿史莱姆") != std::string::npos; }));
+
+    // Follows the tracker to whoever it leads to, and takes the first of his answers.
+    const auto followTrackerToNpc = [this](int16_t npcId) {
+        wait(1);
+        tap(hud()->tracker()->text());
+        // The route is the answer: the screen is not held dark while the role walks.
+        ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }, 2)) << "the wait overlay stays up";
+        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 60)) << "the tracker leads to an NPC";
+        EXPECT_EQ(npcBox()->data().npcId, npcId);
+        askChief();
+    };
+    const auto hunt = [this](std::string_view prey) {
+        wait(1);
+        tap(hud()->tracker()->text());
+        ASSERT_TRUE(standsOn(sandbox::fieldMap, 60)) << "the tracker leads to the " << prey;
+        ASSERT_TRUE(waitInRealTime(roleAtRest, 40));
+        screenshot(fmt::format("quest-three-field-{}", prey));
+        SkButton* attack = hud()->pad()->attackButton();
+        ASSERT_TRUE(waitInRealTime(
+            [&] {
+                if (trackerText().find("可提交") != std::string::npos) return true;
+                tap(attack);
+                return false;
+            },
+            150))
+            << trackerText();
+        screenshot(fmt::format("quest-three-hunt-{}", prey));
+    };
+    const auto accept = [this](std::string_view objective) {
+        ASSERT_NE(questDialogue()->acceptButton(), nullptr);
+        tap(questDialogue()->acceptButton());
+        ASSERT_TRUE(waitInRealTime([&] { return trackerText().find(objective) != std::string::npos; }))
+            << trackerText();
+        tap(questDialogue()->closeButton());
+        ASSERT_TRUE(waitInRealTime([] { return questDialogue() == nullptr; }));
+    };
+    const auto handIn = [this](std::string_view next) {
+        ASSERT_TRUE(questDialogue()->showsQuestPanel());
+        tap(questDialogue()->actionButton(GameTaskDialogue::secondActionTag));
+        ASSERT_TRUE(waitInRealTime([] { return questDialogue() == nullptr; }));
+        ASSERT_TRUE(waitInRealTime([&] { return trackerText().find(next) != std::string::npos; })) << trackerText();
+    };
+
+    // The chief's slimes.
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1));
+    ASSERT_NO_FATAL_FAILURE(accept("0/3"));
+    ASSERT_NO_FATAL_FAILURE(hunt("slimes"));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1));
+    screenshot("quest-three-1-chief-hand-in");
+
+    // A hand-in without a chosen reward says why it is refused; the raised reward reads raised at once; the reward's
+    // tip names it.
+    tap(questDialogue()->actionButton(GameTaskDialogue::secondActionTag));
+    ASSERT_TRUE(appears("请先选择一件奖励"));
+    ASSERT_NE(questDialogue(), nullptr);
+    ASSERT_NE(questDialogue()->levelUpButton(), nullptr);
+    tap(questDialogue()->levelUpButton());
+    ASSERT_TRUE(appears("经验 1000，银两 200"));
+    EXPECT_EQ(questDialogue()->levelUpButton(), nullptr);
+    tap(questDialogue()->goodsList()->child(0));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; }));
+    ASSERT_TRUE(appears("铁剑"));
+    EXPECT_FALSE(appears("神秘物品", 0.5f));
+    screenshot("quest-three-2-reward-tip");
+    closeByItsCross(WindowId::articleInfo);
+    ASSERT_NO_FATAL_FAILURE(handIn("拜访铁匠"));
+    EXPECT_NE(trackerText().find("(可接受)"), std::string::npos) << trackerText();
+
+    // The chief sends the role to the smith, who takes the visit in.
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1));
+    screenshot("quest-three-3-visit-offered");
+    ASSERT_NO_FATAL_FAILURE(accept("可提交"));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
+    ASSERT_NO_FATAL_FAILURE(handIn("灰狼之患"));
+
+    // The smith's wolves, taken in by the smith.
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
+    ASSERT_NO_FATAL_FAILURE(accept("0/2"));
+    ASSERT_NO_FATAL_FAILURE(hunt("wolves"));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
+    screenshot("quest-three-4-wolves-hand-in");
+    tap(questDialogue()->actionButton(GameTaskDialogue::secondActionTag));
+    ASSERT_TRUE(waitInRealTime([] { return questDialogue() == nullptr; }));
+    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("灰狼之患") == std::string::npos; })) << trackerText();
+    screenshot("quest-three-5-done");
+}
 
 TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravelsByTheMapAndReadsTheDungeonsStory) {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -124,7 +218,8 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_TRUE(appears("拜访铁匠"));
     screenshot("quest-journey-8-log");
     questLog->tabs()->select(GameTask::acceptable);
-    ASSERT_TRUE(waitInRealTime([&] { return questLog->descriptionText() == "铁匠有话要对你说。"; }));
+    ASSERT_TRUE(
+        waitInRealTime([&] { return questLog->descriptionText() == "铁匠有话要对你说，去镇上的铁匠铺找他吧。"; }));
     screenshot("quest-journey-9-log-acceptable");
     exitTask();
     wait(0.5f);

@@ -119,6 +119,41 @@ TEST_F(MapActorsTest, AnNpcIsWalkedUpToAndAskedToTalk) {
     EXPECT_FALSE(npc->visible());
 }
 
+TEST_F(MapActorsTest, TheTargetFrameNamesWhatIsChosenAndNothingElse) {
+    enter(40001, 8);
+    MemberOfNpc healer{.mapId = 1, .npcId = 30, .name = "长老", .block = 11 * 48 + 13, .model = 1};
+    GameData& data = GameData::getInstance();
+    data.npcs.AddToMap(30, healer);
+    manage->addNpc(healer);
+    putMonster(3, 12);
+    wait(1.1f);
+    tap(*monster(3));
+    step();
+    EXPECT_EQ(hud->target().name, "史莱姆");
+    EXPECT_TRUE(hud->targetShown);
+
+    // A route that ends at an NPC chooses him as a tap would.
+    data.select = SelectKind::npc;
+    data.selectID = 30;
+    step();
+    EXPECT_EQ(hud->target().name, "长老");
+    EXPECT_TRUE(hud->targetShown);
+
+    // Nothing chosen, no frame.
+    data.select = SelectKind::none;
+    data.selectID = GameData::noTarget;
+    step();
+    EXPECT_FALSE(hud->targetShown);
+
+    // A monster that can no longer be seen takes its frame with it.
+    tap(*monster(3));
+    step();
+    ASSERT_TRUE(hud->targetShown);
+    data.monsters.GetFromMap(3)->untargetable = 1;
+    step(2);
+    EXPECT_FALSE(hud->targetShown);
+}
+
 TEST_F(MapActorsTest, ACollectableShowsInViewAndIsGathered) {
     enter(40001, 8);
     GameData::getInstance().collectables.AddToMap(

@@ -50,10 +50,16 @@ public:
 
 class SpriteTestHud : public Node, public SpriteHud {
 public:
-    void setTargetForm(const TargetAsObject& shown, bool) override { target_ = shown; }
+    void setTargetForm(const TargetAsObject& shown, bool hide) override {
+        target_ = shown;
+        targetShown = !hide && shown.hpPercent > 0;
+    }
     void setBossTargetForm(const TargetAsObject&) override {}
     const TargetAsObject& target() const override { return target_; }
-    void updateTargetHp(float percent) override { target_.hpPercent = percent; }
+    void updateTargetHp(float percent) override {
+        target_.hpPercent = percent;
+        targetShown = percent > 0;
+    }
     void updateSmallMapPanel() override {}
     void addNpcInSmallMapPanel(const MemberOfNpc&) override {}
     void deleteOtherPlayerInSmallMapPanel(int32_t id) override { gone.push_back(id); }
@@ -61,6 +67,8 @@ public:
 
     std::vector<int32_t> gone;
     std::vector<int32_t> cooling;
+    /// Whether the target frame is up, as the real one shows it: while something with life is chosen.
+    bool targetShown = false;
 
 private:
     TargetAsObject target_;

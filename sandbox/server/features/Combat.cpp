@@ -5,9 +5,10 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/World.h"
 
 // The player strikes monsters, which strike back while he is near, die, drop a chest and come back; he dies too, and
-// is revived where the map begins. What lies about is gathered and grows again.
+// is revived in the town, or where he fell for gold. What lies about is gathered and grows again.
 
 namespace sandbox {
 namespace {
@@ -16,6 +17,10 @@ enum Kind { playerKind = 1, monsterKind_ = 2, ownTarget = 0 };
 constexpr double respawnSeconds = 8, regrowSeconds = 12, blowSeconds = 1.6;
 constexpr int criticalType = 3;
 constexpr int8_t levelUpKind = 20, maxLevel = 100;
+constexpr int inTown = 0, onTheSpot = 1;
+constexpr int32_t reviveGold = 10;
+/// Beside the healer.
+constexpr int townRevivalCol = 29;
 
 Monster* monsterAt(Population& population, int32_t id) {
     for (Monster& monster : population.monsters) {
@@ -136,6 +141,26 @@ void live(Session& session) {
     }
 }
 
+/// 1212: the dead player rises in the town (the choice 0, which the countdown makes too), where he fell for ten gold
+/// (1), or where the map begins (what the event maps offer).
+void revive(Session& session, int choice) {
+    Population& population = session.state<Population>();
+    if (!population.dead) return;
+    Character& character = session.state<Character>();
+    const bool paid = choice == onTheSpot && character.gold >= reviveGold;
+    population.dead = false;
+    character.hp = character.maxHp;
+    session.push(1222, ownState(session));
+    if (choice == inTown || (choice == onTheSpot && !paid)) return travelTo(session, townMap, townRevivalCol);
+    if (paid) {
+        character.gold -= reviveGold;
+        pushAssets(session);
+    }
+    const int x = paid ? population.x : pixelOf(3);
+    const int y = paid ? population.y : pixelOf(groundOf(population.mapId));
+    session.push(1228, Fields().i8(5).i32(session.state<Role>().playerId).i32(x).i32(y));
+}
+
 const Feature combat([](Handlers& on) {
     on.message(1300, [](Session& session, FieldReader& in) {
         const int kind = in.i8();
@@ -149,19 +174,7 @@ const Feature combat([](Handlers& on) {
         if (kind == monsterKind_) strike(session, target, skill);
     });
     on.message(1431, [](Session& session, FieldReader& in) { gather(session, in.u16()); });
-    on.command(1212, [](Session& session, const Command&) {
-        Population& population = session.state<Population>();
-        if (!population.dead) return;
-        population.dead = false;
-        Character& character = session.state<Character>();
-        character.hp = character.maxHp;
-        session.push(1222, ownState(session));
-        session.push(1228, Fields()
-                               .i8(5)
-                               .i32(session.state<Role>().playerId)
-                               .i32(pixelOf(3))
-                               .i32(pixelOf(groundOf(population.mapId))));
-    });
+    on.command(1212, [](Session& session, const Command& command) { revive(session, command.number(1)); });
     on.tick([](Session& session, float) { live(session); });
 });
 

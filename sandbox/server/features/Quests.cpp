@@ -1,4 +1,4 @@
-// The village chief's quest, the guild's task, the routes and transfers between the maps, their lines, and the
+// The town's quests, the guild's task, the routes and transfers between the maps, their lines, and the
 // dungeon's story.
 
 #include "sandbox/server/features/Quests.h"
@@ -11,7 +11,10 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
 
 namespace sandbox {
@@ -21,46 +24,82 @@ constexpr int checkIn = 1202, mapSwitch = 1220, mapExitList = 1225, openScreen =
 constexpr int questList = 1550, detail = 1551, accept = 1552, report = 1553, handIn = 1554, levelUp = 1556;
 constexpr int questLines = 1560, questGo = 1582, flight = 1583, route = 1584, mapPath = 1585, villageInfo = 1587;
 constexpr int lineList = 1800, lineSwitch = 1801, story = 1730, storyRead = 1731, guildMissions = 1847;
+constexpr int errorNotice = 1102;
+constexpr int8_t expKind = 4, levelUpKind = 20, maxLevel = 100;
 constexpr int16_t questScreen = 10, storyScreen = 18;
-constexpr int16_t chief = 1, slime = 1;
-constexpr int32_t chiefsQuest = 101, smithsQuest = 102, guildTask = 103;
-constexpr int8_t guildKind = 9;
-constexpr int neededKills = 3;
+constexpr int16_t chief = 1, smith = 2, noNpc = 0;
+constexpr int16_t slime = 1, wolf = 4;
+constexpr int32_t chiefsQuest = 101, smithsQuest = 102, guildTask = 103, wolvesQuest = 104;
+constexpr int8_t mainKind = 3, sideKind = 4, guildKind = 9;
 constexpr int8_t toMonster = 2, toNpc = 4, toPlace = -1;
 constexpr int8_t normalLine = 3, busyLine = 1;
 
 /// Where a quest stands for the player.
 enum class Stage { open, taken, ready, done };
 
+/// Where the quests' NPCs stand.
+struct NpcSpot {
+    int16_t id;
+    int32_t mapId;
+    int col;
+};
+constexpr NpcSpot npcSpots[] = {{chief, townMap, 8}, {smith, townMap, 14}};
+
+struct Reward {
+    int32_t id;
+    const char* name;
+    int16_t icon;
+    int8_t quality;
+    int8_t category;  ///< 2 equipment, 1 what is used.
+    int16_t kind;     ///< The slot equipment is worn in.
+    const char* description;
+};
+
+/// The chief's quest pays one of two, of the player's choosing; the others give theirs.
+constexpr Reward sword{9201, "铁剑", 101, 2, 2, 11, "村长所赠的铁剑"};
+constexpr Reward armour{9202, "皮甲", 201, 2, 2, 12, "村长所赠的皮甲"};
+constexpr Reward potion{9203, "回春丹", 380, 1, 1, 0, "恢复少量生命"};
+
 struct Quest {
     int32_t id;
     const char* name;
     int8_t type;
+    int16_t giver;  ///< Who offers it; none for the guild's task, which the guild window offers.
+    int16_t taker;  ///< Who takes it in; none for the guild's task.
+    int32_t after;  ///< The quest that must be done before it is offered.
     const char* talk;
     const char* target;
+    int16_t prey;  ///< The monster to hunt; 0: done once taken, by going to the one who takes it in.
+    int neededKills;
+    int huntCol;     ///< Where on the field the prey is found,
+    int16_t preyId;  ///< and the first of it, by its place in the field's list, as the client numbers monsters.
+    bool chooseReward;
+    int32_t exp;
+    int32_t silver;  ///< Raising the reward doubles both.
 };
 
 constexpr Quest quests[] = {
-    {chiefsQuest, "清剿史莱姆", 3, "野外的史莱姆越来越多了，去落霞原击败它们吧。", "击败史莱姆"},
-    {smithsQuest, "拜访铁匠", 4, "铁匠有话要对你说。", "与铁匠交谈"},
-    {guildTask, "公会任务", guildKind, "为公会出一份力，公会的繁荣离不开每一位成员。", "向公会捐献物资"},
+    {chiefsQuest, "清剿史莱姆", mainKind, chief, chief, 0, "野外的史莱姆越来越多了，去落霞原击败它们吧。", "击败史莱姆",
+     slime, 3, 12, 0, true, 500, 100},
+    {smithsQuest, "拜访铁匠", sideKind, chief, smith, chiefsQuest, "铁匠有话要对你说，去镇上的铁匠铺找他吧。",
+     "与铁匠交谈", 0, 0, 0, 0, false, 200, 50},
+    {guildTask, "公会任务", guildKind, noNpc, noNpc, 0, "为公会出一份力，公会的繁荣离不开每一位成员。",
+     "向公会捐献物资", 0, 0, 0, 0, false, 800, 0},
+    {wolvesQuest, "灰狼之患", mainKind, smith, smith, smithsQuest, "落霞原深处的灰狼伤了送矿的伙计，替我赶走它们吧。",
+     "击败灰狼", wolf, 2, 44, 5, false, 800, 150},
 };
 
 /// The player's quests, and the monsters already seen dead on the map he is on.
 struct QuestBook {
-    std::map<int32_t, Stage> stages{{chiefsQuest, Stage::open}, {smithsQuest, Stage::open}, {guildTask, Stage::open}};
-    int kills = 0;
-    bool rewardRaised = false;
+    std::map<int32_t, Stage> stages{
+        {chiefsQuest, Stage::open}, {smithsQuest, Stage::open}, {guildTask, Stage::open}, {wolvesQuest, Stage::open}};
+    std::map<int32_t, int> kills;
+    std::set<int32_t> raised;
     int32_t deadSeenOn = 0;
     std::set<int16_t> deadSeen;
     int8_t line = 0;
     bool storyTold = false;
 };
-
-/// The guild's task is offered by the guild window, not by the quest lists.
-bool listed(const Quest& quest, Stage stage) {
-    return stage != Stage::done && (quest.type != guildKind || stage != Stage::open);
-}
 
 const Quest* questOf(int32_t id) {
     for (const Quest& quest : quests) {
@@ -69,9 +108,22 @@ const Quest* questOf(int32_t id) {
     return nullptr;
 }
 
+/// A quest is offered once the one before it is done.
+bool offered(const Quest& quest, const QuestBook& book) {
+    return quest.after == 0 || book.stages.at(quest.after) == Stage::done;
+}
+
+/// The guild's task is offered by the guild window, not by the quest lists.
+bool listed(const Quest& quest, const QuestBook& book) {
+    const Stage stage = book.stages.at(quest.id);
+    return stage != Stage::done && offered(quest, book) && (quest.type != guildKind || stage != Stage::open);
+}
+
 std::string objective(const Quest& quest, const QuestBook& book) {
-    if (quest.id != chiefsQuest) return quest.target;
-    return fmt::format("{} {}/{}", quest.target, std::min(book.kills, neededKills), neededKills);
+    if (quest.prey == 0) return quest.target;
+    const auto kills = book.kills.find(quest.id);
+    const int count = kills == book.kills.end() ? 0 : kills->second;
+    return fmt::format("{} {}/{}", quest.target, std::min(count, quest.neededKills), quest.neededKills);
 }
 
 /// The tracker's lines: the quests taken, else those to take.
@@ -85,7 +137,7 @@ Fields trackerLines(const QuestBook& book) {
     std::vector<Line> lines;
     for (const Quest& quest : quests) {
         const Stage stage = book.stages.at(quest.id);
-        if (!listed(quest, stage)) continue;
+        if (!listed(quest, book)) continue;
         const int8_t list = stage == Stage::open ? 0 : 1;
         const std::string state = stage == Stage::ready ? "(可提交)" : stage == Stage::open ? "(可接受)" : "";
         lines.push_back(
@@ -97,28 +149,80 @@ Fields trackerLines(const QuestBook& book) {
     return fields;
 }
 
-Fields reward(int32_t id, std::string_view name, int16_t icon, int8_t quality) {
-    return Fields().i32(id).str(name).i16(0).i8(1).i16(icon).i8(quality).i8(0).i16(0).str("任务奖励");
+Fields reward(const Reward& item) {
+    return Fields()
+        .i32(item.id)
+        .str(item.name)
+        .i16(0)
+        .i8(1)
+        .i16(item.icon)
+        .i8(item.quality)
+        .i8(0)
+        .i16(0)
+        .str(item.description);
+}
+
+/// What the rewards' tips show, and what the bag gains.
+Item itemOf(const Reward& reward) {
+    return {.id = reward.id,
+            .name = reward.name,
+            .count = static_cast<int16_t>(reward.category == 2 ? 0 : 1),
+            .icon = reward.icon,
+            .kind = reward.kind,
+            .quality = reward.quality,
+            .price = 50,
+            .category = reward.category,
+            .level = 10,
+            .description = reward.description};
+}
+
+const bool rewardsDescribed = [] {
+    for (const Reward& each : {sword, armour, potion}) catalogue().insert_or_assign(each.id, itemOf(each));
+    return true;
+}();
+
+std::string awardText(const Quest& quest, bool raised) {
+    const int times = raised ? 2 : 1;
+    return fmt::format("经验 {}，银两 {}", quest.exp * times, quest.silver * times);
+}
+
+/// What a quest pays once it is handed in: its experience and silver, and the item given or chosen.
+void pay(Session& session, const Quest& quest, bool raised, const Reward& item) {
+    const int times = raised ? 2 : 1;
+    Character& character = session.state<Character>();
+    const int32_t own = session.state<Role>().playerId;
+    character.money += quest.silver * times;
+    character.exp += quest.exp * times;
+    while (character.exp >= character.maxExp && character.level < maxLevel) {
+        character.exp -= character.maxExp;
+        ++character.level;
+        session.push(1228, Fields().i8(levelUpKind).i32(own).i16(0));
+    }
+    session.push(1228, Fields().i8(expKind).i32(own).i32(character.exp));
+    session.push(1228, ownStats(session));
+    pushAssets(session);
+    giveItem(session, itemOf(item));
 }
 
 Fields questDetail(const Quest& quest, const QuestBook& book) {
     const Stage stage = book.stages.at(quest.id);
     const uint8_t state = stage == Stage::open ? 0 : stage == Stage::taken ? 1 : stage == Stage::ready ? 3 : 4;
+    const bool raised = book.raised.contains(quest.id);
     Fields fields;
     fields.i32(quest.id)
-        .i8(quest.id == chiefsQuest && !book.rewardRaised && stage != Stage::done ? 1 : 0)
+        .i8(quest.chooseReward && !raised && stage != Stage::done ? 1 : 0)
         .i8(0)
         .str("")
         .i8(state)
         .str(quest.talk)
         .str("")
         .str(objective(quest, book))
-        .str(book.rewardRaised ? "经验 1000，银两 200" : "经验 500，银两 100");
-    if (quest.id == chiefsQuest) {
+        .str(awardText(quest, raised));
+    if (quest.chooseReward) {
         // Nothing is simply given: the player chooses one of two.
-        fields.i8(0).i8(2).add(reward(9101, "铁剑", 101, 2)).add(reward(9102, "皮甲", 201, 2)).i8(0);
+        fields.i8(0).i8(2).add(reward(sword)).add(reward(armour)).i8(0);
     } else {
-        fields.i8(1).add(reward(9103, "回春丹", 380, 1)).i8(0).i8(0);
+        fields.i8(1).add(reward(potion)).i8(0).i8(0);
     }
     return fields;
 }
@@ -128,7 +232,7 @@ Fields questGroups(const QuestBook& book) {
     for (const Stage group : {Stage::ready, Stage::taken, Stage::open}) {
         std::vector<const Quest*> rows;
         for (const Quest& quest : quests) {
-            if (book.stages.at(quest.id) == group && listed(quest, group)) rows.push_back(&quest);
+            if (book.stages.at(quest.id) == group && listed(quest, book)) rows.push_back(&quest);
         }
         fields.i8(std::ssize(rows));
         for (const Quest* quest : rows) fields.i32(quest->id).str(quest->name).i8(quest->type).i8(0).i8(0);
@@ -154,7 +258,7 @@ Fields guildMissionList(const QuestBook& book) {
         .str("")
         .str("公会贡献 10，经验 800")
         .i8(1)
-        .add(reward(9103, "回春丹", 380, 1))
+        .add(reward(potion))
         .i8(0)
         .i8(0);
 }
@@ -199,14 +303,35 @@ int16_t standing(const Session& session, int32_t mapId, int col) {
     return map ? map->standingBlock(col) : 0;
 }
 
+const NpcSpot* spotOf(int16_t npc) {
+    for (const NpcSpot& spot : npcSpots) {
+        if (spot.id == npc) return &spot;
+    }
+    return nullptr;
+}
+
+/// Beside an NPC, where the walk to him ends.
+void routeToNpc(Session& session, int16_t npc) {
+    const NpcSpot* spot = spotOf(npc);
+    if (!spot) return;
+    sendRoute(session, spot->mapId, standing(session, spot->mapId, spot->col + 1), toNpc, npc);
+}
+
+/// To the one who offers a quest, to its prey, or to the one who takes it in, as it stands.
 void goToQuest(Session& session, int32_t questId) {
     const QuestBook& book = session.state<QuestBook>();
-    const auto stage = book.stages.find(questId);
-    if (stage == book.stages.end()) return;
-    if (questId == chiefsQuest && stage->second == Stage::taken) {
-        return sendRoute(session, fieldMap, standing(session, fieldMap, 12), toMonster, 0);
+    const Quest* quest = questOf(questId);
+    if (!quest || !listed(*quest, book)) {
+        // Nowhere to go: the answer still comes, so that nothing waits for it.
+        return session.push(flight, Fields().i8(toPlace).i16(0));
     }
-    sendRoute(session, townMap, standing(session, townMap, 9), toNpc, chief);
+    const Stage stage = book.stages.at(questId);
+    if (quest->type == guildKind) return session.push(flight, Fields().i8(toPlace).i16(0));
+    if (stage == Stage::open) return routeToNpc(session, quest->giver);
+    if (stage == Stage::taken && quest->prey != 0) {
+        return sendRoute(session, fieldMap, standing(session, fieldMap, quest->huntCol), toMonster, quest->preyId);
+    }
+    routeToNpc(session, quest->taker);
 }
 
 /// Moves the player to a map, or to a cell of the one he is on, as the server's map switch does.
@@ -221,7 +346,7 @@ void transfer(Session& session, int32_t mapId, int16_t block) {
     session.push(mapExitList, mapExits(*map));
 }
 
-/// A monster of the first kind seen dead on the field counts toward the chief's quest.
+/// A monster seen dead on the field counts toward the quests taken that hunt its kind.
 void countKills(Session& session) {
     QuestBook& book = session.state<QuestBook>();
     const Population& population = session.state<Population>();
@@ -235,10 +360,12 @@ void countKills(Session& session) {
             book.deadSeen.erase(monster.id);
             continue;
         }
-        if (!book.deadSeen.insert(monster.id).second || monster.type != slime) continue;
-        if (book.stages[chiefsQuest] != Stage::taken) continue;
-        if (++book.kills >= neededKills) book.stages[chiefsQuest] = Stage::ready;
-        changed = true;
+        if (!book.deadSeen.insert(monster.id).second) continue;
+        for (const Quest& quest : quests) {
+            if (quest.prey != monster.type || book.stages[quest.id] != Stage::taken) continue;
+            if (++book.kills[quest.id] >= quest.neededKills) book.stages[quest.id] = Stage::ready;
+            changed = true;
+        }
     }
     if (changed) session.push(questLines, trackerLines(book));
 }
@@ -264,16 +391,25 @@ void tellStory(Session& session) {
                             .str("<html><t>既然如此……祝你好运。<t/><html/>"));
 }
 
-/// The chief's quest heads his answers, whichever other features offer theirs beside it.
-const bool chiefOffersHisQuest = [] {
+/// An NPC's quests head his answers, whichever other features offer theirs beside them: those he offers, and those he
+/// takes in once they are taken.
+const bool npcsOfferTheirQuests = [] {
     npcOptionMakers().insert(npcOptionMakers().begin(), [](Session& session, int16_t npcId) -> std::vector<NpcOption> {
-        if (npcId != chief) return {};
-        const Stage stage = session.state<QuestBook>().stages.at(chiefsQuest);
-        if (stage == Stage::done) return {};
-        return {{.text = "<html><t>【主】清剿史莱姆<t/><c>255,255,0<c/><html/>",
-                 .command = fmt::format("S:1{}&{}&{}", npcOption, npcId, chiefsQuest),
-                 .waitId = detail,
-                 .guide = static_cast<int8_t>(stage == Stage::open ? 1 : 0)}};
+        const QuestBook& book = session.state<QuestBook>();
+        std::vector<NpcOption> options;
+        for (const Quest& quest : quests) {
+            if (!listed(quest, book)) continue;
+            const Stage stage = book.stages.at(quest.id);
+            const bool offers = stage == Stage::open && quest.giver == npcId;
+            const bool takes = stage != Stage::open && quest.taker == npcId;
+            if (!offers && !takes) continue;
+            const char* mark = quest.type == mainKind ? "主" : "支";
+            options.push_back({.text = fmt::format("<html><t>【{}】{}<t/><c>255,255,0<c/><html/>", mark, quest.name),
+                               .command = fmt::format("S:1{}&{}&{}", npcOption, npcId, quest.id),
+                               .waitId = detail,
+                               .guide = static_cast<int8_t>(stage == Stage::taken ? 0 : 1)});
+        }
+        return options;
     });
     return true;
 }();
@@ -294,11 +430,11 @@ const Feature questsFeature([](Handlers& on) {
     });
     on.command(accept, [](Session& session, const Command& command) {
         QuestBook& book = session.state<QuestBook>();
-        const int32_t id = command.number(1);
-        const auto stage = book.stages.find(id);
-        if (stage == book.stages.end() || stage->second != Stage::open) return;
-        stage->second = id == guildTask ? Stage::ready : Stage::taken;
-        session.reply(Fields().i16(0).i16(id));
+        const Quest* quest = questOf(command.number(1));
+        if (!quest || !offered(*quest, book) || book.stages.at(quest->id) != Stage::open) return;
+        // A quest without prey is done by going to the one who takes it in.
+        book.stages[quest->id] = quest->prey == 0 ? Stage::ready : Stage::taken;
+        session.reply(Fields().i16(0).i16(quest->id));
         session.push(questLines, trackerLines(book));
     });
     on.command(report, [](Session&, const Command&) {});
@@ -306,23 +442,34 @@ const Feature questsFeature([](Handlers& on) {
                [](Session& session, FieldReader&) { session.reply(guildMissionList(session.state<QuestBook>())); });
     on.command(handIn, [](Session& session, const Command& command) {
         QuestBook& book = session.state<QuestBook>();
-        const int32_t id = command.number(0);
+        const Quest* quest = questOf(command.number(0));
         const bool atOnce = command.number(3) == 1;
-        const auto stage = book.stages.find(id);
-        const bool ready = stage != book.stages.end() && (stage->second == Stage::ready || atOnce);
+        const Stage stage = quest ? book.stages.at(quest->id) : Stage::open;
+        const bool ready = stage == Stage::ready || (atOnce && stage == Stage::taken);
+        if (!quest || !ready) return session.reply(Fields().i8(0));
         // The chief's quest pays one of two rewards, and only one that the player chose.
-        const bool chosen = id != chiefsQuest || command.number(2) == 9101 || command.number(2) == 9102;
-        if (!ready || !chosen) return session.reply(Fields().i8(0));
-        stage->second = Stage::done;
+        const int32_t choice = command.number(2);
+        if (quest->chooseReward && choice != sword.id && choice != armour.id) {
+            session.push(errorNotice, requestError(handIn, "请先选择一件奖励"));
+            return session.reply(Fields().i8(0));
+        }
+        book.stages[quest->id] = Stage::done;
         session.reply(Fields().i8(1));
+        pay(session, *quest, book.raised.contains(quest->id),
+            choice == armour.id  ? armour
+            : choice == sword.id ? sword
+                                 : potion);
         session.push(questLines, trackerLines(book));
-        session.server().log(fmt::format("{} hands in quest {} for reward {}", session.id(), id, command.number(2)));
+        session.server().log(fmt::format("{} hands in quest {} for reward {}", session.id(), quest->id, choice));
     });
-    on.command(levelUp, [](Session& session, const Command&) {
+    on.command(levelUp, [](Session& session, const Command& command) {
         QuestBook& book = session.state<QuestBook>();
-        const bool raised = !book.rewardRaised;
-        book.rewardRaised = true;
-        session.reply(Fields().i8(raised ? 1 : 0));
+        const Quest* quest = questOf(command.number(1));
+        const bool raises = quest && quest->chooseReward && book.stages.at(quest->id) != Stage::done &&
+                            book.raised.insert(quest->id).second;
+        session.reply(Fields().i8(raises ? 1 : 0));
+        // The reward that the window shows is the raised one from now on.
+        if (raises) session.push(detail, questDetail(*quest, book));
     });
     on.command(questGo, [](Session& session, const Command& command) { goToQuest(session, command.number(1)); });
     on.message(mapPath, [](Session& session, FieldReader& in) {
@@ -361,9 +508,8 @@ const Feature questsFeature([](Handlers& on) {
 void walkTo(Session& session, int8_t kind, int32_t target, int32_t tile) {
     constexpr int8_t toMap = 3;
     if (kind == 1) {
-        const int32_t here = session.state<Whereabouts>().mapId;
-        const int16_t block = static_cast<int16_t>(target == chief ? standing(session, townMap, 9) : 0);
-        return sendRoute(session, here, block, toNpc, static_cast<int16_t>(target));
+        if (spotOf(static_cast<int16_t>(target))) return routeToNpc(session, static_cast<int16_t>(target));
+        return sendRoute(session, session.state<Whereabouts>().mapId, 0, toNpc, static_cast<int16_t>(target));
     }
     if (kind == toMap && tile > 0) return sendRoute(session, target, static_cast<int16_t>(tile), toPlace, 0);
     if (const MapLayout* map = session.server().state<Atlas>().find(target); map && !map->exits.empty()) {

@@ -25,9 +25,11 @@ namespace nimbo {
 namespace {
 
 constexpr Rgb textColour{80, 29, 12};
-constexpr Size sectionSize{190, 70};
+constexpr float sectionWidth = 190;
+/// The reward's section is the tallest, so that a line of text and a row of goods fit in it whole; the text of each
+/// section starts under its title.
+constexpr float descriptionHeight = 60, objectiveHeight = 60, rewardHeight = 90, titleRoom = 20;
 constexpr Size listSize{152, 241};
-constexpr float textHeight = 48;
 constexpr int highlightTag = 0, rowLabelTag = 1, contentTag = 3;
 constexpr int8_t mainline = static_cast<int8_t>(TaskType::mainline);
 
@@ -82,16 +84,17 @@ void GameTask::gameInit() {
     makeTaskBasicPanel();
 }
 
-Node* GameTask::makeSection(int titlePicture, Point corner, float textWidth, Point textAt) {
-    Node* section = content_->add(getSkScale9Tile(npic(1053), sectionSize), {.at = corner});
+Node* GameTask::makeSection(int titlePicture, Point corner, float height, float textWidth, Point textAt) {
+    Node* section = content_->add(getSkScale9Tile(npic(1053), {sectionWidth, height}), {.at = corner});
     if (Sprite* title = getSprite(npic(titlePicture))) {
-        section->add(title, {.at = {5 + title->width() / 2, sectionSize.height - title->height() / 2 - 3}, .tag = 0});
+        section->add(title, {.at = {5 + title->width() / 2, height - title->height() / 2 - 3}, .tag = 0});
     }
-    auto* view = section->add(make<ScrollView>(Size{textWidth, 50}, ScrollDirection::vertical),
+    const float viewHeight = height - titleRoom - textAt.y;
+    auto* view = section->add(make<ScrollView>(Size{textWidth, viewHeight}, ScrollDirection::vertical),
                               {.at = textAt, .z = textTag, .tag = textTag});
     view->setTouchPriority(priority::window);
     view->container().add(sectionLabel(textWidth), {.tag = 0});
-    view->setContentSize({textWidth, textHeight});
+    view->setContentSize({textWidth, viewHeight});
     return section;
 }
 
@@ -112,22 +115,21 @@ void GameTask::makeTaskBasicPanel() {
                                                                   }}),
                            {.at = {10, 12}, .z = 1, .tag = 1});
 
-    description_ = makeSection(1191, {166, 188}, 170, {5, 5});
-    objective_ = makeSection(1192, {166, 113}, 140, {5, 5});
-    reward_ = makeSection(1190, {166, 38}, 140, {5, 3});
+    reward_ = makeSection(1190, {166, 38}, rewardHeight, 140, {5, 3});
+    objective_ = makeSection(1192, {166, 38 + rewardHeight + 5}, objectiveHeight, 140, {5, 5});
+    description_ = makeSection(1191, {166, 38 + rewardHeight + objectiveHeight + 10}, descriptionHeight, 170, {5, 5});
 
     SkButton* quickGo = getButton({.normal = pic(1226), .onClick = [this] { quickGoToNPC(); }});
     quickGo->setSize({30, 20});
-    objective_->add(quickGo,
-                    {.at = {sectionSize.width - 25, sectionSize.height / 2}, .z = quickGoTag, .tag = quickGoTag});
+    objective_->add(quickGo, {.at = {sectionWidth - 25, objectiveHeight / 2}, .z = quickGoTag, .tag = quickGoTag});
     quickGo->setVisible(false);
     for (int tag : {levelUpTag, finishTag}) {
         SkButton* button =
             getButton({.normal = pic(1239), .caption = pic(tag == levelUpTag ? 5215 : 5218), .onClick = [this, tag] {
                            onSelectVipBtnItemCallBack(tag);
                        }});
-        const float y = sectionSize.height - 35 - (tag == finishTag ? button->height() + 5 : 0);
-        reward_->add(button, {.at = {sectionSize.width - 3 - button->width() / 2, y}, .z = tag, .tag = tag});
+        const float y = rewardHeight - 35 - (tag == finishTag ? button->height() + 5 : 0);
+        reward_->add(button, {.at = {sectionWidth - 3 - button->width() / 2, y}, .z = tag, .tag = tag});
         button->setVisible(false);
     }
 
@@ -317,6 +319,7 @@ void GameTask::onSelectSignCallback(int tab) {
         detail_->bonusByJobVtr.clear();
     }
     actions_->setVisible(false);
+    clearDetailPanel();
     isFinished_ = tab == accepted ? 1 : 0;
     makeTaskTablePanel();
     locateFocusWithTaskID(targetTaskType_, targetTaskId_, isFinished_, fucBtnClick_);
@@ -333,9 +336,20 @@ void GameTask::setSectionText(Node* section, std::string_view text) {
     auto* label = view ? dynamic_cast<SkLabelExtHTML*>(view->container().child(0)) : nullptr;
     if (!label) return;
     label->setString(text);
-    view->setContentSize({view->width(), std::max(label->height(), textHeight)});
+    view->setContentSize({view->width(), std::max(label->height(), view->height())});
     label->setPosition({0, view->contentSize().height - label->height()});
     view->scrollToTop();
+}
+
+void GameTask::clearDetailPanel() {
+    // What the other tab showed is no quest of this one: the right half waits empty for this tab's detail.
+    detail_.reset();
+    for (Node* section : {description_, objective_, reward_}) setSectionText(section, "");
+    if (goods_) goods_->detach();
+    goods_ = nullptr;
+    for (int tag : {quickGoTag, levelUpTag, finishTag}) {
+        if (SkButton* button = sectionButton(tag)) button->setVisible(false);
+    }
 }
 
 void GameTask::onGetTaskDetailCallBack(const TaskDetail& detail) {

@@ -75,7 +75,7 @@ private:
     void onGetMissionLevelUpCallBack(const Outcome& raised);
 
     void makeTaskBasicPanel();
-    Node* makeSection(int titlePicture, Point corner, float textWidth, Point textAt);
+    Node* makeSection(int titlePicture, Point corner, float height, float textWidth, Point textAt);
     void makeTaskTablePanel();
     Node* makeKindBar(int8_t kind);
     Node* makeQuestRow(const TaskInfo& quest);
@@ -83,6 +83,7 @@ private:
     void changeFocus();
     void updateTaskDetailPanel();
     void setSectionText(Node* section, std::string_view text);
+    void clearDetailPanel();
     std::vector<TaskInfo>& listOf(int8_t type, int tab);
 
     std::array<std::map<int8_t, std::vector<TaskInfo>>, 2> lists_;

@@ -52,14 +52,16 @@ void AutoPath::onGetMapFindDataCallBack(const Route& route) {
     world().stop_FindPoint();
     for (const auto& [map, block] : route.steps) findPointMap_.try_emplace(map, block);
     aimAt(route.aim.kind, route.aim.id);
-    GameGc::disappear(msg::mapRoute);
+    // The route answers whatever asked for it (a quest's go, the map's walk), so the overlay goes whatever it waits
+    // for.
+    GameGc::disappear();
     autoFindToCutMapDes();
 }
 
 void AutoPath::onGetMapFlyCallBack(const Aim& aim) {
     world().stop_FindPoint();
     aimAt(aim.kind, aim.id);
-    GameGc::disappear(msg::transfer);
+    GameGc::disappear();
 }
 
 void AutoPath::aimAt(int8_t kind, int16_t id) {

@@ -146,6 +146,7 @@ void GameSpriteManage::logic(float dt) {
     actors_->logicNpc();
     actors_->logicMonster(dt);
     actors_->logicCollectLayer();
+    actors_->logicTargetFrame();
     hud()->updateSmallMapPanel();
 }
 

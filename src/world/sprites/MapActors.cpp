@@ -309,21 +309,35 @@ void MapActors::callBackNpc(GameAction& node) {
     Node* marker = node.actionSelectFlag();
     if (marker && !marker->visible()) {
         marker->setVisible(true);
-        if (SpriteHud* hud = manage_.hud()) {
-            hud->setTargetForm({.name = node.actionName,
-                                .level = node.level,
-                                .portrait = "portrait_00",
-                                .hpPercent = 100,
-                                .kind = static_cast<int8_t>(SelectKind::npc),
-                                .id = node.tag()},
-                               false);
-        }
+        if (SpriteHud* hud = manage_.hud()) hud->setTargetForm(npcTarget(node), false);
     }
     GameData& data = GameData::getInstance();
     data.select = SelectKind::npc;
     data.selectID = node.tag();
     data.selectStatus = true;
     manage_.selectSprite();
+}
+
+TargetAsObject MapActors::npcTarget(const GameAction& node) {
+    return {.name = node.actionName,
+            .level = node.level,
+            .portrait = "portrait_00",
+            .hpPercent = 100,
+            .kind = static_cast<int8_t>(SelectKind::npc),
+            .id = node.tag()};
+}
+
+void MapActors::logicTargetFrame() {
+    SpriteHud* hud = manage_.hud();
+    if (!hud) return;
+    const TargetAsObject& shown = hud->target();
+    const GameData& data = GameData::getInstance();
+    const auto* node = dynamic_cast<const GameAction*>(manage_.selectedNode());
+    if (!node || !node->visible()) return hud->setTargetForm(shown, true);
+    if (shown.kind == static_cast<int8_t>(data.select) && shown.id == node->tag()) return;
+    // A route that ends at an NPC chooses him as a tap does.
+    if (data.select == SelectKind::npc) return hud->setTargetForm(npcTarget(*node), false);
+    hud->setTargetForm(shown, true);
 }
 
 void MapActors::logicCollectLayer() {

@@ -22,6 +22,9 @@ public:
     void logicMonster(float dt);
     void logicNpc();
     void logicCollectLayer();
+    /// The target frame names what is selected and nothing else: a selection dropped, moved elsewhere or gone from view
+    /// takes the old frame down.
+    void logicTargetFrame();
 
     void callBackMonster(GameAction& node);
     void callBackNpc(GameAction& node);
@@ -39,6 +42,7 @@ private:
     void onIsNpcViewCallBack(const NpcShown& shown);
     void onGetCollectUpdateCallBack(const CollectUpdate& update);
     TargetAsObject targetOf(const MemberOfMonster& record, float percent) const;
+    static TargetAsObject npcTarget(const GameAction& node);
 
     GameSpriteManage& manage_;
     std::map<int16_t, int32_t> marks_;
