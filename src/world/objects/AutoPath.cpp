@@ -52,7 +52,9 @@ void AutoPath::onGetMapFindDataCallBack(const Route& route) {
     world().stop_FindPoint();
     for (const auto& [map, block] : route.steps) findPointMap_.try_emplace(map, block);
     aimAt(route.aim.kind, route.aim.id);
+    // The route answers the go command of a quest as well as the path request.
     GameGc::disappear(msg::mapRoute);
+    GameGc::disappear(msg::questGo);
     autoFindToCutMapDes();
 }
 
@@ -60,6 +62,7 @@ void AutoPath::onGetMapFlyCallBack(const Aim& aim) {
     world().stop_FindPoint();
     aimAt(aim.kind, aim.id);
     GameGc::disappear(msg::transfer);
+    GameGc::disappear(msg::questGo);
 }
 
 void AutoPath::aimAt(int8_t kind, int16_t id) {
