@@ -216,6 +216,12 @@ TEST_F(AchievementsTest, TheOneKeyButtonAsksForEveryFinishedOneAndTheFirstReplyL
     push(1571, Fields().i16(104));
     EXPECT_EQ(host->book.model().getAllCanRecieveNum(), 0);
     EXPECT_EQ(host->book.model().curHpAdded(), 10 + 20 + 1);
+    // The rows of the group on show are stamped as their replies come.
+    for (const int id : {1, 2}) {
+        EXPECT_EQ(panel().row(id)->takeButton(), nullptr) << id;
+        EXPECT_TRUE(showsPicture("npic_1609", panel().row(id))) << id;
+    }
+    EXPECT_TRUE(panel().row(3)->takeButton()->disabled());
 }
 
 TEST_F(AchievementsTest, AViewForATabNotShownIsStoredAndDrawsNothing) {
@@ -253,6 +259,24 @@ TEST_F(AchievementsTest, ALongGroupScrollsAndTypesFoldAndUnfold) {
     EXPECT_NE(panel().subCategory(2, 10), nullptr);
     // A type without definitions lists its sub-categories, each taken in full.
     EXPECT_NE(panel().subCategory(4, 50), nullptr);
+}
+
+}  // namespace
+}  // namespace nimbo
+
+namespace nimbo {
+namespace {
+
+using PackAchievementsTest = GameTest;
+
+TEST_F(PackAchievementsTest, EverySubCategoryOfThePacksTableHasAnAchievementToNameIt) {
+    Achievements model;
+    model.apply({}, Achievements::loadDefinitions(), {});
+    for (int type = 0; type < 6; ++type) {
+        for (const int32_t key : Achievements::functionTypes(type)) {
+            EXPECT_FALSE(model.getDataMapWithType(type).at(key).empty()) << "type " << type << ", sub-category " << key;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
+#include "character/sheet/AttributePanel.h"
 #include "character/sheet/FosterTab.h"
 #include "character/sheet/GamePortrait.h"
 #include "character/sheet/GamePortraitExt.h"
@@ -15,6 +16,8 @@
 #include "widgets/popup/GameGc.h"
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameAction.h"
@@ -49,6 +52,16 @@ protected:
         auto* sheet = dynamic_cast<GamePortrait*>(gotoPortrait({}, static_cast<int>(SheetTab::equipment)));
         settle();
         return *sheet;
+    }
+    /// As the HUD's portrait opens it, with its request.
+    GamePortrait& sheetOnAttributes() {
+        auto* sheet = dynamic_cast<GamePortrait*>(askOnOpening(gotoPortrait({}, 0)));
+        settle();
+        return *sheet;
+    }
+    void tapTab(GamePortrait& sheet, SheetTab tab) {
+        tap(sheet.tabBar().item(static_cast<int>(tab)));
+        settle();
     }
     GameKnapsack& bag() { return *findWindow<GameKnapsack>(WindowId::knapsack); }
     GameKnapsackExt& popup() { return *findNode<GameKnapsackExt>(); }
@@ -167,6 +180,50 @@ TEST_F(PlayTest, TrainingAndATitleChangeWhatTheServerKeeps) {
     EXPECT_EQ(session().state<sandbox::Character>().wornTitle, 8);
     EXPECT_EQ(GameData::getInstance().getPlayer()->label, 8);
     screenshot("play-title");
+}
+
+TEST_F(PlayTest, TheSheetShowsTheTitleThatIsWornAndThePkModeThatWasChosenLast) {
+    // Old enough to choose whom to fight.
+    session().state<sandbox::Character>().level = 30;
+    GameData::getInstance().getPlayer()->level = 30;
+    GamePortrait& sheet = sheetOnAttributes();
+    EXPECT_TRUE(showsText("无", sheet.leftPanel()));
+
+    tapTab(sheet, SheetTab::titles);
+    auto* titles = sheet.tabAs<TitlesTab>(SheetTab::titles);
+    tap(titles->list()->child(2));
+    tap(titles->useButton());
+    settle();
+    tapTab(sheet, SheetTab::attributes);
+    EXPECT_TRUE(showsText("小有名气", sheet.leftPanel()));
+
+    tap(&sheet.attributePanel()->arrow(true));
+    settle();
+    EXPECT_TRUE(showsText("可攻击新手保护外非和平状态玩家", sheet.attributePanel()));
+    tap(sheet.frame().closeButton());
+    wait(0.5f);
+    GamePortrait& again = sheetOnAttributes();
+    EXPECT_TRUE(showsText("可攻击新手保护外非和平状态玩家", again.attributePanel()));
+    EXPECT_TRUE(showsText("小有名气", again.leftPanel()));
+    screenshot("play-sheet-title-and-pk");
+}
+
+TEST_F(PlayTest, TakingAnAchievementRaisesTheLifeAndTheCombatPowerThatTheSheetShows) {
+    GamePortrait& sheet = sheetOnAttributes();
+    const PortraitInfo before = *sheet.portraitInfo;
+    tapTab(sheet, SheetTab::achievements);
+    ASSERT_NE(findSprite("npic_1956", &sheet), nullptr);
+    tap(enclosing<SkButton>(findSprite("npic_1956", &sheet)));
+    settle();
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+    tapTab(sheet, SheetTab::attributes);
+    ASSERT_TRUE(sheet.portraitInfo);
+    EXPECT_GT(sheet.portraitInfo->upperGaugeMax, before.upperGaugeMax);
+    EXPECT_GT(sheet.portraitInfo->rating, before.rating);
+    EXPECT_TRUE(showsText(fmt::format("{}/{}", sheet.portraitInfo->upperGauge, sheet.portraitInfo->upperGaugeMax),
+                          sheet.attributePanel()));
+    EXPECT_EQ(GameData::getInstance().ownPlayer->maxHp, sheet.portraitInfo->upperGaugeMax);
+    EXPECT_EQ(GameData::getInstance().ownPlayer->combatValue, sheet.portraitInfo->rating);
 }
 
 }  // namespace

@@ -292,5 +292,25 @@ TEST_F(StorageRoundTripTest, AnItemGoesIntoTheWarehouseAndComesBack) {
     screenshot("storage_item_details");
 }
 
+TEST_F(StorageRoundTripTest, ASplitStackShowsBothPartsThoughItsReplySaysNothing) {
+    GameApp::sendCommand(msg::storageView);
+    settle();
+    ASSERT_NE(storage(), nullptr);
+    const int16_t whole = session().state<sandbox::Inventory>().storage.at(0).count;
+    ASSERT_GT(whole, 2);
+    tap(storage()->cell(0));
+    tap(findNode<GameStorageExt>()->button(StorageAction::split));
+    tap(findNode<GameStorageExt>()->picker()->stepper(1));
+    tap(findNode<GameStorageExt>()->confirmButton());
+    settle();
+    const auto& stored = session().state<sandbox::Inventory>().storage;
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(showsText(std::to_string(stored.at(0).count), storage()->cell(0)));
+    EXPECT_TRUE(showsText("2", storage()->cell(1)));
+    EXPECT_TRUE(showsPicture("props/560", storage()->cell(1)));
+    EXPECT_EQ(stored.at(0).count + 2, whole);
+    EXPECT_EQ(awaitedReply(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace nimbo

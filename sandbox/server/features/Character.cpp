@@ -54,6 +54,12 @@ std::string roleName(Session& session) {
     return role.name.empty() ? "云游" : role.name;
 }
 
+/// The name of the title that the player wears, which the sheet shows beside the title's caption.
+std::string wornTitleName(const Character& character) {
+    const auto worn = std::ranges::find(heldTitleNames, character.wornTitle, &Title::id);
+    return worn != heldTitleNames.end() ? worn->name : "无";
+}
+
 Fields head(Session& session) {
     const Role& role = session.state<Role>();
     const Character& character = session.state<Character>();
@@ -62,8 +68,8 @@ Fields head(Session& session) {
         .str(roleName(session))
         .i8(character.level)
         .i8(role.career)
-        .str("战神")
-        .i32(character.rating);
+        .str(wornTitleName(character))
+        .i32(character.rating(session));
 }
 
 Fields gauges(const Character& character) {
@@ -182,6 +188,8 @@ void changeTitle(Session& session, FieldReader& in) {
     const int16_t id = in.i16();
     character.wornTitle = action == wear && character.titles.contains(id) ? id : 0;
     session.reply(Fields().i16(character.wornTitle));
+    // The sheet's title line follows.
+    session.push(bagAttributes, head(session).i8(session.state<Role>().sex).add(avatarFields(character)));
 }
 
 void listStatuses(Session& session, FieldReader&) {
@@ -225,7 +233,7 @@ const Feature character([](Handlers& on) {
 std::array<int32_t, 10> Character::derived(Session& session) const {
     int32_t bonus = 0;
     for (const auto& [slot, item] : session.state<Inventory>().equipment) {
-        bonus += item.quality * 12 + item.count * 5;
+        bonus += item.quality * 12 + item.count * 5 + item.refine * 8;
     }
     const auto [strength, agility, stamina, intellect] = trained;
     return {maxHp,
@@ -238,6 +246,19 @@ std::array<int32_t, 10> Character::derived(Session& session) const {
             intellect,
             stamina + bonus / 4,
             strength / 2 + bonus / 4};
+}
+
+int32_t Character::rating(Session& session) const {
+    const auto values = derived(session);
+    int64_t power = int64_t{level} * 40 + maxHp / 5;
+    for (size_t index = 1; index < values.size(); ++index) power += values[index];
+    return static_cast<int32_t>(std::min<int64_t>(power, INT32_MAX));
+}
+
+void Character::wearWingsLife(int32_t life) {
+    maxHp += life - wingsLife;
+    wingsLife = life;
+    hp = std::min(hp, maxHp);
 }
 
 int8_t weaponModel(const Item& weapon) {
@@ -254,8 +275,15 @@ void pushLook(Session& session) {
     const int32_t own = session.state<Role>().playerId;
     session.push(playerChange, Fields().i8(lookChange).i32(own).add(avatarFields(character)));
 
+    pushFigures(session);
+}
+
+void pushFigures(Session& session) {
+    Character& character = session.state<Character>();
+    session.push(playerChange, ownStats(session));
     const auto derived = character.derived(session);
-    Fields change = Fields().i32(character.rating).add(gauges(character)).add(trainedValues(character.trained, true));
+    Fields change =
+        Fields().i32(character.rating(session)).add(gauges(character)).add(trainedValues(character.trained, true));
     change.add(derivedToEight(derived)).i32(derived[7]).i32(derived[9]).add(avatarFields(character));
     session.push(attributesChanged, change);
 }

@@ -20,8 +20,9 @@ struct FirstLevel {
 struct Character {
     int8_t level = 12;  ///< The server's `FirstLevel` from the first check-in on; kills raise it.
     bool checkedIn = false;
-    int32_t rating = 1500;
+    /// The life that the worn wings give is part of `maxHp`, as are the achievements' bonuses once taken.
     int32_t hp = 860, maxHp = 1000;
+    int32_t wingsLife = 0;
     int32_t mp = 400, maxMp = 400;
     int32_t exp = 300, maxExp = 1000;
     /// The four that training changes: strength, agility, stamina, intellect.
@@ -43,12 +44,19 @@ struct Character {
 
     /// The ten derived attributes, from the trained ones and what is worn.
     std::array<int32_t, 10> derived(Session& session) const;
+    /// The combat power, which the sheet calls the rating: it grows with the level, what is worn and the life.
+    int32_t rating(Session& session) const;
+    /// Takes the new life of the worn wings into `maxHp`.
+    void wearWingsLife(int32_t life);
 };
 
 /// The figure's weapon for a weapon's picture.
 int8_t weaponModel(const Item& weapon);
 /// Tells the player of his new look and the sheet of his new attributes.
 void pushLook(Session& session);
+/// Tells the world and the sheet of what the player's figures are now: life, level and combat power, and the sheet's
+/// attributes. Whatever changes one of them pushes this.
+void pushFigures(Session& session);
 /// Of the gold and silver.
 void pushAssets(Session& session);
 

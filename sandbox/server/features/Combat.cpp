@@ -80,7 +80,7 @@ void strike(Session& session, int32_t target, int32_t skill) {
         character.exp -= character.maxExp;
         ++character.level;
         session.push(1228, Fields().i8(levelUpKind).i32(own).i16(0));
-        session.push(1228, ownStats(session));
+        pushFigures(session);
     }
     // What it leaves, to be gathered where it fell.
     Gathering chest{.id = static_cast<uint16_t>(100 + population.gatherings.size()),

@@ -283,7 +283,7 @@ Fields ownStats(Session& session) {
         .i32(character.maxMp)
         .i32(character.exp)
         .i32(character.maxExp)
-        .i32(character.rating);
+        .i32(character.rating(session));
 }
 
 Fields monsterState(const Monster& monster, std::string_view shout) {

@@ -11,11 +11,13 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int levelUpData = 1400, levelUp = 1401, refineData = 1403, refine = 1404, buy = 1405;
+constexpr int requestFailed = 1102;
 constexpr int washData = 1406, activate = 1407, wash = 1408, saveWash = 1409;
 constexpr int inheritData = 1410, inherit = 1411, synthesisData = 1413, synthesis = 1414, qualityUp = 1416;
 constexpr int8_t equipmentCategory = 2, materialCategory = 3;
@@ -131,6 +133,8 @@ bool give(Session& session, const Material& material, int count) {
 /// Every changed item and the new purse go before the operation's own answer, which draws them.
 void pushPiece(Session& session, const Found& piece) {
     pushChanged(session, piece.place, piece.slot, *piece.item);
+    // What is worn counts in the attributes and the combat power.
+    if (piece.place == Place::equipment) pushFigures(session);
 }
 
 int levelUpCost(const Item& piece) {
@@ -378,7 +382,10 @@ void washPiece(Session& session, const Command& command) {
     Character& character = session.state<Character>();
     Smithy& smithy = session.state<Smithy>();
     std::array<WashLine, 5> result = item.wash;
-    if (held(session, refiningStone) >= 1 && character.money >= washSilver) {
+    // A wash that cannot be paid for is refused in words, not answered with the old lines as if it were done.
+    if (held(session, refiningStone) < 1) return session.push(requestFailed, requestError(wash, "精练石不足"));
+    if (character.money < washSilver) return session.push(requestFailed, requestError(wash, "银币不足"));
+    {
         spend(session, refiningStone, 1);
         character.money -= washSilver;
         for (size_t line = 0; line < result.size(); ++line) {

@@ -16,6 +16,8 @@ constexpr int openScreen = 1100, shopView = 1350, shopBuy = 1351;
 constexpr int16_t shopScreen = 4, mallScreen = 7;
 constexpr int16_t healer = 5;
 constexpr int32_t healersShop = 5;
+/// What a VIP reaches from the bag anywhere: the healer's goods, on the same screen beside the bag.
+constexpr int32_t remoteShop = 1004;
 constexpr int mostAtOnce = 99;
 
 /// What the healer sells, for silver.
@@ -107,9 +109,13 @@ const MallShop* mallShop(int32_t shopId) {
     return found != mallShops().end() ? &*found : nullptr;
 }
 
+bool sellsTheHealersGoods(int32_t shopId) {
+    return shopId == healersShop || shopId == remoteShop;
+}
+
 const Item* offer(int32_t shopId, int32_t goodsId) {
     const MallShop* mall = mallShop(shopId);
-    if (shopId != healersShop && !mall) return nullptr;
+    if (!sellsTheHealersGoods(shopId) && !mall) return nullptr;
     const auto& goods = mall ? mall->goods : healersGoods();
     const auto found = std::ranges::find(goods, goodsId, &Item::id);
     return found != goods.end() ? &*found : nullptr;
@@ -117,7 +123,7 @@ const Item* offer(int32_t shopId, int32_t goodsId) {
 
 /// Gold, but for the healer and the mall's silver shop.
 bool paidInGold(int32_t shopId) {
-    return shopId != healersShop && shopId != 22;
+    return !sellsTheHealersGoods(shopId) && shopId != 22;
 }
 
 Fields shopContents(int32_t shopId, const std::vector<Item>& goods, const std::vector<int32_t>& formerPrices = {}) {
@@ -178,9 +184,10 @@ const Feature shops([](Handlers& on) {
             session.push(shopView, shopContents(mall->id, mall->goods, mall->formerPrices));
             return;
         }
-        if (command.number(0) != healersShop) return;
+        const int32_t shopId = command.number(0);
+        if (!sellsTheHealersGoods(shopId)) return session.refuse();  // no such shop
         session.push(openScreen, Fields().i16(shopScreen));
-        session.push(shopView, shopContents(healersShop, healersGoods()));
+        session.push(shopView, shopContents(shopId, healersGoods()));
         session.push(1234, Fields()
                                .i16(session.state<Inventory>().bagCells)
                                .i16(session.state<Inventory>().bagOpenCells)

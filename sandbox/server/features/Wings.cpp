@@ -93,6 +93,10 @@ void raise(Session& session) {
     if (wings.exp >= fullStage) {
         wings.exp = 0;
         ++wings.stage;
+        if (wings.worn != 0) {
+            character.wearWingsLife(life(wings.stage));
+            pushFigures(session);
+        }
     }
     pushAssets(session);
     const int16_t shown = wings.worn != 0 ? wings.worn : *wings.owned.begin();
@@ -114,6 +118,7 @@ void wear(Session& session, const Command& command) {
     }
     wings.worn = kind->id;
     character.avatar[2] = static_cast<int8_t>(kind->id);
+    character.wearWingsLife(life(wings.stage));
     pushLook(session);
     session.reply(Fields().i16(kind->id));
 }

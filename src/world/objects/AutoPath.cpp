@@ -52,16 +52,17 @@ void AutoPath::onGetMapFindDataCallBack(const Route& route) {
     world().stop_FindPoint();
     for (const auto& [map, block] : route.steps) findPointMap_.try_emplace(map, block);
     aimAt(route.aim.kind, route.aim.id);
-    // The route answers whatever asked for it (a quest's go, the map's walk), so the overlay goes whatever it waits
-    // for.
-    GameGc::disappear();
+    // The route answers the go command of a quest as well as the path request.
+    GameGc::disappear(msg::mapRoute);
+    GameGc::disappear(msg::questGo);
     autoFindToCutMapDes();
 }
 
 void AutoPath::onGetMapFlyCallBack(const Aim& aim) {
     world().stop_FindPoint();
     aimAt(aim.kind, aim.id);
-    GameGc::disappear();
+    GameGc::disappear(msg::transfer);
+    GameGc::disappear(msg::questGo);
 }
 
 void AutoPath::aimAt(int8_t kind, int16_t id) {

@@ -18,6 +18,7 @@
 #include "sandbox/server/features/World.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
+#include "widgets/popup/GameGc.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
 #include "world/MapInfo.h"
@@ -48,6 +49,7 @@ void JourneyTest::closeServer() {
 }
 
 void JourneyTest::dropConnections() {
+    connectionsDropped_ = true;
     if (listeners_) listeners_->dropConnections();
 }
 
@@ -170,6 +172,23 @@ std::unique_ptr<Application> JourneyTest::makeApplication() {
 
 void JourneyTest::beforeFrame() {
     if (listeners_) listeners_->advance(stage().frameInterval());
+    watchTheWaitOverlay();
+}
+
+void JourneyTest::watchTheWaitOverlay() {
+    GameGc* overlay = GameGc::current();
+    if (overlay != overlay_.get() || !overlay) {
+        overlay_ = overlay;
+        overlaySince_ = clock().steady();
+        overlayReported_ = false;
+        return;
+    }
+    // The overlay gives up after ten seconds; a server that is there has answered long before. A journey that takes
+    // the server away waits for nothing.
+    constexpr std::chrono::seconds patience{9};
+    if (!listeners_ || connectionsDropped_ || overlayReported_ || clock().steady() - overlaySince_ < patience) return;
+    overlayReported_ = true;
+    ADD_FAILURE() << "the wait overlay for " << overlay->anID << " runs out: the sandbox never answered it";
 }
 
 std::string JourneyTest::sessionId() {

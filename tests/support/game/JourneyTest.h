@@ -8,6 +8,7 @@
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/Server.h"
 #include "support/engine/EngineTest.h"
+#include "widgets/popup/GameGc.h"
 #include "world/registry/WindowId.h"
 
 namespace nimbo {
@@ -67,9 +68,15 @@ protected:
 
 private:
     static std::string sessionId();
+    /// Fails the journey when the wait overlay runs out, as it does only for a request that nothing answers.
+    void watchTheWaitOverlay();
 
     sandbox::Server server_;
     std::optional<sandbox::Listeners> listeners_;
+    bool connectionsDropped_ = false;
+    Weak<GameGc> overlay_;
+    std::chrono::microseconds overlaySince_{};
+    bool overlayReported_ = false;
 };
 
 }  // namespace nimbo

@@ -1,0 +1,92 @@
+#include <fmt/format.h>
+
+#include "core/data/GameData.h"
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
+#include "support/game/HudTest.h"
+#include "support/game/WindowRows.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "world/registry/GameOtherGui.h"
+#include "world/registry/WindowRegistry.h"
+
+namespace nimbo {
+namespace {
+
+/// Far less than the wait overlay's own patience: a server that answers at all answers within a frame or two.
+constexpr float answerSeconds = 3;
+
+/// Whatever a player opens or taps, the sandbox answers: no wait overlay is left to run out, and no request goes
+/// unheard.
+class EveryRequestAnswered : public HudTest, public testing::WithParamInterface<WindowRow> {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        allowMissing();
+        showHud({.mapType = 0});
+        // The sandbox's role is a VIP, whose bag reaches a shop from anywhere.
+        GameData::getInstance().ownPlayer->vipLevel = sandbox::Character{}.vipLevel;
+        useSandbox();
+        step();
+    }
+
+    /// Opens the window as its icon does, with its opening request, and lets the sandbox answer.
+    Weak<WorldWindow> openAsAPlayerDoes() {
+        clearWindows();
+        GameGc::disappear();
+        wait(0.5f);
+        Weak<WorldWindow> window = askOnOpening(openRow(GetParam()));
+        settle();
+        return window;
+    }
+
+    /// Fails with what was done and what is still awaited, or unheard.
+    void expectAnswered(const std::string& what) {
+        settle();
+        EXPECT_TRUE(waitUntil([] { return !GameGc::isShow(); }, answerSeconds))
+            << what << " still waits for " << awaitedReply().value_or(0);
+        EXPECT_THAT(server().unanswered, testing::IsEmpty()) << what << " sent what the sandbox does not hear";
+        server().unanswered.clear();
+        GameGc::disappear();
+    }
+
+    static std::vector<SkButton*> liveButtons(Node* window) {
+        std::vector<SkButton*> buttons;
+        if (!window) return buttons;
+        for (SkButton* button : findAll<SkButton>(window)) {
+            // A button scrolled out of its list takes no tap, so a tap there would reach another.
+            if (!button->disabled() && button->onClick && !shownPart(*button).empty()) buttons.push_back(button);
+        }
+        return buttons;
+    }
+};
+
+TEST_P(EveryRequestAnswered, WhenTheWindowOpensAndAtEachOfItsButtons) {
+    const WindowRow& row = GetParam();
+    const int id = static_cast<int>(row.id);
+    Weak<WorldWindow> window = openAsAPlayerDoes();
+    ASSERT_NE(window.get(), nullptr);
+    expectAnswered(fmt::format("opening window {}", id));
+
+    const size_t buttons = liveButtons(window.get()).size();
+    for (size_t index = 0; index < buttons; ++index) {
+        window = openAsAPlayerDoes();
+        GameGc::disappear();
+        const auto shown = liveButtons(window.get());
+        if (index >= shown.size()) continue;  // a button that an earlier tap's answer took away
+        SkButton* button = shown[index];
+        const std::string caption = button->titleForState(ButtonState::normal).value_or("");
+        tap(shownPart(*button).center());
+        expectAnswered(fmt::format("button {} \"{}\" of window {}", index, caption, id));
+    }
+    clearWindows();
+}
+
+std::string rowName(const testing::TestParamInfo<WindowRow>& info) {
+    return fmt::format("window{}", static_cast<int>(info.param.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, EveryRequestAnswered, testing::ValuesIn(windowRows()), rowName);
+
+}  // namespace
+}  // namespace nimbo
