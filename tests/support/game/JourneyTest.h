@@ -23,7 +23,7 @@ public:
     template <class Use>
     auto withServer(Use use) {
         const auto held = listeners_ ? listeners_->lock() : std::unique_lock<std::mutex>();
-        return use(server_);
+        return use(*server_);
     }
     /// With the sandbox's side of the session that the game holds.
     template <class Use>
@@ -35,6 +35,10 @@ public:
     void openServer();
     void closeServer();
     void dropConnections();
+    /// As the sandbox's process ends: what it kept of the roles is written, and the rest is gone with it.
+    void stopTheSandbox();
+    /// A new sandbox on the same ports, which knows the roles that the last one kept and no session.
+    void startTheSandboxAgain();
 
     /// Plays on until the text is shown: `ASSERT_TRUE(appears("..."))`.
     testing::AssertionResult appears(std::string_view text, float seconds = 20);
@@ -68,7 +72,7 @@ protected:
 private:
     static std::string sessionId();
 
-    sandbox::Server server_;
+    std::unique_ptr<sandbox::Server> server_ = std::make_unique<sandbox::Server>();
     std::optional<sandbox::Listeners> listeners_;
 };
 
