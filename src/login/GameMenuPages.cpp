@@ -164,11 +164,14 @@ void GameMenu::makeMenu01() {
     const float below = plateHeight / 2 + recent->height() + 4 + view.height + 22 + lowerPanel.height - 10;
     float top = std::max(window.height - (window.height - cover.height) / 2 - 60, below + bottomMargin);
 
-    pages_->add(getButton({.normal = npic(1055),
-                           .pressed = npic(1056),
-                           .priority = priority::scene,
-                           .onClick = [this] { gameInit(Page::main); }}),
-                {.at = {centre + 148, top + 10}, .z = backTag, .tag = backTag});
+    SkButton* back =
+        getButton({.normal = npic(1055), .pressed = npic(1056), .priority = priority::scene, .onClick = [this] {
+                       gameInit(Page::main);
+                   }});
+    // Under the version label, which an update moves into the top right corner.
+    const float cornerLabel = version_ ? version_->height() + 4 : 0;
+    const float backY = std::min(top + 10, window.height - cornerLabel - sizeOf(back).height / 2);
+    pages_->add(back, {.at = {centre + 148, backY}, .z = backTag, .tag = backTag});
 
     pages_->add(title, {.at = {centre, top + plateHeight / 2 - 6}, .z = titleTag, .tag = titleTag});
     top -= plateHeight / 2;
