@@ -9,6 +9,7 @@
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
@@ -46,9 +47,11 @@ void serveUntilSignalled(Server& server, const std::string& configPath) {
 
 int main(int argc, char** argv) {
     sandbox::Server server;
-    std::string configPath;
+    std::string configPath, rolesPath;
 
-    CLI::App arguments("A stand-in for Nimbo's servers, on loopback, for development. It keeps nothing when it ends.");
+    CLI::App arguments(
+        "A stand-in for Nimbo's servers, on loopback, for development. It keeps nothing when it ends but the roles of "
+        "--keep.");
     const CLI::Range port(0, 65535);
     arguments.add_option("--login-port", server.address.loginPort, "The HTTP port (default: any)")->check(port);
     arguments.add_option("--game-port", server.address.gamePort, "The TCP port (default: any)")->check(port);
@@ -56,10 +59,14 @@ int main(int argc, char** argv) {
     arguments
         .add_option("--level", server.state<sandbox::FirstLevel>().level, "The level a role begins at (default: 12)")
         ->check(CLI::Range(1, 100));
+    arguments.add_option("--keep", rolesPath,
+                         "Keep the accounts and their roles in this file, for a server started again with it");
     CLI11_PARSE(arguments, argc, argv);
 
     try {
+        if (!rolesPath.empty()) sandbox::keepRolesIn(server, rolesPath);
         sandbox::serveUntilSignalled(server, configPath);
+        sandbox::keepRoles(server);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "nimbo-sandbox: {}\n", error.what());
         return 1;

@@ -30,6 +30,7 @@
 #include "world/GameReconnect.h"
 #include "world/GameTouchControl.h"
 #include "world/GameWorld.h"
+#include "world/LinkWatch.h"
 #include "world/TextNotices.h"
 #include "world/WorldAudio.h"
 #include "world/WorldHud.h"
@@ -46,6 +47,11 @@ void wireLink() {
         .showWait = [](MessageId awaited) { GameGc::show(awaited); },
         .hideWait = [] { GameGc::disappear(); },
         .showNotice = [](const std::string& text) { GamePopUp::notice(text); },
+        .socketRestarted =
+            [](bool reopened) {
+                auto* world = dynamic_cast<GameWorld*>(worldLayer());
+                if (auto* watch = world ? world->concern<LinkWatch>() : nullptr) watch->socketRestarted(reopened);
+            },
     };
 }
 

@@ -282,7 +282,9 @@ void GameCSRole::playChoiceCareerAnimation(GameTableView& list, bool toRight, in
 
 void GameCSRole::playChoiceSexAnimation(GameTableView& list, int8_t selected) {
     moving_ = true;
-    for (const auto& row : list.children()) {
+    // A copy, as a new z sorts the children again under the loop.
+    const auto rows = list.children();
+    for (const auto& row : rows) {
         const bool chosen = row->tag() == selected;
         row->setZ(chosen ? 1 : 0);
         row->stopAction(0);

@@ -447,6 +447,7 @@ void GameMenu::enter(const LoginReply& reply) {
     storage.saveService(record);
 
     if (!reachGameServer(reply)) return;
+    GameData::getInstance().loginToken = reply.token;
     GameGc::show(msg::playerQuery);
     GameApp::send_ComUI_Login(uiCommand(msg::playerQuery, reply.token));
 }

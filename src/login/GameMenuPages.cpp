@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/bridge/SDKCenter.h"
@@ -19,6 +20,7 @@ constexpr int serversPerRegion = 12;
 constexpr int newestState = 6;
 constexpr int tabsPerPage = 6;
 constexpr Size upperPanel{278, 115}, lowerPanel{278, 162};
+constexpr float bottomMargin = 4;
 
 enum MainTag { coverTag = 1, announceTag = 2, logoTag = 3, accountTag = 7, loginTag = 8, choiceTag = 9 };
 enum ServerTag {
@@ -151,33 +153,40 @@ void GameMenu::makeMenu01() {
     const Size window = windowSize();
     const Size cover = sizeOf(makeMenuBackground());
     const float centre = window.width - 172;
-    float top = window.height - (window.height - cover.height) / 2 - 60;
-
-    pages_->add(getButton({.normal = npic(1055),
-                           .pressed = npic(1056),
-                           .priority = priority::scene,
-                           .onClick = [this] { gameInit(Page::main); }}),
-                {.at = {centre + 148, top + 10}, .z = backTag, .tag = backTag});
-
     Sprite* title = getCaptionedSprite("menu/menu20", "menu/menu16");
     const float plateHeight = sizeOf(title).height;
+    Node* recent = makeDisplayForm(text::recentServerLabel, selService);
+    Node* recommended = makeDisplayForm(text::recommendedServerLabel, recommendService_);
+    const Size view{upperPanel.width - 10, upperPanel.height - 48};
+
+    // Sixty points under the cover's top, or higher on a screen too low for that, so that the lower panel ends
+    // inside it.
+    const float below = plateHeight / 2 + recent->height() + 4 + view.height + 22 + lowerPanel.height - 10;
+    float top = std::max(window.height - (window.height - cover.height) / 2 - 60, below + bottomMargin);
+
+    SkButton* back =
+        getButton({.normal = npic(1055), .pressed = npic(1056), .priority = priority::scene, .onClick = [this] {
+                       gameInit(Page::main);
+                   }});
+    // Under the version label, which an update moves into the top right corner.
+    const float cornerLabel = version_ ? version_->height() + 4 : 0;
+    const float backY = std::min(top + 10, window.height - cornerLabel - sizeOf(back).height / 2);
+    pages_->add(back, {.at = {centre + 148, backY}, .z = backTag, .tag = backTag});
+
     pages_->add(title, {.at = {centre, top + plateHeight / 2 - 6}, .z = titleTag, .tag = titleTag});
     top -= plateHeight / 2;
 
     pages_->add(getSkScale9Tile(npic(5140), upperPanel),
                 {.at = {centre - upperPanel.width / 2, top + 10 - upperPanel.height}, .z = upperTag, .tag = upperTag});
 
-    Node* recent = makeDisplayForm(text::recentServerLabel, selService);
     pages_->add(recent,
                 {.at = {centre - 5 - recent->width(), top - recent->height()}, .z = recentTag, .tag = recentTag});
-    Node* recommended = makeDisplayForm(text::recommendedServerLabel, recommendService_);
     pages_->add(recommended,
                 {.at = {centre + 5, top - recommended->height()}, .z = recommendedTag, .tag = recommendedTag});
     top -= recent->height() + 4;
 
     // The region tabs: the newest first, six to a page of three columns and two rows.
     const int regions = regionCount(static_cast<int>(serviceVtr_.size()));
-    const Size view{upperPanel.width - 10, upperPanel.height - 48};
     auto* scroll = make<ScrollView>(view, ScrollDirection::horizontal);
     scroll->setTouchPriority(priority::panel);
     bigService_ = 0;

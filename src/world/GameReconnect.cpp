@@ -6,6 +6,7 @@
 #include "core/login/LoginLink.h"
 #include "core/login/LoginReplies.h"
 #include "core/net/GameNetEngine.h"
+#include "core/net/PublicMsgHandler.h"
 #include "core/requests/GameApp.h"
 #include "core/storage/GameDataBase.h"
 #include "core/storage/Settings.h"
@@ -54,6 +55,11 @@ bool GameReconnect::touchBegan(const Touch&) {
 void GameReconnect::reConnectNetWork() {
     restartAtLoginServer();
     label_->setText(text::reconnecting);
+    // A log-in server that cannot be reached stops the link, and the notice says so: the prompt asks for a tap again.
+    every("attempt", 0.5F, [this] {
+        if (PublicMsgHandler::getInstance().state() == LinkState::running) return;
+        attemptFailed();
+    });
     const Service record = GameDataBase::getInstance().getService();
     if (!SDKCenter_Android::NimboSdk_IsLogin()) return SDKCenter_Android::NimboSdk_Login();
     GameApp::send_Login(SDKCenter_Android::NimboSdk_GetSid(), Settings::getInstance().loginPassword, record.serverName,
@@ -64,12 +70,18 @@ void GameReconnect::onLoginCallBack(const LoginReply& reply) {
     GameGc::disappear(msg::login);
     if (reply.status == LoginReply::queued) {
         GamePopUp::add({.type = CueType::notice, .message = std::string(text::cannotLogIn)});
-        return;
+        return attemptFailed();
     }
-    if (!reply.admitted()) return;
+    if (!reply.admitted()) return attemptFailed();
     GameData::getInstance().setSessionID(reply.sessionId);
-    if (!reachGameServer(reply)) return;
+    if (!reachGameServer(reply)) return attemptFailed();
+    GameData::getInstance().loginToken = reply.token;
     GameApp::send_ComUI_Login(uiCommand(msg::playerQuery, reply.token));
+}
+
+void GameReconnect::attemptFailed() {
+    stopTimer("attempt");
+    label_->setText(text::tapToReconnect);
 }
 
 void GameReconnect::onPlayerQueryCallBack(const PlayerQuery& query) {

@@ -23,6 +23,8 @@ public:
 private:
     void onLoginCallBack(const LoginReply& reply);
     void onPlayerQueryCallBack(const PlayerQuery& query);
+    /// The prompt asks for the next tap.
+    void attemptFailed();
 
     TextLabel* label_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "world/CloudLayer.h"
 #include "world/Countdowns.h"
 #include "world/FeatureReplies.h"
+#include "world/LinkWatch.h"
 #include "world/MapInfo.h"
 #include "world/MapLoader.h"
 #include "world/QuestStore.h"
@@ -76,6 +77,7 @@ GameWorld::GameWorld() {
     own(std::make_unique<PositionUpload>(*this));
     own(std::make_unique<AutoPath>(*this));
     own(std::make_unique<BetterItemOffers>(*this));
+    own(std::make_unique<LinkWatch>(*this));
     for (const auto& make : worldPlugins().concerns) own(make(*this));
 
     // The world starts with nothing of a previous one.

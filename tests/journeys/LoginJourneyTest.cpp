@@ -98,6 +98,17 @@ TEST_P(LoginJourney, AnUpdateTheAnnouncementAChosenServerAndTheQueue) {
     EXPECT_EQ(findNode<GameExplainCase>(), nullptr);
     tap(findText("云砂境"));
     ASSERT_TRUE(showsText("第1大区"));
+    // Every part of the page but the cover behind it lies on the screen, down to the lower panel of servers.
+    const Rect window{{}, windowSize()};
+    for (const auto& part : screen<GameMenu>()->child(GameMenu::pages)->children()) {
+        if (part->tag() == 1) continue;  // the cover
+        // A button shows its face around its origin.
+        const auto& inside = part->children();
+        const auto face = std::ranges::find(inside, Rect::around({}, part->size()), &Node::bounds);
+        const Rect bounds = (face == inside.end() ? part.get() : face->get())->worldBounds();
+        EXPECT_TRUE(window.contains(bounds.origin) && window.contains({bounds.right(), bounds.top()}))
+            << "part " << part->tag() << " reaches " << bounds.bottom() << " to " << bounds.top();
+    }
     screenshot(shot("servers"));
     tap(findText("晨曦之地"));
     EXPECT_EQ(screen<GameMenu>()->selService, "晨曦之地");

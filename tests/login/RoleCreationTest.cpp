@@ -76,13 +76,20 @@ TEST_F(RoleCreationTest, EitherPortraitSwitchesTheSex) {
     EXPECT_EQ(creation_->getSex(), 1);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::randomName, "01")));
     wait(0.6f);
+    // The chosen one comes to the front place, and the other takes its old one.
     EXPECT_FLOAT_EQ(portrait(1)->scale(), 2);
+    EXPECT_FLOAT_EQ(portrait(0)->scale(), 1.2f);
+    EXPECT_EQ(positionOf(portrait(1)).x, 100);
+    EXPECT_EQ(positionOf(portrait(0)).x, 200);
     EXPECT_TRUE(shows("role10"));
     push(msg::randomName, "'紫萱'");
 
     tap(portrait(1));
     EXPECT_EQ(creation_->getSex(), 0);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::randomName, "00")));
+    wait(0.6f);
+    EXPECT_EQ(positionOf(portrait(0)).x, 100);
+    EXPECT_EQ(positionOf(portrait(1)).x, 200);
 }
 
 TEST_F(RoleCreationTest, ANameIsCutToSixCharactersAndSentWithTheChoice) {

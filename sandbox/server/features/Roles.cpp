@@ -1,12 +1,16 @@
 #include "sandbox/server/features/Roles.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 
 namespace sandbox {
 namespace {
@@ -16,12 +20,22 @@ constexpr int careers = 3, sexes = 2;
 constexpr size_t longestName = 6;           // characters
 constexpr int32_t highestPlayerId = 32767;  // the client keeps actors by 16-bit ids
 
+/// A role as the file keeps it, with the figures that the world has changed since its creation.
+struct KeptRole {
+    Role role;
+    int8_t level = 0;  ///< 0 for a role that has not come into the world yet.
+    int32_t exp = 0;
+};
+
 /// Who has logged in, and the names that roles have taken.
 struct Registry {
     std::map<std::string, std::string> sessionOfAccount;
     std::set<std::string> names;
     int32_t lastPlayerId = 1000;
     int drawn = 0;
+    /// What a server started before this one knew, by session id, until the account logs in again.
+    std::map<std::string, KeptRole> kept;
+    std::string file;
 };
 
 constexpr std::array<std::array<std::string_view, 6>, sexes> namesBySex{{
@@ -82,6 +96,7 @@ void create(Session& session, FieldReader& in) {
     role.playerId = ++registry.lastPlayerId;
     session.server().log(
         fmt::format("{} creates {} ({}, {}) as player {}", role.account, name, career, sex, role.playerId));
+    keepRoles(session.server());
     session.push(playerQuery, playerWithRole(role.userId, role.playerId));
 }
 
@@ -99,12 +114,71 @@ std::string admit(Server& server, const std::string& account) {
     Registry& registry = server.state<Registry>();
     const auto [known, isNew] =
         registry.sessionOfAccount.try_emplace(account, fmt::format("s{}", registry.sessionOfAccount.size() + 1));
-    Role& role = server.session(known->second).state<Role>();
-    if (isNew) {
+    Session& session = server.session(known->second);
+    Role& role = session.state<Role>();
+    if (const auto kept = registry.kept.find(known->second); kept != registry.kept.end()) {
+        role = kept->second.role;
+        if (kept->second.level > 0) {
+            Character& character = session.state<Character>();
+            character.level = kept->second.level;
+            character.exp = kept->second.exp;
+            character.checkedIn = true;
+        }
+        registry.kept.erase(kept);
+    } else if (isNew) {
         role.account = account;
         role.userId = static_cast<int32_t>(registry.sessionOfAccount.size());
     }
     return known->second;
+}
+
+void keepRolesIn(Server& server, const std::string& path) {
+    Registry& registry = server.state<Registry>();
+    registry.file = path;
+    std::ifstream in(path);
+    std::string account, sessionId;
+    KeptRole kept;
+    int career = 0, sex = 0, level = 0;
+    while (in >> std::quoted(account) >> std::quoted(sessionId) >> kept.role.userId >> kept.role.playerId >>
+           std::quoted(kept.role.name) >> career >> sex >> level >> kept.exp) {
+        kept.role.account = account;
+        kept.role.career = static_cast<int8_t>(career);
+        kept.role.sex = static_cast<int8_t>(sex);
+        kept.level = static_cast<int8_t>(level);
+        registry.sessionOfAccount[account] = sessionId;
+        if (kept.role.created()) {
+            registry.names.insert(kept.role.name);
+            registry.lastPlayerId = std::max(registry.lastPlayerId, kept.role.playerId);
+        }
+        registry.kept[sessionId] = kept;
+    }
+    if (!registry.kept.empty()) server.log(fmt::format("{} roles kept in {}", registry.kept.size(), path));
+}
+
+void keepRoles(Server& server) {
+    Registry& registry = server.state<Registry>();
+    if (registry.file.empty()) return;
+    // Written beside, then moved over, so that a server stopped halfway leaves the last whole file.
+    const std::string draft = registry.file + ".draft";
+    {
+        std::ofstream out(draft);
+        for (const auto& [account, sessionId] : registry.sessionOfAccount) {
+            KeptRole kept;
+            if (const auto earlier = registry.kept.find(sessionId); earlier != registry.kept.end()) {
+                kept = earlier->second;
+            } else {
+                Session& session = server.session(sessionId);
+                const Character& character = session.state<Character>();
+                kept = {.role = session.state<Role>(),
+                        .level = character.checkedIn ? character.level : int8_t{0},
+                        .exp = character.exp};
+            }
+            out << std::quoted(account) << ' ' << std::quoted(sessionId) << ' ' << kept.role.userId << ' '
+                << kept.role.playerId << ' ' << std::quoted(kept.role.name) << ' ' << int{kept.role.career} << ' '
+                << int{kept.role.sex} << ' ' << int{kept.level} << ' ' << kept.exp << '\n';
+        }
+    }
+    std::filesystem::rename(draft, registry.file);
 }
 
 Fields playerWithoutRole(int32_t userId, int8_t career, int8_t sex, std::string_view name) {

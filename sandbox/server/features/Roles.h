@@ -22,6 +22,13 @@ struct Role {
 /// Gives the account's session a role record on first log-in, and returns the session's id.
 std::string admit(class Server& server, const std::string& account);
 
+/// The accounts and their roles live in this file, so that a server started again knows them as a game server would:
+/// read now when it is there, written at each new role and by `keepRoles`. Sessions themselves are not kept: a socket
+/// that comes back to a new server is a stranger until it logs in again.
+void keepRolesIn(class Server& server, const std::string& path);
+/// Writes the file that `keepRolesIn` named, with the roles' levels as they are now; nothing without one.
+void keepRoles(class Server& server);
+
 // The replies, as the tests write them too.
 /// No role yet: the server proposes one.
 Fields playerWithoutRole(int32_t userId, int8_t career, int8_t sex, std::string_view name);

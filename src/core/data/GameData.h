@@ -56,6 +56,8 @@ public:
     int32_t userID = 0;
     int32_t playerID = 0;
     int32_t pipeID = 0;  ///< The server line.
+    /// What the log-in gave for the game server's first command, with which a socket opened again says who it is.
+    std::string loginToken;
     bool isLogin = false;
 
     /// Guarded, as it goes into every frame that the sender thread packs.

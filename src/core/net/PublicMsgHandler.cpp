@@ -231,8 +231,9 @@ void PublicMsgHandler::serveSocket(Lock& lock) {
 
     disconnect();
     outgoing_.clear();
-    if (received.health == Health::timedOut) return setState(LinkState::timedOut);
-    connect(lock);
+    const bool reopened = received.health != Health::timedOut && connect(lock);
+    if (received.health == Health::timedOut) setState(LinkState::timedOut);
+    tellOnMainThread([reopened](const LinkListener& listener) { listener.socketRestarted(reopened); });
 }
 
 std::vector<std::vector<uint8_t>> PublicMsgHandler::Wrap() {

@@ -25,6 +25,9 @@ struct LinkListener {
     std::function<void(MessageId awaited)> showWait = [](MessageId) {};
     std::function<void()> hideWait = [] {};
     std::function<void(const std::string& text)> showNotice = [](const std::string&) {};
+    /// The socket was lost and opened again by the link itself, or could not be: true when it stands again. Whether
+    /// the server still knows the session is for the listener to find out.
+    std::function<void(bool reopened)> socketRestarted = [](bool) {};
 };
 
 /// A server in this process, in place of sockets, HTTP and the sender thread. It answers, at once or later, through

@@ -14,6 +14,7 @@
 #include "login/GameMenu.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/Tutorial.h"
 #include "sandbox/server/features/World.h"
 #include "widgets/SkButton.h"
@@ -30,9 +31,18 @@
 
 namespace nimbo {
 
-JourneyTest::JourneyTest() {
+namespace {
+
+void prepare(sandbox::Server& server) {
     // A new role meets the tutorial's lessons, which have a journey of their own.
-    server_.state<sandbox::Teaching>().newRoles = false;
+    server.state<sandbox::Teaching>().newRoles = false;
+}
+
+}  // namespace
+
+JourneyTest::JourneyTest() {
+    prepare(*server_);
+    sandbox::keepRolesIn(*server_, writableDirectory() + "sandbox-roles.txt");
     openServer();
 }
 
@@ -41,11 +51,25 @@ JourneyTest::~JourneyTest() {
 }
 
 void JourneyTest::openServer() {
-    if (!listeners_) listeners_.emplace(server_);
+    if (!listeners_) listeners_.emplace(*server_);
 }
 
 void JourneyTest::closeServer() {
     listeners_.reset();
+}
+
+void JourneyTest::stopTheSandbox() {
+    closeServer();
+    sandbox::keepRoles(*server_);
+}
+
+void JourneyTest::startTheSandboxAgain() {
+    auto server = std::make_unique<sandbox::Server>();
+    server->address = server_->address;
+    prepare(*server);
+    sandbox::keepRolesIn(*server, writableDirectory() + "sandbox-roles.txt");
+    server_ = std::move(server);
+    openServer();
 }
 
 void JourneyTest::dropConnections() {
@@ -167,7 +191,7 @@ void JourneyTest::chooseAtNpc(int16_t npcId, std::string_view answer) {
 std::unique_ptr<Application> JourneyTest::makeApplication() {
     // As the desktop has it: the film ends as soon as it starts.
     setDeviceBridge(std::make_unique<MachineBridge>());
-    return std::make_unique<AppDelegate>(writeFile("sandbox.plist", server_.address.clientConfig()));
+    return std::make_unique<AppDelegate>(writeFile("sandbox.plist", server_->address.clientConfig()));
 }
 
 void JourneyTest::beforeFrame() {

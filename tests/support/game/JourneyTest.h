@@ -24,7 +24,7 @@ public:
     template <class Use>
     auto withServer(Use use) {
         const auto held = listeners_ ? listeners_->lock() : std::unique_lock<std::mutex>();
-        return use(server_);
+        return use(*server_);
     }
     /// With the sandbox's side of the session that the game holds.
     template <class Use>
@@ -36,6 +36,10 @@ public:
     void openServer();
     void closeServer();
     void dropConnections();
+    /// As the sandbox's process ends: what it kept of the roles is written, and the rest is gone with it.
+    void stopTheSandbox();
+    /// A new sandbox on the same ports, which knows the roles that the last one kept and no session.
+    void startTheSandboxAgain();
 
     /// Plays on until the text is shown: `ASSERT_TRUE(appears("..."))`.
     testing::AssertionResult appears(std::string_view text, float seconds = 20);
@@ -71,7 +75,7 @@ private:
     /// Fails the journey when the wait overlay runs out, as it does only for a request that nothing answers.
     void watchTheWaitOverlay();
 
-    sandbox::Server server_;
+    std::unique_ptr<sandbox::Server> server_ = std::make_unique<sandbox::Server>();
     std::optional<sandbox::Listeners> listeners_;
     bool connectionsDropped_ = false;
     Weak<GameGc> overlay_;
