@@ -51,7 +51,7 @@ GameEventDuplicate_GiftBubble::GameEventDuplicate_GiftBubble() : draw_([] { retu
     for (const int tag : {bubbleTag, scoreTag, numberTag, overlayTag}) {
         add(make<ColorLayer>(Rgba{}, windowSize()), {.z = tag, .tag = tag});
     }
-    listenForTouches({.priority = priority::panel});
+    listenForTouches({.priority = priority::panel, .swallows = false});
     awaitReply<EventRewards>(*this, msg::giftBubbleEnd,
                              [this](const EventRewards& rewards) { onGetGiftBubbleInfoCallBack(rewards); });
     makeScorePanel();
