@@ -126,6 +126,11 @@ TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
     tap(entry->enterButton());
     ASSERT_TRUE(standsOn(sandbox::goldMap, 40));
     ASSERT_TRUE(waitInRealTime([] { return dynamic_cast<GameEventDuplicate_Gold*>(instancePanel()) != nullptr; }));
+    // The run's clock counts down beside the way out.
+    EXPECT_TRUE(waitInRealTime([] {
+        auto* clock = hud() ? hud()->childAs<SkLabelExtHTML>(GameControlPanel::countdownTag) : nullptr;
+        return clock && clock->visible() && textOf(clock).starts_with("09:");
+    }));
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
     ASSERT_NO_FATAL_FAILURE(fightDown("event-journey-gold-fight"));
     ASSERT_TRUE(appears("银币奖励：7200"));
@@ -304,6 +309,7 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     tap(levels->button(GameTowerDefend::challengeTag));
     ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));
     ASSERT_TRUE(appears("第1波怪物来袭"));
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
 
     // Every monster falls as soon as it has come on, so none gets through. The rounds are real time, which a busy
     // machine stretches far past the stage's half minute of game time.
