@@ -83,7 +83,8 @@ TEST_P(EveryMapPanel, TakesTouchesAsItIsMeantToAndLeavesTheHudItsOwn) {
 const PanelTouch panelTouches[] = {
     {MapInfoStruct::brawl, claims},
     {MapInfoStruct::towerDefence, claims, modal, [] { return (Node*)findNode<GameEventDuplicate_TowerDefendExt>(); }},
-    {MapInfoStruct::giftBubble, {priority::panel, false}},
+    // Claims only what bursts a bubble, and keeps it from walking the role there.
+    {MapInfoStruct::giftBubble, {priority::panel, true}},
     {MapInfoStruct::fallingTreasure, {priority::panel, false}},
     {MapInfoStruct::gold, claims, modal, [] { return (Node*)findNode<GameEventDuplicate_GoldExt>(); }},
     {MapInfoStruct::worldBoss, claims, modal, [] { return (Node*)findNode<GameWorldBossExt>(); }},
