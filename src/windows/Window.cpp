@@ -25,6 +25,10 @@ void Window::makeModal(int touchPriority, StrayTap strayTap) {
     listenForTouches({.priority = touchPriority});
 }
 
+void Window::claimTouches(int touchPriority) {
+    listenForTouches({.priority = touchPriority, .swallows = false});
+}
+
 void Window::onReply(int16_t messageId, std::function<void(BuffPacket&)> handler, ReplyClaim claim) {
     awaitReply(*this, messageId, std::move(handler), claim);
 }

@@ -24,6 +24,9 @@ protected:
     /// Swallows every touch that the window's own controls, at this priority or a lower one, leave. A window at the
     /// container's priority needs this only to shield another window that is open beneath it.
     void makeModal(int touchPriority, StrayTap strayTap = StrayTap::ignored);
+    /// Claims every touch that its own controls leave, and hides none from the handlers after it: what a window
+    /// beside it, the HUD or the map hold still answers.
+    void claimTouches(int touchPriority);
 
     /// Handles that reply while on stage. The wait overlay for the same id goes first, so the handler need not think
     /// of it and is free to put it up again. A window opened over another that hears the same reply claims it

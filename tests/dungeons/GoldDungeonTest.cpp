@@ -60,6 +60,22 @@ TEST_F(GoldDungeonTest, TheEntryAsksForTodaysEntriesShowsThemAndEntersTheDungeon
     EXPECT_EQ(awaitedReply(), msg::eventDungeonEnter);
 }
 
+TEST_F(GoldDungeonTest, TheEntryStandsOnAGroundThatHidesWhatLiesBeneath) {
+    Weak<WorldWindow> entry = askOnOpening(gotoInstanceGold());
+    ASSERT_TRUE(entry);
+    step();
+    // The panel's own picture lets light through; the window's ground, drawn under it, does not.
+    const Node* ground = dynamic_cast<GameInstanceGold&>(*entry).ground();
+    const Node* panel = entry->child(1);
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ground->worldBounds().intersection(panel->worldBounds()), panel->worldBounds());
+    const auto& layers = entry->children();
+    const auto at = [&](const Node* node) { return std::ranges::find(layers, node, &Ref<Node>::get) - layers.begin(); };
+    EXPECT_LT(at(ground), at(panel));
+    EXPECT_LE(ground->z(), panel->z());
+}
+
 TEST_F(GoldDungeonTest, TheStatueStandsOtherwiseAtEachThirtyPerCentLostOnce) {
     struct Case {
         std::vector<int32_t> hps;  ///< One a frame, from full.

@@ -2,6 +2,8 @@
 #include <deque>
 #include <initializer_list>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "character/bag/GameKnapsack.h"
@@ -16,8 +18,12 @@
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/treasure/GameTreasure.h"
 #include "dungeons/worldboss/GameWorldBoss.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/time/Clock.h"
 #include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameShortcut.h"
+#include "hud/HRocker.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
@@ -44,23 +50,62 @@ protected:
     static GameSpriteManage* sprites() { return GameData::getInstance().getManage(); }
     static Node* instancePanel() { return worldChild(WorldChild::instanceHud); }
 
-    /// The map's first monster loses its HP in steps, as the player's blows would take it, to its fall.
-    void strikeDown() {
+    static GameRole* role() { return sprites() ? sprites()->role() : nullptr; }
+    static GameControlPanel* hud() { return GameControlPanel::current(); }
+    sandbox::Monster sandboxMonster() {
+        return withSession(
+            [](sandbox::Session& session) { return session.state<sandbox::Population>().monsters.front(); });
+    }
+
+    /// A skill of the column, where the role has one.
+    static SkButton* someSkill() {
+        GameShortcut* pad = hud() ? hud()->pad() : nullptr;
+        auto* column = pad ? pad->childAs<ScrollView>(GameShortcut::columnTag) : nullptr;
+        if (!column) return nullptr;
+        for (const auto& each : column->container().children()) {
+            if (auto* button = dynamic_cast<SkButton*>(each.get())) return button;
+        }
+        return nullptr;
+    }
+
+    /// A thumb on the joystick, pushed that way a while: the role walks so.
+    void walkByJoystick(float dx) {
+        ASSERT_TRUE(waitInRealTime([] { return role() && role()->isStand(); }));
+        const int before = role()->x;
+        const HRocker* joystick = findNode<HRocker>();
+        const Point thumb = joystick ? joystick->getCenterPoint() : GameControlPanel::rockerCentre;
+        press(thumb);
+        moveTo(thumb + Point{dx, 0});
+        const bool walked = waitInRealTime([&] { return dx > 0 ? role()->x > before + 16 : role()->x < before - 16; });
+        release();
+        EXPECT_TRUE(walked) << "the role stands at " << role()->x << " as at " << before;
+    }
+
+    /// The map's monster struck with the sword and a skill, both tapped on the HUD, until it falls to the blows.
+    void fightDown(std::string_view shot) {
         ASSERT_TRUE(waitInRealTime([] {
             auto* monster = sprites() ? sprites()->inLayer<GameMonster>(GameSpriteManage::monsterLayer, 0) : nullptr;
-            return monster && monster->visible();
+            return monster && monster->visible() && hud() && hud()->pad();
         }));
-        for (const int left : {65, 35, 5, 0}) {
-            withSession([left](sandbox::Session& session) {
-                sandbox::Monster& monster = session.state<sandbox::Population>().monsters.front();
-                monster.hp = monster.maxHp * left / 100;
-                monster.dead = left == 0;
-                monster.respawnAt = session.now() + 600;
-                session.push(1223, sandbox::monsterState(monster));
-                return 0;
-            });
-            wait(1.2f);
-        }
+        tap(hud()->pad()->attackButton());
+        ASSERT_TRUE(waitInRealTime([this] { return sandboxMonster().hp < sandboxMonster().maxHp; }, 30))
+            << "the sword strikes it";
+        SkButton* skill = someSkill();
+        ASSERT_NE(skill, nullptr) << "the skill column shows";
+        ASSERT_TRUE(waitInRealTime([] { return role()->skillFrameId == -1; }));
+        const int32_t beforeSkill = sandboxMonster().hp;
+        tap(skill);
+        ASSERT_TRUE(waitInRealTime([&] { return sandboxMonster().hp < beforeSkill; }, 20)) << "the skill strikes it";
+        screenshot(std::string(shot));
+        // The sword goes on striking the chosen target; another tap serves if the choice was lost.
+        ASSERT_TRUE(waitInRealTime(
+            [this] {
+                if (!sandboxMonster().dead && GameData::getInstance().select == SelectKind::none)
+                    tap(hud()->pad()->attackButton());
+                return sandboxMonster().dead;
+            },
+            90))
+            << "it falls to the blows";
     }
 
     bool bagHolds(std::string_view name) {
@@ -81,7 +126,13 @@ TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
     tap(entry->enterButton());
     ASSERT_TRUE(standsOn(sandbox::goldMap, 40));
     ASSERT_TRUE(waitInRealTime([] { return dynamic_cast<GameEventDuplicate_Gold*>(instancePanel()) != nullptr; }));
-    ASSERT_NO_FATAL_FAILURE(strikeDown());
+    // The run's clock counts down beside the way out.
+    EXPECT_TRUE(waitInRealTime([] {
+        auto* clock = hud() ? hud()->childAs<SkLabelExtHTML>(GameControlPanel::countdownTag) : nullptr;
+        return clock && clock->visible() && textOf(clock).starts_with("09:");
+    }));
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
+    ASSERT_NO_FATAL_FAILURE(fightDown("event-journey-gold-fight"));
     ASSERT_TRUE(appears("银币奖励：7200"));
     screenshot("event-journey-gold-result");
     auto* result = findNode<GameEventDuplicate_GoldExt>();
@@ -95,7 +146,8 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "世界BOSS"));
     ASSERT_TRUE(standsOn(sandbox::worldBossMap, 40));
     ASSERT_TRUE(appears("你的伤害：0.00%    未上榜"));
-    ASSERT_NO_FATAL_FAILURE(strikeDown());
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
+    ASSERT_NO_FATAL_FAILURE(fightDown("event-journey-boss-fight"));
     auto* boss = dynamic_cast<GameWorldBoss*>(instancePanel());
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(waitInRealTime([boss] { return boss->child(GameWorldBoss::resultTag) != nullptr; }));
@@ -257,6 +309,7 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     tap(levels->button(GameTowerDefend::challengeTag));
     ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));
     ASSERT_TRUE(appears("第1波怪物来袭"));
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
 
     // Every monster falls as soon as it has come on, so none gets through. The rounds are real time, which a busy
     // machine stretches far past the stage's half minute of game time.

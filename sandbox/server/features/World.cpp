@@ -9,6 +9,8 @@ namespace sandbox {
 namespace {
 
 constexpr int checkIn = 1202, options = 1203, mapSwitch = 1220, mapData = 1221, mapExitList = 1225;
+constexpr int countdown = 1603;
+constexpr int32_t instanceSeconds = 10 * 60;
 constexpr int hudReady = 1246, systemTime = 1280, dungeonDialogue = 1730;
 constexpr int featureMenu = 1750, requestFailed = 1102, serverData = 1290;
 constexpr int32_t zoneId = 3;
@@ -157,6 +159,9 @@ void travelTo(Session& session, int32_t mapId, int col) {
     place.y = (entry / map->cols + 1) * mapCell;
     session.push(mapSwitch, mapRecord(*map, entry));
     session.push(mapExitList, mapExits(*map));
+    // An instance runs against its clock, which the HUD counts down beside the way out; elsewhere none runs.
+    constexpr int dungeonClock = 2;
+    session.push(countdown, Fields().i8(dungeonClock).i16(0).i32(map->type > 5 ? instanceSeconds : 0));
 }
 
 Fields mapExits(const MapLayout& map) {

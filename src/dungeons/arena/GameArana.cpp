@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
@@ -51,6 +52,7 @@ int32_t ownId() {
 }  // namespace
 
 GameArana::GameArana() {
+    claimTouches(priority::window);
     onReply(msg::arenaList, &GameArana::onGetInstanceArenaListCallBack);
     onReply(msg::arenaWarView, &GameArana::onGetInstanceWarViewCallBack);
 }

@@ -7,6 +7,7 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -46,6 +47,7 @@ ArenaRoomPlayers ArenaRoomPlayers::read(BuffPacket& packet) {
 }
 
 GameArenaRoom::GameArenaRoom() {
+    claimTouches(priority::window);
     onReply(msg::arenaView, &GameArenaRoom::onGetInstanceArenaViewCallBack);
     onReply(msg::arenaQuit, &GameArenaRoom::onGetInstanceArenaQuitCallBack);
     onReply(msg::arenaInvite, &GameArenaRoom::onGetInstanceArenaInviteCallBack);

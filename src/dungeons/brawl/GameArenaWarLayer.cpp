@@ -6,6 +6,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Window.h"
 
@@ -28,6 +29,7 @@ BrawlRank BrawlRank::read(BuffPacket& packet) {
 GameArenaWarLayer::GameArenaWarLayer() {
     const Size screen = windowSize();
     setSize(screen);
+    listenForTouches({.priority = priority::window, .swallows = false});
     // The top right, left of the small map and the exit that the HUD keeps there.
     auto* board = add(make<ColorLayer>(Rgba{}, Size{screen.width / 2, screen.height / 3}),
                       {.at = {screen.width / 2 - clearOfMap, 2 * screen.height / 3}, .z = 1, .tag = 1});

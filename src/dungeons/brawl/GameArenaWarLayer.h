@@ -29,6 +29,8 @@ public:
 
     GameArenaWarLayer();
 
+    bool touchBegan(const Touch&) override { return onStage(); }
+
     SkLabelExtHTML& line(int index) const { return *lines_.at(static_cast<size_t>(index)); }
 
 private:

@@ -14,6 +14,7 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/FeatureSeams.h"
@@ -61,6 +62,7 @@ Node* addBox(Node& frame, Rect box) {
 }  // namespace
 
 GameChallenge::GameChallenge() {
+    claimTouches(priority::window);
     onReply(msg::rankChallengeView, &GameChallenge::onGetRankChallengeViewCallBack);
     onReply(msg::rankChallenge, &GameChallenge::onGetRankChallengeCallBack);
     onReply(msg::rankChallengeResult, &GameChallenge::onGetRankChallengeCallBack);

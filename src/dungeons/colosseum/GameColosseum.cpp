@@ -6,6 +6,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
@@ -40,6 +41,7 @@ void dressChallenge(SkButton& button, bool enabled) {
 }  // namespace
 
 GameColosseum::GameColosseum() {
+    makeModal(priority::window);
     onReply(msg::colosseumInfo, &GameColosseum::onGetInstanceColosseumCallBack);
     onReply(msg::colosseumBattle, &GameColosseum::onGetInstanceColosseumBattleCallBack);
     onReply(msg::colosseumReset, &GameColosseum::onGetInstanceColosseumResetCallBack);

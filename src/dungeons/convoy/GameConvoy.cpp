@@ -9,6 +9,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
@@ -44,6 +45,7 @@ MissionGuardMoney MissionGuardMoney::read(BuffPacket& packet) {
 }
 
 GameConvoy::GameConvoy() {
+    claimTouches(priority::window);
     onReply(msg::escortView, &GameConvoy::onGetMissionGuardMoneyCallBack, &GameConvoy::termsAnswered);
 }
 

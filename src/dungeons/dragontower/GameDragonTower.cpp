@@ -8,6 +8,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/AvatarPreview.h"
@@ -50,6 +51,7 @@ SkButton* makeStair(TowerStairs::Look look, int floor, std::function<void()> onC
 }  // namespace
 
 GameDragonTower::GameDragonTower() {
+    claimTouches(priority::window);
     onReply(msg::colosseumInfo, &GameDragonTower::onGetDragonTowerInfoCallBack);
     // A challenge takes the player to the floor's fight; the window waits for what follows.
     onReply(msg::colosseumBattle, [](BuffPacket&) {});

@@ -35,6 +35,7 @@ ArenaScore ArenaScore::read(BuffPacket& packet) {
 
 GameArenaLayer::GameArenaLayer() {
     setSize(windowSize());
+    listenForTouches({.priority = priority::window, .swallows = false});
     awaitReply<ArenaScore>(*this, msg::arenaResult,
                            [this](const ArenaScore& score) { onGetInstanceArenaScoreCallBack(score); });
 }

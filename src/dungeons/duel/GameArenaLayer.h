@@ -27,6 +27,8 @@ public:
 
     GameArenaLayer();
 
+    bool touchBegan(const Touch&) override { return onStage(); }
+
 private:
     void onGetInstanceArenaScoreCallBack(const ArenaScore& score);
 };

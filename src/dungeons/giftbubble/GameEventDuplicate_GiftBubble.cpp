@@ -51,7 +51,8 @@ GameEventDuplicate_GiftBubble::GameEventDuplicate_GiftBubble() : draw_([] { retu
     for (const int tag : {bubbleTag, scoreTag, numberTag, overlayTag}) {
         add(make<ColorLayer>(Rgba{}, windowSize()), {.z = tag, .tag = tag});
     }
-    listenForTouches({.priority = priority::panel});
+    // It claims only a touch that bursts a bubble, and keeps that one from walking the role to it.
+    listenForTouches({.priority = priority::panel, .swallows = true});
     awaitReply<EventRewards>(*this, msg::giftBubbleEnd,
                              [this](const EventRewards& rewards) { onGetGiftBubbleInfoCallBack(rewards); });
     makeScorePanel();

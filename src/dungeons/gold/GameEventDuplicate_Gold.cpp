@@ -43,7 +43,8 @@ GameEventDuplicate_Gold::GameEventDuplicate_Gold() {
     setSize(windowSize());
     add(make<ColorLayer>(), {.tag = 0});
     add(make<ColorLayer>(), {.z = 1, .tag = 1});
-    listenForTouches({.priority = priority::window});
+    // Claims every touch and hides none: the HUD and the map beneath go on answering.
+    listenForTouches({.priority = priority::window, .swallows = false});
     awaitReply<GoldResult>(*this, msg::goldDungeonResult,
                            [this](const GoldResult& result) { onGetInstanceDxScoreCallback(result); });
 }

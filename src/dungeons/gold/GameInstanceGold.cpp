@@ -17,7 +17,7 @@ namespace nimbo {
 namespace {
 
 constexpr Size frameSize{210, 220};
-constexpr int frame = 5140, backdrop = 5487, statue = 5486, enterCaption = 5488;
+constexpr int groundPicture = 1054, frame = 5140, backdrop = 5487, statue = 5486, enterCaption = 5488;
 constexpr float textSize = 12;
 
 }  // namespace
@@ -36,8 +36,11 @@ GameInstanceGold::GameInstanceGold() {
 
 void GameInstanceGold::gameInit() {
     const Size screen = windowSize();
-    Node* panel = add(getSkScale9Tile(npic(frame), frameSize), {.z = 1, .tag = 1});
-    panel->setPosition({(screen.width - frameSize.width) / 2, (screen.height - frameSize.height) / 2});
+    const Point corner{(screen.width - frameSize.width) / 2, (screen.height - frameSize.height) / 2};
+    // The panel's picture lets light through: on a ground of its own, nothing of the HUD or of a panel beneath it
+    // shows through the window.
+    ground_ = add(getSkScale9Tile(npic(groundPicture), frameSize), {.at = corner, .z = 1});
+    Node* panel = add(getSkScale9Tile(npic(frame), frameSize), {.at = corner, .z = 1, .tag = 1});
 
     close_ = panel->add(makeCloseButton([this] { onCloseButtonCallback(); }), {.z = 6});
     close_->setPosition({frameSize.width - close_->width() / 2, frameSize.height - close_->height() / 2 + 14});

@@ -29,12 +29,15 @@ public:
 
     SkButton* enterButton() const { return enter_; }
     SkButton* closeButton() const { return close_; }
+    /// The opaque ground under the panel.
+    Node* ground() const { return ground_; }
 
 private:
     void onGetInstanceGetTimesCallback(const GoldEntries& entries);
     void onEnterButtonCallback();
     void onCloseButtonCallback();
 
+    Node* ground_ = nullptr;
     TextLabel* entries_ = nullptr;
     SkButton* enter_ = nullptr;
     SkButton* close_ = nullptr;

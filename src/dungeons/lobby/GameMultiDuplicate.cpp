@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -111,6 +112,7 @@ PagedGrid* makePagedList(Node& panel, Size cell, float gap, Point at, std::funct
 }  // namespace
 
 GameMultiDuplicate::GameMultiDuplicate() {
+    claimTouches(priority::window);
     onReply(msg::teamDungeonList, &GameMultiDuplicate::onGetDuplicateViewCallBack);
     onReply(msg::teamDungeonView, &GameMultiDuplicate::onGetDuplicateTeamViewCallBack);
     onReply(msg::teamDungeonSignUp, &TeamMembersReply::readSignUp,

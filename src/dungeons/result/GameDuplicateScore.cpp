@@ -8,6 +8,7 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -106,6 +107,7 @@ SkLabelExtHTML* label(std::string_view markup, float width) {
 }  // namespace
 
 GameDuplicateScore::GameDuplicateScore() {
+    claimTouches(priority::window);
     onReply(msg::dungeonStatistics, &GameDuplicateScore::onGetDuplicateStatisticsCallBack);
     onReply(msg::dungeonLottery, &GameDuplicateScore::onGetLotteryCallBack);
     onReply(msg::addCharm, &GameDuplicateScore::onGetAddCharmCallBack);

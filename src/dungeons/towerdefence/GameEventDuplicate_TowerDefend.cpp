@@ -88,7 +88,7 @@ TowerEnd TowerEnd::read(BuffPacket& packet) {
 GameEventDuplicate_TowerDefend::GameEventDuplicate_TowerDefend() {
     setSize(windowSize());
     for (const int tag : {statusTag, 2, bannerTag}) add(make<ColorLayer>(), {.z = tag, .tag = tag});
-    listenForTouches({.priority = priority::window});
+    listenForTouches({.priority = priority::window, .swallows = false});
     awaitReply<TowerMonsterX>(*this, msg::towerMonsterX,
                               [this](const TowerMonsterX& update) { onGetUpdateMonsterXCallBack(update); });
     awaitReply<TowerWave>(*this, msg::towerWave,

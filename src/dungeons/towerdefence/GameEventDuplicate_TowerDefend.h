@@ -73,6 +73,8 @@ public:
 
     GameEventDuplicate_TowerDefend();
 
+    bool touchBegan(const Touch&) override { return onStage(); }
+
     void monsterFrame(int16_t monsterId, GameMonster& actor, float) override { monsterActionLogic(monsterId, actor); }
     /// Walks the monster left to where the server saw it, and lets it invade at an exit or the map's edge.
     void monsterActionLogic(int16_t monsterId, GameMonster& actor);

@@ -12,6 +12,7 @@
 #include "hud/dialogue/GuideHint.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -45,6 +46,7 @@ SkButton* makeArrow(bool backwards, std::function<void()> onClick) {
 }  // namespace
 
 GameTowerDefend::GameTowerDefend() {
+    claimTouches(priority::window);
     getTexture(npic(mapPictures[0]));
     getTexture(npic(mapPictures[1]));
     onReply(msg::towerReset, &GameTowerDefend::onGetInstanceTowerReset);

@@ -41,7 +41,7 @@ GameTreasure::GameTreasure(const WindowArguments& arguments) : spot_(arguments.t
     setSize(windowSize());
     add(make<ColorLayer>(), {.tag = 0});
     holder_ = add(make<ColorLayer>(Rgba{128, 128, 128, 0}, Size{}), {.z = 1, .tag = 1});
-    listenForTouches({.priority = priority::window});
+    claimTouches(priority::window);
 }
 
 void GameTreasure::gameInit() {

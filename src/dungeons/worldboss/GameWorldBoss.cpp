@@ -69,7 +69,8 @@ BossResult BossResult::read(BuffPacket& packet) {
 GameWorldBoss::GameWorldBoss() {
     setSize(windowSize());
     add(make<ColorLayer>(), {.tag = 0});
-    listenForTouches({.priority = priority::window});
+    // Claims every touch and hides none: the HUD and the map beneath go on answering.
+    listenForTouches({.priority = priority::window, .swallows = false});
     awaitReply<BossRankEntry>(*this, msg::worldBossRank,
                               [this](const BossRankEntry& entry) { onGetRankUpdateCallback(entry); });
     awaitReply<BossResult>(*this, msg::worldBossResult,
