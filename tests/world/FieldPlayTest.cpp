@@ -135,7 +135,8 @@ TEST_F(FieldPlayTest, TheTownsWalkersMoveAndTheOwnRoleIsRevivedAfterDeath) {
     population().dead = true;
     push(1222, sandbox::ownState(session()));
     EXPECT_FALSE(sprites().role()->visible());
-    ASSERT_TRUE(waitUntil([&] { return popUps().empty() && sprites().role()->visible(); }, 15));
+    // Revived in the town, the role comes back with the town's map, drawn anew.
+    ASSERT_TRUE(waitUntil([&] { return popUps().empty() && sprites().role() && sprites().role()->visible(); }, 15));
     EXPECT_EQ(sprites().role()->hp, character().maxHp);
 }
 
