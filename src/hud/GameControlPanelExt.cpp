@@ -1,6 +1,8 @@
 #include "hud/GameControlPanelExt.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/controls/ScrollView.h"
 #include "hud/FeatureIcons.h"
@@ -36,16 +38,19 @@ GameControlPanelExt::GameControlPanelExt(int lastUpperIndex) {
     view_ = inset->add(make<ScrollView>(view, ScrollDirection::vertical), {.at = {2, 5}});
     view_->setTouchPriority(priority::window);
     grid_ = make<Node>();
-    grid_->setSize({view.width, 2 * view.height});
     view_->setContainer(grid_);
 
-    Sprite* sample = getSprite(npic(1057));
-    const Size cell = sizeOf(sample);
+    std::vector<int> listed;
+    for (int index = std::max(lastUpperIndex + 1, 0); index < upperListSize; ++index) {
+        if (featureIcons().iconIsOpen(upperList[index])) listed.push_back(upperList[index]);
+    }
+    const Size cell = sizeOf(getSprite(npic(1057)));
+    // As tall as its rows of icons, so that it scrolls only as far as there are icons to see.
+    const auto rows = static_cast<float>((std::ssize(listed) + perRow - 1) / perRow);
+    grid_->setSize({view.width, std::max(rows * cell.height, view.height)});
     const float gap = (grid_->width() - perRow * cell.width) / (perRow + 1);
     int placed = 0;
-    for (int index = lastUpperIndex + 1; index < upperListSize; ++index) {
-        const int id = upperList[index];
-        if (!featureIcons().iconIsOpen(id)) continue;
+    for (const int id : listed) {
         Sprite* back = getSprite(npic(1057));
         if (!back) continue;
         back->add(getSkButtonWithIcon(id, priority::window, false, 1003, false),

@@ -3,10 +3,18 @@
 #include "core/net/GameNetEngine.h"
 #include "engine/scene/Stage.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/SkTextFieldExt.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
+
+Window::Window() {
+    whileOnStage([this] {
+        takeKeyboardFromBeneath(*this);
+        return Subscription();
+    });
+}
 
 void Window::close() {
     if (parent() == windowContainer()) {

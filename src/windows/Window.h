@@ -12,6 +12,10 @@ namespace nimbo {
 /// events in its constructor, where they are tied to its time on stage, and builds its nodes in `gameInit`.
 class Window : public WorldWindow {
 public:
+    /// A window that opens takes the keyboard from any field outside it, as that field now lies beneath it: typing
+    /// goes only to a field of the window on top, once it is tapped.
+    Window();
+
     /// Takes the window out of the container, or a dialog out of whatever holds it.
     virtual void close();
 

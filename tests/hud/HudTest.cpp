@@ -282,6 +282,8 @@ TEST_F(HudTest, AFeatureOutsideTheTableGetsNoIconAndTheUpperPanelHandsTheRestToM
     EXPECT_NE(more->icon(feature::exchange), nullptr);
     EXPECT_EQ(more->icon(feature::wings), nullptr);
     EXPECT_EQ(more->icon(feature::bank), nullptr) << "closed features leave no gap";
+    EXPECT_EQ(more->grid().contentSize().height, more->grid().height()) << "one row of icons fills no second page";
+    EXPECT_EQ(more->iconPages(), 1);
     screenshot("hud-more");
     tap(Point{100, 60});
     EXPECT_EQ(takeSent(), std::vector<Sent>{}) << "nothing below the More panel takes a touch";

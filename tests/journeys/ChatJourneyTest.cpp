@@ -35,7 +35,8 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     tap(chat->bar().child(1));
     screenshot("chat-journey-faces");
     tap(findSprite("face/f03"));
-    chat->editBox().setTextFieldString("快看" + chat->editBox().getTextFieldString());
+    tap(&chat->editBox());
+    type("快看");
     tap(chat->bar().child(4));
 
     ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() >= 1; }));
@@ -63,7 +64,12 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     auto* whisper = findNode<GamePrivateChat>();
     ASSERT_NE(whisper, nullptr);
     EXPECT_EQ(whisper->targetID(), 9001);
-    whisper->editBox().setTextFieldString("一起下副本吗");
+    // The chat's field beneath had the keyboard; the whisper's takes it from a tap anywhere on its frame.
+    SkTextFieldExt& field = whisper->editBox();
+    tap(field.toWorld({field.width() / 2, 12}));
+    type("一起下副本吗");
+    EXPECT_EQ(field.getTextFieldString(), "一起下副本吗");
+    EXPECT_EQ(chat->editBox().getTextFieldString(), "");
     tap(whisper->controls().child(4));
     ASSERT_TRUE(appears("收到，一会儿组队下副本吧！"));
     wait(0.5f);

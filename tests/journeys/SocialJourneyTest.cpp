@@ -140,13 +140,15 @@ TEST_F(SocialJourney, TheEnemiesTheNearbyPagesAndTheirOptions) {
     ASSERT_TRUE(appears("第1页/共3页"));
     EXPECT_TRUE(showsText("左滑显示下一页"));
     EXPECT_TRUE(showsText("流浪剑客", nearby()->playerRow(0)));
+    // A quarter of the table's length, as the finger goes, turns its page.
     const Rect table = worldBoundsOf(&nearby()->list().table());
-    dragBy(Point{table.right() - 10, table.center().y}, {-260, 0});
+    const float quarter = table.size.width / 4 + 8;
+    dragBy(Point{table.right() - 10, table.center().y}, {-quarter, 0});
     ASSERT_TRUE(appears("第2页/共3页"));
     EXPECT_TRUE(showsText("右滑显示上一页"));
     wait(0.5f);
     screenshot("social-journey-7-page-two");
-    dragBy(Point{table.left() + 10, table.center().y}, {260, 0});
+    dragBy(Point{table.left() + 10, table.center().y}, {quarter, 0});
     ASSERT_TRUE(appears("第1页/共3页"));
 
     // A player touched twice: the options open where the finger lifts, and another touch closes them.
@@ -170,7 +172,8 @@ TEST_F(SocialJourney, TheEnemiesTheNearbyPagesAndTheirOptions) {
     tap(&nearby()->searchButton());
     ASSERT_TRUE(appears("ID不能为空"));
     wait(3);
-    nearby()->searchField().setTextFieldString("9101");
+    tap(&nearby()->searchField());
+    type("9101");
     tap(&nearby()->searchButton());
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameOtherRolePortrait>() != nullptr; }));
 }
@@ -215,7 +218,10 @@ TEST_F(SocialJourney, TheTeamIsMadeHandedOverAndLeft) {
 
     // The table of players nearby asks for its next page when it is pulled past its end.
     const Rect table = worldBoundsOf(team()->nearbyTable());
-    dragBy(Point{table.center().x - 40, table.bottom() + 10}, {0, 240});
+    // A fling to its end, and a pull of a quarter of its height.
+    flick(Point{table.center().x - 40, table.bottom() + 10}, {0, table.size.height * 0.6f});
+    wait(2);
+    dragBy(Point{table.center().x - 40, table.bottom() + 10}, {0, table.size.height / 4 + 8});
     ASSERT_TRUE(waitInRealTime([] { return team()->teamNearbyMap().size() == 12; }));
     wait(0.5f);
     screenshot("social-journey-12-next-page");

@@ -3,6 +3,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -76,6 +77,24 @@ TEST(SandboxServer, EachRoleBeginsAtTheServersLevelAndKeepsItsOwn) {
     server.session("a").state<Character>().level = 21;
     server.session("a").answer({checkIn});
     EXPECT_EQ(server.session("a").state<Character>().level, 21) << "a second check-in keeps what was gained";
+}
+
+TEST(SandboxServer, EveryStateWordKeepsTheTradingRunThatPutTheMerchantsIconUp) {
+    Server server;
+    Session& session = server.session("a");
+    constexpr int64_t tradeRun = int64_t{1} << 16;
+    std::vector<int64_t> words;
+    for (const Reply& reply : session.answer({{1202, Fields().str("a").bytes()}})) {
+        FieldReader in(reply.payload);
+        if (reply.id == 1228 && in.i8() == 21 && in.i32() == session.state<Role>().playerId) words.push_back(in.i64());
+    }
+    const std::string state = ownState(session).bytes();
+    FieldReader own(state);
+    own.i32();
+    own.i32();
+    words.push_back(own.i64());
+    ASSERT_EQ(words.size(), 2u);
+    for (const int64_t word : words) EXPECT_EQ(word & tradeRun, tradeRun) << word;
 }
 
 TEST(SandboxServer, TellsTheWorldTheVipLevelThatTheVipWindowShows) {

@@ -1,5 +1,7 @@
+#include "engine/controls/ScrollView.h"
 #include "support/engine/EngineTest.h"
 #include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
 #include "widgets/lists/CTPageScrollView.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SkScrollLayer.h"
@@ -173,6 +175,67 @@ TEST_F(ListsTest, APulledTableAsksForMoreAtEitherEnd) {
     dragBy({200, 150}, {0, 60});
     wait(1);
     EXPECT_EQ(std::pair(previous, next), std::pair(1, 1));
+}
+
+TEST_F(ListsTest, APullIsMeasuredByTheFingersWayPastTheEnd) {
+    // Each list holds two views of rows and is pulled at a quarter of its length: 40 points of the finger's way.
+    struct Case {
+        ScrollDirection direction;
+        bool fromFarEnd;  ///< The bottom of a column, or the right end of a row.
+        Point way;
+        std::pair<int, int> asked;  ///< Previous and next.
+    };
+    for (const Case& pull : {
+             Case{ScrollDirection::vertical, false, {0, -45}, {1, 0}},
+             Case{ScrollDirection::vertical, false, {0, -30}, {0, 0}},
+             Case{ScrollDirection::vertical, true, {0, 45}, {0, 1}},
+             Case{ScrollDirection::horizontal, false, {45, 0}, {1, 0}},
+             Case{ScrollDirection::horizontal, true, {-45, 0}, {0, 1}},
+             Case{ScrollDirection::horizontal, true, {-30, 0}, {0, 0}},
+         }) {
+        const bool across = pull.direction == ScrollDirection::horizontal;
+        auto* table = scene().add(make<SoTableView>(Size{160, 160}, pull.direction), {.at = {100, 100}});
+        for (int index = 0; index < 8; ++index) table->addItem(row(across ? Size{40, 160} : Size{160, 40}, index));
+        table->reBoundOffset = across ? Point{40, 0} : Point{0, 40};
+        table->reload();
+        std::pair<int, int> asked;
+        table->onPrevious = [&] { ++asked.first; };
+        table->onNext = [&] { ++asked.second; };
+        if (pull.fromFarEnd) table->turnToPage(across ? 1 : 2);
+        wait(1);
+
+        dragBy({180, 180}, pull.way);
+        wait(1);
+        EXPECT_EQ(asked, pull.asked) << (across ? "across " : "down ") << pull.way.x << ", " << pull.way.y;
+        scene().remove(table);
+    }
+}
+
+TEST_F(ListsTest, AScrollViewTakesADragOrAFlingThatBeginsOnAButtonInIt) {
+    auto* view = scene().add(make<ScrollView>(Size{200, 100}, ScrollDirection::vertical), {.at = {100, 100}});
+    view->setTouchPriority(priority::window);
+    view->setContentSize({200, 300});
+    int clicks = 0;
+    for (int line = 0; line < 6; ++line) {
+        view->add(getButton({.normal = npic(1057), .onClick = [&] { ++clicks; }}), {.at = {100, 25 + 50 * line}});
+    }
+    view->scrollToTop();
+    tap(Point{200, 175});
+    EXPECT_EQ(clicks, 1);
+
+    wait(1);
+    flick(Point{200, 175}, {0, 60});
+    wait(2);
+    EXPECT_EQ(view->offset(), Point(0, 0)) << "a fling coasts to the end";
+    EXPECT_EQ(clicks, 1) << "the button under the finger takes no click";
+
+    drag(Point{200, 120}, Point{200, 170});
+    wait(1);
+    EXPECT_EQ(view->offset(), Point(0, 0));
+    drag(Point{200, 170}, Point{200, 120});
+    wait(1);
+    EXPECT_EQ(view->offset(), Point(0, -50));
+    EXPECT_EQ(clicks, 1);
 }
 
 /// Two pages of a 2 x 3 grid, with the first button of each page chosen as it shows.

@@ -1,4 +1,5 @@
 #include "support/engine/EngineTest.h"
+#include "widgets/popup/PopUpDialog.h"
 #include "widgets/text/SkTextFieldExt.h"
 
 namespace nimbo {
@@ -70,6 +71,30 @@ TEST_F(TextFieldTest, OnlyTheFieldTappedLastHearsTheKeyboardAndARemovedOneNothin
     type("x");
     EXPECT_THAT(heard, ElementsAre("first", "second", "first"));
     EXPECT_EQ(first->getTextFieldString(), "x");
+}
+
+TEST_F(TextFieldTest, AQuestionOpenedOverAFieldTakesItsTypingAndAFieldOnTopTakesItAgain) {
+    SkTextFieldExt* beneath = addField({});
+    tap(beneath);
+    type("a");
+    bool ended = false;
+    beneath->notifyDidInput = [&] { ended = true; };
+
+    auto* question = scene().add(
+        make<PopUpDialog>(GamePopUpData{.type = CueType::question}, priority::dialog - 1, PopUpDialog::Answers{}));
+    EXPECT_EQ(keyboard().receiver(), nullptr);
+    EXPECT_TRUE(ended) << "the field beneath ends its input as when the keyboard goes";
+    keyboard().type("b");
+    EXPECT_EQ(beneath->getTextFieldString(), "a");
+
+    // A field of what is on top takes the keyboard when tapped, and keeps it.
+    auto* onTop = question->add(
+        make<SkTextFieldExt>(TextFieldOptions{.frame = {{140, 60}, {200, 24}}, .priority = priority::dialog - 2}));
+    tap(onTop);
+    takeKeyboardFromBeneath(*question);
+    type("c");
+    EXPECT_EQ(onTop->getTextFieldString(), "c");
+    EXPECT_EQ(beneath->getTextFieldString(), "a");
 }
 
 TEST_F(TextFieldTest, AKeyboardShownTwiceIsUpUntilItHasHiddenTwice) {

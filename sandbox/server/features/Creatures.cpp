@@ -263,7 +263,7 @@ Fields walkerComes(const Walker& walker) {
 int64_t stateBits(const Population& population) {
     constexpr int64_t deadBit = 1, autoCombatBit = int64_t{1} << 11, escortBit = int64_t{1} << 12;
     return (population.dead ? deadBit : 0) | (population.autoCombat ? autoCombatBit : 0) |
-           (population.escorting ? escortBit : 0) | population.teamBits;
+           (population.escorting ? escortBit : 0) | population.teamBits | population.tradeBits;
 }
 
 Fields ownState(Session& session) {

@@ -64,6 +64,7 @@ struct Population {
     bool autoCombat = false;  ///< The server fights for the player.
     int blows = 0;            ///< Struck by the player, to vary the damage.
     int64_t teamBits = 0;     ///< The state bits of the player's place in a team, which the social feature keeps.
+    int64_t tradeBits = 0;    ///< The state bit of a trading run, which the merchant keeps.
     bool escorting = false;   ///< A convoy walks beside the role.
 };
 

@@ -8,13 +8,14 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int checkIn = 1202, playerChange = 1228;
-constexpr int8_t stateBits = 21;
+constexpr int8_t stateBitsKind = 21;
 /// The own role is on a trading run, which puts the merchant's icon on the control panel.
 constexpr int64_t onTradeRun = int64_t{1} << 16;
 constexpr int openScreen = 1100, view = 1591, buy = 1592, sell = 1593, post = 1594, cancel = 1595;
@@ -125,7 +126,11 @@ void sellGoods(Session& session, const Command& command) {
 
 const Feature merchantTrade([](Handlers& on) {
     on.after(checkIn, [](Session& session) {
-        session.push(playerChange, Fields().i8(stateBits).i32(session.state<Role>().playerId).i64(onTradeRun));
+        // One state word for every reply that carries it, so that the next one keeps the merchant's icon up.
+        Population& population = session.state<Population>();
+        population.tradeBits = onTradeRun;
+        session.push(playerChange,
+                     Fields().i8(stateBitsKind).i32(session.state<Role>().playerId).i64(stateBits(population)));
     });
     on.command(view, [](Session& session, const Command&) {
         session.push(openScreen, Fields().i16(tradeScreen));

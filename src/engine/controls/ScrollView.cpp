@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/time/Clock.h"
 
 namespace nimbo {
@@ -30,7 +31,7 @@ constexpr float frictionPastEnd = 28;
 ScrollView::ScrollView(Size viewSize, ScrollDirection direction, Node* container)
     : ClipBox(viewSize), direction_(direction) {
     setContainer(container);
-    listenForTouches({.swallows = false});
+    listenForTouches({.swallows = false, .ahead = true});
     // Off stage the end of a touch never comes.
     whileOnStage([this] { return Subscription([this] { dragging_ = touchHasMoved_ = false; }); });
 }
@@ -55,7 +56,7 @@ void ScrollView::setTouchPriority(int priority) {
     if (priority == touchRule().priority) return;
     const bool enabled = listensForTouches();
     dragging_ = touchHasMoved_ = false;
-    listenForTouches({.priority = priority, .swallows = false});
+    listenForTouches({.priority = priority, .swallows = false, .ahead = true});
     if (!enabled) ignoreTouches();
 }
 
@@ -138,14 +139,25 @@ void ScrollView::touchMoved(const Touch& touch) {
     const Point location = toLocal(touch.location);
     track(location);
     if (!touchHasMoved_ && (touch.location - touch.start).length() <= tapSlop) return;
-    touchHasMoved_ = true;
+    // A drag that began on a control inside the view is the view's from here on: the control neither acts on its
+    // end nor keeps its pressed look.
+    if (!std::exchange(touchHasMoved_, true)) touchDispatcher().cancel(touch.finger, this);
 
     // Past an end the content follows only a share of the way. Undo that, move, and apply it again.
-    const Point rest = restingOffset(offset());
     const Point way = alongDirection(location - std::exchange(followed_, location));
-    const Point pulled = rest + (offset() - rest) / overdragShare + way;
+    const Point pulled = restingOffset(offset()) + pull() + way;
     const Point held = restingOffset(pulled);
     moveContainer(bounces_ ? held + (pulled - held) * overdragShare : held);
+}
+
+Point ScrollView::pull() const {
+    return (offset() - restingOffset(offset())) / overdragShare;
+}
+
+Point ScrollView::offsetForPull(Point pull) const {
+    const Point low = minOffset(), high = maxOffset();
+    const Point end{pull.x < 0 ? low.x : high.x, pull.y < 0 ? low.y : high.y};
+    return end + alongDirection(pull) * overdragShare;
 }
 
 void ScrollView::touchEnded(const Touch& touch) {

@@ -10,7 +10,9 @@ enum class ScrollDirection { horizontal, vertical, both };
 
 /// A window, of the node's own size, onto a larger container. The offset is the container's position: (0, 0) shows
 /// the bottom left of the content, and scrolling on makes it negative. Children and tags go to the container.
-/// It claims the touches that begin inside it, at priority 0 until told otherwise, and never swallows.
+/// It claims the touches that begin inside it, at priority 0 until told otherwise, and never swallows. It hears them
+/// before the controls of its priority, so that a drag may begin on a button of its content; once the finger has
+/// gone further than a tap may, the touch is taken from every other handler.
 class ScrollView : public ClipBox {
 public:
     explicit ScrollView(Size viewSize, ScrollDirection direction = ScrollDirection::both, Node* container = nullptr);
@@ -38,6 +40,11 @@ public:
     Point minOffset() const;
     Point maxOffset() const;
     void scrollToTop();
+    /// How far the finger has gone past an end, where the content follows it only a share of the way: negative past
+    /// the top or the right end. (0, 0) while the content rests between its ends.
+    Point pull() const;
+    /// The offset at which the content shows that pull past the nearer end.
+    Point offsetForPull(Point pull) const;
 
     /// From the touch's beginning to its end; `touchHasMoved` once it has gone further than a tap may.
     bool dragging() const { return dragging_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/TouchDispatcher.h"
+
 namespace nimbo {
 
 TableView::TableView(Size viewSize, ScrollDirection direction, Source source)
@@ -42,7 +44,15 @@ bool TableView::touchBegan(const Touch& touch) {
 }
 
 void TableView::touchEnded(const Touch& touch) {
-    const bool tap = dragging() && !touchHasMoved();
+    // A button of a row that took the tap has answered it; the row has not been tapped.
+    const auto swallowers = touchDispatcher().swallowers(touch.finger);
+    const bool taken = std::ranges::any_of(swallowers, [this](const TouchHandler* other) {
+        for (const Node* node = dynamic_cast<const Node*>(other); node; node = node->parent()) {
+            if (node == this) return other != this;
+        }
+        return false;
+    });
+    const bool tap = dragging() && !touchHasMoved() && !taken;
     ScrollView::touchEnded(touch);
     TableCell* cell = cellAt(std::exchange(pressed_, -1));
     if (tap && cell && source_.tapped) source_.tapped(*cell);

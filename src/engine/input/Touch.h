@@ -24,6 +24,9 @@ enum class TouchPhase { began, moved, ended, cancelled };
 struct TouchRule {
     int priority = 0;
     bool swallows = true;  ///< Hides the touches it claims from everyone after it.
+    /// Asked before the handlers of its priority that have no such rule, whenever they came: so a scroll view hears
+    /// a drag that begins on a button inside it, which would otherwise swallow it first.
+    bool ahead = false;
 
     bool operator==(const TouchRule&) const = default;
 };

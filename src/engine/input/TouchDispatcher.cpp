@@ -23,7 +23,13 @@ Subscription enrol(Entries<Handler>& entries, Handler& handler, TouchRule rule) 
     std::erase_if(entries, [](const auto& entry) { return !entry->handler; });
     const auto priorityOf = [](const auto& entry) { return entry->rule.priority; };
     const auto entry = std::make_shared<Entry<Handler>>(Entry<Handler>{&handler, rule});
-    entries.insert(std::ranges::lower_bound(entries, rule.priority, {}, priorityOf), entry);
+    auto at = std::ranges::lower_bound(entries, rule.priority, {}, priorityOf);
+    if (!rule.ahead) {
+        at = std::find_if(at, entries.end(), [&rule](const auto& other) {
+            return other->rule.priority != rule.priority || !other->rule.ahead;
+        });
+    }
+    entries.insert(at, entry);
     return Subscription([entry] { entry->handler = nullptr; });
 }
 
@@ -163,6 +169,16 @@ void TouchDispatcher::cancel(int finger, const TouchHandler* keeper) {
 
 void TouchDispatcher::cancelAll() {
     for (const auto& [id, finger] : std::map(state_->fingers)) cancel(id);
+}
+
+std::vector<const TouchHandler*> TouchDispatcher::swallowers(int finger) const {
+    std::vector<const TouchHandler*> found;
+    if (const auto down = state_->find(finger)) {
+        for (const auto& entry : down->claimants) {
+            if (entry->handler && entry->rule.swallows) found.push_back(entry->handler);
+        }
+    }
+    return found;
 }
 
 size_t TouchDispatcher::handlerCount() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/base/Signal.h"
 #include "engine/input/Touch.h"
@@ -27,6 +28,8 @@ public:
     /// Cancels the finger for everyone who claimed it, but `keeper`. It may be called from a handler.
     void cancel(int finger, const TouchHandler* keeper = nullptr);
     void cancelAll();
+    /// Who holds the finger, hiding it from those after them, and has not yet heard of its end.
+    std::vector<const TouchHandler*> swallowers(int finger) const;
 
     size_t handlerCount() const;
 

@@ -25,6 +25,7 @@ constexpr Size listSize{332, 140};
 constexpr Size inputSize{220, 108};
 constexpr float margin = 14;
 constexpr float fieldInset = 6;
+constexpr float firstLine = 28;
 constexpr int openerTag = 2, openerZ = 2;
 constexpr int rowTextSize = 14;
 
@@ -75,16 +76,17 @@ void GamePrivateChat::gameInit() {
 
     const Point inputCorner{margin, margin};
     controls_->add(makePanel(Panel::content, inputSize), {.at = inputCorner + inputSize.center(), .z = -1});
-    // The text keeps clear of the frame's border, as in the main chat's field.
-    const Size fieldSize{inputSize.width - 2 * fieldInset, 28};
-    editBox_ = controls_->add(
-        make<SkTextFieldExt>(TextFieldOptions{.frame = {{}, fieldSize},
-                                              .placeholder = std::string(text::enterContent),
-                                              .fontSize = 12,
-                                              .align = Align::left,
-                                              .priority = kSkMenuHandlerPriorityAsButton_ - 1,
-                                              .textNumLimited = chat::longestLine * 3}),
-        {.at = {inputCorner.x + fieldInset, inputCorner.y + inputSize.height - fieldSize.height}, .tag = editTag});
+    // The whole input frame takes the tap that opens the keyboard; the text keeps clear of its border, on its first
+    // line, as in the main chat's field.
+    const Size fieldSize{inputSize.width - 2 * fieldInset, inputSize.height};
+    editBox_ = controls_->add(make<SkTextFieldExt>(TextFieldOptions{.frame = {{}, fieldSize},
+                                                                    .placeholder = std::string(text::enterContent),
+                                                                    .fontSize = 12,
+                                                                    .align = Align::left,
+                                                                    .priority = kSkMenuHandlerPriorityAsButton_ - 1,
+                                                                    .textNumLimited = chat::longestLine * 3}),
+                              {.at = {inputCorner.x + fieldInset, inputCorner.y}, .tag = editTag});
+    editBox_->textField().setPosition({fieldSize.width / 2, fieldSize.height - firstLine / 2});
 
     const float buttonsX = inputCorner.x + inputSize.width + (panelSize.width - inputSize.width - margin) / 2;
     controls_->add(getButton({.normal = "chat/cf02",

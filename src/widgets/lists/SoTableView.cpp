@@ -72,13 +72,17 @@ void SoTableView::springBackWithOffset(Point offset) {
     const float rest = along(table_->minOffset());
     if (rest > 0) return;
 
-    const float at = along(table_->offset()), low = rest - reach;
-    // A low offset shows the top of a column, but the right end of a row.
+    // The finger's way past the end counts, not the content's, which follows it only a share of that way.
+    const float pulled = along(table_->pull());
+    // A pull past the low end shows the top of a column, but the right end of a row.
     const Pull atLow = horizontal() ? Pull::last : Pull::first, atHigh = horizontal() ? Pull::first : Pull::last;
-    const Pull reached = at <= low ? atLow : at >= reach ? atHigh : Pull::none;
+    // The content is held at the reach, which a sum in floats may bring back a hair short of it.
+    const float far = reach - 0.01f;
+    const Pull reached = pulled <= -far ? atLow : pulled >= far ? atHigh : Pull::none;
     if (table_->dragging()) {
         pull_ = reached;
-        if (reached != Pull::none) table_->setOffset(offsetAlong(std::clamp(at, low, reach)));
+        if (reached != Pull::none)
+            table_->setOffset(table_->offsetForPull(offsetAlong(std::clamp(pulled, -reach, reach))));
     } else if (std::exchange(pull_, Pull::none) == reached && reached != Pull::none) {
         notify(reached == Pull::first ? onPrevious : onNext);
     }

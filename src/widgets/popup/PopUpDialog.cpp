@@ -6,6 +6,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "widgets/text/SkTextFieldExt.h"
 
 namespace nimbo {
 namespace {
@@ -29,6 +30,10 @@ PopUpDialog::PopUpDialog(const GamePopUpData& record, int touchPriority, Answers
         buildToast(record);
     } else {
         listenForTouches({.priority = touchPriority});
+        whileOnStage([this] {
+            takeKeyboardFromBeneath(*this);
+            return Subscription();
+        });
         buildPanel(record);
     }
 }

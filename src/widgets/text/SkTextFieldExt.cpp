@@ -21,6 +21,15 @@ bool allDigits(std::string_view text) {
 
 }  // namespace
 
+void takeKeyboardFromBeneath(const Node& cover) {
+    TextReceiver* typing = keyboard().receiver();
+    if (!typing) return;
+    for (const Node* node = dynamic_cast<const Node*>(typing); node; node = node->parent()) {
+        if (node == &cover) return;
+    }
+    keyboard().detach(*typing);
+}
+
 SkTextFieldExt::SkTextFieldExt(const TextFieldOptions& options)
     : password(options.password), digitalOnly(options.digitalOnly), textNumLimited(options.textNumLimited) {
     Sprite* background = options.background.empty() ? nullptr : getSprite(options.background);

@@ -26,6 +26,10 @@ struct TextFieldOptions {
     int textNumLimited = 0;  ///< Bytes; 0 or less for no limit.
 };
 
+/// The receiver of typing gives the keyboard up unless it lies inside `cover`, a window or panel that opens over it:
+/// the keyboard goes only to a field of what is on top, and only once that field is tapped.
+void takeKeyboardFromBeneath(const Node& cover);
+
 /// One line of input that takes the keyboard when it is tapped. Anchored at its lower left corner.
 class SkTextFieldExt : public ClipBox {
 public:

@@ -155,6 +155,8 @@ void WorldObjects::onGetOwnStateCallBack(const OwnState& state) {
     MemberOfPlayer& own = *data.ownPlayer;
     own.hp = hp;
     own.mp = mp;
+    // The control panel that the next map builds reads the state from here, the merchant's icon among it.
+    own.actionStatus = bits;
 
     GameRole* role = this->role();
     if (!role) return;

@@ -133,12 +133,11 @@ void JourneyTest::tapFeatureIcon(int feature) {
         wait(0.5f);  // the panel lays its icons out once it stands
         auto* more = panel->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
         icon = more ? more->icon(feature) : nullptr;
-        // As a player would, drag the list until the icon is in view.
-        for (int drag = 0; icon && drag < 20 && !more->grid().worldBounds().contains(icon->worldBounds().center());
-             ++drag) {
-            ScrollView& grid = more->grid();
-            grid.setOffset({grid.offset().x, std::min(grid.offset().y + 40, grid.maxOffset().y)});
-            step();
+        // As a player would, swipe the list up, from wherever the finger lands, until the icon is in view.
+        for (int swipe = 0; icon && swipe < 5 && !more->grid().worldBounds().contains(icon->worldBounds().center());
+             ++swipe) {
+            flick(more->grid().worldBounds().center(), {0, 50});
+            wait(1);
         }
     }
     ASSERT_NE(icon, nullptr) << "no icon of feature " << feature;
