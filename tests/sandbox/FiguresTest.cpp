@@ -124,3 +124,37 @@ TEST(SandboxAchievements, AnAchievementThatIsNotReachedIsRefusedAndOneReachedByT
 
 }  // namespace
 }  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+/// The ids of what came, in order.
+std::vector<int> idsOf(const std::vector<Reply>& replies) {
+    std::vector<int> ids;
+    for (const Reply& reply : replies) ids.push_back(reply.id);
+    return ids;
+}
+
+TEST(SandboxQuickBuy, AWashWithoutAStoneOffersOneWhichOnceBoughtLetsTheWashGoOn) {
+    Server server;
+    Session& session = server.session("a");
+    session.state<Character>().gold = 100;
+    std::erase_if(session.state<Inventory>().bag, [](const auto& cell) { return cell.second.id == 6001; });
+    const int32_t weapon = session.state<Inventory>().equipment.at(11).id;
+    const std::string wash = fmt::format("S:11408&0&{}&1&1&1&1&1", weapon);
+
+    const auto refused = session.answer({command(wash)});
+    EXPECT_THAT(idsOf(refused), testing::ElementsAre(1102, 1609));
+    FieldReader offer(refused.back().payload);
+    EXPECT_EQ(offer.i32(), 6001);
+    EXPECT_EQ(offer.str(), "精练石");
+
+    session.answer({command("S:11351&20&6001&1")});
+    EXPECT_EQ(session.state<Character>().gold, 90);
+    const auto washed = session.answer({command(wash)});
+    EXPECT_THAT(idsOf(washed), testing::Contains(1408));
+    EXPECT_THAT(idsOf(washed), testing::Not(testing::Contains(1609)));
+}
+
+}  // namespace
+}  // namespace sandbox
