@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -154,6 +156,33 @@ TEST(SandboxQuickBuy, AWashWithoutAStoneOffersOneWhichOnceBoughtLetsTheWashGoOn)
     const auto washed = session.answer({command(wash)});
     EXPECT_THAT(idsOf(washed), testing::Contains(1408));
     EXPECT_THAT(idsOf(washed), testing::Not(testing::Contains(1609)));
+}
+
+}  // namespace
+}  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+TEST(SandboxFeatures, OpenByLevelAndTheLevelsOnTheWayOpenTheirs) {
+    Server server;
+    Session& session = server.session("a");
+    session.state<Character>().level = 12;
+    const auto menu = session.answer({{1750}});
+    const auto list = std::ranges::find(menu, 1750, &Reply::id);
+    ASSERT_NE(list, menu.end());
+    FieldReader in(list->payload);
+    std::set<int> open;
+    for (int count = in.i8(); count > 0; --count) open.insert(in.i8());
+    EXPECT_TRUE(open.contains(16)) << "the skills are open from the start";
+    for (const int late : {18, 20, 21, 28, 33}) EXPECT_FALSE(open.contains(late)) << late;
+
+    raiseLevel(session, 25);
+    std::vector<int> opened;
+    for (const Reply& reply : session.advance(0)) {
+        if (reply.id == 1751) opened.push_back(FieldReader(reply.payload).i8());
+    }
+    EXPECT_THAT(opened, testing::UnorderedElementsAre(18, 20, 21, 33));
 }
 
 }  // namespace
