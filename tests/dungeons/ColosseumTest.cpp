@@ -125,6 +125,16 @@ TEST_F(ColosseumTest, ASweepLeavesTheMonstersUpToItBeatenWhateverItsStatus) {
     push(msg::colosseumSweep, Fields().i8(1).i32(503));
     for (int index : {0, 1, 2, 4, 5}) EXPECT_TRUE(window->challenge(index)->disabled()) << index;
     EXPECT_FALSE(window->challenge(3)->disabled());
+
+    // A reset's reply carries nothing: the window asks for the ladder's start again rather than go on showing the
+    // monsters as beaten.
+    takeSent();
+    tap(window->button(GameColosseum::reset));
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11708&0&0")));
+    push(msg::colosseumReset, Fields().i8(1));
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::colosseumInfo, "00 01")));
+    push(msg::colosseumInfo, stage(1, 6));
+    EXPECT_FALSE(window->challenge(1)->disabled()) << "the sweep's beaten monster is open again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/controls/EditBox.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "sandbox/server/features/Character.h"
 #include "social/guild/GameConsortia.h"
 #include "social/guild/GameConsortiaExt.h"
 #include "social/guild/GuildAffairsTab.h"
@@ -27,6 +28,11 @@ namespace {
 
 class GuildJourney : public JourneyTest {
 protected:
+    // A role old enough for a guild.
+    GuildJourney() {
+        withServer([](sandbox::Server& server) { server.state<sandbox::FirstLevel>().level = 20; });
+    }
+
     /// From the log-in through the icon to the list of guilds.
     void openFromTheIcon() {
         logIn();

@@ -30,15 +30,8 @@ namespace {
 using SheetJourney = JourneyTest;
 
 TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_TRUE(standsOn(sandbox::townMap));
-    wait(2.5);
     // Old enough to train and to choose whom to fight.
-    withSession([](sandbox::Session& session) {
-        session.state<sandbox::Character>().level = 25;
-        session.push(1228, sandbox::ownStats(session));
-    });
-    ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->level == 25; }));
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(25));
     auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return hud->featureIcon(feature::role) != nullptr; }));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,6 +122,67 @@ TEST(SandboxAchievements, AnAchievementThatIsNotReachedIsRefusedAndOneReachedByT
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused.front().id, 1102) << "the player is told, and the wait is over";
     EXPECT_EQ(FieldReader(refused.front().payload).i16(), 1571);
+}
+
+}  // namespace
+}  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+/// The ids of what came, in order.
+std::vector<int> idsOf(const std::vector<Reply>& replies) {
+    std::vector<int> ids;
+    for (const Reply& reply : replies) ids.push_back(reply.id);
+    return ids;
+}
+
+TEST(SandboxQuickBuy, AWashWithoutAStoneOffersOneWhichOnceBoughtLetsTheWashGoOn) {
+    Server server;
+    Session& session = server.session("a");
+    session.state<Character>().gold = 100;
+    std::erase_if(session.state<Inventory>().bag, [](const auto& cell) { return cell.second.id == 6001; });
+    const int32_t weapon = session.state<Inventory>().equipment.at(11).id;
+    const std::string wash = fmt::format("S:11408&0&{}&1&1&1&1&1", weapon);
+
+    const auto refused = session.answer({command(wash)});
+    EXPECT_THAT(idsOf(refused), testing::ElementsAre(1102, 1609));
+    FieldReader offer(refused.back().payload);
+    EXPECT_EQ(offer.i32(), 6001);
+    EXPECT_EQ(offer.str(), "精练石");
+
+    session.answer({command("S:11351&20&6001&1")});
+    EXPECT_EQ(session.state<Character>().gold, 90);
+    const auto washed = session.answer({command(wash)});
+    EXPECT_THAT(idsOf(washed), testing::Contains(1408));
+    EXPECT_THAT(idsOf(washed), testing::Not(testing::Contains(1609)));
+}
+
+}  // namespace
+}  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+TEST(SandboxFeatures, OpenByLevelAndTheLevelsOnTheWayOpenTheirs) {
+    Server server;
+    Session& session = server.session("a");
+    session.state<Character>().level = 12;
+    const auto menu = session.answer({{1750}});
+    const auto list = std::ranges::find(menu, 1750, &Reply::id);
+    ASSERT_NE(list, menu.end());
+    FieldReader in(list->payload);
+    std::set<int> open;
+    for (int count = in.i8(); count > 0; --count) open.insert(in.i8());
+    EXPECT_TRUE(open.contains(16)) << "the skills are open from the start";
+    for (const int late : {18, 20, 21, 28, 33}) EXPECT_FALSE(open.contains(late)) << late;
+
+    raiseLevel(session, 25);
+    std::vector<int> opened;
+    for (const Reply& reply : session.advance(0)) {
+        if (reply.id == 1751) opened.push_back(FieldReader(reply.payload).i8());
+    }
+    EXPECT_THAT(opened, testing::UnorderedElementsAre(18, 20, 21, 33));
 }
 
 }  // namespace

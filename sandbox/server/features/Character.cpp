@@ -9,6 +9,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/World.h"
 
 namespace sandbox {
 namespace {
@@ -286,6 +287,13 @@ void pushFigures(Session& session) {
         Fields().i32(character.rating(session)).add(gauges(character)).add(trainedValues(character.trained, true));
     change.add(derivedToEight(derived)).i32(derived[7]).i32(derived[9]).add(avatarFields(character));
     session.push(attributesChanged, change);
+}
+
+void raiseLevel(Session& session, int8_t level) {
+    Character& character = session.state<Character>();
+    const int8_t old = std::exchange(character.level, level);
+    pushFigures(session);
+    openFeaturesOnTheWay(session, old, level);
 }
 
 void pushAssets(Session& session) {

@@ -57,6 +57,8 @@ void pushLook(Session& session);
 /// Tells the world and the sheet of what the player's figures are now: life, level and combat power, and the sheet's
 /// attributes. Whatever changes one of them pushes this.
 void pushFigures(Session& session);
+/// The player reaches that level: his figures and the features that open on the way are pushed.
+void raiseLevel(Session& session, int8_t level);
 /// Of the gold and silver.
 void pushAssets(Session& session);
 

@@ -78,9 +78,8 @@ void strike(Session& session, int32_t target, int32_t skill) {
     session.push(1228, Fields().i8(4).i32(own).i32(character.exp));
     if (character.exp >= character.maxExp && character.level < maxLevel) {
         character.exp -= character.maxExp;
-        ++character.level;
         session.push(1228, Fields().i8(levelUpKind).i32(own).i16(0));
-        pushFigures(session);
+        raiseLevel(session, static_cast<int8_t>(character.level + 1));
     }
     // What it leaves, to be gathered where it fell.
     Gathering chest{.id = static_cast<uint16_t>(100 + population.gatherings.size()),

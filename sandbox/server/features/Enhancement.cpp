@@ -42,6 +42,21 @@ constexpr Material godShard{6201, "神格碎片", 430, 20};
 constexpr Material inheritScroll{6301, "继承卷轴", 465, 15};
 constexpr std::array<Material, 5> catalogue{refiningStone, ironIngot, meteorIron, godShard, inheritScroll};
 
+/// The quick-buy offer of a material that the player lacks, which the client shows in the mall's buy dialog for the
+/// smith's shop.
+void offerToBuy(Session& session, const Material& material) {
+    constexpr int quickBuy = 1609;
+    constexpr int8_t quality = 2;
+    session.push(quickBuy, Fields()
+                               .i32(material.id)
+                               .str(material.name)
+                               .i16(material.icon)
+                               .i8(quality)
+                               .i8(quality)
+                               .i16(0)
+                               .i32(material.gold));
+}
+
 struct Need {
     const Material& material;
     int count;
@@ -299,10 +314,14 @@ void answerSynthesisDetail(Session& session, const Item& item, int option) {
     session.push(synthesisData, reply);
 }
 
+/// Or offers the first that is missing.
 bool takeNeeds(Session& session, const std::vector<Need>& needs) {
-    const bool allHeld =
-        std::ranges::all_of(needs, [&session](const Need& need) { return held(session, need.material) >= need.count; });
-    if (!allHeld) return false;
+    const auto missing =
+        std::ranges::find_if(needs, [&session](const Need& need) { return held(session, need.material) < need.count; });
+    if (missing != needs.end()) {
+        offerToBuy(session, missing->material);
+        return false;
+    }
     for (const Need& need : needs) spend(session, need.material, need.count);
     return true;
 }
@@ -383,7 +402,10 @@ void washPiece(Session& session, const Command& command) {
     Smithy& smithy = session.state<Smithy>();
     std::array<WashLine, 5> result = item.wash;
     // A wash that cannot be paid for is refused in words, not answered with the old lines as if it were done.
-    if (held(session, refiningStone) < 1) return session.push(requestFailed, requestError(wash, "精练石不足"));
+    if (held(session, refiningStone) < 1) {
+        session.push(requestFailed, requestError(wash, "精练石不足"));
+        return offerToBuy(session, refiningStone);
+    }
     if (character.money < washSilver) return session.push(requestFailed, requestError(wash, "银币不足"));
     {
         spend(session, refiningStone, 1);

@@ -18,6 +18,7 @@ constexpr int16_t healer = 5;
 constexpr int32_t healersShop = 5;
 /// What a VIP reaches from the bag anywhere: the healer's goods, on the same screen beside the bag.
 constexpr int32_t remoteShop = 1004;
+constexpr int32_t smithsShop = 20;
 constexpr int mostAtOnce = 99;
 
 /// What the healer sells, for silver.
@@ -98,6 +99,11 @@ const std::vector<MallShop>& mallShops() {
         {13, {item(9131, "坐骑礼包", 520, 4, 300, ""), item(9132, "宠物口粮", petFoodIcon, 2, 8, "")}, {}},
         {14, {item(9141, "武林外衣", 250, 4, 388, ""), item(9142, "侠客头饰", 220, 4, 188, "")}, {}},
         {22, {item(9221, "初级强化石", 440, 1, 500, ""), item(9222, "金创药", 380, 1, 200, "")}, {}},
+        // The smith's materials, which the quick-buy offers; each keeps the id of its kind, which the smith counts.
+        {smithsShop,
+         {item(6001, "精练石", 425, 2, 10, ""), item(6101, "玄铁锭", 441, 2, 5, ""), item(6102, "陨铁", 444, 2, 8, ""),
+          item(6201, "神格碎片", 430, 2, 20, ""), item(6301, "继承卷轴", 465, 2, 15, "")},
+         {}},
         {3, {item(9301, "神秘宝箱", 500, 5, 999, ""), item(9302, "荣誉勋章", 420, 4, 99, "")}, {}},
         {4, {item(9401, "节日礼包", 520, 5, 168, "")}, {}},
     };
@@ -147,13 +153,16 @@ void buy(Session& session, const Command& command) {
     const int64_t cost = int64_t{goods->price} * count;
     if (cost > purse) return session.push(shopBuy, Fields().i8(0));
     Inventory& inventory = session.state<Inventory>();
-    auto stack = std::ranges::find_if(inventory.bag, [&](const auto& cell) { return cell.second.name == goods->name; });
+    const bool byKind = command.number(0) == smithsShop;
+    auto stack = std::ranges::find_if(inventory.bag, [&](const auto& cell) {
+        return byKind ? cell.second.id == goods->id : cell.second.name == goods->name;
+    });
     if (stack != inventory.bag.end()) {
         stack->second.count = static_cast<int16_t>(stack->second.count + count);
         pushChanged(session, Place::bag, stack->first, stack->second);
     } else if (const auto free = inventory.freeSlot(Place::bag)) {
         Item bought = *goods;
-        bought.id = inventory.newId();
+        if (!byKind) bought.id = inventory.newId();
         bought.count = static_cast<int16_t>(count);
         inventory.bag[*free] = bought;
         pushAdded(session, Place::bag, *free, bought);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -17,9 +18,16 @@ constexpr int32_t zoneId = 3;
 constexpr int8_t noExit = -1;
 constexpr int16_t keepPosition = -1;
 
-/// The features that the sandbox's players have, beyond those that every player has.
-constexpr std::array<int8_t, 24> openFeatures{4,  6,  7,  8,  16, 17, 18, 19, 20, 21, 23, 24,
-                                              25, 26, 27, 28, 29, 30, 32, 33, 34, 35, 36, 37};
+/// The features that the sandbox's players have beyond those that every player has, and the level at which each opens,
+/// as a server opens them: a young role sees the wings, the soul stars, the guild, the gems and the enhancement
+/// locked.
+struct OpeningLevel {
+    int8_t feature;
+    int8_t level;
+};
+constexpr std::array<OpeningLevel, 24> openingLevels{
+    {{4, 1},  {6, 1},  {7, 1},  {8, 1},   {16, 1}, {17, 1}, {18, 16}, {19, 1},  {20, 25}, {21, 18}, {23, 1}, {24, 1},
+     {25, 1}, {26, 1}, {27, 1}, {28, 30}, {29, 1}, {30, 1}, {32, 1},  {33, 15}, {34, 1},  {35, 1},  {36, 1}, {37, 1}}};
 
 void enter(Session& session, FieldReader&) {
     Role& role = session.state<Role>();
@@ -64,10 +72,15 @@ void sendMapData(Session& session, FieldReader& in) {
     if (stage == 0 && map) session.reply(mapPage());
 }
 
-Fields features() {
+Fields features(Session& session) {
+    const int level = session.state<Character>().level;
+    std::vector<int8_t> open;
+    for (const auto& [id, opensAt] : openingLevels) {
+        if (opensAt <= level) open.push_back(id);
+    }
     Fields fields;
-    fields.i8(std::ssize(openFeatures));
-    for (const int8_t id : openFeatures) fields.i8(id);
+    fields.i8(std::ssize(open));
+    for (const int8_t id : open) fields.i8(id);
     return fields;
 }
 
@@ -80,10 +93,17 @@ const Feature world([](Handlers& on) {
     on.ignore(systemTime);
     on.ignore(dungeonDialogue);
     on.message(serverData, [](Session& session, FieldReader&) { session.reply(Fields().i32(zoneId)); });
-    on.message(featureMenu, [](Session& session, FieldReader&) { session.reply(features()); });
+    on.message(featureMenu, [](Session& session, FieldReader&) { session.reply(features(session)); });
 });
 
 }  // namespace
+
+void openFeaturesOnTheWay(Session& session, int oldLevel, int newLevel) {
+    constexpr int featureOpened = 1751;
+    for (const auto& [id, opensAt] : openingLevels) {
+        if (opensAt > oldLevel && opensAt <= newLevel) session.push(featureOpened, Fields().i8(id));
+    }
+}
 
 Atlas::Atlas() {
     MapLayout town{.id = townMap, .name = "云砂镇", .type = 5, .cols = 48, .groundRow = 11};

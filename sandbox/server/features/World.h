@@ -55,6 +55,9 @@ struct Whereabouts {
     bool entered = false;  ///< Checked in.
 };
 
+/// Tells the player of the features that open at the levels above the old one up to the new.
+void openFeaturesOnTheWay(Session& session, int oldLevel, int newLevel);
+
 /// Takes the player to the cell in that column of a map's floor, as a portal would.
 void travelTo(Session& session, int32_t mapId, int col);
 

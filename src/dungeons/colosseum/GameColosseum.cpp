@@ -172,7 +172,11 @@ void GameColosseum::onGetInstanceColosseumBattleCallBack(BuffPacket&) {
     close();
 }
 
-void GameColosseum::onGetInstanceColosseumResetCallBack(BuffPacket&) {}
+void GameColosseum::onGetInstanceColosseumResetCallBack(BuffPacket&) {
+    // The reply says only that the ladder starts over: its first stage, with every monster to be fought again, is
+    // asked for, so that no monster stays shown as beaten.
+    askForStage(curIndex_, firstStage);
+}
 
 void GameColosseum::onGetInstanceColosseumSweepCallBack(const ColosseumSwept& sweep) {
     applySweep(monsters_, sweep.sweptTo);

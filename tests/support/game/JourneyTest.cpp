@@ -162,10 +162,7 @@ void JourneyTest::enterTheTownAtLevel(int level) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(standsOn(sandbox::townMap));
     wait(2.5);
-    withSession([level](sandbox::Session& session) {
-        session.state<sandbox::Character>().level = level;
-        session.push(1228, sandbox::ownStats(session));
-    });
+    withSession([level](sandbox::Session& session) { sandbox::raiseLevel(session, static_cast<int8_t>(level)); });
     ASSERT_TRUE(waitInRealTime([level] { return GameData::getInstance().ownPlayer->level == level; }));
     ASSERT_NE(findNode<GameControlPanel>(), nullptr);
 }
