@@ -3,7 +3,10 @@
 #include "core/net/GameNetEngine.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/scene/Layer.h"
+#include "engine/text/TextLabel.h"
 #include "support/game/HudTest.h"
+#include "support/game/Legibility.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "windows/TabBar.h"
@@ -130,6 +133,82 @@ std::string panelWalkName(const testing::TestParamInfo<std::tuple<PanelRow, Size
 
 INSTANTIATE_TEST_SUITE_P(Walk, EveryPanelOnEveryScreen,
                          testing::Combine(testing::ValuesIn(panelRows()), testing::ValuesIn(screens)), panelWalkName);
+
+const WindowRow& rowOf(WindowId id) {
+    const auto& rows = windowRows();
+    const auto found = std::ranges::find(rows, id, &WindowRow::id);
+    if (found == rows.end()) throw std::logic_error("no row for that window");
+    return *found;
+}
+
+testing::AssertionResult failsOn(const std::vector<SightFigure>& figures, SightRule rule, std::string_view subject,
+                                 std::string_view place) {
+    std::vector<std::string> failed;
+    for (const SightFigure& figure : failing(figures)) {
+        const std::string described = figure.describe(place);
+        if (figure.rule == rule && figure.subject.find(subject) != std::string::npos &&
+            described.find(place) != std::string::npos) {
+            return testing::AssertionSuccess() << described;
+        }
+        failed.push_back(described);
+    }
+    return testing::AssertionFailure() << "no " << nameOf(rule) << " of " << subject
+                                       << " among the failures: " << testing::PrintToString(failed);
+}
+
+TEST_F(RegistryWalkTest, TheSightCheckNamesADarkenedGroundATextMovedOverAnotherAndAShiftedTouchArea) {
+    showHud({.mapType = 0});
+    const WindowRow& row = rowOf(WindowId::portrait);
+    Weak<WorldWindow> window = openRow(row);
+    ASSERT_NE(window.get(), nullptr);
+    pushAll(row.samples);
+    wait(0.5f);
+    const std::string place = "the character sheet";
+    const std::vector<SightFigure> before = measureSight(*this, *windowContainer(), capture());
+    ASSERT_THAT(failing(before), testing::IsEmpty()) << "it passes as it stands";
+
+    const auto passes = [&](SightRule rule, std::string_view subject) {
+        return std::ranges::any_of(before, [&](const SightFigure& figure) {
+            return figure.rule == rule && figure.subject == subject && !figure.failed();
+        });
+    };
+    std::vector<TextLabel*> plain;
+    for (TextLabel* label : findAll<TextLabel>(window.get())) {
+        const TextStyle& style = label->style();
+        const std::string quoted = "\"" + label->text() + "\"";
+        if (label->text().size() < 4 || label->text().size() > 24 || !passes(SightRule::contrast, quoted)) continue;
+        if (style.outline || style.shadow) continue;
+        plain.push_back(label);
+    }
+    ASSERT_GE(plain.size(), 3u) << "the sheet shows plain texts to seed the faults in";
+    SkButton* button = nullptr;
+    for (SkButton* candidate : findAll<SkButton>(window.get())) {
+        if (!candidate->disabled() && candidate->worldRect().size.width >= 20) button = candidate;
+    }
+    ASSERT_NE(button, nullptr);
+
+    // A ground of the text's own colour, a little darker.
+    TextLabel* dark = plain[0];
+    const Rgb color = dark->color();
+    const auto darker = [](uint8_t level) { return static_cast<uint8_t>(level * 4 / 5); };
+    auto* ground = make<ColorLayer>(Rgba{darker(color.r), darker(color.g), darker(color.b), 255},
+                                    Size{dark->width() + 8, dark->height() + 8});
+    dark->parent()->add(ground, {.at = dark->bounds().origin - Point{4, 4}, .z = dark->z()});
+    dark->setZ(dark->z());
+    // One text over another.
+    TextLabel *moved = plain[1], *under = plain[2];
+    moved->setPosition(moved->position() + (under->worldBounds().center() - moved->worldBounds().center()));
+    // A touch area beside the picture.
+    const Rect face = button->worldRect();
+    button->viewRect = Rect{face.origin + Point{face.size.width * 0.6f, 0}, face.size};
+
+    const std::vector<SightFigure> after = measureSight(*this, *windowContainer(), capture());
+    EXPECT_TRUE(failsOn(after, SightRule::contrast, dark->text(), place));
+    EXPECT_TRUE(failsOn(after, SightRule::overlap, moved->text(), place));
+    EXPECT_TRUE(failsOn(after, SightRule::overlap, under->text(), place));
+    EXPECT_TRUE(failsOn(after, SightRule::reach, "button", place));
+    EXPECT_TRUE(failsOn(after, SightRule::touchArea, "button", place));
+}
 
 TEST_F(RegistryWalkTest, EveryMountedPanelHasOneRow) {
     std::set<int8_t> rows;

@@ -165,6 +165,16 @@ void TouchDispatcher::cancelAll() {
     for (const auto& [id, finger] : std::map(state_->fingers)) cancel(id);
 }
 
+std::vector<const TouchHandler*> TouchDispatcher::claimants(int finger) const {
+    std::vector<const TouchHandler*> found;
+    if (const auto down = state_->find(finger)) {
+        for (const auto& entry : down->claimants) {
+            if (entry->handler) found.push_back(entry->handler);
+        }
+    }
+    return found;
+}
+
 size_t TouchDispatcher::handlerCount() const {
     const auto live = [](const auto& entry) { return entry->handler != nullptr; };
     return std::ranges::count_if(state_->handlers, live) + std::ranges::count_if(state_->watchers, live);

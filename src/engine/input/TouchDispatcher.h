@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/base/Signal.h"
 #include "engine/input/Touch.h"
@@ -27,6 +28,8 @@ public:
     /// Cancels the finger for everyone who claimed it, but `keeper`. It may be called from a handler.
     void cancel(int finger, const TouchHandler* keeper = nullptr);
     void cancelAll();
+    /// Who has claimed the finger that is down, in the order they were asked; none when it is up.
+    std::vector<const TouchHandler*> claimants(int finger) const;
 
     size_t handlerCount() const;
 
