@@ -22,6 +22,80 @@ namespace {
 /// The shapes of screen that the game meets: its own, a wide one and a squarer one.
 const std::vector<Size> screens{{960, 640}, {1280, 720}, {1024, 768}};
 
+/// Where the check of what a player can read and reach does not hold, and why. A window is not silenced here: each line
+/// names one text or button and the reason that it stands.
+struct SightException {
+    std::string_view place;  ///< Part of the screenshot's name: "window-31", "" for every window.
+    SightRule rule;
+    std::string_view subject;  ///< Part of the text or button as the check names it.
+    std::string_view reason;
+};
+
+const std::vector<SightException> sightExceptions{
+    {"window-23", SightRule::inHolder, "\"1\"",
+     "the VIP level stands right of its badge, which holds it, as the layout puts it"},
+    {"window-08", SightRule::inHolder, "请输入内容",
+     "the field's placeholder lies in the strip under the chat panel that holds it"},
+    {"window-17", SightRule::inHolder, "幽灵洞穴",
+     "the dungeon's name sits on the title plate across the frame's top edge"},
+    // Still to mend: each is a colour of the layout that no one ground of its panel carries beside the others on it
+    // (pure blue needs a light ground, pure green a dark one), or a dark outline on the shared mid-brown panel.
+    {"window-12", SightRule::contrast, "宝石", "open: red with a dark brown outline on the shared content panel"},
+    {"window-24", SightRule::contrast, "", "open: blue, green and red figures on one content panel"},
+    {"window-26", SightRule::contrast, "", "open: green counts on the shared content panel"},
+    {"window-40", SightRule::contrast, "银币10000", "open: black prices on the dark inner panel"},
+    {"window-42", SightRule::contrast, "查看魅力排行", "open: a blue link on the shared content panel"},
+    {"window-47", SightRule::contrast, "前往", "open: a blue link on the shared content panel"},
+    {"window-50", SightRule::contrast, "", "open: blue, green and red figures on one sheet"},
+    {"window-55", SightRule::contrast, "", "open: green conditions on the shared content panel"},
+    {"window-61", SightRule::contrast, "", "open: a blue name and a green level on one plate"},
+};
+
+bool excused(std::string_view place, const SightFigure& figure) {
+    return std::ranges::any_of(sightExceptions, [&](const SightException& exception) {
+        return place.find(exception.place) != std::string_view::npos && exception.rule == figure.rule &&
+               figure.subject.find(exception.subject) != std::string::npos;
+    });
+}
+
+/// The five worst figures of the whole run, so that a near miss is seen; each test prints its own five too.
+class WorstFigures : public testing::Environment {
+public:
+    static void add(std::string_view place, const std::vector<SightFigure>& figures) {
+        for (const SightFigure& figure : worst(figures)) all().emplace_back(figure, std::string(place));
+        std::ranges::stable_sort(all(), {}, [](const auto& entry) { return entry.first.margin(); });
+        if (all().size() > 5) all().resize(5);
+    }
+    void TearDown() override {
+        if (all().empty()) return;
+        fmt::print("The five worst figures of what a player reads and reaches:\n");
+        for (const auto& [figure, place] : all()) fmt::print("  {}\n", figure.describe(place));
+    }
+
+private:
+    static std::vector<std::pair<SightFigure, std::string>>& all() {
+        static std::vector<std::pair<SightFigure, std::string>> figures;
+        return figures;
+    }
+};
+
+[[maybe_unused]] const auto* const worstFigures = testing::AddGlobalTestEnvironment(new WorstFigures);
+
+/// Every text of the screen reads on its ground and fits its plate, and every button answers where it is drawn.
+void expectLegible(EngineTest& test, Node* root, std::string_view place, const Screenshot& shown) {
+    if (!root) return;
+    std::vector<SightFigure> figures = measureSight(test, *root, shown);
+    std::erase_if(figures, [&](const SightFigure& figure) { return excused(place, figure); });
+    for (const SightFigure& figure : worst(figures)) fmt::print("  {}\n", figure.describe(place));
+    for (const SightFigure& figure : failing(figures)) ADD_FAILURE() << figure.describe(place);
+    WorstFigures::add(place, figures);
+}
+
+Node* sightRoot(WorldWindow* window) {
+    if (Node* container = windowContainer()) return container;
+    return window;
+}
+
 class RegistryWalkTest : public HudTest {};
 
 class EveryWindowOnEveryScreen : public RegistryWalkTest,
@@ -46,7 +120,7 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
     handOnForwarded(row, window);
     wait(0.5f);
     const std::string name = fmt::format("window-{:02d}-{}x{}", static_cast<int>(row.id), screen.width, screen.height);
-    screenshot(name);
+    expectLegible(*this, sightRoot(window.get()), name, screenshot(name));
     if (const auto* frame = findNode<WindowFrame>(window.get())) {
         // A layout that fits only one shape of screen shows here first.
         const Rect box = frame->worldBounds();
@@ -58,7 +132,8 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
             tabs->select(tab);
             pushAll(row.tabAnswers);
             settle();
-            screenshot(fmt::format("{}-tab{}", name, tab));
+            const std::string tabName = fmt::format("{}-tab{}", name, tab);
+            expectLegible(*this, sightRoot(window.get()), tabName, screenshot(tabName));
         }
     }
 

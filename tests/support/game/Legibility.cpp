@@ -338,6 +338,16 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
     const Screenshot ground = test.capture();
     for (const ShownText& text : texts) text.label->setVisible(true);
 
+    // What each text is drawn on: the last picture before it that lies under its middle.
+    const std::vector<Node*> drawn = shownNodes(stage().scene());
+    const auto groundPicture = [&](const ShownText& text) {
+        const auto at = std::ranges::find(drawn, text.label);
+        for (auto before = std::make_reverse_iterator(at); before != drawn.rend(); ++before) {
+            if (hasPicture(*before) && (*before)->worldBounds().contains(text.box.center())) return pictureOf(*before);
+        }
+        return std::string("the map");
+    };
+
     std::vector<ShownText> seen;
     for (const ShownText& text : texts) {
         const Rect onScreen = text.box.intersection(screen);
@@ -360,13 +370,13 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
                        : against;
         const Rgb& text_ = colors->text;
         const Rgb& ground_ = under.busy ? under.darkest : under.median;
-        figures.push_back(
-            {SightRule::contrast, subject, figure,
-             fmt::format("text {},{},{}{} on {},{},{}{} {}", text_.r, text_.g, text_.b,
-                         colors->outline ? fmt::format(" outlined {},{},{}", colors->outline->r, colors->outline->g,
-                                                       colors->outline->b)
-                                         : "",
-                         ground_.r, ground_.g, ground_.b, under.busy ? " and lighter" : "", where(text.box))});
+        figures.push_back({SightRule::contrast, subject, figure,
+                           fmt::format("text {},{},{}{} on {},{},{}{} of {} {}", text_.r, text_.g, text_.b,
+                                       colors->outline ? fmt::format(" outlined {},{},{}", colors->outline->r,
+                                                                     colors->outline->g, colors->outline->b)
+                                                       : "",
+                                       ground_.r, ground_.g, ground_.b, under.busy ? " and lighter" : "",
+                                       groundPicture(text), where(text.box))});
 
         if (const auto holder = holderOf(*text.label, root)) {
             if (const float out = overflowOf(text.box, *holder); out > 0) {
