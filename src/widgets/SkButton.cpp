@@ -132,12 +132,31 @@ void SkButton::setTitleScale(float scale) {
     if (Node* label = child(titleTag); label && scale >= 0) label->setScale(scale);
 }
 
+std::optional<Rect> SkButton::faceRect() const {
+    std::optional<Rect> face;
+    for (const int tag : {imageTag, backgroundTag}) {
+        const Node* part = child(tag);
+        if (!part || !part->visible() || part->size().width <= 0 || part->size().height <= 0) continue;
+        const Rect box = part->bounds();
+        if (!face) {
+            face = box;
+            continue;
+        }
+        const float left = std::min(face->left(), box.left()), bottom = std::min(face->bottom(), box.bottom());
+        face =
+            Rect{left, bottom, std::max(face->right(), box.right()) - left, std::max(face->top(), box.top()) - bottom};
+    }
+    return face;
+}
+
 Rect SkButton::rect() const {
+    // A look placed by another anchor than its centre still answers where it is drawn.
+    if (const auto face = faceRect()) return *face;
     return Rect::around({}, size() * scale());
 }
 
 Rect SkButton::worldRect() const {
-    return toWorldTransform().apply(Rect::around({}, size()));
+    return toWorldTransform().apply(faceRect().value_or(Rect::around({}, size())));
 }
 
 bool SkButton::containsTouchLocation(const Touch& touch) const {

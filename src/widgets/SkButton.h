@@ -27,8 +27,8 @@ struct ButtonOptions {
     std::function<void()> onClick;
 };
 
-/// The push button. Its picture and its touch area are centred on its *origin*: leave its anchor at (0, 0), place it
-/// by its centre, and place what is added to it from that centre.
+/// The push button. Its picture is centred on its *origin*: leave its anchor at (0, 0), place it by its centre, and
+/// place what is added to it from that centre. It answers wherever its picture is drawn.
 class SkButton : public Node {
 public:
     static constexpr int backgroundTag = 1000001, imageTag = 1000002, titleTag = 1000003;
@@ -55,7 +55,8 @@ public:
     Rgb titleColorForState(ButtonState state) const;
     void setTitleScale(float scale);
 
-    /// The touch area in local points.
+    /// The touch area in local points: where its shown looks lie, wherever they are anchored; without one, its size
+    /// about its origin.
     Rect rect() const;
     /// Where the button's picture lies on the screen.
     Rect worldRect() const;
@@ -88,6 +89,7 @@ private:
     };
 
     const Look& lookOf(ButtonState state) const;
+    std::optional<Rect> faceRect() const;
     void showPart(Node& part, int tag, int z);
     class Label& titleLabel();
     void showReleased();

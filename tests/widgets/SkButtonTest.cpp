@@ -108,6 +108,31 @@ TEST_F(SkButtonTest, TakesNoTapWhereItIsHiddenClippedOrOutOfView) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SkButtonTest, AnswersWhereItsLookIsDrawnWhateverItsAnchor) {
+    // A card whose looks stand on the button's middle and whose button is anchored at its centre, as the gem draw's
+    // chests are: the picture lies around the position, and the whole of it answers.
+    auto* card = make<SkButton>(priority::window, [this] { ++clicks; });
+    Sprite* look = Sprite::fromFile(HD_PNG(npic(1145)));
+    ASSERT_NE(look, nullptr);
+    const Size size = look->size();
+    look->setPosition(size.center());
+    card->setImageForState(look, ButtonState::normal);
+    card->setAnchor(anchor::center);
+    button->setVisible(false);
+    scene().add(card, {.at = middle});
+
+    EXPECT_EQ(card->worldRect(), Rect::around(middle, size));
+    for (const Point spot :
+         {Point{0, 0}, Point{-size.width / 2 + 1, size.height / 2 - 1}, Point{size.width / 2 - 1, size.height / 2 - 1},
+          Point{size.width / 2 - 1, -size.height / 2 + 1}}) {
+        tap(middle + spot);
+        wait(0.4f);
+    }
+    EXPECT_EQ(clicks, 4) << "each corner of the picture answers";
+    tap(middle + Point{-size.width / 2 - 2, -size.height / 2 - 2});
+    EXPECT_EQ(clicks, 4) << "beside it nothing does";
+}
+
 TEST_F(SkButtonTest, WithoutAPressedPictureItGrows) {
     auto* plain = scene().add(getButton({.normal = npic(1149)}), {.at = outside});
     press(plain);

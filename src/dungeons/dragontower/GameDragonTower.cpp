@@ -114,7 +114,8 @@ void GameDragonTower::makeDragonTowerBasicPanel() {
                                     {.at = {right - columnBox.width / 2, top - columnBox.height / 2}, .tag = 5});
     auto* caption = rewardBox->add(make<SkLabelExtHTML>(text::rewardLabel, textStyle));
     caption->setPosition({4, columnBox.height - 2 - caption->height()});
-    rewards_ = rewardBox->add(make<Node>(), {.at = {5, 3}, .tag = 1});
+    // Low enough that the caption above does not lie on the cells.
+    rewards_ = rewardBox->add(make<Node>(), {.at = {5, 1}, .tag = 1});
     rewards_->setSize({118, 55});
 
     // The buttons along the bottom, the reset in the corner.

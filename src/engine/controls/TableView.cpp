@@ -45,10 +45,12 @@ bool TableView::touchBegan(const Touch& touch) {
 
 void TableView::touchEnded(const Touch& touch) {
     // A button of a row that took the tap has answered it; the row has not been tapped.
-    const auto swallowers = touchDispatcher().swallowers(touch.finger);
-    const bool taken = std::ranges::any_of(swallowers, [this](const TouchHandler* other) {
-        for (const Node* node = dynamic_cast<const Node*>(other); node; node = node->parent()) {
-            if (node == this) return other != this;
+    const auto claimants = touchDispatcher().claimants(touch.finger);
+    const bool taken = std::ranges::any_of(claimants, [this](const TouchHandler* other) {
+        const auto* control = dynamic_cast<const Node*>(other);
+        if (!control || control == this || !control->touchRule().swallows) return false;
+        for (const Node* node = control; node; node = node->parent()) {
+            if (node == this) return true;
         }
         return false;
     });

@@ -171,11 +171,11 @@ void TouchDispatcher::cancelAll() {
     for (const auto& [id, finger] : std::map(state_->fingers)) cancel(id);
 }
 
-std::vector<const TouchHandler*> TouchDispatcher::swallowers(int finger) const {
+std::vector<const TouchHandler*> TouchDispatcher::claimants(int finger) const {
     std::vector<const TouchHandler*> found;
     if (const auto down = state_->find(finger)) {
         for (const auto& entry : down->claimants) {
-            if (entry->handler && entry->rule.swallows) found.push_back(entry->handler);
+            if (entry->handler) found.push_back(entry->handler);
         }
     }
     return found;

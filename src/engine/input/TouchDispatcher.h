@@ -28,8 +28,8 @@ public:
     /// Cancels the finger for everyone who claimed it, but `keeper`. It may be called from a handler.
     void cancel(int finger, const TouchHandler* keeper = nullptr);
     void cancelAll();
-    /// Who holds the finger, hiding it from those after them, and has not yet heard of its end.
-    std::vector<const TouchHandler*> swallowers(int finger) const;
+    /// Who has claimed the finger that is down, in the order they were asked; none when it is up.
+    std::vector<const TouchHandler*> claimants(int finger) const;
 
     size_t handlerCount() const;
 

@@ -151,7 +151,8 @@ void GameTaskDialogue::makeDialoguePanel() {
                                     {.at = {(box.width - boxWidth) / 2, box.height - 104}});
     SkLabelExtHTML* heading = label(text::questGoalLabel, wrap, titleColour);
     objective->add(heading, {.at = {10, 84 - heading->height() - 3}, .tag = 0});
-    objective->add(makeTextArea(detail_->target, {160, 64}, 160, wordsColour), {.at = {20, 5}, .z = 1, .tag = 1});
+    // Its top line starts under the heading's last, not across it.
+    objective->add(makeTextArea(detail_->target, {160, 61}, 160, wordsColour), {.at = {20, 5}, .z = 1, .tag = 1});
 
     rewardBox_ = content_->add(getSkScale9Tile(npic(1053), {boxWidth, 104}),
                                {.at = {(box.width - boxWidth) / 2, 42}, .z = 1, .tag = 1});
