@@ -1,0 +1,74 @@
+#include <string_view>
+
+#include "character/bag/GameKnapsack.h"
+#include "character/bag/GameKnapsackExt.h"
+#include "character/sheet/GamePortrait.h"
+#include "core/data/GameData.h"
+#include "dungeons/treasure/GameTreasure.h"
+#include "hud/FeatureIcons.h"
+#include "sandbox/server/features/World.h"
+#include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/actors/GameRole.h"
+#include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
+
+namespace nimbo {
+namespace {
+
+class EventWindowsJourney : public JourneyTest {
+protected:
+    static GameSpriteManage* sprites() { return GameData::getInstance().getManage(); }
+    static Node* digButton() {
+        Node* holder = sprites() ? sprites()->layer(GameSpriteManage::treasureLayer) : nullptr;
+        return holder ? holder->child(0) : nullptr;
+    }
+
+    /// Uses the treasure map from the bag beside the sheet, on the bag's second page.
+    GameTreasure* openTheTreasureMap() {
+        tapFeatureIcon(feature::role);
+        EXPECT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
+        wait(0.5f);
+        tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
+        GameKnapsack* bag = nullptr;
+        EXPECT_TRUE(
+            waitInRealTime([&] { return (bag = findWindow<GameKnapsack>(WindowId::knapsack)) && bag->cell(0); }));
+        if (!bag) return nullptr;
+        wait(0.5f);
+        const Rect grid = bag->grid().worldBounds();
+        dragBy(Point{grid.center().x, grid.bottom() + 10}, {0, grid.size.height / 2});
+        EXPECT_TRUE(waitInRealTime([&] { return bag->grid().page() == 1; }));
+        wait(0.5f);
+        tap(bag->cell(14));
+        if (!findNode<GameKnapsackExt>()) return nullptr;
+        tap(findNode<GameKnapsackExt>()->button(BagAction::use));
+        GameTreasure* treasure = nullptr;
+        EXPECT_TRUE(
+            waitInRealTime([&] { return (treasure = findWindow<GameTreasure>(WindowId::treasure)) != nullptr; }));
+        return treasure;
+    }
+};
+
+// The marked tile lies on flat ground, where the role's feet stand in the floor's row: walking there by the window's
+// own button brings the dig button up, and it stays while the role stands still.
+TEST_F(EventWindowsJourney, WalksToTheTreasureMapsTileAndFindsTheDigButtonThere) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    GameTreasure* treasure = openTheTreasureMap();
+    ASSERT_NE(treasure, nullptr);
+    wait(0.5f);
+    tap(treasure->button(GameTreasure::walkTag));
+    wait(0.3f);
+    if (auto* open = findWindow<GameTreasure>(WindowId::treasure)) tap(open->closeButton());
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 90));
+    ASSERT_TRUE(waitInRealTime([] { return digButton() != nullptr; }, 90)) << "the walk ends on the marked tile";
+    wait(1.5f);
+    ASSERT_NE(digButton(), nullptr) << "the button stays while the role stands there";
+    screenshot("event-windows-journey-treasure-walked");
+}
+
+}  // namespace
+}  // namespace nimbo
