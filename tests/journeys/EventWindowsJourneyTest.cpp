@@ -4,6 +4,9 @@
 #include "character/bag/GameKnapsackExt.h"
 #include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
+#include "dungeons/arena/GameArana.h"
+#include "dungeons/arenaroom/GameArenaRoom.h"
+#include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/treasure/GameTreasure.h"
 #include "hud/FeatureIcons.h"
 #include "sandbox/server/features/World.h"
@@ -68,6 +71,38 @@ TEST_F(EventWindowsJourney, WalksToTheTreasureMapsTileAndFindsTheDigButtonThere)
     wait(1.5f);
     ASSERT_NE(digButton(), nullptr) << "the button stays while the role stands there";
     screenshot("event-windows-journey-treasure-walked");
+}
+
+// The rival of the room stands on the duel map before the result comes.
+TEST_F(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    tapFeatureIcon(feature::arena);
+    GameArana* hall = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        hall = findWindow<GameArana>(WindowId::arena);
+        return hall && hall->arenaList() && hall->arenaList()->rooms.size() == GameArana::rowCount;
+    }));
+    tap(hall->joinButton(2));
+    GameArenaRoom* room = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] { return (room = findWindow<GameArenaRoom>(WindowId::arenaRoom)) != nullptr; }));
+    wait(0.5f);
+    tap(room->inviteButton());
+    ASSERT_TRUE(standsOn(sandbox::duelMap, 30));
+    Node* players = nullptr;
+    ASSERT_TRUE(waitInRealTime(
+        [&] {
+            players = sprites() ? sprites()->layer(GameSpriteManage::otherPlayerLayer) : nullptr;
+            return players && !players->children().empty();
+        },
+        15))
+        << "the rival comes " << GameData::getInstance().otherPlayers.size();
+    EXPECT_TRUE(showsText("流浪剑客"));
+    wait(1.5f);
+    screenshot("event-windows-journey-duel-rival");
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }, 15));
+    wait(0.5f);
+    screenshot("event-windows-journey-duel-result");
 }
 
 }  // namespace
