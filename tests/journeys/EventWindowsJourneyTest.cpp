@@ -7,11 +7,14 @@
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/duel/GameArenaLayer.h"
+#include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/treasure/GameTreasure.h"
 #include "hud/FeatureIcons.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
+#include "windows/CheckBox.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
@@ -103,6 +106,33 @@ TEST_F(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }, 15));
     wait(0.5f);
     screenshot("event-windows-journey-duel-result");
+}
+
+// The level window ticks its box at a tap, and turns to its second page, whose levels the flag and arrows keep clear
+// of; no arrow is offered that leads nowhere.
+TEST_F(EventWindowsJourney, TicksTheTowerLevelsAutoBoxAndTurnsToTheSecondPage) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
+    GameTowerDefend* levels = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
+        return levels && levels->levels().size() == 7;
+    }));
+    wait(0.5f);
+    CheckBox* box = checkBoxOf(*levels->button(GameTowerDefend::autoTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->checked());
+    tap(levels->button(GameTowerDefend::autoTag));
+    EXPECT_TRUE(box->checked()) << "the tap ticks the box";
+    EXPECT_FALSE(levels->arrow(GameTowerDefend::previousTag)->visible()) << "no page before the first";
+    screenshot("event-windows-journey-tower-levels-1");
+
+    tap(levels->arrow(GameTowerDefend::nextTag));
+    wait(0.3f);
+    ASSERT_TRUE(levels->levelList()->child(5));
+    EXPECT_FALSE(levels->arrow(GameTowerDefend::nextTag)->visible()) << "no page after the last";
+    EXPECT_TRUE(levels->arrow(GameTowerDefend::previousTag)->visible());
+    screenshot("event-windows-journey-tower-levels-2");
 }
 
 }  // namespace
