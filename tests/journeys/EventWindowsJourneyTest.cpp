@@ -6,6 +6,7 @@
 #include "core/data/GameData.h"
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
+#include "dungeons/convoy/GameConvoy.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/treasure/GameTreasure.h"
@@ -133,6 +134,27 @@ TEST_F(EventWindowsJourney, TicksTheTowerLevelsAutoBoxAndTurnsToTheSecondPage) {
     EXPECT_FALSE(levels->arrow(GameTowerDefend::nextTag)->visible()) << "no page after the last";
     EXPECT_TRUE(levels->arrow(GameTowerDefend::previousTag)->visible());
     screenshot("event-windows-journey-tower-levels-2");
+}
+
+// The escort sets out from the chief's window and the boar is led out of town by the town's exit: the role comes to
+// the field, standing on its ground, and the escort pays there and says so.
+TEST_F(EventWindowsJourney, SetsOutWithTheEscortAndBringsTheBoarToTheField) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "护送商队"));
+    GameConvoy* convoy = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        convoy = findWindow<GameConvoy>(WindowId::convoy);
+        return convoy && !convoy->getFirst();
+    }));
+    wait(0.5f);
+    tap(convoy->button(GameConvoy::start));
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 90)) << "the walk out of town goes through its exit";
+    EXPECT_TRUE(appears("护送完成，获得2000银币")) << "the escort is paid where it ends";
+    wait(1.0f);
+    const GameRole* own = sprites() ? sprites()->role() : nullptr;
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isStand() || own->isWalk()) << "on the field's ground, not falling";
+    screenshot("event-windows-journey-escort-field");
 }
 
 }  // namespace
