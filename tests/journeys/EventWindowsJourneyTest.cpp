@@ -8,9 +8,11 @@
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/convoy/GameConvoy.h"
 #include "dungeons/duel/GameArenaLayer.h"
+#include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/treasure/GameTreasure.h"
 #include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
@@ -155,6 +157,32 @@ TEST_F(EventWindowsJourney, SetsOutWithTheEscortAndBringsTheBoarToTheField) {
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->isStand() || own->isWalk()) << "on the field's ground, not falling";
     screenshot("event-windows-journey-escort-field");
+}
+
+// The portal of the brawl map tells of the brawl, not of another dungeon, and its leave button takes the role home.
+TEST_F(EventWindowsJourney, TheBrawlsPortalTellsOfTheBrawlAndLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    tapFeatureIcon(feature::arena);
+    GameArana* hall = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] { return (hall = findWindow<GameArana>(WindowId::arena)) && hall->arenaList(); }));
+    tap(hall->tabs()->item(GameArana::brawl));
+    ASSERT_TRUE(waitInRealTime([&] { return hall->warView().has_value(); }));
+    tap(hall->enterButton());
+    ASSERT_TRUE(standsOn(sandbox::brawlMap));
+    wait(1);
+    Node* exit = GameControlPanel::current() ? GameControlPanel::current()->child(GameControlPanel::exitTag) : nullptr;
+    ASSERT_NE(exit, nullptr);
+    tap(exit->child(0));
+    GameDuplicateExit* panel = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] { return (panel = findWindow<GameDuplicateExit>(WindowId::duplicateExit)); }));
+    ASSERT_TRUE(appears("大乱斗"));
+    EXPECT_FALSE(showsText("幽影洞"));
+    EXPECT_FALSE(showsText("石魔像", panel));
+    wait(0.5f);
+    screenshot("event-windows-journey-brawl-portal");
+    tap(panel->leaveButton());
+    ASSERT_TRUE(standsOn(sandbox::townMap, 30));
 }
 
 }  // namespace
