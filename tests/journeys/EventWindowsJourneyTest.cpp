@@ -1,4 +1,7 @@
+#include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
@@ -7,6 +10,7 @@
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/convoy/GameConvoy.h"
+#include "dungeons/dragontower/GameDragonTower.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/towerlevels/GameTowerDefend.h"
@@ -29,8 +33,13 @@
 namespace nimbo {
 namespace {
 
-class EventWindowsJourney : public JourneyTest {
+class EventWindowsJourney : public JourneyTest, public testing::WithParamInterface<Size> {
 protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+    std::string shot(std::string_view name) const {
+        return fmt::format("event-windows-journey-{}-{}x{}", name, GetParam().width, GetParam().height);
+    }
+
     static GameSpriteManage* sprites() { return GameData::getInstance().getManage(); }
     static Node* digButton() {
         Node* holder = sprites() ? sprites()->layer(GameSpriteManage::treasureLayer) : nullptr;
@@ -64,7 +73,7 @@ protected:
 
 // The marked tile lies on flat ground, where the role's feet stand in the floor's row: walking there by the window's
 // own button brings the dig button up, and it stays while the role stands still.
-TEST_F(EventWindowsJourney, WalksToTheTreasureMapsTileAndFindsTheDigButtonThere) {
+TEST_P(EventWindowsJourney, WalksToTheTreasureMapsTileAndFindsTheDigButtonThere) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     GameTreasure* treasure = openTheTreasureMap();
     ASSERT_NE(treasure, nullptr);
@@ -76,11 +85,11 @@ TEST_F(EventWindowsJourney, WalksToTheTreasureMapsTileAndFindsTheDigButtonThere)
     ASSERT_TRUE(waitInRealTime([] { return digButton() != nullptr; }, 90)) << "the walk ends on the marked tile";
     wait(1.5f);
     ASSERT_NE(digButton(), nullptr) << "the button stays while the role stands there";
-    screenshot("event-windows-journey-treasure-walked");
+    screenshot(shot("treasure-walked"));
 }
 
 // The rival of the room stands on the duel map before the result comes.
-TEST_F(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
+TEST_P(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     tapFeatureIcon(feature::arena);
@@ -105,15 +114,15 @@ TEST_F(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
         << "the rival comes " << GameData::getInstance().otherPlayers.size();
     EXPECT_TRUE(showsText("流浪剑客"));
     wait(1.5f);
-    screenshot("event-windows-journey-duel-rival");
+    screenshot(shot("duel-rival"));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }, 15));
     wait(0.5f);
-    screenshot("event-windows-journey-duel-result");
+    screenshot(shot("duel-result"));
 }
 
 // The level window ticks its box at a tap, and turns to its second page, whose levels the flag and arrows keep clear
 // of; no arrow is offered that leads nowhere.
-TEST_F(EventWindowsJourney, TicksTheTowerLevelsAutoBoxAndTurnsToTheSecondPage) {
+TEST_P(EventWindowsJourney, TicksTheTowerLevelsAutoBoxAndTurnsToTheSecondPage) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
     GameTowerDefend* levels = nullptr;
@@ -128,19 +137,19 @@ TEST_F(EventWindowsJourney, TicksTheTowerLevelsAutoBoxAndTurnsToTheSecondPage) {
     tap(levels->button(GameTowerDefend::autoTag));
     EXPECT_TRUE(box->checked()) << "the tap ticks the box";
     EXPECT_FALSE(levels->arrow(GameTowerDefend::previousTag)->visible()) << "no page before the first";
-    screenshot("event-windows-journey-tower-levels-1");
+    screenshot(shot("tower-levels-1"));
 
     tap(levels->arrow(GameTowerDefend::nextTag));
     wait(0.3f);
     ASSERT_TRUE(levels->levelList()->child(5));
     EXPECT_FALSE(levels->arrow(GameTowerDefend::nextTag)->visible()) << "no page after the last";
     EXPECT_TRUE(levels->arrow(GameTowerDefend::previousTag)->visible());
-    screenshot("event-windows-journey-tower-levels-2");
+    screenshot(shot("tower-levels-2"));
 }
 
 // The escort sets out from the chief's window and the boar is led out of town by the town's exit: the role comes to
 // the field, standing on its ground, and the escort pays there and says so.
-TEST_F(EventWindowsJourney, SetsOutWithTheEscortAndBringsTheBoarToTheField) {
+TEST_P(EventWindowsJourney, SetsOutWithTheEscortAndBringsTheBoarToTheField) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "护送商队"));
     GameConvoy* convoy = nullptr;
@@ -156,11 +165,11 @@ TEST_F(EventWindowsJourney, SetsOutWithTheEscortAndBringsTheBoarToTheField) {
     const GameRole* own = sprites() ? sprites()->role() : nullptr;
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->isStand() || own->isWalk()) << "on the field's ground, not falling";
-    screenshot("event-windows-journey-escort-field");
+    screenshot(shot("escort-field"));
 }
 
 // The portal of the brawl map tells of the brawl, not of another dungeon, and its leave button takes the role home.
-TEST_F(EventWindowsJourney, TheBrawlsPortalTellsOfTheBrawlAndLeavesIt) {
+TEST_P(EventWindowsJourney, TheBrawlsPortalTellsOfTheBrawlAndLeavesIt) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     tapFeatureIcon(feature::arena);
@@ -180,10 +189,38 @@ TEST_F(EventWindowsJourney, TheBrawlsPortalTellsOfTheBrawlAndLeavesIt) {
     EXPECT_FALSE(showsText("幽影洞"));
     EXPECT_FALSE(showsText("石魔像", panel));
     wait(0.5f);
-    screenshot("event-windows-journey-brawl-portal");
+    screenshot(shot("brawl-portal"));
     tap(panel->leaveButton());
     ASSERT_TRUE(standsOn(sandbox::townMap, 30));
 }
+
+// A floor fought, the tower reset and swept back up: the box tells what the sweep paid.
+TEST_P(EventWindowsJourney, SweepsTheDragonTowerBackUpAfterAReset) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::dragonTower));
+    GameDragonTower* tower = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        tower = findWindow<GameDragonTower>(WindowId::dragonTower);
+        return tower && tower->getCurTowerStep() == 1;
+    }));
+    wait(0.4f);
+    tap(tower->stair(0));
+    ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 2; }));
+    wait(0.4f);
+    tap(tower->button(GameDragonTower::reset));
+    ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 1; }));
+    wait(0.4f);
+    tap(tower->button(GameDragonTower::sweep));
+    ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 2; }));
+    EXPECT_TRUE(showsText("获得经验：120"));
+    wait(1.2f);
+    screenshot(shot("tower-swept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EventWindowsJourney,
+                         testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace nimbo
