@@ -9,6 +9,7 @@
 #include "core/data/GameData.h"
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
+#include "dungeons/colosseum/GameColosseum.h"
 #include "dungeons/convoy/GameConvoy.h"
 #include "dungeons/dragontower/GameDragonTower.h"
 #include "dungeons/duel/GameArenaLayer.h"
@@ -216,6 +217,23 @@ TEST_P(EventWindowsJourney, SweepsTheDragonTowerBackUpAfterAReset) {
     EXPECT_TRUE(showsText("获得经验：120"));
     wait(1.2f);
     screenshot(shot("tower-swept"));
+}
+
+// A sweep before any monster has fallen is refused in words, and the open monster can still be challenged.
+TEST_P(EventWindowsJourney, ASweepOfTheColosseumWithNothingBeatenLeavesTheLadderOpen) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    tapFeatureIcon(feature::colosseum);
+    GameColosseum* colosseum = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        colosseum = findWindow<GameColosseum>(WindowId::colosseum);
+        return colosseum && !colosseum->getMonsterVtr().empty();
+    }));
+    wait(0.5f);
+    tap(colosseum->button(GameColosseum::sweep));
+    ASSERT_TRUE(appears("没有可扫荡的怪物，请先挑战"));
+    EXPECT_FALSE(colosseum->challenge(0)->disabled()) << "the first monster is still to be fought";
+    screenshot(shot("colosseum-nothing-swept"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventWindowsJourney,
