@@ -99,6 +99,11 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     screenshot("trade-journey-5a-deposit");
     tap(bank->depositButton());
     ASSERT_TRUE(waitInRealTime([&] { return bank->depositButton() == nullptr; })) << "the plan is deposited";
+    // The deposit is told, and the plan says why it offers no deposit now.
+    ASSERT_TRUE(appears("存入成功"));
+    EXPECT_TRUE(showsText("已存入", bank));
+    wait(0.5f);
+    screenshot("trade-journey-5b-deposited");
     tap(bank->tabs()->item(1));
     wait(0.5f);
     ASSERT_EQ(bank->deposits()->rowCount(), 1);
@@ -110,6 +115,7 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     wait(0.5f);
     tap(bank->withdrawButton(0));
     ASSERT_TRUE(waitInRealTime([&] { return bank->deposits()->rowCount() == 0; }));
+    ASSERT_TRUE(appears("取出成功"));
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::bank));
 
     GameBusinessman* merchant = nullptr;

@@ -196,6 +196,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
     settle();
     ASSERT_NE(over(), nullptr);
     EXPECT_EQ(over()->ForGui(), GameConsortiaExt::Form::create);
+    EXPECT_TRUE(showsText("最多8个字", over())) << "the field says its limit before it is typed into";
     screenshot("guild-create");
     SkButton* create = dynamic_cast<SkButton*>(over()->child(1)->child(2));
     ASSERT_NE(create, nullptr);

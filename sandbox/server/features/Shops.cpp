@@ -8,11 +8,12 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Exchanges.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int openScreen = 1100, shopView = 1350, shopBuy = 1351;
+constexpr int openScreen = 1100, shopView = 1350, shopBuy = 1351, requestFailed = 1102, notice = 1601;
 constexpr int16_t shopScreen = 4, mallScreen = 7;
 constexpr int16_t healer = 5;
 constexpr int32_t healersShop = 5;
@@ -151,7 +152,8 @@ void buy(Session& session, const Command& command) {
     Character& character = session.state<Character>();
     int32_t& purse = paidInGold(command.number(0)) ? character.gold : character.money;
     const int64_t cost = int64_t{goods->price} * count;
-    if (cost > purse) return session.push(shopBuy, Fields().i8(0));
+    const bool inGold = paidInGold(command.number(0));
+    if (cost > purse) return session.push(requestFailed, requestError(shopBuy, inGold ? "金币不足" : "银币不足"));
     Inventory& inventory = session.state<Inventory>();
     const bool byKind = command.number(0) == smithsShop;
     auto stack = std::ranges::find_if(inventory.bag, [&](const auto& cell) {
@@ -167,11 +169,12 @@ void buy(Session& session, const Command& command) {
         inventory.bag[*free] = bought;
         pushAdded(session, Place::bag, *free, bought);
     } else {
-        return session.push(shopBuy, Fields().i8(0));
+        return session.push(requestFailed, requestError(shopBuy, "背包已满"));
     }
     purse -= static_cast<int32_t>(cost);
     pushAssets(session);
-    session.push(shopBuy, Fields().i8(1));
+    // The client reads no reply of its own for a purchase; the notice ends its wait and says what came.
+    session.push(notice, Fields().str(fmt::format("购买成功，获得{}x{}", goods->name, count)));
 }
 
 const bool healerKeepsAShop = [] {

@@ -26,6 +26,7 @@ inline constexpr std::string_view guildAltarLevel = "<html><t>祭坛等级: %d�
 inline constexpr std::string_view guildUpgradeCost = "<html><t>升级需要消耗: %d银币<t/><c>255,255,255<c/><m>88,55,27<m/><html/>";
 inline constexpr std::string_view guildSkillTowerHint = "<html><t>技能塔等级决定公会技能等级，玩家可刷新技能获得新的技能<t/><c>255,0,0<c/><html/>";
 inline constexpr std::string_view guildFoundingHint = "<html><t>公会创建需求：创建公会需要消耗公会创建凭证*1<t/><c>255,0,0<c/><html/>";
+inline constexpr std::string_view guildNameLimit = "最多%d个字";
 inline constexpr std::string_view offlineDays = "离线%d天";
 inline constexpr std::string_view minutesAgo = "%d分钟前";
 inline constexpr std::string_view noPermission = "您没有权限进入该界面";
