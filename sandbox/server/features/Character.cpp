@@ -262,17 +262,22 @@ void Character::wearWingsLife(int32_t life) {
     hp = std::min(hp, maxHp);
 }
 
-int8_t weaponModel(const Item& weapon) {
-    // Each twenty pictures from 100 on are of one kind of weapon; the figures have nine.
-    return static_cast<int8_t>(1 + (weapon.icon % 100) % 9);
+int8_t weaponModel(const Item& weapon, int8_t career) {
+    constexpr int kinds = 3, tiers = 3;
+    return static_cast<int8_t>(1 + tiers * std::clamp<int>(career, 0, kinds - 1) + (weapon.icon % 100) % tiers);
 }
 
 void pushLook(Session& session) {
     Character& character = session.state<Character>();
+    const Role& role = session.state<Role>();
     const auto& worn = session.state<Inventory>().equipment;
     constexpr int16_t weaponSlot = 11;
     const auto weapon = worn.find(weaponSlot);
-    character.avatar[0] = weapon == worn.end() ? 0 : weaponModel(weapon->second);
+    character.avatar[0] = weapon == worn.end() ? 0 : weaponModel(weapon->second, role.career);
+    // The figure that was chosen at the role's creation, as the pack draws each career and sex.
+    character.avatar[1] = static_cast<int8_t>(role.career + 1);
+    character.avatar[3] = static_cast<int8_t>(3 * role.sex + role.career + 1);
+    character.avatar[4] = static_cast<int8_t>(role.sex + 1);
     const int32_t own = session.state<Role>().playerId;
     session.push(playerChange, Fields().i8(lookChange).i32(own).add(avatarFields(character)));
 
