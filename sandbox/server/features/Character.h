@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 
 #include "sandbox/server/Fields.h"
@@ -45,6 +46,8 @@ struct Character {
 
     /// The ten derived attributes, from the trained ones and what is worn.
     std::array<int32_t, 10> derived(Session& session) const;
+    /// The same, in the given equipment.
+    std::array<int32_t, 10> derivedWith(const std::map<int16_t, Item>& worn) const;
     /// The combat power, which the sheet calls the rating: it grows with the level, what is worn and the life.
     int32_t rating(Session& session) const;
     /// Takes the new life of the worn wings into `maxHp`.
