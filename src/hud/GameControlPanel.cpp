@@ -99,7 +99,8 @@ void GameControlPanel::gameInit() {
         {.normal = HD_PNG("chat"), .pressed = HD_PNG("chat_1"), .priority = priority::panel, .onClick = [] {
              gotoChat();
          }});
-    add(chat, {.at = {screen.width / 2 - 190, chat->height() / 2 + 10}, .z = chatButtonTag, .tag = chatButtonTag});
+    // Drawn with the joystick and after it: a floating ring that comes up beside the button never hides it.
+    add(chat, {.at = {screen.width / 2 - 190, chat->height() / 2 + 10}, .z = rockerTag, .tag = chatButtonTag});
 
     auto* pad =
         add(make<GameShortcut>(), {.at = {screen.width - GameShortcut::padWidth, 10}, .z = padTag, .tag = padTag});

@@ -25,6 +25,7 @@
 #include "widgets/SkLayerExt.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
 #include "widgets/popup/ServerNotices.h"
 #include "world/GameLoading.h"
 #include "world/GameTouchControl.h"
@@ -103,6 +104,8 @@ void GameCSRole::left() {
 }
 
 void GameCSRole::gameInit(Page page) {
+    // The choice and the name go from one page to the other.
+    const std::string name = nickName();
     guiFor_ = page;
     pageHolder_->removeChildren();
     panel_ = nullptr;
@@ -111,7 +114,8 @@ void GameCSRole::gameInit(Page page) {
     if (page == Page::create)
         makeCSRole00();
     else
-        makeCSRole01(0);
+        makeCSRole01(career_);
+    setNickName(name);
 }
 
 void GameCSRole::makeCSRole00() {
@@ -127,7 +131,8 @@ void GameCSRole::makeCSRole00() {
     careerList_->currentIndex = 0;
     for (int career = 0; career < careerCount; ++career) {
         Sprite* picture = getSkSprite(FIT_STR(fmt::format("creater/cf_{:02}", career), "png"));
-        const float x = static_cast<float>((150 + 100 * career) % 300);
+        // The chosen career in the middle, as the carousel has turned it.
+        const float x = static_cast<float>((150 + 100 * (career - career_ + careerCount)) % 300);
         careerList_->add(picture, {.at = {x, sizeOf(picture).height / 2},
                                    .z = career,
                                    .tag = career,
@@ -141,8 +146,8 @@ void GameCSRole::makeCSRole00() {
     sexList_->currentIndex = 0;
     for (int8_t sex = 0; sex < sexCount; ++sex) {
         Node* portrait = sexPortrait(career_, sex);
-        sexList_->add(portrait, {.at = {100.f + 100 * sex, sizeOf(portrait).height},
-                                 .z = 2 - sex,
+        sexList_->add(portrait, {.at = {sex == sex_ ? 100.f : 200.f, sizeOf(portrait).height},
+                                 .z = sex == sex_ ? 2 : 1,
                                  .tag = sex,
                                  .scale = sex == sex_ ? selectedSexScale : otherSexScale});
     }
@@ -152,8 +157,16 @@ void GameCSRole::makeCSRole00() {
     name_ = make<EditBox>(Size{70, 24}, field, TextStyle{.size = 12, .color = color::white, .font = "fonts/SiC.ttf"});
     name_->setTouchPriority(priority::scene);
     name_->setLimit(30);
-    name_->onEnd = [this] { name_->setText(firstCharacters(name_->text(), longestName)); };
+    keepShortNames(*name_);
     panel_->add(name_, {.at = centre + Point{90, -115}, .tag = nameTag});
+
+    // The career's detail page, with its figures, from the chosen career.
+    panel_->add(getButton({.normal = npic(1151),
+                           .pressed = npic(1152),
+                           .title = std::string(text::careerDetail),
+                           .priority = priority::scene,
+                           .onClick = [this] { gameInit(Page::careerDetail); }}),
+                {.at = centre + Point{170, 20}, .tag = detailTag});
 
     auto* random = make<SkButton>(priority::scene, [this] { askRandomName(); });
     random->setSize({26, 26});
@@ -190,7 +203,7 @@ void GameCSRole::makeCSRole01(int8_t career) {
     auto* name = make<EditBox>(sizeOf(field), nullptr, TextStyle{.size = 12});
     name->setTouchPriority(priority::scene);
     name->setLimit(30);
-    name->onEnd = [name] { name->setText(firstCharacters(name->text(), longestName)); };
+    keepShortNames(*name);
     addCentered(field, name);
     name_ = name;
     frame->add(
@@ -226,6 +239,15 @@ void GameCSRole::makeCSRole01(int8_t career) {
         fill->setArea({whole.origin, {whole.size.width * static_cast<float>(shares[bar]) / 100, whole.size.height}});
         base->add(fill, {.at = {0, base->height() / 2}, .anchor = anchor::left});
     }
+}
+
+void GameCSRole::keepShortNames(EditBox& field) {
+    field.onEnd = [&field] {
+        const std::string kept = firstCharacters(field.text(), longestName);
+        if (kept == field.text()) return;
+        field.setText(kept);
+        GamePopUp::toast(text::nameCut);
+    };
 }
 
 Node* GameCSRole::sexPortrait(int8_t career, int8_t sex) const {

@@ -30,7 +30,8 @@ public:
         randomTag = 3,
         createTag = 4,
         actorTag = 5,
-        effectTag = 6
+        effectTag = 6,
+        detailTag = 7
     };
     enum class Page : int8_t { create = 0, careerDetail = 1 };
     static constexpr size_t longestName = 6;  ///< Characters, not bytes.
@@ -79,6 +80,8 @@ private:
     void onRandomNameCallBack(const ServerNotice& name);
     void onPlayerQueryCallBack(const PlayerQuery& query);
     void moveToCartoonEnd();
+    /// A name field that keeps the first characters of what is typed, and says so when it cuts.
+    void keepShortNames(EditBox& field);
     Node* sexPortrait(int8_t career, int8_t sex) const;
 
     Node* pageHolder_ = nullptr;

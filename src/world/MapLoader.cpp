@@ -1,5 +1,7 @@
 #include "world/MapLoader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
@@ -33,6 +35,23 @@ namespace {
 
 constexpr std::string_view sectionTimer = "loading section";
 constexpr int16_t portalEffect = 1002;
+
+/// Feet that lie inside the ground (a kept position, or a cell where someone else's feet are) come up onto the top of
+/// the floor above them, where the role can walk; from the air the role falls by itself, and on a slope it stands
+/// within the cell.
+int16_t onTheFloor(const GameMap& map, int x, int y) {
+    const int tile = map.tile();
+    if (x < 0 || y < 0) return static_cast<int16_t>(y);
+    const int col = x / tile;
+    int row = y / tile;
+    const auto solid = [&](int at) {
+        const CellAttribute cell = map.cell(at, col);
+        return cell.floor() && cell.floorKind() != CellAttribute::slopeFloor;
+    };
+    if (!solid(row)) return static_cast<int16_t>(y);
+    while (row > 0 && solid(row - 1)) --row;
+    return static_cast<int16_t>(std::min(y, row * tile));
+}
 constexpr int8_t ignoreSidewaysMapType = 20;
 
 struct Section {
@@ -452,6 +471,7 @@ void MapLoader::mapInit() {
         player->x = static_cast<int16_t>(entry.x);
         player->y = static_cast<int16_t>(entry.y);
     }
+    if (player) player->y = onTheFloor(*map, player->x, player->y);
 }
 
 void MapLoader::exportInit(int cols, int tile) {

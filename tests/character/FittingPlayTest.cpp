@@ -5,6 +5,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "world/WorldFixture.h"
@@ -43,7 +44,7 @@ TEST_F(FittingPlayTest, AWeaponOfTheBagIsWornOnTheFigure) {
     GameEquipmentPreview* preview = tryOn(weapon->second.id, 0, 0, weapon->first, 0);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->form(), GameEquipmentPreview::Form::bag);
-    EXPECT_EQ(preview->data().parts[0], sandbox::weaponModel(weapon->second));
+    EXPECT_EQ(preview->data().parts[0], sandbox::weaponModel(weapon->second, session().state<sandbox::Role>().career));
     EXPECT_EQ(preview->data().itemId, weapon->second.id);
     EXPECT_EQ(preview->data().slot, weapon->first);
 }

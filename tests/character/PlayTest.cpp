@@ -98,7 +98,7 @@ TEST_F(PlayTest, AnEquippedWeaponDressesTheRoleAndTheFigureAndTheOldOneReturnsTo
     tap(popup().button(BagAction::equip));
     settle();
 
-    const int weapon = sandbox::weaponModel(inventory().equipment.at(11));
+    const int weapon = sandbox::weaponModel(inventory().equipment.at(11), session().state<sandbox::Role>().career);
     EXPECT_EQ(inventory().equipment.at(11).name, "玄铁剑");
     EXPECT_TRUE(showsPicture("props/103", sheet.leftPanel()->caseAt(0)));
     EXPECT_TRUE(showsPicture("props/101", bag().cell(1)));

@@ -137,6 +137,22 @@ TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
     EXPECT_EQ(panel.bossFrame(), nullptr);
 }
 
+TEST_F(HudTest, TheJoystickNeverHidesTheChatButton) {
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity});
+    auto* chat = panel.childAs<SkButton>(GameControlPanel::chatButtonTag);
+    ASSERT_NE(chat, nullptr);
+    const Point middle = chat->worldRect().center();
+    wait(0.2f);
+    const Rgb before = pixelAt(middle);
+    // A thumb that lands just above the button brings the floating ring up around it.
+    press(middle + Point{0, chat->height()});
+    wait(0.2f);
+    ASSERT_TRUE(panel.rocker()->visible());
+    EXPECT_EQ(pixelAt(middle), before) << "the ring covers the chat button";
+    screenshot("hud-joystick-by-chat");
+    release();
+}
+
 TEST_F(HudTest, TheJoystickTurnsTheKnobIntoFourDirectionsAndLetsGoWhenATouchIsCancelled) {
     Option fixed;
     fixed[OptionKey::lockDirectionKeys] = true;

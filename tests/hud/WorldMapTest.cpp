@@ -131,6 +131,7 @@ TEST_F(WorldMapTest, AVillageOpensOnceTheServerLetsThePlayerInAndWalksOrTransfer
     push(villageInfo, Fields().i8(1).str("野外"));
     EXPECT_TRUE(popup->villageButton(GameWorldMapExt::transferTag)->disabled());
     EXPECT_TRUE(showsText("(无法进入)", popup));
+    screenshot("worldmap-village-closed");
     push(villageInfo, Fields().i8(0).str("野外"));
     EXPECT_FALSE(popup->villageButton(GameWorldMapExt::walkTag)->disabled());
     screenshot("worldmap-village");
@@ -148,6 +149,28 @@ TEST_F(WorldMapTest, AVillageOpensOnceTheServerLetsThePlayerInAndWalksOrTransfer
     tap(map.popup()->villageButton(GameWorldMapExt::transferTag));
     EXPECT_THAT(sentCommands(), ElementsAre("S:11583&1&40002&0&0&0"));
     EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(WorldMapTest, EachPlaceIsDrawnWhereItsButtonIs) {
+    GameWorldMap& map = open();
+    map.tabs()->select(GameWorldMap::world);
+    wait(0.2f);
+    Node* world = map.picture();
+    ASSERT_NE(world, nullptr);
+    const Screenshot shot = capture();
+    const auto at = [&](Point point) {
+        const Point pixel = stage().worldToSurface(point);
+        return shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const auto parchment = [](Rgb pixel) { return pixel.r > 180 && pixel.g > 150 && pixel.b > 100 && pixel.b < 190; };
+    for (const int32_t place : {WorldTest::town, WorldTest::field, int32_t{40003}}) {
+        Node* button = world->child(place);
+        ASSERT_NE(button, nullptr) << place;
+        // The round of parchment under the place's mark, below its middle, which the mark leaves bare.
+        const Rgb rim = at(world->toWorld(button->position() + Point{0, -12}));
+        EXPECT_TRUE(parchment(rim)) << place << ": " << int{rim.r} << "," << int{rim.g} << "," << int{rim.b};
+    }
+    screenshot("worldmap-world");
 }
 
 TEST_F(WorldMapTest, ADungeonAsksForNoLines) {

@@ -39,8 +39,8 @@ TEST_P(LoginJourney, AFirstStartGoesFromTheLogoToTheWorldsDoor) {
 
     ASSERT_TRUE(reaches(SceneType::menu));
     ASSERT_TRUE(waitInRealTime([&] { return screen<GameMenu>()->stage() == GameMenu::Stage::serversListed; }));
-    EXPECT_EQ(screen<GameMenu>()->selService, "云砂境");  // the newest, for a player without a last server
-    ASSERT_TRUE(showsText("云砂境"));
+    EXPECT_EQ(screen<GameMenu>()->selService, "云砂境5");  // the newest, for a player without a last server
+    ASSERT_TRUE(showsText("云砂境5"));
     screenshot(shot("menu"));
 
     tap(findSprite("menu08"));
@@ -75,7 +75,7 @@ TEST_P(LoginJourney, AFirstStartGoesFromTheLogoToTheWorldsDoor) {
 
 TEST_P(LoginJourney, AnUpdateTheAnnouncementAChosenServerAndTheQueue) {
     Service last;
-    last.serverName = "云砂境";
+    last.serverName = "云砂境5";
     GameDataBase::getInstance().saveService(last);
     withServer([](sandbox::Server& server) {
         sandbox::publish(server, {.version = 2,
@@ -96,7 +96,7 @@ TEST_P(LoginJourney, AnUpdateTheAnnouncementAChosenServerAndTheQueue) {
 
     tap(findNode<GameExplainCase>()->child(GameExplainCase::closeTag));
     EXPECT_EQ(findNode<GameExplainCase>(), nullptr);
-    tap(findText("云砂境"));
+    tap(findText("云砂境5"));
     ASSERT_TRUE(showsText("第1大区"));
     // Every part of the page but the cover behind it lies on the screen, down to the lower panel of servers.
     const Rect window{{}, windowSize()};

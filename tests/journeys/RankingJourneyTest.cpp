@@ -40,7 +40,8 @@ TEST_F(RankingJourney, ReadsTheListsFromTheIconAndBefriendsAndWhispersToARankedP
     ASSERT_NE(more->icon(feature::ranking), nullptr);
     tap(more->icon(feature::ranking));
     ASSERT_TRUE(waitInRealTime([] { return shows(0); }));
-    EXPECT_TRUE(showsText("7", &ranking()->ownRankLabel())) << "the own place under the table";
+    // By level a young role is below the leaders, and told so under the table.
+    EXPECT_TRUE(showsText("未上榜", &ranking()->ownRankLabel())) << "the own place under the table";
     wait(0.5f);
     screenshot("ranking-journey-1-level");
 

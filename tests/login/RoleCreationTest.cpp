@@ -108,6 +108,10 @@ TEST_F(RoleCreationTest, ANameIsCutToSixCharactersAndSentWithTheChoice) {
         type(typed);
         type("\n");
         EXPECT_EQ(creation_->nickName(), kept);
+        // The player is told when his name was cut.
+        wait(0.6f);
+        EXPECT_EQ(findText("名字最多六个字，已截去多余的字") != nullptr, typed != kept) << typed;
+        wait(2.5f);
     }
     tap(Spot(windowSize().center() + Point{97, -145}));
     EXPECT_THAT(takeSent(),
@@ -153,6 +157,32 @@ TEST_F(RoleCreationTest, AProposalTurnsTheChoiceBeforeTheSceneShows) {
     creation = dynamic_cast<GameCSRole*>(scene().child(0));
     EXPECT_FALSE(creation->getMoving()) << "the page is left as built";
     EXPECT_EQ(creation->nickName(), "铁山");
+}
+
+TEST_F(RoleCreationTest, TheChosenCareersDetailPageOpensByItsButtonAndGoesBackWithTheChoiceAndTheName) {
+    open();
+    tap(career(2));
+    wait(0.6f);
+    push(msg::randomName, "'云翔'");
+    tap(portrait(1));
+    wait(0.6f);
+    push(msg::randomName, "'月华'");
+    tap(findText("职业介绍"));
+    EXPECT_EQ(creation_->getGuiFor(), GameCSRole::Page::careerDetail);
+    EXPECT_TRUE(showsText("法师职业介绍"));
+    EXPECT_TRUE(showsText("擅长冰火两重天"));
+    EXPECT_EQ(creation_->nickName(), "月华");
+    screenshot("login-career-detail-mage");
+
+    tap(findSprite("c09"));
+    EXPECT_EQ(creation_->getGuiFor(), GameCSRole::Page::create);
+    // The carousel stands as it was turned, the chosen face in front, and the figure and name are the chosen ones.
+    EXPECT_EQ(positionOf(career(2)).x, 150);
+    EXPECT_FLOAT_EQ(career(2)->scale(), 1);
+    EXPECT_EQ(positionOf(portrait(1)).x, 100);
+    EXPECT_FLOAT_EQ(portrait(1)->scale(), 2);
+    EXPECT_TRUE(shows("role12"));
+    EXPECT_EQ(creation_->nickName(), "月华");
 }
 
 TEST_F(RoleCreationTest, TheCareerDetailPageGoesBackToCreation) {

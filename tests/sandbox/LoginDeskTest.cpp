@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/texts/LoginTexts.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Login.h"
 #include "sandbox/server/features/Roles.h"
@@ -20,7 +21,7 @@ Request logIn(std::string_view account, std::string_view password = "739214") {
                       .str("1.00")
                       .str("android")
                       .i8(1)
-                      .str("云砂境")
+                      .str("云砂境5")
                       .i16(0)
                       .i8(0)
                       .str("")
@@ -78,6 +79,17 @@ TEST(SandboxLoginDesk, OffersAnUpdateOnlyToAClientBehindIt) {
     };
     EXPECT_EQ(check("1.1.0"), versionUpdate("http://127.0.0.1:9000/res/", 2, {"a.zip", "b.txt"}).bytes());
     EXPECT_EQ(check("1.1.2"), versionCurrent().bytes());
+}
+
+TEST(SandboxLoginDesk, ListsTheServerThatTheDailyRemindersName) {
+    // Each names a server of the realm followed by "的".
+    const LoginDesk desk;
+    for (std::string_view reminder :
+         {nimbo::text::ruinsReminder, nimbo::text::quizReminder, nimbo::text::worldBossReminder}) {
+        EXPECT_TRUE(std::ranges::any_of(desk.servers, [&](const ServerEntry& entry) {
+            return reminder.find(entry.name + "的") != std::string_view::npos;
+        })) << reminder;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
 
@@ -96,20 +97,53 @@ Fields avatarFields(const Character& character) {
     return fields;
 }
 
+/// Another player's sheet: his own name, level, career and figure, with figures that grow with his level, in a
+/// stranger's equipment.
+Fields strangersSheet(const Person& person) {
+    Character stranger;
+    stranger.level = static_cast<int8_t>(person.level);
+    stranger.maxHp = 640 + 30 * person.level;
+    stranger.hp = stranger.maxHp * std::clamp<int>(person.hp, 1, 100) / 100;
+    stranger.maxMp = 200 + 15 * person.level;
+    stranger.mp = stranger.maxMp;
+    stranger.maxExp = 1000 + 200 * person.level;
+    stranger.exp = stranger.maxExp / 3;
+    const int16_t base = static_cast<int16_t>(6 + person.level);
+    stranger.trained = {base, base, base, base};
+    stranger.trained[person.job == 2 ? 3 : person.job == 1 ? 1 : 0] = static_cast<int16_t>(base + person.level / 2);
+    const auto derived = stranger.derivedWith(strangerEquipment());
+    const Look look = careerLook(person.job, person.sex, 2);
+    stranger.avatar = {look.weapon, look.cloth, 0, look.hair, look.face, 0, 0};
+    int64_t power = int64_t{person.level} * 40 + stranger.maxHp / 5;
+    for (size_t index = 1; index < derived.size(); ++index) power += derived[index];
+    Fields reply = Fields()
+                       .i32(person.id)
+                       .str(person.name)
+                       .i8(stranger.level)
+                       .i8(person.job)
+                       .str("行者")
+                       .i32(static_cast<int32_t>(power));
+    reply.add(gauges(stranger)).add(trainedValues(stranger.trained)).add(derivedToEight(derived));
+    reply.i32(derived[7]).i32(derived[9]).i8(person.sex).add(avatarFields(stranger));
+    return reply;
+}
+
 void sendAttributes(Session& session, FieldReader& in) {
     const Role& role = session.state<Role>();
     const int32_t asked = in.remaining() >= 4 ? in.i32() : role.playerId;
     Character& character = session.state<Character>();
-    const auto derived = character.derived(session);
-    Fields reply = head(session);
-    if (asked != role.playerId) {
-        // Another player: the sandbox has one character, so he looks like the own one, in a stranger's equipment.
-        reply = Fields().i32(asked).str("路人").i8(25).i8(2).str("行者").i32(900);
+    const Person* other = asked != role.playerId ? findPerson(asked) : nullptr;
+    Fields reply;
+    if (other) {
+        reply = strangersSheet(*other);
+    } else {
+        // Someone whom the sandbox does not know is shown as the player himself, which no reply of its own names.
+        const auto derived = character.derived(session);
+        reply = head(session).add(gauges(character)).add(trainedValues(character.trained)).add(derivedToEight(derived));
+        reply.i32(derived[7]).i32(derived[9]).i8(role.sex).add(avatarFields(character));
     }
-    reply.add(gauges(character)).add(trainedValues(character.trained)).add(derivedToEight(derived));
-    reply.i32(derived[7]).i32(derived[9]).i8(role.sex).add(avatarFields(character));
     const auto& worn = session.state<Inventory>().equipment;
-    const auto& shown = asked != role.playerId ? strangerEquipment() : worn;
+    const auto& shown = other ? strangerEquipment() : worn;
     reply.i8(static_cast<int8_t>(shown.size()));
     for (const auto& [slot, item] : shown) reply.add(listedItem(slot, &item));
     session.reply(reply);
@@ -232,8 +266,12 @@ const Feature character([](Handlers& on) {
 }  // namespace
 
 std::array<int32_t, 10> Character::derived(Session& session) const {
+    return derivedWith(session.state<Inventory>().equipment);
+}
+
+std::array<int32_t, 10> Character::derivedWith(const std::map<int16_t, Item>& worn) const {
     int32_t bonus = 0;
-    for (const auto& [slot, item] : session.state<Inventory>().equipment) {
+    for (const auto& [slot, item] : worn) {
         bonus += item.quality * 12 + item.count * 5 + item.refine * 8;
     }
     const auto [strength, agility, stamina, intellect] = trained;
@@ -262,17 +300,22 @@ void Character::wearWingsLife(int32_t life) {
     hp = std::min(hp, maxHp);
 }
 
-int8_t weaponModel(const Item& weapon) {
-    // Each twenty pictures from 100 on are of one kind of weapon; the figures have nine.
-    return static_cast<int8_t>(1 + (weapon.icon % 100) % 9);
+int8_t weaponModel(const Item& weapon, int8_t career) {
+    return careerLook(career, 0, 1 + (weapon.icon % 100) % 3).weapon;
 }
 
 void pushLook(Session& session) {
     Character& character = session.state<Character>();
+    const Role& role = session.state<Role>();
     const auto& worn = session.state<Inventory>().equipment;
     constexpr int16_t weaponSlot = 11;
     const auto weapon = worn.find(weaponSlot);
-    character.avatar[0] = weapon == worn.end() ? 0 : weaponModel(weapon->second);
+    character.avatar[0] = weapon == worn.end() ? 0 : weaponModel(weapon->second, role.career);
+    // The figure that was chosen at the role's creation, as the pack draws each career and sex.
+    const Look look = careerLook(role.career, role.sex, 0);
+    character.avatar[1] = look.cloth;
+    character.avatar[3] = look.hair;
+    character.avatar[4] = look.face;
     const int32_t own = session.state<Role>().playerId;
     session.push(playerChange, Fields().i8(lookChange).i32(own).add(avatarFields(character)));
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 
 #include "sandbox/server/Fields.h"
@@ -39,19 +40,23 @@ struct Character {
     int8_t vipLevel = 2;
     std::set<int16_t> titles{1, 2, 8};
     int16_t wornTitle = 0;
-    /// Weapon, cloth, wings, hair, face, tiara, mask.
+    /// Weapon, cloth, wings, hair, face, tiara, mask. The clothes, hair and face are the career's and sex's own from
+    /// the first look on (`pushLook`).
     std::array<int8_t, 7> avatar{1, 1, 0, 1, 1, 0, 0};
 
     /// The ten derived attributes, from the trained ones and what is worn.
     std::array<int32_t, 10> derived(Session& session) const;
+    /// The same, in the given equipment.
+    std::array<int32_t, 10> derivedWith(const std::map<int16_t, Item>& worn) const;
     /// The combat power, which the sheet calls the rating: it grows with the level, what is worn and the life.
     int32_t rating(Session& session) const;
     /// Takes the new life of the worn wings into `maxHp`.
     void wearWingsLife(int32_t life);
 };
 
-/// The figure's weapon for a weapon's picture.
-int8_t weaponModel(const Item& weapon);
+/// The figure's weapon for a weapon's picture, in the kind that the career wields: the figures have three swords, three
+/// guns and three staves.
+int8_t weaponModel(const Item& weapon, int8_t career);
 /// Tells the player of his new look and the sheet of his new attributes.
 void pushLook(Session& session);
 /// Tells the world and the sheet of what the player's figures are now: life, level and combat power, and the sheet's

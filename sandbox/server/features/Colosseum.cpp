@@ -2,6 +2,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/DragonTower.h"
+#include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
 
 // The colosseum's two ladders of stages, whose monsters fall one after another. It answers the dragon tower's
@@ -29,6 +30,24 @@ const std::vector<std::vector<Foe>>& stagesOf(int kind) {
     return kind == 0 ? common : elite;
 }
 
+constexpr std::string_view rewardLine = "斗兽场的奖励";
+
+/// What a monster may leave, at most five kinds: the beast king's chests, which the pack draws as chests, each with a
+/// record that its card reads.
+const std::array<Prize, 5>& rewardPrizes() {
+    static const std::array<Prize, 5> prizes{{{700, "兽王宝箱1", 500, 1},
+                                              {701, "兽王宝箱2", 501, 2},
+                                              {702, "兽王宝箱3", 502, 3},
+                                              {703, "兽王宝箱4", 503, 1},
+                                              {704, "兽王宝箱5", 504, 2}}};
+    return prizes;
+}
+
+const bool rewardsHaveDetails = [] {
+    describe(rewardPrizes(), rewardLine);
+    return true;
+}();
+
 /// How many monsters of each ladder have fallen, in order over its stages.
 struct Arena {
     std::array<int, 2> beaten{};
@@ -55,11 +74,12 @@ Fields stage(Session& session, int kind, int number) {
         const Foe& foe = foes[static_cast<size_t>(index)];
         const bool open = orderOf(kind, at, index) == beaten;
         fields.i32(foeId(kind, at, index)).i16(foe.portrait).str(foe.name).i8(open ? 1 : 0);
-        const int rewards = 2 + index % 2 + at;
+        const int rewards = std::min<int>(2 + index % 2 + at, std::ssize(rewardPrizes()));
         fields.i8(rewards);
         for (int reward = 0; reward < rewards; ++reward) {
-            fields.i32(700 + reward).str(fmt::format("兽王宝箱{}", reward + 1)).i16(0).i8(1 + reward % 3);
-            fields.i16(400 + 20 * (reward % 5) + at).i8(0).i8(1 + (reward + index) % 5).i16(0).str("斗兽场的奖励");
+            const Prize& prize = rewardPrizes()[static_cast<size_t>(reward)];
+            fields.i32(prize.id).str(prize.name).i16(0).i8(prize.quality);
+            fields.i16(prize.icon).i8(0).i8(1 + (reward + index) % 5).i16(0).str(rewardLine);
         }
     }
     return fields.i8(std::ssize(stages));

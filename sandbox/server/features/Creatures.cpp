@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
@@ -234,20 +235,24 @@ int groundOf(int32_t mapId) {
 }
 
 Fields walkerComes(const Walker& walker) {
+    const Person* person = findPerson(walker.id);
+    const int level = person ? person->level : 20;
+    const int32_t life = 640 + 30 * level;
+    const Look look = careerLook(walker.job, walker.sex, 1 + walker.id % 3);
     return Fields()
         .i32(walker.id)
         .str(walker.name)
         .i8(walker.sex)
         .i8(walker.job)
-        .i8(25)
-        .i32(200)
-        .i32(200)
+        .i8(static_cast<int8_t>(level))
+        .i32(person ? life * person->hp / 100 : life)
+        .i32(life)
         .i16(0)
-        .i8(1 + walker.job * 3)
-        .i8(2 + walker.id % 4)
+        .i8(look.weapon)
+        .i8(look.cloth)
         .i8(walker.id % 2 ? 1 : 0)
-        .i8(1 + walker.id % 3)
-        .i8(0)
+        .i8(look.hair)
+        .i8(look.face)
         .i8(0)
         .i8(0)
         .i8(0)

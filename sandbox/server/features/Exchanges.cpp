@@ -74,9 +74,9 @@ const std::vector<Page>& pages() {
           swap(goods(8147, "凤凰羽", 382, 5, "死亡后原地复活"), {ruby, stone, potion})}},
         {35, {swap(goods(8151, "龙鳞", 420, 5, "龙塔的战利品"), {ruby, stone})}},
         {40,
-         {forReputation(goods(8201, "荣誉勋章", 420, 4, "声望的证明"), 100),
-          forReputation(goods(8202, "侠客头饰", 220, 4, "侠客的头饰"), 300),
-          forReputation(goods(8203, "武林外衣", 250, 5, "武林高手的外衣"), 600)}},
+         {forReputation(goods(8201, "荣誉勋章", honourMedalIcon, 4, "声望的证明"), 100),
+          forReputation(goods(8202, "侠客头饰", headwearIcon, 4, "侠客的头饰"), 300),
+          forReputation(goods(8203, "武林外衣", coatIcon, 5, "武林高手的外衣"), 600)}},
         {41, {forReputation(goods(8211, "坐骑礼包", 520, 4, "打开获得坐骑"), 500)}},
         {42, {forReputation(goods(8221, "神秘宝箱", 500, 5, "打开获得宝物"), 900)}},
     };

@@ -10,6 +10,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -86,21 +87,26 @@ std::string ownName(Session& session) {
     return name.empty() ? "云游" : name;
 }
 
-/// The town's walkers, some more who are away, and the player; the chair and the vice-chair are others when he joins.
+/// The player, and in a guild that he joins the town's walkers and some more who are away, with the chair and the
+/// vice-chair among them; a guild that he founds has him alone until he takes someone in.
 std::vector<Member> membersWith(Session& session, int8_t ownOffice) {
-    const bool founder = ownOffice == chair;
-    return {
-        {session.state<Role>().playerId, ownName(session), static_cast<uint8_t>(session.state<Character>().level),
-         ownOffice, true, 0},
-        {9001, "流浪剑客", 28, founder ? elite : chair, true, 0},
-        {9002, "小法师", 22, viceChair, true, 0},
-        {9003, "铁匠学徒", 18, ordinary, false, 2},
-        {9004, "采药人", 15, ordinary, true, 0},
-        {9005, "老猎户", 33, elite, false, 7},
-        {9006, "牧羊女", 11, ordinary, false, 1},
-        {9007, "说书人", 25, ordinary, true, 0},
-        {9008, "守夜人", 30, ordinary, false, 15},
+    std::vector<Member> members{{session.state<Role>().playerId, ownName(session),
+                                 static_cast<uint8_t>(session.state<Character>().level), ownOffice, true, 0}};
+    if (ownOffice == chair) return members;
+    struct Place {
+        int32_t id;
+        int8_t office;
+        bool online;
+        int8_t daysAway;
     };
+    constexpr Place places[] = {{9001, chair, true, 0},    {9002, viceChair, true, 0}, {9303, ordinary, false, 2},
+                                {9304, ordinary, true, 0}, {9305, elite, false, 7},    {9306, ordinary, false, 1},
+                                {9307, ordinary, true, 0}, {9308, ordinary, false, 15}};
+    for (const Place& place : places) {
+        if (const Person* person = findPerson(place.id))
+            members.push_back({person->id, person->name, person->level, place.office, place.online, place.daysAway});
+    }
+    return members;
 }
 
 std::vector<Applicant> waitingApplicants() {

@@ -47,6 +47,11 @@ struct Item {
     bool offersPacks = false;  ///< Using it offers packs to choose from, and the choice spends it.
 };
 
+/// Pictures of the pack's item icons that a name calls for: headwear, a coat and a medal.
+inline constexpr int16_t headwearIcon = 180;
+inline constexpr int16_t coatIcon = 200;
+inline constexpr int16_t honourMedalIcon = 590;
+
 /// Where items lie, by the item messages' codes.
 enum class Place : int8_t { bag = 0, equipment = 1, storage = 2 };
 

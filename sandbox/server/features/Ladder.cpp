@@ -35,13 +35,13 @@ struct Ladder {
 
 /// The three at the top are the town's walkers and a master.
 const std::vector<Rival>& topRivals() {
-    static const std::vector<Rival> rivals{{9001, "流浪剑客", 25, 0}, {9002, "小法师", 25, 2}, {9101, "剑圣", 60, 0}};
+    static const std::vector<Rival> rivals{{9001, "流浪剑客", 22, 0}, {9002, "小法师", 24, 2}, {9501, "剑圣", 60, 0}};
     return rivals;
 }
 
 Rival rivalAt(int rank) {
     static const char* const names[] = {"青衣客", "石敢当", "夜行者", "白马郎", "铁拳", "云中鹤", "快刀手"};
-    return {9200 + rank, names[rank % std::size(names)], static_cast<uint8_t>(40 - rank / 2),
+    return {9600 + rank, names[rank % std::size(names)], static_cast<uint8_t>(40 - rank / 2),
             static_cast<int8_t>(rank % 3)};
 }
 

@@ -25,7 +25,8 @@ struct ResourceUpdate {
 
 /// What the log-in server offers everyone: a test changes it to script a start.
 struct LoginDesk {
-    std::vector<ServerEntry> servers{{1, "晨曦之地", 1, false}, {2, "星辰大海", 2, true}, {3, "云砂境", 1, false}};
+    /// The newest is the fifth of the realm, as the game's daily reminders name it.
+    std::vector<ServerEntry> servers{{1, "晨曦之地", 1, false}, {2, "星辰大海", 2, true}, {3, "云砂境5", 1, false}};
     std::vector<std::string> announcement{"欢迎来到云砂境！", "新服开启，冲级有礼。", "祝您游戏愉快。"};
     ResourceUpdate update;
     /// How many log-ins are told to queue before one is let in.

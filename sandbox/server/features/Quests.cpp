@@ -3,6 +3,7 @@
 
 #include "sandbox/server/features/Quests.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -345,6 +346,9 @@ void goToQuest(Session& session, int32_t questId) {
 void transfer(Session& session, int32_t mapId, int16_t block) {
     const MapLayout* map = session.server().state<Atlas>().find(mapId);
     if (!map) return;
+    // A named tile may be where someone's feet are, in the ground: the player lands on the floor above it.
+    const int col = std::clamp<int>(block % map->cols, 0, map->cols - 1);
+    if (block < 0 || block / map->cols >= map->groundRow - 1) block = map->standingBlock(col);
     Whereabouts& place = session.state<Whereabouts>();
     place.mapId = map->id;
     place.x = block % map->cols * mapCell + mapCell / 2;

@@ -1,11 +1,14 @@
-#include <array>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -13,32 +16,58 @@ namespace {
 
 constexpr int rankList = 1450;
 constexpr int rowCount = 10;
-constexpr int ownPlace = 7;
+constexpr int defaultOwnPlace = 7;
 enum Kind : int8_t { level = 0, pet = 2, wing = 4, arena = 10, lastKind = 10 };
 
 struct Ranked {
     int32_t id = 0;
     std::string name;
+    int level = 0;
 };
 
-/// The town's walkers lead every list, strangers follow, and the player stands at his own place.
-std::vector<Ranked> ranked(Session& session) {
-    std::vector<Ranked> all;
-    for (const Walker& walker : session.state<Population>().walkers) all.push_back({walker.id, walker.name});
-    constexpr std::array<std::string_view, 8> strangers{"青锋客",   "月下独酌", "铁拳王", "风无痕",
-                                                        "踏雪寻梅", "孤星",     "紫电",   "南山客"};
-    for (int index = 0; std::ssize(all) < rowCount; ++index)
-        all.push_back({9201 + index, std::string(strangers[index % strangers.size()])});
+struct Ranking {
+    std::vector<Ranked> rows;
+    int8_t ownPlace = 0;  ///< 0 for a player who is not among the rows.
+};
+
+/// The town's walkers lead every list, the realm's leaders follow, and the player stands at his own place. By level,
+/// each stands where his level puts him, so that the player is listed at his own level or not at all.
+Ranking ranked(Session& session, int8_t kind) {
     const Role& role = session.state<Role>();
-    all[ownPlace - 1] = {role.playerId, role.name};
-    return all;
+    Ranking ranking;
+    std::vector<Ranked>& all = ranking.rows;
+    for (const Walker& walker : session.state<Population>().walkers) {
+        const Person* person = findPerson(walker.id);
+        all.push_back({walker.id, walker.name, person ? person->level : 1});
+    }
+    for (const Person& leader : leaders()) all.push_back({leader.id, leader.name, leader.level});
+    const Ranked own{role.playerId, role.name, session.state<Character>().level};
+    if (kind == level) {
+        // Everyone stands by level here, the whole town with the leaders, wherever the player is.
+        all.clear();
+        for (const auto* people : {&leaders(), &nearby()}) {
+            for (const Person& person : *people) all.push_back({person.id, person.name, person.level});
+        }
+        all.push_back(own);
+        std::ranges::stable_sort(all, std::greater{}, &Ranked::level);
+        if (std::ssize(all) > rowCount) all.resize(rowCount);
+        const auto found = std::ranges::find(all, own.id, &Ranked::id);
+        if (found != all.end()) ranking.ownPlace = static_cast<int8_t>(found - all.begin() + 1);
+        return ranking;
+    }
+    for (size_t index = 2; std::ssize(all) < rowCount && index < nearby().size(); ++index)
+        all.push_back({nearby()[index].id, nearby()[index].name, nearby()[index].level});
+    all.resize(rowCount);
+    all[defaultOwnPlace - 1] = own;
+    ranking.ownPlace = defaultOwnPlace;
+    return ranking;
 }
 
 Fields list(Session& session, int8_t kind) {
-    Fields fields = Fields().i8(kind).i8(rowCount);
-    const std::vector<Ranked> players = ranked(session);
-    for (int place = 0; place < rowCount; ++place) {
-        const Ranked& player = players[place];
+    const Ranking ranking = ranked(session, kind);
+    Fields fields = Fields().i8(kind).i8(std::ssize(ranking.rows));
+    for (int place = 0; place < std::ssize(ranking.rows); ++place) {
+        const Ranked& player = ranking.rows[static_cast<size_t>(place)];
         const int32_t value = 1000 - 37 * place;
         fields.i32(player.id);
         if (kind == pet) fields.i32(5001 + place);
@@ -51,10 +80,10 @@ Fields list(Session& session, int8_t kind) {
             // Wins, losses and the last season's change, which falls below zero.
             fields.i8(20 - place).i8(place).i8(3 - place);
         } else {
-            fields.i32(kind == level ? 80 - place : value * (kind + 1));
+            fields.i32(kind == level ? player.level : value * (kind + 1));
         }
     }
-    return fields.i8(ownPlace);
+    return fields.i8(ranking.ownPlace);
 }
 
 const Feature rankings([](Handlers& on) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "sandbox/server/Server.h"
@@ -13,7 +15,22 @@ namespace {
 constexpr int checkIn = 1202, checkInReady = 1245, signView = 1491, signGet = 1492, offlineView = 1481,
               offlineClaim = 1482, vipGiftDraw = 1483, vipGiftView = 1486, giftCode = 1490, fundBuy = 1621,
               fundView = 1623, fundGet = 1624, levelGifts = 1680, levelGiftGet = 1681;
-constexpr int8_t month = 6, monthDays = 30;
+
+/// The month of the machine's clock and how many days it has, as the sign-in lists it.
+struct Month {
+    int8_t number = 1;
+    int8_t days = 31;
+
+    static Month now() {
+        const std::time_t clock = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&clock, &local);
+        const std::chrono::year_month_day_last last{std::chrono::year{local.tm_year + 1900} /
+                                                    std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+                                                    std::chrono::last};
+        return {static_cast<int8_t>(local.tm_mon + 1), static_cast<int8_t>(static_cast<unsigned>(last.day()))};
+    }
+};
 
 struct LevelGift {
     uint8_t id;
@@ -63,8 +80,9 @@ Fields fullGoods(const Goods& goods) {
 
 /// The month as the rewards window reads it: a day's goods each.
 Fields month_(const Rewards& rewards) {
-    Fields fields = Fields().i8(month).i8(rewards.signedDays).i8(monthDays);
-    for (int day = 1; day <= monthDays; ++day) countedGoods(fields.i8(day).i8(0), dayGoods(day));
+    const Month month = Month::now();
+    Fields fields = Fields().i8(month.number).i8(rewards.signedDays).i8(month.days);
+    for (int day = 1; day <= month.days; ++day) countedGoods(fields.i8(day).i8(0), dayGoods(day));
     return fields;
 }
 
@@ -105,7 +123,7 @@ const Feature rewards([](Handlers& on) {
         Rewards& rewards = session.state<Rewards>();
         in.i8();
         // Only the next day of the month signs, and only once a day.
-        if (!rewards.signedToday && in.i8() == rewards.signedDays + 1 && rewards.signedDays < monthDays) {
+        if (!rewards.signedToday && in.i8() == rewards.signedDays + 1 && rewards.signedDays < Month::now().days) {
             ++rewards.signedDays;
             rewards.signedToday = true;
         }

@@ -9,6 +9,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Flowers.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -25,38 +26,9 @@ constexpr int8_t addFriend = 0, deleteFriend = 1;
 constexpr int pageSize = 6;
 constexpr size_t largestTeam = 4;
 
-/// Someone the player may meet: the town's two walkers, and a crowd about them.
-struct Person {
-    int32_t id = 0;
-    std::string name;
-    int8_t job = 0;
-    int8_t sex = 0;
-    uint8_t level = 0;
-    int8_t hp = 100;  ///< Per cent.
-};
-
-const std::vector<Person>& nearby() {
-    static const std::vector<Person> people = [] {
-        std::vector<Person> all{{.id = 9001, .name = "流浪剑客", .job = 0, .sex = 0, .level = 22, .hp = 80},
-                                {.id = 9002, .name = "小法师", .job = 2, .sex = 1, .level = 24, .hp = 65}};
-        constexpr std::string_view surnames[] = {"白", "林", "赵", "苏", "陆"};
-        constexpr std::string_view given[] = {"云", "风", "月"};
-        for (int index = 0; index < 15; ++index) {
-            all.push_back({.id = 9101 + index,
-                           .name = fmt::format("{}{}{}", surnames[index % 5], given[index % 3], index + 1),
-                           .job = static_cast<int8_t>(index % 3),
-                           .sex = static_cast<int8_t>(index % 2),
-                           .level = static_cast<uint8_t>(15 + index),
-                           .hp = static_cast<int8_t>(100 - 3 * index)});
-        }
-        return all;
-    }();
-    return people;
-}
-
+/// Anyone whom the player can see listed somewhere may be befriended or whispered to.
 const Person* findNearby(int32_t id) {
-    const auto found = std::ranges::find(nearby(), id, &Person::id);
-    return found == nearby().end() ? nullptr : &*found;
+    return findPerson(id);
 }
 
 struct Relation {
@@ -70,13 +42,11 @@ struct Relation {
 
 /// Whom the player knows, and his team.
 struct Circle {
-    std::vector<Relation> friends{
-        {.person = nearby()[0], .charm = 36, .intimacy = 320},
-        {.person = nearby()[1], .charm = 52, .intimacy = 180},
-        {.person = {.id = 9003, .name = "铁匠之子", .job = 1, .sex = 0, .level = 19}, .online = false, .charm = 8},
-        {.person = {.id = 9004, .name = "夜行者", .job = 0, .sex = 1, .level = 27}, .shielded = true, .charm = 15}};
-    std::vector<Relation> enemies{
-        {.person = {.id = 9201, .name = "黑风寨主", .job = 1, .sex = 0, .level = 33}, .charm = 3, .intimacy = 0}};
+    std::vector<Relation> friends{{.person = nearby()[0], .charm = 36, .intimacy = 320},
+                                  {.person = nearby()[1], .charm = 52, .intimacy = 180},
+                                  {.person = *findPerson(9003), .online = false, .charm = 8},
+                                  {.person = *findPerson(9004), .shielded = true, .charm = 15}};
+    std::vector<Relation> enemies{{.person = *findPerson(9201), .charm = 3, .intimacy = 0}};
     /// Of those who are no friend, as the dungeon's result gives it.
     std::map<int32_t, int32_t> charms;
     /// Besides the own player; empty without a team.

@@ -68,6 +68,9 @@ inline constexpr std::string_view chatGroupLabel = "官方QQ群：";
 inline constexpr std::string_view servicePhoneLabel = "客服电话：";
 
 /// By career.
+/// The opener of the career's detail page, and the word for a name that is cut.
+inline constexpr std::string_view careerDetail = "职业介绍";
+inline constexpr std::string_view nameCut = "名字最多六个字，已截去多余的字";
 inline constexpr std::array<std::string_view, 3> careerIntroductions{
     "剑士职业介绍",
     "机械师职业介绍",

@@ -144,8 +144,8 @@ void GameWorldMap::loadNpcTableList() {
             {.size = 10, .color = rowColour, .priority = priority::window, .delegate = this});
         row->add(name, {.at = {0, npcRowHeight / 2}, .anchor = anchor::left});
         SkButton* go = getButton({.normal = pic(1226), .onClick = [this, npcId = npc.npcId] { quickGoToNPC(npcId); }});
-        go->setSize({30, 20});
-        row->add(go, {.at = {view.width - go->width() / 2, npcRowHeight / 2}, .z = 1, .tag = 1});
+        // The pin keeps its own size, so that it is drawn and answers where the row's end places it.
+        row->add(go, {.at = {view.width - go->width() / 2 - 4, npcRowHeight / 2}, .z = 1, .tag = 1});
         if (Node* line = makeDivider(view.width / 2)) row->add(line, {.at = {view.width / 2, 1}, .z = 2, .tag = 2});
         rows.push_back(row);
         npcIds_.push_back(npc.npcId);

@@ -10,4 +10,8 @@ std::string screensDirectory() {
     return SCREENS_DIRECTORY;
 }
 
+std::string catalogueDirectory() {
+    return CATALOGUE_DIRECTORY;
+}
+
 }  // namespace nimbo

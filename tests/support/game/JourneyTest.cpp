@@ -1,9 +1,11 @@
 #include "support/game/JourneyTest.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/AppDelegate.h"
 #include "core/data/GameData.h"
+#include "core/storage/GameDataBase.h"
 #include "engine/controls/ScrollView.h"
 #include "host/machine/MachineBridge.h"
 #include "hud/FeatureIcons.h"
@@ -103,7 +105,10 @@ void JourneyTest::logIn() {
         auto* menu = dynamic_cast<GameMenu*>(stage().scene()->child(0));
         return menu && menu->stage() == GameMenu::Stage::serversListed;
     }));
-    // A player who has been here before is shown the news first.
+    // A player who has been here before is shown the news first, which comes after the list.
+    const std::string last = GameDataBase::getInstance().getService().serverName;
+    if (!last.empty() && last != " ")
+        std::ignore = waitInRealTime([] { return findNode<GameExplainCase>() != nullptr; }, 5);
     if (auto* news = findNode<GameExplainCase>()) tap(findNode<SkButton>(news));
     tap(findSprite("menu08"));
     ASSERT_TRUE(waitInRealTime([&] { return at() == SceneType::roleCreation || at() == SceneType::world; }));

@@ -1,0 +1,71 @@
+#include "sandbox/server/features/People.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace sandbox {
+
+const std::vector<Person>& nearby() {
+    static const std::vector<Person> people = [] {
+        std::vector<Person> all{{.id = 9001, .name = "流浪剑客", .job = 0, .sex = 0, .level = 22, .hp = 80},
+                                {.id = 9002, .name = "小法师", .job = 2, .sex = 1, .level = 24, .hp = 65}};
+        constexpr std::string_view surnames[] = {"白", "林", "赵", "苏", "陆"};
+        constexpr std::string_view given[] = {"云", "风", "月"};
+        for (int index = 0; index < 15; ++index) {
+            all.push_back({.id = 9101 + index,
+                           .name = fmt::format("{}{}{}", surnames[index % 5], given[index % 3], index + 1),
+                           .job = static_cast<int8_t>(index % 3),
+                           .sex = static_cast<int8_t>(index % 2),
+                           .level = static_cast<uint8_t>(15 + index),
+                           .hp = static_cast<int8_t>(100 - 3 * index)});
+        }
+        return all;
+    }();
+    return people;
+}
+
+const std::vector<Person>& leaders() {
+    static const std::vector<Person> people{{.id = 9401, .name = "青锋客", .job = 0, .sex = 0, .level = 80},
+                                            {.id = 9402, .name = "月下独酌", .job = 2, .sex = 1, .level = 78},
+                                            {.id = 9403, .name = "铁拳王", .job = 1, .sex = 0, .level = 75},
+                                            {.id = 9404, .name = "风无痕", .job = 0, .sex = 0, .level = 71},
+                                            {.id = 9405, .name = "踏雪寻梅", .job = 2, .sex = 1, .level = 66},
+                                            {.id = 9406, .name = "孤星", .job = 1, .sex = 1, .level = 58},
+                                            {.id = 9407, .name = "紫电", .job = 0, .sex = 1, .level = 47},
+                                            {.id = 9408, .name = "南山客", .job = 1, .sex = 0, .level = 36}};
+    return people;
+}
+
+const std::vector<Person>& guildFolk() {
+    static const std::vector<Person> people{{.id = 9303, .name = "铁匠学徒", .job = 1, .sex = 0, .level = 18},
+                                            {.id = 9304, .name = "采药人", .job = 2, .sex = 1, .level = 15},
+                                            {.id = 9305, .name = "老猎户", .job = 1, .sex = 0, .level = 33},
+                                            {.id = 9306, .name = "牧羊女", .job = 2, .sex = 1, .level = 11},
+                                            {.id = 9307, .name = "说书人", .job = 0, .sex = 0, .level = 25},
+                                            {.id = 9308, .name = "守夜人", .job = 0, .sex = 0, .level = 30}};
+    return people;
+}
+
+const Person* findPerson(int32_t id) {
+    static const std::vector<Person> others{{.id = 9003, .name = "铁匠之子", .job = 1, .sex = 0, .level = 19},
+                                            {.id = 9004, .name = "夜行者", .job = 0, .sex = 1, .level = 27},
+                                            {.id = 9201, .name = "黑风寨主", .job = 1, .sex = 0, .level = 33}};
+    for (const auto* people : {&nearby(), &others, &leaders(), &guildFolk()}) {
+        const auto found = std::ranges::find(*people, id, &Person::id);
+        if (found != people->end()) return &*found;
+    }
+    return nullptr;
+}
+
+Look careerLook(int8_t career, int8_t sex, int tier) {
+    constexpr int careers = 3, tiers = 3;
+    const int job = std::clamp<int>(career, 0, careers - 1);
+    const int side = sex == 1 ? 1 : 0;
+    return {.weapon = static_cast<int8_t>(tier <= 0 ? 0 : 1 + tiers * job + (tier - 1) % tiers),
+            .cloth = static_cast<int8_t>(job + 1),
+            .hair = static_cast<int8_t>(3 * side + job + 1),
+            .face = static_cast<int8_t>(side + 1)};
+}
+
+}  // namespace sandbox
