@@ -56,19 +56,21 @@ Offer forReputation(Item item, int32_t reputation) {
 
 const std::vector<Page>& pages() {
     static const std::vector<Page> table{
+        // The tabs: materials, gems, medicines, pets, events, and the dragon tower's.
         {30,
+         {swap(goods(8102, "幸运符", 460, 3, "强化时增加成功率"), {ruby, stone}),
+          swap(goods(8111, "高级强化石", 441, 3, "强化高级装备"), {stone, ruby})}},
+        {31, {swap(goods(8121, "蓝宝石", 401, 3, "镶嵌后防御+5"), {ruby})}},
+        {32,
          {swap(goods(8101, "大还丹", 381, 2, "恢复800点生命"), {potion}),
-          swap(goods(8102, "幸运符", 460, 3, "强化时增加成功率"), {ruby, stone}),
           swap(goods(8103, "经验丹", 480, 4, "获得大量经验"), {ruby, potion, stone}),
           swap(goods(8104, "清心散", 382, 2, "解除中毒"), {potion})}},
-        {31, {swap(goods(8111, "高级强化石", 441, 3, "强化高级装备"), {stone, ruby})}},
-        {32, {swap(goods(8121, "蓝宝石", 401, 3, "镶嵌后防御+5"), {ruby})}},
         {33, {swap(goods(8131, "宠物口粮", petFoodIcon, 2, "宠物的食物"), {potion})}},
         {34,
          {swap(goods(8141, "回城卷轴", 430, 3, "立即回到小镇"), {potion}),
-          swap(goods(8142, "灵芝", 540, 4, "珍贵的药材"), {ruby}),
+          swap(goods(8142, "灵芝", lingzhiIcon, 4, "珍贵的药材"), {ruby}),
           swap(goods(8143, "绿宝石", 402, 3, "镶嵌后生命+50"), {ruby, potion}),
-          swap(goods(8144, "藏宝图", 500, 3, "指向一处宝藏"), {stone}),
+          swap(goods(8144, "藏宝图", treasureMapIcon, 3, "指向一处宝藏"), {stone}),
           swap(goods(8145, "翅膀羽毛", 560, 4, "提升翅膀"), {stone, potion}),
           swap(goods(8146, "高级经验丹", 481, 4, "获得海量经验"), {ruby, stone}),
           swap(goods(8147, "凤凰羽", 382, 5, "死亡后原地复活"), {ruby, stone, potion})}},

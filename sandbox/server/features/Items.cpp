@@ -98,7 +98,7 @@ Inventory::Inventory() {
     storage[0] = {.id = newId(),
                   .name = "灵芝",
                   .count = 15,
-                  .icon = 560,
+                  .icon = lingzhiIcon,
                   .quality = 2,
                   .price = 12,
                   .category = 5,
@@ -119,7 +119,7 @@ Inventory::Inventory() {
                .description = "宠物食用后快乐值+15"};
     bag[14] = {.id = treasureMapItem,
                .name = "藏宝图",
-               .icon = 465,
+               .icon = treasureMapIcon,
                .quality = 2,
                .price = 50,
                .description = "记载着宝藏的所在"};

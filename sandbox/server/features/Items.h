@@ -54,6 +54,10 @@ enum class Place : int8_t { bag = 0, equipment = 1, storage = 2 };
 inline constexpr int32_t treasureMapItem = 6401;
 /// The pet food's picture, which the pack draws as a piece of meat.
 inline constexpr int16_t petFoodIcon = 29;
+/// The pictures of goods that several shops sell, so that each looks the same wherever it is offered: a scroll and a
+/// herb.
+inline constexpr int16_t treasureMapIcon = 465;
+inline constexpr int16_t lingzhiIcon = 561;
 
 /// A player's items by slot. New sessions start with a few of each.
 struct Inventory {

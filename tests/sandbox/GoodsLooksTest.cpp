@@ -1,0 +1,115 @@
+#include <map>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Items.h"
+
+namespace sandbox {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int shopView = 1350;
+
+/// What a shop's page offers, by name, and the picture of each: the goods and, on the exchange's pages, what they
+/// cost.
+struct Page {
+    std::vector<std::string> names;
+    std::map<std::string, int16_t> icons;
+};
+
+Page readPage(std::string_view payload, bool exchange) {
+    Page page;
+    FieldReader in(payload);
+    in.i32();
+    in.i8();
+    for (int count = in.i16(); count > 0; --count) {
+        in.i32();
+        const std::string name = in.str();
+        page.names.push_back(name);
+        page.icons[name] = in.i16();
+        in.raw(1 + 1 + 4 + 4 + 1 + 1 + 2);
+        in.str();
+        if (in.i8() == 0 || !exchange) continue;
+        for (int demands = in.i8(); demands > 0; --demands) {
+            in.i32();
+            const std::string demand = in.str();
+            in.raw(2 + 4);
+            page.icons[demand] = in.i16();
+            in.raw(1 + 1 + 2);
+            in.str();
+        }
+        in.str();
+    }
+    return page;
+}
+
+class SandboxGoods : public testing::Test {
+protected:
+    SandboxGoods() { session.answer({{1202, Fields().str("a").bytes()}}); }
+
+    Page shop(int32_t code) {
+        for (const Reply& reply :
+             session.answer({{1101, Fields().str(fmt::format("S:1{}&{}", shopView, code)).bytes()}})) {
+            if (reply.id == shopView) return readPage(reply.payload, code >= 30);
+        }
+        ADD_FAILURE() << "shop " << code << " answered with no page";
+        return {};
+    }
+
+    Server server;
+    Session& session = server.session("a");
+};
+
+TEST_F(SandboxGoods, EachNameLooksTheSameInTheBagTheWarehouseAndEveryShop) {
+    std::map<std::string, std::set<int16_t>> looks;
+    for (const auto* place : {&session.state<Inventory>().bag, &session.state<Inventory>().storage}) {
+        for (const auto& [slot, item] : *place) looks[item.name].insert(item.icon);
+    }
+    for (int32_t code : {3, 4, 5, 10, 11, 12, 13, 14, 20, 22, 30, 31, 32, 33, 34, 35, 40, 41, 42}) {
+        for (const auto& [name, icon] : shop(code).icons) looks[name].insert(icon);
+    }
+    for (const auto& [name, icons] : looks) EXPECT_EQ(icons.size(), 1u) << name << " has more than one picture";
+    // The pack draws 540 to 559 as eggs and 500 to 519 as chests.
+    EXPECT_EQ(*looks.at("灵芝").begin() / 20, 560 / 20) << "a herb is drawn as a plant";
+    EXPECT_EQ(*looks.at("藏宝图").begin() / 20, 460 / 20) << "a map is drawn as a scroll";
+}
+
+TEST_F(SandboxGoods, TheExchangesTabsHoldWhatTheirCaptionsName) {
+    const Page gems = shop(31);
+    EXPECT_THAT(gems.names, Contains("蓝宝石"));
+    EXPECT_THAT(gems.names, Each(HasSubstr("宝石"))) << "the gem tab";
+    const Page medicines = shop(32);
+    EXPECT_THAT(medicines.names, Contains("大还丹"));
+    EXPECT_THAT(medicines.names, Each(Not(HasSubstr("宝石")))) << "the medicine tab";
+    EXPECT_THAT(shop(30).names, Contains("高级强化石")) << "the materials tab";
+}
+
+TEST_F(SandboxGoods, TheDragonIsDrawnAsADragonAndTheWolfHuntByTheWolfsPortrait) {
+    // The pack's models: 4 a hound, 7 a stone golem, 8 a dragon.
+    ASSERT_NE(monsterKind(9), nullptr);
+    EXPECT_STREQ(monsterKind(9)->name, "魔龙");
+    EXPECT_EQ(monsterKind(9)->model, 8);
+
+    const auto replies = session.answer({{1665}});
+    ASSERT_EQ(replies.size(), 1u);
+    FieldReader in(replies.front().payload);
+    ASSERT_GT(in.i8(), 0);
+    EXPECT_THAT(in.str(), HasSubstr("讨伐灰狼"));
+    EXPECT_EQ(in.i8(), 1) << "a monster's portrait";
+    ASSERT_NE(monsterKind(4), nullptr);
+    EXPECT_STREQ(monsterKind(4)->name, "灰狼");
+    EXPECT_EQ(in.i16(), monsterKind(4)->model);
+}
+
+}  // namespace
+}  // namespace sandbox
