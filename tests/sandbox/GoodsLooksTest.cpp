@@ -9,6 +9,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Pets.h"
 
 namespace sandbox {
 namespace {
@@ -109,6 +110,30 @@ TEST_F(SandboxGoods, TheDragonIsDrawnAsADragonAndTheWolfHuntByTheWolfsPortrait) 
     ASSERT_NE(monsterKind(4), nullptr);
     EXPECT_STREQ(monsterKind(4)->name, "灰狼");
     EXPECT_EQ(in.i16(), monsterKind(4)->model);
+}
+
+TEST_F(SandboxGoods, ThePetEggHatchesIntoAPetAndWaitsInTheBagWhileTheKennelIsFull) {
+    auto& bag = session.state<Inventory>().bag;
+    const auto egg = std::ranges::find_if(bag, [](const auto& cell) { return cell.second.kind == petEgg; });
+    ASSERT_NE(egg, bag.end());
+    const int16_t slot = egg->first;
+    const Request use{1370, Fields().i32(egg->second.id).i16(slot).bytes()};
+    Kennel& kennel = session.state<Kennel>();
+    const size_t pets = kennel.pets.size();
+
+    kennel.openSlots = static_cast<int8_t>(pets);
+    const auto refused = session.answer({use});
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused.front().id, 1102);
+    EXPECT_EQ(FieldReader(refused.front().payload).i16(), 1370);
+    EXPECT_TRUE(bag.contains(slot)) << "the egg waits for room";
+    EXPECT_EQ(kennel.pets.size(), pets);
+
+    kennel.openSlots = static_cast<int8_t>(pets + 1);
+    session.answer({use});
+    EXPECT_FALSE(bag.contains(slot)) << "the egg is spent";
+    ASSERT_EQ(kennel.pets.size(), pets + 1);
+    EXPECT_EQ(kennel.pets.back().level, 1);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ Inventory::Inventory() {
                   .description = "炼丹的材料"};
     // The egg that the first pet lesson has the player use, and food for the pets.
     bag[12] = {
-        .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = 700, .quality = 3, .description = "孵化后获得灵宠"};
+        .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = petEgg, .quality = 3, .description = "孵化后获得灵宠"};
     // Flowers keep their kind's id, by which the flower window counts them.
     bag[11] = {.id = 7002, .name = "玫瑰花束", .count = 5, .icon = 3091, .quality = 3, .description = "赠送给其他玩家"};
     bag[13] = {.id = newId(),
