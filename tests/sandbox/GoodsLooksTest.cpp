@@ -80,9 +80,11 @@ TEST_F(SandboxGoods, EachNameLooksTheSameInTheBagTheWarehouseAndEveryShop) {
         for (const auto& [name, icon] : shop(code).icons) looks[name].insert(icon);
     }
     for (const auto& [name, icons] : looks) EXPECT_EQ(icons.size(), 1u) << name << " has more than one picture";
-    // The pack draws 540 to 559 as eggs and 500 to 519 as chests.
-    EXPECT_EQ(*looks.at("灵芝").begin() / 20, 560 / 20) << "a herb is drawn as a plant";
-    EXPECT_EQ(*looks.at("藏宝图").begin() / 20, 460 / 20) << "a map is drawn as a scroll";
+    // The pack draws twenty pictures of a kind in a row: 360 wings, 460 scrolls, 500 chests, 540 eggs, 560 plants.
+    for (const auto& [name, kind] : {std::pair{"灵芝", 560}, {"藏宝图", 460}, {"回城卷轴", 460}, {"翅膀羽毛", 360}}) {
+        ASSERT_TRUE(looks.contains(name)) << name;
+        EXPECT_EQ(*looks.at(name).begin() / 20, kind / 20) << name;
+    }
 }
 
 TEST_F(SandboxGoods, TheExchangesTabsHoldWhatTheirCaptionsName) {

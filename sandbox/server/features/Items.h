@@ -56,10 +56,9 @@ inline constexpr int32_t treasureMapItem = 6401;
 inline constexpr int16_t petEgg = 700;
 /// The pet food's picture, which the pack draws as a piece of meat.
 inline constexpr int16_t petFoodIcon = 29;
-/// The pictures of goods that several shops sell, so that each looks the same wherever it is offered: a scroll and a
-/// herb.
-inline constexpr int16_t treasureMapIcon = 465;
-inline constexpr int16_t lingzhiIcon = 561;
+/// The pictures of goods that several shops sell, so that each looks the same wherever it is offered: two scrolls, a
+/// herb and a feather.
+inline constexpr int16_t treasureMapIcon = 465, returnScrollIcon = 461, lingzhiIcon = 561, featherIcon = 362;
 
 /// A player's items by slot. New sessions start with a few of each.
 struct Inventory {
