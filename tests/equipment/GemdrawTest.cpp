@@ -104,7 +104,11 @@ TEST_F(GemdrawTest, TheChestsShowTheFreeDrawsAndTheWaitWhichTicksDownAndAFreeDra
     EXPECT_TRUE(showsText("1:3", shown.chest(Gemdraw::leftChestTag)));
     EXPECT_TRUE(showsText("成为VIP4就可以多抽一次", shown.chest(Gemdraw::leftChestTag)));
     EXPECT_EQ(findSprites("npic_10013", &shown).size(), 2u) << "a marker on each chest";
-    tapChest(Gemdraw::leftChestTag);
+    // The chest's picture, high on the card, answers as the rest of the card does.
+    const Rect card = worldBoundsOf(findSprite("npic_10008", shown.chest(Gemdraw::leftChestTag)));
+    EXPECT_NEAR(card.center().x, shown.chest(Gemdraw::leftChestTag)->worldRect().center().x, 1);
+    wait(0.4f);
+    tap(Point{card.left() + 4, card.top() - 4});
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemDraw, "01")));
     EXPECT_EQ(awaitedReply(), msg::gemDraw);
     EXPECT_TRUE(popUps().empty());
@@ -137,7 +141,11 @@ TEST_F(GemdrawTest, AStateWithoutAWaitStopsTheCountdownAndTheLeftChestIsFreeAgai
     wait(3);
     EXPECT_FALSE(showsText("分", &shown)) << "no countdown, and none gone below nought";
     takeSent();
-    tapChest(Gemdraw::leftChestTag);
+    // The chest's picture, high on the card, answers as the rest of the card does.
+    const Rect card = worldBoundsOf(findSprite("npic_10008", shown.chest(Gemdraw::leftChestTag)));
+    EXPECT_NEAR(card.center().x, shown.chest(Gemdraw::leftChestTag)->worldRect().center().x, 1);
+    wait(0.4f);
+    tap(Point{card.left() + 4, card.top() - 4});
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemDraw, "01")));
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "character/bag/GameKnapsack.h"
+#include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
@@ -161,8 +162,11 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
     ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
     tap(mall->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::shoppingMall) == nullptr; }));
-    gotoKnapsack({(windowSize().width - 236) / 2, 0}, false);
-    GameApp::send_Open_Knapsack(0, 6);
+    // The bag, as the sheet's equipment tab shows it.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    wait(0.5f);
+    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
     ASSERT_TRUE(waitInRealTime([] { return bagIndexOf("凤凰羽") >= 0; }));
     wait(0.5f);
     const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);

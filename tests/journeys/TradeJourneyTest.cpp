@@ -66,6 +66,10 @@ TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     ASSERT_TRUE(waitInRealTime([&] { return shop->list() && shop->list()->rowCount() > 0; }));
     EXPECT_EQ(shop->tabs()->itemCount(), 6);
     EXPECT_EQ(shop->chosen(), 0);
+    // The medicines are on their own tab.
+    tap(shop->tabs()->item(2));
+    ASSERT_TRUE(appears("大还丹"));
+    ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
     tap(shop->demandGrid()->cell(0));
     wait(0.5f);
     screenshot("trade-journey-2-exchange");
