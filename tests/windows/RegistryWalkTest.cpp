@@ -75,15 +75,10 @@ private:
 void expectLegible(EngineTest& test, Node* root, std::string_view place, const Screenshot& shown,
                    bool textsOnly = false) {
     if (!root) return;
-    std::vector<SightFigure> figures = measureSight(test, *root, shown);
-    if (textsOnly) {
-        std::erase_if(figures, [](const SightFigure& figure) {
-            return figure.rule == SightRule::reach || figure.rule == SightRule::touchArea;
-        });
-    }
-    std::erase_if(figures, [&](const SightFigure& figure) { return excused(place, figure); });
-    for (const SightFigure& figure : worst(figures)) fmt::print("  {}\n", figure.describe(place));
-    for (const SightFigure& figure : failing(figures)) ADD_FAILURE() << figure.describe(place);
+    const auto figures = expectReadable(test, *root, place, shown, [&](const SightFigure& figure) {
+        const bool untested = textsOnly && (figure.rule == SightRule::reach || figure.rule == SightRule::touchArea);
+        return untested || excused(place, figure);
+    });
     WorstFigures::add(place, figures);
 }
 
