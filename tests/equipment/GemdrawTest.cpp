@@ -7,6 +7,7 @@
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "support/engine/Find.h"
 #include "support/game/GameTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
@@ -195,7 +196,8 @@ TEST_F(GemdrawTest, ADrawOfOneShowsThePrizeAndTheFirstAndADrawOfTenAGridOfTheRes
         while (panel->child(GemdrawExt::firstOtherTag + others)) ++others;
         EXPECT_EQ(others, each.others) << each.count;
         EXPECT_NE(result->closeButton(), nullptr);
-        screenshot(fmt::format("gemdraw-result-{}", each.count));
+        const std::string place = fmt::format("gemdraw-result-{}", each.count);
+        expectReadable(*this, *result, place, screenshot(place));
     }
     // Alike gems leave the second last, the earlier one winning each tie, so it is the main prize.
     EXPECT_EQ(shown.result()->getGemDataVtr().back().name, "宝石1");

@@ -20,6 +20,7 @@
 #include "social/guild/GuildParts.h"
 #include "social/guildtask/GameConsortiaTask.h"
 #include "support/engine/Find.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SoTableView.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -197,7 +198,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
     ASSERT_NE(over(), nullptr);
     EXPECT_EQ(over()->ForGui(), GameConsortiaExt::Form::create);
     EXPECT_TRUE(showsText("最多8个字", over())) << "the field says its limit before it is typed into";
-    screenshot("guild-create");
+    expectReadable(*this, *over(), "guild-create", screenshot("guild-create"));
     SkButton* create = dynamic_cast<SkButton*>(over()->child(1)->child(2));
     ASSERT_NE(create, nullptr);
     over()->nameBox()->setText("铁&血");

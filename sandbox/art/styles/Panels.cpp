@@ -171,6 +171,7 @@ void pill(Image& image, Rect box, const Look& look) {
 }
 
 void frame(Image& image, Rect box, const Look& look) {
+    if (look.band > 0) image.rect({box.x, box.y, box.width, std::min(look.band, box.height)}, 4).fill(ink.alpha(0.85));
     image.rect(box.inset(1.5), 4).stroke(ink, 3).stroke(look.color.value_or(gold), 1.8);
 }
 
