@@ -1,11 +1,19 @@
 #include <fmt/format.h>
 
+#include "character/sheet/GamePortraitExt.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/gold/GameEventDuplicate_Gold.h"
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
 #include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/worldboss/GameWorldBoss.h"
+#include "equipment/gemdraw/GemdrawExt.h"
+#include "equipment/soulstar/GameSoulStarExt.h"
+#include "hud/GameQuickEquipment.h"
+#include "hud/dialogue/GameInstanceDialogue.h"
+#include "pets/food/GamePetLayerExt.h"
+#include "shops/vipRecharge/GameVipRecharge.h"
+#include "social/chat/GamePrivateChat.h"
 #include "support/game/HudTest.h"
 #include "support/game/WindowRows.h"
 #include "widgets/TouchPriority.h"
@@ -203,6 +211,40 @@ TEST_F(TouchTableTest, TheDialogsOfTheDungeonWindowsAreModal) {
         EXPECT_EQ(takenBy(dialog), modal);
     }
 }
+
+struct DialogTouch {
+    std::string_view name;
+    Node* (*make)();
+    Taken dialog;
+};
+
+void PrintTo(const DialogTouch& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EveryDialog : public TouchTableTest, public testing::WithParamInterface<DialogTouch> {};
+
+TEST_P(EveryDialog, TakesTouchesAsItIsMeantTo) {
+    showHud({.mapType = 0});
+    step();
+    Node* dialog = scene().add(GetParam().make());
+    step();
+    EXPECT_EQ(takenBy(dialog), GetParam().dialog);
+}
+
+const DialogTouch dialogTouches[] = {
+    {"wornItemMenu", []() -> Node* { return make<GamePortraitExt>(); }, modal},
+    {"soulStarStore", []() -> Node* { return make<GameSoulStarExt>(); }, modal},
+    {"petFoodPicker", []() -> Node* { return make<GamePetLayerExt>(); }, modal},
+    {"rechargeAmounts", []() -> Node* { return make<GameVipRecharge>(); }, modal},
+    {"gemDrawResult", []() -> Node* { return make<GemdrawExt>(GemDrawResult{}); }, {priority::dialog - 1, true}},
+    {"dungeonStory", []() -> Node* { return make<GameInstanceDialogue>(); }, shields},
+    {"quickEquip", []() -> Node* { return make<GameQuickEquipment>(Garbage{}, [](int32_t) {}); }, claims},
+    {"whisper", []() -> Node* { return make<GamePrivateChat>(7, "路人", priority::scene); }, {priority::scene, true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryDialog, testing::ValuesIn(dialogTouches),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nimbo
