@@ -61,7 +61,7 @@ Point pointFromString(std::string_view text) {
 }
 
 GameWorldMap::GameWorldMap() {
-    makeModal(priority::window);
+    claimTouches(priority::window);
     onReply(msg::mapPath, [](BuffPacket&) {});
     onReply(msg::lineList, &GameWorldMap::onGetCircuitInfoCallBack);
 }

@@ -10,6 +10,7 @@
 #include "shops/buy/GameShopExt.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/GoodsCell.h"
@@ -45,6 +46,7 @@ ShopContents ShopContents::read(BuffPacket& packet) {
 }
 
 GameShop::GameShop() {
+    claimTouches(priority::window);
     onReply(msg::shopView, &GameShop::onGetShopCallBack);
 }
 
