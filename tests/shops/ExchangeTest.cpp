@@ -229,6 +229,9 @@ TEST_F(ExchangeTest, AnExchangeTakesTheDemandedGoodsFromTheBagAndGivesTheOffer) 
     auto* window = dynamic_cast<GameExchange*>(askOnOpening(gotoExchange(0)));
     ASSERT_NE(window, nullptr);
     settle();
+    // The medicines' tab, whose first offer is paid in potions.
+    tap(window->tabs()->item(2));
+    settle();
     ASSERT_GE(window->list()->rowCount(), 2);
     const auto heldOf = [this](std::string_view name) {
         int count = 0;

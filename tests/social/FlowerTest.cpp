@@ -197,7 +197,7 @@ TEST_F(FlowerTest, AHistoryNameOverTheOwnSheetShowsThatPlayerAndLeavesTheOwnShee
     ASSERT_NE(other, nullptr);
     ASSERT_TRUE(other->sheet());
     EXPECT_EQ(other->sheet()->info.playerId, 9002);
-    EXPECT_TRUE(showsText("路人", other));
+    EXPECT_TRUE(showsText("小法师", other)) << "the sheet names the player of the link";
     EXPECT_EQ(own->portraitInfo->playerId, ownId);
     screenshot("flower_player_over_sheet");
 

@@ -8,6 +8,7 @@
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Roles.h"
 #include "social/chat/GamePrivateChat.h"
 #include "social/guild/GameConsortia.h"
@@ -279,7 +280,10 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
 }
 
 TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplications) {
-    found();
+    // A guild just founded has its founder alone: this chair comes to a guild of the town's folk.
+    sandbox::chairGuildOfTheTown(session(), "云砂盟");
+    settle();
+    openFromTheIcon();
     chooseTab(GuildPage::members);
     auto* members = window()->tabAs<GuildMembersTab>(GuildPage::members);
     ServerPagedList& rows = *members->list();

@@ -17,19 +17,7 @@ class EntryPositionTest : public WorldTest, public testing::WithParamInterface<E
 
 TEST_P(EntryPositionTest, FeetInsideTheGroundComeUpOntoTheFloor) {
     enterWorld();
-    Fields checkIn = Fields()
-                         .str("s2")
-                         .i32(playerId)
-                         .str("阿福")
-                         .i8(1)
-                         .i8(0)
-                         .i8(7)
-                         .i32(town)
-                         .i16(2 * 272)
-                         .i16(static_cast<int16_t>(2 * GetParam().y))
-                         .raw(std::string(8, '\0'))
-                         .i16(0);
-    push(1202, checkIn);
+    push(1202, checkIn(town, {2 * 272, 2.0f * GetParam().y}));
     push(1220, mapSwitch(town));
     push(1221, emptyPage());
     wait(0.2f);

@@ -23,7 +23,8 @@ protected:
         return *showScreen(make<GameWorld>());
     }
 
-    static Fields checkIn(int32_t mapId = town) {
+    /// The own role's check-in on `mapId`, standing at `at` in the server's half points.
+    static Fields checkIn(int32_t mapId = town, Point at = {400, 600}) {
         return Fields()
             .str("s2")
             .i32(playerId)
@@ -32,8 +33,8 @@ protected:
             .i8(0)
             .i8(7)
             .i32(mapId)
-            .i16(400)
-            .i16(600)
+            .i16(static_cast<int16_t>(at.x))
+            .i16(static_cast<int16_t>(at.y))
             .raw(std::string(8, '\0'))
             .i16(0);
     }

@@ -132,12 +132,14 @@ void sendAttributes(Session& session, FieldReader& in) {
     const Role& role = session.state<Role>();
     const int32_t asked = in.remaining() >= 4 ? in.i32() : role.playerId;
     Character& character = session.state<Character>();
-    const Person* other = asked != role.playerId ? findPerson(asked) : nullptr;
+    // Someone whom the sandbox does not know is a passer-by of a middling level.
+    const Person passerBy{.id = asked, .name = "路人", .job = 0, .sex = 0, .level = 25};
+    const Person* other = asked == role.playerId ? nullptr : findPerson(asked);
+    if (asked != role.playerId && !other) other = &passerBy;
     Fields reply;
     if (other) {
         reply = strangersSheet(*other);
     } else {
-        // Someone whom the sandbox does not know is shown as the player himself, which no reply of its own names.
         const auto derived = character.derived(session);
         reply = head(session).add(gauges(character)).add(trainedValues(character.trained)).add(derivedToEight(derived));
         reply.i32(derived[7]).i32(derived[9]).i8(role.sex).add(avatarFields(character));

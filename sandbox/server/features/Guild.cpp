@@ -1,8 +1,11 @@
 // The guilds: the list of them, joining and founding one, and running it by office. The sandbox has neither a guild
 // station nor impeachment, and asks no voucher to found a guild.
 
+#include "sandbox/server/features/Guild.h"
+
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include <fmt/format.h>
@@ -87,12 +90,12 @@ std::string ownName(Session& session) {
     return name.empty() ? "云游" : name;
 }
 
-/// The player, and in a guild that he joins the town's walkers and some more who are away, with the chair and the
-/// vice-chair among them; a guild that he founds has him alone until he takes someone in.
-std::vector<Member> membersWith(Session& session, int8_t ownOffice) {
+/// The player, and with him the town's walkers and some more who are away, with the chair and the vice-chair among
+/// them.
+std::vector<Member> membersWith(Session& session, int8_t ownOffice, bool alone) {
     std::vector<Member> members{{session.state<Role>().playerId, ownName(session),
                                  static_cast<uint8_t>(session.state<Character>().level), ownOffice, true, 0}};
-    if (ownOffice == chair) return members;
+    if (alone) return members;
     struct Place {
         int32_t id;
         int8_t office;
@@ -117,8 +120,9 @@ void tellGuild(Session& session, const std::string& name, int8_t ownCode) {
     session.push(playerChange, Fields().i8(guildChange).i32(session.state<Role>().playerId).str(name).i8(ownCode));
 }
 
-void join(Session& session, const std::string& name, int8_t ownOffice) {
-    OwnGuild guild{.name = name, .members = membersWith(session, ownOffice)};
+/// A guild that the player founds has him alone until he takes someone in.
+void join(Session& session, const std::string& name, int8_t ownOffice, bool alone) {
+    OwnGuild guild{.name = name, .members = membersWith(session, ownOffice, alone)};
     if (ownOffice == chair) {
         guild.notice = "新公会成立，欢迎各位！";
     } else if (const auto* known = std::ranges::find(guilds, name, &Guild::name); known != std::end(guilds)) {
@@ -201,13 +205,13 @@ const Feature guild([](Handlers& on) {
     on.message(apply, [](Session& session, FieldReader& in) {
         const auto* known = std::ranges::find(guilds, in.i32(), &Guild::id);
         session.reply(Fields().i8(known != std::end(guilds) ? 1 : 0));
-        if (known != std::end(guilds)) join(session, known->name, ordinary);
+        if (known != std::end(guilds)) join(session, known->name, ordinary, false);
     });
     on.command(found, [](Session& session, const Command& command) {
         // The dialog waits on the quest report's id.
         session.push(questReport, Fields().i8(0));
         if (command.text(0).empty() || session.state<GuildDesk>().own) return;
-        join(session, command.text(0), chair);
+        join(session, command.text(0), chair, true);
         session.server().log(fmt::format("{} founds the guild {}", session.id(), command.text(0)));
     });
     on.message(ownInfo, [](Session& session, FieldReader&) {
@@ -293,4 +297,14 @@ const Feature guild([](Handlers& on) {
 });
 
 }  // namespace
+
+void chairGuildOfTheTown(Session& session, const std::string& name) {
+    join(session, name, chair, false);
+    // The town's folk had a chair before him, who stays among the elite.
+    auto& members = session.state<GuildDesk>().own->members;
+    for (Member& member : members | std::views::drop(1)) {
+        if (member.office == chair) member.office = elite;
+    }
+}
+
 }  // namespace sandbox
