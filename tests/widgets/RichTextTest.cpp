@@ -110,6 +110,17 @@ TEST_F(RichTextTest, WrapsAtAnyCharacterAndAlignsEachLine) {
     }
 }
 
+TEST_F(RichTextTest, AClosingMarkStartsNoLineAndTakesTheCharacterBeforeItDown) {
+    const auto linesOf = [this](std::string_view markup) {
+        scene().removeChildren();
+        show(markup, {.wrap = {70, 0}});
+        return shownTexts();
+    };
+    EXPECT_THAT(linesOf("一二三，四五"), ElementsAre("一二", "三，四", "五"));
+    EXPECT_THAT(linesOf("一二三。"), ElementsAre("一二", "三。"));
+    EXPECT_THAT(linesOf("一二三四"), ElementsAre("一二三", "四"));
+}
+
 TEST_F(RichTextTest, ALineLimitEndsTheLastLineKeptInAnEllipsis) {
     const float line = lineHeight();
     const auto shownAt = [this](std::string_view markup, int maxLines) {

@@ -12,13 +12,6 @@ using Advance = std::function<float(char32_t)>;
 /// A text must fit a box of its own measured width, whatever the rounding.
 constexpr float tolerance = 0.01f;
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view closing = U"，。、；：？！）》」』】”’…,.;:?!)]%", opening = U"（《「『【“‘([";
-    const auto inWord = [](char32_t character) { return character > U' ' && character < 0x80; };
-    return !(inWord(before) && inWord(after)) && closing.find(after) == closing.npos &&
-           opening.find(before) == opening.npos;
-}
-
 /// How many characters go on the first line; at least one of any.
 size_t fitting(std::u32string_view text, float maxWidth, const Advance& advanceOf) {
     if (maxWidth <= 0) return text.size();
@@ -47,6 +40,13 @@ void addParagraph(std::vector<TextLine>& lines, std::u32string_view rest, float 
 }
 
 }  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view closing = U"，。、；：？！）》」』】”’…,.;:?!)]%", opening = U"（《「『【“‘([";
+    const auto inWord = [](char32_t character) { return character > U' ' && character < 0x80; };
+    return !(inWord(before) && inWord(after)) && closing.find(after) == closing.npos &&
+           opening.find(before) == opening.npos;
+}
 
 float TextLine::indent(Align align, float boxWidth) const {
     return align == Align::left ? 0 : (boxWidth - width) / (align == Align::center ? 2 : 1);

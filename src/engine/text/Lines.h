@@ -24,4 +24,8 @@ std::vector<TextLine> breakIntoLines(std::string_view text, float maxWidth,
 
 float widestOf(const std::vector<TextLine>& lines);
 
+/// Whether a line may end between the two: not inside a Latin word or number, before closing punctuation or after
+/// opening punctuation.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 }  // namespace nimbo

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/util/Strings.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Layer.h"
 #include "engine/services/Files.h"
+#include "engine/text/Lines.h"
 #include "widgets/Pictures.h"
 
 namespace nimbo {
@@ -53,8 +55,22 @@ public:
 
             const bool newline = character.front() == '\n';
             if (newline || (wraps_ && overflows(measureText(character, look).width))) {
+                // A closing mark starts no line: the character before it goes down with it. Latin words still break
+                // at any letter, as they always have here.
+                std::string carried;
+                const size_t keep = withoutLastCharacter(run).size();
+                if (!newline && !run.empty() && (keep > 0 || !lines_.back().empty())) {
+                    const std::string_view before = std::string_view(run).substr(keep);
+                    const char32_t last = utf8::decode(before).front(), next = utf8::decode(character).front();
+                    if (!mayBreakBetween(last, next) && !(last < 0x80 && next < 0x80)) {
+                        carried = before;
+                        run.resize(run.size() - before.size());
+                        x_ += measureText(carried, look).width;
+                    }
+                }
                 closeRun();
                 lines_.emplace_back();
+                run = std::move(carried);
             }
             if (newline) {
                 x_ = 0;
