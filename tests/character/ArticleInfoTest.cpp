@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
 #include "support/game/GameTest.h"
+#include "support/game/Legibility.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -104,7 +105,7 @@ TEST_F(ArticleInfoTest, TwoPiecesOfEquipmentStandSideBySideEachWithItsWornState)
     ScrollView& tall = *window->columns()[1];
     EXPECT_GT(tall.contentSize().height, tall.height());
     EXPECT_TRUE(showsText("玄铁剑(+4)"));
-    screenshot("item_details_compared");
+    expectReadable(*this, *window, "item_details_compared", screenshot("item_details_compared"));
 }
 
 TEST_F(ArticleInfoTest, AUseLevelAboveAHundredAndTwentySevenReadsTheSameInTheGridAndBesideTheName) {
