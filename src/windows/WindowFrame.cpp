@@ -1,5 +1,6 @@
 #include "windows/WindowFrame.h"
 
+#include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 
@@ -60,6 +61,11 @@ void WindowFrame::setBordered(bool bordered) {
 
 float WindowFrame::plateOverhang() const {
     return plate_ ? std::max(0.0f, boundsOf(plate_).top() - height()) : 0;
+}
+
+void standInMiddle(WindowFrame& frame) {
+    const float y = std::max(frame.height() / 2, (windowSize().height - frame.plateOverhang()) / 2);
+    frame.setPosition({frame.position().x, y});
 }
 
 WindowFrame* addWindowFrame(Node& window, FrameOptions options) {

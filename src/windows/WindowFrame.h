@@ -64,6 +64,11 @@ private:
     SkButton* closeButton_ = nullptr;
 };
 
+/// Stands a frame of a full-screen window in the middle of the screen's height, its title plate counted in, but never
+/// with its foot below the screen's: on the game's own screen a tall frame keeps to the foot, on a taller one it
+/// stands in the middle, as the character sheet does.
+void standInMiddle(WindowFrame& frame);
+
 /// Centres a new frame in `window`.
 WindowFrame* addWindowFrame(Node& window, FrameOptions options);
 

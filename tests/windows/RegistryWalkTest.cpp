@@ -1,8 +1,12 @@
+#include <map>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/net/GameNetEngine.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/draw/NineSlice.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/TextLabel.h"
 #include "hud/SmallMap.h"
@@ -87,6 +91,57 @@ Node* sightRoot(WorldWindow* window) {
     return window;
 }
 
+/// What the window draws, its full-screen grounds left out, whether on the screen or past its edges.
+Rect drawnBox(Node* window) {
+    const Rect screen{{}, windowSize()};
+    std::optional<Rect> box;
+    for (Node* node : shownNodes(window)) {
+        if (!dynamic_cast<Sprite*>(node) && !dynamic_cast<NineSlice*>(node)) continue;
+        const Rect bounds = node->worldBounds();
+        if (bounds.empty() || (bounds.size.width >= screen.size.width && bounds.size.height >= screen.size.height)) {
+            continue;
+        }
+        if (!box) {
+            box = bounds;
+            continue;
+        }
+        const Point low{std::min(box->left(), bounds.left()), std::min(box->bottom(), bounds.bottom())};
+        const Point high{std::max(box->right(), bounds.right()), std::max(box->top(), bounds.top())};
+        box = Rect{low, Size{high.x - low.x, high.y - low.y}};
+    }
+    return box.value_or(Rect{});
+}
+
+/// A window that its opener does not place stands in the middle of every screen, as the character sheet does: on a
+/// larger screen it keeps the balance of room above and below it, and left and right, that it has on the game's own,
+/// rather than keeping to one edge. Measured against the window's figure on the game's own screen, walked first, where
+/// the window lies within it.
+void expectCentred(Node* window, WindowId id, std::string_view place) {
+    static std::map<WindowId, Point> onOwnScreen;
+    if (!window) return;
+    const Rect box = drawnBox(window);
+    if (box.empty()) return;
+    const Size screen = windowSize();
+    const Point balance{box.left() - (screen.width - box.right()), box.bottom() - (screen.height - box.top())};
+    if (screen == Size{480, 320}) {
+        // A window that runs past an edge of the game's own screen has no balance there to keep.
+        const bool past = box.bottom() < -0.5f || box.top() > screen.height + 0.5f || box.left() < -0.5f ||
+                          box.right() > screen.width + 0.5f;
+        if (!past) onOwnScreen[id] = balance;
+        return;
+    }
+    const auto own = onOwnScreen.find(id);
+    if (own == onOwnScreen.end()) return;
+    // A frame kept off the screen's foot on the game's own screen may rise by a few points on a taller one.
+    constexpr float slack = 12;
+    EXPECT_LE(std::abs(balance.y - own->second.y), slack)
+        << place << " keeps to an edge: " << balance.y << " points more room below than above, " << own->second.y
+        << " on the game's own screen";
+    EXPECT_LE(std::abs(balance.x - own->second.x), slack)
+        << place << " keeps to an edge: " << balance.x << " points more room left than right, " << own->second.x
+        << " on the game's own screen";
+}
+
 class RegistryWalkTest : public HudTest {};
 
 class EveryWindowOnEveryScreen : public RegistryWalkTest,
@@ -118,6 +173,8 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
         const Rect onScreen{{}, windowSize()};
         EXPECT_EQ(box.intersection(onScreen), box) << "the frame lies wholly on the screen";
     }
+    // A window that its opener places stands where it is put.
+    if (!row.place && row.arguments.at == Point{}) expectCentred(window.get(), row.id, name);
     if (auto* tabs = findNode<TabBar>(window.get())) {
         for (int tab = 1; tab < tabs->itemCount(); ++tab) {
             tabs->select(tab);

@@ -181,10 +181,7 @@ void GameSkill::makeFrame() {
     frame_ =
         add(make<WindowFrame>(FrameOptions{.size = frameSize, .title = npic(5002), .onClose = [this] { close(); }}),
             {.at = {windowSize().width / 2, frameSize.height / 2}});
-    // Centred, the title plate above the frame counted in, on a screen that has the room; on the game's own the frame
-    // stands on the screen's foot, as it fills all but the plate.
-    frame_->setPosition(
-        {windowSize().width / 2, std::max(frameSize.height / 2, (windowSize().height - frame_->plateOverhang()) / 2)});
+    standInMiddle(*frame_);
 
     Sprite* stripBackground = frame_->add(getSprite(npic(5003)));
     const Size strip = sizeOf(stripBackground);

@@ -74,10 +74,8 @@ GameChallenge::GameChallenge() {
 
 void GameChallenge::gameInit() {
     addVeil();
-    // The body stands on the bottom of the screen.
-    frame_ = addWindowFrame(*this, {.size = bodySize,
-                                    .offset = {0, bodySize.height / 2 - windowSize().height / 2},
-                                    .onClose = [this] { close(); }});
+    frame_ = addWindowFrame(*this, {.size = bodySize, .onClose = [this] { close(); }});
+    standInMiddle(*frame_);
     frame_->add(getSprite(npic(1224)), {.at = {bodySize.width / 2, bodySize.height}, .z = 3});
     makeChallengeBasicPanel();
     makeChallengeTitlePanel();

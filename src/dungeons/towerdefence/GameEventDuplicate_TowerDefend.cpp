@@ -30,6 +30,7 @@ namespace nimbo {
 namespace {
 
 constexpr Size statusSize{164, 62};
+constexpr float smallMapWidth = 115;
 constexpr int statusBox = 5140, countdownDigits = 14, bannerPicture = 5261;
 constexpr float lineSize = 10, lineX = 16;
 constexpr float waveCountdown = 15;
@@ -101,7 +102,9 @@ void GameEventDuplicate_TowerDefend::gameInit() {
     const Size screen = windowSize();
     Node* status = child(statusTag);
     status->setSize(statusSize);
-    status->setPosition({screen.width / 2, screen.height - statusSize.height});
+    // From the middle, unless that would put its right end over the small map in the top right corner.
+    status->setPosition({std::min(screen.width / 2, screen.width - smallMapWidth - 4 - statusSize.width),
+                         screen.height - statusSize.height});
     status->add(getSkScale9Tile(npic(statusBox), statusSize));
 
     const RichTextStyle style{.size = static_cast<int>(lineSize)};

@@ -28,6 +28,8 @@ constexpr int lineSize = 12;
 constexpr Rgb ownColour{0, 255, 0}, rankColour{255, 0, 0};
 
 constexpr Size resultSize{270, 150};
+constexpr float boardDrop = 130, boardWidth = 160, boardMargin = 3;
+constexpr Rgba boardGround{0, 0, 0, 200};
 constexpr int resultFrame = 5140, figureDigits = 18;
 constexpr std::array<int, 3> figurePictures{5490, 5491, 5489};
 constexpr int plate = 1060, plateTitle = 5492, plateEffect = 1090;
@@ -80,9 +82,7 @@ GameWorldBoss::GameWorldBoss() {
 
 void GameWorldBoss::gameInit() {
     const Size screen = windowSize();
-    const Size size{screen.width / 2, screen.height / 3};
-    Node* ranking = add(make<ColorLayer>(Rgba{}, size),
-                        {.at = {screen.width / 2, screen.height * 2 / 3}, .z = rankingTag, .tag = rankingTag});
+    auto* ranking = add(make<ColorLayer>(boardGround), {.z = rankingTag, .tag = rankingTag});
     for (int tag = ownLine; tag <= ranks; ++tag) {
         lines_[static_cast<size_t>(tag)] = ranking->add(
             make<SkLabelExtHTML>("", RichTextStyle{.size = lineSize, .color = tag == ownLine ? ownColour : rankColour}),
@@ -90,11 +90,16 @@ void GameWorldBoss::gameInit() {
     }
     line(ownLine).setString(text::fill(text::ownBossDamage, 0.0, text::unranked));
     for (int rank = 1; rank <= ranks; ++rank) setRankText(static_cast<int8_t>(rank), text::noneYet, 0);
-    // Stacked down from the top edge; every line is as high as the first.
-    float top = size.height;
+    // Stacked down from the top edge; every line is as high as the first. The board stands down the left side, under
+    // the portrait and the quest list's tab: the top middle holds the boss's frame and the banners of automatic walking
+    // and combat, the top right the small map. Its own dim ground keeps the green and red lines readable over any map.
+    const Size size{boardWidth, line(ownLine).height() * static_cast<float>(lines_.size()) + 2 * boardMargin};
+    ranking->setSize(size);
+    ranking->setPosition({4, screen.height - boardDrop - size.height});
+    float top = size.height - boardMargin;
     for (SkLabelExtHTML* each : lines_) {
         top -= each->height();
-        each->setPosition({0, top});
+        each->setPosition({boardMargin, top});
     }
 }
 

@@ -123,12 +123,11 @@ void Reinforcement::gameInit() {
     const Size screen = windowSize();
     setSize(screen);
     addVeil();
-    frame_ = addWindowFrame(*this, {.size = frameSize,
-                                    .title = npic(5077),
-                                    .inner = innerSize,
-                                    .innerBottom = 6,
-                                    .offset = {0, frameSize.height / 2 - screen.height / 2},
-                                    .onClose = [this] { closeCallBack(); }});
+    frame_ = addWindowFrame(
+        *this, {.size = frameSize, .title = npic(5077), .inner = innerSize, .innerBottom = 6, .onClose = [this] {
+                    closeCallBack();
+                }});
+    standInMiddle(*frame_);
     frame_->setTag(panelTag);
     guide().mark({29, 60, 70, 83}, guideBox(frame_->closeButton()));
 

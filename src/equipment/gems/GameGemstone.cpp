@@ -152,12 +152,11 @@ GameGemstone::~GameGemstone() = default;
 void GameGemstone::gameInit() {
     const Size screen = windowSize();
     setSize(screen);
-    frame_ = addWindowFrame(*this, {.size = frameSize,
-                                    .title = npic(5010),
-                                    .inner = innerSize,
-                                    .innerBottom = 6,
-                                    .offset = {0, frameSize.height / 2 - screen.height / 2},
-                                    .onClose = [this] { onCloseGemstoneCallback(); }});
+    frame_ = addWindowFrame(
+        *this, {.size = frameSize, .title = npic(5010), .inner = innerSize, .innerBottom = 6, .onClose = [this] {
+                    onCloseGemstoneCallback();
+                }});
+    standInMiddle(*frame_);
     frame_->setTag(frameTag);
     guide().mark({49, 55, 75}, guideBox(frame_->closeButton()));
 

@@ -67,14 +67,13 @@ GameSoulStar::GameSoulStar(const WindowArguments&) {
 void GameSoulStar::gameInit() {
     soulStarVtr_ = sampleBag();
     equipVtr_ = sampleRing();
-    const Size screen = windowSize();
-    setSize(screen);
+    setSize(windowSize());
     frame_ = addWindowFrame(*this, {.size = frameSize,
                                     .title = npic(5264),
                                     .inner = {frameSize.width - 12, frameSize.height - 22},
                                     .innerBottom = 6,
-                                    .offset = {0, frameSize.height / 2 - screen.height / 2},
                                     .onClose = [this] { close(); }});
+    standInMiddle(*frame_);
     frame_->setTag(panelTag);
 
     placeCorner(frame_->add(makeRing(), {.tag = 1}), ringCorner);

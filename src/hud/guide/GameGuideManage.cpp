@@ -17,6 +17,7 @@ namespace nimbo {
 namespace {
 
 constexpr int greetingChain = 1;
+constexpr float greetingDrop = 12;
 
 /// The greeting's reward panel: a framed picture under a title, and the button that takes the reward.
 Node* makeSmashEgg(std::function<void()> onReward) {
@@ -198,7 +199,9 @@ void GameGuideManage::onGuide_1_0_Callback() {
     // The overlay has no target, so that nothing but the reward button can be touched.
     auto* overlay = addToWorld(make<GameGuide>(), WorldChild::guide);
     Node* panel = makeSmashEgg([this] { onGetRewardCallback(); });
-    overlay->add(panel, {.at = overlay->size().center(), .anchor = anchor::center});
+    // A little below the middle: the title above the panel then stays under the gift icon's countdown, and the panel
+    // covers no more than the tops of the lower icons, their names clear.
+    overlay->add(panel, {.at = overlay->size().center() - Point{0, greetingDrop}, .anchor = anchor::center});
 }
 
 void GameGuideManage::onGetRewardCallback() {

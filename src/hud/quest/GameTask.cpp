@@ -72,7 +72,7 @@ void GameTask::gameInit() {
     frame_ = addWindowFrame(
         *this,
         {.size = frameSize, .inner = {frameSize.width - 14, frameSize.height - 44}, .onClose = [this] { close(); }});
-    frame_->setPosition({size().width / 2, frameSize.height / 2});
+    standInMiddle(*frame_);
     tabs_ = addTabBar(*frame_, {.captions = {nimbo::Tab(1203, 1202, 1201), nimbo::Tab(1200, 1199, 1198)},
                                 .look = TabLook::wide,
                                 .at = Point{14, frameSize.height - 14},

@@ -51,7 +51,7 @@ void GameLottery::gameInit() {
     frame_ = addWindowFrame(*this, {.size = frameSize, .inner = {468, 282}, .innerBottom = 6, .onClose = [this] {
                                         onCloseLotteryCallback();
                                     }});
-    frame_->setPosition({width() / 2, frameSize.height / 2});
+    standInMiddle(*frame_);
     if (Sprite* title = getCaptionedSprite(npic(5126), npic(5110))) {
         frame_->add(title, {.at = {frameSize.width / 2, frameSize.height - 8 + title->height() / 2}, .z = 1000});
     }

@@ -147,13 +147,12 @@ GameBusinessman::GameBusinessman() {
 }
 
 void GameBusinessman::gameInit() {
-    // It stands on the bottom of the screen.
-    background_ = addWindowFrame(*this, {.size = frameSize,
-                                         .title = npic(5320),
-                                         .inner = {468, 282},
-                                         .innerBottom = 6,
-                                         .offset = {0, (frameSize.height - height()) / 2},
-                                         .onClose = [this] { onCloseBusinessmanCallback(); }});
+    WindowFrame* frame = addWindowFrame(
+        *this, {.size = frameSize, .title = npic(5320), .inner = {468, 282}, .innerBottom = 6, .onClose = [this] {
+                    onCloseBusinessmanCallback();
+                }});
+    standInMiddle(*frame);
+    background_ = frame;
     background_->setTag(backgroundTag);
     const auto addPanel = [this](Size size, Point corner, int title) {
         Node* panel = background_->add(makePanel(Panel::content, size), {.at = corner + size.center()});

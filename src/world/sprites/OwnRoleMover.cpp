@@ -22,6 +22,9 @@ constexpr int fallStep = 8, jumpStep = 8, climbStep = 4, walkStep = 4, slopeStep
 constexpr float jumpTiles = 2.5f;
 constexpr int autoCombatEffect = 1054, autoRouteEffect = 1057;
 constexpr int autoCombatTag = 2, autoRouteTag = 3;
+// Above the middle, under the second row of the top icons (the mail's) and the boss's frame, so that the banner
+// covers no control.
+constexpr float bannerRise = 50;
 
 int windowHeight() {
     return static_cast<int>(windowSize().height);
@@ -396,7 +399,8 @@ void OwnRoleMover::showIndicators() {
         if (!effects) return nullptr;
         if (Node* shown = effects->child(tag)) return shown;
         return GameEffectCache::playCartoon_UnRecycle(
-            effects, effect, {.tag = tag, .at = {window.width * 0.5f, window.height * 0.5f + 100}, .scale = scale});
+            effects, effect,
+            {.tag = tag, .at = {window.width * 0.5f, window.height * 0.5f + bannerRise}, .scale = scale});
     };
 
     if (autoCombat) {
