@@ -30,6 +30,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GamePopUp.h"
+#include "widgets/popup/PopUpDialog.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -298,6 +299,15 @@ TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough
     ASSERT_TRUE(appears("挑战失败", 90));
     screenshot("event-journey-tower-failed");
     EXPECT_GT(dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->invasions(), 9);
+
+    // The notice's answer takes the role home, and the chief, who stands where that button was, says nothing to it.
+    wait(0.3f);  // the notice grows to its size first
+    tap(findNode<SkButton>(findNode<PopUpDialog>()));
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40)) << "the notice's answer leaves the map";
+    EXPECT_EQ(findNode<PopUpDialog>(), nullptr);
+    wait(1.5f);
+    screenshot("event-journey-tower-home");
+    EXPECT_EQ(worldChild(WorldChild::npcDialogue), nullptr) << "the chief says nothing";
 }
 
 TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
