@@ -8,6 +8,7 @@
 #include "hud/FeatureIcons.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -53,8 +54,16 @@ GameControlPanelExt::GameControlPanelExt(int lastUpperIndex) {
     for (const int id : listed) {
         Sprite* back = getSprite(npic(1057));
         if (!back) continue;
-        back->add(getSkButtonWithIcon(id, priority::window, false, 1003, false),
-                  {.at = cell.center(), .anchor = anchor::center, .tag = 0});
+        Node* icon = getSkButtonWithIcon(id, priority::window, false, 1003, false);
+        // The panel makes way for what its icon opens: left beneath a smaller window it would show through it and
+        // look live, while the window takes every touch.
+        if (auto* button = icon ? icon->childAs<SkButton>(0) : nullptr) {
+            button->onClick = [this, open = std::move(button->onClick)] {
+                if (open) open();
+                if (Node* hud = parent()) hud->remove(this);
+            };
+        }
+        back->add(icon, {.at = cell.center(), .anchor = anchor::center, .tag = 0});
         const float x = static_cast<float>(placed % perRow) * (cell.width + gap) + cell.width / 2 + gap;
         const float y = grid_->height() - cell.height / 2 - static_cast<float>(placed / perRow) * cell.height;
         grid_->add(back, {.at = {x, y}, .z = id, .tag = id});

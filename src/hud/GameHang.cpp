@@ -100,7 +100,9 @@ void GameHang::gameInit() {
             if (Node* shown = button->imageForState(ButtonState::normal)) {
                 shown->add(getSprite(propsPicture(skill->icon)),
                            {.at = shown->size().center(), .z = pictureTag, .tag = pictureTag});
-                shown->add(getLabel(skill->sName, 12, skillNameColour),
+                // A dark rim lets the name read across the skill's picture, whatever its colours.
+                shown->add(make<TextLabel>(skill->sName,
+                                           TextStyle{.size = 12, .color = skillNameColour, .outline = color::black}),
                            {.at = {shown->width() / 2, 8}, .z = nameTag, .tag = nameTag});
             }
         }

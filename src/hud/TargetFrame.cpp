@@ -68,7 +68,10 @@ BossTargetFrame::BossTargetFrame(const TargetAsObject& target) {
     const Size box = size();
     add(background, {.at = box.center(), .tag = 0});
     add(getSprite(target.portrait), {.at = {44, box.height / 2}, .z = 1, .tag = 1});
-    name_ = add(getRichLabel(target.name, {.size = 12}), {.at = {140, 23}, .anchor = anchor::center, .z = 2, .tag = 2});
+    // Above the bars rather than across them: the layer count lies on the bars' right end, where a name of four
+    // letters would run under it.
+    name_ = add(getRichLabel(target.name, {.size = 12}),
+                {.at = {140, box.height / 2 + 13}, .anchor = anchor::center, .z = 2, .tag = 2});
 
     back_ = getSprite(bossLayer(layerCount - 2));
     frontBar_ = make<StrandBar>(bossLayer(layerCount - 1), 0);

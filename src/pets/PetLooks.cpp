@@ -114,7 +114,9 @@ void setNameStripLevel(Node* strip, int level) {
     if (!strip) return;
     Node* name = strip->child(nameTag);
     strip->removeTagged(levelTag);
-    auto* label = make<SkLabelExtHTML>(levelLine(level), RichTextStyle{.size = 10, .color = levelColor});
+    // The strip is light for the blue name; a dark rim lets the green level read on it too.
+    auto* label =
+        make<SkLabelExtHTML>(levelLine(level), RichTextStyle{.size = 10, .color = levelColor, .outline = color::black});
     const float left = name ? name->position().x + name->width() + levelGap : nameLeft;
     strip->add(label, {.at = {left, (strip->height() - label->height()) / 2}, .tag = levelTag});
 }

@@ -17,7 +17,13 @@ namespace nimbo {
 namespace {
 
 constexpr int stampTag = 11;
-constexpr std::array<Rgb, 3> offlineColours{Rgb{0, 0, 255}, Rgb{0, 255, 0}, Rgb{255, 0, 0}};
+struct FigureLook {
+    Rgb colour, rim;
+};
+// Pure blue, green and red cannot all read on one ground: each figure has a rim of the other lightness.
+constexpr std::array<FigureLook, 3> offlineLooks{FigureLook{{0, 0, 255}, color::white},
+                                                 FigureLook{{0, 255, 0}, color::black},
+                                                 FigureLook{{255, 0, 0}, color::white}};
 
 }  // namespace
 
@@ -43,10 +49,10 @@ bool isStamped(const Node& cell) {
 }
 
 std::string offlineExperienceText(int32_t exp, int option) {
-    const Rgb colour = offlineColours[static_cast<size_t>(std::clamp(option, 0, 2))];
+    const auto& [colour, rim] = offlineLooks[static_cast<size_t>(std::clamp(option, 0, 2))];
     // Computed wide: four times the largest experience does not fit 32 bits.
     return text::fill(text::offlineExperienceAmount, static_cast<double>(exp) * std::ldexp(1.0, option), colour.r,
-                      colour.g, colour.b);
+                      colour.g, colour.b, rim.r, rim.g, rim.b);
 }
 
 void sendGiftCode(const std::string& code) {

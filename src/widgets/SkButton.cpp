@@ -151,9 +151,11 @@ std::optional<Rect> SkButton::faceRect() const {
 }
 
 Rect SkButton::rect() const {
-    // A look placed by another anchor than its centre still answers where it is drawn.
-    if (const auto face = faceRect()) return *face;
-    return Rect::around({}, size() * scale());
+    const Rect sized = Rect::around({}, size() * scale());
+    // A size larger than the looks widens a small picture's target; a look placed by another anchor than its centre
+    // still answers where it is drawn.
+    const auto face = faceRect();
+    return !face || sized.contains(*face) ? sized : *face;
 }
 
 Rect SkButton::worldRect() const {

@@ -58,8 +58,11 @@ ScrollList::ScrollList(ScrollListOptions options) : options_(std::move(options))
     if (options_.indicator) {
         indicator_ = add(make<ScrollIndicator>(options_.size.height),
                          {.at = {options_.size.width - indicatorMargin, trackInset / 3}, .z = 1});
-        view_->onScroll = [this] { indicator_->follow(*view_); };
     }
+    view_->onScroll = [this] {
+        if (indicator_) indicator_->follow(*view_);
+        if (options_.onScroll) options_.onScroll();
+    };
     layOut();
 }
 

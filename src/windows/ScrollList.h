@@ -39,6 +39,8 @@ struct ScrollListOptions {
     std::function<void(int row)> onTap;
     /// How the chosen row shows.
     SelectionMark mark = markGoodsCell;
+    /// Each step of the rows' scrolling, for what stands beside a row.
+    std::function<void()> onScroll;
 };
 
 /// A column of ready-made rows, the first at the top, that scrolls when they do not fit; anchored at its lower left

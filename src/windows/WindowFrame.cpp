@@ -58,6 +58,10 @@ void WindowFrame::setBordered(bool bordered) {
     for (Node* part : std::initializer_list<Node*>{border_, inner_, plate_, closeButton_}) showIf(part, bordered);
 }
 
+float WindowFrame::plateOverhang() const {
+    return plate_ ? std::max(0.0f, boundsOf(plate_).top() - height()) : 0;
+}
+
 WindowFrame* addWindowFrame(Node& window, FrameOptions options) {
     const Point at = window.size().center() + options.offset;
     return window.add(make<WindowFrame>(std::move(options)), {.at = at});

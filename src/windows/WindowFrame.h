@@ -54,6 +54,8 @@ public:
     SkButton* closeButton() const { return closeButton_; }
     /// Without its border and button the frame only positions its contents, as when it lies inside another window.
     void setBordered(bool bordered);
+    /// How far the title plate stands above the frame's top edge, in points; 0 without one.
+    float plateOverhang() const;
 
 private:
     Node* border_ = nullptr;

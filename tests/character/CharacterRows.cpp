@@ -72,7 +72,11 @@ const WindowRows characterRows([] {
         {.id = WindowId::storage,
          .samples = {{.id = msg::storageView, .payload = Fields().i16(30).i16(20).bytes()}},
          .place = leftOfBag},
-        {WindowId::articleInfo, {}, {{.id = msg::itemView, .payload = potionView().bytes()}}},
+        // The world opens the details over whatever asked for them, four above a window.
+        {.id = WindowId::articleInfo,
+         .samples = {},
+         .forwarded = {{.id = msg::itemView, .payload = potionView().bytes()}},
+         .arguments = {.priority = priority::window - 4}},
         {WindowId::skill, {}},
         {.id = WindowId::equipPreview,
          .samples = {},

@@ -266,7 +266,7 @@ TEST_F(StorageRoundTripTest, AnItemGoesIntoTheWarehouseAndComesBack) {
     ASSERT_NE(bag(), nullptr);
     EXPECT_EQ(bag()->screenID(), BagScreen::storage);
     EXPECT_TRUE(showsPicture("props/400", bag()->cell(2)));
-    EXPECT_TRUE(showsPicture("props/560", storage()->cell(0)));
+    EXPECT_TRUE(showsPicture("props/561", storage()->cell(0)));
     screenshot("storage_beside_bag");
 
     tap(bag()->cell(2));
@@ -307,7 +307,7 @@ TEST_F(StorageRoundTripTest, ASplitStackShowsBothPartsThoughItsReplySaysNothing)
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_TRUE(showsText(std::to_string(stored.at(0).count), storage()->cell(0)));
     EXPECT_TRUE(showsText("2", storage()->cell(1)));
-    EXPECT_TRUE(showsPicture("props/560", storage()->cell(1)));
+    EXPECT_TRUE(showsPicture("props/561", storage()->cell(1)));
     EXPECT_EQ(stored.at(0).count + 2, whole);
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }

@@ -19,7 +19,8 @@ TEST(Fill, FillsTheGamesTemplates) {
     EXPECT_EQ(text::fill(text::timeLeft, int8_t{5}, uint16_t{30}), "剩余时间: 05:30");
     EXPECT_EQ(text::fill(text::questionsAnswered, 3, 20), "答题数量: （ 3/20）");
     EXPECT_EQ(text::fill(text::bossDamageRow, 1, std::string("阿%d"), 12.345f), "1、阿%d      12.35%");
-    EXPECT_THAT(text::fill(text::offlineExperienceAmount, 1200.4, 0, 255, 0), testing::HasSubstr("1200<t/><c>0,255,0"));
+    EXPECT_THAT(text::fill(text::offlineExperienceAmount, 1200.4, 0, 255, 0, 0, 0, 0),
+                testing::HasSubstr("1200<t/><c>0,255,0"));
     EXPECT_EQ(text::fill("%ld %u %02X", INT64_MIN, 4'000'000'000u, 10), "-9223372036854775808 4000000000 0A");
 }
 

@@ -6,6 +6,7 @@
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/brawl/GameArenaWarLayer.h"
 #include "dungeons/duel/GameArenaLayer.h"
+#include "engine/text/TextLabel.h"
 #include "support/engine/PackCopy.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
@@ -215,6 +216,13 @@ TEST_F(ArenaTest, TheBrawlBoardWritesTheOwnLineAndTheThreeRanksAsTheyChange) {
             EXPECT_EQ(textOf(&board->line(line)), update.lines[static_cast<size_t>(line)])
                 << "after rank " << int{update.rank} << " " << update.name;
         }
+    }
+    // The green and the red lie over a pale sky: a dark outline keeps every line readable.
+    for (const char* words : {"你的积分：20    1", "1、云游      20"}) {
+        const auto* text = dynamic_cast<const TextLabel*>(findText(words, board));
+        ASSERT_NE(text, nullptr) << words;
+        const Rgb outline = text->style().outline.value_or(color::white);
+        EXPECT_LT(int{outline.r} + outline.g + outline.b, 3 * 100) << words << " is lost on the sky";
     }
 }
 

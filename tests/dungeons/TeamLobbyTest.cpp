@@ -4,6 +4,7 @@
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
 #include "support/game/GameTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -136,6 +137,8 @@ TEST_F(TeamLobbyTest, ATappedTeamTurnsAutoJoinIntoJoinUntilTheNextPress) {
     tap(lobby().TeamTable()->cell(0));
     EXPECT_THAT(strip(), ElementsAre(Button::create, Button::join));
     EXPECT_TRUE(showsText("流浪剑客", lobby().MemberTable()));
+    wait(0.5f);
+    expectReadable(*this, lobby(), "team-lobby", screenshot("team-lobby"));
 
     tap(lobby().stripButtons()[1]);
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11716&9002")));

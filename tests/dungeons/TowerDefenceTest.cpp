@@ -87,6 +87,15 @@ TEST_F(TowerDefenceTest, AWaveComesOneASecondWalksLeftAndCountsDown) {
     EXPECT_TRUE(showsText("00:00"));
 }
 
+TEST_F(TowerDefenceTest, TheWavesLeftCountDownToNoneAsTheWavesCome) {
+    push(msg::towerWave, wave(1, 30, 150, 3));
+    EXPECT_TRUE(showsText("剩余波数：2/3"));
+    push(msg::towerWave, wave(1, 32, 150, 3));
+    EXPECT_TRUE(showsText("剩余波数：1/3"));
+    push(msg::towerWave, wave(1, 34, 150, 3));
+    EXPECT_TRUE(showsText("剩余波数：0/3")) << "the last wave leaves none to come";
+}
+
 TEST_F(TowerDefenceTest, InvadersPastNineAreReportedOnceAndTheCountStaysInItsByte) {
     push(msg::towerWave, wave(1, 40, 20, 5, boar, 8));
     wait(1);

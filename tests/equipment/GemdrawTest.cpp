@@ -7,6 +7,7 @@
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "support/engine/Find.h"
 #include "support/game/GameTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
@@ -104,7 +105,11 @@ TEST_F(GemdrawTest, TheChestsShowTheFreeDrawsAndTheWaitWhichTicksDownAndAFreeDra
     EXPECT_TRUE(showsText("1:3", shown.chest(Gemdraw::leftChestTag)));
     EXPECT_TRUE(showsText("成为VIP4就可以多抽一次", shown.chest(Gemdraw::leftChestTag)));
     EXPECT_EQ(findSprites("npic_10013", &shown).size(), 2u) << "a marker on each chest";
-    tapChest(Gemdraw::leftChestTag);
+    // The chest's picture, high on the card, answers as the rest of the card does.
+    const Rect card = worldBoundsOf(findSprite("npic_10008", shown.chest(Gemdraw::leftChestTag)));
+    EXPECT_NEAR(card.center().x, shown.chest(Gemdraw::leftChestTag)->worldRect().center().x, 1);
+    wait(0.4f);
+    tap(Point{card.left() + 4, card.top() - 4});
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemDraw, "01")));
     EXPECT_EQ(awaitedReply(), msg::gemDraw);
     EXPECT_TRUE(popUps().empty());
@@ -137,7 +142,11 @@ TEST_F(GemdrawTest, AStateWithoutAWaitStopsTheCountdownAndTheLeftChestIsFreeAgai
     wait(3);
     EXPECT_FALSE(showsText("分", &shown)) << "no countdown, and none gone below nought";
     takeSent();
-    tapChest(Gemdraw::leftChestTag);
+    // The chest's picture, high on the card, answers as the rest of the card does.
+    const Rect card = worldBoundsOf(findSprite("npic_10008", shown.chest(Gemdraw::leftChestTag)));
+    EXPECT_NEAR(card.center().x, shown.chest(Gemdraw::leftChestTag)->worldRect().center().x, 1);
+    wait(0.4f);
+    tap(Point{card.left() + 4, card.top() - 4});
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemDraw, "01")));
 }
 
@@ -187,7 +196,8 @@ TEST_F(GemdrawTest, ADrawOfOneShowsThePrizeAndTheFirstAndADrawOfTenAGridOfTheRes
         while (panel->child(GemdrawExt::firstOtherTag + others)) ++others;
         EXPECT_EQ(others, each.others) << each.count;
         EXPECT_NE(result->closeButton(), nullptr);
-        screenshot(fmt::format("gemdraw-result-{}", each.count));
+        const std::string place = fmt::format("gemdraw-result-{}", each.count);
+        expectReadable(*this, *result, place, screenshot(place));
     }
     // Alike gems leave the second last, the earlier one winning each tie, so it is the main prize.
     EXPECT_EQ(shown.result()->getGemDataVtr().back().name, "宝石1");

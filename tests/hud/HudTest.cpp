@@ -303,6 +303,12 @@ TEST_F(HudTest, AFeatureOutsideTheTableGetsNoIconAndTheUpperPanelHandsTheRestToM
     screenshot("hud-more");
     tap(Point{100, 60});
     EXPECT_EQ(takeSent(), std::vector<Sent>{}) << "nothing below the More panel takes a touch";
+    // An icon does what it does on the panel, and the More panel makes way for it.
+    wait(0.4f);
+    tap(more->icon(feature::exchange));
+    step();
+    EXPECT_NE(takeSent(), std::vector<Sent>{});
+    EXPECT_EQ(panel.child(GameControlPanel::moreTag), nullptr);
 
     featureIcons().addControlerIconItem({.position = {30, 40}, .iconId = feature::more});
     EXPECT_EQ(featureIcons().getControlerIconPosition(feature::exchange),

@@ -1,6 +1,7 @@
 #include "core/data/GameData.h"
 #include "hud/worldmap/GameWorldMap.h"
 #include "support/engine/Find.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/ScrollList.h"
@@ -58,7 +59,7 @@ TEST_F(WorldMapTest, TheMapsTabListsTheShownNpcsAndDrawsTheLineButtonOnceAndOnly
     ASSERT_NE(map.lineButton(), nullptr);
     EXPECT_EQ(findAll<SkButton>(map.picture()->parent()).size(), 1u) << "a second reply draws no second button";
     EXPECT_TRUE(showsText("2 线", map.lineButton()));
-    screenshot("worldmap-current");
+    expectReadable(*this, map, "worldmap-current", screenshot("worldmap-current"));
 
     map.tabs()->select(GameWorldMap::world);
     GameGc::show(lineList);
@@ -134,7 +135,7 @@ TEST_F(WorldMapTest, AVillageOpensOnceTheServerLetsThePlayerInAndWalksOrTransfer
     screenshot("worldmap-village-closed");
     push(villageInfo, Fields().i8(0).str("野外"));
     EXPECT_FALSE(popup->villageButton(GameWorldMapExt::walkTag)->disabled());
-    screenshot("worldmap-village");
+    expectReadable(*this, *popup, "worldmap-village", screenshot("worldmap-village"));
 
     takeSent();
     tap(popup->villageButton(GameWorldMapExt::walkTag));

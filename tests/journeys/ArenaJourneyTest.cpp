@@ -2,7 +2,10 @@
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/brawl/GameArenaWarLayer.h"
 #include "dungeons/duel/GameArenaLayer.h"
+#include "dungeons/exit/GameDuplicateExit.h"
 #include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/dialogue/GameDialogue.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
@@ -10,6 +13,8 @@
 #include "windows/AvatarPreview.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "world/WorldLayers.h"
+#include "world/actors/GameNpc.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -82,6 +87,22 @@ TEST_F(ArenaJourney, EntersTheBrawlAndWatchesTheBoardCountTheKills) {
     ASSERT_TRUE(appears("你的积分：1"));
     wait(0.5f);
     screenshot("arena-journey-6-brawl");
+
+    // Out by the map's own way: the exit beside the small map, and its panel's leave button. The chief stands in the
+    // town where that button was; the tap that took the role there is spent and does not speak to him too.
+    Node* exit = GameControlPanel::current()->child(GameControlPanel::exitTag);
+    ASSERT_NE(exit, nullptr);
+    tap(exit->child(0));
+    GameDuplicateExit* panel = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] { return (panel = findWindow<GameDuplicateExit>(WindowId::duplicateExit)); }));
+    wait(0.5f);
+    screenshot("arena-journey-7-brawl-exit");
+    const Point leave = panel->leaveButton()->worldBounds().center();
+    tap(Spot(leave));
+    ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    wait(1.5f);
+    screenshot("arena-journey-8-back-in-town");
+    EXPECT_EQ(worldChild(WorldChild::npcDialogue), nullptr) << "the chief says nothing";
 }
 
 }  // namespace

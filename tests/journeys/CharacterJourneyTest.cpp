@@ -10,12 +10,16 @@
 #include "character/warehouse/GameStorageExt.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "dungeons/challenge/GameChallenge.h"
+#include "dungeons/challenge/GameChallengeExt.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "windows/FeatureSeams.h"
 #include "windows/GoodsCell.h"
+#include "windows/OptionColumn.h"
+#include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/FeatureReplies.h"
@@ -62,8 +66,14 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     tap(findNode<WindowFrame>(skills)->closeButton());
     wait(0.5f);
 
-    // The warehouse beside the bag: a gem goes in and comes back.
-    GameApp::sendCommand(msg::storageView);
+    // The warehouse beside the bag, by the bag's own button under the sheet: a gem goes in and comes back.
+    tap(hud().featureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    wait(0.5f);
+    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::knapsack) && !GameGc::isShow(); }));
+    wait(0.5f);
+    tap(findSprite("npic_1097", findWindow(WindowId::knapsack)));
     ASSERT_TRUE(
         waitInRealTime([] { return findWindow<GameStorage>(WindowId::storage) && findWindow(WindowId::knapsack); }));
     wait(0.5f);
@@ -80,30 +90,46 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     tap(findNode<GameStorageExt>()->button(StorageAction::takeOut));
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture("props/400", bag->cell(2)); }));
     tap(findNode<WindowFrame>(storage)->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::storage) == nullptr; }));
     wait(0.5f);
-    otherGuiClear();
+    // The bag that stood beside the warehouse stays, alone, until its own cross.
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::knapsack));
+    ASSERT_TRUE(waitInRealTime([] { return windowContainer() == nullptr; }));
     wait(0.5f);
 
-    // Another player, as a list of players shows him, and a piece of his equipment.
-    WorldWindow* list = gotoSkill();
-    ASSERT_NE(list, nullptr);
-    auto* other = list->add(featureSeams().otherPlayerSheet(77, priority::dialog), {.z = 2, .tag = 2});
-    ASSERT_TRUE(waitInRealTime([&] { return dynamic_cast<GameOtherRolePortrait*>(other)->leftPanel() != nullptr; }));
+    // Another player, as the rank ladder's list of top players shows him, and a piece of his equipment.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::challenge));
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
+        return ladder && ladder->titleInfo() && !GameGc::isShow();
+    }));
+    auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
+    wait(0.5f);
+    tap(ladder->topTable()->row(0));
+    if (!findNode<GameChallengeExt>(ladder)) tap(ladder->topTable()->row(0));
+    ASSERT_NE(findNode<GameChallengeExt>(ladder), nullptr);
+    tap(findNode<GameChallengeExt>(ladder)->options()->button(GameChallengeExt::viewSheet));
+    const auto other = [] { return findNode<GameOtherRolePortrait>(); };
+    ASSERT_TRUE(waitInRealTime([&] { return other() && other()->leftPanel() && !GameGc::isShow(); }));
     wait(1.2f);
     screenshot("journey-other-player");
-    tap(dynamic_cast<GameOtherRolePortrait*>(other)->leftPanel()->caseAt(0));
+    tap(other()->leftPanel()->caseAt(0));
     ASSERT_TRUE(waitInRealTime([] { return findWindow<GameArticleInfo>(WindowId::articleInfo) != nullptr; }));
     wait(0.5f);
     screenshot("journey-other-player-item");
-    otherGuiClear();
+    tap(findNode<WindowFrame>(findWindow(WindowId::articleInfo))->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) == nullptr; }));
+    tap(other()->frame().closeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return other() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::challenge));
     wait(0.5f);
 
     // The character sheet's achievements.
-    tap(hud().featureIcon(feature::role));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
     ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
     auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
     wait(0.5f);
-    sheet->choose(SheetTab::achievements);
+    tap(sheet->tabBar().item(static_cast<int>(SheetTab::achievements)));
     auto* achievements = sheet->tabAs<AchievementsTab>(SheetTab::achievements);
     ASSERT_NE(achievements, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return achievements->book().panel() != nullptr; }));

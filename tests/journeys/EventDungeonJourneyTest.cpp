@@ -258,7 +258,10 @@ TEST_F(EventDungeonJourney, TapsTheGiftBubblesForTwoMinutesAndTakesTheRewardsHom
     }
     screenshot("event-journey-bubble-burst");
 
-    ASSERT_TRUE(appears("游戏结束!", GameEventDuplicate_GiftBubble::gameSeconds + 10));
+    // The game's two minutes, on its own clock, which a loaded machine's slow frames hold back from the wall's.
+    ASSERT_TRUE(
+        waitUntil([] { return findText("游戏结束!") != nullptr; }, GameEventDuplicate_GiftBubble::gameSeconds + 10))
+        << "the game ends after its two minutes";
     ASSERT_TRUE(waitInRealTime([panel] { return panel->rewards() != nullptr; }));
     wait(0.3f);
     screenshot("event-journey-bubble-rewards");

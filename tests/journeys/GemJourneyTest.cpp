@@ -60,7 +60,7 @@ TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) 
     tap(window()->closeButton());
     ASSERT_TRUE(waitInRealTime([&] { return !window(); }));
 
-    withSession([](sandbox::Session& session) { session.push(1100, sandbox::Fields().i16(42)); });
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::getGem));
     const auto draw = [] { return findWindow<Gemdraw>(WindowId::ldStoneView); };
     ASSERT_TRUE(waitInRealTime([&] { return draw() && draw()->chest(Gemdraw::leftChestTag) && idle(); }));
     tap(draw()->chest(Gemdraw::leftChestTag));

@@ -119,7 +119,7 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
     ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
 }
 
-TEST_F(LadderJourney, ClimbsTheDragonTowerSweepsPastItsFirstPageAndResetsIt) {
+TEST_F(LadderJourney, ClimbsTheDragonTowerPastItsFirstPageResetsItAndSweepsBackUp) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::dragonTower));
@@ -132,22 +132,35 @@ TEST_F(LadderJourney, ClimbsTheDragonTowerSweepsPastItsFirstPageAndResetsIt) {
     wait(1.2f);
     screenshot("ladder-journey-7-tower");
 
-    tap(tower->stair(0));
-    ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 2; }));
-    for (int floor = 2; floor <= 5; ++floor) {
+    // Each floor is fought from its stair, the one the figure stands on.
+    for (int floor = 1; floor <= 6; ++floor) {
         wait(0.4f);  // a button takes no second press sooner
-        tap(tower->button(GameDragonTower::sweep));
+        tap(tower->stair(floor - 1));
         ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == floor + 1; }))
             << "after floor " << floor << " the tower stands at " << tower->getCurTowerStep();
     }
-    EXPECT_TRUE(showsText("获得经验：240"));
     EXPECT_NE(tower->stair(5), nullptr) << "the page of floors 6 to 10";
-    wait(1.2f);
-    screenshot("ladder-journey-8-tower-swept");
+    EXPECT_EQ(tower->stair(0), nullptr);
 
     tap(tower->button(GameDragonTower::reset));
     ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 1; }));
     EXPECT_NE(tower->stair(0), nullptr);
+
+    // The sweep passes again the six floors beaten before the reset, and pays for all of them.
+    wait(0.4f);
+    tap(tower->button(GameDragonTower::sweep));
+    ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 7; }));
+    EXPECT_TRUE(showsText("获得经验：1170"));
+    EXPECT_TRUE(showsText("获得银币：2550"));
+    EXPECT_TRUE(showsText("获得物品：龙鳞x6"));
+    wait(1.2f);
+    screenshot("ladder-journey-8-tower-swept");
+
+    // Nothing is left to sweep, and the player is told so.
+    wait(0.4f);
+    tap(tower->button(GameDragonTower::sweep));
+    ASSERT_TRUE(appears("没有可扫荡的楼层，请先挑战"));
+    EXPECT_EQ(tower->getCurTowerStep(), 7);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
+#include "character/sheet/AttributePanel.h"
 #include "character/sheet/GamePortrait.h"
 #include "character/sheet/PortraitLeftPanel.h"
 #include "core/data/GameData.h"
@@ -9,8 +10,10 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
+#include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/TTCounterDown.h"
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
@@ -52,6 +55,23 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     auto* combat = hud->child(GameControlPanel::combatTag)->childAs<TTCounterDown>(1);
     ASSERT_NE(combat, nullptr);
     EXPECT_EQ(combat->number(), shown.rating);
+
+    // The fighting mode that the player chooses is the one that the sheet shows when it opens again.
+    AttributePanel* attributes = sheet->attributePanel();
+    ASSERT_NE(attributes, nullptr);
+    const std::string peace = textOf(&attributes->modeText());
+    tap(&attributes->arrow(true));
+    ASSERT_TRUE(waitInRealTime([&] { return !GameGc::isShow() && textOf(&attributes->modeText()) != peace; }));
+    const std::string chosen = textOf(&attributes->modeText());
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::portrait));
+    tap(hud->featureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* again = findWindow<GamePortrait>(WindowId::portrait);
+        return again && again->attributePanel() && !GameGc::isShow();
+    }));
+    sheet = findWindow<GamePortrait>(WindowId::portrait);
+    EXPECT_EQ(textOf(&sheet->attributePanel()->modeText()), chosen);
+    wait(0.5);
 
     const std::vector<std::string> tabs{"equipment", "training", "states", "titles", "achievements"};
     for (int tab = 1; tab < sheet->tabBar().itemCount(); ++tab) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "character/bag/GameKnapsack.h"
+#include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
@@ -139,15 +140,33 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
     EXPECT_EQ(dialog->picker().count(), 2);
     screenshot("shop-journey-7-mall-buy");
     tap(&dialog->buyButton());
-    // The balance drops by the price of two.
+    // The balance drops by the price of two, and the server says what came.
     ASSERT_TRUE(waitInRealTime([&] { return showsText("200", mall->coinForm()); }));
+    ASSERT_TRUE(appears("购买成功，获得凤凰羽x2"));
+    ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
 
-    // Nothing answers the purchase itself: the screen is held until the wait gives up.
+    // Five more would cost 250 of the 200 left: the refusal is told and nothing is taken.
+    wait(3);
+    tap(mall->cardButton(2, GameShoppingMall::buyTag));
+    ASSERT_TRUE(waitInRealTime([&] { return mall->buyDialog() != nullptr; }));
+    for (int step = 0; step < 4; ++step) {
+        wait(0.4f);
+        tap(mall->buyDialog()->picker().stepper(1));
+    }
+    EXPECT_EQ(mall->buyDialog()->picker().count(), 5);
+    tap(&mall->buyDialog()->buyButton());
+    ASSERT_TRUE(appears("金币不足"));
+    wait(0.5f);
+    screenshot("shop-journey-7b-mall-refused");
+    EXPECT_TRUE(showsText("200", mall->coinForm()));
     ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
     tap(mall->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::shoppingMall) == nullptr; }));
-    gotoKnapsack({(windowSize().width - 236) / 2, 0}, false);
-    GameApp::send_Open_Knapsack(0, 6);
+    // The bag, as the sheet's equipment tab shows it.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    wait(0.5f);
+    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
     ASSERT_TRUE(waitInRealTime([] { return bagIndexOf("凤凰羽") >= 0; }));
     wait(0.5f);
     const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);

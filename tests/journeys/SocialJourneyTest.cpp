@@ -78,6 +78,7 @@ TEST_F(SocialJourney, TheFriendsAreListedAndEachActionOnTheChosenOneIsAnswered) 
     press(friends.button(Button::charm));
     ASSERT_TRUE(waitInRealTime([&] { return friends.relationModelVtr()[1].charm == 53; }));
     EXPECT_TRUE(showsPicture("npic/npic_1498", friends.button(Button::charm)));
+    EXPECT_TRUE(friends.button(Button::charm)->disabled()) << "what has been given is no live button";
     EXPECT_TRUE(showsText("53", &friends.details()));
 
     press(friends.button(Button::shield));
@@ -116,6 +117,10 @@ TEST_F(SocialJourney, TheFriendsAreListedAndEachActionOnTheChosenOneIsAnswered) 
         auto* hud = findNode<GameControlPanel>();
         return hud && !hud->getShortcutAsTeamVtr().empty();
     }));
+    ASSERT_TRUE(appears("小法师加入了队伍"));
+    wait(3);
+    press(friends.button(Button::invite));
+    ASSERT_TRUE(appears("小法师已在队伍中"));
 
     press(friends.button(Button::remove));
     ASSERT_TRUE(appears("是否删除该好友"));
@@ -198,6 +203,9 @@ TEST_F(SocialJourney, TheTeamIsMadeHandedOverAndLeft) {
     ASSERT_TRUE(waitInRealTime([&] { return pressable() == std::vector<bool>{true, true, true, true}; }));
     EXPECT_TRUE(showsPicture("npic/npic_1449", team()->teamMemberTable()->row(0))) << "the player leads";
     EXPECT_TRUE(showsText("流浪剑客", team()->teamMemberTable()->row(1)));
+    ASSERT_TRUE(waitInRealTime([] { return team()->inviteButton(9001) && team()->inviteButton(9001)->disabled(); }))
+        << "a member is not offered the invitation again";
+    EXPECT_FALSE(team()->inviteButton(9002)->disabled());
     wait(0.5f);
     screenshot("social-journey-10-team");
 

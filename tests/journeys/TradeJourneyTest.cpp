@@ -66,6 +66,10 @@ TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     ASSERT_TRUE(waitInRealTime([&] { return shop->list() && shop->list()->rowCount() > 0; }));
     EXPECT_EQ(shop->tabs()->itemCount(), 6);
     EXPECT_EQ(shop->chosen(), 0);
+    // The medicines are on their own tab.
+    tap(shop->tabs()->item(2));
+    ASSERT_TRUE(appears("大还丹"));
+    ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
     tap(shop->demandGrid()->cell(0));
     wait(0.5f);
     screenshot("trade-journey-2-exchange");
@@ -99,6 +103,11 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     screenshot("trade-journey-5a-deposit");
     tap(bank->depositButton());
     ASSERT_TRUE(waitInRealTime([&] { return bank->depositButton() == nullptr; })) << "the plan is deposited";
+    // The deposit is told, and the plan says why it offers no deposit now.
+    ASSERT_TRUE(appears("存入成功"));
+    EXPECT_TRUE(showsText("已存入", bank));
+    wait(0.5f);
+    screenshot("trade-journey-5b-deposited");
     tap(bank->tabs()->item(1));
     wait(0.5f);
     ASSERT_EQ(bank->deposits()->rowCount(), 1);
@@ -110,6 +119,7 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     wait(0.5f);
     tap(bank->withdrawButton(0));
     ASSERT_TRUE(waitInRealTime([&] { return bank->deposits()->rowCount() == 0; }));
+    ASSERT_TRUE(appears("取出成功"));
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::bank));
 
     GameBusinessman* merchant = nullptr;

@@ -100,8 +100,8 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     wait(1);
     screenshot("wings-journey-worn");
 
-    // The server's screen opens the window too.
-    withSession([](sandbox::Session& session) { session.push(1100, sandbox::Fields().i16(35)); });
+    // Opened again, the window lists the wings worn as in use.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::wings));
     ASSERT_TRUE(appears("暗夜之翼"));
     ASSERT_TRUE(waitInRealTime(idle));
     EXPECT_TRUE(showsText("使用中", window()->tab<StrengtheningTab>(WingsTabId::strengthening).list()->cell(0)));

@@ -4,6 +4,7 @@
 #include "pets/lottery/GamePetLottery.h"
 #include "pets/lottery/GamePetLotteryExt.h"
 #include "support/engine/Find.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CellGrid.h"
@@ -97,7 +98,7 @@ TEST_F(PetLotteryTest, TheExchangeFieldsStepFromOneUpAndTakeOneForNothingTyped) 
     EXPECT_TRUE(showsText("兑换积分:", exchange));
     EXPECT_TRUE(showsText("兑换金币:", exchange));
     wait(0.5f);
-    screenshot("pets-lottery-exchange");
+    expectReadable(*this, *exchange, "pets-lottery-exchange", screenshot("pets-lottery-exchange"));
 
     using Field = GamePetLotteryExt::Field;
     for (const Field field : {Field::points, Field::gold}) {

@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/luckyBox/GameLuckyBox.h"
 #include "support/game/GameTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
@@ -68,7 +69,7 @@ TEST_F(LuckyBoxTest, ShowsTheBoxesTheJackpotThePrizesAndTheWinnersNewestInTheTit
     EXPECT_THAT(shownTexts(window.prizeCell(0)), IsEmpty()) << "a count of 1 shows no number";
     EXPECT_FALSE(showsPicture("props", window.prizeCell(5)));
     EXPECT_NE(window.prizeCell(11), nullptr);
-    screenshot("lucky-box");
+    expectReadable(*this, window, "lucky-box", screenshot("lucky-box"));
 
     tap(window.prizeCell(7));
     EXPECT_THAT(takeSent(), IsEmpty());

@@ -7,6 +7,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/ScrollList.h"
+#include "windows/Window.h"
 #include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
@@ -115,10 +116,22 @@ TEST_F(MultiGiftBoxTest, APackScrolledOutOfViewTakesNoTap) {
 
 TEST_F(MultiGiftBoxTest, TheRechargeButtonOpensTheVipWindowInsideOnItsPrivileges) {
     GameMultiGiftBox& box = open();
+    push(msg::multiGiftOpen, packs(20, {{31, 0, 0, 2}, {32, 8, 10, 2}}));
     tap(box.rechargeButton());
-    EXPECT_NE(box.child(2), nullptr);
+    ASSERT_NE(box.child(2), nullptr);
     EXPECT_THAT(sentIds(), testing::Contains(msg::vipView));
     EXPECT_THAT(sentIds(), testing::Contains(msg::rechargeView));
+    push(msg::vipView, Fields().i8(1).i32(50).i32(100).i32(10).i32(60));
+    settle();
+    screenshot("multi-gift-box-vip");
+    // The box waits under the VIP window: none of its packs shows beside it, nor takes a tap there.
+    EXPECT_EQ(findNode<SkButton>(box.row(0)), nullptr);
+
+    auto* vip = dynamic_cast<Window*>(box.child(2));
+    ASSERT_NE(vip, nullptr);
+    vip->close();
+    settle();
+    EXPECT_NE(findNode<SkButton>(box.row(0)), nullptr) << "the box shows again once the VIP window has gone";
 }
 
 }  // namespace

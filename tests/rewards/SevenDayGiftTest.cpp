@@ -134,6 +134,16 @@ TEST_F(SevenDayGiftTest, ASecondViewReplacesTheFirstAndAShortOneEnablesNothing) 
     EXPECT_EQ(box.summary()->Days.size(), 3u);
 }
 
+TEST_F(SevenDayGiftTest, ADayPastTheSevenShowsNoNumberThatTheStripCannotDraw) {
+    GameSevenDayGiftBox& box = open();
+    push(msg::sevenDayGiftView, streak(6, true));
+    EXPECT_EQ(box.dayNumber()->text(), "7");
+    // The tenth day's "10" would lose its "0" and read as the first.
+    push(msg::sevenDayGiftView, streak(9, true));
+    EXPECT_EQ(box.dayNumber()->text(), "");
+    EXPECT_TRUE(box.receiveButton()->disabled());
+}
+
 TEST_F(SevenDayGiftTest, AResultClosesTheBoxOnlyWhenTheGiftWasGiven) {
     push(1100, Fields().i16(21));
     push(msg::sevenDayGiftView, streak(0, true));

@@ -158,6 +158,20 @@ TEST(SandboxQuickBuy, AWashWithoutAStoneOffersOneWhichOnceBoughtLetsTheWashGoOn)
     EXPECT_THAT(idsOf(washed), testing::Not(testing::Contains(1609)));
 }
 
+TEST(SandboxGemDraw, APaidDrawWithoutTheGoldIsRefusedInWordsAndTakesNothing) {
+    Server server;
+    Session& session = server.session("a");
+    session.state<Character>().gold = 49;
+    for (const int8_t chest : {2, 3}) {
+        const auto refused = session.answer({{1635, Fields().i8(chest).bytes()}});
+        ASSERT_THAT(idsOf(refused), testing::ElementsAre(1102)) << int{chest};
+        FieldReader notice(refused.front().payload);
+        EXPECT_EQ(notice.i16(), 1635) << "the draw's wait is over";
+        EXPECT_EQ(notice.str(), "金币不足");
+    }
+    EXPECT_EQ(session.state<Character>().gold, 49);
+}
+
 }  // namespace
 }  // namespace sandbox
 

@@ -111,6 +111,37 @@ TEST_F(NpcShopTest, AFirstTapShowsTheTipAndASecondOpensTheBuyDialog) {
     EXPECT_EQ(shop.buyDialog()->goods().name, "药0");
 }
 
+TEST_F(NpcShopTest, TheTipStandsBesideItsRowAsTheListScrollsAndGoesWhenTheDialogOpens) {
+    GameShop& shop = openShop(shopWith(8));
+    // Whether the tip touches the row's top or bottom edge and covers none of it.
+    const auto beside = [&](int row) {
+        const Rect tip = worldBoundsOf(shop.synopsis());
+        const Rect card = worldBoundsOf(shop.card(row));
+        constexpr float gap = 5;
+        return std::abs(tip.bottom() - card.top()) <= gap || std::abs(tip.top() - card.bottom()) <= gap;
+    };
+    tapCard(shop, 2);
+    ASSERT_TRUE(showsText("药2的说明", shop.synopsis()));
+    EXPECT_TRUE(beside(2));
+
+    // A row and a half up: the tip goes with its row, not with the place where the row was.
+    const Rect list = worldBoundsOf(shop.list());
+    dragBy(list.center(), {0, worldBoundsOf(shop.card(2)).size.height * 1.5f});
+    wait(2);
+    EXPECT_TRUE(shop.synopsis()->visible());
+    EXPECT_TRUE(beside(2));
+    // Scrolled out of view, it says nothing beside another row.
+    dragBy(list.center(), {0, list.size.height});
+    wait(2);
+    EXPECT_FALSE(shop.synopsis()->visible() && showsText("药2的说明", shop.synopsis()));
+
+    dragBy(list.center(), {0, -list.size.height * 2});
+    wait(2);
+    tapCard(shop, 2);
+    ASSERT_NE(shop.buyDialog(), nullptr);
+    EXPECT_FALSE(showsText("药2的说明", shop.synopsis())) << "the tip does not stand through the purchase";
+}
+
 TEST_F(NpcShopTest, AnIconAsksForTheDetailsOfItsGoods) {
     GameShop& shop = openShop(shopWith(6));
     tap(shop.iconButton(2));

@@ -20,6 +20,7 @@
 #include "social/guild/GuildParts.h"
 #include "social/guildtask/GameConsortiaTask.h"
 #include "support/engine/Find.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SoTableView.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -196,7 +197,8 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
     settle();
     ASSERT_NE(over(), nullptr);
     EXPECT_EQ(over()->ForGui(), GameConsortiaExt::Form::create);
-    screenshot("guild-create");
+    EXPECT_TRUE(showsText("最多8个字", over())) << "the field says its limit before it is typed into";
+    expectReadable(*this, *over(), "guild-create", screenshot("guild-create"));
     SkButton* create = dynamic_cast<SkButton*>(over()->child(1)->child(2));
     ASSERT_NE(create, nullptr);
     over()->nameBox()->setText("铁&血");

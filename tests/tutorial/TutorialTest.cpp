@@ -638,7 +638,8 @@ TEST_F(TutorialTest, TheHandbookLessonLightsTheCardsFirstMarkerAndLeavesTheHandb
 
 TEST_F(TutorialTest, APetLessonWithoutAPetIsGivenUpWhereItWouldOpenThePetWindow) {
     session().state<sandbox::Kennel>().pets.clear();
-    for (const int16_t chain : {4, 8, 15, 22}) {
+    // The first pet lesson hatches its egg, so that it has a pet to show by the time the pet window opens.
+    for (const int16_t chain : {8, 15, 22}) {
         startChain(chain);
         ASSERT_TRUE(followTheSpotlight()) << chain;
         auto* book = findWindow<GamePetBook>(WindowId::petBook);
@@ -651,6 +652,10 @@ TEST_F(TutorialTest, APetLessonWithoutAPetIsGivenUpWhereItWouldOpenThePetWindow)
         settle();
         takeSent();
     }
+    startChain(4);
+    ASSERT_TRUE(followTheSpotlight());
+    EXPECT_THAT(session().state<sandbox::Kennel>().pets, SizeIs(1)) << "the egg hatched";
+    EXPECT_FALSE(guide().guiding);
 }
 
 TEST_F(TutorialTest, TheFeedingLessonWithoutFoodIsGivenUpAtThePicker) {

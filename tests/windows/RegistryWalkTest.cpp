@@ -5,6 +5,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/TextLabel.h"
+#include "hud/SmallMap.h"
 #include "support/game/HudTest.h"
 #include "support/game/Legibility.h"
 #include "support/game/WindowRows.h"
@@ -38,17 +39,6 @@ const std::vector<SightException> sightExceptions{
      "the field's placeholder lies in the strip under the chat panel that holds it"},
     {"window-17", SightRule::inHolder, "幽灵洞穴",
      "the dungeon's name sits on the title plate across the frame's top edge"},
-    // Still to mend: each is a colour of the layout that no one ground of its panel carries beside the others on it
-    // (pure blue needs a light ground, pure green a dark one), or a dark outline on the shared mid-brown panel.
-    {"window-12", SightRule::contrast, "宝石", "open: red with a dark brown outline on the shared content panel"},
-    {"window-24", SightRule::contrast, "", "open: blue, green and red figures on one content panel"},
-    {"window-26", SightRule::contrast, "", "open: green counts on the shared content panel"},
-    {"window-40", SightRule::contrast, "银币10000", "open: black prices on the dark inner panel"},
-    {"window-42", SightRule::contrast, "查看魅力排行", "open: a blue link on the shared content panel"},
-    {"window-47", SightRule::contrast, "前往", "open: a blue link on the shared content panel"},
-    {"window-50", SightRule::contrast, "", "open: blue, green and red figures on one sheet"},
-    {"window-55", SightRule::contrast, "", "open: green conditions on the shared content panel"},
-    {"window-61", SightRule::contrast, "", "open: a blue name and a green level on one plate"},
 };
 
 bool excused(std::string_view place, const SightFigure& figure) {
@@ -82,12 +72,13 @@ private:
 [[maybe_unused]] const auto* const worstFigures = testing::AddGlobalTestEnvironment(new WorstFigures);
 
 /// Every text of the screen reads on its ground and fits its plate, and every button answers where it is drawn.
-void expectLegible(EngineTest& test, Node* root, std::string_view place, const Screenshot& shown) {
+void expectLegible(EngineTest& test, Node* root, std::string_view place, const Screenshot& shown,
+                   bool textsOnly = false) {
     if (!root) return;
-    std::vector<SightFigure> figures = measureSight(test, *root, shown);
-    std::erase_if(figures, [&](const SightFigure& figure) { return excused(place, figure); });
-    for (const SightFigure& figure : worst(figures)) fmt::print("  {}\n", figure.describe(place));
-    for (const SightFigure& figure : failing(figures)) ADD_FAILURE() << figure.describe(place);
+    const auto figures = expectReadable(test, *root, place, shown, [&](const SightFigure& figure) {
+        const bool untested = textsOnly && (figure.rule == SightRule::reach || figure.rule == SightRule::touchArea);
+        return untested || excused(place, figure);
+    });
     WorstFigures::add(place, figures);
 }
 
@@ -191,7 +182,11 @@ TEST_P(EveryPanelOnEveryScreen, IsMountedOnItsMapShowsWhatTheServerPushesAndGoes
     if (row.startTap) tap(*row.startTap);
     pushAll(row.samples);
     wait(0.5f);
-    screenshot(fmt::format("panel-{:02d}-{}x{}", int{row.mapType}, screen.width, screen.height));
+    const std::string name = fmt::format("panel-{:02d}-{}x{}", int{row.mapType}, screen.width, screen.height);
+    const Screenshot shown = screenshot(name);
+    // The small map's name is written over whatever sky the map has behind the HUD. Its button is not asked here:
+    // what a panel lets through to the HUD is that panel's own contract.
+    expectLegible(*this, findNode<SmallMap>(stage().scene()), name + " small map", shown, true);
 
     removeFromWorld(WorldChild::instanceHud);
     wait(0.5f);

@@ -1,11 +1,19 @@
 #include <fmt/format.h>
 
+#include "character/sheet/GamePortraitExt.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/gold/GameEventDuplicate_Gold.h"
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
 #include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/worldboss/GameWorldBoss.h"
+#include "equipment/gemdraw/GemdrawExt.h"
+#include "equipment/soulstar/GameSoulStarExt.h"
+#include "hud/GameQuickEquipment.h"
+#include "hud/dialogue/GameInstanceDialogue.h"
+#include "pets/food/GamePetLayerExt.h"
+#include "shops/vipRecharge/GameVipRecharge.h"
+#include "social/chat/GamePrivateChat.h"
 #include "support/game/HudTest.h"
 #include "support/game/WindowRows.h"
 #include "widgets/TouchPriority.h"
@@ -119,10 +127,65 @@ TEST_P(EveryWindow, TakesTouchesAsItIsMeantTo) {
 }
 
 const WindowTouch windowTouches[] = {
-    {WindowId::instanceGold, shields}, {WindowId::multiDuplicate, claims}, {WindowId::towerDefend, claims},
-    {WindowId::treasure, claims},      {WindowId::arena, claims},          {WindowId::arenaRoom, claims},
-    {WindowId::challenge, claims},     {WindowId::duplicateScore, claims}, {WindowId::duplicateExit, modal},
-    {WindowId::dragonTower, claims},   {WindowId::convoy, claims},         {WindowId::colosseum, shields},
+    {WindowId::social, claims},
+    {WindowId::portrait, claims},
+    {WindowId::knapsack, claims},
+    {WindowId::mail, claims},
+    {WindowId::ranking, claims},
+    {WindowId::shop, claims},
+    {WindowId::chat, claims},
+    {WindowId::storage, claims},
+    {WindowId::worldMap, claims},
+    {WindowId::gemstone, shields},
+    {WindowId::shoppingMall, shields},
+    {WindowId::challenge, claims},
+    {WindowId::multiDuplicate, claims},
+    {WindowId::duplicateExit, modal},
+    {WindowId::duplicateScore, claims},
+    {WindowId::task, claims},
+    // The quest dialogue stands over the NPC's box and still lets what lies beneath it answer.
+    {WindowId::taskDialogue, {priority::window - 3, false}},
+    {WindowId::achieve, claims},
+    {WindowId::vip, claims},
+    {WindowId::welfare, claims},
+    {WindowId::checkin, claims},
+    {WindowId::luckybox, claims},
+    {WindowId::treasure, claims},
+    {WindowId::convoy, claims},
+    {WindowId::businessman, shields},
+    {WindowId::exchange, claims},
+    {WindowId::reputationShop, claims},
+    {WindowId::dragonTowerShop, claims},
+    {WindowId::giftBox, claims},
+    {WindowId::bank, claims},
+    {WindowId::wings, shields},
+    {WindowId::colosseum, shields},
+    {WindowId::lottery, shields},
+    {WindowId::soulStar, shields},
+    {WindowId::petLottery, shields},
+    {WindowId::sendFlower, shields},
+    {WindowId::rechargeGift, shields},
+    {WindowId::multiGiftBox, shields},
+    {WindowId::sevenDayGiftBox, {priority::reconnect, true}},
+    {WindowId::dailyActivity, claims},
+    {WindowId::dailyEvent, claims},
+    {WindowId::dailySchedule, claims},
+    {WindowId::adventureHelper, claims},
+    {WindowId::rewardRecieve, claims},
+    {WindowId::arena, claims},
+    {WindowId::arenaRoom, claims},
+    {WindowId::consortiaTask, modal},
+    {WindowId::dragonTower, claims},
+    {WindowId::skill, shields},
+    {WindowId::towerDefend, claims},
+    {WindowId::exchangeSliver, shields},
+    // The item and pet windows open four above the window that asked for them; the pet's layer sits as a dialog's.
+    {WindowId::equipPreview, {priority::window - 4, true}},
+    {WindowId::articleInfo, {priority::window - 4, true}},
+    {WindowId::petInfo, modal},
+    {WindowId::consortia, shields},
+    {WindowId::instanceGold, shields},
+    {WindowId::ldStoneView, shields},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryWindow, testing::ValuesIn(windowTouches),
@@ -148,6 +211,40 @@ TEST_F(TouchTableTest, TheDialogsOfTheDungeonWindowsAreModal) {
         EXPECT_EQ(takenBy(dialog), modal);
     }
 }
+
+struct DialogTouch {
+    std::string_view name;
+    Node* (*make)();
+    Taken dialog;
+};
+
+void PrintTo(const DialogTouch& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EveryDialog : public TouchTableTest, public testing::WithParamInterface<DialogTouch> {};
+
+TEST_P(EveryDialog, TakesTouchesAsItIsMeantTo) {
+    showHud({.mapType = 0});
+    step();
+    Node* dialog = scene().add(GetParam().make());
+    step();
+    EXPECT_EQ(takenBy(dialog), GetParam().dialog);
+}
+
+const DialogTouch dialogTouches[] = {
+    {"wornItemMenu", []() -> Node* { return make<GamePortraitExt>(); }, modal},
+    {"soulStarStore", []() -> Node* { return make<GameSoulStarExt>(); }, modal},
+    {"petFoodPicker", []() -> Node* { return make<GamePetLayerExt>(); }, modal},
+    {"rechargeAmounts", []() -> Node* { return make<GameVipRecharge>(); }, modal},
+    {"gemDrawResult", []() -> Node* { return make<GemdrawExt>(GemDrawResult{}); }, {priority::dialog - 1, true}},
+    {"dungeonStory", []() -> Node* { return make<GameInstanceDialogue>(); }, shields},
+    {"quickEquip", []() -> Node* { return make<GameQuickEquipment>(Garbage{}, [](int32_t) {}); }, claims},
+    {"whisper", []() -> Node* { return make<GamePrivateChat>(7, "路人", priority::scene); }, {priority::scene, true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryDialog, testing::ValuesIn(dialogTouches),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nimbo

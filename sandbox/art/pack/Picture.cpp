@@ -72,6 +72,8 @@ Look toLook(const Entry& entry) {
             look.phase = toNumber(value);
         else if (key == "overlap")
             look.overlap = toNumber(value);
+        else if (key == "band")
+            look.band = toNumber(value);
         else if (key != "alpha" && key != "pad" && key != "frames" && key != "at") {
             throw std::runtime_error("there is no option '" + key + "'");
         }

@@ -63,9 +63,11 @@ void arrow(Image& image, Rect box, const Look& look) {
     drawText(image, box.inset(2), look.caption, look.lettering(12));
 }
 
+// A wide tick box is a box at the left with room for the caption that the game lays over the middle.
 void check(Image& image, Rect box, const Look& look) {
-    image.rect(drawRim(image, box.square(0.9), 3.5, look.edge.value_or(bronze), 2), 1.5).fill(dark);
-    if (look.state == State::pressed) Emblem::named("tick").draw(image, box.square(0.85), look.color);
+    const Rect tick = box.width > 1.5 * box.height ? Rect{box.x, box.y, box.height, box.height} : box;
+    image.rect(drawRim(image, tick.square(0.9), 3.5, look.edge.value_or(bronze), 2), 1.5).fill(dark);
+    if (look.state == State::pressed) Emblem::named("tick").draw(image, tick.square(0.85), look.color);
 }
 
 void radio(Image& image, Rect box, const Look& look) {

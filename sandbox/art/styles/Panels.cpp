@@ -7,6 +7,8 @@ using namespace palette;
 
 /// Light enough for the few black and blue texts, dark enough for the many white and yellow ones.
 constexpr Color writingGround = rgb(0x69523a);
+/// How high a dialog's title band is, the title picture's height.
+constexpr double titleBand = 17;
 
 // window, panel, inset, tip, field and paper are even along their edges and flat inside, so they can be tiled.
 
@@ -38,9 +40,14 @@ void inset(Image& image, Rect box, const Look& look) {
     drawContent(image, box.inset(2), look);
 }
 
+// The game lays a dialog's title over its top left corner, so the frame gives it a band of its own up there rather
+// than a rim to cross.
 void dialog(Image& image, Rect box, const Look& look) {
     window(image, box, {.edge = look.edge});
-    inset(image, box.inset(5.5), {.color = look.color});
+    const Rect band{box.x + 2, box.y + 1.5, box.width - 4, titleBand};
+    image.rect(band, 2).fill(Paint::vertical(band, {wood.darker(0.45), wood.darker(0.6)}));
+    inset(image, {box.x + 5.5, band.bottom() + 1.5, box.width - 11, box.bottom() - 5.5 - band.bottom() - 1.5},
+          {.color = look.color});
     drawText(image, {box.x + 20, box.y + 8, box.width - 40, 18}, look.caption, look.lettering(14, yellow));
 }
 
@@ -171,6 +178,7 @@ void pill(Image& image, Rect box, const Look& look) {
 }
 
 void frame(Image& image, Rect box, const Look& look) {
+    if (look.band > 0) image.rect({box.x, box.y, box.width, std::min(look.band, box.height)}, 4).fill(ink.alpha(0.85));
     image.rect(box.inset(1.5), 4).stroke(ink, 3).stroke(look.color.value_or(gold), 1.8);
 }
 

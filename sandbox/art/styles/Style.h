@@ -31,6 +31,8 @@ struct Look {
     double phase = 0.4;  ///< How far an animation has come, from 0 to below 1.
     /// Of a digit strip: how far the game draws each glyph over the one before; the cells leave that much blank.
     double overlap = 0;
+    /// Of a frame: how deep the solid band across its top is, where its name is written over whatever lies behind.
+    double band = 0;
 
     /// The caption's lettering, with the style's own choices where the line makes none.
     TextStyle lettering(double size = 0, Color normal = palette::cream) const;

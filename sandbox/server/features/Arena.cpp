@@ -37,6 +37,7 @@ struct ArenaDesk {
     std::optional<int> ownRoom;
     int8_t wins = 2, draws = 1, escapes = 0;
     std::optional<double> resultAt;  ///< Of the duel under way.
+    std::optional<Walker> rival;     ///< Of the duel under way, who stands on its map.
     int32_t brawlScore = 0;
 };
 
@@ -174,29 +175,34 @@ void startDuel(Session& session) {
     const auto rival = std::ranges::find_if(room, [own](const Seat& seat) { return seat.id != own; });
     if (rival == room.end()) return session.push(1102, requestError(enter, "对手尚未就位"));
     const Walker rivalWalker{
-        .id = rival->id, .name = rival->name, .sex = rival->sex, .job = rival->job, .col = 16, .row = 7};
+        .id = rival->id, .name = rival->name, .sex = rival->sex, .job = rival->job, .col = 9, .row = 7};
     room.clear();
     desk.ownRoom.reset();
     desk.resultAt = session.now() + 6;
+    desk.rival = rivalWalker;
     travelTo(session, duelMap, 5);
-    session.after(2.5f, [rivalWalker](Session& later) {
-        if (later.state<Whereabouts>().mapId == duelMap) later.push(1231, walkerComes(rivalWalker));
-    });
 }
 
 void startBrawl(Session& session) {
     session.state<Brawl>() = Brawl{.nextKill = session.now() + 4};
     travelTo(session, brawlMap, 5);
-    session.after(2.5f, [](Session& later) {
-        if (later.state<Whereabouts>().mapId != brawlMap) return;
-        for (const Walker& walker : townWalkers()) later.push(1231, walkerComes(walker));
-    });
+}
+
+/// The others of an arena's map come once the client asks who is about, as they do on every map: sent before, while
+/// the map still loads, they would be lost.
+void showTheOthers(Session& session, int32_t mapId) {
+    const std::optional<Walker> rival = session.state<ArenaDesk>().rival;
+    if (mapId == duelMap && rival) session.push(1231, walkerComes(*rival));
+    if (mapId == brawlMap) {
+        for (const Walker& walker : townWalkers()) session.push(1231, walkerComes(walker));
+    }
 }
 
 void duelEnds(Session& session) {
     ArenaDesk& desk = session.state<ArenaDesk>();
     if (!desk.resultAt || session.now() < *desk.resultAt) return;
     desk.resultAt.reset();
+    desk.rival.reset();
     if (session.state<Whereabouts>().mapId != duelMap) return;
     ++desk.wins;
     Fields result = Fields().i8(1).i8(2);
@@ -244,6 +250,13 @@ const Feature arena([](Handlers& on) {
     on.after(leave, [](Session& session) {
         const int32_t here = session.state<Whereabouts>().mapId;
         if (here == duelMap || here == brawlMap) travelTo(session, townMap, 8);
+    });
+    on.after(1221, [](Session& session, FieldReader& in) {
+        if (in.i8() != 0) return;
+        const int32_t mapId = in.i32();
+        session.after(2, [mapId](Session& later) {
+            if (later.state<Whereabouts>().mapId == mapId) showTheOthers(later, mapId);
+        });
     });
     on.tick([](Session& session, float) {
         duelEnds(session);

@@ -6,6 +6,8 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Pets.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
@@ -16,6 +18,7 @@ constexpr int16_t aloneScreen = 8;
 constexpr int32_t secondsPerCell = 600;
 constexpr int8_t consumable = 1, equipment = 2;
 constexpr int32_t healPerPotion = 200;
+constexpr int requestFailed = 1102;
 
 Item* bagItem(Session& session, int16_t slot, int32_t id) {
     auto& bag = session.state<Inventory>().bag;
@@ -36,6 +39,11 @@ void spend(Session& session, int16_t slot, int count) {
 void useItems(Session& session, int16_t slot, int32_t id, int count) {
     Item* item = bagItem(session, slot, id);
     if (item && isFlower(*item)) return useFlower(session);
+    // An egg hatches into a pet, and stays in the bag while the kennel has no room.
+    if (item && item->kind == petEgg) {
+        if (!hatchEgg(session)) return session.push(requestFailed, requestError(use, "宠物栏已满"));
+        return spend(session, slot, 1);
+    }
     if (!item || item->category != consumable || item->offersPacks) return;
     count = std::clamp(count, 1, static_cast<int>(item->count));
     Character& character = session.state<Character>();

@@ -12,7 +12,7 @@ namespace sandbox {
 namespace {
 
 constexpr int stageView = 1706, battle = 1707, reset = 1708, sweep = 1709;
-constexpr int8_t swept = 2, nothingToSweep = 1;
+constexpr int8_t swept = 2;
 
 struct Foe {
     const char* name;
@@ -125,7 +125,9 @@ const Feature colosseum([](Handlers& on) {
         if (command.number(0) == dragonTowerKind) return sweepDragonTower(session);
         const int kind = kindOf(command);
         const int beaten = session.state<Arena>().beaten[static_cast<size_t>(kind)];
-        if (beaten == 0) return session.reply(Fields().i8(nothingToSweep).i32(0));
+        // The window takes any sweep's answer for the monster it names, and one that names none for all beaten: a
+        // refusal alone leaves the ladder as it stands, and says why.
+        if (beaten == 0) return session.push(1102, requestError(sweep, "没有可扫荡的怪物，请先挑战"));
         // The beaten monsters pay once more.
         payFor(session, 60 * beaten, 150 * beaten);
         session.reply(Fields().i8(swept).i32(foeAt(kind, beaten - 1)).i32(60 * beaten).i32(150 * beaten).str(""));

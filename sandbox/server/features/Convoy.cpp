@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Creatures.h"
@@ -12,7 +14,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int openScreen = 1100, ownStateMessage = 1222, mapSwitch = 1220;
+constexpr int openScreen = 1100, ownStateMessage = 1222, mapSwitch = 1220, notice = 1601;
 constexpr int accept = 1552, terms = 1557, setOut = 1582;
 constexpr int16_t escortScreen = 12;
 constexpr int16_t villageHead = 1;
@@ -53,8 +55,12 @@ void setOff(Session& session) {
     --escort.left;
     population.escorting = true;
     session.push(ownStateMessage, ownState(session));
-    // The boar is taken out of the town, by its first exit.
-    walkTo(session, 0, townMap);
+    // The boar is led out of the town by its exit, to the field beyond it, where the escort ends.
+    constexpr int8_t toTile = 3;
+    constexpr int fieldCol = 8;
+    if (const MapLayout* field = session.server().state<Atlas>().find(fieldMap)) {
+        walkTo(session, toTile, fieldMap, field->footBlock(fieldCol));
+    }
 }
 
 /// The field reached with the boar: the escort is paid, and the boar goes home.
@@ -63,8 +69,12 @@ void arrive(Session& session) {
     if (!population.escorting || session.state<Whereabouts>().mapId == townMap) return;
     population.escorting = false;
     const Escort& escort = session.state<Escort>();
-    payFor(session, 0, silverOf[static_cast<size_t>(escort.quality - 1)]);
+    const int32_t silver = silverOf[static_cast<size_t>(escort.quality - 1)];
+    payFor(session, 0, silver);
     session.push(ownStateMessage, ownState(session));
+    // Told once the new map stands: a word sent while it loads would go with the loading screen.
+    session.after(
+        2, [silver](Session& later) { later.push(notice, Fields().str(fmt::format("护送完成，获得{}银币", silver))); });
 }
 
 const bool theVillageHeadHasAnEscort = [] {

@@ -34,7 +34,7 @@ const std::vector<Activity>& activities() {
     static const std::vector<Activity> all{
         {"<html><t>讨伐灰狼<t/><c>255,255,0<c/><html/>",
          1,
-         2,
+         4,
          "落霞原的灰狼越发凶猛，每日12:00至14:00前往讨伐，击败狼王可得丰厚奖励。",
          "12:00-14:00",
          "等级10级以上可参加",
@@ -63,10 +63,10 @@ const std::vector<Activity>& activities() {
          0,
          530,
          "护送镖车安全抵达目的地，可获得大量银两。镖车被劫则奖励减半。",
-         "周末开放",
-         "活动尚未开始",
-         0,
-         0,
+         "全天开放",
+         "与村长交谈开始护送",
+         toNpc,
+         chief,
          {{0, 20000}}},
     };
     return all;

@@ -1,5 +1,7 @@
 #include "sandbox/server/features/DragonTower.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
@@ -17,7 +19,8 @@ constexpr int floorCount = 12;
 constexpr int8_t swept = 2, nothingToSweep = 1;
 
 struct Tower {
-    int reached = 0;  ///< Floors beaten.
+    int reached = 0;  ///< Floors beaten since the last reset.
+    int best = 0;     ///< The most floors ever beaten, which a sweep beats again without a fight.
 };
 
 int32_t floorId(int floor) {
@@ -58,6 +61,7 @@ void challengeDragonTower(Session& session, const Command& command) {
     }
     payFor(session, experienceOf(tower.reached), silverOf(tower.reached));
     ++tower.reached;
+    tower.best = std::max(tower.best, tower.reached);
     session.push(battle, Fields().i8(1));
     session.push(1706, dragonTowerView(session));
 }
@@ -67,14 +71,27 @@ void resetDragonTower(Session& session) {
     session.push(reset, Fields().i8(1));
 }
 
+/// The floors beaten before and climbed anew since a reset are passed at once, each paying as a fight would.
 void sweepDragonTower(Session& session) {
     Tower& tower = session.state<Tower>();
-    if (tower.reached >= floorCount) return session.push(sweep, Fields().i8(nothingToSweep).i32(0));
-    const int floor = tower.reached++;
-    payFor(session, experienceOf(floor), silverOf(floor));
-    session.push(
-        sweep,
-        Fields().i8(swept).i32(floorId(floor)).i32(experienceOf(floor)).i32(silverOf(floor)).str("获得物品：龙鳞x1"));
+    if (tower.reached >= tower.best) {
+        session.push(1102, requestError(sweep, "没有可扫荡的楼层，请先挑战"));
+        return session.push(sweep, Fields().i8(nothingToSweep).i32(0));
+    }
+    int32_t experience = 0, silver = 0;
+    for (int floor = tower.reached; floor < tower.best; ++floor) {
+        experience += experienceOf(floor);
+        silver += silverOf(floor);
+    }
+    const int scales = tower.best - tower.reached;
+    tower.reached = tower.best;
+    payFor(session, experience, silver);
+    session.push(sweep, Fields()
+                            .i8(swept)
+                            .i32(floorId(tower.best - 1))
+                            .i32(experience)
+                            .i32(silver)
+                            .str(fmt::format("获得物品：龙鳞x{}", scales)));
 }
 
 }  // namespace sandbox

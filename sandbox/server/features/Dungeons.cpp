@@ -31,13 +31,19 @@ bool inDungeon(Session& session) {
     return session.state<Whereabouts>().mapId == dungeonMap && session.state<Population>().mapId == dungeonMap;
 }
 
+/// How the run on the map that the player is on stands: the dungeon's boss and finds, or an event map's bare figures.
 Fields runSoFar(Session& session) {
     const Population& population = session.state<Population>();
     const int killed = static_cast<int>(std::ranges::count_if(population.monsters, &Monster::dead));
     const bool bossDown = std::ranges::any_of(population.monsters,
                                               [](const Monster& each) { return each.type == bossType && each.dead; });
+    const MapLayout* here = session.server().state<Atlas>().find(session.state<Whereabouts>().mapId);
     Fields fields;
-    fields.str("幽影洞").i16(killed).i16(std::ssize(population.monsters)).i8(bossDown ? 1 : 0).i8(1).str("石魔像");
+    if (!here || here->id != dungeonMap) {
+        fields.str(here ? here->name : "").i16(killed).i16(std::ssize(population.monsters)).i8(0).i8(0).str("无");
+        return fields.i32(0).i32(0).i8(0);
+    }
+    fields.str(here->name).i16(killed).i16(std::ssize(population.monsters)).i8(bossDown ? 1 : 0).i8(1).str("石魔像");
     fields.i32(20 * killed).i32(15 * killed);
     const std::vector<std::tuple<int32_t, std::string, int16_t, int8_t>> found{{501, "回春丹", 380, 1},
                                                                                {903, "幽影披风", 340, 3}};

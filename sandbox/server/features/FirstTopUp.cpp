@@ -4,6 +4,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Items.h"
 
 namespace sandbox {
 namespace {
@@ -27,7 +28,7 @@ const std::vector<Gift>& gifts() {
         {9102, "高级强化石", item, 5, 441, 3, "强化高级装备"},
         {9103, "幸运符", item, 2, 460, 3, "强化时增加成功率"},
         {9105, "宠物蛋", item, 1, 540, 5, "孵化一只灵宠"},
-        {9106, "翅膀羽毛", item, 10, 560, 4, "提升翅膀"},
+        {9106, "翅膀羽毛", item, 10, featherIcon, 4, "提升翅膀"},
         {9141, "武林外衣", item, 1, 250, 4, "武林高手的外衣"},
         {9104, "经验丹", item, 3, 480, 4, "获得大量经验"},
     };

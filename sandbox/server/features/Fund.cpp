@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
@@ -15,7 +17,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int view = 1620, purchase = 1621, sale = 1622;
+constexpr int view = 1620, purchase = 1621, sale = 1622, notice = 1601;
 constexpr int8_t withdrawable = 1;
 
 struct Plan {
@@ -45,9 +47,13 @@ struct Fund {
     }
 };
 
+/// A running plan says so, as the deposit button is gone from it.
 std::string describe(const Plan& plan) {
-    return "<html><t>存入" + std::to_string(plan.amount) + "金币" + std::to_string(plan.term) + "天，到期可得" +
-           std::to_string(plan.gain) + "金币<t/><html/>";
+    if (plan.saved) {
+        return fmt::format("<html><t>已存入{}金币，已存{}天，{}天到期可得{}金币<t/><html/>", plan.amount, plan.daysIn,
+                           plan.term, plan.gain);
+    }
+    return fmt::format("<html><t>存入{}金币{}天，到期可得{}金币<t/><html/>", plan.amount, plan.term, plan.gain);
 }
 
 Fields fundView(Session& session) {
@@ -65,11 +71,13 @@ void withdraw(Session& session, int16_t id) {
     if (!plan || plan->kind != withdrawable || !plan->saved)
         return session.push(1102, requestError(sale, "没有这笔存款"));
     Character& character = session.state<Character>();
-    character.gold += plan->amount + (plan->gain - plan->amount) * plan->daysIn / std::max<int>(plan->term, 1);
+    const int32_t back = plan->amount + (plan->gain - plan->amount) * plan->daysIn / std::max<int>(plan->term, 1);
+    character.gold += back;
     plan->saved = 0;
     plan->daysIn = 0;
     pushAssets(session);
     session.push(sale, Fields().i16(id));
+    session.push(notice, Fields().str(fmt::format("取出成功，获得{}金币", back)));
 }
 
 }  // namespace
@@ -90,6 +98,7 @@ void deposit(Session& session, int16_t id) {
     // The client reads nothing of it; an empty reply would never reach it.
     session.push(purchase, Fields().i8(0));
     session.push(view, fundView(session));
+    session.push(notice, Fields().str(fmt::format("存入成功，{}天后可得{}金币", plan->term, plan->gain)));
 }
 
 const Feature fund([](Handlers& on) {

@@ -6,11 +6,12 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int draw = 1635, view = 1636;
+constexpr int draw = 1635, view = 1636, requestFailed = 1102;
 enum Kind : int8_t { freeChest = 1, smallChest = 2, largeChest = 3 };
 constexpr int8_t freeDraws = 3;
 constexpr float freeWait = 600;
@@ -73,8 +74,10 @@ void drawGems(Session& session, FieldReader& in) {
         }
     } else if (kind == smallChest || kind == largeChest) {
         const int32_t price = kind == smallChest ? smallGold : largeGold;
-        allowed = character.gold >= price;
-        if (allowed) character.gold -= price;
+        // A paid draw that the purse cannot pay for is refused in words, as the client leaves it to the server.
+        if (character.gold < price) return session.push(requestFailed, requestError(draw, "金币不足"));
+        allowed = true;
+        character.gold -= price;
     }
     if (!allowed) return session.refuse();
     const std::vector<Gem> won = drawn(chests, kind == largeChest ? largeCount : 2, kind == largeChest);

@@ -98,14 +98,14 @@ Inventory::Inventory() {
     storage[0] = {.id = newId(),
                   .name = "灵芝",
                   .count = 15,
-                  .icon = 560,
+                  .icon = lingzhiIcon,
                   .quality = 2,
                   .price = 12,
                   .category = 5,
                   .description = "炼丹的材料"};
     // The egg that the first pet lesson has the player use, and food for the pets.
     bag[12] = {
-        .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = 700, .quality = 3, .description = "孵化后获得灵宠"};
+        .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = petEgg, .quality = 3, .description = "孵化后获得灵宠"};
     // Flowers keep their kind's id, by which the flower window counts them.
     bag[11] = {.id = 7002, .name = "玫瑰花束", .count = 5, .icon = 3091, .quality = 3, .description = "赠送给其他玩家"};
     bag[13] = {.id = newId(),
@@ -119,7 +119,7 @@ Inventory::Inventory() {
                .description = "宠物食用后快乐值+15"};
     bag[14] = {.id = treasureMapItem,
                .name = "藏宝图",
-               .icon = 465,
+               .icon = treasureMapIcon,
                .quality = 2,
                .price = 50,
                .description = "记载着宝藏的所在"};

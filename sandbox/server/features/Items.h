@@ -57,8 +57,13 @@ enum class Place : int8_t { bag = 0, equipment = 1, storage = 2 };
 
 /// The treasure map that new sessions carry: using it names where a treasure lies.
 inline constexpr int32_t treasureMapItem = 6401;
+/// The kind of the pet egg, which hatches when it is used.
+inline constexpr int16_t petEgg = 700;
 /// The pet food's picture, which the pack draws as a piece of meat.
 inline constexpr int16_t petFoodIcon = 29;
+/// The pictures of goods that several shops sell, so that each looks the same wherever it is offered: two scrolls, a
+/// herb and a feather.
+inline constexpr int16_t treasureMapIcon = 465, returnScrollIcon = 461, lingzhiIcon = 561, featherIcon = 362;
 
 /// A player's items by slot. New sessions start with a few of each.
 struct Inventory {

@@ -8,6 +8,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
@@ -81,22 +82,24 @@ Fields detail(const Letter& letter) {
     return fields;
 }
 
-/// Puts the attachment in the bag and the purse; goods stay on the mail while the bag is full.
-void takeAttachment(Session& session, Letter& letter) {
+/// Puts the attachment in the bag and the purse; goods stay on the mail while the bag is full, and the answer says
+/// whether all of it came.
+bool takeAttachment(Session& session, Letter& letter) {
     if (letter.silver > 0) {
         session.state<Character>().money += letter.silver;
         letter.silver = 0;
         pushAssets(session);
     }
-    if (!letter.goods) return;
+    if (!letter.goods) return true;
     Inventory& inventory = session.state<Inventory>();
     const std::optional<int16_t> slot = inventory.freeSlot(Place::bag);
-    if (!slot) return;
+    if (!slot) return false;
     Item item = *letter.goods;
     item.id = inventory.newId();
     inventory.bag[*slot] = item;
     pushAdded(session, Place::bag, *slot, item);
     letter.goods.reset();
+    return true;
 }
 
 void operate(Session& session, FieldReader& in) {
@@ -110,7 +113,10 @@ void operate(Session& session, FieldReader& in) {
             letter->read = true;
             return session.reply(detail(*letter));
         case take:
-            if (letter) takeAttachment(session, *letter);
+            // The client drops the attachment on this answer, so goods that stay are told as a refusal.
+            if (letter && !takeAttachment(session, *letter)) {
+                return session.push(1102, requestError(mailOperate, "背包已满，物品仍在邮件中"));
+            }
             return session.reply(Fields().i32(id));
         case remove:
             session.reply();

@@ -34,7 +34,7 @@ struct Goods {
 const std::vector<Goods>& merchantsGoods() {
     static const std::vector<Goods> goods{
         {7001, "丝绸", 520, 120, false}, {7002, "茶叶", 530, 80, false},  {7003, "瓷器", 500, 300, false},
-        {7011, "人参", 540, 900, true},  {7012, "珍珠", 402, 1500, true},
+        {7011, "人参", 562, 900, true},  {7012, "珍珠", 402, 1500, true},
     };
     return goods;
 }

@@ -291,6 +291,16 @@ int32_t Pet::power() const {
     return total + 10 * level;
 }
 
+bool hatchEgg(Session& session) {
+    Kennel& kennel = session.state<Kennel>();
+    if (std::ssize(kennel.pets) >= kennel.openSlots) return false;
+    int32_t id = 504;
+    while (kennel.find(id)) ++id;
+    kennel.pets.push_back(makePet(id, "小水灵", 13, 1, 1));
+    session.push(notice, Fields().str("孵化成功，获得了小水灵"));
+    return true;
+}
+
 Kennel::Kennel() {
     Pet fox = makePet(501, "小狐", 11, 2, 12);
     fox.state = 1;

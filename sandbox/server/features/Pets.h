@@ -10,6 +10,8 @@
 
 namespace sandbox {
 
+class Session;
+
 /// A skill that a pet has learnt.
 struct PetSkill {
     int16_t id = 0;
@@ -54,6 +56,9 @@ struct Kennel {
     /// The one at the role's side, or null.
     const Pet* fighting() const;
 };
+
+/// Hatches a pet egg into a free slot of the kennel and tells the player; false when every open slot is taken.
+bool hatchEgg(Session& session);
 
 /// The pet that walks beside every other player.
 const Pet& strangersPet();

@@ -304,6 +304,13 @@ int16_t standing(const Session& session, int32_t mapId, int col) {
     return map ? map->standingBlock(col) : 0;
 }
 
+/// A tile named by the client (a treasure map's) is where the player's feet are, in the floor's row: he is put or led
+/// to the cell above it, in which he stands.
+int16_t standingOver(const Session& session, int32_t mapId, int32_t tile) {
+    const MapLayout* map = session.server().state<Atlas>().find(mapId);
+    return static_cast<int16_t>(map && tile >= map->cols ? tile - map->cols : tile);
+}
+
 const NpcSpot* spotOf(int16_t npc) {
     for (const NpcSpot& spot : npcSpots) {
         if (spot.id == npc) return &spot;
@@ -489,7 +496,7 @@ const Feature questsFeature([](Handlers& on) {
         const int32_t mapId = command.number(1);
         // A village is landed in at its column 6, unless a tile of it is named, as a treasure map's.
         const int tile = command.number(2);
-        const auto block = static_cast<int16_t>(toVillage && tile == 0 ? standing(session, mapId, 6) : tile);
+        const auto block = toVillage && tile == 0 ? standing(session, mapId, 6) : standingOver(session, mapId, tile);
         session.reply(Fields().i8(toVillage ? toPlace : toNpc).i16(static_cast<int16_t>(command.number(7))));
         transfer(session, mapId, block);
     });
@@ -515,7 +522,7 @@ void walkTo(Session& session, int8_t kind, int32_t target, int32_t tile) {
         if (spotOf(static_cast<int16_t>(target))) return routeToNpc(session, static_cast<int16_t>(target));
         return sendRoute(session, session.state<Whereabouts>().mapId, 0, toNpc, static_cast<int16_t>(target));
     }
-    if (kind == toMap && tile > 0) return sendRoute(session, target, static_cast<int16_t>(tile), toPlace, 0);
+    if (kind == toMap && tile > 0) return sendRoute(session, target, standingOver(session, target, tile), toPlace, 0);
     if (const MapLayout* map = session.server().state<Atlas>().find(target); map && !map->exits.empty()) {
         sendRoute(session, target, map->exits.front().block, toPlace, 0);
     }

@@ -8,11 +8,12 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Exchanges.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int openScreen = 1100, shopView = 1350, shopBuy = 1351;
+constexpr int openScreen = 1100, shopView = 1350, shopBuy = 1351, requestFailed = 1102, notice = 1601;
 constexpr int16_t shopScreen = 4, mallScreen = 7;
 constexpr int16_t healer = 5;
 constexpr int32_t healersShop = 5;
@@ -41,21 +42,21 @@ const std::vector<Item>& healersGoods() {
          .description = "解除中毒"},
         {.id = 9004,
          .name = "回城卷轴",
-         .icon = 430,
+         .icon = returnScrollIcon,
          .quality = 3,
          .price = 200,
          .batch = true,
          .description = "立即回到小镇"},
         {.id = 9005,
          .name = "灵芝",
-         .icon = 540,
+         .icon = lingzhiIcon,
          .quality = 4,
          .price = 500,
          .batch = true,
          .description = "珍贵的药材"},
         {.id = 9006,
          .name = "凤凰羽",
-         .icon = 560,
+         .icon = 382,
          .quality = 5,
          .price = 2000,
          .batch = true,
@@ -85,12 +86,12 @@ const std::vector<MallShop>& mallShops() {
         {10,
          {item(9101, "强化石", 440, 2, 10, "限时八折"), item(9102, "高级强化石", 441, 3, 30, "限时八折"),
           item(9103, "幸运符", 460, 3, 50, "限时特价"), item(9104, "经验丹", 480, 4, 88, "限时特价"),
-          item(9105, "宠物蛋", 540, 5, 200, "限时特价"), item(9106, "翅膀羽毛", 560, 4, 66, "限时特价"),
-          item(9107, "藏宝图", 500, 3, 20, "限时特价")},
+          item(9105, "宠物蛋", 540, 5, 200, "限时特价"), item(9106, "翅膀羽毛", featherIcon, 4, 66, "限时特价"),
+          item(9107, "藏宝图", treasureMapIcon, 3, 20, "限时特价")},
          {0, 0, 60, 100, 260, 0, 25}},
         {11,
          {item(9111, "回春丹", 380, 1, 2, ""), item(9112, "大还丹", 381, 2, 5, ""),
-          item(9113, "凤凰羽", 382, 5, 50, ""), item(9114, "回城卷轴", 430, 3, 3, "")},
+          item(9113, "凤凰羽", 382, 5, 50, ""), item(9114, "回城卷轴", returnScrollIcon, 3, 3, "")},
          {}},
         {12,
          {item(9121, "红宝石", 400, 3, 40, ""), item(9122, "蓝宝石", 401, 3, 40, ""),
@@ -151,7 +152,8 @@ void buy(Session& session, const Command& command) {
     Character& character = session.state<Character>();
     int32_t& purse = paidInGold(command.number(0)) ? character.gold : character.money;
     const int64_t cost = int64_t{goods->price} * count;
-    if (cost > purse) return session.push(shopBuy, Fields().i8(0));
+    const bool inGold = paidInGold(command.number(0));
+    if (cost > purse) return session.push(requestFailed, requestError(shopBuy, inGold ? "金币不足" : "银币不足"));
     Inventory& inventory = session.state<Inventory>();
     const bool byKind = command.number(0) == smithsShop;
     auto stack = std::ranges::find_if(inventory.bag, [&](const auto& cell) {
@@ -167,11 +169,12 @@ void buy(Session& session, const Command& command) {
         inventory.bag[*free] = bought;
         pushAdded(session, Place::bag, *free, bought);
     } else {
-        return session.push(shopBuy, Fields().i8(0));
+        return session.push(requestFailed, requestError(shopBuy, "背包已满"));
     }
     purse -= static_cast<int32_t>(cost);
     pushAssets(session);
-    session.push(shopBuy, Fields().i8(1));
+    // The client reads no reply of its own for a purchase; the notice ends its wait and says what came.
+    session.push(notice, Fields().str(fmt::format("购买成功，获得{}x{}", goods->name, count)));
 }
 
 const bool healerKeepsAShop = [] {

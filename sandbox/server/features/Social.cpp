@@ -16,7 +16,8 @@ namespace sandbox {
 namespace {
 
 constexpr int friendList = 1340, relationOperate = 1341, relationShield = 1342, nearbyPlayers = 1343;
-constexpr int addCharm = 1207, playerChange = 1228, hudTeam = 1227, mapSwitch = 1220;
+constexpr int addCharm = 1207, playerChange = 1228, hudTeam = 1227, mapSwitch = 1220, requestFailed = 1102,
+              notice = 1601;
 constexpr int invite = 1460, leaveTeam = 1461, teamView = 1462, removeMember = 1463, handOver = 1464, disband = 1465;
 constexpr int8_t stateBitsKind = 21;
 constexpr int64_t inTeamBit = 2, leadingBit = 4;
@@ -186,15 +187,25 @@ void giveCharm(Session& session, const Command& command) {
     session.reply(Fields().i32(id).i32(++circle.charms[id]));
 }
 
+/// Whoever is asked takes the invitation at once; the player is told what came of it either way.
 void inviteToTeam(Session& session, const Command& command) {
     Circle& circle = session.state<Circle>();
-    const Person* person = findNearby(command.number(1));
+    const int32_t id = command.number(1);
+    const Relation* known = findRelation(circle.friends, id);
+    const Person* person = known ? &known->person : findNearby(id);
     session.reply();
-    if (!person || std::ranges::any_of(circle.team, [&](const Person& each) { return each.id == person->id; })) return;
-    if (circle.team.size() + 1 >= largestTeam || (!circle.team.empty() && !circle.leads)) return;
+    const auto refuse = [&](std::string_view why) { session.push(requestFailed, requestError(invite, why)); };
+    if (!person) return refuse("找不到该玩家");
+    if (known && !known->online) return refuse(fmt::format("{}不在线", person->name));
+    if (std::ranges::any_of(circle.team, [&](const Person& each) { return each.id == person->id; })) {
+        return refuse(fmt::format("{}已在队伍中", person->name));
+    }
+    if (!circle.team.empty() && !circle.leads) return refuse("只有队长可以邀请");
+    if (circle.team.size() + 1 >= largestTeam) return refuse("队伍已满");
     if (circle.team.empty()) circle.leads = true;
     circle.team.push_back(*person);
     pushTeam(session);
+    session.push(notice, Fields().str(fmt::format("{}加入了队伍", person->name)));
 }
 
 void removeFromTeam(Session& session, const Command& command) {

@@ -9,12 +9,13 @@ namespace sandbox {
 namespace {
 
 constexpr int use = 1370, treasureMap = 1606, dig = 1613;
-constexpr int treasureCol = 34;
+constexpr int treasureCol = 38;
 
-/// The tile, counted row by row from the top left, that the player stands on in that column.
+/// The tile, counted row by row from the top left, that the client finds the player in when he stands in that
+/// column of flat ground, where the dig button shows.
 int16_t treasureTile(Session& session) {
     const MapLayout* field = session.server().state<Atlas>().find(fieldMap);
-    return field ? field->standingBlock(treasureCol) : 0;
+    return field ? field->footBlock(treasureCol) : 0;
 }
 
 const Feature treasure([](Handlers& on) {

@@ -31,6 +31,8 @@ struct MapLayout {
 
     /// The cell in that column of the row that players stand in.
     int16_t standingBlock(int col) const { return static_cast<int16_t>((groundRow - 1) * cols + col); }
+    /// The cell that the client counts a player standing in that column to be in: his feet are in the floor's row.
+    int16_t footBlock(int col) const { return static_cast<int16_t>(groundRow * cols + col); }
 };
 
 /// The maps of the sandbox: a town, a field and a dungeon joined by exits. Server-wide.

@@ -11,6 +11,7 @@
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/Labels.h"
@@ -93,6 +94,7 @@ struct BagButton {
 }  // namespace
 
 GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(arguments.implant) {
+    claimTouches(priority::window);
     onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack);
     onReply(msg::bagSort, &GameKnapsack::onSplitKnapsackCallBack);
     onReply(msg::bagCellOpen, &GameKnapsack::onGetItemGridExpandCallBack, &GameKnapsack::cellAnswered);

@@ -13,6 +13,7 @@
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "windows/TabBar.h"
@@ -61,6 +62,7 @@ int minimumLevel(SheetTab tab) {
 }
 
 GamePortrait::GamePortrait(const WindowArguments& arguments) : current_(static_cast<SheetTab>(arguments.tab)) {
+    claimTouches(priority::window);
     if (arguments.tab < 0 || arguments.tab >= sheetTabCount) current_ = SheetTab::attributes;
     buildTabs();
     onReply(msg::pkStatus, &GamePortrait::onGetPkStatusCallBack);

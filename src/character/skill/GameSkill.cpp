@@ -60,6 +60,8 @@ GoodsCell* makeSkillIcon(const SkillModel* skill, bool selected, SkillMark mark,
         if (Sprite* badge = icon->add(getSprite(npic(1943)), {.z = badgeTag, .tag = badgeTag})) {
             placeCorner(badge, {0, size.height - badge->height()});
             const int level = skill->learnt() ? skill->level : 0;
+            // A skill not yet learnt has no level to show, and an empty plate reads as a missing figure.
+            badge->setVisible(level != 0);
             if (level != 0) {
                 auto* label =
                     make<SkLabelExtHTML>(fmt::format("<html><p>{}<p/><html/><html><t>{}<t/><html/>", npic(1941), level),
@@ -179,6 +181,10 @@ void GameSkill::makeFrame() {
     frame_ =
         add(make<WindowFrame>(FrameOptions{.size = frameSize, .title = npic(5002), .onClose = [this] { close(); }}),
             {.at = {windowSize().width / 2, frameSize.height / 2}});
+    // Centred, the title plate above the frame counted in, on a screen that has the room; on the game's own the frame
+    // stands on the screen's foot, as it fills all but the plate.
+    frame_->setPosition(
+        {windowSize().width / 2, std::max(frameSize.height / 2, (windowSize().height - frame_->plateOverhang()) / 2)});
 
     Sprite* stripBackground = frame_->add(getSprite(npic(5003)));
     const Size strip = sizeOf(stripBackground);

@@ -7,6 +7,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
@@ -34,6 +35,7 @@ GoodsCell* makeGoodsForm(const GoodsInfo& item) {
 }  // namespace
 
 GameStorage::GameStorage() {
+    claimTouches(priority::window);
     onReply(msg::storageView, &GameStorage::onGetStorageGoodsCallBack);
     onReply(msg::storageSort, &GameStorage::onGetStorageSortCallBack);
     // The split itself comes as item messages: its own reply only takes the overlay down.

@@ -35,8 +35,8 @@ inline constexpr std::string_view inheritSummary = "<html><t>强化等级+%d\n�
 inline constexpr std::string_view protectEnhanceLevel = "<html><t>消耗5金币保护强化等级<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view buyLackingMaterials = "<html><t>材料不足可花费金币购买<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view gemsInlaid = "已镶嵌%d个宝石";
-inline constexpr std::string_view gemSynthesisNeeds = "<html><t>五颗相同等级相同属性的宝石<t/><c>229,0,22<c/><m>76,33,13<m/><html/>";
-inline constexpr std::string_view gemSynthesisGives = "<html><t>可以合成一颗更高级的宝石<t/><c>229,0,22<c/><m>76,33,13<m/><html/>";
+inline constexpr std::string_view gemSynthesisNeeds = "<html><t>五颗相同等级相同属性的宝石<t/><c>229,0,22<c/><m>0,0,0<m/><html/>";
+inline constexpr std::string_view gemSynthesisGives = "<html><t>可以合成一颗更高级的宝石<t/><c>229,0,22<c/><m>0,0,0<m/><html/>";
 
 // Wings and their growth.
 inline constexpr std::string_view wingsStep = "<html><t>第%d阶<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";

@@ -18,7 +18,7 @@ inline constexpr std::string_view specialAchievements = "特殊成就";
 inline constexpr std::string_view achievementProgress = "进度";
 
 // The day's activeness.
-inline constexpr std::string_view dailyLink = "<html><t>%s<t/><c>0,0,255<c/><u>1<u/><i>%d<i/><html/>";
+inline constexpr std::string_view dailyLink = "<html><t>%s<t/><c>0,0,255<c/><m>255,255,255<m/><u>1<u/><i>%d<i/><html/>";
 
 // Gift codes and announcements.
 inline constexpr std::string_view giftCodeHint = "在此输入礼包兑换码，点击\"<html><t>领取礼包<t/><c>255,255,0<c/><m>76,17,79<m/><html/>\"";
@@ -33,7 +33,7 @@ inline constexpr std::string_view giftName = "<html><t>%s<t/><c>255,249,153<c/><
 inline constexpr std::string_view packPrices = "<p>%s<p/><html><t>%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/><p>%s<p/><html><t> \n   \n               <t/><c>255,249,153<c/><m>48,31,24<m/><html/><p>%s<p/>";
 
 // Offline experience.
-inline constexpr std::string_view offlineExperienceAmount = "<html><t>%.0f<t/><c>%d,%d,%d<c/><html/>经验";
+inline constexpr std::string_view offlineExperienceAmount = "<html><t>%.0f<t/><c>%d,%d,%d<c/><m>%d,%d,%d<m/><html/>经验";
 inline constexpr std::string_view claimOfflineExperience = "离线经验领取";
 inline constexpr std::string_view recoverExperience = "经验找回";
 inline constexpr std::string_view offlineMinutes = "当前累计离线<html><t>%d<t/><c>0,255,0<c/><html/>分钟";

@@ -15,6 +15,8 @@ namespace {
 
 constexpr Rgb ownColour{0, 255, 0};
 constexpr Rgb rankColour{255, 0, 0};
+// The board lies over the map's sky, as light as the green: an outline keeps both colours legible on any map.
+constexpr Rgb boardOutline{40, 20, 10};
 constexpr float clearOfMap = 70;
 
 }  // namespace
@@ -35,7 +37,8 @@ GameArenaWarLayer::GameArenaWarLayer() {
                       {.at = {screen.width / 2 - clearOfMap, 2 * screen.height / 3}, .z = 1, .tag = 1});
     for (int index = 0; index < lineCount; ++index) {
         lines_[static_cast<size_t>(index)] = board->add(
-            make<SkLabelExtHTML>("", RichTextStyle{.size = 12, .color = index == 0 ? ownColour : rankColour}),
+            make<SkLabelExtHTML>(
+                "", RichTextStyle{.size = 12, .color = index == 0 ? ownColour : rankColour, .outline = boardOutline}),
             {.tag = index});
     }
     setOwnText(0, text::unranked);

@@ -150,7 +150,8 @@ void GameEventDuplicate_TowerDefend::setMonsterNum(int spawned, int ofWave) {
 }
 
 void GameEventDuplicate_TowerDefend::setMonsterWave(int received, int waves) {
-    showLine(wavesLine, text::fill(text::wavesLeft, received, waves));
+    // The line says how many waves are still to come, of the stage's all.
+    showLine(wavesLine, text::fill(text::wavesLeft, std::max(waves - received, 0), waves));
 }
 
 void GameEventDuplicate_TowerDefend::setMonsterCount(int count) {

@@ -98,6 +98,9 @@ void GameTowerDefend::makeChallengeLevelForm() {
 
 void GameTowerDefend::reloadChallengeLevelForm() {
     if (mapPicture_) mapPicture_->setTexture(getTexture(npic(mapPictures[static_cast<size_t>(stage_)])));
+    // An arrow shows only where there is a page to turn to.
+    previous_->setVisible(stage_ > 0);
+    next_->setVisible(stage_ + 1 < pages && std::ssize(levels_) > perPage * (stage_ + 1));
     list_->removeChildren();
     bool flagged = false;
     const int first = perPage * stage_;

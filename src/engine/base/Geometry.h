@@ -65,6 +65,9 @@ struct Rect {
     constexpr bool contains(Point p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
+    constexpr bool contains(const Rect& other) const {
+        return other.left() >= left() && other.right() <= right() && other.bottom() >= bottom() && other.top() <= top();
+    }
     constexpr bool intersects(const Rect& other) const {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
     }

@@ -21,7 +21,7 @@ namespace {
 constexpr float firstLineY = 170, lineStep = 24;
 /// The middles of the current and the washed column.
 constexpr float currentX = 42, washedX = 146;
-constexpr float inactiveX = 24;
+constexpr float activateGap = 3;
 enum LineChild { labelTag = 0 };
 
 float lineY(int line) {
@@ -108,9 +108,11 @@ void SophisticationTab::makeAttributeSophisticationForm(int index, const WashLin
         SkButton* activate = getButton({.normal = pic(6076), .caption = pic(6077), .onClick = [this, index] {
                                             onActivebuttonCallback(index, activateTag);
                                         }});
-        label->setPosition({inactiveX, y});
+        // The words and the button side by side, the pair centred on the line's plate.
+        const float left = currentX - (label->width() + activateGap + sizeOf(activate).width) / 2;
+        label->setPosition({left + label->width() / 2, y});
         node->add(activate,
-                  {.at = {inactiveX + label->width() / 2 + 4 + activate->width() / 2, y}, .tag = activateTag});
+                  {.at = {left + label->width() + activateGap + sizeOf(activate).width / 2, y}, .tag = activateTag});
     }
     node->add(make<Node>(), {.tag = lockTag});
     lines_->removeTagged(index);

@@ -105,13 +105,13 @@ void Gemdraw::makeGemdrawLayer() {
 
     const auto chestButton = [this](Node* normal, Node* selected, int tag) {
         auto* button = make<SkButton>(priority::window, [this, tag] { onOpenChestCallBack(tag); });
-        // Both looks stand on the button's middle, so that the pressed one grows about it.
+        // A button shows its looks around its origin, where it takes its touches: both looks stand there, so that
+        // the whole card answers and the pressed one grows about its middle.
         for (Node* look : {normal, selected}) {
             look->setAnchor(anchor::center);
-            look->setPosition(chestSize.center());
+            look->setPosition({});
         }
         selected->setScale(chestScale);
-        button->setAnchor(anchor::center);
         button->setImageForState(normal, ButtonState::normal);
         button->setImageForState(selected, ButtonState::pressed);
         return button;

@@ -106,8 +106,10 @@ Node* GemdrawExt::MakeGenFrom(const sGems* gem, bool withEffect) const {
     cell->add(getSprite(npic(1057)), {.at = centre, .z = 1, .tag = 1});
     cell->add(getSprite(propsPicture(gem->icon)), {.at = centre, .z = 2, .tag = 2});
     if (gem->rarity >= 2) setGemEffct(*cell, gem->effectId, 3);
+    // The name lies across the cell's edge and the burst behind it: a dark rim keeps it readable on both.
     auto* name = make<SkLabelExtHTML>(gem->name, RichTextStyle{.size = 10,
                                                                .color = palette::nameColour(gem->quality),
+                                                               .outline = color::black,
                                                                .wrap = {60, 0},
                                                                .maxLines = 1,
                                                                .align = Align::center});

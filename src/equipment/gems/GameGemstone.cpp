@@ -49,6 +49,9 @@ constexpr int cartoonTag = 3;
 
 enum TabNodeChild { tableTag, cellPanelTag, actionsTag };
 enum TablePanelChild { sideTabsTag, upperTag, lowerTag = 3, moneyTag = 5, synopsisTag = 6 };
+/// The goods cell's own picture, and how large it draws over a name.
+constexpr int pictureTag = 2;
+constexpr float namedPictureScale = 0.7f;
 enum CellPanelChild { nameTag = 8, countTag = 9, batchTag = 6, holeMarkTag = GoodsCell::markZ + 3 };
 
 struct TabRow {
@@ -118,6 +121,12 @@ GoodsCell* makeStoneForm(const CharmGoods& record, bool showCount, bool showName
                                                                      .align = Align::center});
         name->setAnchor({0.5f, 0});
         cell->add(name, {.at = {GoodsCell::side / 2, 4}, .z = GoodsCell::markZ + 2, .tag = 11});
+        // The picture draws smaller, above the name, so that the name lies under it rather than across it.
+        if (Node* picture = cell->child(pictureTag)) {
+            const float below = 4 + name->height();
+            picture->setScale(namedPictureScale);
+            picture->setPosition({GoodsCell::side / 2, below + (GoodsCell::side - below) / 2});
+        }
     }
     return cell;
 }

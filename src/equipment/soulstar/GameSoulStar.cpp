@@ -146,7 +146,9 @@ Node* GameSoulStar::makeBag() {
 Node* GameSoulStar::makeQualityChoiceOne(bool buttonVisible, int silver) {
     auto* offer = make<Node>();
     auto* label = offer->add(
-        make<SkLabelExtHTML>(text::fill(text::silverPrize, silver), RichTextStyle{.size = 10, .color = color::black}),
+        // The offers stand on the window's dark panel: a light rim keeps the black price readable there.
+        make<SkLabelExtHTML>(text::fill(text::silverPrize, silver),
+                             RichTextStyle{.size = 10, .color = color::black, .outline = color::white}),
         {.tag = offerLabelTag});
     Sprite* frame = getSprite(npic(1057));
     const Size cellSize = sizeOf(frame);

@@ -10,6 +10,7 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "windows/Asking.h"
 #include "windows/AvatarPreview.h"
 #include "windows/CaptionedButton.h"
@@ -41,6 +42,7 @@ AvatarLook ownLook() {
 
 GameWings::GameWings(const WindowArguments&)
     : tabs_{std::make_unique<StrengtheningTab>(*this), std::make_unique<MetamorphosisTab>(*this)} {
+    makeModal(priority::window);
     onReply(msg::wingsSunReal, &GameWings::onGetWingsSunRealOprCallBack);
 }
 

@@ -63,7 +63,7 @@ AdventureTaskInfo AdventureTaskInfo::read(BuffPacket& packet) {
 }
 
 GameAdventureHelper::GameAdventureHelper() {
-    makeModal(priority::window);
+    claimTouches(priority::window);
     onReply(msg::activityView, &GameAdventureHelper::onGetActiveViewCallBack);
     onReply(msg::questAccept, &GameAdventureHelper::onGetTaskAcceptCallBack);
     // No reply fills the daily must-do rows that this would take away, so there is nothing to remove.

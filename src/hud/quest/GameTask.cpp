@@ -48,7 +48,7 @@ GameTask::GameTask(const WindowArguments& arguments)
       targetTaskId_(arguments.task.id),
       targetTaskType_(arguments.task.type),
       isFinished_(arguments.task.isFinished) {
-    makeModal(priority::window);
+    claimTouches(priority::window);
     onReply(msg::questList, &GameTask::onGetTaskListCallBack);
     onReply(msg::questDetail, &GameTask::onGetTaskDetailCallBack);
     onReply(msg::questHandIn, &GameTask::onGetTaskPostCallBack);

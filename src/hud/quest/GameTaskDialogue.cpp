@@ -52,7 +52,7 @@ SkButton* makeActionButton(const ButtonLook& look, const std::string& caption, c
 }  // namespace
 
 GameTaskDialogue::GameTaskDialogue() {
-    makeModal(touchPriority);
+    claimTouches(touchPriority);
     onReply(msg::questDetail, &GameTaskDialogue::onGetTaskDetailCallBack);
     onReply(msg::questAccept, &GameTaskDialogue::onGetTaskAcceptCallBack);
     onReply(msg::questHandIn, &GameTaskDialogue::onGetTaskPostCallBack);

@@ -61,7 +61,7 @@ Point pointFromString(std::string_view text) {
 }
 
 GameWorldMap::GameWorldMap() {
-    makeModal(priority::window);
+    claimTouches(priority::window);
     onReply(msg::mapPath, [](BuffPacket&) {});
     onReply(msg::lineList, &GameWorldMap::onGetCircuitInfoCallBack);
 }
@@ -139,9 +139,11 @@ void GameWorldMap::loadNpcTableList() {
         if (npc.hidden != 0) continue;
         auto* row = make<Node>();
         row->setSize({view.width, npcRowHeight});
-        auto* name = getRichLabel(
-            fmt::format("{}<html><t>{}<t/><c>0,0,255<c/><u>1<u/><i>{}<i/><html/>", npc.namePrefix, npc.name, npc.npcId),
-            {.size = 10, .color = rowColour, .priority = priority::window, .delegate = this});
+        // A light rim lets the blue link read on the brown list.
+        auto* name =
+            getRichLabel(fmt::format("{}<html><t>{}<t/><c>0,0,255<c/><m>255,255,255<m/><u>1<u/><i>{}<i/><html/>",
+                                     npc.namePrefix, npc.name, npc.npcId),
+                         {.size = 10, .color = rowColour, .priority = priority::window, .delegate = this});
         row->add(name, {.at = {0, npcRowHeight / 2}, .anchor = anchor::left});
         SkButton* go = getButton({.normal = pic(1226), .onClick = [this, npcId = npc.npcId] { quickGoToNPC(npcId); }});
         // The pin keeps its own size, so that it is drawn and answers where the row's end places it.

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "pets/PetLooks.h"
 #include "widgets/Pictures.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/text/Labels.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -35,7 +36,8 @@ constexpr std::array<Row, 4> secondSection{{{0, 0}, {1, 1073}, {2, 1075}, {3, 17
 }  // namespace
 
 GamePetInfo::GamePetInfo(const WindowArguments& arguments) : priority_(arguments.priority) {
-    makeModal(priority_);
+    // Its buttons take the priority it is opened with; the layer itself sits where a dialog does.
+    makeModal(priority::dialog);
 }
 
 void GamePetInfo::receiveForwarded(BuffPacket& packet) {

@@ -5,6 +5,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/AchievementsPanel.h"
 #include "windows/WindowFrame.h"
@@ -19,6 +20,7 @@ constexpr Size panelsSize{frameSize.width, 290};
 }  // namespace
 
 GameAchievement::GameAchievement() {
+    claimTouches(priority::window);
     onReply(msg::achievementView, &GameAchievement::onGetAchieveViewCallBack);
     onReply(msg::achievementGet, &GameAchievement::onGetAchieveGetCallBack);
 }

@@ -11,6 +11,7 @@
 #include "rewards/RewardParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -118,6 +119,7 @@ std::string describeGift(const CheckInGift& gift, bool fullAttendance) {
 }
 
 GameCheckIn::GameCheckIn() {
+    claimTouches(priority::window);
     onReply(msg::signInView, &GameCheckIn::onGetSignViewCallBack);
     onReply(msg::signInGet, &GameCheckIn::onGetSignGetCallBack);
     onReply(msg::signInAgain, &GameCheckIn::onGetSignSupCallBack);

@@ -10,6 +10,7 @@
 #include "rewards/RewardParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -61,6 +62,7 @@ LatestActivities LatestActivities::read(BuffPacket& packet) {
 }
 
 GameDailyActivity::GameDailyActivity() {
+    claimTouches(priority::window);
     onReply(msg::latestActivities, &GameDailyActivity::onGetActiveLastestCallBack);
 }
 

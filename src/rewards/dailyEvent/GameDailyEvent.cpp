@@ -8,6 +8,7 @@
 #include "rewards/RewardParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
@@ -91,6 +92,7 @@ DailyActiveSummary DailyActiveSummary::read(BuffPacket& packet) {
 }
 
 GameDailyEvent::GameDailyEvent() {
+    claimTouches(priority::window);
     onReply(msg::activityView, &GameDailyEvent::onGetActiveViewCallBack);
     onReply(msg::activityGiftGet, &GameDailyEvent::onGetActiveGiftGetCallBack);
 }

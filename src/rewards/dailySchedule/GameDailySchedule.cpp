@@ -6,6 +6,7 @@
 #include "rewards/RewardParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/CaptionedButton.h"
@@ -59,6 +60,7 @@ DailyScheduleInfo DailyScheduleInfo::read(BuffPacket& packet) {
 }
 
 GameDailySchedule::GameDailySchedule() {
+    claimTouches(priority::window);
     onReply(msg::activityView, &GameDailySchedule::onGetActiveViewCallBack);
 }
 

@@ -44,7 +44,7 @@ GameGiftBox::GameGiftBox(const WindowArguments& arguments)
     onReply(msg::onlineGiftView, &GameGiftBox::onGetOnlineGiftViewCallBack);
     add(make<ColorLayer>(Rgba{0, 0, 0, 0}, size()), {.tag = shieldTag});
     // The box holds every touch while it is open; its button is the way out.
-    makeModal(priority::window);
+    claimTouches(priority::window);
 }
 
 void GameGiftBox::gameInit() {

@@ -6,6 +6,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -48,6 +49,7 @@ LuckyBoxView LuckyBoxView::read(BuffPacket& packet) {
 }
 
 GameLuckyBox::GameLuckyBox() {
+    claimTouches(priority::window);
     onReply(msg::luckyBoxView, &GameLuckyBox::onGetLuckyBoxViewCallBack);
     onReply(msg::luckyBoxOpen, &GameLuckyBox::onGetLuckyBoxOptionCallBack);
 }

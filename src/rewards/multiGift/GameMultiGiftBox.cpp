@@ -29,6 +29,8 @@ constexpr Size listSize{376, 236};
 constexpr float plateStrip = 80, rowGap = 2;
 constexpr int firstGoodsTag = 2, discountTag = 4, takeTag = 5;
 constexpr int goodsButtons = 2;
+/// The window's children: its frame and list, and the VIP window that its recharge button opens over them.
+constexpr int rootTag = 1, vipTag = 2;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ GameMultiGiftBox::GameMultiGiftBox() {
 }
 
 void GameMultiGiftBox::gameInit() {
-    auto* root = add(make<Node>(), {.tag = 1});
+    auto* root = add(make<Node>(), {.tag = rootTag});
     root->setSize(frameSize);
     root->setPosition(size().center() - Point{0, 10} - frameSize.center());
     Node* frame = root->add(makePanel(Panel::outer, frameSize), {.at = frameSize.center(), .tag = 0});
@@ -202,7 +204,16 @@ void GameMultiGiftBox::onRecieveGiftCallBack(int pack) {
 }
 
 void GameMultiGiftBox::onRechargeButtonCallback() {
-    openNestedVip(*this, VipPage::privileges);
+    if (!openNestedVip(*this, VipPage::privileges, priority::window, vipTag)) return;
+    // The VIP window is narrower than the box: the box waits hidden under it, so that no pack or button of the box
+    // stands out beside it, and shows again once it has gone.
+    Node* root = child(rootTag);
+    showIf(root, false);
+    everyFrame("nestedVip", [this, root](float) {
+        if (child(vipTag)) return;
+        showIf(root, true);
+        stopTimer("nestedVip");
+    });
 }
 
 }  // namespace nimbo

@@ -8,6 +8,7 @@
 #include "rewards/recieve/OfflineExpTab.h"
 #include "rewards/recieve/VipGiftsTab.h"
 #include "widgets/Pictures.h"
+#include "widgets/TouchPriority.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -52,6 +53,7 @@ GameRewardRecieve::GameRewardRecieve(const WindowArguments& arguments)
     : tabs_{std::make_unique<CheckinTab>(*this),    std::make_unique<LevelGiftsTab>(*this),
             std::make_unique<OfflineExpTab>(*this), std::make_unique<GrowthFundTab>(*this),
             std::make_unique<VipGiftsTab>(*this),   std::make_unique<GiftCodeTab>(*this)} {
+    claimTouches(priority::window);
     // A tab that the server does not know shows the first.
     if (arguments.tab >= 0 && arguments.tab < rewardsTabCount) CurSelType_ = static_cast<RewardsTab>(arguments.tab);
 }

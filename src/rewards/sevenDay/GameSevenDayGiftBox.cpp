@@ -204,7 +204,10 @@ float GameSevenDayGiftBox::dayLineBottom() const {
 }
 
 void GameSevenDayGiftBox::setDesNodeWithDayth(int dayNumber) {
-    if (dayNumber_) dayNumber_->setText(std::to_string(dayNumber));
+    if (!dayNumber_) return;
+    // The strip draws only "1" to "7": day 10 would read "1", so a day past the streak shows no number.
+    const bool drawable = dayNumber >= 1 && dayNumber <= days;
+    dayNumber_->setText(drawable ? std::to_string(dayNumber) : std::string());
 }
 
 void GameSevenDayGiftBox::makeInnerGiftTableAndBtn(int dayIndex, bool canReceive) {

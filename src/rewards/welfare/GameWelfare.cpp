@@ -9,6 +9,7 @@
 #include "rewards/recieve/RewardTab.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -49,6 +50,7 @@ std::vector<Node*> goodsCells(const std::vector<CommonGoodsInfo>& goods) {
 }  // namespace
 
 GameWelfare::GameWelfare() : events_(*this) {
+    claimTouches(priority::window);
     onReply(msg::offlineView, &GameWelfare::onGetVipExpGiftCallBack);
     onReply(msg::offlineClaim, &GameWelfare::onGetVipExpGetCallBack);
     onReply(msg::vipGiftList, &GameWelfare::onGetVipGiftCallBack);

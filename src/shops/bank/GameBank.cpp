@@ -11,6 +11,7 @@
 #include "engine/text/TextLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
@@ -137,6 +138,7 @@ bool FundPlans::withdrawn(int16_t id) {
 }
 
 GameBank::GameBank() {
+    claimTouches(priority::window);
     onReply(msg::fundView, &GameBank::onGetFundViewCallBack);
     onReply(msg::fundPurchase, &GameBank::onGetFundBuyCallBack);
     onReply(msg::fundSale, &GameBank::onGetFundSaleCallBack);

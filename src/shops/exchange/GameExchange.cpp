@@ -13,6 +13,7 @@
 #include "shops/GoodsButton.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -99,6 +100,7 @@ int GameExchange::tabCount(Kind kind) {
 
 GameExchange::GameExchange(Kind kind, const WindowArguments& arguments)
     : kind_(kind), tab_(kind == Kind::exchange ? std::clamp(arguments.tab, 0, tabCount(kind) - 1) : 0) {
+    claimTouches(priority::window);
     onReply(msg::shopView, &GameExchange::onGetShopCallBack);
     // Someone else's goods may still be unknown: none counts as none.
     const auto& own = GameData::getInstance().ownPlayer;

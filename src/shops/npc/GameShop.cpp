@@ -10,6 +10,7 @@
 #include "shops/buy/GameShopExt.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/GoodsCell.h"
@@ -45,6 +46,7 @@ ShopContents ShopContents::read(BuffPacket& packet) {
 }
 
 GameShop::GameShop() {
+    claimTouches(priority::window);
     onReply(msg::shopView, &GameShop::onGetShopCallBack);
 }
 
@@ -79,8 +81,10 @@ void GameShop::onGetShopCallBack(const ShopContents& contents) {
 
 void GameShop::refreshList() {
     frame_->removeTagged(listTag);
-    list_ = frame_->add(make<ScrollList>(ScrollListOptions{
-                            .size = listSize, .onTap = [this](int row) { notifyForIndex(row); }, .mark = markCard}),
+    list_ = frame_->add(make<ScrollList>(ScrollListOptions{.size = listSize,
+                                                           .onTap = [this](int row) { notifyForIndex(row); },
+                                                           .mark = markCard,
+                                                           .onScroll = [this] { placeSynopsis(); }}),
                         {.tag = listTag});
     placeCorner(list_, listCorner);
     std::vector<Node*> cards;
@@ -126,22 +130,33 @@ Node* GameShop::makeSynopsisForm(const sGoods* goods) const {
 void GameShop::showSynopsis(const sGoods* goods, int row) {
     frame_->removeTagged(synopsisTag);
     synopsis_ = frame_->add(makeSynopsisForm(goods), {.z = synopsisTag, .tag = synopsisTag});
+    synopsisRow_ = goods ? row : -1;
     if (!goods) {
         synopsis_->setPosition({14, 68});
         return;
     }
-    // The rows stand in groups that fill the view: the tip hangs below the top row of a group and stands above the
-    // others.
-    const float rowHeight = card(row)->height();
-    const int inGroup = row % rowsInView;
-    const float y = inGroup == 0 ? (rowHeight + rowGap) * 3 + listCorner.y - synopsis_->height()
-                                 : (rowsInView - inGroup) * (rowHeight + rowGap) + listCorner.y;
-    placeCorner(synopsis_, {listCorner.x, y});
+    placeSynopsis();
+}
+
+void GameShop::placeSynopsis() {
+    Node* row = synopsisRow_ >= 0 ? card(synopsisRow_) : nullptr;
+    if (!synopsis_ || !row) return;
+    // Where the row stands now, scrolled or not: the tip hangs below the top row in view and stands above the others,
+    // and goes while its row is out of view, so that it never speaks beside another.
+    const float bottom = frame_->toLocal(row->toWorld({0, 0})).y;
+    const float top = bottom + row->height();
+    const float viewTop = listCorner.y + listSize.height;
+    const bool inView = top > listCorner.y + row->height() / 2 && bottom < viewTop - row->height() / 2;
+    synopsis_->setVisible(inView);
+    const bool topRow = top + rowGap + row->height() / 2 > viewTop;
+    placeCorner(synopsis_, {listCorner.x, topRow ? bottom - rowGap - synopsis_->height() : top + rowGap});
 }
 
 void GameShop::notifyForIndex(int current) {
     if (current < 0 || current >= static_cast<int>(contents_.sGoodsVtr.size())) return;
     if (current == selected()) {
+        // The tip would stand over the dialog and outlast the purchase.
+        showSynopsis(nullptr, 0);
         removeTagged(dialogTag);
         add(make<GameShopExt>(contents_.sGoodsVtr[current], contents_.ShopID, GameShopExt::Seller::npcShop),
             {.z = dialogZ, .tag = dialogTag});

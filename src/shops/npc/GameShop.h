@@ -53,10 +53,13 @@ private:
     void notifyForIndex(int current);
     void onIconButtonCallBack(int index);
     void showSynopsis(const sGoods* goods, int row);
+    /// Puts the tip beside its row where the row now stands.
+    void placeSynopsis();
 
     WindowFrame* frame_ = nullptr;
     ScrollList* list_ = nullptr;
     Node* synopsis_ = nullptr;
+    int synopsisRow_ = -1;
     ShopContents contents_;
 };
 

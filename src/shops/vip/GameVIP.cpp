@@ -16,6 +16,7 @@
 #include "engine/services/Value.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -99,8 +100,13 @@ RechargeOrder RechargeOrder::parse(std::string_view json) {
 GameVIP::GameVIP(const WindowArguments& arguments)
     : KSkMenuHandlerPriorityAsButton_(arguments.priority),
       CurType_(arguments.tab == 1 ? Page::recharge : Page::privileges) {
-    // Inside another window it takes every touch that its controls leave, so none reaches the host's buttons.
-    makeModal(KSkMenuHandlerPriorityAsButton_);
+    // On its own it lets the touches it does not use through; inside another window it takes every touch that its
+    // controls leave, so none reaches the host's buttons.
+    if (KSkMenuHandlerPriorityAsButton_ == priority::window) {
+        claimTouches(KSkMenuHandlerPriorityAsButton_);
+    } else {
+        makeModal(KSkMenuHandlerPriorityAsButton_);
+    }
     onReply(msg::vipView, &GameVIP::onGetVipViewCallBack);
     onReply(msg::rechargeView, &GameVIP::onGetRechargeViewCallBack);
     onReply(msg::recharge, &GameVIP::onGetRechargeCallBack);

@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/SkScrollMenu.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
@@ -88,6 +89,7 @@ bool followChatLink(int id, std::string_view payload) {
 }
 
 GameChat::GameChat(const WindowArguments&) {
+    claimTouches(priority::window);
     listen(worldEvents().chatTabChanged, [this](int tab) {
         if (tab == curChannel_) onGetChatInfo(chatLinesOfTab(tab));
     });

@@ -27,7 +27,10 @@ namespace {
 
 constexpr Size panelSize{480, 290};
 constexpr float formHeight = 130;
-constexpr Size historySize{310, 122};
+constexpr Size historySize{298, 122};
+/// The receiver's panel is wider than the history's share would leave it, so that "他的魅力值：" and a charm of four
+/// digits fit inside it beside the portrait.
+constexpr float panelsWidth = 460, rolePanelWidth = 150, roleTextX = 66;
 constexpr float historyRowHeight = 21, historyRowPitch = 23;
 constexpr Size cardSize{153, 132};
 constexpr float cardGap = 2;
@@ -86,20 +89,23 @@ SkButton* GameSendFlower::sendButton(int index) const {
 }
 
 void GameSendFlower::makeRoleDetailsForm() {
-    roleForm_->add(makePanel(Panel::content, {138, formHeight}), {.at = {69, formHeight / 2}});
-    roleForm_->add(makePanel(Panel::content, {322, formHeight}), {.at = {138 + 161, formHeight / 2}});
-    portraitHolder_ = roleForm_->add(getSprite(npic(1057)), {.at = {40, 68}, .z = 1, .tag = 1});
-    name_ = roleForm_->add(make<SkLabelExtHTML>("", formText()), {.at = {68, 64}, .z = 1, .tag = 2});
-    charm_ = roleForm_->add(make<SkLabelExtHTML>("", formText()), {.at = {68, 52}, .z = 1, .tag = 3});
+    const float historyPanelWidth = panelsWidth - rolePanelWidth;
+    roleForm_->add(makePanel(Panel::content, {rolePanelWidth, formHeight}),
+                   {.at = {rolePanelWidth / 2, formHeight / 2}});
+    roleForm_->add(makePanel(Panel::content, {historyPanelWidth, formHeight}),
+                   {.at = {rolePanelWidth + historyPanelWidth / 2, formHeight / 2}});
+    portraitHolder_ = roleForm_->add(getSprite(npic(1057)), {.at = {roleTextX - 30, 68}, .z = 1, .tag = 1});
+    name_ = roleForm_->add(make<SkLabelExtHTML>("", formText()), {.at = {roleTextX, 64}, .z = 1, .tag = 2});
+    charm_ = roleForm_->add(make<SkLabelExtHTML>("", formText()), {.at = {roleTextX, 52}, .z = 1, .tag = 3});
     rankingLink_ = roleForm_->add(
         make<SkLabelExtHTML>(text::fill(text::charmRankingLink, "Rank"), formText(this, priority::window)),
-        {.at = {68, 40}, .z = 1, .tag = 4});
+        {.at = {roleTextX, 40}, .z = 1, .tag = 4});
     // A button of the form that has no use yet.
     SkButton* idle =
         roleForm_->add(makeCaptionedButton(ButtonLook::accept, {.normal = npic(5254), .pressed = npic(5255)}, [] {}),
                        {.z = 1, .tag = 5});
-    idle->setPosition({68 + idle->width() / 2, 18});
-    history_ = roleForm_->add(make<Node>(), {.at = {146, 4}, .z = 1, .tag = 6});
+    idle->setPosition({roleTextX + idle->width() / 2, 18});
+    history_ = roleForm_->add(make<Node>(), {.at = {rolePanelWidth + 6, 4}, .z = 1, .tag = 6});
     history_->setSize(historySize);
     // Until the server names the receiver.
     showRole("abcdef", 999, 1);

@@ -33,7 +33,7 @@ constexpr int closeSlot = 33, nearbyTabSlot = 31;
 GameSocial::GameSocial(const WindowArguments& arguments)
     : currentMenuSelect_(std::clamp(arguments.tab, 0, tabCount - 1)) {
     // The window hears the end of every touch, which opens the nearby players' options where the finger lifts.
-    makeModal(priority::window);
+    claimTouches(priority::window);
     onReply(msg::friendList, &GameSocial::onGetFriendListCallBack);
     onReply(msg::relationShield, &GameSocial::onGetSocialShieldCallBack);
     onReply(msg::addCharm, &GameSocial::onGetAddCharmCallBack);

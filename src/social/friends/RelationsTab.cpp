@@ -27,7 +27,7 @@ constexpr float buttonAreaHeight = 66;
 constexpr float textSize = 10;
 constexpr int rowPicture = 1530, highlightedRowPicture = 1531;
 constexpr Rgb offlineName{166, 166, 166};
-constexpr int shieldCaptions[] = {1516, 1541}, charmGivenCaption = 1498;
+constexpr int shieldCaptions[] = {1516, 1541}, charmGivenCaption = 1498, disabledBackground = 1295;
 
 enum RowChild { backgroundTag = 100, portraitTag = 0, nameTag = 1, shieldTag = 2, levelTag = 3 };
 enum DetailChild { markTag = 2 };
@@ -270,6 +270,10 @@ void RelationsTab::updateCharmBtn(bool given) {
     if (SkButton* give = button(charm)) {
         const int normal = given ? charmGivenCaption : captionOf(charm);
         caption(*give, backgroundOf(charm), normal, given ? normal : normal + 1);
+        // Charm goes once a day: what has gone is told on a grey button that takes no tap.
+        give->setImageForState(getCaptionedSprite(npic(disabledBackground), npic(charmGivenCaption)),
+                               ButtonState::disabled);
+        give->setDisable(given);
     }
 }
 

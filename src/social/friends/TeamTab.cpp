@@ -316,13 +316,17 @@ Node* TeamTab::makeNearbyRow(const TeamNearbyList& player) {
     }
     row->add(makeDivider(size.width), {.at = {size.width / 2, 1}, .z = 1});
 
-    const auto [normal, disabled] = inviteCaptions(roleTeamState_, player);
     const int32_t id = player.playerId;
+    // A player already in the team is never offered the invitation again; the grey caption is the plain one, as
+    // "full" would say something untrue of a team with room.
+    const bool member =
+        std::ranges::any_of(teamMemberVtr_, [id](const TeamMemberInfo& each) { return each.playerId == id; });
+    const auto [normal, disabled] = member ? std::pair{5257, 5270} : inviteCaptions(roleTeamState_, player);
     auto* invite =
         getButton({.normal = pic(1093), .disabled = pic(1261), .onClick = [this, id] { onNearbyBtnCallBack(id); }});
     invite->setImageForState(getCaptionedSprite(pic(1093), pic(normal)), ButtonState::normal);
     invite->setImageForState(getCaptionedSprite(pic(1261), pic(disabled)), ButtonState::disabled);
-    invite->setDisable(teamMemberVtr_.size() >= fullTeam || roleTeamState_ == TeamState::member);
+    invite->setDisable(member || teamMemberVtr_.size() >= fullTeam || roleTeamState_ == TeamState::member);
     row->add(invite, {.at = {size.width - invite->width() / 2 - 8, size.height / 2}, .z = 2, .tag = inviteTag});
     return row;
 }

@@ -73,6 +73,8 @@ void GameConsortiaExt::createConsortiaInit() {
     nameBox_ =
         row->add(make<EditBox>(field->size(), field, TextStyle{.size = 12, .color = color::white}), {.z = 1, .tag = 1});
     nameBox_->setLimit(nameLength);
+    // The field takes no letter past the limit, so it says the limit before the first.
+    nameBox_->setPlaceholder(text::fill(text::guildNameLimit, nameLength));
     nameBox_->setTouchPriority(openedPriority);
     row->setSize({label->width() + nameBox_->width(), std::max(label->height(), nameBox_->height())});
     label->setPosition({0, (row->height() - label->height()) / 2});

@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
@@ -78,6 +79,7 @@ SkButton* captionedButton(int background, int caption, int pressedCaption, std::
 }  // namespace
 
 GameMail::GameMail() {
+    claimTouches(priority::window);
     onReply(msg::mailBox, &GameMail::onGetMailBoxCallBack);
     onReply(msg::mailDelete, &GameMail::onDelMailCallBack);
     onReply(msg::mailOperate, &GameMail::onOperMailCallBack);

@@ -9,6 +9,7 @@
 #include "social/ranking/GameRankingExt.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
+#include "widgets/TouchPriority.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
@@ -128,6 +129,7 @@ void dressItems(TabBar& list, const std::vector<const RankingKind*>& kinds) {
 }  // namespace
 
 GameRanking::GameRanking() {
+    claimTouches(priority::window);
     onReply(msg::rankList, &RankingList::read, &GameRanking::onGetRankingDataCallBack);
     onReply(msg::relationOperate, &GameRanking::onGetSocialOperateCallBack);
 }

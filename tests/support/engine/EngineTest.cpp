@@ -67,9 +67,12 @@ struct EngineTest::State {
 
 Spot::Spot(const Node* node) {
     if (node && node->onStage()) {
-        // A button has the size of its face but shows it around its origin.
+        // A button shows its face around its origin, whatever size it is given.
         const auto& children = node->children();
-        const auto face = std::ranges::find(children, Rect::around({}, node->size()), &Node::bounds);
+        const auto face = std::ranges::find_if(children, [](const Node* child) {
+            const Rect box = child->bounds();
+            return !box.empty() && box.center() == Point{} && child->visible();
+        });
         point = (face == children.end() ? node : face->get())->worldBounds().center();
     } else {
         ADD_FAILURE() << (node ? "the node to touch is not on stage" : "there is no node to touch");

@@ -24,7 +24,8 @@ namespace {
 constexpr double leastContrast = 3;
 constexpr double textSlack = 1;  // points that a text may stand over its holder's edge or another text
 constexpr double areaSlack = 2;  // points a side by which a touch area may fall short of its picture
-constexpr int probeFinger = 9;
+// The first finger: the game keeps a second one from most of what it shows.
+constexpr int probeFinger = 0;
 /// Levels by which a pixel must change for the text to count as drawn there.
 constexpr int drawnLevels = 24;
 
@@ -443,6 +444,15 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
     }
     // Every press counts towards a button's interval between presses.
     if (pressed) test.wait(0.4f);
+    return figures;
+}
+
+std::vector<SightFigure> expectReadable(EngineTest& test, Node& root, std::string_view place, const Screenshot& shown,
+                                        const std::function<bool(const SightFigure&)>& excused) {
+    std::vector<SightFigure> figures = measureSight(test, root, shown);
+    if (excused) std::erase_if(figures, excused);
+    for (const SightFigure& figure : worst(figures)) fmt::print("  {}\n", figure.describe(place));
+    for (const SightFigure& figure : failing(figures)) ADD_FAILURE() << figure.describe(place);
     return figures;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,5 +47,10 @@ std::vector<SightFigure> failing(const std::vector<SightFigure>& figures);
 std::vector<SightFigure> worst(std::vector<SightFigure> figures, size_t count = 5);
 
 double contrastRatio(Rgb first, Rgb second);
+
+/// Measures `root` on `shown` and fails the test on each figure that fails and is not `excused`, naming the place, the
+/// text or button and the figure; prints the five worst. Returns the figures that count.
+std::vector<SightFigure> expectReadable(EngineTest& test, Node& root, std::string_view place, const Screenshot& shown,
+                                        const std::function<bool(const SightFigure&)>& excused = {});
 
 }  // namespace nimbo

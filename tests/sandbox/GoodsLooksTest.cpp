@@ -1,0 +1,142 @@
+#include <map>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Pets.h"
+
+namespace sandbox {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int shopView = 1350;
+
+/// What a shop's page offers, by name, and the picture of each: the goods and, on the exchange's pages, what they
+/// cost.
+struct Page {
+    std::vector<std::string> names;
+    std::map<std::string, int16_t> icons;
+};
+
+Page readPage(std::string_view payload, bool exchange) {
+    Page page;
+    FieldReader in(payload);
+    in.i32();
+    in.i8();
+    for (int count = in.i16(); count > 0; --count) {
+        in.i32();
+        const std::string name = in.str();
+        page.names.push_back(name);
+        page.icons[name] = in.i16();
+        in.raw(1 + 1 + 4 + 4 + 1 + 1 + 2);
+        in.str();
+        if (in.i8() == 0 || !exchange) continue;
+        for (int demands = in.i8(); demands > 0; --demands) {
+            in.i32();
+            const std::string demand = in.str();
+            in.raw(2 + 4);
+            page.icons[demand] = in.i16();
+            in.raw(1 + 1 + 2);
+            in.str();
+        }
+        in.str();
+    }
+    return page;
+}
+
+class SandboxGoods : public testing::Test {
+protected:
+    SandboxGoods() { session.answer({{1202, Fields().str("a").bytes()}}); }
+
+    Page shop(int32_t code) {
+        for (const Reply& reply :
+             session.answer({{1101, Fields().str(fmt::format("S:1{}&{}", shopView, code)).bytes()}})) {
+            if (reply.id == shopView) return readPage(reply.payload, code >= 30);
+        }
+        ADD_FAILURE() << "shop " << code << " answered with no page";
+        return {};
+    }
+
+    Server server;
+    Session& session = server.session("a");
+};
+
+TEST_F(SandboxGoods, EachNameLooksTheSameInTheBagTheWarehouseAndEveryShop) {
+    std::map<std::string, std::set<int16_t>> looks;
+    for (const auto* place : {&session.state<Inventory>().bag, &session.state<Inventory>().storage}) {
+        for (const auto& [slot, item] : *place) looks[item.name].insert(item.icon);
+    }
+    for (int32_t code : {3, 4, 5, 10, 11, 12, 13, 14, 20, 22, 30, 31, 32, 33, 34, 35, 40, 41, 42}) {
+        for (const auto& [name, icon] : shop(code).icons) looks[name].insert(icon);
+    }
+    for (const auto& [name, icons] : looks) EXPECT_EQ(icons.size(), 1u) << name << " has more than one picture";
+    // The pack draws twenty pictures of a kind in a row: 360 wings, 460 scrolls, 500 chests, 540 eggs, 560 plants.
+    for (const auto& [name, kind] : {std::pair{"灵芝", 560}, {"藏宝图", 460}, {"回城卷轴", 460}, {"翅膀羽毛", 360}}) {
+        ASSERT_TRUE(looks.contains(name)) << name;
+        EXPECT_EQ(*looks.at(name).begin() / 20, kind / 20) << name;
+    }
+}
+
+TEST_F(SandboxGoods, TheExchangesTabsHoldWhatTheirCaptionsName) {
+    const Page gems = shop(31);
+    EXPECT_THAT(gems.names, Contains("蓝宝石"));
+    EXPECT_THAT(gems.names, Each(HasSubstr("宝石"))) << "the gem tab";
+    const Page medicines = shop(32);
+    EXPECT_THAT(medicines.names, Contains("大还丹"));
+    EXPECT_THAT(medicines.names, Each(Not(HasSubstr("宝石")))) << "the medicine tab";
+    EXPECT_THAT(shop(30).names, Contains("高级强化石")) << "the materials tab";
+}
+
+TEST_F(SandboxGoods, TheDragonIsDrawnAsADragonAndTheWolfHuntByTheWolfsPortrait) {
+    // The pack's models: 4 a hound, 7 a stone golem, 8 a dragon.
+    ASSERT_NE(monsterKind(9), nullptr);
+    EXPECT_STREQ(monsterKind(9)->name, "魔龙");
+    EXPECT_EQ(monsterKind(9)->model, 8);
+
+    const auto replies = session.answer({{1665}});
+    ASSERT_EQ(replies.size(), 1u);
+    FieldReader in(replies.front().payload);
+    ASSERT_GT(in.i8(), 0);
+    EXPECT_THAT(in.str(), HasSubstr("讨伐灰狼"));
+    EXPECT_EQ(in.i8(), 1) << "a monster's portrait";
+    ASSERT_NE(monsterKind(4), nullptr);
+    EXPECT_STREQ(monsterKind(4)->name, "灰狼");
+    EXPECT_EQ(in.i16(), monsterKind(4)->model);
+}
+
+TEST_F(SandboxGoods, ThePetEggHatchesIntoAPetAndWaitsInTheBagWhileTheKennelIsFull) {
+    auto& bag = session.state<Inventory>().bag;
+    const auto egg = std::ranges::find_if(bag, [](const auto& cell) { return cell.second.kind == petEgg; });
+    ASSERT_NE(egg, bag.end());
+    const int16_t slot = egg->first;
+    const Request use{1370, Fields().i32(egg->second.id).i16(slot).bytes()};
+    Kennel& kennel = session.state<Kennel>();
+    const size_t pets = kennel.pets.size();
+
+    kennel.openSlots = static_cast<int8_t>(pets);
+    const auto refused = session.answer({use});
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused.front().id, 1102);
+    EXPECT_EQ(FieldReader(refused.front().payload).i16(), 1370);
+    EXPECT_TRUE(bag.contains(slot)) << "the egg waits for room";
+    EXPECT_EQ(kennel.pets.size(), pets);
+
+    kennel.openSlots = static_cast<int8_t>(pets + 1);
+    session.answer({use});
+    EXPECT_FALSE(bag.contains(slot)) << "the egg is spent";
+    ASSERT_EQ(kennel.pets.size(), pets + 1);
+    EXPECT_EQ(kennel.pets.back().level, 1);
+}
+
+}  // namespace
+}  // namespace sandbox
