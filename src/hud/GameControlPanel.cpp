@@ -470,7 +470,7 @@ void GameControlPanel::buildExitNode() {
         GameApp::send_Duplicate_TeamInfo();
         GameGc::show(msg::teamInfo);
     });
-    button->setImageForState(make<ColorLayer>(Rgba{}, exit->size()), ButtonState::normal);
+    button->setImageForState(makeClearFace(exit->size()), ButtonState::normal);
     exit->add(button, {.at = exit->size().center(), .tag = 0});
     if (Sprite* sign = GameEffectCache::playCartoon_UnRecycle(exit, exitEffect, {.tag = 1, .frameDelay = 0.2f})) {
         sign->setScale(1);

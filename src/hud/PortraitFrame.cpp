@@ -80,7 +80,7 @@ PortraitFrame::PortraitFrame(const PortraitLook& look, std::function<void()> onT
     setLevel(look.level);
 
     auto* mode = make<SkButton>(priority::panel, std::move(onTap));
-    mode->setImageForState(make<ColorLayer>(Rgba{}, box), ButtonState::normal);
+    mode->setImageForState(makeClearFace(box), ButtonState::normal);
     add(mode, {.at = box.center(), .z = modeTag, .tag = modeTag});
 
     vip_ = getButtonFromSpriteFrameCache({.normal = HD_PNG("gui03"), .priority = priority::panel, .onClick = onVip});

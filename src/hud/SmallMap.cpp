@@ -77,7 +77,7 @@ SmallMap::SmallMap(std::string_view mapName, int pictureNo, std::function<void()
     }
 
     auto* button = make<SkButton>(priority::panel, std::move(onTap));
-    button->setImageForState(make<ColorLayer>(Rgba{}, size()), ButtonState::normal);
+    button->setImageForState(makeClearFace(size()), ButtonState::normal);
     add(button, {.at = size().center(), .z = buttonTag, .tag = buttonTag});
     updateSmallMapPanel();
 }

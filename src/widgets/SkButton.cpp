@@ -1,5 +1,6 @@
 #include "widgets/SkButton.h"
 
+#include "engine/scene/Layer.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Notifications.h"
 #include "engine/time/Clock.h"
@@ -229,6 +230,13 @@ void SkButton::checkClickContinue(float elapsed) {
     if (repeatTime_ < due) return;
     repeatTime_ -= due;
     if (std::exchange(repeatStarted_, true)) click();
+}
+
+Node* makeClearFace(Size size) {
+    // A layer is placed by its corner, which would put the touch area up and right of where the button stands.
+    auto* face = make<ColorLayer>(Rgba{}, size);
+    face->setPlacedByCorner(false);
+    return face;
 }
 
 }  // namespace nimbo

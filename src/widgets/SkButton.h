@@ -113,6 +113,10 @@ SkButton* getButton(ButtonOptions options);
 /// The same with full frame names of the control panel's sheets in place of the three picture names.
 SkButton* getButtonFromSpriteFrameCache(ButtonOptions options);
 
+/// An invisible face of that size, centred on the button's origin as every face is, for a button that only takes the
+/// touches on what lies under it.
+Node* makeClearFace(Size size);
+
 /// What every clickable widget does on a press, and after a click.
 void playClickSound();
 void announceClick();

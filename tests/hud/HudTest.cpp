@@ -402,6 +402,27 @@ TEST_F(HudTest, TheSmallMapSkipsItsMarkersWithoutAMap) {
     EXPECT_EQ(upper.position(), home);
 }
 
+TEST_F(HudTest, TheSmallMapAndThePortraitAnswerOnTheWholeOfWhatTheyShow) {
+    GameControlPanel& panel = showHud({.mapType = maptype::mainCity}, town);
+    SmallMap& map = *panel.smallMap();
+    // Each quarter of the small map opens the world map, the lower left as the upper right.
+    const Rect shown = map.worldBounds();
+    for (const auto& [x, y] : {std::pair{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}) {
+        tap(Point{shown.left() + x * shown.size.width, shown.bottom() + y * shown.size.height});
+        EXPECT_TRUE(isWindowOpen(WindowId::worldMap)) << x << ", " << y;
+        otherGuiClear();
+        wait(1);
+    }
+    // The buttons without a picture of their own lie over what they stand for, centred where they are placed.
+    for (SkButton* button : {map.childAs<SkButton>(SmallMap::buttonTag), panel.portrait()->childAs<SkButton>(7)}) {
+        ASSERT_NE(button, nullptr);
+        const Point centre = button->worldRect().center();
+        const Point placed = button->toWorld({});
+        EXPECT_NEAR(centre.x, placed.x, 0.5f);
+        EXPECT_NEAR(centre.y, placed.y, 0.5f);
+    }
+}
+
 TEST_F(HudTest, TheChatStripShowsExactlyTheRollOldestFirst) {
     GameControlPanel& panel = showHud({.mapType = maptype::mainCity,
                                        .chatRoll = {{.name = "[世界]", .content = "一", .channel = 0},

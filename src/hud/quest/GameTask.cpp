@@ -120,7 +120,7 @@ void GameTask::makeTaskBasicPanel() {
     description_ = makeSection(1191, {166, 38 + rewardHeight + objectiveHeight + 10}, descriptionHeight, 170, {5, 5});
 
     SkButton* quickGo = getButton({.normal = pic(1226), .onClick = [this] { quickGoToNPC(); }});
-    quickGo->setSize({30, 20});
+    // The pin keeps its own size, so that it answers where it is drawn.
     objective_->add(quickGo, {.at = {sectionWidth - 25, objectiveHeight / 2}, .z = quickGoTag, .tag = quickGoTag});
     quickGo->setVisible(false);
     for (int tag : {levelUpTag, finishTag}) {
