@@ -100,9 +100,10 @@ const std::vector<int>& Town::knownIds() {
             for (const sandbox::Reply& reply : row.samples) all.insert(reply.id);
         }
         // The town's own handlers, and those of every window while it is open.
-        Town& town = get();
+        get();
         std::ranges::copy(listenedIds(), std::inserter(all, all.end()));
         for (const WindowRow& row : windowRows()) {
+            Town& town = get();
             openRow(row);
             town.step();
             std::ranges::copy(listenedIds(), std::inserter(all, all.end()));
@@ -128,6 +129,8 @@ void Town::tidy() {
     step();
     takeSent();
     takeSandboxReplies();
+    // The input that took the game out of the town pays for its way back, not the next one.
+    if (!inTown()) get();
 }
 
 ReplyScript ReplyScript::read(std::span<const uint8_t> input) {
