@@ -23,6 +23,8 @@ constexpr uint16_t ownId = 0x8000;
 /// A length with this bit leaves the next reply in the same frame; all bits set is a reply with the error flag.
 constexpr uint16_t sameFrameBit = 0x8000;
 constexpr uint16_t failedLength = 0xFFFF;
+/// The first two bytes, for an input that opens no window.
+constexpr uint16_t noWindow = 0xFFFF;
 
 std::unique_ptr<Town>& current() {
     static std::unique_ptr<Town> town;
@@ -142,8 +144,15 @@ ReplyScript ReplyScript::read(std::span<const uint8_t> input) {
         return value;
     };
     ReplyScript script;
-    const auto rows = static_cast<int>(windowRows().size());
-    if (const auto row = u16()) script.row = *row % (rows + 1) == rows ? -1 : *row % (rows + 1);
+    if (const auto row = u16()) {
+        // A window's id, which stays when other rows come; another number picks a row by its place, or none.
+        const auto& rows = windowRows();
+        const auto named = std::ranges::find(rows, static_cast<WindowId>(*row), &WindowRow::id);
+        const int place = *row % static_cast<int>(rows.size() + 1);
+        script.row = named != rows.end() ? static_cast<int>(named - rows.begin())
+                     : *row == noWindow || place == static_cast<int>(rows.size()) ? -1
+                                                                                  : place;
+    }
     while (at < input.size() && script.steps.size() < mostSteps) {
         const auto id = u16();
         const auto length = u16();
@@ -170,7 +179,7 @@ std::vector<uint8_t> ReplyScript::write() const {
         out.push_back(static_cast<uint8_t>(value >> 8));
         out.push_back(static_cast<uint8_t>(value));
     };
-    u16(row < 0 ? windowRows().size() : static_cast<size_t>(row));
+    u16(row < 0 ? noWindow : static_cast<uint32_t>(windowRows()[static_cast<size_t>(row)].id));
     for (const Step& step : steps) {
         u16(ownId + static_cast<uint32_t>(step.reply.id));
         if (step.reply.failed) {
