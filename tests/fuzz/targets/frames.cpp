@@ -11,8 +11,9 @@
 #include "fuzz/support/Target.h"
 #include "fuzz/support/Town.h"
 
-// The bytes that come from the game server, as the socket hands them over in pieces of any size, and a reply frame
-// as the HTTP road hands it over whole, through the reply queue and the dispatcher.
+// The bytes that come from the game server, as the socket hands them over in pieces of any size, through the frame
+// cutter; and a reply frame as the HTTP road hands it over whole. Both then go through the reply queue and the
+// dispatcher.
 //
 // The first byte chooses where the stream is cut; the rest is the stream.
 
@@ -34,6 +35,17 @@ private:
     uint32_t state_;
 };
 
+/// A section that the socket's cutter gave into the reply queue, as the link's thread puts it there: the queue takes
+/// it in the reply frame that it came in, its tag, a byte and its size before it.
+void queueSection(ByteView section) {
+    ByteArray frame;
+    frame.write_chars(TAG_SDAT);
+    frame.write_char(0);
+    frame.write_uint(static_cast<uint32_t>(section.size()));
+    frame.copy(section);
+    PublicMsgHandler::getInstance().dispenseNetData(frame.readable());
+}
+
 void throughTheSocket(uint8_t seed, ByteView stream) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return;
@@ -49,13 +61,9 @@ void throughTheSocket(uint8_t seed, ByteView stream) {
         while (!garbled && ioctl(ends[0], FIONREAD, &waiting) == 0 && waiting > 0) {
             Connection::Received received = connection.receive();
             garbled = received.garbled;
-            for (ByteArray& section : received.sections) {
-                // What the dispatcher reads first of a section.
-                for (int count = section.read_ushort(); count > 0 && !section.exhausted(); --count) {
-                    section.read_short();
-                    if (!section.read_bool()) section.read_bytes(section.read_ushort());
-                }
-            }
+            // Each section into the reply queue as the link's thread puts it there, then through the dispatcher.
+            for (const ByteArray& section : received.sections) queueSection(section.readable());
+            GameNetEngine::getInstance().netWorkOperation();
         }
         if (garbled) break;
     }
