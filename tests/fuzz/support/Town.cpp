@@ -26,7 +26,17 @@ constexpr uint16_t failedLength = 0xFFFF;
 /// The first two bytes, for an input that opens no window.
 constexpr uint16_t noWindow = 0xFFFF;
 
+/// The frames are drawn in full, into a surface of a few pixels, which is all that the software rasteriser then
+/// fills: the game's drawing runs as it does on a phone, at a small part of the cost. One context serves every engine
+/// of the process, as making one takes much of the second that an input has.
+OffscreenGl& surface() {
+    static OffscreenGl gl(8, 8);
+    return gl;
+}
+
 std::unique_ptr<Town>& current() {
+    // The context is made first, so that it is still there as the last engine stops.
+    surface();
     static std::unique_ptr<Town> town;
     return town;
 }
@@ -66,7 +76,6 @@ void Town::prepare() {
     // Hours of inputs would fill any log that keeps them.
     setLogSink([](std::string_view, std::string_view) {});
     allowMissing();  // a reply may well name a picture that no pack has
-    gl_ = std::make_unique<OffscreenGl>(8, 8);
     engine().contextLost();
 }
 

@@ -48,9 +48,6 @@ private:
     void enter();
     bool inTown() const;
 
-    /// The frames are drawn in full, into a surface of a few pixels, which is all that the software rasteriser then
-    /// fills: the game's drawing runs as it does on a phone, at a small part of the cost.
-    std::unique_ptr<OffscreenGl> gl_;
     Weak<Node> world_;
     std::vector<sandbox::Reply> entryReplies_;
     int inputs_ = 0;
