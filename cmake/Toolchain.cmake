@@ -34,3 +34,9 @@ if(NIMBO_SANITIZE)
         string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
     endif()
 endif()
+if(NIMBO_FUZZ)
+    # Every object carries the coverage counters that guide the search; only the fuzz targets link the fuzzer's main.
+    target_compile_options(nimbo_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+    # Warnings are GCC's to judge: clang's own would stop a build that the other presets pass.
+    add_compile_options(-Wno-error)
+endif()

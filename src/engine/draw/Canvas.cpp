@@ -15,7 +15,7 @@ Canvas::Canvas(Size size) {
         return static_cast<int>(std::clamp<long>(std::lround(points * state->pixelsPerPoint), 1, maxImageSide));
     };
     state->image = {pixels(size.width), pixels(size.height)};
-    state->paintings.emplace();
+    state->paintings = Texture::State::Paintings{};
     target_ = std::make_shared<Texture>(std::move(state));
     setTexture(target_);
 }

@@ -64,27 +64,26 @@ private:
         cut({0, 0, whiteSide, whiteSide});
     }
 
-    /// Replaces every free rectangle that the taken one overlaps with the parts of it on each side.
+    /// Replaces every free rectangle that the taken one overlaps with the parts of it on each side. No free rectangle
+    /// contains another, and none of the others can lie inside such a part, so that only the parts are weighed against
+    /// the rest: a page of thousands of glyphs takes the next in linear time.
     void cut(const TexelArea& taken) {
-        std::vector<TexelArea> kept;
-        for (const TexelArea& space : free_) {
-            if (!space.overlaps(taken)) {
-                kept.push_back(space);
-                continue;
-            }
-            if (taken.x > space.x) kept.push_back({space.x, space.y, taken.x - space.x, space.height});
+        std::vector<TexelArea> parts;
+        std::erase_if(free_, [&](const TexelArea& space) {
+            if (!space.overlaps(taken)) return false;
+            if (taken.x > space.x) parts.push_back({space.x, space.y, taken.x - space.x, space.height});
             if (taken.right() < space.right())
-                kept.push_back({taken.right(), space.y, space.right() - taken.right(), space.height});
-            if (taken.y > space.y) kept.push_back({space.x, space.y, space.width, taken.y - space.y});
+                parts.push_back({taken.right(), space.y, space.right() - taken.right(), space.height});
+            if (taken.y > space.y) parts.push_back({space.x, space.y, space.width, taken.y - space.y});
             if (taken.bottom() < space.bottom())
-                kept.push_back({space.x, taken.bottom(), space.width, space.bottom() - taken.bottom()});
-        }
+                parts.push_back({space.x, taken.bottom(), space.width, space.bottom() - taken.bottom()});
+            return true;
+        });
         // Of two that contain each other only the larger stays.
-        std::ranges::sort(kept, std::greater{}, [](const TexelArea& space) { return space.width * space.height; });
-        free_.clear();
-        for (const TexelArea& space : kept) {
-            if (std::ranges::none_of(free_, [&](const TexelArea& larger) { return larger.contains(space); }))
-                free_.push_back(space);
+        std::ranges::sort(parts, std::greater{}, [](const TexelArea& space) { return space.width * space.height; });
+        for (const TexelArea& part : parts) {
+            if (std::ranges::none_of(free_, [&](const TexelArea& larger) { return larger.contains(part); }))
+                free_.push_back(part);
         }
     }
 

@@ -101,12 +101,21 @@ float Font::advance(char32_t character) const {
 
 Font::Glyph Font::glyph(char32_t character, float size, float spread) {
     // Glyphs that no label shows are remembered up to a point, past which they would fill the pages.
-    if (glyphs_.size() >= trimAt_) {
+    const auto texelsOf = [](const Glyph& glyph) {
+        return glyph.piece ? static_cast<double>(glyph.box.size.width) * glyph.box.size.height : 0;
+    };
+    if (glyphs_.size() >= trimAt_ || texels_ >= trimTexelsAt_) {
         std::erase_if(glyphs_, [](const auto& entry) { return entry.second.piece.use_count() <= 1; });
+        texels_ = 0;
+        for (const auto& [key, kept] : glyphs_) texels_ += texelsOf(kept);
         trimAt_ = std::max(maxRemembered, 2 * glyphs_.size());
+        trimTexelsAt_ = std::max(maxRememberedTexels, 2 * texels_);
     }
     const auto [entry, isNew] = glyphs_.try_emplace({character, size, spread});
-    if (isNew) entry->second = rasterise(character, size, spread);
+    if (isNew) {
+        entry->second = rasterise(character, size, spread);
+        texels_ += texelsOf(entry->second);
+    }
     return entry->second;
 }
 

@@ -38,14 +38,18 @@ private:
     bool open(const std::string& path);
     Glyph rasterise(char32_t character, float size, float spread) const;
 
-    /// Of the glyphs that no label shows.
+    /// Of the glyphs that no label shows: so many, or pictures of so many texels, a page's worth, as a few hundred
+    /// large glyphs would fill more pages than thousands of small ones.
     static constexpr size_t maxRemembered = 4096;
+    static constexpr double maxRememberedTexels = double(Pages::side) * Pages::side;
 
     std::unique_ptr<Face> face_;
     float ascent_ = 0.9f;
     float lineHeight_ = 1.2f;
     std::map<std::tuple<char32_t, float, float>, Glyph> glyphs_;
     size_t trimAt_ = maxRemembered;
+    double texels_ = 0;
+    double trimTexelsAt_ = maxRememberedTexels;
 };
 
 }  // namespace nimbo

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <random>
+
 #include <fmt/format.h>
 
 #include "engine/draw/Caches.h"
@@ -202,6 +205,44 @@ TEST_F(SharedPages, AWideRunOfUntintedQuadsAfterTintedOnesDrawsApart) {
     EXPECT_EQ(record().drawCalls, 1u);
     picture->setScale(12);
     EXPECT_EQ(record().drawCalls, 3u) << "it covers more than an eighth of the screen";
+}
+
+TEST_F(SharedPages, ThousandsOfGlyphsComeAndGoWithoutSlowingTheNextOneDown) {
+    // A chat of many characters in many sizes keeps pages of thousands of glyphs, which the trimming of the font's
+    // cache gives back in handfuls: the next glyph must still find its room at once.
+    std::mt19937 random(7);
+    const auto glyph = [&] {
+        const int size = 8 + static_cast<int>(random() % 56);
+        const int width = size * static_cast<int>(4 + random() % 7) / 10 + 1;
+        return Pages::getInstance().add(Coverage{width, size, std::vector<uint8_t>(width * size, 255)});
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<PiecePtr> held;
+    for (int i = 0; i < 2000; ++i) held.push_back(glyph());
+    for (int round = 0; round < 4; ++round) {
+        std::ranges::shuffle(held, random);
+        held.resize(held.size() / 2);
+        while (held.size() < 2000) held.push_back(glyph());
+    }
+    // A glyph takes a fraction of a millisecond; weighing every free rectangle against every other would take minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_TRUE(std::ranges::all_of(held, [](const PiecePtr& piece) { return piece != nullptr; }));
+    // And no glyph was given the room of another.
+    std::vector<std::pair<const Texture*, TexelArea>> places;
+    for (const PiecePtr& piece : held) {
+        const TextureWindow& window = piece->window();
+        const auto at = [](float coordinate) { return static_cast<int>(std::lround(coordinate * Pages::side)); };
+        places.emplace_back(piece->page(), TexelArea{at(window.corner.x), at(window.corner.y + window.up.y),
+                                                     at(window.across.x), at(-window.up.y)});
+    }
+    std::ranges::sort(places, {}, [](const auto& place) { return std::pair(place.first, place.second.x); });
+    for (size_t a = 0; a < places.size(); ++a) {
+        for (size_t b = a + 1;
+             b < places.size() && places[b].first == places[a].first && places[b].second.x < places[a].second.right();
+             ++b) {
+            ASSERT_FALSE(places[a].second.overlaps(places[b].second)) << "two glyphs share texels";
+        }
+    }
 }
 
 }  // namespace

@@ -117,6 +117,20 @@ TEST_F(Labels, TextOutlivesAFullPageAndAPageThatNothingHoldsGoes) {
     EXPECT_TRUE(capture() == before);
 }
 
+TEST_F(Labels, LargeTextThatComesAndGoesKeepsAPageOrTwo) {
+    // Chat mark-up chooses its own size: a few hundred characters of it, each shown once, would otherwise leave a page
+    // of pictures a few dozen glyphs and the process holding them all.
+    for (char32_t code = U'一'; code < U'一' + 300; ++code) {
+        const std::string character{static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                                    static_cast<char>(0x80 | (code & 0x3F))};
+        auto* line = show(make<TextLabel>(character, TextStyle{.size = 220}));
+        capture();
+        line->parent()->remove(line);
+        step();
+    }
+    EXPECT_LE(Pages::getInstance().pageCount(), 2u);
+}
+
 TEST_F(Labels, WithoutAFontTextStillMeasures) {
     setDefaultFont(writeFile("broken.ttf", "no font"));
     EXPECT_EQ(show(make<TextLabel>("字a", TextStyle{.size = 10}))->width(), 15);
