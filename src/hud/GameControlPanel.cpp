@@ -87,7 +87,7 @@ void GameControlPanel::gameInit() {
     auto* rocker = make<HRocker>(rockerCentre, rockerRadius, getSpriteWithFileNameFromCache(HD_PNG("rocker")),
                                  getSpriteWithFileNameFromCache(HD_PNG("rockerBack")), follow);
     add(rocker, {.z = rockerTag, .tag = rockerTag});
-    rocker->setTapThrough([this](const Touch& touch) {
+    rocker->setTapThrough([](const Touch& touch) {
         if (GameSpriteManage* manage = spriteManage()) manage->tapThrough(touch);
     });
     if (event) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int inlayData = 1417, inlay = 1418, removal = 1419, synthesisData = 1421, synthesis = 1422;
 constexpr int purifyData = 1425, purify = 1426, pureSynthesisData = 1428, pureSynthesis = 1429;
-constexpr int8_t equipmentCategory = 2, gemCategory = 3;
+constexpr int8_t equipmentCategory = 2;
 constexpr int holeCount = 5, perGem = 5, highestGrade = 9;
 constexpr int32_t inlaySilver = 200, purifySilver = 500;
 

@@ -17,8 +17,7 @@ namespace {
 
 constexpr int playerQuery = 1200, createRole = 1201, randomName = 1205, requestFailed = 1102;
 constexpr int careers = 3, sexes = 2;
-constexpr size_t longestName = 6;           // characters
-constexpr int32_t highestPlayerId = 32767;  // the client keeps actors by 16-bit ids
+constexpr size_t longestName = 6;  // characters
 
 /// A role as the file keeps it, with the figures that the world has changed since its creation.
 struct KeptRole {

@@ -9,7 +9,7 @@
 
 namespace nimbo {
 
-class SkBinData;
+struct SkBinData;
 
 /// Called on the main thread. A delegate detaches itself from the updater when it ends.
 class GameResManagerDelegate {

@@ -204,7 +204,7 @@ void GameEventDuplicate_DropTreasure::catchTreasure(const DropTreasureInfo& trea
                 treasure.effectSeconds, [this] { resetRoleVertigo(); }, stunTimer);
             break;
         case TreasureType::beneficial:
-            if (GameRole* role = ownRole()) role->speedPer = treasure.effectValue;
+            if (GameRole* role = ownRole()) role->speedPer = doubleSpeed;
             after(
                 treasure.effectSeconds, [this] { resetRoleSpeed(); }, speedTimer);
             break;

@@ -25,7 +25,6 @@ namespace {
 constexpr Size frameSize = columnFrame;
 constexpr Size listSize{206, 240};
 constexpr Point listCorner{12, 12};
-constexpr int rowsInView = 4;
 constexpr float rowGap = 4;
 
 enum CardChild { backgroundTag = 0, iconTag = 1, nameTag = 2 };
