@@ -15,6 +15,7 @@
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/features/Login.h"
 #include "sandbox/server/features/Roles.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkLayerExt.h"
 #include "widgets/lists/GameTableView.h"
 #include "world/GameLoading.h"
@@ -105,6 +106,50 @@ TEST_F(MenuTest, ARememberedServerIsKeptAndTheAnnouncementShown) {
     EXPECT_TRUE(showsText("三"));
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
+
+class AnnouncementSightTest : public MenuTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+};
+
+// While the announcement is awaited the whole menu lies dimmed, the server choice's hint as much as the rest; then
+// the announcement reads on its own frame.
+TEST_P(AnnouncementSightTest, TheMenuDimsWholeAndTheAnnouncementReads) {
+    Service record = GameDataBase::getInstance().getService();
+    record.serverName = "甲";
+    GameDataBase::getInstance().saveService(record);
+    reachServerList();
+    step();
+    const Size screen = windowSize();
+    const std::string place = fmt::format("menu-announcement-{}x{}", screen.width, screen.height);
+    Node* hint = findText("(点击切换)");
+    ASSERT_NE(hint, nullptr);
+    const Screenshot dimmed = screenshot(place + "-awaited");
+    const float scale = static_cast<float>(dimmed.width) / screen.width;
+    const Rect box = hint->worldBounds();
+    int brightest = 0;
+    for (int y = static_cast<int>((screen.height - box.top()) * scale); y < (screen.height - box.bottom()) * scale;
+         ++y) {
+        for (int x = static_cast<int>(box.left() * scale); x < box.right() * scale; ++x) {
+            const Rgb pixel = dimmed.at(x, y);
+            brightest = std::max({brightest, int{pixel.r}, int{pixel.g}, int{pixel.b}});
+        }
+    }
+    EXPECT_GT(brightest, 60) << "the hint is drawn";
+    EXPECT_LE(brightest, 140) << "the hint stands bright over the wait overlay";
+
+    push(msg::announcement, sandbox::announcement({"今日维护完毕", "新区开放", "祝您游戏愉快"}));
+    step();
+    auto* panel = menu_->child(GameMenu::announcementTag);
+    ASSERT_NE(panel, nullptr);
+    expectReadable(*this, *panel, place, screenshot(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AnnouncementSightTest,
+                         testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(MenuTest, LogsInOpensTheGameServerAndEntersTheWorld) {
     reachServerList();
