@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/data/GameData.h"
 #include "equipment/enhancement/CompoundTab.h"
 #include "equipment/enhancement/IntensifyTab.h"
@@ -8,6 +10,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/World.h"
+#include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -21,6 +24,13 @@ namespace {
 
 /// A player of some standing at the smith's: the enhancement window over the sandbox that keeps his equipment.
 using EnhancementJourney = JourneyTest;
+
+/// The refine level as the stars show it: a lit star plays its sparkle over the star's picture.
+int litStars(Node* window) {
+    return static_cast<int>(std::ranges::count_if(findSprites("npic/npic_5076", window), [](Sprite* star) {
+        return star->parent() && star->parent()->children().size() > 1;
+    }));
+}
 
 TEST_F(EnhancementJourney, RaisesTheSwordRefinesTheBeltToSevenAndCompoundsWithBoughtMaterials) {
     ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
@@ -42,14 +52,17 @@ TEST_F(EnhancementJourney, RaisesTheSwordRefinesTheBeltToSevenAndCompoundsWithBo
 
     tap(window()->tabBar().item(static_cast<int>(ReinTab::refine)));
     ASSERT_TRUE(waitInRealTime(idle));
+    // The belt's detail: its stars, lit to its refine level, and its chance in the work panel.
     tap(window()->grid().cell(2));
-    ASSERT_TRUE(waitInRealTime([&] { return window()->isLegalOper1 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsText("精练石", window()) && idle(); }));
+    EXPECT_LT(litStars(window()), 7);
     tap(findSprite("npic_5081", window()));
     ASSERT_TRUE(appears("7级"));
     tap(window()->actionButton(RefineTab::autoRefineTag));
-    ASSERT_TRUE(waitInRealTime([&] { return window()->tempData >= 7 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return litStars(window()) >= 7 && idle(); }));
     EXPECT_FALSE(window()->busy());
-    EXPECT_EQ(window()->tempData, 7) << "the run stops at its target";
+    wait(0.5);
+    EXPECT_EQ(litStars(window()), 7) << "the run stops at its target";
     wait(0.5);
     screenshot("enhancement-journey-refine");
 

@@ -38,6 +38,9 @@ namespace nimbo {
 namespace {
 
 using Button = GamePetLayer::FrameButton;
+/// The captions that the buttons wear once greyed: the recall button of a resting pet, the fight button of a fighting
+/// one.
+constexpr std::string_view recallGreyed = "npic/npic_5366", fighting = "npic/npic_5364";
 
 class PetJourney : public JourneyTest {
 protected:
@@ -109,11 +112,16 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     EXPECT_TRUE(showsText("小狐", layer()->modelBox()));
     wait(0.5f);
     screenshot("pets-journey-03-pet");
+    // Resting, the fox greys the recall button; sent out, the fight button reads that it fights.
     pressFrame(Button::recall);
-    ASSERT_TRUE(waitInRealTime([] { return pet().state == PetState::resting; }));
+    ASSERT_TRUE(
+        waitInRealTime([] { return showsPicture(recallGreyed, layer()->frameButton(Button::recall)) && idle(); }));
     EXPECT_TRUE(layer()->frameButton(Button::recall)->disabled());
-    press(layer()->tabAs<AttributeTab>(PetTabId::attributes)->fightButton());
-    ASSERT_TRUE(waitInRealTime([] { return pet().state == PetState::fighting; }));
+    auto* attributes = layer()->tabAs<AttributeTab>(PetTabId::attributes);
+    EXPECT_FALSE(showsPicture(fighting, attributes->fightButton()));
+    press(attributes->fightButton());
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(fighting, attributes->fightButton()) && idle(); }));
+    EXPECT_FALSE(showsPicture(recallGreyed, layer()->frameButton(Button::recall)));
 
     pressFrame(Button::training);
     ASSERT_TRUE(waitInRealTime([] { return pet().level == 13 && idle(); }));

@@ -35,6 +35,8 @@ protected:
         return sprites ? sprites->role() : nullptr;
     }
     static bool idle() { return !GameGc::isShow(); }
+    /// What a wings row's button reads: activate (beside its price), put on, or greyed "in use".
+    static constexpr std::string_view activate = "npic/npic_5277", putOn = "npic/npic_5285", inUse = "npic/npic_5368";
 };
 
 TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTheWorldShows) {
@@ -70,16 +72,18 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     ASSERT_TRUE(waitInRealTime(idle));
     MetamorphosisTab& change = window()->tab<MetamorphosisTab>(WingsTabId::metamorphosis);
     const int32_t gold = GameData::getInstance().ownPlayer->gold;
+    ASSERT_TRUE(showsPicture(activate, change.list()->cell(1)));
     tap(change.rowButton(1));
-    ASSERT_TRUE(waitInRealTime([&] { return change.wings()[1].status == WingsStatus::inUse && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(inUse, change.list()->cell(1)) && idle(); }));
     EXPECT_EQ(GameData::getInstance().ownPlayer->gold, gold - 200);
     ASSERT_TRUE(waitInRealTime([] { return role() && role()->avatar(AvatarPart::wings) == 2; }));
     EXPECT_EQ(window()->shownWings(), 2);
 
     wait(0.4);
     tap(change.rowButton(0));
-    ASSERT_TRUE(waitInRealTime([&] { return change.wings()[0].status == WingsStatus::inUse && idle(); }));
-    EXPECT_EQ(change.wings()[1].status, WingsStatus::owned);
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(inUse, change.list()->cell(0)) && idle(); }));
+    EXPECT_TRUE(showsPicture(putOn, change.list()->cell(1)));
+    EXPECT_FALSE(showsPicture(inUse, change.list()->cell(1)));
     EXPECT_TRUE(change.rowButton(0)->disabled());
     EXPECT_FALSE(change.rowButton(1)->disabled());
     ASSERT_TRUE(waitInRealTime([] { return role()->avatar(AvatarPart::wings) == 1; }));
@@ -91,7 +95,9 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     tap(change.rowButton(3));
     ASSERT_TRUE(appears("金币不足"));
     ASSERT_TRUE(waitInRealTime(idle));
-    EXPECT_EQ(change.wings()[3].status, WingsStatus::inactive);
+    EXPECT_TRUE(showsPicture(activate, change.list()->cell(3)));
+    EXPECT_TRUE(showsText("价格: ", change.list()->cell(3)));
+    EXPECT_TRUE(showsPicture(inUse, change.list()->cell(0)));
     EXPECT_EQ(window()->shownWings(), 1);
     screenshot("wings-journey-refused");
 
