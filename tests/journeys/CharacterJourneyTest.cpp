@@ -46,11 +46,13 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     GameSkill* skills = findWindow<GameSkill>(WindowId::skill);
     constexpr int fourth = 3;
     ASSERT_GT(skills->lists().active.size(), size_t{fourth});
-    EXPECT_TRUE(skills->lists().active.front().learnt());
-    EXPECT_FALSE(skills->lists().active[fourth].learnt());
+    // A learnt skill wears its level on a badge; one still to learn has none.
+    constexpr std::string_view levelBadge = "npic/npic_1943";
+    EXPECT_TRUE(showsPicture(levelBadge, skills->cell(0)));
+    EXPECT_FALSE(showsPicture(levelBadge, skills->cell(fourth)));
     tap(skills->cell(fourth));
     tap(&skills->learnButton());
-    ASSERT_TRUE(waitInRealTime([&] { return skills->lists().active[fourth].learnt(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(levelBadge, skills->cell(fourth)) && !GameGc::isShow(); }));
     wait(0.5f);
     screenshot("journey-skill-learnt");
     const int32_t learnt = skills->lists().active[fourth].id;

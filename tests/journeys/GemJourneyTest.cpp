@@ -6,6 +6,7 @@
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/World.h"
+#include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -55,8 +56,13 @@ TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) 
     ASSERT_TRUE(waitInRealTime([&] { return !window()->getEGoodsVtr().empty() && idle(); }));
     tap(window()->upperGrid()->cell(0));
     ASSERT_TRUE(waitInRealTime(idle));
+    // Purified, one ruby leaves the stack for a pure gem of its own, and the silver pays for it.
+    EXPECT_TRUE(showsText("6", window()->upperGrid()->cell(0)));
+    EXPECT_FALSE(showsPicture("props/400", window()->lowerGrid()));
     tap(window()->actionButton(GameGemstone::purify));
-    ASSERT_TRUE(waitInRealTime([&] { return !window()->isLegalOper && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsText("5", window()->upperGrid()->cell(0)) && idle(); }));
+    EXPECT_TRUE(showsPicture("props/400", window()->lowerGrid())) << "the pure gem among those to purify with";
+    EXPECT_TRUE(showsText("50300", window()));
     tap(window()->closeButton());
     ASSERT_TRUE(waitInRealTime([&] { return !window(); }));
 
