@@ -123,9 +123,9 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture(fighting, attributes->fightButton()) && idle(); }));
     EXPECT_FALSE(showsPicture(recallGreyed, layer()->frameButton(Button::recall)));
 
+    EXPECT_FALSE(showsText("13", layer()->modelBox()));
     pressFrame(Button::training);
-    ASSERT_TRUE(waitInRealTime([] { return pet().level == 13 && idle(); }));
-    EXPECT_TRUE(showsText("13", layer()->modelBox()));
+    ASSERT_TRUE(waitInRealTime([] { return showsText("13", layer()->modelBox()) && idle(); })) << "the level trained";
 
     const int16_t food = foodInBag();
     pressFrame(Button::food);

@@ -106,8 +106,8 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     wait(0.5f);
     const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
     const int index = bagIndexOf("大还丹");
-    EXPECT_EQ(bag->cells().tab(bag->shownTab())[index].count, 3);
     EXPECT_TRUE(showsPicture("props/381", bag->cell(index)));
+    EXPECT_TRUE(showsText("3", bag->cell(index))) << "the count bought";
     screenshot("shop-journey-3-bag");
 }
 
@@ -171,8 +171,8 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
     wait(0.5f);
     const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
     const int index = bagIndexOf("凤凰羽");
-    EXPECT_EQ(bag->cells().tab(bag->shownTab())[index].count, 2);
     EXPECT_TRUE(showsPicture("props/382", bag->cell(index)));
+    EXPECT_TRUE(showsText("2", bag->cell(index))) << "the count bought";
     screenshot("shop-journey-8-mall-bag");
 }
 
