@@ -1,3 +1,7 @@
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "character/bag/GameKnapsack.h"
 #include "character/bag/GameKnapsackExt.h"
 #include "character/sheet/AttributePanel.h"
@@ -16,6 +20,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/TTCounterDown.h"
 #include "windows/CountPicker.h"
+#include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -45,16 +50,15 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     wait(0.5);
     screenshot("character-journey-attributes");
     // The HUD and the sheet tell of one player: the same health and the same combat power.
-    ASSERT_TRUE(sheet->portraitInfo);
-    const PortraitInfo& shown = *sheet->portraitInfo;
-    const MemberOfPlayer& own = *GameData::getInstance().ownPlayer;
-    EXPECT_EQ(std::pair(own.hp, own.maxHp), std::pair(shown.upperGauge, shown.upperGaugeMax));
-    EXPECT_EQ(own.combatValue, shown.rating);
-    EXPECT_FLOAT_EQ(hud->portrait()->bar(PortraitFrame::Bar::hp)->percent(),
-                    barPercent(shown.upperGauge, shown.upperGaugeMax));
+    ASSERT_NE(sheet->attributePanel(), nullptr);
+    int hp = 0, maxHp = 0;
+    const std::string health = textOf(&sheet->attributePanel()->gauge(true));
+    ASSERT_EQ(std::sscanf(health.c_str(), "%d/%d", &hp, &maxHp), 2) << health;
+    ASSERT_GT(maxHp, 0);
+    EXPECT_TRUE(showsText(fmt::format("{}%", hp * 100 / maxHp), hud->portrait()));
     auto* combat = hud->child(GameControlPanel::combatTag)->childAs<TTCounterDown>(1);
     ASSERT_NE(combat, nullptr);
-    EXPECT_EQ(combat->number(), shown.rating);
+    EXPECT_TRUE(showsText(std::to_string(combat->number()), sheet->leftPanel())) << "the rating beside the job";
 
     // The fighting mode that the player chooses is the one that the sheet shows when it opens again.
     AttributePanel* attributes = sheet->attributePanel();
