@@ -60,6 +60,8 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     wait(0.6f);
     screenshot("arena-journey-3-countdown");
     ASSERT_TRUE(standsOn(sandbox::duelMap));
+    // The rival stands on the map; the role walks up to him until the outcome comes.
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }));
     EXPECT_TRUE(showsPicture("npic/npic_2061"));
     wait(0.5f);
@@ -85,6 +87,8 @@ TEST_F(ArenaJourney, EntersTheBrawlAndWatchesTheBoardCountTheKills) {
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return textOf(&board->line(1)) != "1、暂无      0"; }, 10));
     ASSERT_TRUE(appears("你的积分：1"));
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
     wait(0.5f);
     screenshot("arena-journey-6-brawl");
 
