@@ -1,10 +1,13 @@
+#include "core/data/GameData.h"
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
 #include "dungeons/brawl/GameArenaWarLayer.h"
 #include "dungeons/duel/GameArenaLayer.h"
 #include "dungeons/exit/GameDuplicateExit.h"
+#include "engine/controls/ScrollView.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "hud/GameShortcut.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
@@ -15,7 +18,9 @@
 #include "windows/TabBar.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameNpc.h"
+#include "world/actors/GameRole.h"
 #include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 namespace {
@@ -30,6 +35,61 @@ protected:
         });
         EXPECT_TRUE(listed);
         return findWindow<GameArana>(WindowId::arena);
+    }
+
+    static GameControlPanel* hud() { return GameControlPanel::current(); }
+    static GameRole* fighter(int16_t id) {
+        GameSpriteManage* sprites = GameData::getInstance().getManage();
+        return sprites ? sprites->inLayer<GameRole>(GameSpriteManage::otherPlayerLayer, id) : nullptr;
+    }
+    static SkButton* someSkill() {
+        auto* column = hud()->pad()->childAs<ScrollView>(GameShortcut::columnTag);
+        if (!column) return nullptr;
+        for (const auto& each : column->container().children()) {
+            if (auto* button = dynamic_cast<SkButton*>(each.get())) return button;
+        }
+        return nullptr;
+    }
+
+    /// On the fighter's far side from the role, where the role's own figure does not cover his.
+    void tapFighter(int16_t id) {
+        const GameRole* role = GameData::getInstance().getManage()->role();
+        const Point middle = fighter(id)->worldBounds().center();
+        tap(Spot(middle + Point{fighter(id)->x >= role->x ? 20.f : -20.f, 0}));
+    }
+
+    /// The fighter tapped where he stands, then struck with the sword and a skill, both tapped on the HUD, until he
+    /// falls to the blows and leaves the map.
+    void fightDown(int16_t id, std::string_view shot) {
+        // He is drawn once his figure has loaded; before that only his name shows, and a tap finds no one.
+        ASSERT_TRUE(waitInRealTime([&] {
+            return fighter(id) && fighter(id)->visible() && fighter(id)->frameSize().width > 0 && hud() && hud()->pad();
+        }));
+        const int32_t life = fighter(id)->maxHp;
+        tapFighter(id);
+        tap(hud()->pad()->attackButton());
+        ASSERT_TRUE(waitInRealTime([&] { return !fighter(id) || fighter(id)->hp < life; }, 30)) << "the sword strikes";
+        SkButton* skill = someSkill();
+        ASSERT_NE(skill, nullptr) << "the skill column shows";
+        ASSERT_TRUE(waitInRealTime([] {
+            GameSpriteManage* sprites = GameData::getInstance().getManage();
+            return sprites && sprites->role() && sprites->role()->skillFrameId == -1;
+        }));
+        const int32_t beforeSkill = fighter(id) ? fighter(id)->hp : 0;
+        tap(skill);
+        ASSERT_TRUE(waitInRealTime([&] { return !fighter(id) || fighter(id)->hp < beforeSkill; }, 20))
+            << "the skill strikes";
+        screenshot(std::string(shot));
+        ASSERT_TRUE(waitInRealTime(
+            [&] {
+                if (fighter(id) && GameData::getInstance().select == SelectKind::none) {
+                    tapFighter(id);
+                    tap(hud()->pad()->attackButton());
+                }
+                return fighter(id) == nullptr;
+            },
+            90))
+            << "he falls to the blows";
     }
 };
 
@@ -60,6 +120,9 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     wait(0.6f);
     screenshot("arena-journey-3-countdown");
     ASSERT_TRUE(standsOn(sandbox::duelMap));
+    // The rival stands on the map; the role walks about, and fights him down.
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
+    ASSERT_NO_FATAL_FAILURE(fightDown(9001, "arena-journey-4-duel"));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }));
     EXPECT_TRUE(showsPicture("npic/npic_2061"));
     wait(0.5f);
@@ -84,7 +147,10 @@ TEST_F(ArenaJourney, EntersTheBrawlAndWatchesTheBoardCountTheKills) {
     auto* board = findNode<GameArenaWarLayer>();
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return textOf(&board->line(1)) != "1、暂无      0"; }, 10));
-    ASSERT_TRUE(appears("你的积分：1"));
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
+    ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
+    ASSERT_NO_FATAL_FAILURE(fightDown(9001, "arena-journey-6-brawl-fight"));
+    ASSERT_TRUE(appears("你的积分：1")) << "the fall is the player's kill";
     wait(0.5f);
     screenshot("arena-journey-6-brawl");
 

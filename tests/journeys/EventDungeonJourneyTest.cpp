@@ -23,7 +23,6 @@
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameShortcut.h"
-#include "hud/HRocker.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
@@ -67,19 +66,6 @@ protected:
             if (auto* button = dynamic_cast<SkButton*>(each.get())) return button;
         }
         return nullptr;
-    }
-
-    /// A thumb on the joystick, pushed that way a while: the role walks so.
-    void walkByJoystick(float dx) {
-        ASSERT_TRUE(waitInRealTime([] { return role() && role()->isStand(); }));
-        const int before = role()->x;
-        const HRocker* joystick = findNode<HRocker>();
-        const Point thumb = joystick ? joystick->getCenterPoint() : GameControlPanel::rockerCentre;
-        press(thumb);
-        moveTo(thumb + Point{dx, 0});
-        const bool walked = waitInRealTime([&] { return dx > 0 ? role()->x > before + 16 : role()->x < before - 16; });
-        release();
-        EXPECT_TRUE(walked) << "the role stands at " << role()->x << " as at " << before;
     }
 
     /// The map's monster struck with the sword and a skill, both tapped on the HUD, until it falls to the blows.

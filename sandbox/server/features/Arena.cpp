@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 #include <optional>
 
 #include "sandbox/server/Server.h"
@@ -19,6 +20,9 @@ constexpr int roomCount = 30;
 constexpr int8_t brawlType = 12, duelType = 23;
 constexpr int8_t levelLow = 1, levelHigh = 60;
 constexpr int32_t ownPower = 1860;  ///< As the own stats tell it.
+/// Of a fighter on an arena's map, low enough that a young role's sword and skills fell him in half a minute.
+constexpr int32_t fighterLife = 150;
+constexpr double fighterReturns = 5;
 
 /// Who sits in a room, with his figure and record.
 struct Seat {
@@ -47,6 +51,11 @@ struct Brawl {
     int32_t score = 0;
     int kills = 0;
     double nextKill = 0;
+};
+
+/// The life of each fighter who stands on the arena's map the player is on, by id.
+struct Fighters {
+    std::map<int32_t, int32_t> life;
 };
 
 const std::array<Walker, 2>& townWalkers() {
@@ -178,7 +187,6 @@ void startDuel(Session& session) {
         .id = rival->id, .name = rival->name, .sex = rival->sex, .job = rival->job, .col = 9, .row = 7};
     room.clear();
     desk.ownRoom.reset();
-    desk.resultAt = session.now() + 6;
     desk.rival = rivalWalker;
     travelTo(session, duelMap, 5);
 }
@@ -190,12 +198,69 @@ void startBrawl(Session& session) {
 
 /// The others of an arena's map come once the client asks who is about, as they do on every map: sent before, while
 /// the map still loads, they would be lost.
+void fighterComes(Session& session, Walker walker) {
+    walker.life = fighterLife;
+    session.state<Fighters>().life[walker.id] = fighterLife;
+    session.push(1231, walkerComes(walker));
+}
+
 void showTheOthers(Session& session, int32_t mapId) {
+    session.state<Fighters>().life.clear();
     const std::optional<Walker> rival = session.state<ArenaDesk>().rival;
-    if (mapId == duelMap && rival) session.push(1231, walkerComes(*rival));
+    if (mapId == duelMap && rival) fighterComes(session, *rival);
     if (mapId == brawlMap) {
-        for (const Walker& walker : townWalkers()) session.push(1231, walkerComes(walker));
+        for (const Walker& walker : townWalkers()) fighterComes(session, walker);
     }
+}
+
+/// The board's top three and the player's own line, once a score has changed.
+void postBoard(Session& session) {
+    const Brawl& brawl = session.state<Brawl>();
+    auto board = brawl.rivals;
+    board.emplace_back("", brawl.score);
+    std::ranges::stable_sort(board, std::greater{}, &std::pair<std::string, int32_t>::second);
+    for (int rank = 1; rank <= std::ssize(board); ++rank) {
+        const auto& [name, score] = board[static_cast<size_t>(rank - 1)];
+        if (!name.empty() && rank <= 3) session.push(brawlRank, Fields().i8(rank).str(name).i32(score));
+        if (name.empty()) session.push(brawlRank, Fields().i8(rank <= 3 ? rank : 0).str("").i32(score));
+    }
+}
+
+/// The player's blow at a fighter of the arena's map: a fighter who falls leaves it, wins the duel or scores a kill on
+/// the brawl, where he comes back a few seconds on.
+void strikeFighter(Session& session, int kind, int32_t target, int32_t skill) {
+    constexpr int playerKind = 1;
+    const int32_t mapId = session.state<Whereabouts>().mapId;
+    auto& life = session.state<Fighters>().life;
+    const auto found = life.find(target);
+    if (kind != playerKind || (mapId != duelMap && mapId != brawlMap) || found == life.end() || found->second <= 0) {
+        return;
+    }
+    const int32_t damage = skill ? 26 : 14;
+    found->second = std::max(found->second - damage, 0);
+    const int32_t own = session.state<Role>().playerId;
+    Fields blow = Fields().i8(playerKind).i32(own).i8(playerKind).i32(target).i8(skill ? 1 : 0).i8(0).i32(-damage);
+    blow.i8(1);
+    if (skill) blow.i32(skill);
+    session.push(1301, blow);
+    if (skill) session.push(1302, Fields().i8(playerKind).i32(target).i8(0).i32(-damage).i16(0));
+    if (found->second > 0) return;
+
+    session.push(1232, Fields().i32(target));
+    if (mapId == duelMap) {
+        session.state<ArenaDesk>().resultAt = session.now() + 1;
+        return;
+    }
+    Brawl& brawl = session.state<Brawl>();
+    ++brawl.score;
+    ++session.state<ArenaDesk>().brawlScore;
+    postBoard(session);
+    session.after(fighterReturns, [target](Session& later) {
+        if (later.state<Whereabouts>().mapId != brawlMap) return;
+        for (const Walker& walker : townWalkers()) {
+            if (walker.id == target) fighterComes(later, walker);
+        }
+    });
 }
 
 void duelEnds(Session& session) {
@@ -211,27 +276,14 @@ void duelEnds(Session& session) {
     session.push(duelResult, result);
 }
 
-/// Every few seconds someone on the brawl map is struck down: the board hears of the scores that change.
+/// Every few seconds someone on the brawl map is struck down by a rival: the board hears of the scores that change.
 void brawlGoesOn(Session& session) {
     Brawl& brawl = session.state<Brawl>();
     if (session.state<Whereabouts>().mapId != brawlMap || session.now() < brawl.nextKill) return;
     brawl.nextKill = session.now() + 3;
-    // The player strikes first, then each rival in turn.
-    const int killer = brawl.kills++ % 4;
-    if (killer == 0) {
-        ++brawl.score;
-        ++session.state<ArenaDesk>().brawlScore;
-    } else {
-        ++brawl.rivals[static_cast<size_t>(killer - 1)].second;
-    }
-    auto board = brawl.rivals;
-    board.emplace_back("", brawl.score);
-    std::ranges::stable_sort(board, std::greater{}, &std::pair<std::string, int32_t>::second);
-    for (int rank = 1; rank <= std::ssize(board); ++rank) {
-        const auto& [name, score] = board[static_cast<size_t>(rank - 1)];
-        if (!name.empty() && rank <= 3) session.push(brawlRank, Fields().i8(rank).str(name).i32(score));
-        if (name.empty()) session.push(brawlRank, Fields().i8(rank <= 3 ? rank : 0).str("").i32(score));
-    }
+    // Each rival in turn; the player scores by his own blows.
+    ++brawl.rivals[static_cast<size_t>(brawl.kills++ % std::ssize(brawl.rivals))].second;
+    postBoard(session);
 }
 
 const Feature arena([](Handlers& on) {
@@ -257,6 +309,15 @@ const Feature arena([](Handlers& on) {
         session.after(2, [mapId](Session& later) {
             if (later.state<Whereabouts>().mapId == mapId) showTheOthers(later, mapId);
         });
+    });
+    on.after(1300, [](Session& session, FieldReader& in) {
+        const int kind = in.i8();
+        strikeFighter(session, kind, in.i32(), 0);
+    });
+    on.after(1303, [](Session& session, FieldReader& in) {
+        const int32_t skill = in.i32();
+        const int kind = in.i8();
+        strikeFighter(session, kind, in.i32(), skill);
     });
     on.tick([](Session& session, float) {
         duelEnds(session);

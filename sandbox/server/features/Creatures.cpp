@@ -237,7 +237,7 @@ int groundOf(int32_t mapId) {
 Fields walkerComes(const Walker& walker) {
     const Person* person = findPerson(walker.id);
     const int level = person ? person->level : 20;
-    const int32_t life = 640 + 30 * level;
+    const int32_t life = walker.life > 0 ? walker.life : 640 + 30 * level;
     const Look look = careerLook(walker.job, walker.sex, 1 + walker.id % 3);
     return Fields()
         .i32(walker.id)
@@ -245,7 +245,7 @@ Fields walkerComes(const Walker& walker) {
         .i8(walker.sex)
         .i8(walker.job)
         .i8(static_cast<int8_t>(level))
-        .i32(person ? life * person->hp / 100 : life)
+        .i32(person && walker.life == 0 ? life * person->hp / 100 : life)
         .i32(life)
         .i16(0)
         .i8(look.weapon)

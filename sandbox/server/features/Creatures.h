@@ -48,6 +48,7 @@ struct Walker {
     int row = 0;
     int fromCol = 0;
     int toCol = 0;
+    int32_t life = 0;  ///< Where set, the life he comes with, whole; else his level's, as hurt as he is.
 };
 
 /// Who is on the map that the player has last entered, and how he fares.

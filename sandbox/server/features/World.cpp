@@ -123,6 +123,8 @@ Atlas::Atlas() {
                             MapLayout{.id = worldBossMap, .name = "世界BOSS", .type = 22, .resource = 40015}}) {
         event.cols = 23;
         event.groundRow = 7;
+        // The arenas are fought player against player.
+        if (event.type == 12 || event.type == 23) event.pkMode = -1;
         maps.emplace(event.id, std::move(event));
     }
     // The tower's monsters walk left, to the exit that they must not reach.
@@ -166,7 +168,7 @@ Fields mapRecord(const MapLayout& map, int16_t entryBlock) {
         .i8(map.type)
         .str("")
         .i32(map.resource != 0 ? map.resource : map.id)
-        .i8(0);
+        .i8(map.pkMode);
 }
 
 void travelTo(Session& session, int32_t mapId, int col) {

@@ -27,6 +27,7 @@ struct MapLayout {
     int32_t resource = 0;  ///< The pack's map that it is drawn as; 0 for the one of its own id.
     int cols = 0;
     int groundRow = 0;  ///< The row of the floor; players stand in the row above it.
+    int8_t pkMode = 0;  ///< -1 where every player may strike every other.
     std::vector<Exit> exits;
 
     /// The cell in that column of the row that players stand in.

@@ -11,6 +11,7 @@
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameControlPanelExt.h"
+#include "hud/HRocker.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
@@ -30,6 +31,7 @@
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/WindowRegistry.h"
+#include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 
@@ -218,6 +220,22 @@ void JourneyTest::watchTheWaitOverlay() {
 
 std::string JourneyTest::sessionId() {
     return GameData::getInstance().getSessionID();
+}
+
+void JourneyTest::walkByJoystick(float dx) {
+    const auto role = [] {
+        const GameData& data = GameData::getInstance();
+        return data.getManage() ? data.getManage()->role() : nullptr;
+    };
+    ASSERT_TRUE(waitInRealTime([&] { return role() && role()->isStand(); }));
+    const int before = role()->x;
+    const HRocker* joystick = findNode<HRocker>();
+    const Point thumb = joystick ? joystick->getCenterPoint() : GameControlPanel::rockerCentre;
+    press(thumb);
+    moveTo(thumb + Point{dx, 0});
+    const bool walked = waitInRealTime([&] { return dx > 0 ? role()->x > before + 16 : role()->x < before - 16; });
+    release();
+    EXPECT_TRUE(walked) << "the role stands at " << role()->x << " as at " << before;
 }
 
 }  // namespace nimbo

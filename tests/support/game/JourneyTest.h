@@ -65,6 +65,8 @@ public:
     void enterTheTownAtLevel(int level);
     /// Taps the NPC where it stands, waits for it to speak and takes that answer.
     void chooseAtNpc(int16_t npcId, std::string_view answer);
+    /// A thumb on the joystick, pushed that way a while, until the role has walked half a cell so.
+    void walkByJoystick(float dx);
 
 protected:
     std::unique_ptr<Application> makeApplication() override;
