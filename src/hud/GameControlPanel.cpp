@@ -345,6 +345,8 @@ BossTargetFrame* GameControlPanel::bossFrame() const {
 void GameControlPanel::setTargetForm(const TargetAsObject& target, bool hide) {
     targetRecord_ = target;
     TargetFrame* frame = targetFrame();
+    // Put away for a boss, whose own frame stands there: a life update of the boss must not bring it back.
+    targetPutAway_ = hide;
     if (hide) {
         if (frame) frame->setVisible(false);
         return;
@@ -359,7 +361,11 @@ void GameControlPanel::setTargetForm(const TargetAsObject& target, bool hide) {
 }
 
 void GameControlPanel::updateTargetHp(float percent) {
-    if (TargetFrame* frame = targetFrame()) frame->updateTargetHp(percent);
+    TargetFrame* frame = targetFrame();
+    if (!frame) return;
+    const bool shown = frame->visible();
+    frame->updateTargetHp(percent);
+    if (targetPutAway_) frame->setVisible(shown);
 }
 
 void GameControlPanel::setBossTargetForm(const TargetAsObject& target) {

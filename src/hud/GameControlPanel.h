@@ -179,6 +179,7 @@ private:
     bool downIconsLaunched_ = true;
     Point touchStart_;
     TargetAsObject targetRecord_;
+    bool targetPutAway_ = false;
 };
 
 }  // namespace nimbo

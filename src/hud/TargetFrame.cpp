@@ -31,7 +31,7 @@ std::string bossLayer(int layer) {
 TargetFrame::TargetFrame(const TargetAsObject& target) {
     Sprite* frame = getSpriteWithFileNameFromCache(HD_PNG("gui02"));
     setSize({sizeOf(frame).width, frameHeight});
-    add(frame, {.at = size().center(), .tag = 0});
+    trough_ = add(frame, {.at = size().center(), .tag = 0});
     const Point plate{width() / 2 + 5, frameHeight - 6};
     add(getSpriteWithFileNameFromCache(HD_PNG("targetname")), {.at = plate, .z = 1, .tag = 1});
     name_ = add(getLabel(target.name, 8), {.at = plate, .z = 2, .tag = 2});
@@ -44,8 +44,12 @@ void TargetFrame::show(const TargetAsObject& target) {
     remove(level_);
     level_ = add(levelLabel(target.level), {.at = {7, 20}, .anchor = anchor::center, .z = 3, .tag = 3});
     setVisible(true);
-    // An NPC has no life to show.
-    hp_->setVisible(target.kind != static_cast<int8_t>(SelectKind::npc));
+    // An NPC has no life to show, and a level no one fights him at: the name plate alone, with no empty trough
+    // beneath it that reads as a life run out.
+    const bool npc = target.kind == static_cast<int8_t>(SelectKind::npc);
+    showIf(trough_, !npc);
+    showIf(level_, !npc);
+    hp_->setVisible(!npc);
     updateTargetHp(target.hpPercent);
 }
 
@@ -56,6 +60,10 @@ void TargetFrame::updateTargetHp(float percent) {
 
 bool TargetFrame::showsLife() const {
     return hp_->visible();
+}
+
+bool TargetFrame::showsLevel() const {
+    return level_ && level_->visible();
 }
 
 float TargetFrame::percent() const {

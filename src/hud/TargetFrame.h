@@ -23,8 +23,10 @@ public:
     void updateTargetHp(float percent);
     float percent() const;
     bool showsLife() const;
+    bool showsLevel() const;
 
 private:
+    Node* trough_ = nullptr;
     TextLabel* name_ = nullptr;
     StripLabel* level_ = nullptr;
     StrandBar* hp_ = nullptr;

@@ -278,6 +278,13 @@ void MapLoader::onGetRequestSwitchCallBack(const MapInfoStruct& next) {
     GameData& data = GameData::getInstance();
     if (data.ownPlayer) data.ownPlayer->pkMode = next.pkMode;
 
+    // What was chosen on the map left behind is not on this one, though an actor here may bear its number; only a
+    // route that runs across maps carries its aim over.
+    if (!world().crossMap()) {
+        data.select = SelectKind::none;
+        data.selectID = GameData::noTarget;
+        data.selectStatus = false;
+    }
     const std::optional<MapInfoStruct> previous = current_;
     clearMemory();
     current_ = next;

@@ -1,5 +1,6 @@
 #include "world/SystemReplies.h"
 
+#include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
 #include "core/requests/UiCommand.h"
@@ -16,6 +17,7 @@
 #include "world/WorldPlugins.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
+#include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 namespace {
@@ -134,6 +136,9 @@ void SystemReplies::onGetRequestNpcCallBack(BuffPacket& packet) {
     const auto talk = readWhole<GameDialogueData>(packet);
     if (!talk) return;
     if (windowContainer()) otherGuiClear();
+    // The walk to the NPC ends in his dialogue; his ring and frame, or another NPC's, would outstay it.
+    auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites));
+    if (sprites && GameData::getInstance().select == SelectKind::npc) sprites->dropTarget();
     const auto& makeDialogue = worldPlugins().makeNpcDialogue;
     if (!makeDialogue) return;
     removeFromWorld(WorldChild::npcDialogue);

@@ -100,8 +100,12 @@ TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
     // An NPC has a name and a level but no life bar.
     panel.setTargetForm({.name = "铁匠", .level = 30, .hpPercent = 100, .kind = 4, .id = 2}, false);
     EXPECT_FALSE(frame->showsLife());
+    EXPECT_FALSE(frame->showsLevel());
+    EXPECT_FALSE(frame->child(0)->visible()) << "the empty trough of a life bar";
     panel.setTargetForm({.name = "史莱姆", .level = 3, .hpPercent = 40, .kind = 2, .id = 5}, false);
     EXPECT_TRUE(frame->showsLife());
+    EXPECT_TRUE(frame->showsLevel());
+    EXPECT_TRUE(frame->child(0)->visible());
 
     panel.setBossTargetForm({.name = "石像", .hpPercent = 0});
     EXPECT_EQ(panel.bossFrame(), nullptr);
@@ -115,6 +119,9 @@ TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
     EXPECT_FALSE(frame->visible());
     panel.setBossTargetForm(boss);
     EXPECT_TRUE(panel.bossFrame()->visible());
+    // The boss's blows land: his life update leaves the normal frame away, or the two would lie one over the other.
+    panel.updateTargetHp(80);
+    EXPECT_FALSE(frame->visible());
     struct Case {
         float percent;
         int front;

@@ -119,6 +119,40 @@ TEST_F(WorldRepliesTest, ATalkOrQuestionCutShortShowsNothing) {
     worldPlugins().makeNpcDialogue = nullptr;
 }
 
+TEST_F(WorldRepliesTest, ADialogueOrAnotherMapLeavesNoNpcChosen) {
+    GameWorld& world = onTheTown();
+    GameData& data = GameData::getInstance();
+    const auto choose = [&data](SelectKind kind, int32_t id) {
+        data.select = kind;
+        data.selectID = id;
+        data.selectStatus = true;
+    };
+    worldPlugins().makeNpcDialogue = [](const GameDialogueData&) -> Node* { return make<Node>(); };
+    const Fields talk =
+        Fields().i16(9).str("村长").i8(0).str("野狼又来了。").i8(1).str("好").str("S:11999").i16(1999).i8(0);
+    choose(SelectKind::npc, 4);
+    push(msg::npcTalk, talk);
+    EXPECT_EQ(data.select, SelectKind::none) << "the healer chosen before the chief's dialogue";
+    EXPECT_EQ(data.selectID, GameData::noTarget);
+    // A monster being fought stays the target through a dialogue.
+    choose(SelectKind::monster, 3);
+    push(msg::npcTalk, talk);
+    EXPECT_EQ(data.select, SelectKind::monster);
+    worldPlugins().makeNpcDialogue = nullptr;
+
+    choose(SelectKind::npc, 9);
+    loadMap(field, 12);
+    EXPECT_EQ(data.select, SelectKind::none) << "the chief chosen in town, on the event map";
+    EXPECT_FALSE(data.selectStatus);
+    // A route across maps carries its aim to the map where it ends.
+    choose(SelectKind::npc, 9);
+    world.setCrossMap(true);
+    loadMap(town);
+    EXPECT_EQ(data.select, SelectKind::npc);
+    EXPECT_EQ(data.selectID, 9);
+    world.setCrossMap(false);
+}
+
 TEST_F(WorldRepliesTest, TheQuestMarkerIsClearedWhenNoOtherQuestHoldsIt) {
     GameWorld& world = onTheTown();
     push(1560, Fields().i8(3).i32(5).i8(1).i8(0).str("a").i32(6).i8(2).i8(4).str("b").i32(7).i8(1).i8(9).str("c"));

@@ -265,6 +265,14 @@ bool GameSpriteManage::cast(int16_t skillId) {
     return attack();
 }
 
+void GameSpriteManage::dropTarget() {
+    touchActionSelect(-1);
+    GameData& data = GameData::getInstance();
+    data.select = SelectKind::none;
+    data.selectID = GameData::noTarget;
+    data.selectStatus = false;
+}
+
 void GameSpriteManage::selectTarget(SelectKind kind, int32_t id) {
     touchActionSelect(-1);
     GameData& data = GameData::getInstance();

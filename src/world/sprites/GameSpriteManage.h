@@ -76,6 +76,8 @@ public:
     /// A skill button: the skill goes with the next attack.
     bool cast(int16_t skillId);
     /// The HUD's target frame or list has picked an actor.
+    /// Nothing is chosen any more: the ring goes, and with nothing chosen the target frame goes too.
+    void dropTarget();
     void selectTarget(SelectKind kind, int32_t id);
     /// A tap that a control over the map took and did not use: the actor under it has it, else the map.
     void tapThrough(const Touch& touch);
