@@ -23,6 +23,7 @@
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameShortcut.h"
+#include "hud/TargetFrame.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
@@ -294,6 +295,9 @@ TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough
     wait(1.5f);
     screenshot("event-journey-tower-home");
     EXPECT_EQ(worldChild(WorldChild::npcDialogue), nullptr) << "the chief says nothing";
+    // The chief was chosen in town before the event; that choice does not come home with the role.
+    const TargetFrame* frame = findNode<GameControlPanel>()->targetFrame();
+    EXPECT_TRUE(!frame || !frame->visible()) << "the chief's frame from before the event";
 }
 
 TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
