@@ -175,6 +175,9 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     // The tracker walks the role out of the town to the slimes of the field.
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::taskDialogue) == nullptr; }));
     tap(hud()->tracker()->text());
+    // On its way the role shows the automatic walk's banner, clear of the icons above it.
+    wait(1);
+    screenshot("quest-journey-4-route");
     ASSERT_TRUE(standsOn(sandbox::fieldMap, 60)) << "the route crosses into the field";
     ASSERT_TRUE(waitInRealTime(roleAtRest, 40));
     screenshot("quest-journey-4-field");
