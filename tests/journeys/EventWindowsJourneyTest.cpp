@@ -116,9 +116,9 @@ TEST_P(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
     EXPECT_TRUE(showsText("流浪剑客"));
     wait(1.5f);
     screenshot(shot("duel-rival"));
-    ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }, 15));
-    wait(0.5f);
-    screenshot(shot("duel-result"));
+    // The duel ends only when the rival falls to the player's blows, which the arena's journey strikes.
+    wait(3);
+    EXPECT_EQ(findNode<GameArenaLayerExt>(), nullptr) << "no result before a blow";
 }
 
 // The level window ticks its box at a tap, and turns to its second page, whose levels the flag and arrows keep clear
