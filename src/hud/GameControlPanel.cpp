@@ -169,7 +169,7 @@ void GameControlPanel::gameInit() {
 }
 
 GameControlPanel* GameControlPanel::current() {
-    return dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
+    return worldChildAs<GameControlPanel>(WorldChild::hud);
 }
 
 void GameControlPanel::showMorePanel() {

@@ -34,25 +34,6 @@ namespace nimbo {
 namespace {
 
 constexpr std::string_view sectionTimer = "loading section";
-constexpr int16_t portalEffect = 1002;
-
-/// Feet that lie inside the ground (a kept position, or a cell where someone else's feet are) come up onto the top of
-/// the floor above them, where the role can walk; from the air the role falls by itself, and on a slope it stands
-/// within the cell.
-int16_t onTheFloor(const GameMap& map, int x, int y) {
-    const int tile = map.tile();
-    if (x < 0 || y < 0) return static_cast<int16_t>(y);
-    const int col = x / tile;
-    int row = y / tile;
-    const auto solid = [&](int at) {
-        const CellAttribute cell = map.cell(at, col);
-        return cell.floor() && cell.floorKind() != CellAttribute::slopeFloor;
-    };
-    if (!solid(row)) return static_cast<int16_t>(y);
-    while (row > 0 && solid(row - 1)) --row;
-    return static_cast<int16_t>(std::min(y, row * tile));
-}
-constexpr int8_t ignoreSidewaysMapType = 20;
 
 struct Section {
     std::string_view text;
@@ -68,20 +49,6 @@ constexpr std::array<Section, 6> sections{{
     {text::loadingSettings, 99, 0.5F},
     {text::loadingDone, 100, 0},
 }};
-
-struct BackgroundScrolling {
-    bool on = false;
-    int8_t direction = 0;
-    int8_t speed = 10;
-};
-
-BackgroundScrolling scrollingOf(int32_t mapFileId) {
-    switch (mapFileId) {
-        case 40015: return {true, 4, 1};
-        case 40013: return {true, 2, 5};
-        default: return {};
-    }
-}
 
 MemberOfNpc readNpc(BuffPacket& packet) {
     MemberOfNpc npc;
@@ -121,20 +88,6 @@ struct PlacedMonster {
         return placed;
     }
 };
-
-template <class T = Node>
-T* child(WorldChild which) {
-    return dynamic_cast<T*>(worldChild(which));
-}
-
-GameSpriteManage* spriteManager() {
-    return child<GameSpriteManage>(WorldChild::sprites);
-}
-
-GameRole* ownRole() {
-    GameSpriteManage* sprites = spriteManager();
-    return sprites ? sprites->childAs<GameRole>(GameSpriteManage::ownRoleTag) : nullptr;
-}
 
 }  // namespace
 
@@ -214,7 +167,7 @@ MapLoader::MapLoader(GameWorld& world) : WorldConcern(world) {
 // The loading and reconnect screens.
 
 GameLoading* MapLoader::loading() const {
-    return child<GameLoading>(WorldChild::loading);
+    return worldChildAs<GameLoading>(WorldChild::loading);
 }
 
 void MapLoader::setLoading() {
@@ -445,186 +398,20 @@ void MapLoader::oneSectionLoading5() {
     world().forEachConcern([](WorldConcern& concern) { concern.mapShown(); });
 }
 
-// Building.
-
-void MapLoader::mapInit() {
-    if (!current_) return;
-    const BackgroundScrolling scrolling = scrollingOf(current_->mapFileId);
-    // Numbered as the scroll directions are, from 1 up to 4 right.
-    const BackgroundScroll scroll{
-        .direction = scrolling.on ? static_cast<DriftDirection>(scrolling.direction) : DriftDirection::none,
-        .speed = scrolling.on ? scrolling.speed : 0};
-    auto* map = make<GameMap>(MapOptions{.scroll = scroll});
-    const Size window = windowSize();
-    const MapRect view{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
-    map->analyticMapDataOther(FIT_STR(fmt::format("mapData/{}", current_->mapFileId), "dat"));
-    map->analyticMap(view);
-    exportInit(map->cols(), map->tile());
-    map->analyticDynamicObject(behindTiles_, beforeTiles_);
-    addToWorld(map, WorldChild::map);
-
-    auto* foreground = make<GameMapObject>(map->data());
-    foreground->analyticMap(view);
-    foreground->analyticDynamicObject(aboveActors_);
-    addToWorld(foreground, WorldChild::foreground);
-
-    mapWidth = static_cast<int16_t>(map->mapWidth());
-    mapHeight = static_cast<int16_t>(map->mapHeight());
-    mapTile = static_cast<uint8_t>(map->tile());
-
-    auto& player = GameData::getInstance().ownPlayer;
-    if (player && current_->entryBlock != MapInfoStruct::keepPosition) {
-        const Point entry = coverBlockToPostion(current_->entryBlock, map->cols(), map->tile(), true);
-        player->x = static_cast<int16_t>(entry.x);
-        player->y = static_cast<int16_t>(entry.y);
-    }
-    if (player) player->y = onTheFloor(*map, player->x, player->y);
+GameSpriteManage* MapLoader::spriteManager() {
+    return worldChildAs<GameSpriteManage>(WorldChild::sprites);
 }
 
-void MapLoader::exportInit(int cols, int tile) {
-    for (const MemberOfMapExit& exit : exits_) {
-        const Point at = coverBlockToPostion(exit.block, cols, tile, true);
-        beforeTiles_.push_back({.effectID = portalEffect,
-                                .x = static_cast<int16_t>(at.x * 2),
-                                .y = static_cast<int16_t>(at.y * 2),
-                                .mirrored = false,
-                                .layer = 2,
-                                .scale = 1});
-    }
-}
-
-void MapLoader::spriteInit() {
+GameRole* MapLoader::ownRole() {
     GameSpriteManage* sprites = spriteManager();
-    const auto& record = GameData::getInstance().ownPlayer;
-    if (!sprites || !record) return;
-    sprites->setPosition({});
-
-    auto* role = make<GameRole>(roleModel(record->sex, record->job), record->nickname, record->label, false, 0);
-    role->player = true;
-    role->mapWidth = mapWidth;
-    role->mapHeight = mapHeight;
-    role->mapTile = mapTile;
-    role->playerID = static_cast<int16_t>(record->playerId);
-    role->actionID = static_cast<int16_t>(record->playerId);
-    role->gold = record->gold;
-    role->label = record->label;
-    role->vipLv = record->vipLevel;
-    role->money = record->money;
-    role->point = record->point;
-    role->repute = record->repute;
-    role->hp = record->hp;
-    role->maxHp = record->maxHp;
-    role->mp = record->mp;
-    role->maxMp = record->maxMp;
-    role->exp = record->exp;
-    role->maxExp = record->maxExp;
-    role->level = record->level;
-    role->sex = record->sex;
-    role->job = record->job;
-    role->setXY(record->x, record->y);
-    sprites->addOwnRole(role);
-
-    role->setAvatar(record->body, AvatarPart::body);
-    role->setAvatar(record->wings, AvatarPart::wings);
-    role->setAvatar(record->weapon, AvatarPart::weapon);
-    role->setAvatar(record->hair, AvatarPart::hair);
-    role->setAvatar(record->face, AvatarPart::face);
-    role->setAvatar(record->tiara, AvatarPart::tiara);
-    role->setAvatar(record->mask, AvatarPart::mask);
-    role->setConfName(record->confName);
-    if (current_ && current_->mapType == ignoreSidewaysMapType) {
-        role->ignoreMapXmove = true;
-        role->ignoreMapYmove = false;
-    }
-
-    sprites->addNpc();
-    sprites->addMonster();
-    for (const auto& [id, player] : GameData::getInstance().otherPlayers) sprites->addOtherPlayer(player);
-}
-
-void MapLoader::petInit() {
-    const auto& record = GameData::getInstance().ownPet;
-    GameSpriteManage* sprites = spriteManager();
-    if (!record || !sprites) return;
-    petClear();
-    const GameRole* role = ownRole();
-    if (!role) return;
-    auto* pet = make<GamePet>(monsterModel(record->model), record->name);
-    pet->setDirection(role->dir());
-    pet->attEffectID = record->attEffectId;
-    pet->modelID = record->model;
-    pet->x = role->x;
-    pet->y = role->y;
-    const GameMap* map = child<GameMap>(WorldChild::map);
-    sprites->updataActionPos(*pet, map ? map->view().x : 0, map ? map->view().y : 0);
-    sprites->add(pet, {.z = GameSpriteManage::ownPetTag, .tag = GameSpriteManage::ownPetTag});
-}
-
-void MapLoader::petClear() {
-    if (GameSpriteManage* sprites = spriteManager()) sprites->removeTagged(GameSpriteManage::ownPetTag);
-}
-
-void MapLoader::convoyInit() {
-    GameSpriteManage* sprites = spriteManager();
-    if (!sprites) return;
-    convoyClear();
-    const GameRole* role = ownRole();
-    if (!role) return;
-    constexpr float behind = 57.6F;
-    auto* escort = make<GameAction>(monsterModel(3));
-    escort->disposable = true;
-    escort->effectID = 1032;
-    escort->playTime = 240;
-    escort->actionType = ActorKind::pet;
-    escort->setDirection(role->dir());
-    escort->x = static_cast<int>(role->dir() == Direction::left ? role->x + behind : role->x - behind);
-    escort->y = role->y;
-    const GameMap* map = child<GameMap>(WorldChild::map);
-    sprites->updataActionPos(*escort, map ? map->view().x : 0, map ? map->view().y : 0);
-    sprites->add(escort, {.z = GameSpriteManage::convoyTag, .tag = GameSpriteManage::convoyTag});
-}
-
-void MapLoader::convoyClear() {
-    if (GameSpriteManage* sprites = spriteManager()) sprites->removeTagged(GameSpriteManage::convoyTag);
-}
-
-void MapLoader::forGuiInit() {
-    const auto& makeHud = worldPlugins().makeHud;
-    if (!makeHud) return;
-    Node* hud = addToWorld(makeHud(world()), WorldChild::hud);
-    if (auto* panel = dynamic_cast<WorldHud*>(hud)) panel->gameInit();
-    if (hud) hud->setPosition({});
-}
-
-void MapLoader::forGuiClear() {
-    removeFromWorld(WorldChild::hud);
-}
-
-void MapLoader::forGuiExtClear() {
-    if (WorldHud* hud = worldHud()) hud->closeMorePanel();
-}
-
-void MapLoader::forEffectInit() {
-    addToWorld(make<ColorLayer>(), WorldChild::effects);
-}
-
-void MapLoader::forEventDuplicateInit(int8_t mapType) {
-    const auto& panels = worldPlugins().instancePanels;
-    const auto found = panels.find(mapType);
-    if (found == panels.end() || !found->second) return;
-    if (addToWorld(found->second(), WorldChild::instanceHud)) GameData::getInstance().instancePanel = mapType;
-}
-
-void MapLoader::forEventDuplicateClear(int8_t mapType) {
-    if (worldPlugins().instancePanels.contains(mapType)) removeFromWorld(WorldChild::instanceHud);
-    GameData::getInstance().instancePanel.reset();
+    return sprites ? sprites->role() : nullptr;
 }
 
 // Exits and the view.
 
 const MemberOfMapExit* MapLoader::exitAtOwnRole() const {
     const GameRole* role = ownRole();
-    const GameMap* map = child<GameMap>(WorldChild::map);
+    const GameMap* map = worldChildAs<GameMap>(WorldChild::map);
     if (!role || !map) return nullptr;
     for (const MemberOfMapExit& exit : exits_) {
         const Point at = coverBlockToPostion(exit.block, map->cols(), map->tile(), true);
@@ -650,73 +437,6 @@ bool MapLoader::isCutMap() const {
 
 void MapLoader::switchRefused() {
     world().setTransfer(false);
-}
-
-void MapLoader::MapMove(int dx, int dy) {
-    auto* map = child<GameMap>(WorldChild::map);
-    if (!map) return;
-    const Size window = windowSize();
-    const int width = static_cast<int>(window.width), height = static_cast<int>(window.height);
-    const int x = std::clamp(map->view().x + dx, 0, std::max(0, map->mapWidth() - width));
-    const int y = std::clamp(map->view().y + dy, 0, std::max(0, map->mapHeight() - height));
-    map->upDataMapCoordinate(x, y, width, height);
-    if (auto* foreground = child<GameMapObject>(WorldChild::foreground)) {
-        foreground->upDataMapCoordinate(x, y, width, height);
-    }
-}
-
-void MapLoader::setMapXY() {
-    const GameMap* map = child<GameMap>(WorldChild::map);
-    GameRole* role = ownRole();
-    if (!map || !role) return;
-    if (role->y >= map->mapHeight()) role->setXY(role->x, 0);
-    const Size window = windowSize();
-    const int dx = role->x - map->view().x - static_cast<int>(window.width / 2);
-    const int dy = role->y - map->view().y - static_cast<int>(window.height / 2);
-    MapMove(role->ignoreMapXmove ? 0 : dx, role->ignoreMapYmove ? 0 : dy);
-}
-
-void MapLoader::mapClear() {
-    removeFromWorld(WorldChild::map);
-    removeFromWorld(WorldChild::foreground);
-}
-
-void MapLoader::spriteClear() {
-    removeFromWorld(WorldChild::sprites);
-}
-
-void MapLoader::forEffectClear() {
-    removeFromWorld(WorldChild::effects);
-}
-
-void MapLoader::forTouchControlInit() {
-    addToWorld(make<GameTouchControl>(), WorldChild::touchFilter);
-}
-
-void MapLoader::forTouchControlClear() {
-    removeFromWorld(WorldChild::touchFilter);
-}
-
-void MapLoader::clearDynamicObjectDate() {
-    behindTiles_.clear();
-    beforeTiles_.clear();
-    aboveActors_.clear();
-}
-
-void MapLoader::clearMemory_Player() {
-    GameData::getInstance().otherPlayers.DelAll();
-}
-
-void MapLoader::clearMemory() {
-    current_.reset();
-    exits_.clear();
-    clearDynamicObjectDate();
-    GameData& data = GameData::getInstance();
-    data.monsterKinds.clear();
-    data.monsters.DelAll();
-    data.npcs.DelAll();
-    data.collectables.DelAll();
-    clearMemory_Player();
 }
 
 MapLoader* mapLoader() {

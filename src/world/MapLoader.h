@@ -12,6 +12,8 @@ namespace nimbo {
 
 class BuffPacket;
 class GameLoading;
+class GameRole;
+class GameSpriteManage;
 
 /// The road onto a map: the switch and its reply, the map's data, the six loading sections behind the loading screen,
 /// and the exits that lead to the next switch. It builds and takes down the map, the actors' layer, the own role and
@@ -101,6 +103,8 @@ private:
     void forEventDuplicateClear(int8_t mapType);
     void forEffectInit();
     const MemberOfMapExit* exitAtOwnRole() const;
+    static GameSpriteManage* spriteManager();
+    static GameRole* ownRole();
     GameLoading* loading() const;
 
     std::optional<MapInfoStruct> current_;

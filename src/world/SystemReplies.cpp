@@ -137,7 +137,7 @@ void SystemReplies::onGetRequestNpcCallBack(BuffPacket& packet) {
     if (!talk) return;
     if (windowContainer()) otherGuiClear();
     // The walk to the NPC ends in his dialogue; his ring and frame, or another NPC's, would outstay it.
-    auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites));
+    auto* sprites = worldChildAs<GameSpriteManage>(WorldChild::sprites);
     if (sprites && GameData::getInstance().select == SelectKind::npc) sprites->dropTarget();
     const auto& makeDialogue = worldPlugins().makeNpcDialogue;
     if (!makeDialogue) return;

@@ -27,8 +27,7 @@ void waitFor(int16_t reply) {
 }
 
 void dropTarget() {
-    if (auto* sprites = dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites)))
-        sprites->touchActionSelect(-1);
+    if (auto* sprites = worldChildAs<GameSpriteManage>(WorldChild::sprites)) sprites->touchActionSelect(-1);
 }
 
 /// Beside the bag, which stands right of the middle.

@@ -5,7 +5,7 @@
 namespace nimbo {
 
 WorldHud* worldHud() {
-    return dynamic_cast<WorldHud*>(worldChild(WorldChild::hud));
+    return worldChildAs<WorldHud>(WorldChild::hud);
 }
 
 }  // namespace nimbo

@@ -30,6 +30,11 @@ enum class WorldChild {
 Node* worldLayer();
 
 Node* worldChild(WorldChild which);
+/// The child as what it is, or null when it is not there or is something else.
+template <class T>
+T* worldChildAs(WorldChild which) {
+    return dynamic_cast<T*>(worldChild(which));
+}
 void removeFromWorld(WorldChild which);
 
 template <class T>

@@ -56,7 +56,7 @@ Node* bothChests() {
 }
 
 GameSpriteManage* sprites() {
-    return dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites));
+    return worldChildAs<GameSpriteManage>(WorldChild::sprites);
 }
 
 GameRole* ownRole() {

@@ -169,7 +169,7 @@ void GameEventDuplicate_TowerDefend::setNextMonsterTime(int seconds) {
 }
 
 GameSpriteManage* GameEventDuplicate_TowerDefend::sprites() const {
-    return dynamic_cast<GameSpriteManage*>(worldChild(WorldChild::sprites));
+    return worldChildAs<GameSpriteManage>(WorldChild::sprites);
 }
 
 void GameEventDuplicate_TowerDefend::scheduleUpdate(float dt) {

@@ -113,7 +113,7 @@ WorldWindow* findWindow(WindowId id) {
 }
 
 GameOtherGui* windowContainer() {
-    return dynamic_cast<GameOtherGui*>(worldChild(WorldChild::windows));
+    return worldChildAs<GameOtherGui>(WorldChild::windows);
 }
 
 void exitOtherGui(Node* window, bool force) {
