@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
-#include "rewards/dailyActivity/GameDailyActivity.h"
+#include "rewards/dailyactivity/GameDailyActivity.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
-#include "rewards/dailyEvent/GameDailyEvent.h"
+#include "rewards/dailyevent/GameDailyEvent.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"

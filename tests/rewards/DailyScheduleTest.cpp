@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
-#include "rewards/dailySchedule/GameDailySchedule.h"
+#include "rewards/dailyschedule/GameDailySchedule.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"

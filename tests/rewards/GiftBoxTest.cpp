@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
-#include "rewards/giftBox/GameGiftBox.h"
+#include "rewards/giftbox/GameGiftBox.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"

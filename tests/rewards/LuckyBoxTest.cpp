@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
-#include "rewards/luckyBox/GameLuckyBox.h"
+#include "rewards/luckybox/GameLuckyBox.h"
 #include "support/game/GameTest.h"
 #include "support/game/Legibility.h"
 #include "widgets/text/SkLabelExtHTML.h"

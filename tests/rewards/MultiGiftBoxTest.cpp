@@ -2,7 +2,7 @@
 
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
-#include "rewards/multiGift/GameMultiGiftBox.h"
+#include "rewards/multigift/GameMultiGiftBox.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"

@@ -1,5 +1,5 @@
-#include "rewards/giftBox/GameGiftBox.h"
-#include "rewards/multiGift/GameMultiGiftBox.h"
+#include "rewards/giftbox/GameGiftBox.h"
+#include "rewards/multigift/GameMultiGiftBox.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "world/WorldLayers.h"

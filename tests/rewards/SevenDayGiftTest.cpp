@@ -3,7 +3,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/text/StripLabel.h"
-#include "rewards/sevenDay/GameSevenDayGiftBox.h"
+#include "rewards/sevenday/GameSevenDayGiftBox.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"

@@ -2,7 +2,7 @@
 
 #include "core/wire/MessageIds.h"
 #include "sandbox/server/features/Character.h"
-#include "shops/exchangeSliver/GameExchangeSliver.h"
+#include "shops/exchangesilver/GameExchangeSliver.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"

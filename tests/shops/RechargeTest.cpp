@@ -3,9 +3,9 @@
 
 #include "core/wire/MessageIds.h"
 #include "platform/NimboGameSdk.h"
-#include "shops/rechargeGift/GameRechargeGift.h"
+#include "shops/rechargegift/GameRechargeGift.h"
 #include "shops/vip/GameVIP.h"
-#include "shops/vipRecharge/GameVipRecharge.h"
+#include "shops/viprecharge/GameVipRecharge.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"

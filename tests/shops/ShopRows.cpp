@@ -1,5 +1,5 @@
 #include "core/wire/MessageIds.h"
-#include "shops/exchangeSliver/GameExchangeSliver.h"
+#include "shops/exchangesilver/GameExchangeSliver.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 

@@ -12,7 +12,7 @@
 #include "hud/GameQuickEquipment.h"
 #include "hud/dialogue/GameInstanceDialogue.h"
 #include "pets/food/GamePetLayerExt.h"
-#include "shops/vipRecharge/GameVipRecharge.h"
+#include "shops/viprecharge/GameVipRecharge.h"
 #include "social/chat/GamePrivateChat.h"
 #include "support/game/HudTest.h"
 #include "support/game/WindowRows.h"

@@ -1,0 +1,195 @@
+#include "rewards/dailyschedule/GameDailySchedule.h"
+
+#include "core/requests/GameApp.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "rewards/RewardParts.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/TouchPriority.h"
+#include "widgets/lists/GameTableView.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/CaptionedButton.h"
+#include "windows/CellGrid.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+
+namespace nimbo {
+namespace {
+
+/// Before a reply, and for a reply of another kind, the list shows this many empty rows.
+constexpr int emptyRows = 4;
+
+const std::vector<DailyColumn>& columnsOf(int tab) {
+    static const std::vector<DailyColumn> first{{2001, 0.18f}, {2002, 0.5f}, {2003, 0.76f}, {2004, 0.88f}};
+    static const std::vector<DailyColumn> second{{2005, 0.2f}, {2006, 0.5f}, {2007, 0.85f}};
+    return tab == 0 ? first : second;
+}
+
+/// The kinds' pictures, by their place in the tab.
+std::string kindPicture(int tab, int index) {
+    static const std::vector<std::string> second{"npic/daily_1_0", "npic/daily_0_7", "npic/daily_1_2", "npic/daily_1_3",
+                                                 "npic/daily_0_5"};
+    return tab == 0 ? "npic/daily_0_" + std::to_string(index) : second[static_cast<size_t>(index)];
+}
+
+int kindCount(int tab) {
+    return tab == 0 ? GameDailySchedule::firstTabKinds : GameDailySchedule::secondTabKinds;
+}
+
+int8_t firstKind(int tab) {
+    return tab == 0 ? 1 : GameDailySchedule::secondTabFirstKind;
+}
+
+}  // namespace
+
+ActiveViewInfo ActiveViewInfo::read(BuffPacket& packet) {
+    ActiveViewInfo info{.ID = packet.ReadInt16(), .Name = packet.ReadString()};
+    info.Text = packet.ReadString();
+    info.Done = packet.ReadInt8();
+    info.Limit = packet.ReadInt8();
+    info.State = packet.ReadInt8();
+    info.StateText = packet.ReadString();
+    return info;
+}
+
+DailyScheduleInfo DailyScheduleInfo::read(BuffPacket& packet) {
+    DailyScheduleInfo schedule{.kind = packet.ReadInt8()};
+    schedule.Items = readList(packet, packet.ReadInt8(), ActiveViewInfo::read);
+    return schedule;
+}
+
+GameDailySchedule::GameDailySchedule() {
+    claimTouches(priority::window);
+    onReply(msg::activityView, &GameDailySchedule::onGetActiveViewCallBack);
+}
+
+void GameDailySchedule::gameInit() {
+    addVeil();
+    daily_ = addDailyFrame(*this, {.title = npic(2014),
+                                   .titleCaption = npic(2015),
+                                   .tabs = {{2008, 2009, 2008}, {2011, 2012, 2011}},
+                                   .selected = CurSelType_,
+                                   .onSelect = [this](int tab) { onSelectSignCallback(tab); },
+                                   .onClose = [this] { close(); }});
+    switchPanelWithIndex(CurSelType_);
+}
+
+void GameDailySchedule::onSelectSignCallback(int tab) {
+    CurSelType_ = tab;
+    switchPanelWithIndex(tab);
+}
+
+void GameDailySchedule::switchPanelWithIndex(int tab) {
+    daily_.content->removeChildren();
+    icons_ = nullptr;
+    list_ = nullptr;
+    lowerPanel_ = nullptr;
+    goButtons_.clear();
+    if (tab != 0 && tab != 1) return;
+    CurType_ = firstKind(tab);
+    makeDailyScheduleBasicCallBack(tab);
+    GameGc::show(msg::activityView);
+    GameApp::send_Active_View(CurType_);
+}
+
+void GameDailySchedule::makeDailyScheduleBasicCallBack(int tab) {
+    makeUpPanel(tab, *addUpperPanel(*daily_.content, DailyFrame::upperHeight));
+    lowerPanel_ = addLowerPanel(*daily_.content, DailyFrame::lowerHeight);
+    makeDownPanel();
+}
+
+void GameDailySchedule::makeUpPanel(int tab, Node& panel) {
+    const int count = kindCount(tab);
+    icons_ = panel.add(make<CellGrid>(CellGridOptions{.width = panel.width() - 20,
+                                                      .viewHeight = panel.height() - 10,
+                                                      .columns = tab == 0 ? 6 : count,
+                                                      .onTap = [this](int cell) { notifyForIndex(cell); }}),
+                       {.at = {10, 5}, .tag = 0});
+    std::vector<Node*> cells;
+    for (int index = 0; index < count; ++index)
+        cells.push_back(make<GoodsCell>(GoodsLook{.picture = kindPicture(tab, index)}));
+    icons_->setCells(cells);
+    icons_->select(0);
+}
+
+Node* GameDailySchedule::kindIcon(int index) const {
+    return icons_ ? icons_->cell(index) : nullptr;
+}
+
+void GameDailySchedule::notifyForIndex(int current) {
+    if (!icons_ || current < 0 || current >= kindCount(CurSelType_)) return;
+    CurType_ = static_cast<int8_t>(firstKind(CurSelType_) + current);
+    // The kind shown is asked for no second time, though it is chosen again.
+    if (icons_->selected() == current) return;
+    icons_->select(current);
+    GameApp::send_Active_View(CurType_);
+    GameGc::show(msg::activityView);
+}
+
+void GameDailySchedule::makeDownPanel() {
+    if (!lowerPanel_) return;
+    discard(list_);
+    goButtons_.clear();
+    list_ = lowerPanel_->add(make<DailyList>(lowerPanel_->size(), columnsOf(CurSelType_)));
+    const bool hasKind = schedule_ && schedule_->kind == CurType_;
+    const int rows = hasKind ? static_cast<int>(schedule_->Items.size()) : emptyRows;
+    std::vector<Node*> nodes;
+    for (int index = 0; index < rows; ++index) nodes.push_back(getDownTableCellNode(index));
+    list_->setRows(nodes);
+}
+
+Node* GameDailySchedule::getDownTableCellNode(int index) {
+    const float width = list_->rowWidth();
+    goButtons_.push_back(nullptr);
+    if (!schedule_) {
+        auto* row = make<Node>();
+        row->setSize({width, 30});
+        return row;
+    }
+    const bool hasKind = schedule_->kind == CurType_;
+    if (!hasKind || index >= static_cast<int>(schedule_->Items.size())) {
+        return makeDailyRow(width, columnsOf(CurSelType_), {});
+    }
+    const ActiveViewInfo& info = schedule_->Items[static_cast<size_t>(index)];
+    const bool firstTab = CurSelType_ == 0;
+    Node* last = nullptr;
+    if (firstTab && info.State == ActiveViewInfo::over) {
+        last = makeDailyText(info.StateText, width);
+    } else {
+        const int caption = info.State == ActiveViewInfo::open ? 2016 : 1881;
+        SkButton* go = makeCaptionedButton(ButtonLook::plain, {.normal = npic(caption), .disabled = npic(1654)},
+                                           [this, id = info.ID] { onRecieveRewardCallBack(id); });
+        goButtons_.back() = go;
+        last = go;
+    }
+    std::vector<Node*> cells{makeDailyText(info.Name, width), makeDailyText(info.Text, width)};
+    if (firstTab) {
+        cells.push_back(info.Limit != 0
+                            ? makeDailyText(std::to_string(info.Done) + "/" + std::to_string(info.Limit), width)
+                            : nullptr);
+    }
+    cells.push_back(last);
+    return makeDailyRow(width, columnsOf(CurSelType_), cells);
+}
+
+Node* GameDailySchedule::row(int index) const {
+    return list_ ? list_->list().row(index) : nullptr;
+}
+
+SkButton* GameDailySchedule::goButton(int row) const {
+    return row >= 0 && row < static_cast<int>(goButtons_.size()) ? goButtons_[static_cast<size_t>(row)] : nullptr;
+}
+
+void GameDailySchedule::onRecieveRewardCallBack(int16_t id) const {
+    GameGc::show(msg::activityPath);
+    GameApp::send_Active_Path(id);
+}
+
+void GameDailySchedule::onGetActiveViewCallBack(const DailyScheduleInfo& schedule) {
+    // Each reply replaces what was kept, whatever its kind.
+    schedule_ = schedule;
+    makeDownPanel();
+}
+
+}  // namespace nimbo

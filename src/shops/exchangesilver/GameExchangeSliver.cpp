@@ -1,0 +1,207 @@
+#include "shops/exchangesilver/GameExchangeSliver.h"
+
+#include <algorithm>
+
+#include "core/requests/GameApp.h"
+#include "core/texts/ShopTexts.h"
+#include "core/wire/BuffPacket.h"
+#include "core/wire/MessageIds.h"
+#include "engine/scene/Layer.h"
+#include "engine/text/TextLabel.h"
+#include "engine/time/Action.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
+#include "windows/GoodsCell.h"
+#include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
+#include "world/registry/Windows.h"
+
+namespace nimbo {
+namespace {
+
+constexpr Size panelSize{250, 180}, historySize{250, 108}, historyView{230, 88};
+constexpr float rise = 40, riseSeconds = 1, afterCritical = 0.3f;
+/// What the window shows until the server's terms come.
+constexpr SilverExchangeView placeholder{.allowed = 150, .available = 150, .cost = 10, .yield = 100000};
+
+enum AmountChild { coinTag = 0, figureTag = 1 };
+enum PanelChild { exchangeTag = 5, closeTag = 6 };
+enum Kind { silver = 0, gold = 1 };
+
+constexpr RichTextStyle lineStyle{.size = 12, .wrap = {158, 0}, .priority = priority::scene};
+constexpr RichTextStyle hintStyle{.size = 10, .priority = priority::scene};
+constexpr RichTextStyle cartoonStyle{.size = 14, .priority = priority::scene};
+
+/// A coin with the amount beside it, anchored at its lower left corner.
+Node* makeMoneyForm(Kind kind, int32_t value) {
+    auto* form = make<Node>();
+    Sprite* coin = getSprite(kind == gold ? "pic/goldCoins" : "pic/gameCurrency");
+    const Size coinSize = coin ? coin->size() : Size{};
+    if (coin) form->add(coin, {.at = {0, 0}, .anchor = anchor::bottomLeft, .tag = coinTag});
+    auto* figure =
+        form->add(make<TextLabel>(std::to_string(value),
+                                  TextStyle{.size = 12, .color = kind == gold ? Rgb{230, 241, 61} : color::white}),
+                  {.anchor = anchor::left, .tag = figureTag});
+    figure->setPosition({coinSize.width + 2, coinSize.height / 2});
+    form->setSize({coinSize.width + figure->width() + 2, std::max(coinSize.height, figure->height())});
+    return form;
+}
+
+void setMoneyForm(Node* form, int32_t value) {
+    auto* figure = form ? dynamic_cast<TextLabel*>(form->child(figureTag)) : nullptr;
+    if (!figure) return;
+    figure->setText(std::to_string(value));
+    const Node* coin = form->child(coinTag);
+    form->setSize({(coin ? coin->width() : 0) + figure->width() + 2, form->height()});
+}
+
+}  // namespace
+
+SilverExchangeView SilverExchangeView::read(BuffPacket& packet) {
+    SilverExchangeView view{.allowed = packet.ReadInt16(), .available = packet.ReadInt16()};
+    view.cost = packet.ReadInt32();
+    view.yield = packet.ReadInt32();
+    return view;
+}
+
+SilverExchangeResult SilverExchangeResult::read(BuffPacket& packet) {
+    SilverExchangeResult result{.spent = packet.ReadInt32(), .gained = packet.ReadInt32()};
+    result.critical = packet.ReadInt8();
+    return result;
+}
+
+GameExchangeSliver::GameExchangeSliver() {
+    onReply(msg::silverExchangeView, &GameExchangeSliver::onGetLDSGViewCallBack);
+    onReply(msg::silverExchangeGet, &GameExchangeSliver::onGetLDSGGetCallBack);
+    makeModal(priority::window);
+}
+
+void GameExchangeSliver::gameInit() {
+    const Point middle = size().center();
+    auto* layer = add(make<ColorLayer>(Rgba{255, 0, 0, 0}, size()), {.z = 1, .tag = 1});
+    panel_ = layer->add(getSkScale9Tile(npic(5140), panelSize),
+                        {.at = {middle.x - panelSize.width / 2, middle.y - panelSize.height / 2 + 60}, .tag = 0});
+    const float top = panelSize.height;
+    if (Sprite* bar = getSprite(npic(1713))) {
+        panel_->add(bar, {.at = {panelSize.width / 2, top - bar->height() / 2}, .tag = 0});
+        addCentered(bar, getSprite(npic(5389)));
+    }
+
+    auto* goods = panel_->add(make<GoodsCell>(), {.at = {30, top - 30 - GoodsCell::side}, .z = 1, .tag = 1});
+    addCentered(goods, getSprite(npic(5394)));
+
+    countLine_ = panel_->add(make<SkLabelExtHTML>("", lineStyle), {.z = 2, .tag = 2});
+    auto* hint = panel_->add(make<SkLabelExtHTML>(text::goldHandHint, hintStyle));
+    placeCorner(hint, {55 + 34, top - 20 - 55});
+
+    if (Sprite* arrow = getSprite(npic(1218))) {
+        panel_->add(arrow, {.at = {panelSize.width / 2, arrow->height() / 2 + 40}});
+        addCentered(arrow, getSprite(npic(1058)));
+    }
+    goldAmount_ = panel_->add(makeMoneyForm(gold, placeholder.cost), {.z = 3, .tag = 3});
+    silverAmount_ = panel_->add(makeMoneyForm(silver, placeholder.yield), {.z = 4, .tag = 4});
+
+    exchangeButton_ = panel_->add(makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1163),
+                                                      [this] { onCloseButtonCallBack(exchangeTag); }),
+                                  {.at = {panelSize.width / 2 - 36, 22}, .z = exchangeTag, .tag = exchangeTag});
+    closeButton_ = panel_->add(
+        makeCaptionedButton(ButtonLook::refuse, {.normal = npic(5390)}, [this] { onCloseButtonCallBack(closeTag); }),
+        {.at = {panelSize.width / 2 + 36, 22}, .z = closeTag, .tag = closeTag});
+
+    Node* historyPanel = layer->add(
+        getSkScale9Tile(npic(5140), historySize),
+        {.at = {middle.x - historySize.width / 2, middle.y - historySize.height / 2 - 90}, .z = 1, .tag = 1});
+    history_ = historyPanel->add(
+        make<ScrollList>(ScrollListOptions{.size = historyView, .priority = priority::window - 1, .indicator = false}),
+        {.at = {10, 10}, .tag = 0});
+
+    cartoon_ = add(make<ColorLayer>(Rgba{255, 0, 0, 0}, size()), {.z = 3, .tag = 3});
+    reloadExchangeForm(placeholder);
+}
+
+void GameExchangeSliver::onCloseButtonCallBack(int tag) {
+    if (tag == closeTag) {
+        exitExchangeSliver();
+        return;
+    }
+    GameGc::show(msg::silverExchangeGet);
+    GameApp::send_Ld_Sg_Get();
+}
+
+void GameExchangeSliver::reloadExchangeForm(const SilverExchangeView& view) {
+    countLine_->setString(text::fill(text::goldHandTitle, view.available, view.allowed));
+    placeCorner(countLine_, {55 + 34, panelSize.height - 8 - 55});
+    setMoneyForm(goldAmount_, view.cost);
+    setMoneyForm(silverAmount_, view.yield);
+    placeAmounts();
+}
+
+void GameExchangeSliver::placeAmounts() {
+    placeCorner(goldAmount_, {46, 61 - goldAmount_->height() / 2});
+    placeCorner(silverAmount_, {146, 61 - silverAmount_->height() / 2});
+}
+
+void GameExchangeSliver::onGetLDSGViewCallBack(const SilverExchangeView& view) {
+    reloadExchangeForm(view);
+}
+
+void GameExchangeSliver::onGetLDSGGetCallBack(const SilverExchangeResult& result) {
+    addExchangeHistoryItem(result);
+    showExchangeCartoon(result.gained, result.multiplier());
+}
+
+void GameExchangeSliver::showExchangeCartoon(int32_t gained, float multiplier) {
+    const Point middle = cartoon_->size().center();
+    const auto rising = [&](std::string markup, int tag, float delay) {
+        auto* label = cartoon_->add(make<SkLabelExtHTML>(markup, cartoonStyle), {.z = tag, .tag = tag});
+        placeCorner(label, middle - label->size().center());
+        std::vector<Action> steps;
+        if (delay > 0) {
+            label->setVisible(false);
+            steps.push_back(act::wait(delay));
+            steps.push_back(act::show());
+        }
+        steps.push_back(act::moveBy(riseSeconds, {0, rise}));
+        steps.push_back(act::detach());
+        label->run(act::sequence(std::move(steps)));
+    };
+    float delay = 0;
+    if (multiplier > 0) {
+        rising(text::fill(text::goldHandCrit, multiplier), 0, 0);
+        delay = afterCritical;
+    }
+    rising(text::fill(text::goldHandSilverGain, gained), 1, delay);
+}
+
+void GameExchangeSliver::addExchangeHistoryItem(const SilverExchangeResult& result) {
+    made_.push_back(result);
+    std::vector<Node*> rows;
+    rows.reserve(made_.size());
+    for (auto entry = made_.rbegin(); entry != made_.rend(); ++entry) rows.push_back(makeExchangeHistoryItem(*entry));
+    history_->setRows(rows);
+}
+
+Node* GameExchangeSliver::makeExchangeHistoryItem(const SilverExchangeResult& result) const {
+    auto* row = make<Node>();
+    const RichTextStyle style = cartoonStyle;
+    auto* use = row->add(make<SkLabelExtHTML>(text::goldHandUse, style), {.tag = 0});
+    Node* spent = row->add(makeMoneyForm(gold, result.spent), {.z = 1, .tag = 1});
+    auto* get = row->add(make<SkLabelExtHTML>(text::goldHandGet, style), {.z = 2, .tag = 2});
+    Node* gained = row->add(makeMoneyForm(silver, result.gained), {.z = 3, .tag = 3});
+    auto* critical =
+        row->add(make<SkLabelExtHTML>(text::fill(text::goldHandCrit, result.multiplier()), style), {.z = 4, .tag = 4});
+    const float height =
+        std::max({use->height(), spent->height(), get->height(), gained->height(), critical->height()});
+    placeCorner(use, {0, 0});
+    placeCorner(spent, {use->width() + 1, (height - spent->height()) / 2});
+    placeCorner(get, {76, 0});
+    placeCorner(gained, {76 + get->width() + 1, (height - gained->height()) / 2});
+    placeCorner(critical, {174, 0});
+    row->setSize({174 + critical->width(), height});
+    return row;
+}
+
+}  // namespace nimbo
