@@ -28,6 +28,12 @@ struct WindowDescriptor {
     /// What the window asks the server for when a player opens it (`askOnOpening`), with the wait overlay for the
     /// reply; empty for a window that asks for nothing or asks as it builds.
     Request request = {};
+    /// Opens beside the bag, which goes back to its own screen when this one closes.
+    bool besideBag = false;
+    /// The tab or mode that the window opens on, read from the store at each opening in place of the caller's.
+    std::function<int()> openingTab = {};
+    /// What opening the window changes outside it, once it is open and its flag is set.
+    std::function<void()> opened = {};
 };
 
 /// The factory of a window class that is made from the `WindowArguments`, or from nothing.
