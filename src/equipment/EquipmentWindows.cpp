@@ -5,15 +5,14 @@
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/soulstar/GameSoulStar.h"
 #include "equipment/wings/GameWings.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
 
 void askForWings(const WindowArguments&) {
-    GameGc::show(msg::wingsStrengthenData);
-    GameApp::send_WingsStr_Data();
+    askAndWait(msg::wingsStrengthenData, &GameApp::send_WingsStr_Data);
 }
 
 }  // namespace

@@ -4,15 +4,14 @@
 #include "core/wire/MessageIds.h"
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gems/GameGemstone.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
 
 void askForTheChests(const WindowArguments&) {
-    GameApp::send_Ld_Stone_View();
-    GameGc::show(msg::gemDrawView);
+    askAndWait(msg::gemDrawView, &GameApp::send_Ld_Stone_View);
 }
 
 }  // namespace
