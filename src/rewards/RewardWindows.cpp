@@ -14,7 +14,6 @@
 #include "rewards/receive/GameRewardRecieve.h"
 #include "rewards/sevenday/GameSevenDayGiftBox.h"
 #include "rewards/welfare/GameWelfare.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -23,8 +22,7 @@ namespace nimbo {
 namespace {
 
 void askForOnlineGift(const WindowArguments&) {
-    GameApp::send_OnlineGift_View();
-    GameGc::show(msg::onlineGiftView);
+    askAndWait(msg::onlineGiftView, &GameApp::send_OnlineGift_View);
 }
 
 void askForWelfare(const WindowArguments&) {
@@ -32,23 +30,19 @@ void askForWelfare(const WindowArguments&) {
 }
 
 void askForActivities(const WindowArguments&) {
-    GameGc::show(msg::latestActivities);
-    GameApp::send_Active_Lastest();
+    askAndWait(msg::latestActivities, &GameApp::send_Active_Lastest);
 }
 
 void askForActiveness(const WindowArguments&) {
-    GameApp::send_Active_View(1);
-    GameGc::show(msg::activityView);
+    askAndWait(msg::activityView, &GameApp::send_Active_View, 1);
 }
 
 void askForAchievements(const WindowArguments&) {
-    GameGc::show(msg::achievementView);
-    GameApp::send_Achive_View();
+    askAndWait(msg::achievementView, &GameApp::send_Achive_View);
 }
 
 void askForLuckyBoxes(const WindowArguments&) {
-    GameGc::show(msg::luckyBoxView);
-    GameApp::send_LuckyBox_View();
+    askAndWait(msg::luckyBoxView, &GameApp::send_LuckyBox_View);
 }
 
 }  // namespace
