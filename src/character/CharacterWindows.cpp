@@ -10,7 +10,7 @@
 #include "character/warehouse/GameStorage.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/FeatureSeams.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -18,8 +18,7 @@ namespace nimbo {
 namespace {
 
 void askForAttributes(const WindowArguments&) {
-    GameGc::show(msg::playerAttributes);
-    GameApp::send_Check_Player_Att();
+    askAndWait(msg::playerAttributes, &GameApp::send_Check_Player_Att);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "dungeons/treasure/GameTreasure.h"
 #include "dungeons/worldboss/GameWorldBoss.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/MapInfo.h"
 #include "world/WorldPlugins.h"
 #include "world/registry/WindowRegistry.h"
@@ -32,26 +32,21 @@ namespace nimbo {
 namespace {
 
 void askForTeamDungeons(const WindowArguments&) {
-    GameApp::send_Duplicate_Team(1);
-    GameGc::show(msg::teamDungeonList);
+    askAndWait(msg::teamDungeonList, &GameApp::send_Duplicate_Team, 1);
 }
 
 void askForTheLadder(const WindowArguments&) {
-    GameGc::show(msg::rankChallengeView);
-    GameApp::send_Rank_ChallengeView();
+    askAndWait(msg::rankChallengeView, &GameApp::send_Rank_ChallengeView);
 }
 
 /// The first stage of the colosseum's first ladder (kind 0), or the dragon tower (kind 2).
 WindowDescriptor::Request askForStages(int8_t kind) {
-    return [kind](const WindowArguments&) {
-        GameGc::show(msg::colosseumInfo);
-        GameApp::send_Instance_Colosseum(kind, 1);
-    };
+    return
+        [kind](const WindowArguments&) { askAndWait(msg::colosseumInfo, &GameApp::send_Instance_Colosseum, kind, 1); };
 }
 
 void askForGoldEntries(const WindowArguments&) {
-    GameApp::send_Instance_GetTimes(GameInstanceGold::dungeonId);
-    GameGc::show(msg::goldDungeonTimes);
+    askAndWait(msg::goldDungeonTimes, &GameApp::send_Instance_GetTimes, GameInstanceGold::dungeonId);
 }
 
 /// The result stands in the target's place: the one chosen before the run is chosen no more.

@@ -7,20 +7,18 @@
 #include "equipment/gems/GameGemstone.h"
 #include "equipment/soulstar/GameSoulStar.h"
 #include "equipment/wings/GameWings.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
 
 void askForWings(const WindowArguments&) {
-    GameGc::show(msg::wingsStrengthenData);
-    GameApp::send_WingsStr_Data();
+    askAndWait(msg::wingsStrengthenData, &GameApp::send_WingsStr_Data);
 }
 
 void askForTheChests(const WindowArguments&) {
-    GameApp::send_Ld_Stone_View();
-    GameGc::show(msg::gemDrawView);
+    askAndWait(msg::gemDrawView, &GameApp::send_Ld_Stone_View);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
@@ -108,11 +107,7 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_RANKING", 50, plain, opens([] { return gotoRanking(); })},
         // A member of a guild sees his guild; anyone else the list of guilds to join.
         {"CIDTYPE_UNION", 12, plain, opens([] { return gotoConsortia(inGuild() ? 1 : 0); })},
-        {"CIDTYPE_ARENA", 52, plain,
-         [] {
-             GameApp::send_Instance_Arena_List();
-             GameGc::show(msg::arenaList);
-         }},
+        {"CIDTYPE_ARENA", 52, plain, [] { askAndWait(msg::arenaList, &GameApp::send_Instance_Arena_List); }},
         {"CIDTYPE_HITMONEY", 51, plain, opens([] { return gotoInstanceGold(); })},
         {"CIDTYPE_GETGEM", 53, plain, opens([] { return gotoLdStoneView(); })},
         {"CIDTYPE_DRAGONTOWER", 54, plain, opens([] { return gotoDragonTower(); })},

@@ -25,7 +25,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/TTCounterDown.h"
@@ -473,8 +473,7 @@ void GameControlPanel::buildExitNode() {
     exit->setAnchor(anchor::center);
     auto* button = make<SkButton>(priority::panel, [] {
         gotoDuplicateExit();
-        GameApp::send_Duplicate_TeamInfo();
-        GameGc::show(msg::teamInfo);
+        askAndWait(msg::teamInfo, &GameApp::send_Duplicate_TeamInfo);
     });
     button->setImageForState(makeClearFace(exit->size()), ButtonState::normal);
     exit->add(button, {.at = exit->size().center(), .tag = 0});

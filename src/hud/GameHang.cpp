@@ -9,7 +9,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -170,9 +170,8 @@ void GameHang::onHangCallBack(bool pressed) {
     data.hangSkillList.resize(mostTicked, 0);
     data.hangTeam = team_;
     if (pressed || hang_) {
-        GameGc::show(msg::autoCombatOptions);
-        GameApp::send_Hang_Option(std::vector<int>(data.hangSkillList.begin(), data.hangSkillList.end()),
-                                  team_ ? 1 : 0);
+        askAndWait(msg::autoCombatOptions, &GameApp::send_Hang_Option,
+                   std::vector<int>(data.hangSkillList.begin(), data.hangSkillList.end()), team_ ? 1 : 0);
     }
 }
 

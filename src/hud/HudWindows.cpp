@@ -10,7 +10,7 @@
 #include "hud/quest/GameTask.h"
 #include "hud/quest/GameTaskDialogue.h"
 #include "hud/worldmap/GameWorldMap.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/WorldPlugins.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -18,8 +18,7 @@ namespace nimbo {
 namespace {
 
 void askForQuests(const WindowArguments&) {
-    GameGc::show(msg::questList);
-    GameApp::send_Mission_List();
+    askAndWait(msg::questList, &GameApp::send_Mission_List);
 }
 
 }  // namespace

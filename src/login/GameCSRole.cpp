@@ -24,6 +24,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/SkLayerExt.h"
 #include "widgets/lists/GameTableView.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/popup/ServerNotices.h"
@@ -263,8 +264,7 @@ void GameCSRole::onCareerTapped(int current) {
     playChoiceCareerAnimation(*careerList_, toRight, career_);
     loadSexList(career_);
     audio().playEffect(careerSound);
-    GameGc::show(msg::randomName);
-    GameApp::send_Regist_RanNickName(0);
+    askAndWait(msg::randomName, &GameApp::send_Regist_RanNickName, 0);
 }
 
 void GameCSRole::onSexTapped() {
@@ -274,8 +274,7 @@ void GameCSRole::onSexTapped() {
     playChoiceSexAnimation(*sexList_, sex_);
     loadRoleAction(career_, sex_);
     audio().playEffect(sexSound);
-    GameGc::show(msg::randomName);
-    GameApp::send_Regist_RanNickName(sex_);
+    askAndWait(msg::randomName, &GameApp::send_Regist_RanNickName, sex_);
 }
 
 void GameCSRole::playChoiceCareerAnimation(GameTableView& list, bool toRight, int8_t selected) {
@@ -398,14 +397,13 @@ void GameCSRole::applyProposal(const RoleProposal& proposal) {
 }
 
 void GameCSRole::askRandomName() {
-    GameGc::show(msg::randomName);
-    GameApp::send_Regist_RanNickName(sex_);
+    askAndWait(msg::randomName, &GameApp::send_Regist_RanNickName, sex_);
 }
 
 void GameCSRole::onCreate() {
     const auto& data = GameData::getInstance();
-    GameGc::show(msg::createRole);
-    GameApp::send_Create_Role(data.getSessionID(), data.userID, nickName(), career_, sex_);
+    askAndWait(msg::createRole, &GameApp::send_Create_Role, data.getSessionID(), data.userID, nickName(), career_,
+               sex_);
 }
 
 void GameCSRole::onRandomNameCallBack(const ServerNotice& name) {

@@ -23,6 +23,7 @@
 #include "platform/Log.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkLayerExt.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/popup/ServerNotices.h"
@@ -448,8 +449,7 @@ void GameMenu::enter(const LoginReply& reply) {
 
     if (!reachGameServer(reply)) return;
     GameData::getInstance().loginToken = reply.token;
-    GameGc::show(msg::playerQuery);
-    GameApp::send_ComUI_Login(uiCommand(msg::playerQuery, reply.token));
+    askAndWait(msg::playerQuery, reply.token);
 }
 
 void GameMenu::waittingEnter() {

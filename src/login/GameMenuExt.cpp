@@ -13,6 +13,7 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/popup/ServerNotices.h"
@@ -157,8 +158,7 @@ bool GameMenuExt::checked(const std::string& accountText, const std::string& pas
 
 void GameMenuExt::onGoToFastRegistButtonCallback() {
     reachLoginServer();
-    GameApp::send_User_Register_Quick();
-    GameGc::show(msg::quickRegister);
+    askAndWait(msg::quickRegister, &GameApp::send_User_Register_Quick);
 }
 
 void GameMenuExt::onGetRegisterQuickCallback(const ServerNotice& proposed) {

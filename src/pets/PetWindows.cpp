@@ -5,7 +5,7 @@
 #include "pets/book/GamePetBook.h"
 #include "pets/info/GamePetInfo.h"
 #include "pets/lottery/GamePetLottery.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -14,8 +14,7 @@ namespace {
 /// The pet list; the handbook's own tab asks for its page as it builds.
 void askForPets(const WindowArguments& opening) {
     if (opening.tab != static_cast<int>(GamePetBook::Tab::pets)) return;
-    GameGc::show(msg::petList);
-    GameApp::send_PetView();
+    askAndWait(msg::petList, &GameApp::send_PetView);
 }
 
 }  // namespace

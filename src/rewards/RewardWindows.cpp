@@ -14,7 +14,6 @@
 #include "rewards/receive/GameRewardRecieve.h"
 #include "rewards/sevenday/GameSevenDayGiftBox.h"
 #include "rewards/welfare/GameWelfare.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "world/Countdowns.h"
 #include "world/GameWorld.h"
@@ -25,8 +24,7 @@ namespace nimbo {
 namespace {
 
 void askForOnlineGift(const WindowArguments&) {
-    GameApp::send_OnlineGift_View();
-    GameGc::show(msg::onlineGiftView);
+    askAndWait(msg::onlineGiftView, &GameApp::send_OnlineGift_View);
 }
 
 void askForWelfare(const WindowArguments&) {
@@ -34,13 +32,11 @@ void askForWelfare(const WindowArguments&) {
 }
 
 void askForActivities(const WindowArguments&) {
-    GameGc::show(msg::latestActivities);
-    GameApp::send_Active_Lastest();
+    askAndWait(msg::latestActivities, &GameApp::send_Active_Lastest);
 }
 
 void askForActiveness(const WindowArguments&) {
-    GameApp::send_Active_View(1);
-    GameGc::show(msg::activityView);
+    askAndWait(msg::activityView, &GameApp::send_Active_View, 1);
 }
 
 /// The box opens on its countdown while the next online gift is still on its way, else on the gift to take.
@@ -50,13 +46,11 @@ int onlineGiftWaiting() {
 }
 
 void askForAchievements(const WindowArguments&) {
-    GameGc::show(msg::achievementView);
-    GameApp::send_Achive_View();
+    askAndWait(msg::achievementView, &GameApp::send_Achive_View);
 }
 
 void askForLuckyBoxes(const WindowArguments&) {
-    GameGc::show(msg::luckyBoxView);
-    GameApp::send_LuckyBox_View();
+    askAndWait(msg::luckyBoxView, &GameApp::send_LuckyBox_View);
 }
 
 }  // namespace

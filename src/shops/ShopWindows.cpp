@@ -11,7 +11,6 @@
 #include "shops/npc/GameShop.h"
 #include "shops/rechargegift/GameRechargeGift.h"
 #include "shops/vip/GameVIP.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/FeatureSeams.h"
 #include "world/registry/WindowRegistry.h"
@@ -21,28 +20,23 @@ namespace {
 
 /// The level and its progress, and on the top-up page the offers too, for which the wait overlay stays.
 void askForVipPage(const WindowArguments& opening) {
-    GameApp::send_Vip_View();
-    if (opening.tab == static_cast<int>(GameVIP::Page::recharge)) {
-        GameGc::show(msg::rechargeView);
-        GameApp::send_Recharge_CommonView();
-    } else {
-        GameGc::show(msg::vipView);
+    if (opening.tab != static_cast<int>(GameVIP::Page::recharge)) {
+        return askAndWait(msg::vipView, &GameApp::send_Vip_View);
     }
+    GameApp::send_Vip_View();
+    askAndWait(msg::rechargeView, &GameApp::send_Recharge_CommonView);
 }
 
 void askForSilverExchange(const WindowArguments&) {
-    GameGc::show(msg::silverExchangeView);
-    GameApp::send_Ld_Sg_View();
+    askAndWait(msg::silverExchangeView, &GameApp::send_Ld_Sg_View);
 }
 
 void askForFirstTopUpGifts(const WindowArguments&) {
-    GameApp::send_Gift_Firsttopup_View();
-    GameGc::show(msg::firstTopUpView);
+    askAndWait(msg::firstTopUpView, &GameApp::send_Gift_Firsttopup_View);
 }
 
 void askForFund(const WindowArguments&) {
-    GameGc::show(msg::fundView);
-    GameApp::send_FundView();
+    askAndWait(msg::fundView, &GameApp::send_FundView);
 }
 
 /// The shops that take goods for goods: each opens on its first page, the exchange shop on the tab it is opened on.

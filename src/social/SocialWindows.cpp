@@ -10,7 +10,7 @@
 #include "social/guildtask/GameConsortiaTask.h"
 #include "social/mail/GameMail.h"
 #include "social/ranking/GameRanking.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/FeatureSeams.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -18,26 +18,23 @@ namespace nimbo {
 namespace {
 
 void askForFriends(const WindowArguments&) {
-    GameApp::send_Social_Friends(0);
-    GameGc::show(msg::friendList);
+    askAndWait(msg::friendList, &GameApp::send_Social_Friends, 0);
 }
 
 void askForMailBox(const WindowArguments&) {
-    GameApp::send_Mail_Box();
-    GameGc::show(msg::mailBox);
+    askAndWait(msg::mailBox, &GameApp::send_Mail_Box);
 }
 
 /// The leaderboards open on the level list.
 void askForLevelRanking(const WindowArguments&) {
-    GameGc::show(msg::rankList);
-    GameApp::send_Rank_List(0);
+    askAndWait(msg::rankList, &GameApp::send_Rank_List, 0);
 }
 
-/// A player without a guild sees the first page of guilds; a member's tabs ask for what they show.
+/// A player without a guild sees the first page of guilds, which the list asks for; a member's tabs ask for what they
+/// show.
 void askForGuilds(const WindowArguments& arguments) {
     if (arguments.tab != 0) return;
-    GameApp::send_Conf_List(0, 0);
-    GameGc::show(msg::guildList);
+    if (auto* guilds = findWindow<GameConsortia>(WindowId::consortia)) guilds->askForGuilds();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "equipment/enhancement/Reinforcement.h"
 #include "hud/guide/GameGuideManage.h"
 #include "tutorial/LessonSteps.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "world/registry/Windows.h"
 
@@ -39,16 +38,13 @@ std::function<bool()> chooseWornPiece(int GameGuideManage::Indexes::*found, Rein
         window->setChoiceEquip(piece);
         switch (tab) {
             case ReinTab::intensify:
-                GameGc::show(msg::equipLevelUpData);
-                GameApp::send_Equip_LvupData(1, piece.goodsId, 0);
+                askAndWait(msg::equipLevelUpData, &GameApp::send_Equip_LvupData, 1, piece.goodsId, 0);
                 break;
             case ReinTab::refine:
-                GameGc::show(msg::equipRefineData);
-                GameApp::send_Equip_RefineData(1, piece.goodsId);
+                askAndWait(msg::equipRefineData, &GameApp::send_Equip_RefineData, 1, piece.goodsId);
                 break;
             default:
-                GameGc::show(msg::equipSynthesisData);
-                GameApp::send_Equip_SyntheticData(1, piece.goodsId, 1);
+                askAndWait(msg::equipSynthesisData, &GameApp::send_Equip_SyntheticData, 1, piece.goodsId, 1);
                 break;
         }
         return true;

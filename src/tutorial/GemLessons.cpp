@@ -8,7 +8,6 @@
 #include "hud/GameControlPanelExt.h"
 #include "hud/guide/GameGuideManage.h"
 #include "tutorial/LessonSteps.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "world/registry/Windows.h"
 
@@ -41,8 +40,7 @@ bool chooseLessonGem() {
     if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
     const CharmGoods gem = window->getEGoodsVtr()[index];
     window->setChoiceEquip(gem);
-    GameGc::show(msg::gemSynthesisData);
-    GameApp::send_Stone_SyntheticData(1, gem.slot, 3);
+    askAndWait(msg::gemSynthesisData, &GameApp::send_Stone_SyntheticData, 1, gem.slot, 3);
     return true;
 }
 
@@ -65,8 +63,7 @@ bool chooseLessonPiece() {
     window->setChoiceEquip(piece);
     window->filterAllCharmVtrToUseCharmVtr(piece.kind);
     window->gridRefresh(piece, GameGemstone::equipmentCell, 0, false, false);
-    GameGc::show(msg::gemInlayData);
-    GameApp::send_Equip_StoneData(1, piece.goodsId);
+    askAndWait(msg::gemInlayData, &GameApp::send_Equip_StoneData, 1, piece.goodsId);
     return true;
 }
 
@@ -91,8 +88,8 @@ bool inlayLessonGem() {
     }
     const CharmGoods* gem = window->getChoiceMaterial();
     if (piece && gem) {
-        GameGc::show(msg::gemInlay);
-        GameApp::send_Equip_StoneAdd(piece->goodsId, gem->slot, static_cast<int8_t>(window->equipPits));
+        askAndWait(msg::gemInlay, &GameApp::send_Equip_StoneAdd, piece->goodsId, gem->slot,
+                   static_cast<int8_t>(window->equipPits));
     }
     return true;
 }
@@ -103,8 +100,7 @@ bool chooseGemToPurify() {
     const CharmGoods gem = window->getEGoodsVtr().front();
     window->isLegalOper = true;
     window->setChoiceEquip(gem);
-    GameGc::show(msg::gemPurifyData);
-    GameApp::send_Stone_PureData(1, gem.slot);
+    askAndWait(msg::gemPurifyData, &GameApp::send_Stone_PureData, 1, gem.slot);
     return true;
 }
 
@@ -140,8 +136,7 @@ bool openGemDraw() {
 
 bool drawForFree() {
     if (!findWindow(WindowId::ldStoneView)) return false;
-    GameGc::show(msg::gemDraw);
-    GameApp::send_Ld_Stone_Exe(Gemdraw::freeDraw);
+    askAndWait(msg::gemDraw, &GameApp::send_Ld_Stone_Exe, Gemdraw::freeDraw);
     return true;
 }
 

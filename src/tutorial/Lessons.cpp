@@ -22,7 +22,6 @@
 #include "social/friends/GameSocial.h"
 #include "tutorial/LessonSteps.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/TabBar.h"
 #include "world/WorldLayers.h"
@@ -131,8 +130,7 @@ bool chooseDearestTraining() {
 bool train() {
     auto* foster = sheetTab<FosterTab>(SheetTab::foster);
     if (!foster) return false;
-    GameGc::show(msg::cultivate);
-    GameApp::send_Player_Cultivate(static_cast<int8_t>(foster->chosenOption()));
+    askAndWait(msg::cultivate, &GameApp::send_Player_Cultivate, static_cast<int8_t>(foster->chosenOption()));
     return true;
 }
 
@@ -163,11 +161,10 @@ bool wearNewestTitle() {
     auto* titles = sheetTab<TitlesTab>(SheetTab::titles);
     const std::optional<int16_t> newest = titles ? newestTitle(*titles) : std::nullopt;
     if (!newest) return false;
-    GameGc::show(msg::titleUpdate);
     if (wornTitle() == *newest) {
-        GameApp::send_Lable_Update(1, 0);
+        askAndWait(msg::titleUpdate, &GameApp::send_Lable_Update, 1, 0);
     } else {
-        GameApp::send_Lable_Update(0, *newest);
+        askAndWait(msg::titleUpdate, &GameApp::send_Lable_Update, 0, *newest);
     }
     return true;
 }

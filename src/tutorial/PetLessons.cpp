@@ -6,7 +6,6 @@
 #include "pets/food/GamePetLayerExt.h"
 #include "pets/layer/GamePetLayer.h"
 #include "tutorial/LessonSteps.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "world/registry/Windows.h"
 
@@ -55,16 +54,14 @@ bool sendPetToFight() {
 bool cultivatePet() {
     GamePetLayer* window = petWindow();
     if (!window) return false;
-    GameGc::show(msg::petCultivate);
-    GameApp::send_PetCultivate(window->getCurPet().petId, 0);
+    askAndWait(msg::petCultivate, &GameApp::send_PetCultivate, window->getCurPet().petId, 0);
     return true;
 }
 
 bool keepCultivation() {
     GamePetLayer* window = petWindow();
     if (!window) return false;
-    GameGc::show(msg::petCultivateSave);
-    GameApp::send_PetCultivate_Save(1, window->getCurPet().petId);
+    askAndWait(msg::petCultivateSave, &GameApp::send_PetCultivate_Save, 1, window->getCurPet().petId);
     return true;
 }
 
@@ -95,8 +92,7 @@ bool feedFirstFood() {
 bool closePetWindow() {
     GamePetBook* book = petBook();
     if (!book) return false;
-    GameGc::show(msg::petList);
-    GameApp::send_PetView();
+    askAndWait(msg::petList, &GameApp::send_PetView);
     if (GamePetLayer* window = book->petLayer()) window->close();
     return true;
 }

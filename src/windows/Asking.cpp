@@ -6,8 +6,7 @@
 namespace nimbo {
 
 void askItemDetails(ItemSource source, int position, int32_t goodsId, int32_t ownerId) {
-    GameGc::show(msg::itemView);
-    GameApp::send_ComUI_Login(uiCommand(msg::itemView, source, position, goodsId, ownerId));
+    askAndWait(msg::itemView, source, position, goodsId, ownerId);
 }
 
 void askItemDetails(const CommonGoodsInfo& reward) {

@@ -2,18 +2,11 @@
 
 #include <cstdint>
 
-#include "core/requests/GameApp.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 
 namespace nimbo {
 
 struct CommonGoodsInfo;
-
-/// Sends a UI command, and holds the screen until the reply of the same id.
-template <class... Args>
-void askAndWait(int16_t command, const Args&... arguments) {
-    if (GameApp::sendCommand(command, arguments...)) GameGc::show(command);
-}
 
 /// Whose item it is, as the details command numbers the places.
 enum class ItemSource { bag = 0, worn = 1, storage = 2, otherPlayer = 3, catalogue = 4 };

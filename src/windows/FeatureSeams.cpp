@@ -2,7 +2,7 @@
 
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/registry/WorldWindow.h"
 
 namespace nimbo {
@@ -15,8 +15,7 @@ WorldWindow* openNestedVip(Node& host, VipPage page, int hostPriority, int tag) 
     vip->gameInit();
     // The standing first, then the offers, which hold the screen until they come.
     GameApp::send_Vip_View();
-    GameGc::show(msg::rechargeView);
-    GameApp::send_Recharge_CommonView();
+    askAndWait(msg::rechargeView, &GameApp::send_Recharge_CommonView);
     return vip;
 }
 

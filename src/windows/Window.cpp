@@ -41,6 +41,11 @@ void Window::onReply(int16_t messageId, std::function<void(BuffPacket&)> handler
     awaitReply(*this, messageId, std::move(handler), claim);
 }
 
+void Window::onReply(int16_t messageId, std::function<void()> action, ReplyClaim claim) {
+    onReply(
+        messageId, [action = std::move(action)](BuffPacket&) { action(); }, claim);
+}
+
 void Window::addVeil(Rgba shade) {
     const Size screen = windowSize();
     add(make<ColorLayer>(shade, screen * 3), {.at = {-screen.width, -screen.height}, .z = -1});

@@ -41,6 +41,13 @@ protected:
             messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); }, claim);
     }
     void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler, ReplyClaim claim = ReplyClaim::ifFree);
+    /// For a reply that only has to come, whose payload is not read: `onReply(msg::petFusion, &FusionTab::fused)`, or
+    /// `onReply(msg::chestOpen, [] {})` where taking the overlay down is all there is to do.
+    void onReply(int16_t messageId, std::function<void()> action, ReplyClaim claim = ReplyClaim::ifFree);
+    template <class Self>
+    void onReply(int16_t messageId, void (Self::*action)(), ReplyClaim claim = ReplyClaim::ifFree) {
+        onReply(messageId, std::function<void()>([this, action] { (static_cast<Self*>(this)->*action)(); }), claim);
+    }
     /// Hands on the reply's record only when the payload held all of it:
     /// `onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack)` with a handler that takes `const BagView&`, or
     /// `onReply<BagView>(...)` where the handler is overloaded. One cut short changes nothing, and is logged; the

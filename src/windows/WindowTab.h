@@ -43,6 +43,14 @@ protected:
     void onReply(int16_t messageId, void (Self::*handler)(BuffPacket&)) {
         onReply(messageId, [this, handler](BuffPacket& packet) { (static_cast<Self*>(this)->*handler)(packet); });
     }
+    /// For a reply that only has to come, whose payload is not read.
+    void onReply(int16_t messageId, std::function<void()> action) {
+        onReply(messageId, [action = std::move(action)](BuffPacket&) { action(); });
+    }
+    template <class Self>
+    void onReply(int16_t messageId, void (Self::*action)()) {
+        onReply(messageId, std::function<void()>([this, action] { (static_cast<Self*>(this)->*action)(); }));
+    }
     /// Hands on the reply's record only when the payload held all of it, and on one cut short calls `cut` where
     /// given, as `Window::onReply` does.
     template <class Record, class Self>

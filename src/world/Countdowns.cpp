@@ -6,6 +6,7 @@
 #include "core/requests/GameApp.h"
 #include "core/texts/ArenaTexts.h"
 #include "core/wire/MessageIds.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "world/GameWorld.h"
 #include "world/TextNotices.h"
@@ -99,8 +100,7 @@ void Countdowns::updateArenaCountDownTime() {
         return;
     }
     world().stopTimer(arenaTimer);
-    GameApp::send_Instance_Arena_Enter(arenaKind);
-    GameGc::show(msg::arenaEnter);
+    askAndWait(msg::arenaEnter, &GameApp::send_Instance_Arena_Enter, arenaKind);
 }
 
 }  // namespace nimbo

@@ -152,7 +152,7 @@ FeatureReplies::FeatureReplies(GameWorld& world) : WorldConcern(world) {
     onReply(msg::firstTopUp, &FeatureReplies::onSendFirstTopupCallBack);
     onReply(msg::treasureGet, &FeatureReplies::onGetTreasureCallBack);
     onReply(msg::cashTree, &FeatureReplies::onGetCashTreeCallBack);
-    onReply(msg::smashEgg, [](BuffPacket&) {});
+    onReply(msg::smashEgg, [] {});
     for (const Badge& badge : badges) {
         onReply<Count>(badge.message, [this, &badge](const Count& shown) {
             const int8_t count = shown.count;
@@ -239,7 +239,7 @@ void FeatureReplies::onSendFirstTopupCallBack(const FirstTopUp& topUp) {
     if (WorldHud* hud = worldHud()) hud->showFirstTopup(isFirstTopup);
 }
 
-void FeatureReplies::onGetTreasureCallBack(BuffPacket&) {
+void FeatureReplies::onGetTreasureCallBack() {
     GameData::getInstance().clearTreasure();
     GameGc::disappear(msg::treasureGet);
 }

@@ -48,7 +48,7 @@ private:
     void onGetKeyViewCallBack(const ShortcutKeys& keys);
     void onHangRequestCallBack(const AutoCombatSkills& chosen);
     void onSendFirstTopupCallBack(const FirstTopUp& topUp);
-    void onGetTreasureCallBack(BuffPacket&);
+    void onGetTreasureCallBack();
     void onGetCashTreeCallBack(const CashTree& tree);
 
     std::vector<uint32_t> keySkills_;

@@ -41,6 +41,14 @@ protected:
         onReply(id, [self = static_cast<Self*>(this), handler](BuffPacket& packet) { (self->*handler)(packet); });
     }
     void onReply(MessageId id, ReplyHandler handler);
+    /// For a reply that only has to come, whose payload is not read: `onReply(msg::smashEgg, [] {})`.
+    void onReply(MessageId id, std::function<void()> action) {
+        onReply(id, [action = std::move(action)](BuffPacket&) { action(); });
+    }
+    template <class Self>
+    void onReply(MessageId id, void (Self::*action)()) {
+        onReply(id, std::function<void()>([self = static_cast<Self*>(this), action] { (self->*action)(); }));
+    }
     /// Hands on the reply's record only when the payload held all of it:
     /// `onReply(msg::questLines, &QuestStore::onGetMissionListCallBack)` with a handler that takes
     /// `const QuestLines&`. One cut short changes nothing but the wait overlay for its id, which goes, and is logged;

@@ -4,6 +4,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/SkLayerExt.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/popup/ServerNotices.h"
@@ -69,6 +70,28 @@ TEST_F(PopUpTest, TheOverlayBlocksTouchesUntilItsOwnReply) {
     EXPECT_FALSE(screenTakesTaps());
     GameGc::disappear(1234);
     EXPECT_TRUE(screenTakesTaps());
+}
+
+TEST_F(PopUpTest, AnAskSendsItsRequestThenHoldsTheScreenForTheReplyItNames) {
+    // The builder writes its two fields the other way round, the page last.
+    askAndWait(msg::guildList, &GameApp::send_Conf_List, 2, 0);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::guildList, "00 02")));
+    EXPECT_EQ(awaitedReply(), msg::guildList);
+    EXPECT_FALSE(screenTakesTaps());
+
+    // Of a builder with two forms, each.
+    askAndWait<int32_t>(msg::playerAttributes, &GameApp::send_Check_Player_Att, 0x65);
+    askAndWait(msg::playerAttributes, &GameApp::send_Check_Player_Att);
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::playerAttributes, "00000065"), request(msg::playerAttributes)));
+
+    // A UI command waits under its own id, and one refused for what was typed neither goes nor waits.
+    GameGc::disappear();
+    askAndWait(msg::teamJoin, TypedText{"阿福&1"});
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_TRUE(screenTakesTaps());
+    askAndWait(msg::teamJoin, 101);
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11716&101"));
+    EXPECT_EQ(awaitedReply(), msg::teamJoin);
 }
 
 TEST_F(PopUpTest, TheOverlayGivesUpTenSecondsAfterItWasLastShownAndAPopUpWaitsForIt) {

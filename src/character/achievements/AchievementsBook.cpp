@@ -4,7 +4,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 
 namespace nimbo {
 namespace {
@@ -21,8 +21,7 @@ AchievementsPanel* AchievementsBook::panel() const {
 }
 
 void AchievementsBook::request() {
-    GameGc::show(msg::achievementView);
-    GameApp::send_Achive_View();
+    askAndWait(msg::achievementView, &GameApp::send_Achive_View);
 }
 
 void AchievementsBook::onGetAchieveViewCallBack(const AchieveView& view) {
@@ -47,8 +46,7 @@ void AchievementsBook::draw() {
 }
 
 void AchievementsBook::onAchieveRecieveCallBack(int32_t id) {
-    GameGc::show(msg::achievementGet);
-    GameApp::send_Achive_Get(static_cast<int16_t>(id));
+    askAndWait(msg::achievementGet, &GameApp::send_Achive_Get, static_cast<int16_t>(id));
 }
 
 void AchievementsBook::onOneKeyToRecieveAllCallBack() {

@@ -12,7 +12,6 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -101,7 +100,7 @@ GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(argument
     onReply(msg::treasureMap, &GameKnapsack::onGetTreasureMapCallBack);
     onReply(msg::quickBuy, &sGoods::readQuickBuy, &GameKnapsack::onGetItemBuyCallBack);
     // The chest's contents come as item messages: its own reply only takes the overlay down.
-    onReply(msg::chestOpen, [](BuffPacket&) {});
+    onReply(msg::chestOpen, [] {});
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::bag)
             onItemChgCallBack(event.item, event.change != ItemEvent::added);
@@ -349,8 +348,7 @@ void GameKnapsack::openRemoteShop() {
 }
 
 void GameKnapsack::sort() {
-    GameGc::show(msg::bagSort);
-    GameApp::send_ItemSort();
+    askAndWait(msg::bagSort, &GameApp::send_ItemSort);
 }
 
 }  // namespace nimbo

@@ -11,7 +11,6 @@
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -168,8 +167,7 @@ void GameKnapsackExt::enhance() {
 
 void GameKnapsackExt::tryOn() {
     gotoEquipPreview(toWorld({}) + Point{10, 20}, previewPriority);
-    GameGc::show(msg::fittingRoom);
-    GameApp::send_Fitting_Room(0, goods_.goodsId, 0, 0, goods_.slot, 0);
+    askAndWait(msg::fittingRoom, &GameApp::send_Fitting_Room, 0, goods_.goodsId, 0, 0, goods_.slot, 0);
     close();
 }
 
@@ -215,8 +213,8 @@ void GameKnapsackExt::makeShopForm(const GoodsInfo& item) {
 void GameKnapsackExt::sell() {
     auto* shop = dynamic_cast<OpenShop*>(findWindow(WindowId::shop));
     if (shop) {
-        GameGc::show(msg::shopSell);
-        GameApp::send_ShopSale(shop->getShopID(), goods_.slot, static_cast<int8_t>(saleCount()));
+        askAndWait(msg::shopSell, &GameApp::send_ShopSale, shop->getShopID(), goods_.slot,
+                   static_cast<int8_t>(saleCount()));
     }
     close();
 }

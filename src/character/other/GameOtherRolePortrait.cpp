@@ -8,7 +8,6 @@
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -38,9 +37,8 @@ GameOtherRolePortrait::GameOtherRolePortrait(int32_t playerId, int priority) : p
     // Opened over the own sheet, which hears the same reply, it still shows the player it asked for.
     onReply(msg::playerAttributes, &GameOtherRolePortrait::onGetPlayerAttCallBack, ReplyClaim::overEarlier);
     // The server's word on a friend request needs nothing more than the wait overlay down.
-    onReply(msg::relationOperate, [](BuffPacket&) {});
-    GameGc::show(msg::playerAttributes);
-    GameApp::send_Check_Player_Att(playerId);
+    onReply(msg::relationOperate, [] {});
+    askAndWait<int32_t>(msg::playerAttributes, &GameApp::send_Check_Player_Att, playerId);
 }
 
 SkButton* GameOtherRolePortrait::button(Button which) const {

@@ -7,6 +7,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/AvatarPreview.h"
@@ -103,10 +104,7 @@ void GameEquipmentPreview::makeCommonForm() {
 
 void GameEquipmentPreview::onButtonClickCallBack(Button which) {
     switch (which) {
-        case buy:
-            GameGc::show(msg::shopBuy);
-            GameApp::sendCommand(msg::shopBuy, data_.goodsId, data_.itemId, 1);
-            break;
+        case buy: askAndWait(msg::shopBuy, data_.goodsId, data_.itemId, 1); break;
         case equip: GameApp::send_Item_Equip(data_.itemId, data_.slot); break;
         case discard: GameApp::sendCommand(msg::itemCommand, 0, data_.itemId, data_.slot, 1); break;
     }

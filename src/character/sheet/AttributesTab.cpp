@@ -5,7 +5,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 
 namespace nimbo {
 
@@ -14,8 +14,7 @@ AttributesTab::AttributesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab:
 }
 
 void AttributesTab::request() {
-    GameGc::show(msg::playerAttributes);
-    GameApp::send_Check_Player_Att();
+    askAndWait(msg::playerAttributes, &GameApp::send_Check_Player_Att);
 }
 
 void AttributesTab::onGetPlayerAttCallBack(const CharacterSheet& read) {

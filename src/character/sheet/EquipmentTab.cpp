@@ -5,7 +5,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -22,11 +22,9 @@ EquipmentTab::EquipmentTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::e
 }
 
 void EquipmentTab::request() {
-    GameGc::show(msg::bagAttributes);
-    GameApp::send_Check_Player_Att_Knapsack();
+    askAndWait(msg::bagAttributes, &GameApp::send_Check_Player_Att_Knapsack);
     gotoKnapsack(sheet().position() + bagBesideSheet, true);
-    GameGc::show(msg::bagView);
-    GameApp::send_Open_Knapsack(0, bagScreen);
+    askAndWait(msg::bagView, &GameApp::send_Open_Knapsack, 0, bagScreen);
 }
 
 void EquipmentTab::onGetPlayerAttKnapsackCallBack(const PortraitInfo& info) {

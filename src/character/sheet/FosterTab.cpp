@@ -11,7 +11,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -99,8 +99,7 @@ FosterTab::FosterTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::foster)
 }
 
 void FosterTab::request() {
-    GameGc::show(msg::cultivateView);
-    GameApp::send_Player_Cultivate_Open();
+    askAndWait(msg::cultivateView, &GameApp::send_Player_Cultivate_Open);
 }
 
 void FosterTab::clear() {
@@ -242,8 +241,7 @@ void FosterTab::setFosterCost() {
 }
 
 void FosterTab::onFosterCallback() {
-    GameGc::show(msg::cultivate);
-    GameApp::send_Player_Cultivate(static_cast<int8_t>(choice_));
+    askAndWait(msg::cultivate, &GameApp::send_Player_Cultivate, static_cast<int8_t>(choice_));
 }
 
 void FosterTab::onSaveCallback() {
@@ -251,8 +249,7 @@ void FosterTab::onSaveCallback() {
 }
 
 void saveTraining(TrainingChoice choice) {
-    GameGc::show(msg::cultivateSave);
-    GameApp::send_Player_Cultivate_Save(static_cast<int8_t>(choice));
+    askAndWait(msg::cultivateSave, &GameApp::send_Player_Cultivate_Save, static_cast<int8_t>(choice));
 }
 
 }  // namespace nimbo

@@ -14,7 +14,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -184,8 +184,7 @@ AttributePanel* GamePortrait::addAttributePanel() {
                              [this](int step) {
                                  const int mode = ((attackType + step) % modeCount + modeCount) % modeCount;
                                  attackType = static_cast<int16_t>(mode);
-                                 GameGc::show(msg::pkStatus);
-                                 GameApp::send_PKstatus(static_cast<int8_t>(mode));
+                                 askAndWait(msg::pkStatus, &GameApp::send_PKstatus, static_cast<int8_t>(mode));
                              }),
         {.tag = rightPanelTag});
     attributes->setPosition({content_->width() - panel.width - panelMargin, panelMargin});

@@ -7,7 +7,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SoTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/WindowFrame.h"
@@ -45,8 +45,7 @@ StatusTab::StatusTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::status)
 
 void StatusTab::request() {
     selected_ = -1;
-    GameGc::show(msg::buffList);
-    GameApp::send_Buff_List();
+    askAndWait(msg::buffList, &GameApp::send_Buff_List);
 }
 
 StatusList StatusList::read(BuffPacket& packet) {

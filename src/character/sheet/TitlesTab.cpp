@@ -12,7 +12,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -84,8 +84,7 @@ TitlesTab::TitlesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::titles)
 }
 
 void TitlesTab::request() {
-    GameGc::show(msg::titleList);
-    GameApp::send_Lable_List();
+    askAndWait(msg::titleList, &GameApp::send_Lable_List);
 }
 
 void TitlesTab::clear() {
@@ -255,18 +254,16 @@ void TitlesTab::setUseFace(int face) {
 
 void TitlesTab::onUseTitleCallBack() {
     const int16_t worn = wornTitle();
+    int16_t chosen = worn;
     if (list_ && list_->currentIndex != GameTableView::noRow) {
         if (!list_->child(list_->currentIndex)) return;
-        const auto id = static_cast<int16_t>(list_->currentIndex);
-        if (id == worn) {
-            GameApp::send_Lable_Update(takeOff, 0);
-        } else {
-            GameApp::send_Lable_Update(wear, id);
-        }
-    } else {
-        GameApp::send_Lable_Update(takeOff, 0);
+        chosen = static_cast<int16_t>(list_->currentIndex);
     }
-    GameGc::show(msg::titleUpdate);
+    if (chosen == worn) {
+        askAndWait(msg::titleUpdate, &GameApp::send_Lable_Update, takeOff, 0);
+    } else {
+        askAndWait(msg::titleUpdate, &GameApp::send_Lable_Update, wear, chosen);
+    }
 }
 
 void TitlesTab::onGetUpdateLabelCallBack(const TitleWorn& worn) {

@@ -14,7 +14,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/CTPageScrollView.h"
 #include "widgets/lists/SkScrollMenu.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -332,8 +332,7 @@ void GameSkill::onSelectSignCallback(int tab) {
 void GameSkill::sendLearn(const SkillModel& skill, int mode) {
     const int16_t command = skill.learnState == SkillModel::Learnt::no ? msg::skillLearn : msg::skillRaise;
     const auto& own = GameData::getInstance().ownPlayer;
-    GameGc::show(command);
-    GameApp::sendCommand(command, mode, skill.type, own ? own->job : 0, skill.id);
+    askAndWait(command, mode, skill.type, own ? own->job : 0, skill.id);
 }
 
 void GameSkill::onStudySkillCallBack() {
@@ -497,8 +496,7 @@ void GameSkill::dropOnKey(Point world) {
             GameApp::send_Key_Set(static_cast<int8_t>(holder - lists_.keys.begin()), unbind, 0, 0);
         }
         lists_.keys[slot] = dragged;
-        GameGc::show(msg::skillKeySet);
-        GameApp::send_Key_Set(static_cast<int8_t>(slot), bind, dragged.id, 0);
+        askAndWait(msg::skillKeySet, &GameApp::send_Key_Set, static_cast<int8_t>(slot), bind, dragged.id, 0);
         loadSelectSkill();
         return;
     }

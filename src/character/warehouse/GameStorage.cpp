@@ -8,7 +8,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -39,7 +39,7 @@ GameStorage::GameStorage() {
     onReply(msg::storageView, &GameStorage::onGetStorageGoodsCallBack);
     onReply(msg::storageSort, &GameStorage::onGetStorageSortCallBack);
     // The split itself comes as item messages: its own reply only takes the overlay down.
-    onReply(msg::storageSplit, [](BuffPacket&) {});
+    onReply(msg::storageSplit, [] {});
     onReply(msg::storageExpand, &GameStorage::onGetStorageExpandCallBack);
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) {
         if (event.where == playerGoodsLocationType::storage) onItemChgCallBack(event.item);
@@ -97,8 +97,7 @@ void GameStorage::makeStorehouseAll() {
 }
 
 void GameStorage::onSortCallback() {
-    GameGc::show(msg::storageSort);
-    GameApp::send_StorageSort();
+    askAndWait(msg::storageSort, &GameApp::send_StorageSort);
 }
 
 void GameStorage::onItemChgCallBack(const GoodsInfo& item) {

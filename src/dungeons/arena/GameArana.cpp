@@ -9,7 +9,6 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -103,12 +102,10 @@ void GameArana::switchPanelWithIndex(int index) {
     details_ = {};
     if (index == dailyDuel) {
         makeDailyPKPanel();
-        GameGc::show(msg::arenaList);
-        GameApp::send_Instance_Arena_List();
+        askAndWait(msg::arenaList, &GameApp::send_Instance_Arena_List);
     } else {
         makeBrawlPanel();
-        GameGc::show(msg::arenaWarView);
-        GameApp::send_Instance_War_View();
+        askAndWait(msg::arenaWarView, &GameApp::send_Instance_War_View);
     }
 }
 
@@ -237,8 +234,7 @@ void GameArana::updateArenaListDetail() {
 }
 
 void GameArana::onEnterBrawlRoomCallBack() {
-    GameGc::show(msg::arenaEnter);
-    GameApp::send_Instance_Arena_Enter(brawlMapType);
+    askAndWait(msg::arenaEnter, &GameApp::send_Instance_Arena_Enter, brawlMapType);
 }
 
 }  // namespace nimbo

@@ -8,6 +8,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -75,14 +76,13 @@ void GameArenaRoom::onGetInstanceArenaViewCallBack(const ArenaRoomPlayers& room)
 
 void GameArenaRoom::onGetInstanceArenaQuitCallBack(const Outcome& left) {
     if (left.success) {
-        GameGc::show(msg::arenaList);
-        GameApp::send_Instance_Arena_List();
+        askAndWait(msg::arenaList, &GameApp::send_Instance_Arena_List);
         close();
     }
     GameGc::disappear();
 }
 
-void GameArenaRoom::onGetInstanceArenaInviteCallBack(BuffPacket&) {
+void GameArenaRoom::onGetInstanceArenaInviteCallBack() {
     GameGc::disappear();
 }
 
@@ -152,13 +152,11 @@ Node* GameArenaRoom::getArenaRoomCombatNode(Size size, Seat side, const ArenaRoo
 }
 
 void GameArenaRoom::onInvitePlayerCallBack() {
-    GameGc::show(msg::arenaInvite);
-    GameApp::send_Instance_Arena_Invite();
+    askAndWait(msg::arenaInvite, &GameApp::send_Instance_Arena_Invite);
 }
 
 void GameArenaRoom::onExitRoomCallBack() {
-    GameGc::show(msg::arenaQuit);
-    GameApp::send_Instance_Arena_Quit();
+    askAndWait(msg::arenaQuit, &GameApp::send_Instance_Arena_Quit);
 }
 
 }  // namespace nimbo

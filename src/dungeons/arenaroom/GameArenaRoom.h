@@ -59,7 +59,7 @@ public:
 private:
     void onGetInstanceArenaViewCallBack(const ArenaRoomPlayers& room);
     void onGetInstanceArenaQuitCallBack(const Outcome& left);
-    void onGetInstanceArenaInviteCallBack(BuffPacket& packet);
+    void onGetInstanceArenaInviteCallBack();
     void makeArenaRoomBasicPanel();
     void updateArenaRoomPanel();
     Node* getArenaRoomCombatNode(Size size, Seat side, const ArenaRoomPlayerInfo* player);

@@ -15,7 +15,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
@@ -69,7 +69,7 @@ GameChallenge::GameChallenge() {
     onReply(msg::rankChallengeAddTimes, &GameChallenge::onGetRankChallengeAddTimesCallBack);
     onReply(msg::rankChallengeClearCool, &GameChallenge::onGetRankChallengeClearCoolTimesCallBack);
     // The wait for a friendship asked for from the options ends with its answer.
-    onReply(msg::relationOperate, [](BuffPacket&) {});
+    onReply(msg::relationOperate, [] {});
 }
 
 void GameChallenge::gameInit() {
@@ -318,8 +318,7 @@ void GameChallenge::makeChallengeMsgTablePanel() {
 }
 
 void GameChallenge::onCombatCallBack(int16_t rank) {
-    GameGc::show(msg::rankChallenge);
-    GameApp::send_Rank_Challenge(rank);
+    askAndWait(msg::rankChallenge, &GameApp::send_Rank_Challenge, rank);
 }
 
 void GameChallenge::onViewOtherRolePortraitCallBack(const ChallengeRoleInfo& player) {
@@ -329,8 +328,7 @@ void GameChallenge::onViewOtherRolePortraitCallBack(const ChallengeRoleInfo& pla
 }
 
 void GameChallenge::onRequestAddFriendCallBack(const ChallengeRoleInfo& player) {
-    GameGc::show(msg::relationOperate);
-    GameApp::send_Social_RelationOperate(0, 0, player.playerId);
+    askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 0, player.playerId);
 }
 
 void GameChallenge::onPrivateChatCallBack(const ChallengeRoleInfo& player) {

@@ -7,7 +7,6 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -28,8 +27,8 @@ constexpr int portraitTag = 1, challengeTag = 0;
 constexpr int firstStage = 1;
 
 void askForStage(int kind, int stage) {
-    GameGc::show(msg::colosseumInfo);
-    GameApp::send_Instance_Colosseum(static_cast<int8_t>(kind), static_cast<int8_t>(stage));
+    askAndWait(msg::colosseumInfo, &GameApp::send_Instance_Colosseum, static_cast<int8_t>(kind),
+               static_cast<int8_t>(stage));
 }
 
 /// The challenge button's face: open, or not to be fought now.
@@ -167,12 +166,12 @@ void GameColosseum::onGetInstanceColosseumCallBack(const ColosseumView& view) {
     if (!monsters_.empty()) makeReward(0);
 }
 
-void GameColosseum::onGetInstanceColosseumBattleCallBack(BuffPacket&) {
+void GameColosseum::onGetInstanceColosseumBattleCallBack() {
     // The fight takes the player to its map.
     close();
 }
 
-void GameColosseum::onGetInstanceColosseumResetCallBack(BuffPacket&) {
+void GameColosseum::onGetInstanceColosseumResetCallBack() {
     // The reply says only that the ladder starts over: its first stage, with every monster to be fought again, is
     // asked for, so that no monster stays shown as beaten.
     askForStage(curIndex_, firstStage);

@@ -42,8 +42,8 @@ public:
 
 private:
     void onGetInstanceColosseumCallBack(const ColosseumView& view);
-    void onGetInstanceColosseumBattleCallBack(BuffPacket& packet);
-    void onGetInstanceColosseumResetCallBack(BuffPacket& packet);
+    void onGetInstanceColosseumBattleCallBack();
+    void onGetInstanceColosseumResetCallBack();
     void onGetInstanceColosseumSweepCallBack(const ColosseumSwept& sweep);
     void switchNode(int index);
     void onStagesButtonCallback(Arrow arrow);

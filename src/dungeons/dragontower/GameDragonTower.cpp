@@ -54,7 +54,7 @@ GameDragonTower::GameDragonTower() {
     claimTouches(priority::window);
     onReply(msg::colosseumInfo, &GameDragonTower::onGetDragonTowerInfoCallBack);
     // A challenge takes the player to the floor's fight; the window waits for what follows.
-    onReply(msg::colosseumBattle, [](BuffPacket&) {});
+    onReply(msg::colosseumBattle, [] {});
     onReply(msg::colosseumReset, &GameDragonTower::onGetDragonTowerResetCallBack);
     onReply(msg::colosseumSweep, &GameDragonTower::onGetDragonTowerSweepCallBack);
 }

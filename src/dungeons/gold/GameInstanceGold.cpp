@@ -8,7 +8,7 @@
 #include "engine/text/TextLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
@@ -64,8 +64,7 @@ void GameInstanceGold::onGetInstanceGetTimesCallback(const GoldEntries& entries)
 }
 
 void GameInstanceGold::onEnterButtonCallback() {
-    GameApp::sendCommand(msg::eventDungeonEnter, dungeonId, 0);
-    GameGc::show(msg::eventDungeonEnter);
+    askAndWait(msg::eventDungeonEnter, dungeonId, 0);
 }
 
 void GameInstanceGold::onCloseButtonCallback() {

@@ -14,6 +14,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -319,8 +320,7 @@ void GameMultiDuplicate::onSelectMemberOperBtnCallBack(bool ownRow, int32_t play
 void GameMultiDuplicate::onSelectDungeon(int index) {
     if (index < 0 || index >= std::ssize(DuplicateVtr_)) return;
     DuplicateTable_->select(index);
-    GameGc::show(msg::teamDungeonView);
-    GameApp::send_Duplicate_TeamView(dungeonId());
+    askAndWait(msg::teamDungeonView, &GameApp::send_Duplicate_TeamView, dungeonId());
     detail_->setVisible(true);
 }
 
@@ -344,8 +344,7 @@ void GameMultiDuplicate::onGetDuplicateDetailInfoCallBack() {
     auto* popup = add(make<GameMultiDuplicateExt>(), {.z = popupZ, .tag = popupTag});
     popup->gameInit();
     if (!dungeonSelected()) return;
-    GameGc::show(msg::teamDungeonDetail);
-    GameApp::send_Duplicate_TeamDetailInfo(dungeonId());
+    askAndWait(msg::teamDungeonDetail, &GameApp::send_Duplicate_TeamDetailInfo, dungeonId());
 }
 
 int GameMultiDuplicate::PreDuplicateSelect() const {
@@ -429,40 +428,33 @@ void GameMultiDuplicate::onSelectBtnItemCallBack(Button button) {
         case create:
         case signUp:
             if (!dungeon) break;
-            GameGc::show(msg::teamDungeonSignUp);
-            GameApp::send_Duplicate_TeamSignUp(dungeonId());
+            askAndWait(msg::teamDungeonSignUp, &GameApp::send_Duplicate_TeamSignUp, dungeonId());
             break;
         case join: {
             const int team = PreTeamSelect();
             if (!dungeon || team < 0 || team >= std::ssize(MulTiDuplicateTeamVtr_)) break;
-            GameGc::show(msg::teamJoin);
-            GameApp::sendCommand(msg::teamJoin,
-                                 getTeamLeaderPlayerId(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members));
+            askAndWait(msg::teamJoin, getTeamLeaderPlayerId(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members));
             break;
         }
         case autoJoin:
             if (!dungeon) break;
-            GameGc::show(msg::teamAutoJoin);
-            GameApp::send_Duplicate_TeamAutoJoin(dungeonId());
+            askAndWait(msg::teamAutoJoin, &GameApp::send_Duplicate_TeamAutoJoin, dungeonId());
             break;
         case leave:
             if (dungeon) GameApp::sendCommand(msg::teamLeave, 1, dungeonId());
             break;
         case invite:
             if (!dungeon) break;
-            GameGc::show(msg::teamInvite);
-            GameApp::send_Duplicate_TeamInvite(dungeonId());
+            askAndWait(msg::teamInvite, &GameApp::send_Duplicate_TeamInvite, dungeonId());
             break;
         case quit:
             if (!dungeon) break;
-            GameGc::show(msg::teamDungeonQuit);
-            GameApp::send_Duplicate_TeamQuit(dungeonId());
+            askAndWait(msg::teamDungeonQuit, &GameApp::send_Duplicate_TeamQuit, dungeonId());
             break;
         case enterAlone:
         case enterTogether:
             if (!dungeon) break;
-            GameGc::show(msg::teamDungeonEnter);
-            GameApp::sendCommand(msg::teamDungeonEnter, dungeonId());
+            askAndWait(msg::teamDungeonEnter, dungeonId());
             break;
     }
     updateBtnState();

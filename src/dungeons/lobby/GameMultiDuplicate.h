@@ -57,9 +57,9 @@ private:
     void onGetDuplicateTeamSignUpCallBack(const TeamMembersReply& signUp);
     void onGetDuplicateTeamJoinCallBack(const TeamMembersReply& join);
     // These replies carry nothing: their coming ends the wait.
-    void onGetDuplicateTeamQuitCallBack(BuffPacket&) {}
-    void onGetDuplicateTeamEnterCallBack(BuffPacket&) {}
-    void onGetDuplicateTeamAutoJoinCallBack(BuffPacket&) {}
+    void onGetDuplicateTeamQuitCallBack() {}
+    void onGetDuplicateTeamEnterCallBack() {}
+    void onGetDuplicateTeamAutoJoinCallBack() {}
 
     void makeTeamBasicPanel();
     void makeDuplicateTablePanel();

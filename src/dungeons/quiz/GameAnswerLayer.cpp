@@ -8,6 +8,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/text/TextLabel.h"
 #include "widgets/Pictures.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/ScrollList.h"
@@ -159,9 +160,9 @@ void GameAnswerLayer::notifyForIndex(int row) {
     area_->removeTagged(verdictTag);
     area_->add(getSprite(npic(right ? rightPicture : wrongPicture)),
                {.at = {area_->width() - 20, 13}, .z = 2, .tag = verdictTag});
-    GameApp::send_Question_Answer(static_cast<int8_t>(question_.index), static_cast<int8_t>(row));
+    askAndWait(msg::quizAnswer, &GameApp::send_Question_Answer, static_cast<int8_t>(question_.index),
+               static_cast<int8_t>(row));
     question_.index = Question_View_Message::answered;
-    GameGc::show(msg::quizAnswer);
 }
 
 void GameAnswerLayer::onQuestionAnswer(const Question_Answer_Message& answer) {
@@ -172,8 +173,7 @@ void GameAnswerLayer::onQuestionAnswer(const Question_Answer_Message& answer) {
 
 void GameAnswerLayer::NextRostTime() {
     area_->removeTagged(verdictTag);
-    GameGc::show(msg::quizView);
-    GameApp::send_Question_View();
+    askAndWait(msg::quizView, &GameApp::send_Question_View);
     if (close_) close();
 }
 

@@ -10,7 +10,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/PlayerPortrait.h"
 #include "windows/WindowFrame.h"
@@ -275,8 +275,7 @@ void GameDuplicateScore::notifyForIndex(int previous, int current) {
 
 void GameDuplicateScore::askForChest() {
     chestOpening_ = true;
-    GameGc::show(msg::dungeonLottery);
-    GameApp::send_Duplicate_Ld();
+    askAndWait(msg::dungeonLottery, &GameApp::send_Duplicate_Ld);
 }
 
 void GameDuplicateScore::onGetLotteryCallBack(const Outcome& opened) {
@@ -300,7 +299,7 @@ void GameDuplicateScore::onGetLotteryCallBack(const Outcome& opened) {
     }
 }
 
-void GameDuplicateScore::onGetAddCharmCallBack(BuffPacket&) {
+void GameDuplicateScore::onGetAddCharmCallBack() {
     updateAddCharmBtn();
 }
 

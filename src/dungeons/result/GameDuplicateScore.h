@@ -76,7 +76,7 @@ public:
 private:
     void onGetDuplicateStatisticsCallBack(const DungeonStatistics& statistics);
     void onGetLotteryCallBack(const Outcome& opened);
-    void onGetAddCharmCallBack(BuffPacket& packet);
+    void onGetAddCharmCallBack();
     void onSelectAddCharmCallBack(int32_t player);
     void updateAddCharmBtn();
     void makeDuplicateScoreBasicPanel();

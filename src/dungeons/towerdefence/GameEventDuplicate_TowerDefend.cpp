@@ -13,7 +13,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -259,8 +259,7 @@ void GameEventDuplicate_TowerDefend::invade(int16_t monsterId, const MemberOfMon
 void GameEventDuplicate_TowerDefend::report() {
     if (reported_) return;
     reported_ = true;
-    GameGc::show(msg::towerPoint);
-    GameApp::send_Instance_Tower_Point(static_cast<int8_t>(count_));
+    askAndWait(msg::towerPoint, &GameApp::send_Instance_Tower_Point, static_cast<int8_t>(count_));
 }
 
 void GameEventDuplicate_TowerDefend::removeMonster(int16_t monsterId) {

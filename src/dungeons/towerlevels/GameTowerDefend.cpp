@@ -14,7 +14,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/CheckBox.h"
@@ -180,13 +180,10 @@ SkButton* GameTowerDefend::arrow(int tag) const {
 void GameTowerDefend::onButtonCallback(int tag) {
     switch (tag) {
         case challengeTag:
-            GameGc::show(msg::towerEnter);
-            GameApp::send_Instance_Tower_Enter(static_cast<int8_t>(mapIdx_ + 1), auto_ ? 1 : 0);
+            askAndWait(msg::towerEnter, &GameApp::send_Instance_Tower_Enter, static_cast<int8_t>(mapIdx_ + 1),
+                       auto_ ? 1 : 0);
             return;
-        case resetTag:
-            GameGc::show(msg::towerReset);
-            GameApp::send_Instance_Tower_Reset();
-            return;
+        case resetTag: askAndWait(msg::towerReset, &GameApp::send_Instance_Tower_Reset); return;
         case autoTag: auto_ = !auto_; return;
         default: return;
     }

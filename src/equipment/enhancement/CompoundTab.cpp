@@ -12,7 +12,6 @@
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -40,13 +39,13 @@ bool CompoundTab::deity() const {
 }
 
 void CompoundTab::request() {
-    GameGc::show(msg::equipSynthesisData);
-    GameApp::send_Equip_SyntheticData(0, 0, deity() ? deityOption : compoundOption);
+    askAndWait(msg::equipSynthesisData, &GameApp::send_Equip_SyntheticData, 0, 0,
+               deity() ? deityOption : compoundOption);
 }
 
 void CompoundTab::requestDetail(const CharmGoods& piece) {
-    GameGc::show(msg::equipSynthesisData);
-    GameApp::send_Equip_SyntheticData(1, piece.goodsId, deity() ? deityOption : compoundOption);
+    askAndWait(msg::equipSynthesisData, &GameApp::send_Equip_SyntheticData, 1, piece.goodsId,
+               deity() ? deityOption : compoundOption);
 }
 
 void CompoundTab::build(Node& work, Node& actions) {

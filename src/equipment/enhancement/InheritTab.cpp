@@ -9,7 +9,6 @@
 #include "equipment/enhancement/SwitchButton.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -28,8 +27,7 @@ InheritTab::InheritTab(Reinforcement& window) : ReinforcementTab(window, ReinTab
 }
 
 void InheritTab::request() {
-    GameGc::show(msg::equipInheritData);
-    GameApp::send_Equip_InheritData(0, 0, 0);
+    askAndWait(msg::equipInheritData, &GameApp::send_Equip_InheritData, 0, 0, 0);
 }
 
 void InheritTab::build(Node& work, Node& actions) {
@@ -87,8 +85,8 @@ void InheritTab::choose(const CharmGoods& record) {
         rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
         rein.gridRefresh(record, Reinforcement::otherCell);
         rein.isLegalOper2 = true;
-        GameGc::show(msg::equipInheritData);
-        GameApp::send_Equip_InheritData(1, rein.choiceEquip->goodsId, record.goodsId);
+        askAndWait(msg::equipInheritData, &GameApp::send_Equip_InheritData, 1, rein.choiceEquip->goodsId,
+                   record.goodsId);
         return;
     }
     rein.isFromKnapsack = false;

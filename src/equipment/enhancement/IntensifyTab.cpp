@@ -10,7 +10,6 @@
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -41,13 +40,11 @@ IntensifyTab::IntensifyTab(Reinforcement& window) : ReinforcementTab(window, Rei
 }
 
 void IntensifyTab::request() {
-    GameGc::show(msg::equipLevelUpData);
-    GameApp::send_Equip_LvupData(0, 0, 0);
+    askAndWait(msg::equipLevelUpData, &GameApp::send_Equip_LvupData, 0, 0, 0);
 }
 
 void IntensifyTab::requestDetail(const CharmGoods& piece) {
-    GameGc::show(msg::equipLevelUpData);
-    GameApp::send_Equip_LvupData(1, piece.goodsId, window().isAutoUse ? 1 : 0);
+    askAndWait(msg::equipLevelUpData, &GameApp::send_Equip_LvupData, 1, piece.goodsId, window().isAutoUse ? 1 : 0);
 }
 
 void IntensifyTab::build(Node& work, Node& actions) {

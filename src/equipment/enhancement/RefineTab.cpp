@@ -13,7 +13,6 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
@@ -36,13 +35,11 @@ RefineTab::RefineTab(Reinforcement& window) : ReinforcementTab(window, ReinTab::
 }
 
 void RefineTab::request() {
-    GameGc::show(msg::equipRefineData);
-    GameApp::send_Equip_RefineData(0, 0);
+    askAndWait(msg::equipRefineData, &GameApp::send_Equip_RefineData, 0, 0);
 }
 
 void RefineTab::requestDetail(const CharmGoods& piece) {
-    GameGc::show(msg::equipRefineData);
-    GameApp::send_Equip_RefineData(1, piece.goodsId);
+    askAndWait(msg::equipRefineData, &GameApp::send_Equip_RefineData, 1, piece.goodsId);
 }
 
 int RefineTab::target() const {

@@ -21,7 +21,6 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CurrencyStrip.h"
@@ -372,11 +371,10 @@ void Reinforcement::showDetails(const CharmGoods& record, bool asCatalogue) cons
 
 void Reinforcement::viewEquipment(int8_t flag) const {
     if (!choiceEquip) return;
-    GameGc::show(msg::forgeView);
-    GameApp::send_Forgeware_View(static_cast<int8_t>(getForgeWareViewTypeForEquip(static_cast<int>(curType_))), flag,
-                                 choiceEquip->goodsId, choiceEquip->slot,
-                                 choiceOtherEquip ? choiceOtherEquip->goodsId : 0,
-                                 showing(ReinTab::compound) && isAutoUse ? 1 : 0);
+    askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
+               static_cast<int8_t>(getForgeWareViewTypeForEquip(static_cast<int>(curType_))), flag,
+               choiceEquip->goodsId, choiceEquip->slot, choiceOtherEquip ? choiceOtherEquip->goodsId : 0,
+               showing(ReinTab::compound) && isAutoUse ? 1 : 0);
 }
 
 void Reinforcement::setBatchRenderDescription(int64_t value, int line) {

@@ -8,7 +8,6 @@
 #include "equipment/enhancement/Reinforcement.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkLabelExtShadow.h"
@@ -43,13 +42,11 @@ SophisticationTab::SophisticationTab(Reinforcement& window) : ReinforcementTab(w
 }
 
 void SophisticationTab::request() {
-    GameGc::show(msg::equipBaptizeData);
-    GameApp::send_Equip_BaptizeData(0, 0);
+    askAndWait(msg::equipBaptizeData, &GameApp::send_Equip_BaptizeData, 0, 0);
 }
 
 void SophisticationTab::requestDetail(const CharmGoods& piece) {
-    GameGc::show(msg::equipBaptizeData);
-    GameApp::send_Equip_BaptizeData(1, piece.goodsId);
+    askAndWait(msg::equipBaptizeData, &GameApp::send_Equip_BaptizeData, 1, piece.goodsId);
 }
 
 void SophisticationTab::build(Node& work, Node& actions) {

@@ -16,7 +16,7 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/FeatureSeams.h"
@@ -195,8 +195,7 @@ Node* Gemdraw::CreateRightLayer() {
 
 void Gemdraw::onOpenChestCallBack(int tag) {
     if (tag == leftChestTag && data_.freeUsed < data_.freeTotal && !data_.counting()) {
-        GameGc::show(msg::gemDraw);
-        GameApp::send_Ld_Stone_Exe(freeDraw);
+        askAndWait(msg::gemDraw, &GameApp::send_Ld_Stone_Exe, freeDraw);
         return;
     }
     const DrawKind kind = tag == leftChestTag ? smallDraw : largeDraw;

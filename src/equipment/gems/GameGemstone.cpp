@@ -19,7 +19,6 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkLabelExtShadow.h"
 #include "windows/Asking.h"
@@ -222,21 +221,11 @@ void GameGemstone::switchNode(GemTab tab) {
 
 void GameGemstone::requestList(GemTab tab) {
     switch (tab) {
-        case GemTab::synthesis:
-            GameGc::show(msg::gemSynthesisData);
-            GameApp::send_Stone_SyntheticData(0, 0, 3);
-            break;
-        case GemTab::inlay:
-            GameGc::show(msg::gemInlayData);
-            GameApp::send_Equip_StoneData(0, 0);
-            break;
-        case GemTab::purify:
-            GameGc::show(msg::gemPurifyData);
-            GameApp::send_Stone_PureData(0, 0);
-            break;
+        case GemTab::synthesis: askAndWait(msg::gemSynthesisData, &GameApp::send_Stone_SyntheticData, 0, 0, 3); break;
+        case GemTab::inlay: askAndWait(msg::gemInlayData, &GameApp::send_Equip_StoneData, 0, 0); break;
+        case GemTab::purify: askAndWait(msg::gemPurifyData, &GameApp::send_Stone_PureData, 0, 0); break;
         case GemTab::pureSynthesis:
-            GameGc::show(msg::pureGemSynthesisData);
-            GameApp::send_PureStone_SyntheticData(0, 0);
+            askAndWait(msg::pureGemSynthesisData, &GameApp::send_PureStone_SyntheticData, 0, 0);
             break;
     }
 }
@@ -244,20 +233,12 @@ void GameGemstone::requestList(GemTab tab) {
 void GameGemstone::requestDetail(const CharmGoods& record) {
     switch (curType_) {
         case GemTab::synthesis:
-            GameGc::show(msg::gemSynthesisData);
-            GameApp::send_Stone_SyntheticData(1, record.slot, 3);
+            askAndWait(msg::gemSynthesisData, &GameApp::send_Stone_SyntheticData, 1, record.slot, 3);
             break;
-        case GemTab::inlay:
-            GameGc::show(msg::gemInlayData);
-            GameApp::send_Equip_StoneData(1, record.goodsId);
-            break;
-        case GemTab::purify:
-            GameGc::show(msg::gemPurifyData);
-            GameApp::send_Stone_PureData(1, record.slot);
-            break;
+        case GemTab::inlay: askAndWait(msg::gemInlayData, &GameApp::send_Equip_StoneData, 1, record.goodsId); break;
+        case GemTab::purify: askAndWait(msg::gemPurifyData, &GameApp::send_Stone_PureData, 1, record.slot); break;
         case GemTab::pureSynthesis:
-            GameGc::show(msg::pureGemSynthesisData);
-            GameApp::send_PureStone_SyntheticData(1, record.slot);
+            askAndWait(msg::pureGemSynthesisData, &GameApp::send_PureStone_SyntheticData, 1, record.slot);
             break;
     }
 }
@@ -467,10 +448,9 @@ void GameGemstone::onGridButtonCallback(int cell) {
             askItemDetails(choiceEquip_->isWorn ? ItemSource::worn : ItemSource::bag, choiceEquip_->slot,
                            choiceEquip_->goodsId);
         } else {
-            GameGc::show(msg::forgeView);
-            GameApp::send_Forgeware_View(
-                static_cast<int8_t>(getForgeWareViewTypeForGemstone(static_cast<int>(curType_))), 1,
-                choiceEquip_->goodsId, choiceEquip_->slot, 0, 0);
+            askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
+                       static_cast<int8_t>(getForgeWareViewTypeForGemstone(static_cast<int>(curType_))), 1,
+                       choiceEquip_->goodsId, choiceEquip_->slot, 0, 0);
         }
     } else if (cell == 1 && curType_ == GemTab::purify) {
         if (choiceEquip_) askItemDetails(ItemSource::bag, choiceEquip_->slot, choiceEquip_->goodsId);
@@ -524,8 +504,8 @@ void GameGemstone::onRendererbuttonCallback(int action) {
             if (empty != chosen.holes.end()) equipPits = static_cast<int>(empty - chosen.holes.begin());
             const CharmGoods* material = getChoiceMaterial();
             if (!material) return;
-            GameGc::show(msg::gemInlay);
-            GameApp::send_Equip_StoneAdd(chosen.goodsId, material->slot, static_cast<int8_t>(equipPits));
+            askAndWait(msg::gemInlay, &GameApp::send_Equip_StoneAdd, chosen.goodsId, material->slot,
+                       static_cast<int8_t>(equipPits));
             return;
         }
         case removeGem:

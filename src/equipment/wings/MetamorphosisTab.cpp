@@ -65,8 +65,7 @@ MetamorphosisTab::MetamorphosisTab(GameWings& window) : WingsTab(window, WingsTa
 }
 
 void MetamorphosisTab::request() {
-    GameGc::show(msg::wingsSunRealData);
-    GameApp::send_WingsSunReal_Data();
+    askAndWait(msg::wingsSunRealData, &GameApp::send_WingsSunReal_Data);
     clear();
     makeCommonMetamorphoseForm();
 }

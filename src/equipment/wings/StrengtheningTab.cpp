@@ -97,8 +97,7 @@ StrengtheningTab::StrengtheningTab(GameWings& window) : WingsTab(window, WingsTa
 }
 
 void StrengtheningTab::request() {
-    GameGc::show(msg::wingsStrengthenData);
-    GameApp::send_WingsStr_Data();
+    askAndWait(msg::wingsStrengthenData, &GameApp::send_WingsStr_Data);
     clear();
     makeCommonIntensifyForm();
 }

@@ -7,7 +7,7 @@
 #include "hud/dialogue/GuideHint.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
@@ -112,8 +112,7 @@ Node* GameDialogue::optionRow(int option) const {
 void GameDialogue::choose(int option) {
     if (option < 0 || option >= static_cast<int>(data_.options.size())) return;
     const GameDialogueData::Option chosen = data_.options[option];
-    GameGc::show(chosen.value);
-    GameApp::send_ComUI_Login(chosen.command);
+    askAndWait(chosen.value, &GameApp::send_ComUI_Login, chosen.command);
     disappear();
 }
 

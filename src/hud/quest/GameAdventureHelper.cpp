@@ -67,7 +67,7 @@ GameAdventureHelper::GameAdventureHelper() {
     onReply(msg::activityView, &GameAdventureHelper::onGetActiveViewCallBack);
     onReply(msg::questAccept, &GameAdventureHelper::onGetTaskAcceptCallBack);
     // No reply fills the daily must-do rows that this would take away, so there is nothing to remove.
-    onReply(msg::activityGiftGet, [](BuffPacket&) {});
+    onReply(msg::activityGiftGet, [] {});
     onReply(msg::questHandIn, &GameAdventureHelper::onGetTaskPostCallBack);
 }
 

@@ -16,7 +16,7 @@
 #include "hud/quest/QuestForms.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -62,7 +62,7 @@ Point pointFromString(std::string_view text) {
 
 GameWorldMap::GameWorldMap() {
     claimTouches(priority::window);
-    onReply(msg::mapPath, [](BuffPacket&) {});
+    onReply(msg::mapPath, [] {});
     onReply(msg::lineList, &GameWorldMap::onGetCircuitInfoCallBack);
 }
 
@@ -257,8 +257,7 @@ void GameWorldMap::autoGotoVillage(int32_t mapId) {
     const GameWorld* world = liveWorld();
     const MapInfoStruct* info = world ? world->getCurMapInfoStruct() : nullptr;
     if (info && static_cast<int32_t>(info->mapId) == mapId) return;
-    GameGc::show(msg::mapPath);
-    GameApp::send_Map_Path(pathToMap, mapId, 0);
+    askAndWait(msg::mapPath, &GameApp::send_Map_Path, pathToMap, mapId, 0);
 }
 
 void GameWorldMap::quickGotoVillage(int32_t mapId) {
@@ -279,8 +278,7 @@ void GameWorldMap::quickGoToNPC(int16_t npcId) {
 
 void GameWorldMap::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CStringHTML& run) {
     if (run.itemId == 0) return;
-    GameApp::send_Map_Path(pathToNpc, run.itemId, 0);
-    GameGc::show(msg::mapPath);
+    askAndWait(msg::mapPath, &GameApp::send_Map_Path, pathToNpc, run.itemId, 0);
 }
 
 void GameWorldMap::onGetCircuitInfoCallBack(const MapLines& reply) {

@@ -12,7 +12,7 @@
 #include "hud/worldmap/GameWorldMap.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
@@ -153,8 +153,7 @@ void GameWorldMapExt::onLineChosen(int line) {
     const MapInfoStruct* info = world->getCurMapInfoStruct();
     if (!info) return;
     GameApp::send_PIPE_SWITCH(static_cast<int8_t>(line));
-    GameApp::send_Request_Switch(static_cast<int32_t>(info->mapId), sameMap);
-    GameGc::show(msg::mapSwitch);
+    askAndWait(msg::mapSwitch, &GameApp::send_Request_Switch, static_cast<int32_t>(info->mapId), sameMap);
     world->countdowns().restTime.seconds = Countdowns::lineCooldownSeconds;
 }
 

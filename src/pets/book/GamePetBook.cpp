@@ -12,7 +12,7 @@
 #include "pets/layer/GamePetLayer.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -155,11 +155,9 @@ void GamePetBook::onSelectSignCallback(int tab) {
     tab_ = static_cast<Tab>(tab);
     if (tab_ == Tab::pets) {
         grid_->setCells({});
-        GameGc::show(msg::petList);
-        GameApp::send_PetView();
+        askAndWait(msg::petList, &GameApp::send_PetView);
     } else {
-        GameGc::show(msg::petBookView);
-        GameApp::send_PetBook_View(0);
+        askAndWait(msg::petBookView, &GameApp::send_PetBook_View, 0);
         updatePetBookBasicPanel();
     }
 }
@@ -227,8 +225,7 @@ void GamePetBook::notifyForIndex(int index) {
     if (index < static_cast<int>(pets_.size())) {
         openPetLayer(index);
     } else if (index >= packNum_) {
-        GameApp::send_PetBook_PackAdd();
-        GameGc::show(msg::petSlotAdd);
+        askAndWait(msg::petSlotAdd, &GameApp::send_PetBook_PackAdd);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "pets/PetLooks.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
@@ -36,7 +36,7 @@ Node* makeBox(Size size) {
 
 GamePetBookExt::GamePetBookExt(PetBookVtr card) : card_(std::move(card)) {
     makeModal(priority::dialog);
-    onReply(msg::petBookActivate, [this](BuffPacket&) { onPetBookActiveCallBack(); });
+    onReply(msg::petBookActivate, &GamePetBookExt::onPetBookActiveCallBack);
 }
 
 void GamePetBookExt::gameInit() {
@@ -103,8 +103,7 @@ void GamePetBookExt::activate(int selection) {
     selectIdx_ = selection % selectionStep;
     const PetBookInfo* entry = card_.entry(selectQuality_);
     if (!entry) return;
-    GameApp::send_PetBook_Active(entry->id);
-    GameGc::show(msg::petBookActivate);
+    askAndWait(msg::petBookActivate, &GameApp::send_PetBook_Active, entry->id);
 }
 
 void GamePetBookExt::onPetBookActiveCallBack() {

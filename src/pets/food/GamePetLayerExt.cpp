@@ -5,7 +5,7 @@
 #include "core/wire/MessageIds.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/Pictures.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -83,8 +83,7 @@ void GamePetLayerExt::notifyForIndex(int index) {
     const bool hasFood = index >= 0 && index < static_cast<int>(goods_.size());
     if (index == selected_) {
         if (!hasFood) return;
-        GameGc::show(msg::petFeed);
-        GameApp::send_PetFeed(petId_, goods_[index].slot);
+        askAndWait(msg::petFeed, &GameApp::send_PetFeed, petId_, goods_[index].slot);
         close();
         return;
     }

@@ -11,7 +11,7 @@
 #include "pets/layer/PetLayerRecords.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
@@ -108,12 +108,10 @@ void CultivateTab::showValues(const std::array<std::optional<int64_t>, rows>& ch
 void CultivateTab::onButton(Button which) {
     const int32_t petId = pet().petId;
     if (which == Button::save) {
-        GameGc::show(msg::petCultivateSave);
-        GameApp::send_PetCultivate_Save(1, petId);
+        askAndWait(msg::petCultivateSave, &GameApp::send_PetCultivate_Save, 1, petId);
         return;
     }
-    GameGc::show(msg::petCultivate);
-    GameApp::send_PetCultivate(petId, static_cast<int8_t>(buttonIndex(which) - 1));
+    askAndWait(msg::petCultivate, &GameApp::send_PetCultivate, petId, static_cast<int8_t>(buttonIndex(which) - 1));
 }
 
 void CultivateTab::onGetPetCultivateCallBack(const PetCultivated& result) {

@@ -80,14 +80,13 @@ Node* makeEvolveStartForm(int halfStars) {
 EvolveTab::EvolveTab(GamePetLayer& layer) : PetTab(layer, PetTabId::evolution) {
     onReply(msg::petEvolutionView, &EvolveTab::onGetPetEvolutionViewCallBack);
     onReply(msg::petEvolved, &EvolveTab::onGetPetEvolutionActionCallBack, &EvolveTab::evolveAnswered);
-    onReply(msg::petModelChange, [](BuffPacket&) {});
+    onReply(msg::petModelChange, [] {});
 }
 
 void EvolveTab::request() {
     Node& panel = content();
     panel_ = &panel;
-    GameApp::send_PetEvolution_View(pet().petId);
-    GameGc::show(msg::petEvolutionView);
+    askAndWait(msg::petEvolutionView, &GameApp::send_PetEvolution_View, pet().petId);
 
     const float top = panel.height() - 100;
     rate_ = panel.add(make<SkLabelExtHTML>(text::fill(text::petEvolveChance, firstRate), RichTextStyle{.size = 10}),

@@ -38,7 +38,7 @@ Node* getPetSkillOne(const PetSkillInfo* skill, bool selected) {
 }
 
 FusionTab::FusionTab(GamePetLayer& layer) : PetTab(layer, PetTabId::fusion) {
-    onReply(msg::petFusion, [this](BuffPacket&) { onGetPetFusionCallBack(); });
+    onReply(msg::petFusion, &FusionTab::onGetPetFusionCallBack);
 }
 
 void FusionTab::request() {

@@ -19,7 +19,7 @@
 #include "pets/layer/SkillsTab.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
@@ -84,7 +84,7 @@ GamePetLayer::GamePetLayer(const MemberOfPet& pet) : pet_(pet) {
     onReply(msg::petFeed, &GamePetLayer::onFed);
     onReply(msg::petFight, &GamePetLayer::onDeployed);
     // Nothing renames a pet, but the server may still say that one has been.
-    onReply(msg::petRename, [](BuffPacket&) {});
+    onReply(msg::petRename, [] {});
 }
 
 GamePetLayer::~GamePetLayer() = default;
@@ -275,10 +275,7 @@ void GamePetLayer::toggleAutoBuy(Node* tick) {
 void GamePetLayer::onButtonCallback(FrameButton which) {
     if (cultivate_) return getCultivatePopUp();
     switch (which) {
-        case Button::training:
-            GameGc::show(msg::petTraining);
-            GameApp::send_PetTraining(pet_.petId, 0);
-            return;
+        case Button::training: askAndWait(msg::petTraining, &GameApp::send_PetTraining, pet_.petId, 0); return;
         case Button::food: openFoodPicker(); return;
         case Button::recall: GameApp::send_PetWar(pet_.petId, 0); return;
         default: switchNode(static_cast<PetTabId>(which)); return;
@@ -300,18 +297,14 @@ void GamePetLayer::getCultivatePopUp() {
     // The answer may come after the window has gone.
     const int32_t petId = pet_.petId;
     const auto settle = [petId](int8_t choice) {
-        return [petId, choice] {
-            GameGc::show(msg::petCultivateSave);
-            GameApp::send_PetCultivate_Save(choice, petId);
-        };
+        return [petId, choice] { askAndWait(msg::petCultivateSave, &GameApp::send_PetCultivate_Save, choice, petId); };
     };
     GamePopUp::ask(text::askSaveTraining, settle(1), settle(2));
 }
 
 void GamePetLayer::onCloseLeftBackCallback() {
     if (cultivate_) return getCultivatePopUp();
-    GameGc::show(msg::petList);
-    GameApp::send_PetView();
+    askAndWait(msg::petList, &GameApp::send_PetView);
     close();
 }
 

@@ -10,7 +10,6 @@
 #include "pets/layer/GamePetLayer.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -54,19 +53,17 @@ QualityUpTab::QualityUpTab(GamePetLayer& layer) : PetTab(layer, PetTabId::qualit
     onReply(msg::petQualityData, &QualityUpTab::onGetPetQualityDataCallBack);
     // The reply says only that it is done, and the partner has gone whatever the outcome: the partners are asked for
     // again, and the pet list, whose record of the pet carries its new quality.
-    onReply(msg::petQualityUp, [this](BuffPacket&) { askAgain(); });
+    onReply(msg::petQualityUp, &QualityUpTab::askAgain);
 }
 
 void QualityUpTab::askAgain() {
     GameApp::send_PetView();
-    GameApp::send_Pet_QualityData(pet().petId);
-    GameGc::show(msg::petQualityData);
+    askAndWait(msg::petQualityData, &GameApp::send_Pet_QualityData, pet().petId);
 }
 
 void QualityUpTab::request() {
     Node& panel = content();
-    GameApp::send_Pet_QualityData(pet().petId);
-    GameGc::show(msg::petQualityData);
+    askAndWait(msg::petQualityData, &GameApp::send_Pet_QualityData, pet().petId);
     panel.add(makeSectionStrip(5189), {.at = {-10, panel.height() - 6}});
     list_ = panel.add(make<ScrollList>(ScrollListOptions{.size = listSize,
                                                          .priority = priority::dialog,

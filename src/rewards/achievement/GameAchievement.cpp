@@ -6,7 +6,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/AchievementsPanel.h"
 #include "windows/WindowFrame.h"
 
@@ -51,8 +51,7 @@ void GameAchievement::onGetAchieveViewCallBack(const AchieveView& view) {
 }
 
 void GameAchievement::onAchieveRecieveCallBack(int32_t id) const {
-    GameGc::show(msg::achievementGet);
-    GameApp::send_Achive_Get(static_cast<int16_t>(id));
+    askAndWait(msg::achievementGet, &GameApp::send_Achive_Get, static_cast<int16_t>(id));
 }
 
 void GameAchievement::onGetAchieveGetCallBack(const AchievementTaken& taken) {

@@ -13,7 +13,6 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -237,8 +236,7 @@ Node* GameCheckIn::getTableCellNode(int row) {
     node->add(getSprite(npic(1281 + row)), {.at = {0, middle}, .anchor = anchor::left, .z = 0, .tag = 0});
     node->add(getSprite(npic(1262)), {.at = {204, middle}, .anchor = anchor::left, .z = 1, .tag = 1});
     SkButton* button = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1271, 1296), [row] {
-        GameGc::show(msg::signInGet);
-        GameApp::send_Sign_Get(1, static_cast<int8_t>(row));
+        askAndWait(msg::signInGet, &GameApp::send_Sign_Get, 1, static_cast<int8_t>(row));
     });
     button->setDisable(true);
     node->add(button, {.at = {dailySize.width - 2 - button->width() / 2, middle}, .z = 100 + row, .tag = 100 + row});

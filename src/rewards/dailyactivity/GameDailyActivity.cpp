@@ -12,7 +12,6 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -229,8 +228,7 @@ void GameDailyActivity::onRewardTapped(int cell) const {
 void GameDailyActivity::onQuickGotoTargetCallBack() const {
     if (shown_ < 0) return;
     const DailyActivityInfo& info = activities_[static_cast<size_t>(shown_)];
-    GameApp::send_Map_Path(info.PathKind, info.TargetID, 0);
-    GameGc::show(msg::mapPath);
+    askAndWait(msg::mapPath, &GameApp::send_Map_Path, info.PathKind, info.TargetID, 0);
 }
 
 void GameDailyActivity::onGetActiveLastestCallBack(const LatestActivities& latest) {

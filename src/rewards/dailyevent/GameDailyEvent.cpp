@@ -10,7 +10,6 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
@@ -206,8 +205,7 @@ void GameDailyEvent::makeDownPanel(int tab, Node& panel) {
 
 DailyLink* GameDailyEvent::makeLink(const std::string& words, int32_t targetId) {
     auto* link = make<DailyLink>(text::fill(text::dailyLink, words, targetId), [targetId] {
-        GameApp::send_Map_Path(walkToTarget, targetId, 0);
-        GameGc::show(msg::mapPath);
+        askAndWait(msg::mapPath, &GameApp::send_Map_Path, walkToTarget, targetId, 0);
     });
     links_.push_back(link);
     return link;
@@ -266,8 +264,8 @@ DailyLink* GameDailyEvent::link(int index) const {
 void GameDailyEvent::onSelectReceiveGiftBtnCallBack(int index) {
     PreSelect_ = index;
     if (!ActiveSummary_ || index >= static_cast<int>(ActiveSummary_->Gifts.size())) return;
-    GameGc::show(msg::activityGiftGet);
-    GameApp::send_Active_Gift_Get(ActiveSummary_->Gifts[static_cast<size_t>(index)].GiftID);
+    askAndWait(msg::activityGiftGet, &GameApp::send_Active_Gift_Get,
+               ActiveSummary_->Gifts[static_cast<size_t>(index)].GiftID);
 }
 
 void GameDailyEvent::onViewGoodsCallBack(int index) const {

@@ -8,7 +8,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/CaptionedButton.h"
 #include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
@@ -89,8 +89,7 @@ void GameDailySchedule::switchPanelWithIndex(int tab) {
     if (tab != 0 && tab != 1) return;
     CurType_ = firstKind(tab);
     makeDailyScheduleBasicCallBack(tab);
-    GameGc::show(msg::activityView);
-    GameApp::send_Active_View(CurType_);
+    askAndWait(msg::activityView, &GameApp::send_Active_View, CurType_);
 }
 
 void GameDailySchedule::makeDailyScheduleBasicCallBack(int tab) {
@@ -123,8 +122,7 @@ void GameDailySchedule::notifyForIndex(int current) {
     // The kind shown is asked for no second time, though it is chosen again.
     if (icons_->selected() == current) return;
     icons_->select(current);
-    GameApp::send_Active_View(CurType_);
-    GameGc::show(msg::activityView);
+    askAndWait(msg::activityView, &GameApp::send_Active_View, CurType_);
 }
 
 void GameDailySchedule::makeDownPanel() {
@@ -182,8 +180,7 @@ SkButton* GameDailySchedule::goButton(int row) const {
 }
 
 void GameDailySchedule::onRecieveRewardCallBack(int16_t id) const {
-    GameGc::show(msg::activityPath);
-    GameApp::send_Active_Path(id);
+    askAndWait(msg::activityPath, &GameApp::send_Active_Path, id);
 }
 
 void GameDailySchedule::onGetActiveViewCallBack(const DailyScheduleInfo& schedule) {

@@ -7,7 +7,6 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
@@ -101,13 +100,11 @@ void GameGiftBox::onGetGiftBoxCallback() {
         exitGiftBox();
         return;
     }
-    GameGc::show(msg::onlineGiftGet);
-    GameApp::send_OnlineGift_Get();
+    askAndWait(msg::onlineGiftGet, &GameApp::send_OnlineGift_Get);
     gifts_.clear();
     state_ = State::counting;
     build();
-    GameGc::show(msg::onlineGiftView);
-    GameApp::send_OnlineGift_View();
+    askAndWait(msg::onlineGiftView, &GameApp::send_OnlineGift_View);
 }
 
 void GameGiftBox::notifyForIndex(int, int current) {

@@ -11,7 +11,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
@@ -135,7 +135,7 @@ void GameLottery::onGetLdStepViewCallback(const LotteryView& view) {
     setButtonState();
 }
 
-void GameLottery::onGetLdStepEndCallback(BuffPacket&) {
+void GameLottery::onGetLdStepEndCallback() {
     // The end of a run closes the window at once, so nothing is left here to show the reply.
 }
 
@@ -212,18 +212,14 @@ void GameLottery::setButtonState() {
 
 void GameLottery::onButtonCallback(Control control) {
     switch (control) {
-        case Control::spin:
-            GameGc::show(msg::wheelSpin);
-            GameApp::send_Ld_Step_Exe();
-            break;
+        case Control::spin: askAndWait(msg::wheelSpin, &GameApp::send_Ld_Step_Exe); break;
         case Control::next:
             if (!ladder_.climb()) return;
             updateLabels();
             setButtonState();
             break;
         case Control::end:
-            GameGc::show(msg::wheelEnd);
-            GameApp::send_Ld_Step_End();
+            askAndWait(msg::wheelEnd, &GameApp::send_Ld_Step_End);
             onCloseLotteryCallback();
             break;
     }

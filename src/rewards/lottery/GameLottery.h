@@ -41,7 +41,7 @@ public:
 private:
     void onGetLdStepViewCallback(const LotteryView& view);
     void onGetLdStepExeCallback(const SpinResult& result);
-    void onGetLdStepEndCallback(BuffPacket& packet);
+    void onGetLdStepEndCallback();
     void onCloseLotteryCallback();
     void onButtonCallback(Control control);
     void playLotteryCartoon(float seconds);

@@ -202,8 +202,7 @@ void GameLuckyBox::onBoxTapped(int cell) {
     Node* picture = chosen->child(boxPictureTag);
     if (!picture) return;
     if (!picture->child(openingTag)) {
-        GameGc::show(msg::luckyBoxOpen);
-        GameApp::send_LuckyBox_Option();
+        askAndWait(msg::luckyBoxOpen, &GameApp::send_LuckyBox_Option);
     }
     GameEffectCache::playCartoon_Recycle(picture, openingEffect,
                                          {.tag = openingTag, .at = picture->size().center() + Point{3, 3}});
@@ -218,7 +217,7 @@ void GameLuckyBox::onPrizeTapped(int cell) {
     askItemDetails(view_->Goods[static_cast<size_t>(cell)]);
 }
 
-void GameLuckyBox::onGetLuckyBoxOptionCallBack(BuffPacket&) {
+void GameLuckyBox::onGetLuckyBoxOptionCallBack() {
     // What an opening yields comes with the view that follows it.
 }
 

@@ -57,7 +57,7 @@ public:
 
 private:
     void onGetLuckyBoxViewCallBack(const LuckyBoxView& view);
-    void onGetLuckyBoxOptionCallBack(BuffPacket& packet);
+    void onGetLuckyBoxOptionCallBack();
     void updateLeftTitlePanel();
     void makeTitlePanel(Node& content);
     void makeRecordPanel();

@@ -5,7 +5,6 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/RewardParts.h"
 #include "rewards/receive/GameRewardRecieve.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/CellGrid.h"
 #include "windows/ScrollList.h"
@@ -34,8 +33,7 @@ CheckinTab::CheckinTab(GameRewardRecieve& window) : RewardTab(window, RewardsTab
 
 void CheckinTab::request() {
     makeCheckinPanel();
-    GameGc::show(msg::signInView);
-    GameApp::send_Sign_View();
+    askAndWait(msg::signInView, &GameApp::send_Sign_View);
 }
 
 void CheckinTab::makeCheckinPanel() {
@@ -74,8 +72,7 @@ void CheckinTab::onTapDay(int cell) {
     if (!checkin_ || cell >= static_cast<int>(checkin_->DayGoods.size())) return;
     const CommonGoodsInfo& goods = checkin_->DayGoods[static_cast<size_t>(cell)];
     if (cell == checkin_->SignedDays && checkInWaiting()) {
-        GameGc::show(msg::signInGet);
-        GameApp::send_Sign_Get(1, static_cast<int8_t>(cell + 1));
+        askAndWait(msg::signInGet, &GameApp::send_Sign_Get, 1, static_cast<int8_t>(cell + 1));
     } else if (goods.isItem()) {
         askItemDetails(goods);
     }

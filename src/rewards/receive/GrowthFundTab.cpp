@@ -7,7 +7,6 @@
 #include "rewards/receive/GameRewardRecieve.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
@@ -36,8 +35,7 @@ GrowthFundTab::GrowthFundTab(GameRewardRecieve& window) : RewardTab(window, Rewa
 
 void GrowthFundTab::request() {
     makeGrowupFundsPanel();
-    GameGc::show(msg::levelFundView);
-    GameApp::send_FundLevel();
+    askAndWait(msg::levelFundView, &GameApp::send_FundLevel);
 }
 
 void GrowthFundTab::makeGrowupFundsPanel() {
@@ -73,8 +71,7 @@ Node* GrowthFundTab::getGrowupTableNode(const FundLevelInfo* level, int row) {
     const int8_t state = level ? level->State : int8_t{FundLevelInfo::notReached};
     SkButton* receive = makeCaptionedButton(ButtonLook::plain, receiveCaptions(state), [this, row] {
         if (!fund_) return;
-        GameGc::show(msg::levelFundGet);
-        GameApp::send_FundLevelGet(fund_->FundID, static_cast<int8_t>(row));
+        askAndWait(msg::levelFundGet, &GameApp::send_FundLevelGet, fund_->FundID, static_cast<int8_t>(row));
     });
     receive->setDisable(state != FundLevelInfo::receivable);
     node->add(receive, {.at = {rowSize.width - 20 - receive->width() / 2, rowSize.height / 2}});

@@ -13,7 +13,6 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
 #include "windows/ScrollList.h"
@@ -48,8 +47,7 @@ LevelGiftsTab::LevelGiftsTab(GameRewardRecieve& window) : RewardTab(window, Rewa
 
 void LevelGiftsTab::request() {
     makeLevelUpGiftPanel();
-    GameGc::show(msg::levelGiftList);
-    GameApp::send_GiftLevel();
+    askAndWait(msg::levelGiftList, &GameApp::send_GiftLevel);
 }
 
 void LevelGiftsTab::makeLevelUpGiftPanel() {
@@ -94,8 +92,7 @@ LevelGiftsTab::GiftRow LevelGiftsTab::getLevelUpTableCellNode(const GiftLevelInf
 
     const uint8_t giftId = gift ? gift->GiftID : 0;
     made.receive = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1563, 1654), [giftId] {
-        GameGc::show(msg::levelGiftGet);
-        GameApp::send_GiftLevelGet(static_cast<int8_t>(giftId));
+        askAndWait(msg::levelGiftGet, &GameApp::send_GiftLevelGet, static_cast<int8_t>(giftId));
     });
     made.receive->setDisable(!gift || gift->Level == 0 || ownLevel() < gift->Level);
     row.add(made.receive, {.at = {rowSize.width - 40 - made.receive->width() / 2, rowSize.height / 2}});

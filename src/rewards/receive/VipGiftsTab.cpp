@@ -7,7 +7,6 @@
 #include "rewards/receive/GameRewardRecieve.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
 #include "windows/CellGrid.h"
@@ -46,8 +45,7 @@ VipGiftsTab::VipGiftsTab(GameRewardRecieve& window) : RewardTab(window, RewardsT
 
 void VipGiftsTab::request() {
     makeVipGiftPanel();
-    GameGc::show(msg::vipGiftView);
-    GameApp::send_Vip_GiftView();
+    askAndWait(msg::vipGiftView, &GameApp::send_Vip_GiftView);
 }
 
 void VipGiftsTab::makeVipGiftPanel() {
@@ -99,8 +97,7 @@ void VipGiftsTab::upDateVipRewardBtn() {
 
 void VipGiftsTab::onSelectReChargeBtnCallBack() {
     if (ownVipLevel() > 0) {
-        GameGc::show(msg::vipGiftList);
-        GameApp::send_Vip_Gift();
+        askAndWait(msg::vipGiftList, &GameApp::send_Vip_Gift);
         return;
     }
     openNestedVip(host(), VipPage::privileges);

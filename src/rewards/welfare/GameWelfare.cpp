@@ -10,7 +10,6 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/Asking.h"
@@ -255,7 +254,7 @@ void GameWelfare::onGetVipGiftCallBack(const VipGiftDraw& draw) {
     if (draw.drawn && vipButton_) vipButton_->setDisable(true);
 }
 
-void GameWelfare::onGetVipGiftGetCallBack(BuffPacket&) {
+void GameWelfare::onGetVipGiftGetCallBack() {
     // Nothing to read: the reply only takes the wait down.
 }
 
@@ -270,8 +269,7 @@ void GameWelfare::onSelectReceiveOfflineExpBtnCallBack(int option) {
 
 void GameWelfare::onSelectReChargeBtnCallBack() {
     if (ownVipLevel() > 0) {
-        GameGc::show(msg::vipGiftList);
-        GameApp::send_Vip_Gift();
+        askAndWait(msg::vipGiftList, &GameApp::send_Vip_Gift);
         return;
     }
     openNestedVip(*this, VipPage::recharge);

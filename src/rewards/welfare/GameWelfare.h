@@ -71,7 +71,7 @@ private:
     void onGetVipExpGiftCallBack(const WelfareView& view);
     void onGetVipExpGetCallBack(const Outcome& claim);
     void onGetVipGiftCallBack(const VipGiftDraw& draw);
-    void onGetVipGiftGetCallBack(BuffPacket& packet);
+    void onGetVipGiftGetCallBack();
     void onGetUpdateInsCallBack(const WelfareAnnouncement& announcement);
     void onSelectReceiveOfflineExpBtnCallBack(int option);
     void onSelectReChargeBtnCallBack();

@@ -8,7 +8,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/lists/CTPageScrollView.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
@@ -32,8 +32,7 @@ WelfareNewestEvents::WelfareNewestEvents(GameWelfare& window) : WindowTab(window
 
 void WelfareNewestEvents::request() {
     makeNewestEventPanel();
-    GameGc::show(msg::latestActivities);
-    GameApp::send_Active_Lastest();
+    askAndWait(msg::latestActivities, &GameApp::send_Active_Lastest);
 }
 
 void WelfareNewestEvents::clear() {

@@ -191,7 +191,7 @@ void GameBank::onGetFundViewCallBack(const FundView& view) {
     makeCommonForm();
 }
 
-void GameBank::onGetFundBuyCallBack(BuffPacket&) {
+void GameBank::onGetFundBuyCallBack() {
     // A deposit changes the page only through the view that follows it.
 }
 

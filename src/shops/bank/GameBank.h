@@ -101,7 +101,7 @@ public:
 
 private:
     void onGetFundViewCallBack(const FundView& view);
-    void onGetFundBuyCallBack(BuffPacket& packet);
+    void onGetFundBuyCallBack();
     void onGetFundSaleCallBack(const FundSale& sale);
     void showTab(int tab);
     void showSubTab(int subTab);

@@ -14,7 +14,6 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
@@ -248,15 +247,15 @@ void GameBusinessman::onGetRBViewCallBack(const MerchantView& view) {
 }
 
 // The run buttons close the window at once; a reply that still finds it closes it too.
-void GameBusinessman::onGetRBPostCallBack(BuffPacket&) {
+void GameBusinessman::onGetRBPostCallBack() {
     exitBusinessman();
 }
 
-void GameBusinessman::onGetRBCancelCallBack(BuffPacket&) {
+void GameBusinessman::onGetRBCancelCallBack() {
     exitBusinessman();
 }
 
-void GameBusinessman::onGetMapPathCallBack(BuffPacket&) {
+void GameBusinessman::onGetMapPathCallBack() {
     // The walk is the world's; the reply only takes the overlay down.
 }
 
@@ -297,8 +296,7 @@ Node* GameBusinessman::makePositionItem(const MerchantPosition& position) {
 
 void GameBusinessman::skLabelExtHTMLTouchedBegin(SkLabelExtHTML&, Node&, const CStringHTML& run) {
     if (!run.underline) return;
-    GameGc::show(msg::mapPath);
-    GameApp::send_Map_Path(1, run.itemId, 0);
+    askAndWait(msg::mapPath, &GameApp::send_Map_Path, 1, run.itemId, 0);
 }
 
 const std::vector<BusinessInfo>& GameBusinessman::goodsOf(List list) const {

@@ -102,9 +102,9 @@ public:
 private:
     void onGetRBViewCallBack(const MerchantView& view);
     void onGetRBSaleCallBack(const MerchantTrade& trade);
-    void onGetRBPostCallBack(BuffPacket& packet);
-    void onGetRBCancelCallBack(BuffPacket& packet);
-    void onGetMapPathCallBack(BuffPacket& packet);
+    void onGetRBPostCallBack();
+    void onGetRBCancelCallBack();
+    void onGetMapPathCallBack();
     void showFigures();
     void resetTimeDescription(int32_t seconds);
     void reloadTimeDescription();

@@ -11,7 +11,7 @@
 #include "engine/time/Action.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
@@ -127,8 +127,7 @@ void GameExchangeSliver::onCloseButtonCallBack(int tag) {
         exitExchangeSliver();
         return;
     }
-    GameGc::show(msg::silverExchangeGet);
-    GameApp::send_Ld_Sg_Get();
+    askAndWait(msg::silverExchangeGet, &GameApp::send_Ld_Sg_Get);
 }
 
 void GameExchangeSliver::reloadExchangeForm(const SilverExchangeView& view) {

@@ -15,7 +15,6 @@
 #include "shops/npc/GameShop.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
@@ -316,8 +315,8 @@ void GameShoppingMall::onSendButtonCallback(int index) {
     if (!goods) return;
     const Size window = windowSize();
     gotoEquipPreview({window.width / 2 - 110, window.height / 2 - 105}, previewPriority);
-    GameApp::send_Fitting_Room(0, goods->id, goods->extraValue, goods->price, 0, static_cast<int16_t>(ShopID_));
-    GameGc::show(msg::fittingRoom);
+    askAndWait(msg::fittingRoom, &GameApp::send_Fitting_Room, 0, goods->id, goods->extraValue, goods->price, 0,
+               static_cast<int16_t>(ShopID_));
 }
 
 // What others look at.

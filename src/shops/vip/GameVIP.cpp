@@ -17,6 +17,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -177,12 +178,10 @@ void GameVIP::onGetRechargeCallBack(const RechargeOrder& order) {
 void GameVIP::onSelectReChargeBtnCallBack() {
     if (CurType_ != Page::privileges) {
         CurType_ = Page::privileges;
-        GameGc::show(msg::vipView);
-        GameApp::send_Vip_View();
+        askAndWait(msg::vipView, &GameApp::send_Vip_View);
     } else {
         CurType_ = Page::recharge;
-        GameGc::show(msg::rechargeView);
-        GameApp::send_Recharge_CommonView();
+        askAndWait(msg::rechargeView, &GameApp::send_Recharge_CommonView);
     }
 }
 
@@ -192,8 +191,7 @@ void GameVIP::notifyForIndex(int current) {
     if (current == lastOffer_ && !IsSending_) return;
     lastOffer_ = current;
     IsSending_ = true;
-    GameGc::show(msg::recharge);
-    GameApp::send_Recharge_Common(0, RechargeViewVtr_[current].rechargeId);
+    askAndWait(msg::recharge, &GameApp::send_Recharge_Common, 0, RechargeViewVtr_[current].rechargeId);
 }
 
 void GameVIP::makeVipBasicPanel() {

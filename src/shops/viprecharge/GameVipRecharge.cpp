@@ -7,7 +7,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/ScrollList.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/registry/Windows.h"
@@ -99,8 +99,7 @@ void GameVipRecharge::mark(int index, bool chosen) {
 
 void GameVipRecharge::notifyForIndex(int previous, int current) {
     if (current < 0 || previous == current) return;
-    GameGc::show(msg::recharge);
-    GameApp::send_Recharge_Common(orderKind, orderOption);
+    askAndWait(msg::recharge, &GameApp::send_Recharge_Common, orderKind, orderOption);
     if (previous >= 0) mark(previous, false);
     mark(current, true);
 }
@@ -109,8 +108,7 @@ void GameVipRecharge::onOpenVipPanelBtn() {
     if (!isWindowOpen(WindowId::vip)) {
         otherGuiClear();
         gotoVip(0);
-        GameGc::show(msg::vipView);
-        GameApp::send_Vip_View();
+        askAndWait(msg::vipView, &GameApp::send_Vip_View);
     }
     close();
 }

@@ -11,7 +11,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/SkScrollMenu.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CaptionedButton.h"
@@ -72,10 +72,7 @@ bool followChatLink(int id, std::string_view payload) {
     switch (action.kind) {
         case chat::LinkAction::none:
         case chat::LinkAction::viewPlayer: return false;
-        case chat::LinkAction::sendAsIs:
-            GameGc::show(id);
-            GameApp::send_ComUI_Login(payload);
-            return true;
+        case chat::LinkAction::sendAsIs: askAndWait(id, &GameApp::send_ComUI_Login, payload); return true;
         case chat::LinkAction::joinTeam: GameApp::send_ComUI_Login(uiCommand(msg::teamJoin, payload)); return true;
         case chat::LinkAction::joinArena: {
             // Every window goes, this one with them; the payload is the tap's own copy.
@@ -225,8 +222,7 @@ void GameChat::openPanel(GameChatExt::Form form) {
         case GameChatExt::Form::face: panel->makeFaceForm(); break;
         case GameChatExt::Form::insert:
             panel->makeInsertForm();
-            GameGc::show(msg::chatInsertList);
-            GameApp::send_Chat_Insert();
+            askAndWait(msg::chatInsertList, &GameApp::send_Chat_Insert);
             break;
     }
 }

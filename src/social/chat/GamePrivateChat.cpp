@@ -7,7 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -127,8 +127,7 @@ void GamePrivateChat::openPanel(GameChatExt::Form form) {
     auto* panel = add(make<GameChatExt>(*this, kSkMenuHandlerPriorityAsButton_ - 1), {.z = openerZ, .tag = openerTag});
     if (form == GameChatExt::Form::face) return panel->makeFaceForm();
     panel->makeInsertForm();
-    GameGc::show(msg::chatInsertList);
-    GameApp::send_Chat_Insert();
+    askAndWait(msg::chatInsertList, &GameApp::send_Chat_Insert);
 }
 
 void GamePrivateChat::onSetFace(const std::string& code) {
@@ -152,8 +151,7 @@ void GamePrivateChat::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const C
     // Here only items are shown: names and pets lead elsewhere.
     if (run.itemId != msg::itemView || chat::linkAction(run.itemId, run.value).kind != chat::LinkAction::sendAsIs)
         return;
-    GameGc::show(msg::itemView);
-    GameApp::send_ComUI_Login(run.value);
+    askAndWait(msg::itemView, &GameApp::send_ComUI_Login, run.value);
 }
 
 }  // namespace nimbo

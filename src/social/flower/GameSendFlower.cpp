@@ -58,7 +58,7 @@ int32_t linkedPlayer(std::string_view value) {
 GameSendFlower::GameSendFlower() {
     makeModal(priority::window);
     onReply(msg::playerFlowers, &GameSendFlower::onGetPlayerFlowerCallBack);
-    onReply(msg::flowerSent, [this](BuffPacket&) { onGetSendCharmCallBack(); });
+    onReply(msg::flowerSent, &GameSendFlower::onGetSendCharmCallBack);
 }
 
 void GameSendFlower::gameInit() {

@@ -136,7 +136,7 @@ void GameSocial::onGetNearbyListCallBack(const NearbyPage& page) {
     if (auto* team = tabAs<TeamTab>()) team->onGetNearbyListCallBack(page);
 }
 
-void GameSocial::onGetTeamChangeLeaderCallBack(BuffPacket&) {
+void GameSocial::onGetTeamChangeLeaderCallBack() {
     if (auto* team = tabAs<TeamTab>()) team->onGetTeamChangeLeaderCallBack();
 }
 

@@ -58,8 +58,8 @@ private:
     void onGetAddCharmCallBack(const CharmChange& change);
     void onGetSocialOperateCallBack(const RelationOperation& operation);
     void onGetNearbyListCallBack(const NearbyPage& page);
-    void onGetTeamKickCallBack(BuffPacket&) {}
-    void onGetTeamChangeLeaderCallBack(BuffPacket& packet);
+    void onGetTeamKickCallBack() {}
+    void onGetTeamChangeLeaderCallBack();
     void onGetTeamMsgCallBack(const TeamView& view);
 
     int currentMenuSelect_ = friendsTab;

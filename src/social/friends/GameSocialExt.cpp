@@ -4,7 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "social/friends/GameSocial.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 
 namespace nimbo {
 namespace {
@@ -36,12 +36,10 @@ GameSocialExt* GameSocialExt::makeTeamOptionForm(GameSocial& window, Player play
     const int32_t id = player.id;
     auto* panel = make<GameSocialExt>(
         std::move(player),
-        std::vector<ColumnOption>{{viewCaption, viewCaption + 1, [&window, id] { window.viewPlayer(id); }},
-                                  {addFriendCaption, addFriendCaption,
-                                   [id] {
-                                       GameGc::show(msg::relationOperate);
-                                       askToBeFriends(id);
-                                   }}},
+        std::vector<ColumnOption>{
+            {viewCaption, viewCaption + 1, [&window, id] { window.viewPlayer(id); }},
+            {addFriendCaption, addFriendCaption,
+             [id] { askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 0, id); }}},
         at);
     window.openOver(panel);
     return panel;

@@ -12,7 +12,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -85,8 +85,8 @@ void NearbyTab::makeNearbyList() {
                                                 .nextHint = std::string(text::swipeLeftForNextPage),
                                                 .onAsk =
                                                     [](int page) {
-                                                        GameApp::send_Social_NearPlays(0, static_cast<int8_t>(page));
-                                                        GameGc::show(msg::nearbyPlayers);
+                                                        askAndWait(msg::nearbyPlayers, &GameApp::send_Social_NearPlays,
+                                                                   0, static_cast<int8_t>(page));
                                                     }}),
                      {.at = {margin, listBottom}, .z = 1, .tag = 1});
 }

@@ -8,7 +8,7 @@
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -68,8 +68,7 @@ RelationsTab::RelationsTab(GameSocial& window, Kind kind)
 }
 
 void RelationsTab::request() {
-    GameApp::send_Social_Friends(static_cast<int8_t>(kind_));
-    GameGc::show(msg::friendList);
+    askAndWait(msg::friendList, &GameApp::send_Social_Friends, static_cast<int8_t>(kind_));
 }
 
 void RelationsTab::makeFriendList() {
@@ -293,12 +292,10 @@ void RelationsTab::onSelectBtnCallBack(Button which) {
         case shield: return GameApp::send_Social_RelationShield(relation.isShielded() ? 0 : 1, player);
         case invite: GameApp::sendCommand(msg::teamInvitePlayer, 0, player); return;
         case remove:
-            return GamePopUp::ask(text::askDeleteFriend,
-                                  [player] {
-                                      GameGc::show(msg::relationOperate);
-                                      GameApp::send_Social_RelationOperate(0, 1, player);
-                                  },
-                                  {});
+            return GamePopUp::ask(
+                text::askDeleteFriend,
+                [player] { askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 1, player); },
+                {});
         case charm: GameApp::sendCommand(msg::addCharm, player, 0, 0, 0); return;
     }
 }

@@ -10,7 +10,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SoTableView.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/CaptionedButton.h"
 #include "windows/Gauge.h"
 #include "windows/PlayerPortrait.h"
@@ -79,8 +79,7 @@ TeamTab::TeamTab(GameSocial& window) : SocialTab(window, GameSocial::teamTab) {
 void TeamTab::request() {
     memberPanel_->every("upDateTeamState", stateSeconds, [this] { upDateTeamState(); });
     gotoTeam();
-    GameGc::show(msg::teamMembers);
-    GameApp::sendCommand(msg::teamMembers);
+    askAndWait(msg::teamMembers);
 }
 
 void TeamTab::makeTeamBasicPanel() {
@@ -157,8 +156,7 @@ void TeamTab::onSelectBtnItemCallBack(Button which) {
         case handOver:
             if (const TeamMemberInfo* member = selectedMember()) {
                 handedTo_ = member->playerId;
-                GameGc::show(msg::teamHandOver);
-                GameApp::sendCommand(msg::teamHandOver, 0, member->playerId);
+                askAndWait(msg::teamHandOver, 0, member->playerId);
                 upDateTeamState();
             }
             return;
@@ -353,8 +351,7 @@ void TeamTab::onTeamSelectNearbyListItemCallBack(int32_t playerId) {
 
 void TeamTab::onRequestNextPageNearbyList() {
     if (curPage_ + 1 >= allPage_) return;
-    GameApp::send_Social_NearPlays(1, static_cast<int8_t>(curPage_ + 1));
-    GameGc::show(msg::nearbyPlayers);
+    askAndWait(msg::nearbyPlayers, &GameApp::send_Social_NearPlays, 1, static_cast<int8_t>(curPage_ + 1));
 }
 
 void TeamTab::tableListDidScrollCallBack() {

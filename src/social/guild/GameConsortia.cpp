@@ -41,8 +41,10 @@ GameConsortia::GameConsortia(const WindowArguments& arguments)
     onReply(msg::guildList, &GameConsortia::onGetConsoriaListCallback);
     onReply(msg::guildInfo, &GameConsortia::onGetConsoriaInfoCallback);
     onReply(msg::guildAllInfo, &GameConsortia::onGetConsoriaAllInfoCallback);
-    // Leaving, the world asks for the list itself.
-    listen(worldEvents().guildChanged, [this](bool joined) { showMode(joined ? Mode::ownGuild : Mode::list); });
+    listen(worldEvents().guildChanged, [this](bool joined) {
+        showMode(joined ? Mode::ownGuild : Mode::list);
+        if (!joined) askForGuilds();
+    });
 }
 
 GameConsortia::~GameConsortia() = default;
@@ -72,6 +74,10 @@ void GameConsortia::showMode(Mode mode) {
     } else {
         makeConsortiaList();
     }
+}
+
+void GameConsortia::askForGuilds() {
+    if (list_) list_->rows().askFirst();
 }
 
 GuildPage GameConsortia::currentTab() const {

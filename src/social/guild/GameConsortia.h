@@ -37,6 +37,8 @@ public:
     void reopen(const WindowArguments& arguments) override;
     /// Builds the mode anew, as a change of guild does.
     void showMode(Mode mode);
+    /// The list of guilds asks for its first page again, when it is shown.
+    void askForGuilds();
 
     Mode ForGui() const { return ForGui_; }
     /// The own-guild tab chosen last, refused ones included; -1 before the first.

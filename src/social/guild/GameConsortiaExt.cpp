@@ -10,6 +10,7 @@
 #include "social/guild/GameConsortia.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
@@ -50,8 +51,7 @@ ActionLook lookOf(MemberAction action) {
 
 /// The office codes of the office requests: 1 vice-chair, 2 elite, 3 member.
 void setOffice(int32_t playerId, GuildOffice office) {
-    GameApp::send_Conf_Officer(playerId, static_cast<int8_t>(office));
-    GameGc::show(msg::guildOffice);
+    askAndWait(msg::guildOffice, &GameApp::send_Conf_Officer, playerId, static_cast<int8_t>(office));
 }
 
 int64_t owned(Donation currency) {
@@ -129,8 +129,7 @@ void GameConsortiaExt::perform(MemberAction action) {
     close();
     switch (action) {
         case MemberAction::handOver:
-            GameApp::send_Conf_Demise(member.playerId);
-            GameGc::show(msg::guildHandOver);
+            askAndWait(msg::guildHandOver, &GameApp::send_Conf_Demise, member.playerId);
             return;
         case MemberAction::setViceChair: return setOffice(member.playerId, GuildOffice::viceChair);
         case MemberAction::setElite: return setOffice(member.playerId, GuildOffice::elite);
@@ -179,8 +178,8 @@ void GameConsortiaExt::onConfirmDonation() {
     // With the keyboard still up the field may hold more than the player can give.
     const int64_t amount = picker_->settledCount();
     if (amount > 0) {
-        GameApp::send_Conf_Contribute(static_cast<int8_t>(DevType_), static_cast<int32_t>(amount));
-        GameGc::show(msg::guildContribute);
+        askAndWait(msg::guildContribute, &GameApp::send_Conf_Contribute, static_cast<int8_t>(DevType_),
+                   static_cast<int32_t>(amount));
     }
     close();
 }

@@ -9,7 +9,7 @@
 #include "social/guild/GuildParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 
@@ -24,8 +24,7 @@ constexpr ButtonLook donationLook{.normal = 5409, .pressed = 5410};
 
 void GuildAffairsTab::request() {
     makeConsortiaDetail01();
-    GameApp::send_Conf_AllInfo();
-    GameGc::show(msg::guildAllInfo);
+    askAndWait(msg::guildAllInfo, &GameApp::send_Conf_AllInfo);
 }
 
 void GuildAffairsTab::makeConsortiaDetail01() {
@@ -33,12 +32,10 @@ void GuildAffairsTab::makeConsortiaDetail01() {
     Node* left = content().add(getSkScale9Tile(npic(1053), frameSize), {.tag = 0});
     left->add(getSkScale9Tile(npic(5429), {196, 256}), {.at = {3, 3}});
     labels_ = addGuildInfoLabels(*left, 20, 20);
-    station_ = left->add(makeCaptionedButton(plateLook, ButtonCaptions::pair(5436),
-                                             [] {
-                                                 GameApp::send_ConfInstance_Enter();
-                                                 GameGc::show(msg::guildStationEnter);
-                                             }),
-                         {.at = {frameSize.width / 2, 30}, .tag = 20});
+    station_ =
+        left->add(makeCaptionedButton(plateLook, ButtonCaptions::pair(5436),
+                                      [] { askAndWait(msg::guildStationEnter, &GameApp::send_ConfInstance_Enter); }),
+                  {.at = {frameSize.width / 2, 30}, .tag = 20});
 
     Node* right = content().add(getSkScale9Tile(npic(1053), frameSize), {.at = {frameSize.width + 4, 0}, .tag = 1});
     const float middle = frameSize.width / 2;

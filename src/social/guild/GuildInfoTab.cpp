@@ -11,7 +11,6 @@
 #include "social/guildtask/GameConsortiaTask.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
@@ -45,10 +44,8 @@ std::array<SkLabelExtHTML*, 5> addGuildInfoLabels(Node& parent, float x, float t
 }
 
 SkButton* makeImpeachButton(int pressedCaption) {
-    return makeCaptionedButton(ButtonLook::plain, {.normal = npic(5411), .pressed = npic(pressedCaption)}, [] {
-        GameApp::send_Conf_Impeach();
-        GameGc::show(msg::guildImpeach);
-    });
+    return makeCaptionedButton(ButtonLook::plain, {.normal = npic(5411), .pressed = npic(pressedCaption)},
+                               [] { askAndWait(msg::guildImpeach, &GameApp::send_Conf_Impeach); });
 }
 
 SkButton* makeDissolveButton() {
@@ -57,8 +54,7 @@ SkButton* makeDissolveButton() {
     return makeCaptionedButton(ButtonLook::refuse, {.normal = npic(caption)}, [] {
         // The chair dissolves the guild; anyone else leaves it.
         if (GameConsortia::isGetConfPermission(1)) {
-            GameApp::send_Conf_Dissolute();
-            GameGc::show(msg::guildDissolve);
+            askAndWait(msg::guildDissolve, &GameApp::send_Conf_Dissolute);
         } else {
             askAndWait(msg::guildLeave, 1);
         }
@@ -67,8 +63,7 @@ SkButton* makeDissolveButton() {
 
 void GuildInfoTab::request() {
     makeConsortiaDetail00();
-    GameApp::send_Conf_AllInfo();
-    GameGc::show(msg::guildAllInfo);
+    askAndWait(msg::guildAllInfo, &GameApp::send_Conf_AllInfo);
 }
 
 void GuildInfoTab::makeConsortiaDetail00() {
@@ -142,8 +137,7 @@ void GuildInfoTab::onConsoriaActivityCallback(int index) {
     // Only the guild task is built; the other activities do nothing yet.
     if (index != 0) return;
     if (auto* task = dynamic_cast<GameConsortiaTask*>(host().putOver(make<GameConsortiaTask>()))) task->gameInit();
-    GameApp::send_Conf_Mission();
-    GameGc::show(msg::guildMissions);
+    askAndWait(msg::guildMissions, &GameApp::send_Conf_Mission);
 }
 
 }  // namespace nimbo

@@ -9,7 +9,7 @@
 #include "social/guild/GuildParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
@@ -73,10 +73,7 @@ void GuildList::makeListColumn() {
         make<ServerPagedList>(ServerPagedListOptions{
             .size = tableSize,
             .onAsk =
-                [](int page) {
-                    GameApp::send_Conf_List(static_cast<int8_t>(page), 0);
-                    GameGc::show(msg::guildList);
-                },
+                [](int page) { askAndWait(msg::guildList, &GameApp::send_Conf_List, static_cast<int8_t>(page), 0); },
             .onTap = [this](int row) { tableDidSelectCallBack(row); },
             .mark = [](Node& row, bool chosen) { setRowBackground(row, chosen ? chosenRowPicture : rowPicture); }}),
         {.at = {7, 20}, .z = 2, .tag = 2});
@@ -107,8 +104,7 @@ bool GuildList::show(const ServerPage<Consortia>& page) {
     guilds_ = page.rows;
     if (guilds_.empty()) return true;
     setApplyState();
-    GameApp::send_Conf_Info(guilds_.front().consortiaId);
-    GameGc::show(msg::guildInfo);
+    askAndWait(msg::guildInfo, &GameApp::send_Conf_Info, guilds_.front().consortiaId);
     return true;
 }
 
@@ -126,8 +122,7 @@ void GuildList::tableDidSelectCallBack(int) {
     const Consortia* guild = chosen();
     if (!guild) return;
     setApplyState();
-    GameApp::send_Conf_Info(guild->consortiaId);
-    GameGc::show(msg::guildInfo);
+    askAndWait(msg::guildInfo, &GameApp::send_Conf_Info, guild->consortiaId);
 }
 
 void GuildList::setApplyState() {
@@ -137,8 +132,7 @@ void GuildList::setApplyState() {
 void GuildList::onEnterButtonCallBack() {
     const Consortia* guild = chosen();
     if (!guild) return;
-    GameApp::send_Conf_Request(guild->consortiaId);
-    GameGc::show(msg::guildApply);
+    askAndWait(msg::guildApply, &GameApp::send_Conf_Request, guild->consortiaId);
 }
 
 void GuildList::onCreateButtonCallBack() {

@@ -10,7 +10,7 @@
 #include "social/guild/GuildParts.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GamePopUp.h"
 #include "windows/CaptionedButton.h"
 #include "windows/ServerPagedList.h"
@@ -70,15 +70,16 @@ void GuildManagementTab::makeConsortiaDetail03_02() {
         subPage_->add(header, {.at = {subPage_->width() / 2, top - 2 - header->height() / 2}, .tag = 0});
         top -= header->height() + 4;
     }
-    list_ = subPage_->add(
-        make<ServerPagedList>(ServerPagedListOptions{.size = {subPage_->width() - 14, top - 8 - 16},
-                                                     .onAsk =
-                                                         [](int page) {
-                                                             GameApp::send_Conf_Apply_List(static_cast<int8_t>(page));
-                                                             GameGc::show(msg::guildApplicants);
-                                                         },
-                                                     .mayAsk = [this] { return applicationsShown(); }}),
-        {.at = {7, 4}, .tag = 2});
+    list_ =
+        subPage_->add(make<ServerPagedList>(ServerPagedListOptions{.size = {subPage_->width() - 14, top - 8 - 16},
+                                                                   .onAsk =
+                                                                       [](int page) {
+                                                                           askAndWait(msg::guildApplicants,
+                                                                                      &GameApp::send_Conf_Apply_List,
+                                                                                      static_cast<int8_t>(page));
+                                                                       },
+                                                                   .mayAsk = [this] { return applicationsShown(); }}),
+                      {.at = {7, 4}, .tag = 2});
 }
 
 void GuildManagementTab::onManagerSelectSignCallback(int subTab) {
@@ -117,11 +118,9 @@ Node* GuildManagementTab::makeReviewOne(const ReviewInfo& review) {
 
 void GuildManagementTab::onReviewButtonCallBack(const ReviewInfo& review, bool accept) {
     if (accept) {
-        GameApp::send_Conf_Argee(review.applyKey1, review.applyKey2);
-        GameGc::show(msg::guildAccept);
+        askAndWait(msg::guildAccept, &GameApp::send_Conf_Argee, review.applyKey1, review.applyKey2);
     } else {
-        GameApp::send_Conf_Refuse(review.applyKey1, review.applyKey2);
-        GameGc::show(msg::guildRefuse);
+        askAndWait(msg::guildRefuse, &GameApp::send_Conf_Refuse, review.applyKey1, review.applyKey2);
     }
     // The application leaves at once; the server's answer is not awaited.
     std::erase_if(ReviewVtr_, [&](const ReviewInfo& each) {

@@ -12,7 +12,7 @@
 #include "social/guild/GameConsortiaExt.h"
 #include "social/guild/GuildParts.h"
 #include "widgets/Pictures.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "windows/ServerPagedList.h"
 
 namespace nimbo {
@@ -59,10 +59,7 @@ void GuildMembersTab::makeConsortiaDetail02() {
         make<ServerPagedList>(ServerPagedListOptions{
             .size = rowsSize,
             .onAsk =
-                [](int page) {
-                    GameApp::send_Conf_Members(static_cast<int8_t>(page));
-                    GameGc::show(msg::guildMembers);
-                },
+                [](int page) { askAndWait(msg::guildMembers, &GameApp::send_Conf_Members, static_cast<int8_t>(page)); },
             .mayAsk = [this] { return shown(); },
             .onTap = [this](int row) { onMemberTapped(row); },
             .mark = [](Node& row, bool chosen) { setRowBackground(row, chosen ? chosenRowPicture : rowPicture); }}),

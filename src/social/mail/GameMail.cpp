@@ -12,7 +12,6 @@
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
-#include "widgets/popup/GameGc.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
@@ -42,8 +41,8 @@ constexpr Rgb titleColour{0, 0, 255}, titleOutline{255, 0, 0};
 
 enum RowChild { backgroundTag = 0, envelopeTag = 1, titleTag = 2, readMarkTag = 3, noteTag = 4, goodsMarkTag = 5 };
 
-void sendOperation(Operation operation, int32_t mailId) {
-    GameApp::send_Mail_Oper(static_cast<int8_t>(operation), mailId);
+void askForOperation(Operation operation, int32_t mailId) {
+    askAndWait(msg::mailOperate, &GameApp::send_Mail_Oper, static_cast<int8_t>(operation), mailId);
 }
 
 std::string_view readMark(int8_t readFlag) {
@@ -227,8 +226,7 @@ void GameMail::notifyForIndex(int current) {
     if (current != preSelect_) {
         highlight(preSelect_, false);
         highlight(current, true);
-        GameGc::show(msg::mailOperate);
-        sendOperation(Operation::open, mailListVtr_[static_cast<size_t>(current)].mailId);
+        askForOperation(Operation::open, mailListVtr_[static_cast<size_t>(current)].mailId);
         operType_ = MailOperation::open;
     }
     preSelect_ = currentSelect_;
@@ -236,15 +234,13 @@ void GameMail::notifyForIndex(int current) {
 
 void GameMail::onRecieveAllGoodsCallBack() {
     if (mailListVtr_.empty()) return;
-    GameGc::show(msg::mailOperate);
-    sendOperation(Operation::takeAll, 0);
+    askForOperation(Operation::takeAll, 0);
     operType_ = MailOperation::takeAll;
 }
 
 void GameMail::onDeleteAllMailCallBack() {
     if (mailListVtr_.empty()) return;
-    GameGc::show(msg::mailOperate);
-    sendOperation(Operation::removeAll, 0);
+    askForOperation(Operation::removeAll, 0);
     operType_ = MailOperation::removeAll;
 }
 
@@ -314,14 +310,13 @@ void GameMail::loadMailDetailData(const MailDetail& mail) {
 
 void GameMail::onRecieveGoodsCallBack() {
     if (!mailDetail_) return;
-    sendOperation(Operation::take, mailDetail_->mailId);
+    GameApp::send_Mail_Oper(static_cast<int8_t>(Operation::take), mailDetail_->mailId);
     operType_ = MailOperation::take;
 }
 
 void GameMail::onDeleteMailCallBack() {
     if (!mailDetail_) return;
-    GameGc::show(msg::mailOperate);
-    sendOperation(Operation::remove, mailDetail_->mailId);
+    askForOperation(Operation::remove, mailDetail_->mailId);
     operType_ = MailOperation::remove;
 }
 

@@ -11,7 +11,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/SkScrollButton.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtShadow.h"
 #include "windows/FeatureSeams.h"
@@ -194,8 +194,7 @@ void GameRanking::requestKind(const RankingKind& kind) {
     clearMemory();
     makeRankingDetailPanel(kind);
     rankType_ = kind.kind;
-    GameGc::show(msg::rankList);
-    GameApp::send_Rank_List(kind.kind);
+    askAndWait(msg::rankList, &GameApp::send_Rank_List, kind.kind);
 }
 
 void GameRanking::clearMemory() {
@@ -255,8 +254,7 @@ void GameRanking::notifyForIndex(int row) {
 
 void GameRanking::onViewOtherRolePortraitCallBack() {
     if (rankType_ == petRankingKind) {
-        GameGc::show(msg::petView);
-        GameApp::sendCommand(msg::petView, static_cast<int64_t>(petId_), targetId_);
+        askAndWait(msg::petView, static_cast<int64_t>(petId_), targetId_);
         return;
     }
     if (featureSeams().otherPlayerSheet)
@@ -264,8 +262,7 @@ void GameRanking::onViewOtherRolePortraitCallBack() {
 }
 
 void GameRanking::onRequestAddFriendCallBack() {
-    GameGc::show(msg::relationOperate);
-    GameApp::send_Social_RelationOperate(0, 0, targetId_);
+    askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 0, targetId_);
 }
 
 void GameRanking::onPrivateChatCallBack() {

@@ -41,7 +41,7 @@ public:
 
 private:
     void onGetRankingDataCallBack(const std::optional<RankingList>& reply);
-    void onGetSocialOperateCallBack(BuffPacket&) {}
+    void onGetSocialOperateCallBack() {}
 
     void onGroupSelected(int group);
     void makeKindList(RankingGroup group);

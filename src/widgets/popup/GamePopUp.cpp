@@ -8,6 +8,7 @@
 #include "core/requests/GameApp.h"
 #include "core/util/Strings.h"
 #include "engine/scene/Stage.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/PopUpDialog.h"
 
@@ -22,8 +23,8 @@ void sendCommand(const GamePopUpData& record, std::string_view text) {
         for (const auto field : std::views::split(command, '&')) fields.emplace_back(field.begin(), field.end());
         return GameApp::send_PopUp(fields);
     }
-    if (record.showWait) GameGc::show(record.waitId);
-    GameApp::send_PopUp(command);
+    if (!record.showWait) return GameApp::send_PopUp(command);
+    askAndWait<std::string_view>(record.waitId, &GameApp::send_PopUp, command);
 }
 
 }  // namespace

@@ -215,8 +215,6 @@ void PlayerUpdate::onGetPlayerChangeCallBack(const Change& change) {
             record->confIcon = icon;
             if (name.empty() && isWindowOpen(WindowId::consortia)) {
                 worldEvents().guildChanged.emit(false);
-                GameGc::show(msg::guildList);
-                GameApp::send_Conf_List(0, 0);
             } else if (!name.empty() && name != record->confName && isWindowOpen(WindowId::consortia)) {
                 worldEvents().guildChanged.emit(true);
             }

@@ -15,7 +15,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
-#include "widgets/popup/GameGc.h"
+#include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameCollect.h"
@@ -396,8 +396,7 @@ void GameSpriteManage::addTreasureBtn() {
     const GameRole* own = role();
     if (!holder || !own || holder->child(0)) return;
     SkButton* button = getButton({.normal = pic(1148), .priority = priority::window, .onClick = [] {
-                                      GameGc::show(msg::treasureGet);
-                                      GameApp::send_Tresure_Get();
+                                      askAndWait(msg::treasureGet, &GameApp::send_Tresure_Get);
                                   }});
     holder->add(button, {.at = own->position() + Point{30 + button->width() / 2, button->height() / 2}, .tag = 0});
     const Action grow = act::scaleBy(0.3f, 1.2f);
