@@ -193,13 +193,11 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     // Evolved into its next form.
     pressFrame(Button::evolution);
     ASSERT_TRUE(waitInRealTime([] { return layer()->tabAs<EvolveTab>(PetTabId::evolution)->preview() && idle(); }));
-    press(layer()->tabAs<EvolveTab>(PetTabId::evolution)->evolveButton());
     const auto form = [] { return picturesIn(findNode<GameAction>(layer()->modelBox())); };
     const auto before = form();
     ASSERT_FALSE(before.empty());
-    ASSERT_TRUE(waitInRealTime([&] { return form() != before && idle(); }))
-        << "the figure of its next form: " << testing::PrintToString(before) << " "
-        << testing::PrintToString(sightOf(layer()->modelBox()));
+    press(layer()->tabAs<EvolveTab>(PetTabId::evolution)->evolveButton());
+    ASSERT_TRUE(waitInRealTime([&] { return form() != before && idle(); })) << "the figure of its next form";
     wait(0.5f);
     screenshot("pets-journey-07-evolved");
 

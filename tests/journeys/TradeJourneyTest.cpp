@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "core/data/GameData.h"
@@ -146,13 +148,16 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     EXPECT_EQ(findWindow(WindowId::rechargeGift), gifts);
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::rechargeGift));
 
-    // A place's link walks the role there, and the windows make way.
+    // A place's link walks the role there, and the windows make way: the role steps off first, as the town has put
+    // it beside the chief.
+    const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
+    ASSERT_NE(role, nullptr);
+    for (int step = 0; step < 4; ++step) ASSERT_NO_FATAL_FAILURE(walkByJoystick(1));
     ASSERT_NO_FATAL_FAILURE(openMerchant());
+    // Where it stands on the map: the view follows the role, which stays in the middle of the screen.
+    const int x = role->x;
     tap(findText("村长", merchant->positions()));
-    ASSERT_TRUE(waitInRealTime([] {
-        const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
-        return role && role->isAuto;
-    })) << "the role walks to the place";
+    ASSERT_TRUE(waitInRealTime([&] { return std::abs(role->x - x) > 10; })) << "the role walks to the place";
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::businessman) == nullptr; }));
 }
 

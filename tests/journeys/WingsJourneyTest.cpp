@@ -143,12 +143,17 @@ TEST_F(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
     ASSERT_TRUE(waitInRealTime([&] { return window() != nullptr; }));
     GameSoulStar& stars = *window();
 
+    // A star is drawn by its goods picture: it leaves its cell for the ring's open slot, and a locked one sends it
+    // back.
+    ASSERT_TRUE(showsPictureFrom("props", stars.bagCell(2)));
+    EXPECT_FALSE(showsPictureFrom("props", stars.ringSlot(1)));
     drag(stars.bagCell(2), stars.ringSlot(1)->worldBounds().center());
-    EXPECT_TRUE(stars.getEquipVtr()[1].holdsStar());
-    EXPECT_TRUE(stars.getSoulStarVtr()[2].isEmpty);
+    EXPECT_TRUE(showsPictureFrom("props", stars.ringSlot(1)));
+    EXPECT_FALSE(showsPictureFrom("props", stars.bagCell(2)));
+    ASSERT_TRUE(showsPictureFrom("props", stars.bagCell(3)));
     drag(stars.bagCell(3), stars.ringSlot(4)->worldBounds().center());
-    EXPECT_TRUE(stars.getSoulStarVtr()[3].holdsStar()) << "a locked slot sends it back";
-    EXPECT_FALSE(stars.getEquipVtr()[4].holdsStar());
+    EXPECT_TRUE(showsPictureFrom("props", stars.bagCell(3))) << "a locked slot sends it back";
+    EXPECT_FALSE(showsPictureFrom("props", stars.ringSlot(4)));
     wait(1);
     screenshot("soulstar-journey-ring");
 
