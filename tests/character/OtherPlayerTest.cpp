@@ -2,6 +2,7 @@
 #include "character/other/GameOtherRolePortrait.h"
 #include "character/sheet/AttributePanel.h"
 #include "character/sheet/PortraitLeftPanel.h"
+#include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
 #include "social/chat/GamePrivateChat.h"
 #include "support/game/GameTest.h"
@@ -59,6 +60,15 @@ TEST_F(OtherPlayerTest, ShowsThePlayersFigureEquipmentAndAttributes) {
     EXPECT_FALSE(showsPicture("npic_1059", sheet));
     wait(1.2f);
     screenshot("other_player");
+}
+
+TEST_F(OtherPlayerTest, MarksNoneOfThePlayersEquipmentAsOutgrownByTheOwnLevel) {
+    // Far above the stranger's level-25 sword, whose arrow would tell the own role to replace it.
+    GameData::getInstance().ownPlayer->level = 60;
+    GameOtherRolePortrait* sheet = view(stranger);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(showsPicture("props/105", sheet->leftPanel()->caseAt(0)));
+    EXPECT_FALSE(showsPicture("npic_10023", sheet->leftPanel()));
 }
 
 TEST_F(OtherPlayerTest, AWornItemShowsItsDetailsAboveTheSheet) {

@@ -45,7 +45,8 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_TRUE(waitInRealTime([] { return findWindow<GameSkill>(WindowId::skill) != nullptr; }));
     GameSkill* skills = findWindow<GameSkill>(WindowId::skill);
     constexpr int fourth = 3;
-    ASSERT_GT(skills->lists().active.size(), size_t{fourth});
+    ASSERT_TRUE(
+        waitInRealTime([&] { return skills->cell(fourth) && showsPictureFrom("props", skills->cell(fourth)); }));
     // A learnt skill wears its level on a badge; one still to learn has none.
     constexpr std::string_view levelBadge = "npic/npic_1943";
     EXPECT_TRUE(showsPicture(levelBadge, skills->cell(0)));
@@ -55,15 +56,16 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture(levelBadge, skills->cell(fourth)) && !GameGc::isShow(); }));
     wait(0.5f);
     screenshot("journey-skill-learnt");
-    const int32_t learnt = skills->lists().active[fourth].id;
+    // Its icon goes on the fourth key, in the window and on the HUD's skill buttons.
+    std::string icon;
+    for (const std::string& picture : picturesIn(skills->cell(fourth))) {
+        if (picture.find("props/") != std::string::npos) icon = picture;
+    }
+    ASSERT_FALSE(icon.empty());
+    EXPECT_FALSE(showsPicture(icon, &hud()));
     drag(skills->cell(fourth), skills->keySlot(fourth));
-    auto* world = dynamic_cast<GameWorld*>(GameData::getInstance().getCurLayer());
-    ASSERT_NE(world, nullptr);
-    ASSERT_TRUE(waitInRealTime([&] {
-        const auto& keys = world->features().keySkills();
-        return keys.size() > fourth && keys[fourth] == static_cast<uint32_t>(learnt);
-    }));
-    EXPECT_NE(hud().skillButton(learnt), nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(icon, skills->keySlot(fourth)) && !GameGc::isShow(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(icon, &hud()); }));
     screenshot("journey-skill-bound");
     tap(findNode<WindowFrame>(skills)->closeButton());
     wait(0.5f);

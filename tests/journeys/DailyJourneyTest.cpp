@@ -213,10 +213,14 @@ TEST_F(DailyJourney, TakesAFinishedAchievementInTheirWindow) {
     // Nothing in the game opens the window: its goto does, asking as a player's opening would.
     auto* window = dynamic_cast<GameAchievement*>(askOnOpening(gotoAchieve()));
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitInRealTime([&] { return window->model().allHpAdded() != 100; }));
+    // The bonus gained so far, as "gained/all" on the bar.
+    const auto gained = [&] {
+        const std::string shown = textOf(&window->panel()->bar());
+        return shown.find('/') == std::string::npos ? -1 : std::stoi(shown);
+    };
+    ASSERT_TRUE(waitInRealTime([&] { return window->panel() && gained() >= 0 && !GameGc::isShow(); }));
     wait(0.5f);
     AchievementsPanel* panel = window->panel();
-    EXPECT_EQ(panel->shown().functiontype, 10);
     screenshot("achievement-journey-1-first-group");
 
     tap(panel->foldButton(0));
@@ -232,12 +236,17 @@ TEST_F(DailyJourney, TakesAFinishedAchievementInTheirWindow) {
     AchievementRow* row = panel->row(5);
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->takeButton(), nullptr);
-    const int before = window->model().curHpAdded();
-    const int bonus = window->model().getDataMapWithType(0).at(30).at(5).hp;
+    // The row's badge tells the health that it adds.
+    int bonus = -1;
+    for (const std::string& line : shownTexts(row)) {
+        if (!line.empty() && std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; }))
+            bonus = std::stoi(line);
+    }
+    ASSERT_GT(bonus, 0);
+    const int before = gained();
     tap(row->takeButton());
     ASSERT_TRUE(waitInRealTime([&] { return panel->row(5)->takeButton() == nullptr; }));
-    EXPECT_EQ(window->model().curHpAdded(), before + bonus);
-    EXPECT_TRUE(showsText(std::to_string(before + bonus) + "/", &panel->bar()));
+    EXPECT_TRUE(waitInRealTime([&] { return gained() == before + bonus; })) << textOf(&panel->bar());
     wait(0.3f);
     screenshot("achievement-journey-3-taken");
 }

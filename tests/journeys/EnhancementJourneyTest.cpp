@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/data/GameData.h"
+#include "engine/text/TextLabel.h"
 #include "equipment/enhancement/CompoundTab.h"
 #include "equipment/enhancement/IntensifyTab.h"
 #include "equipment/enhancement/RefineTab.h"
@@ -14,6 +15,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
 #include "world/WorldLayers.h"
@@ -39,7 +41,8 @@ TEST_F(EnhancementJourney, RaisesTheSwordRefinesTheBeltToSevenAndCompoundsWithBo
     ASSERT_TRUE(waitInRealTime([&] { return hud->featureIcon(feature::compound) != nullptr; }));
     tap(hud->featureIcon(feature::compound));
     const auto window = [] { return findWindow<Reinforcement>(WindowId::rein); };
-    ASSERT_TRUE(waitInRealTime([&] { return window() && !window()->getEGoodsVtr().empty() && !GameGc::isShow(); }));
+    ASSERT_TRUE(
+        waitInRealTime([&] { return window() && showsPictureFrom("props", &window()->grid()) && !GameGc::isShow(); }));
     const auto idle = [] { return !GameGc::isShow(); };
 
     tap(window()->grid().cell(0));
@@ -70,13 +73,18 @@ TEST_F(EnhancementJourney, RaisesTheSwordRefinesTheBeltToSevenAndCompoundsWithBo
     ASSERT_TRUE(waitInRealTime(idle));
     tap(window()->grid().cell(0));
     ASSERT_TRUE(appears("共计消费：18金币"));
-    const int32_t gold = GameData::getInstance().ownPlayer->gold;
+    // The gold that the window shows pays for the materials.
+    const auto gold = [&] { return std::stoll(findNode<CurrencyStrip>(window())->amount(Currency::gold)->text()); };
+    const int64_t before = gold();
     tap(window()->actionButton(CompoundTab::buyTag));
-    ASSERT_TRUE(waitInRealTime([&] { return GameData::getInstance().ownPlayer->gold == gold - 18; }));
+    ASSERT_TRUE(waitInRealTime([&] { return gold() == before - 18; }));
     ASSERT_TRUE(appears("共计消费：0金币"));
     wait(0.5);
+    EXPECT_TRUE(showsPicture("props/101", window()->grid().cell(0)));
     tap(window()->actionButton(CompoundTab::compoundTag));
-    ASSERT_TRUE(waitInRealTime([&] { return window()->getEGoodsVtr()[0].name == "上品青锋剑" && idle(); }));
+    // The sword becomes the finer one, which has a picture of its own.
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture("props/102", window()->grid().cell(0)) && idle(); }))
+        << testing::PrintToString(picturesIn(&window()->grid()));
     wait(0.5);
     screenshot("enhancement-journey-compound");
 }

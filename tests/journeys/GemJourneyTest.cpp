@@ -21,6 +21,15 @@ namespace {
 /// A player at level 45 with the bag's rubies: the gem window and the gem draw over the sandbox.
 using GemJourney = JourneyTest;
 
+constexpr std::string_view ruby = "props/400";
+
+/// The cells of the grid that show that picture.
+int cellsShowing(std::string_view picture, const PagedGrid& grid) {
+    int showing = 0;
+    for (int index = 0; index < grid.cellCount(); ++index) showing += findSprite(picture, grid.cell(index)) != nullptr;
+    return showing;
+}
+
 TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) {
     ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
     auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
@@ -29,21 +38,20 @@ TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) 
     tap(hud->featureIcon(feature::gemstone));
     const auto window = [] { return findWindow<GameGemstone>(WindowId::gemstone); };
     const auto idle = [] { return !GameGc::isShow(); };
-    ASSERT_TRUE(waitInRealTime([&] { return window() && !window()->getEGoodsVtr().empty() && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return window() && showsPictureFrom("props", window()->upperGrid()) && idle(); }));
 
     tap(window()->upperGrid()->cell(0));
     ASSERT_TRUE(appears("1000银币"));
     tap(window()->actionButton(GameGemstone::synthesiseOnce));
     ASSERT_TRUE(appears("51000"));
-    ASSERT_TRUE(waitInRealTime([&] {
-        return std::ranges::any_of(window()->getEGoodsVtr(),
-                                   [](const CharmGoods& gem) { return gem.name == "2级红宝石"; });
-    }));
+    // Three rubies of the stack make one of the next grade, which has a cell of its own.
+    ASSERT_TRUE(waitInRealTime([&] { return cellsShowing(ruby, *window()->upperGrid()) == 2 && idle(); }));
+    EXPECT_TRUE(showsText("7", window()->upperGrid()->cell(0)));
     wait(0.5);
     screenshot("gem-journey-synthesis");
 
     tap(window()->tabBar().item(static_cast<int>(GemTab::inlay)));
-    ASSERT_TRUE(waitInRealTime([&] { return !window()->getEGoodsVtr().empty() && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPictureFrom("props", window()->upperGrid()) && idle(); }));
     tap(window()->upperGrid()->cell(0));
     ASSERT_TRUE(appears("已镶嵌0个宝石"));
     tap(window()->lowerGrid()->cell(0));
@@ -53,15 +61,15 @@ TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) 
     screenshot("gem-journey-inlay");
 
     tap(window()->tabBar().item(static_cast<int>(GemTab::purify)));
-    ASSERT_TRUE(waitInRealTime([&] { return !window()->getEGoodsVtr().empty() && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPictureFrom("props", window()->upperGrid()) && idle(); }));
     tap(window()->upperGrid()->cell(0));
     ASSERT_TRUE(waitInRealTime(idle));
     // Purified, one ruby leaves the stack for a pure gem of its own, and the silver pays for it.
     EXPECT_TRUE(showsText("6", window()->upperGrid()->cell(0)));
-    EXPECT_FALSE(showsPicture("props/400", window()->lowerGrid()));
+    EXPECT_FALSE(showsPicture(ruby, window()->lowerGrid()));
     tap(window()->actionButton(GameGemstone::purify));
     ASSERT_TRUE(waitInRealTime([&] { return showsText("5", window()->upperGrid()->cell(0)) && idle(); }));
-    EXPECT_TRUE(showsPicture("props/400", window()->lowerGrid())) << "the pure gem among those to purify with";
+    EXPECT_TRUE(showsPicture(ruby, window()->lowerGrid())) << "the pure gem among those to purify with";
     EXPECT_TRUE(showsText("50300", window()));
     tap(window()->closeButton());
     ASSERT_TRUE(waitInRealTime([&] { return !window(); }));

@@ -27,6 +27,7 @@
 #include "widgets/popup/GameGc.h"
 #include "windows/CellGrid.h"
 #include "windows/CountPicker.h"
+#include "windows/Gauge.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
@@ -41,6 +42,9 @@ using Button = GamePetLayer::FrameButton;
 /// The captions that the buttons wear once greyed: the recall button of a resting pet, the fight button of a fighting
 /// one.
 constexpr std::string_view recallGreyed = "npic/npic_5366", fighting = "npic/npic_5364";
+constexpr std::string_view releaseCross = "npic/npic_5483", lockedSlot = "npic/npic_5263";
+/// What a pet skill slot that is still closed shows in its frame.
+constexpr std::string_view closedSkill = "props/20000";
 
 class PetJourney : public JourneyTest {
 protected:
@@ -50,8 +54,30 @@ protected:
     }
     static GamePetBook* book() { return findWindow<GamePetBook>(WindowId::petBook); }
     static GamePetLayer* layer() { return book() ? book()->petLayer() : nullptr; }
-    static const MemberOfPet& pet() { return layer()->getCurPet(); }
     static bool idle() { return !GameGc::isShow(); }
+    /// The pets that the list shows: each cell of a pet wears the cross that releases it.
+    static int petsListed() {
+        int listed = 0;
+        for (int cell = 0; cell < GamePetBook::petCells; ++cell)
+            listed += showsPicture(releaseCross, book()->grid().cell(cell));
+        return listed;
+    }
+    /// The cards that the handbook's page shows, each with its model's face.
+    static int cardsShown() {
+        int shown = 0;
+        for (int cell = 0; cell < GamePetBook::petCells; ++cell) {
+            shown += showsPictureFrom("portrait", book()->grid().cell(cell));
+        }
+        return shown;
+    }
+    /// The count that the food picker's first cell shows, as it opens.
+    int foodShown() {
+        pressFrame(Button::food);
+        GamePetLayerExt* picker = layer()->foodPicker();
+        if (!picker) return -1;
+        const std::string count = textOf(picker->grid().cell(0));
+        return count.empty() ? 1 : std::stoi(count);
+    }
     /// Waits until the screen is free, and taps as a player who has seen the answer would.
     void press(Node* control) {
         ASSERT_NE(control, nullptr);
@@ -60,12 +86,6 @@ protected:
         tap(control);
     }
     void pressFrame(Button which) { press(layer()->frameButton(which)); }
-    static int16_t foodInBag() {
-        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
-            if (item.kind == GamePetLayerExt::petFood) return item.count;
-        }
-        return 0;
-    }
 };
 
 TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLink) {
@@ -77,16 +97,15 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     auto* chat = findNode<GameChat>();
     ASSERT_NE(chat, nullptr);
     tap(chat->bar().child(3));
-    ASSERT_TRUE(
-        waitInRealTime([] { return findNode<GameChatExt>() && !findNode<GameChatExt>()->additiveAsPetVtr().empty(); }));
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameChatExt>() && idle(); }));
     tap(findNode<GameChatExt>()->tabs()->item(1));
+    ASSERT_TRUE(waitInRealTime([] { return showsPicture("portrait/monster11", findNode<GameChatExt>()->table()); }));
     tap(findNode<GameChatExt>()->table()->child(0));
     tap(chat->bar().child(4));
     ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() >= 1; }));
     press(findSprite("portrait/monster11", chat->list().row(0)));
     ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePetInfo>(WindowId::petInfo) != nullptr; }));
     auto* details = findWindow<GamePetInfo>(WindowId::petInfo);
-    EXPECT_EQ(details->getLookOfPetData().petName, "小狐");
     EXPECT_TRUE(showsText("的 小狐", details));
     wait(0.5f);
     screenshot("pets-journey-01-details");
@@ -97,14 +116,14 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
 
     // The pet list, and a slot bought.
     tap(findNode<GameControlPanel>()->featureIcon(feature::pet));
-    ASSERT_TRUE(waitInRealTime([] { return book() && book()->getPetDataVec().size() == 3 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([] { return book() && idle() && petsListed() == 3; }));
     EXPECT_TRUE(showsPicture("npic/npic_1123", book()->grid().cell(0)));
-    EXPECT_TRUE(showsPicture("npic/npic_5263", book()->grid().cell(5)));
+    EXPECT_TRUE(showsPicture(lockedSlot, book()->grid().cell(5)));
     wait(0.5f);
     screenshot("pets-journey-02-list");
     press(book()->grid().cell(5));
-    ASSERT_TRUE(waitInRealTime([] { return book()->getPackNum() == 6 && idle(); }));
-    EXPECT_FALSE(showsPicture("npic/npic_5263", book()->grid().cell(5)));
+    ASSERT_TRUE(waitInRealTime([] { return !showsPicture(lockedSlot, book()->grid().cell(5)) && idle(); }));
+    EXPECT_TRUE(showsPicture(lockedSlot, book()->grid().cell(6)));
 
     // The fox: recalled, sent out again, trained and fed.
     press(book()->grid().cell(0));
@@ -127,36 +146,45 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     pressFrame(Button::training);
     ASSERT_TRUE(waitInRealTime([] { return showsText("13", layer()->modelBox()) && idle(); })) << "the level trained";
 
-    const int16_t food = foodInBag();
-    pressFrame(Button::food);
+    // Fed, the pet is happier, and the picker opened again shows one ration less.
+    EXPECT_LT(shownFill(layer()->happinessBar()), 60);
+    const int food = foodShown();
+    ASSERT_GT(food, 1);
     GamePetLayerExt* picker = layer()->foodPicker();
-    ASSERT_NE(picker, nullptr);
     press(picker->grid().cell(0));
     press(picker->grid().cell(0));
-    ASSERT_TRUE(waitInRealTime([&] { return pet().happyValue == 60 && foodInBag() == food - 1 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([] { return shownFill(layer()->happinessBar()) == 60 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([] { return layer()->foodPicker() == nullptr; }));
+    EXPECT_EQ(foodShown(), food - 1);
+    press(findNode<WindowFrame>(layer()->foodPicker())->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return layer()->foodPicker() == nullptr; }));
     wait(0.5f);
     screenshot("pets-journey-04-fed");
 
     // A cultivation, which the window asks to keep before it closes.
     pressFrame(Button::cultivation);
-    press(layer()->tabAs<CultivateTab>(PetTabId::cultivation)->button(CultivateTab::Button::silver));
-    ASSERT_TRUE(waitInRealTime([] { return layer()->getCultivate() && idle(); }));
-    const int32_t power = pet().combatPower;
+    auto* cultivation = layer()->tabAs<CultivateTab>(PetTabId::cultivation);
+    const std::string power = textOf(cultivation->combatPower());
+    ASSERT_FALSE(power.empty());
+    EXPECT_FALSE(showsText("(+", cultivation->valueLabel(0)));
+    press(cultivation->button(CultivateTab::Button::silver));
+    // The change that the reroll offers stands beside the value until it is kept.
+    ASSERT_TRUE(waitInRealTime([&] { return showsText("(+", cultivation->valueLabel(0)) && idle(); }));
     press(layer()->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findSprite("npic_1107") != nullptr; }));
     wait(0.5f);
     screenshot("pets-journey-05-save");
     tap(findSprite("npic_1107"));
-    ASSERT_TRUE(waitInRealTime([] { return !layer()->getCultivate() && idle(); }));
-    EXPECT_EQ(pet().aptitudes[0], 45);
-    EXPECT_NE(pet().combatPower, power);
-    EXPECT_TRUE(showsText("45", layer()->tabAs<CultivateTab>(PetTabId::cultivation)->valueLabel(0)));
+    ASSERT_TRUE(waitInRealTime([&] { return !showsText("(+", cultivation->valueLabel(0)) && idle(); }));
+    EXPECT_EQ(textOf(cultivation->valueLabel(0)), "45");
+    EXPECT_NE(textOf(cultivation->combatPower()), power) << "the combat power that the kept aptitudes give";
 
     // A closed skill slot opened, and a skill described.
     pressFrame(Button::skills);
     auto* skills = layer()->tabAs<SkillsTab>(PetTabId::skills);
+    EXPECT_TRUE(showsPicture(closedSkill, skills->list()->row(3)));
     press(skills->list()->row(3));
-    ASSERT_TRUE(waitInRealTime([] { return pet().skills[3].isOpen && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return !showsPicture(closedSkill, skills->list()->row(3)) && idle(); }));
     press(skills->list()->row(0));
     ASSERT_NE(skills->description(), nullptr);
     wait(0.5f);
@@ -165,8 +193,11 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     // Evolved into its next form.
     pressFrame(Button::evolution);
     ASSERT_TRUE(waitInRealTime([] { return layer()->tabAs<EvolveTab>(PetTabId::evolution)->preview() && idle(); }));
+    const auto form = [] { return picturesIn(findNode<GameAction>(layer()->modelBox())); };
+    const auto before = form();
+    ASSERT_FALSE(before.empty());
     press(layer()->tabAs<EvolveTab>(PetTabId::evolution)->evolveButton());
-    ASSERT_TRUE(waitInRealTime([] { return pet().modelID == 21 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return form() != before && idle(); })) << "the figure of its next form";
     wait(0.5f);
     screenshot("pets-journey-07-evolved");
 
@@ -174,7 +205,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     // the frame that the tab's button brings back wears the new quality.
     pressFrame(Button::qualityUp);
     auto* quality = layer()->tabAs<QualityUpTab>(PetTabId::qualityUp);
-    ASSERT_TRUE(waitInRealTime([&] { return quality->candidates().size() == 1 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return quality->list() && quality->list()->rowCount() == 1 && idle(); }));
     press(quality->list()->row(0));
     press(quality->qualityUpButton());
     ASSERT_TRUE(appears("升品成功"));
@@ -189,8 +220,8 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_NE(layer()->frameButton(Button::fusion), nullptr);
     EXPECT_TRUE(showsPicture("npic/npic_1442", layer()->modelBox())) << "the badge of quality 3";
     press(layer()->closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return !layer() && book()->getPetDataVec().size() == 2 && idle(); }));
-    EXPECT_EQ(book()->getPetDataVec()[0].quality, 3);
+    ASSERT_TRUE(waitInRealTime([] { return !layer() && idle() && petsListed() == 2; }));
+    EXPECT_TRUE(showsPicture("npic/npic_1442", book()->grid().cell(0))) << "the fox's quality on its card";
     EXPECT_TRUE(showsPicture("portrait/monster21", book()->grid().cell(0)));
     wait(0.5f);
     screenshot("pets-journey-08-raised");
@@ -206,13 +237,13 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     auto* fusion = layer()->tabAs<FusionTab>(PetTabId::fusion);
     press(fusion->list()->row(0));
     press(fusion->fusionButton());
-    ASSERT_TRUE(waitInRealTime([] { return !layer() && book()->getPetDataVec().size() == 1 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([] { return !layer() && idle() && petsListed() == 1; }));
     press(book()->releaseButton(0));
-    ASSERT_TRUE(waitInRealTime([] { return book()->getPetDataVec().empty(); }));
+    ASSERT_TRUE(waitInRealTime([] { return idle() && petsListed() == 0; }));
 
     // The handbook: the fox's first entry activated, and its marker lit on the card.
     press(book()->tabs().item(1));
-    ASSERT_TRUE(waitInRealTime([] { return book()->getQualityVtr().size() == 4 && idle(); }));
+    ASSERT_TRUE(waitInRealTime([] { return idle() && cardsShown() == 4; }));
     press(book()->grid().cell(0));
     GamePetBookExt* entries = book()->entryWindow();
     ASSERT_NE(entries, nullptr);

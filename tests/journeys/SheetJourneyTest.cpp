@@ -22,12 +22,14 @@
 #include "windows/CountPicker.h"
 #include "windows/Gauge.h"
 #include "windows/GoodsCell.h"
+#include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameAction.h"
 #include "world/actors/GameRole.h"
+#include "world/actors/ModelFigure.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -36,6 +38,10 @@ namespace {
 
 /// A new player in the town, with the sheet, the bag and the sandbox that keeps his things.
 using SheetJourney = JourneyTest;
+
+bool idle() {
+    return !GameGc::isShow();
+}
 
 TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     // Old enough to train and to choose whom to fight.
@@ -87,7 +93,7 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
 
     tap(sheet->tabBar().item(1));
     const auto bag = [] { return findWindow<GameKnapsack>(WindowId::knapsack); };
-    ASSERT_TRUE(waitInRealTime([&] { return bag() && bag()->cells().size() > 0 && !GameGc::isShow(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return bag() && showsPictureFrom("props", &bag()->grid()) && idle(); }));
     const auto popup = [] { return findNode<GameKnapsackExt>(); };
     tap(bag()->cell(0));
     tap(popup()->button(BagAction::use));
@@ -103,14 +109,16 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     tap(findSprite("npic_1107", popup()));
     ASSERT_TRUE(waitInRealTime([&] { return bag()->cell(3) && showsText("3", bag()->cell(3)); }));
 
-    const int before = GameData::getInstance().getPlayer()->avatar(AvatarPart::weapon);
+    // The figures of the sheet and of the world wear the sword that is put on.
+    const auto figure = [&] { return picturesIn(sheet->leftPanel()->avatar()->frameNode()); };
+    const auto inTheWorld = [] { return picturesIn(GameData::getInstance().getPlayer()->frameNode()); };
+    const auto before = figure();
+    EXPECT_EQ(before, inTheWorld());
     tap(bag()->cell(1));
     tap(popup()->button(BagAction::equip));
-    ASSERT_TRUE(
-        waitInRealTime([&] { return GameData::getInstance().getPlayer()->avatar(AvatarPart::weapon) != before; }));
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture("props/103", sheet->leftPanel()->caseAt(0)); }));
-    EXPECT_EQ(sheet->leftPanel()->avatar()->avatar(AvatarPart::weapon),
-              GameData::getInstance().getPlayer()->avatar(AvatarPart::weapon));
+    ASSERT_TRUE(waitInRealTime([&] { return figure() != before && idle(); })) << "the sheet's figure wields it";
+    EXPECT_EQ(figure(), inTheWorld()) << "and so does the role in the world";
     wait(0.5);
     screenshot("character-journey-equipped");
 

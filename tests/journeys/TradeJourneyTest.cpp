@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "core/data/GameData.h"
@@ -24,41 +26,29 @@
 namespace nimbo {
 namespace {
 
-class TradeJourney : public JourneyTest {
-protected:
-    static GameControlPanel* hud() { return findNode<GameControlPanel>(); }
+using TradeJourney = JourneyTest;
 
-    static int bagCount(std::string_view name) {
-        int count = 0;
-        for (const auto& [slot, item] : GameData::getInstance().getGoodsMap(playerGoodsLocationType::bag).snapshot()) {
-            if (item.name == name) count += item.count;
-        }
-        return count;
-    }
-
-    static int32_t ownSilver() {
-        const auto& own = GameData::getInstance().ownPlayer;
-        return own ? own->money : 0;
-    }
-};
+/// The pictures of the potions that the exchange trades: 回春丹 and 大还丹.
+constexpr std::string_view potion = "props/380", strongerPotion = "props/381";
 
 TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    const BagSight before = lookInTheBag({potion, strongerPotion});
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::exchangeSliver));
     auto* hand = findWindow<GameExchangeSliver>(WindowId::exchangeSliver);
     ASSERT_NE(hand, nullptr);
     ASSERT_TRUE(appears("(今日可兑用10/10)"));
-    const int32_t silver = ownSilver();
-    for (int exchange = 0; exchange < 3; ++exchange) {
+    for (const std::string_view left : {"(今日可兑用9/10)", "(今日可兑用8/10)", "(今日可兑用7/10)"}) {
         tap(hand->exchangeButton());
-        ASSERT_TRUE(waitInRealTime([&] { return hand->history()->rowCount() == exchange + 1; }));
+        ASSERT_TRUE(appears(left));
+        ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
         wait(0.5f);
     }
-    ASSERT_TRUE(appears("(今日可兑用7/10)"));
-    EXPECT_TRUE(waitInRealTime([&] { return ownSilver() >= silver + 3 * 50000; })) << "the silver in the HUD grows";
+    EXPECT_EQ(hand->history()->rowCount(), 3) << "each exchange made is listed";
     screenshot("trade-journey-1-gold-hand");
     tap(hand->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::exchangeSliver) == nullptr; }));
+    EXPECT_GE(lookInTheBag({}).silver, before.silver + 3 * 50000) << "the bag's silver grows";
 
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::exchange));
     auto* shop = findWindow<GameExchange>(WindowId::exchange);
@@ -73,14 +63,14 @@ TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     tap(shop->demandGrid()->cell(0));
     wait(0.5f);
     screenshot("trade-journey-2-exchange");
-    const int potions = bagCount("回春丹");
-    const int stronger = bagCount("大还丹");
     tap(shop->exchangeButton());
-    ASSERT_TRUE(waitInRealTime([&] { return bagCount("大还丹") == stronger + 1; })) << "the offer is in the bag";
-    EXPECT_EQ(bagCount("回春丹"), potions - 5) << "the demanded goods have gone";
+    ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
     wait(0.5f);
     screenshot("trade-journey-3-exchanged");
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::exchange));
+    const BagSight after = lookInTheBag({potion, strongerPotion});
+    EXPECT_EQ(after.count(strongerPotion), before.count(strongerPotion) + 1) << "the offer is in the bag";
+    EXPECT_EQ(after.count(potion), before.count(potion) - 5) << "the demanded goods have gone";
 
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::reputationShop));
     auto* reputation = findWindow<GameExchange>(WindowId::reputationShop);
@@ -131,9 +121,9 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
         }));
     };
     ASSERT_NO_FATAL_FAILURE(openMerchant());
-    const int32_t money = merchant->money();
+    const std::string ticket = textOf(merchant->ticketLine());
     tap(merchant->tradeButton(GameBusinessman::List::normal, 0));
-    ASSERT_TRUE(waitInRealTime([&] { return merchant->money() < money; })) << "the ticket pays";
+    ASSERT_TRUE(waitInRealTime([&] { return textOf(merchant->ticketLine()) != ticket; })) << "the ticket pays";
     ASSERT_EQ(merchant->table(GameBusinessman::List::carried)->rowCount(), 1);
     wait(0.5f);
     screenshot("trade-journey-6-merchant");
@@ -145,7 +135,7 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::rechargeGift));
     auto* gifts = findWindow<GameRechargeGift>(WindowId::rechargeGift);
     ASSERT_NE(gifts, nullptr);
-    ASSERT_TRUE(waitInRealTime([&] { return !gifts->gifts().empty(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return gifts->grid() && showsPictureFrom("props", gifts->grid()); }));
     tap(gifts->grid()->cell(1));
     wait(0.5f);
     screenshot("trade-journey-7-first-top-up");
@@ -158,13 +148,16 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     EXPECT_EQ(findWindow(WindowId::rechargeGift), gifts);
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::rechargeGift));
 
-    // A place's link walks the role there, and the windows make way.
+    // A place's link walks the role there, and the windows make way: the role steps off first, as the town has put
+    // it beside the chief.
+    const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
+    ASSERT_NE(role, nullptr);
+    for (int step = 0; step < 4; ++step) ASSERT_NO_FATAL_FAILURE(walkByJoystick(1));
     ASSERT_NO_FATAL_FAILURE(openMerchant());
+    // Where it stands on the map: the view follows the role, which stays in the middle of the screen.
+    const int x = role->x;
     tap(findText("村长", merchant->positions()));
-    ASSERT_TRUE(waitInRealTime([] {
-        const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
-        return role && role->isAuto;
-    })) << "the role walks to the place";
+    ASSERT_TRUE(waitInRealTime([&] { return std::abs(role->x - x) > 10; })) << "the role walks to the place";
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::businessman) == nullptr; }));
 }
 

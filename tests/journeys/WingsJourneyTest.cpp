@@ -13,6 +13,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/AvatarPreview.h"
 #include "windows/CellGrid.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
@@ -20,6 +21,7 @@
 #include "windows/WindowFrame.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
+#include "world/actors/ModelFigure.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/sprites/GameSpriteManage.h"
 
@@ -35,6 +37,16 @@ protected:
         return sprites ? sprites->role() : nullptr;
     }
     static bool idle() { return !GameGc::isShow(); }
+    /// The pictures that the role's figure in the world is drawn from: its body and what it wears.
+    static std::set<std::string> roleWears() {
+        return role() ? picturesIn(role()->frameNode()) : std::set<std::string>{};
+    }
+    /// The same of the figure in the window.
+    static std::set<std::string> figureWears() {
+        auto* window = findWindow<GameWings>(WindowId::wings);
+        auto* figure = window ? findNode<GameAction>(&window->preview()) : nullptr;
+        return figure ? picturesIn(figure->frameNode()) : std::set<std::string>{};
+    }
     /// What a wings row's button reads: activate (beside its price), put on, or greyed "in use".
     static constexpr std::string_view activate = "npic/npic_5277", putOn = "npic/npic_5285", inUse = "npic/npic_5368";
 };
@@ -42,6 +54,9 @@ protected:
 TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTheWorldShows) {
     ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
     ASSERT_TRUE(waitInRealTime([] { return featureIcons().iconIsOpen(feature::wings); }));
+    const BagSight before = lookInTheBag({});
+    const auto bare = roleWears();
+    ASSERT_FALSE(bare.empty());
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::wings));
     const auto window = [] { return findWindow<GameWings>(WindowId::wings); };
     ASSERT_TRUE(appears("天使之翼"));
@@ -51,11 +66,9 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     EXPECT_TRUE(appears("经验值：0.0%"));
     EXPECT_TRUE(appears("未使用"));
 
-    const int32_t silver = GameData::getInstance().ownPlayer->money;
     tap(strong.strengthenButton());
     ASSERT_TRUE(appears("经验值：12.5%"));
     ASSERT_TRUE(waitInRealTime(idle));
-    EXPECT_EQ(GameData::getInstance().ownPlayer->money, silver - 1000);
     for (int more = 0; more < 7; ++more) {
         wait(0.4);
         tap(strong.strengthenButton());
@@ -63,7 +76,6 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     }
     ASSERT_TRUE(appears("第2阶"));
     ASSERT_TRUE(appears("生命：600"));
-    EXPECT_EQ(GameData::getInstance().ownPlayer->money, silver - 8000);
     wait(1);
     screenshot("wings-journey-strengthened");
 
@@ -71,13 +83,14 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     ASSERT_TRUE(appears("价格: 200"));
     ASSERT_TRUE(waitInRealTime(idle));
     MetamorphosisTab& change = window()->tab<MetamorphosisTab>(WingsTabId::metamorphosis);
-    const int32_t gold = GameData::getInstance().ownPlayer->gold;
     ASSERT_TRUE(showsPicture(activate, change.list()->cell(1)));
+    const auto worn = roleWears();
     tap(change.rowButton(1));
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture(inUse, change.list()->cell(1)) && idle(); }));
-    EXPECT_EQ(GameData::getInstance().ownPlayer->gold, gold - 200);
-    ASSERT_TRUE(waitInRealTime([] { return role() && role()->avatar(AvatarPart::wings) == 2; }));
-    EXPECT_EQ(window()->shownWings(), 2);
+    // Both figures put the new wings on.
+    ASSERT_TRUE(waitInRealTime([&] { return roleWears() != worn; }));
+    const auto second = roleWears();
+    EXPECT_EQ(figureWears(), second);
 
     wait(0.4);
     tap(change.rowButton(0));
@@ -86,7 +99,10 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     EXPECT_FALSE(showsPicture(inUse, change.list()->cell(1)));
     EXPECT_TRUE(change.rowButton(0)->disabled());
     EXPECT_FALSE(change.rowButton(1)->disabled());
-    ASSERT_TRUE(waitInRealTime([] { return role()->avatar(AvatarPart::wings) == 1; }));
+    ASSERT_TRUE(waitInRealTime([&] { return roleWears() != second; }));
+    const auto first = roleWears();
+    EXPECT_NE(first, bare);
+    EXPECT_EQ(figureWears(), first);
     wait(1);
     screenshot("wings-journey-metamorphosis");
 
@@ -98,7 +114,8 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     EXPECT_TRUE(showsPicture(activate, change.list()->cell(3)));
     EXPECT_TRUE(showsText("价格: ", change.list()->cell(3)));
     EXPECT_TRUE(showsPicture(inUse, change.list()->cell(0)));
-    EXPECT_EQ(window()->shownWings(), 1);
+    EXPECT_EQ(figureWears(), first);
+    EXPECT_EQ(roleWears(), first);
     screenshot("wings-journey-refused");
 
     tap(window()->frame().closeButton());
@@ -111,6 +128,11 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     ASSERT_TRUE(appears("暗夜之翼"));
     ASSERT_TRUE(waitInRealTime(idle));
     EXPECT_TRUE(showsText("使用中", window()->tab<StrengtheningTab>(WingsTabId::strengthening).list()->cell(0)));
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::wings));
+    // The bag's money tells what the wings cost: eight strengthenings for silver and one pair for gold.
+    const BagSight after = lookInTheBag({});
+    EXPECT_EQ(after.silver, before.silver - 8000);
+    EXPECT_EQ(after.gold, before.gold - 200);
 }
 
 TEST_F(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
@@ -121,12 +143,17 @@ TEST_F(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
     ASSERT_TRUE(waitInRealTime([&] { return window() != nullptr; }));
     GameSoulStar& stars = *window();
 
+    // A star is drawn by its goods picture: it leaves its cell for the ring's open slot, and a locked one sends it
+    // back.
+    ASSERT_TRUE(showsPictureFrom("props", stars.bagCell(2)));
+    EXPECT_FALSE(showsPictureFrom("props", stars.ringSlot(1)));
     drag(stars.bagCell(2), stars.ringSlot(1)->worldBounds().center());
-    EXPECT_TRUE(stars.getEquipVtr()[1].holdsStar());
-    EXPECT_TRUE(stars.getSoulStarVtr()[2].isEmpty);
+    EXPECT_TRUE(showsPictureFrom("props", stars.ringSlot(1)));
+    EXPECT_FALSE(showsPictureFrom("props", stars.bagCell(2)));
+    ASSERT_TRUE(showsPictureFrom("props", stars.bagCell(3)));
     drag(stars.bagCell(3), stars.ringSlot(4)->worldBounds().center());
-    EXPECT_TRUE(stars.getSoulStarVtr()[3].holdsStar()) << "a locked slot sends it back";
-    EXPECT_FALSE(stars.getEquipVtr()[4].holdsStar());
+    EXPECT_TRUE(showsPictureFrom("props", stars.bagCell(3))) << "a locked slot sends it back";
+    EXPECT_FALSE(showsPictureFrom("props", stars.ringSlot(4)));
     wait(1);
     screenshot("soulstar-journey-ring");
 

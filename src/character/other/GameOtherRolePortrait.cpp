@@ -60,7 +60,8 @@ void GameOtherRolePortrait::makePortraitBWH() {
                               .figure = {.sex = info.sex, .job = info.job, .parts = info.avatar},
                               .worn = sheet_->worn,
                               .onChoose = [this](const GoodsInfo& record) { return chooseCase(record); },
-                              .priority = priority_}),
+                              .priority = priority_,
+                              .marksOutgrown = false}),
                           {.tag = leftPanelTag});
     placeCorner(left_, {panelMargin, panelMargin});
     auto* name = left_->add(make<SkLabelExtHTML>(info.roleName, RichTextStyle{.size = 10, .color = color::black}),

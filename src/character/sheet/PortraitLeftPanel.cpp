@@ -164,7 +164,7 @@ GoodsCell* PortraitLeftPanel::makePortraitCaseForm(const GoodsInfo& record) cons
     const Point middle = cell->size().center();
     if (record.isEmpty) {
         cell->add(getSprite(fmt::format("npic/eqMask_{:02}", record.slot)), {.at = middle, .z = silhouetteTag});
-    } else if (isOutgrown(record)) {
+    } else if (options_.marksOutgrown && isOutgrown(record)) {
         markOutgrown(*cell);
     }
     return cell;

@@ -42,6 +42,9 @@ public:
         std::function<bool(const GoodsInfo& record)> onChoose;
         /// Of the cases and the page button; a sheet over other windows takes touches before them.
         int priority = priority::window;
+        /// The arrow on equipment that the own role has outgrown; another player's sheet shows none, as his
+        /// equipment is not the own role's to replace.
+        bool marksOutgrown = true;
     };
 
     explicit PortraitLeftPanel(Options options);

@@ -1,6 +1,7 @@
 #include "support/engine/Find.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/draw/NineSlice.h"
@@ -101,6 +102,37 @@ testing::AssertionResult showsPicture(std::string_view picture, Node* root) {
         others.insert(frame->name.empty() ? frame->texture->file() : std::string(frame->name));
     }
     return testing::AssertionFailure() << fmt::format("no {} among: {}", picture, fmt::join(others, ", "));
+}
+
+testing::AssertionResult showsPictureFrom(std::string_view folder, Node* root) {
+    const std::string wanted = "/" + std::string(folder) + "/";
+    std::set<std::string> others;
+    for (const Node* node : shownNodes(root)) {
+        const SpriteFrame* frame = frameOf(node);
+        if (!frame || !frame->texture) continue;
+        const std::string name = frame->name.empty() ? frame->texture->file() : std::string(frame->name);
+        if (("/" + name).find(wanted) != std::string::npos ||
+            frame->texture->file().find(wanted) != std::string::npos) {
+            return testing::AssertionSuccess() << name << " is shown";
+        }
+        others.insert(name);
+    }
+    return testing::AssertionFailure() << fmt::format("nothing of {} among: {}", folder, fmt::join(others, ", "));
+}
+
+std::set<std::string> picturesIn(Node* root) {
+    std::set<std::string> pictures;
+    for (const Node* node : shownNodes(root)) {
+        const SpriteFrame* frame = frameOf(node);
+        if (frame && frame->texture)
+            pictures.insert(frame->name.empty() ? frame->texture->file() : std::string(frame->name));
+    }
+    return pictures;
+}
+
+int shownFill(Node* root) {
+    const auto* bar = findNode<ProgressSprite>(root);
+    return bar ? static_cast<int>(std::lround(bar->percent())) : -1;
 }
 
 std::vector<std::string> sightOf(Node* root) {

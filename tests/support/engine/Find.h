@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,13 @@ std::vector<Sprite*> findSprites(std::string_view picture, Node* root = stage().
 Sprite* findSprite(std::string_view picture, Node* root = stage().scene());
 /// Nine-slices and progress sprites count too.
 testing::AssertionResult showsPicture(std::string_view picture, Node* root = stage().scene());
+/// Any picture of that folder of the pack: "props" for goods, "portrait" for faces.
+testing::AssertionResult showsPictureFrom(std::string_view folder, Node* root = stage().scene());
+/// The pictures shown there, each once, by frame name or else by file: a figure's parts, whatever frame of its
+/// animation it stands in.
+std::set<std::string> picturesIn(Node* root);
+/// How full the bar shown there is, in whole percent of its length; -1 when no bar is shown.
+int shownFill(Node* root);
 
 /// What the player sees there, one line for each text, picture and gauge shown, with where it stands (an actor's
 /// animation only by its sheet, as it moves from frame to frame): two sights that are equal show the same.

@@ -4,9 +4,12 @@
 #include <tuple>
 
 #include "app/AppDelegate.h"
+#include "character/bag/GameKnapsack.h"
+#include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
 #include "core/storage/GameDataBase.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/text/TextLabel.h"
 #include "host/machine/MachineBridge.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
@@ -23,6 +26,9 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/CurrencyStrip.h"
+#include "windows/PagedGrid.h"
+#include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
 #include "world/MapInfo.h"
@@ -157,6 +163,42 @@ void JourneyTest::closeByItsCross(WindowId id) {
     tap(frame->closeButton());
     ASSERT_TRUE(waitInRealTime([id] { return findWindow(id) == nullptr; }));
     wait(0.3f);
+}
+
+int JourneyTest::BagSight::count(std::string_view picture) const {
+    const auto found = counts.find(picture);
+    return found == counts.end() ? 0 : found->second;
+}
+
+JourneyTest::BagSight JourneyTest::lookInTheBag(std::initializer_list<std::string_view> pictures) {
+    BagSight sight;
+    const auto idle = [] { return !GameGc::isShow(); };
+    [&] {
+        ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
+        ASSERT_TRUE(waitInRealTime([&] { return findWindow<GamePortrait>(WindowId::portrait) && idle(); }));
+        wait(0.3f);
+        tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
+        const auto bag = [] { return findWindow<GameKnapsack>(WindowId::knapsack); };
+        ASSERT_TRUE(waitInRealTime([&] { return bag() && bag()->cell(0) && idle(); }));
+        wait(0.3f);
+        for (const std::string_view picture : pictures) {
+            int count = 0;
+            for (int index = 0; index < bag()->grid().cellCount(); ++index) {
+                Node* cell = bag()->grid().cell(index);
+                if (!findSprite(picture, cell)) continue;
+                const std::string number = textOf(cell);
+                count += number.empty() ? 1 : std::stoi(number);
+            }
+            sight.counts.emplace(picture, count);
+        }
+        const auto* strip = findNode<CurrencyStrip>(bag());
+        ASSERT_NE(strip, nullptr);
+        sight.gold = std::stoll(strip->amount(Currency::gold)->text());
+        sight.silver = std::stoll(strip->amount(Currency::silver)->text());
+        ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::portrait));
+        ASSERT_TRUE(waitInRealTime([&] { return !bag(); }));
+    }();
+    return sight;
 }
 
 void JourneyTest::enterTheTown() {

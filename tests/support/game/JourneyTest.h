@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -67,6 +69,16 @@ public:
     void chooseAtNpc(int16_t npcId, std::string_view answer);
     /// A thumb on the joystick, pushed that way a while, until the role has walked half a cell so.
     void walkByJoystick(float dx);
+    /// What the bag shows, opened as a player opens it (the role's icon, then the sheet's equipment tab) and closed
+    /// again by the sheet's cross: the count of the goods of each picture, summed over its pages (a cell without a
+    /// number holds one), and the money.
+    struct BagSight {
+        std::map<std::string, int, std::less<>> counts;
+        int64_t gold = 0;
+        int64_t silver = 0;
+        int count(std::string_view picture) const;
+    };
+    BagSight lookInTheBag(std::initializer_list<std::string_view> pictures);
 
 protected:
     std::unique_ptr<Application> makeApplication() override;
