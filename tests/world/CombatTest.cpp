@@ -60,6 +60,45 @@ TEST_F(CombatTest, ACastSkillGoesWithTheNextBlowAndCoolsDown) {
     EXPECT_THAT(hud->cooling, ElementsAre(1101));
 }
 
+TEST_F(CombatTest, TheSwordChoosesTheNextComerOnceTheChosenKindHasRunOut) {
+    enter(40001, 10);
+    selectedMonster(3, 12);
+    // The last of the chosen kind fell: the choice is a monster, but none in particular.
+    GameData& data = GameData::getInstance();
+    data.select = SelectKind::monster;
+    data.selectID = GameData::noTarget;
+    data.selectStatus = false;
+    takeSent();
+    ASSERT_TRUE(manage->attack());
+    EXPECT_EQ(data.selectID, 3);
+    ASSERT_TRUE(waitUntil([&] { return !sent(1300).empty(); }, 5)) << "the sword strikes the comer";
+}
+
+TEST_F(CombatTest, TheAutomaticWalksBannerShowsOnAWalkToAPlaceAndNeverOnTheSwordsChase) {
+    constexpr int autoRouteTag = 3;
+    enter(40001, 5);
+    const auto banner = [&] {
+        const Node* shown = world->child(12) ? world->child(12)->child(autoRouteTag) : nullptr;
+        return shown && shown->visible();
+    };
+    manage->findingRoutePoint({14, 11}, false);
+    step();
+    ASSERT_FALSE(manage->route.empty());
+    EXPECT_TRUE(banner()) << "a walk to a place";
+
+    // The sword's target is far off: the role runs after it, which is a fight and no automatic walk.
+    putMonster(3, 16);
+    wait(1.1f);
+    GameData& data = GameData::getInstance();
+    data.clearSelection();
+    ASSERT_TRUE(manage->attack());
+    step();
+    ASSERT_FALSE(manage->route.empty()) << "the role runs after its target";
+    EXPECT_FALSE(banner());
+    ASSERT_TRUE(waitUntil([&] { return manage->route.empty(); }, 10));
+    EXPECT_FALSE(banner());
+}
+
 TEST_F(CombatTest, AnUnknownSkillStrikesPlainly) {
     enter(40001, 10);
     selectedMonster(3, 12);

@@ -118,6 +118,8 @@ public:
     bool breakAutoTouch = false;  ///< The player has taken control.
     Point touchPoint;
     Route route;  ///< The own role's.
+    /// The route runs after the target that the role strikes, not to a place: no automatic walk is under way.
+    bool chasing = false;
     std::map<int32_t, Route> otherRoutes;
 
     // For the concerns, which share the manager's view of the world.

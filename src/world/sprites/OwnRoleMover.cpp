@@ -420,6 +420,9 @@ void OwnRoleMover::showIndicators() {
         } else if (data.selectStatus) {
             manage_.selectSprite();
         }
+    } else if (manage_.chasing) {
+        // The sword's chase of its target is a fight, which the player leads: the banner is for a walk he does not.
+        showIf(effects ? effects->child(autoRouteTag) : nullptr, false);
     } else if (!autoCombat) {
         showIf(indicator(autoRouteTag, autoRouteEffect, 2), true);
     }

@@ -72,6 +72,7 @@ void TargetAttack::faceTarget(GameAction& role, int targetX) {
 void TargetAttack::walkTo(int x, int y) {
     const int tile = manage_.tile();
     manage_.findingRoutePoint({x / tile, y / tile}, false);
+    manage_.chasing = true;
 }
 
 void TargetAttack::selectSprite() {
