@@ -1,5 +1,7 @@
 #include "rewards/RewardWindows.h"
 
+#include <optional>
+
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "rewards/achievement/GameAchievement.h"
@@ -40,9 +42,10 @@ void askForActiveness(const WindowArguments&) {
 }
 
 /// The box opens on its countdown while the next online gift is still on its way, else on the gift to take.
-int onlineGiftWaiting() {
+std::optional<int> onlineGiftWaiting() {
     const GameWorld* world = gameWorld();
-    return world && world->countdowns().record(Countdowns::onlineGift).seconds > 0 ? 1 : 0;
+    if (!world) return std::nullopt;
+    return world->countdowns().record(Countdowns::onlineGift).seconds > 0 ? 1 : 0;
 }
 
 void askForAchievements(const WindowArguments&) {

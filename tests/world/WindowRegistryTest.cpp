@@ -82,7 +82,7 @@ TEST_F(WindowRegistryTest, EveryDescriptorSetsItsWindowUpInItsOrderUnderItsTagAn
         EXPECT_TRUE(isWindowOpen(id));
 
         const SetUpSeen& set = *seen.at(id);
-        EXPECT_EQ(set.arguments.tab, descriptor.openingTab ? descriptor.openingTab() : 3);
+        EXPECT_EQ(set.arguments.tab, descriptor.openingTab ? descriptor.openingTab().value_or(3) : 3);
         EXPECT_EQ(set.arguments.at, at);
         const SetUpOrder order = descriptor.setUp;
         EXPECT_EQ(set.inContainerAtInit, order != SetUpOrder::initPlaceAdd);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "world/registry/WorldWindow.h"
@@ -30,8 +31,9 @@ struct WindowDescriptor {
     Request request = {};
     /// Opens beside the bag, which goes back to its own screen when this one closes.
     bool besideBag = false;
-    /// The tab or mode that the window opens on, read from the store at each opening in place of the caller's.
-    std::function<int()> openingTab = {};
+    /// The tab or mode that the window opens on, read from the store at each opening in place of the caller's; none
+    /// while the store has nothing to say, and the caller's stands.
+    std::function<std::optional<int>()> openingTab = {};
     /// What opening the window changes outside it, once it is open and its flag is set.
     std::function<void()> opened = {};
 };

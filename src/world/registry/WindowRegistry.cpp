@@ -69,7 +69,9 @@ WorldWindow* openWindow(WindowId id, const WindowArguments& given) {
     const WindowRegistry& registry = WindowRegistry::getInstance();
     const WindowDescriptor* descriptor = registry.find(id);
     WindowArguments arguments = given;
-    if (descriptor && descriptor->openingTab) arguments.tab = descriptor->openingTab();
+    if (const auto tab = descriptor && descriptor->openingTab ? descriptor->openingTab() : std::nullopt) {
+        arguments.tab = *tab;
+    }
     // A second copy under the same tag would lie beneath the first and hold every touch once that one had closed.
     WorldWindow* open = findWindow(id);
     WorldWindow* window = open ? open : registry.build(id, arguments);
