@@ -140,6 +140,10 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(waitInRealTime([boss] { return boss->child(GameWorldBoss::resultTag) != nullptr; }));
     EXPECT_EQ(textOf(&boss->line(GameWorldBoss::ownLine)), "你的伤害：100.00%    1");
+    // The fallen dragon stays down behind the result: no frame of it, full again, comes back.
+    wait(9);
+    const BossTargetFrame* frame = hud()->bossFrame();
+    EXPECT_TRUE(!frame || !frame->visible()) << "the dragon's frame after its fall";
     screenshot("event-journey-boss-result");
     auto* result = boss->childAs<GameWorldBossExt>(GameWorldBoss::resultTag);
     tap(result->leaveButton());

@@ -5,6 +5,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
 
@@ -19,7 +20,6 @@ constexpr int16_t hallScreen = 53, roomScreen = 54;
 constexpr int roomCount = 30;
 constexpr int8_t brawlType = 12, duelType = 23;
 constexpr int8_t levelLow = 1, levelHigh = 60;
-constexpr int32_t ownPower = 1860;  ///< As the own stats tell it.
 /// Of a fighter on an arena's map, low enough that a young role's sword and skills fell him in half a minute.
 constexpr int32_t fighterLife = 150;
 constexpr double fighterReturns = 5;
@@ -66,15 +66,16 @@ const std::array<Walker, 2>& townWalkers() {
 }
 
 Seat seatOf(const Walker& walker) {
-    // Dressed as the town shows them.
+    // Of the level his card gives, and dressed as the town shows him.
+    const Person* person = findPerson(walker.id);
+    const Look look = careerLook(walker.job, walker.sex, 1 + walker.id % 3);
     return {.id = walker.id,
             .name = walker.name,
-            .level = 25,
+            .level = person ? person->level : uint8_t{20},
             .power = 1500 + walker.id % 10 * 120,
             .sex = walker.sex,
             .job = walker.job,
-            .look = {static_cast<int8_t>(1 + walker.job * 3), static_cast<int8_t>(2 + walker.id % 4),
-                     static_cast<int8_t>(walker.id % 2), static_cast<int8_t>(1 + walker.id % 3), 0, 0, 0},
+            .look = {look.weapon, look.cloth, static_cast<int8_t>(walker.id % 2), look.hair, look.face, 0, 0},
             .wins = 5,
             .draws = 2,
             .escapes = 1};
@@ -87,7 +88,7 @@ Seat ownSeat(Session& session) {
     return {.id = role.playerId,
             .name = role.name,
             .level = static_cast<uint8_t>(character.level),
-            .power = ownPower,
+            .power = character.rating(session),
             .sex = role.sex,
             .job = role.career,
             .look = character.avatar,

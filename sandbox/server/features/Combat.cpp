@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <limits>
 
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
@@ -70,7 +71,9 @@ void strike(Session& session, int32_t target, int32_t skill) {
 
     monster->dead = true;
     monster->angry = false;
-    monster->respawnAt = session.now() + respawnSeconds;
+    // An event's boss falls once a run: the statue and the dragon do not stand up again behind the run's result.
+    const bool eventBoss = population.mapId == goldMap || population.mapId == worldBossMap;
+    monster->respawnAt = eventBoss ? std::numeric_limits<double>::infinity() : session.now() + respawnSeconds;
     session.push(1223, monsterState(*monster));
     Character& character = session.state<Character>();
     character.exp += kind ? kind->exp : 10;
