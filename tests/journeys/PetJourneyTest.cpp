@@ -198,6 +198,8 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_FALSE(before.empty());
     press(layer()->tabAs<EvolveTab>(PetTabId::evolution)->evolveButton());
     ASSERT_TRUE(waitInRealTime([&] { return form() != before && idle(); })) << "the figure of its next form";
+    EXPECT_TRUE(showsPicture("npic/npic_5392", layer()->tabAs<EvolveTab>(PetTabId::evolution)->stage()))
+        << "the tab tells of the second stage that the pet has reached";
     wait(0.5f);
     screenshot("pets-journey-07-evolved");
 
