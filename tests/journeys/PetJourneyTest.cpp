@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/data/GameData.h"
@@ -46,8 +47,13 @@ constexpr std::string_view releaseCross = "npic/npic_5483", lockedSlot = "npic/n
 /// What a pet skill slot that is still closed shows in its frame.
 constexpr std::string_view closedSkill = "props/20000";
 
-class PetJourney : public JourneyTest {
+/// At each of the screens that the game is played on.
+class PetJourney : public JourneyTest, public testing::WithParamInterface<Size> {
 protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+    std::string shot(std::string_view name) const {
+        return fmt::format("pets-journey-{}-{}x{}", name, GetParam().width, GetParam().height);
+    }
     void SetUp() override {
         JourneyTest::SetUp();
         withServer([](sandbox::Server& server) { server.state<sandbox::FirstLevel>().level = 50; });
@@ -88,7 +94,7 @@ protected:
     void pressFrame(Button which) { press(layer()->frameButton(which)); }
 };
 
-TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLink) {
+TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLink) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
 
@@ -108,7 +114,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     auto* details = findWindow<GamePetInfo>(WindowId::petInfo);
     EXPECT_TRUE(showsText("的 小狐", details));
     wait(0.5f);
-    screenshot("pets-journey-01-details");
+    screenshot(shot("01-details"));
     tap(details->frame()->closeButton());
     wait(0.5f);
     exitChat();
@@ -120,7 +126,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     EXPECT_TRUE(showsPicture("npic/npic_1123", book()->grid().cell(0)));
     EXPECT_TRUE(showsPicture(lockedSlot, book()->grid().cell(5)));
     wait(0.5f);
-    screenshot("pets-journey-02-list");
+    screenshot(shot("02-list"));
     press(book()->grid().cell(5));
     ASSERT_TRUE(waitInRealTime([] { return !showsPicture(lockedSlot, book()->grid().cell(5)) && idle(); }));
     EXPECT_TRUE(showsPicture(lockedSlot, book()->grid().cell(6)));
@@ -130,7 +136,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_NE(layer(), nullptr);
     EXPECT_TRUE(showsText("小狐", layer()->modelBox()));
     wait(0.5f);
-    screenshot("pets-journey-03-pet");
+    screenshot(shot("03-pet"));
     // Resting, the fox greys the recall button; sent out, the fight button reads that it fights.
     pressFrame(Button::recall);
     ASSERT_TRUE(
@@ -159,7 +165,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     press(findNode<WindowFrame>(layer()->foodPicker())->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return layer()->foodPicker() == nullptr; }));
     wait(0.5f);
-    screenshot("pets-journey-04-fed");
+    screenshot(shot("04-fed"));
 
     // A cultivation, which the window asks to keep before it closes.
     pressFrame(Button::cultivation);
@@ -173,7 +179,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     press(layer()->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findSprite("npic_1107") != nullptr; }));
     wait(0.5f);
-    screenshot("pets-journey-05-save");
+    screenshot(shot("05-save"));
     tap(findSprite("npic_1107"));
     ASSERT_TRUE(waitInRealTime([&] { return !showsText("(+", cultivation->valueLabel(0)) && idle(); }));
     EXPECT_EQ(textOf(cultivation->valueLabel(0)), "45");
@@ -188,7 +194,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     press(skills->list()->row(0));
     ASSERT_NE(skills->description(), nullptr);
     wait(0.5f);
-    screenshot("pets-journey-06-skills");
+    screenshot(shot("06-skills"));
 
     // Evolved into its next form.
     pressFrame(Button::evolution);
@@ -198,8 +204,10 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_FALSE(before.empty());
     press(layer()->tabAs<EvolveTab>(PetTabId::evolution)->evolveButton());
     ASSERT_TRUE(waitInRealTime([&] { return form() != before && idle(); })) << "the figure of its next form";
+    EXPECT_TRUE(showsPicture("npic/npic_5392", layer()->tabAs<EvolveTab>(PetTabId::evolution)->stage()))
+        << "the tab tells of the second stage that the pet has reached";
     wait(0.5f);
-    screenshot("pets-journey-07-evolved");
+    screenshot(shot("07-evolved"));
 
     // Raised with the chick, which is given up at once: the tab offers it no more, the server says how it went, and
     // the frame that the tab's button brings back wears the new quality.
@@ -215,7 +223,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     EXPECT_EQ(quality->list()->rowCount(), 1);
     EXPECT_EQ(findNode<GameAction>(quality->partnerBox()), nullptr) << "the chick is no longer the chosen partner";
     wait(0.5f);
-    screenshot("pets-journey-08-quality-up");
+    screenshot(shot("08-quality-up"));
     press(layer()->returnButton());
     ASSERT_NE(layer()->frameButton(Button::fusion), nullptr);
     EXPECT_TRUE(showsPicture("npic/npic_1442", layer()->modelBox())) << "the badge of quality 3";
@@ -224,7 +232,7 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     EXPECT_TRUE(showsPicture("npic/npic_1442", book()->grid().cell(0))) << "the fox's quality on its card";
     EXPECT_TRUE(showsPicture("portrait/monster21", book()->grid().cell(0)));
     wait(0.5f);
-    screenshot("pets-journey-08-raised");
+    screenshot(shot("08-raised"));
 
     // Fused with the dragon, which leaves the list; then released. The fusion tab, too, gives the frame back.
     press(book()->grid().cell(0));
@@ -251,14 +259,14 @@ TEST_F(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_TRUE(waitInRealTime([&] { return entries->activateButton(0)->disabled(); }));
     EXPECT_TRUE(showsPicture("npic/npic_5145", entries->row(0)));
     wait(0.5f);
-    screenshot("pets-journey-09-entry");
+    screenshot(shot("09-entry"));
     press(&entries->closeButton());
     wait(0.5f);
     EXPECT_EQ(findSprites("npic_5145", book()->grid().cell(0)).size(), 1u);
-    screenshot("pets-journey-10-handbook");
+    screenshot(shot("10-handbook"));
 }
 
-TEST_F(PetJourney, OpensThePetDrawFromItsIconWithItsStakeStepsItsExchangeAndReadsItsHistory) {
+TEST_P(PetJourney, OpensThePetDrawFromItsIconWithItsStakeStepsItsExchangeAndReadsItsHistory) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::petLottery));
@@ -268,7 +276,7 @@ TEST_F(PetJourney, OpensThePetDrawFromItsIconWithItsStakeStepsItsExchangeAndRead
     EXPECT_TRUE(showsText(GameData::getInstance().ownPlayer->nickname, draw));
     EXPECT_EQ(draw->slots().cellCount(), GamePetLottery::slotCount);
     wait(0.5f);
-    screenshot("pets-journey-11-draw");
+    screenshot(shot("11-draw"));
 
     press(draw->slots().cell(0));
     GamePetLotteryExt* stake = draw->dialog();
@@ -289,7 +297,7 @@ TEST_F(PetJourney, OpensThePetDrawFromItsIconWithItsStakeStepsItsExchangeAndRead
     EXPECT_FALSE(GameGc::isShow());
     EXPECT_EQ(draw->dialog(), exchange) << "the exchange is not the client's to make";
     wait(0.5f);
-    screenshot("pets-journey-12-exchange");
+    screenshot(shot("12-exchange"));
     press(exchange->closeButton());
 
     press(draw->button(GamePetLottery::Button::history));
@@ -297,11 +305,14 @@ TEST_F(PetJourney, OpensThePetDrawFromItsIconWithItsStakeStepsItsExchangeAndRead
     ASSERT_NE(history, nullptr);
     EXPECT_TRUE(showsText("10000积分", history));
     wait(0.5f);
-    screenshot("pets-journey-13-history");
+    screenshot(shot("13-history"));
     press(history->closeButton());
     press(&draw->closeButton());
     EXPECT_EQ(findWindow(WindowId::petLottery), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PetJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace nimbo

@@ -36,14 +36,21 @@
 namespace nimbo {
 namespace {
 
-/// A new player in the town, with the sheet, the bag and the sandbox that keeps his things.
-using SheetJourney = JourneyTest;
+/// A new player in the town, with the sheet, the bag and the sandbox that keeps his things, on each of the screens that
+/// the game is played on.
+class SheetJourney : public JourneyTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+    std::string shot(std::string_view name) const {
+        return fmt::format("character-journey-{}-{}x{}", name, GetParam().width, GetParam().height);
+    }
+};
 
 bool idle() {
     return !GameGc::isShow();
 }
 
-TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
+TEST_P(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     // Old enough to train and to choose whom to fight.
     ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(25));
     auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
@@ -54,7 +61,7 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
     ASSERT_NE(sheet, nullptr);
     wait(0.5);
-    screenshot("character-journey-attributes");
+    screenshot(shot("attributes"));
     // The HUD and the sheet tell of one player: the same health and the same combat power.
     ASSERT_NE(sheet->attributePanel(), nullptr);
     int hp = 0, maxHp = 0;
@@ -88,7 +95,7 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
         tap(sheet->tabBar().item(tab));
         ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
         wait(0.5);
-        screenshot("character-journey-" + tabs.at(tab - 1));
+        screenshot(shot(tabs.at(tab - 1)));
     }
 
     tap(sheet->tabBar().item(1));
@@ -105,7 +112,7 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
         tap(popup()->picker()->stepper(1));
         wait(0.4f);
     }
-    screenshot("character-journey-split");
+    screenshot(shot("split"));
     tap(findSprite("npic_1107", popup()));
     ASSERT_TRUE(waitInRealTime([&] { return bag()->cell(3) && showsText("3", bag()->cell(3)); }));
 
@@ -120,13 +127,16 @@ TEST_F(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     ASSERT_TRUE(waitInRealTime([&] { return figure() != before && idle(); })) << "the sheet's figure wields it";
     EXPECT_EQ(figure(), inTheWorld()) << "and so does the role in the world";
     wait(0.5);
-    screenshot("character-journey-equipped");
+    screenshot(shot("equipped"));
 
     tap(sheet->frame().closeButton());
     ASSERT_TRUE(waitInRealTime([] { return windowContainer() == nullptr; }));
     wait(0.5);
-    screenshot("character-journey-dressed-role");
+    screenshot(shot("dressed-role"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SheetJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace nimbo

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/data/GameData.h"
 #include "equipment/soulstar/GameSoulStar.h"
 #include "equipment/soulstar/GameSoulStarExt.h"
@@ -29,9 +31,13 @@ namespace nimbo {
 namespace {
 
 /// A player who has just had his first wings: he grows them, buys another pair, wears both in turn, and looks at his
-/// soul stars.
-class WingsJourney : public JourneyTest {
+/// soul stars, on each of the screens that the game is played on.
+class WingsJourney : public JourneyTest, public testing::WithParamInterface<Size> {
 protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+    std::string shot(std::string_view name) const {
+        return fmt::format("{}-{}x{}", name, GetParam().width, GetParam().height);
+    }
     static GameRole* role() {
         GameSpriteManage* sprites = GameData::getInstance().getManage();
         return sprites ? sprites->role() : nullptr;
@@ -51,7 +57,7 @@ protected:
     static constexpr std::string_view activate = "npic/npic_5277", putOn = "npic/npic_5285", inUse = "npic/npic_5368";
 };
 
-TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTheWorldShows) {
+TEST_P(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTheWorldShows) {
     ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
     ASSERT_TRUE(waitInRealTime([] { return featureIcons().iconIsOpen(feature::wings); }));
     const BagSight before = lookInTheBag({});
@@ -77,7 +83,7 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     ASSERT_TRUE(appears("第2阶"));
     ASSERT_TRUE(appears("生命：600"));
     wait(1);
-    screenshot("wings-journey-strengthened");
+    screenshot(shot("wings-journey-strengthened"));
 
     tap(window()->tabBar().item(1));
     ASSERT_TRUE(appears("价格: 200"));
@@ -104,7 +110,7 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     EXPECT_NE(first, bare);
     EXPECT_EQ(figureWears(), first);
     wait(1);
-    screenshot("wings-journey-metamorphosis");
+    screenshot(shot("wings-journey-metamorphosis"));
 
     // The frost wings cost more gold than is left: the server says so, and the figure keeps the wings worn.
     wait(0.4);
@@ -116,12 +122,12 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     EXPECT_TRUE(showsPicture(inUse, change.list()->cell(0)));
     EXPECT_EQ(figureWears(), first);
     EXPECT_EQ(roleWears(), first);
-    screenshot("wings-journey-refused");
+    screenshot(shot("wings-journey-refused"));
 
     tap(window()->frame().closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::wings) == nullptr; }));
     wait(1);
-    screenshot("wings-journey-worn");
+    screenshot(shot("wings-journey-worn"));
 
     // Opened again, the window lists the wings worn as in use.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::wings));
@@ -135,7 +141,7 @@ TEST_F(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     EXPECT_EQ(after.gold, before.gold - 200);
 }
 
-TEST_F(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
+TEST_P(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
     ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
     ASSERT_TRUE(waitInRealTime([] { return featureIcons().iconIsOpen(feature::soulStar); }));
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::soulStar));
@@ -155,24 +161,27 @@ TEST_F(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
     EXPECT_TRUE(showsPictureFrom("props", stars.bagCell(3))) << "a locked slot sends it back";
     EXPECT_FALSE(showsPictureFrom("props", stars.ringSlot(4)));
     wait(1);
-    screenshot("soulstar-journey-ring");
+    screenshot(shot("soulstar-journey-ring"));
 
     tap(stars.ringSlot(1));
     ASSERT_NE(stars.layer(), nullptr);
     EXPECT_TRUE(showsText("LV:2", stars.layer()));
-    screenshot("soulstar-journey-detail");
+    screenshot(shot("soulstar-journey-detail"));
     tap(Point{30, 30});
     EXPECT_EQ(stars.layer(), nullptr);
 
     tap(stars.button(2));
     ASSERT_NE(stars.layer(), nullptr);
     EXPECT_EQ(stars.layer()->storeList()->rowCount(), 7);
-    screenshot("soulstar-journey-store");
+    screenshot(shot("soulstar-journey-store"));
     tap(stars.layer()->closeButton());
     EXPECT_EQ(stars.layer(), nullptr);
     tap(stars.frame().closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::soulStar) == nullptr; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WingsJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace nimbo

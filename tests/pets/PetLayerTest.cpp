@@ -305,8 +305,13 @@ TEST_F(PetLayerTest, EvolutionShowsTheNextFormAndTakesThePetThatComesBack) {
     Fields evolved = Fields().i8(21).i16(41).i16(40).i16(50).i16(45);
     for (int value = 1; value <= 13; ++value) evolved.i32(value * 10);
     GameAction* before = findNode<GameAction>(layer.modelBox());
+    takeSent();
     push(msg::petEvolved, evolved);
-    EXPECT_FALSE(awaitedReply()) << "the evolved pet answers the command";
+    // The evolved pet answers the command; what the tab shows of it is asked for anew.
+    EXPECT_THAT(takeSent(), ElementsAre(request(msg::petEvolutionView, "000001F5")));
+    EXPECT_EQ(awaitedReply(), msg::petEvolutionView);
+    push(msg::petEvolutionView, evolutionView({21}, 2, 5));
+    EXPECT_EQ(textOf(tab->aptitudeForm()->child(0)), "45(+4)") << "the aptitude that the evolution raised";
     EXPECT_EQ(layer.getCurPet().modelID, 21);
     EXPECT_EQ(layer.getCurPet().combatPower, 130);
     EXPECT_NE(findNode<GameAction>(layer.modelBox()), before);
@@ -315,6 +320,7 @@ TEST_F(PetLayerTest, EvolutionShowsTheNextFormAndTakesThePetThatComesBack) {
     before = findNode<GameAction>(layer.modelBox());
     push(msg::petEvolved, evolved);
     EXPECT_EQ(findNode<GameAction>(layer.modelBox()), before);
+    push(msg::petEvolutionView, evolutionView({21}, 2, 5));
     tapButton(layer, Button::attributes);
     tapButton(layer, Button::evolution);
     push(msg::petEvolutionView, evolutionView({21}, 2, 5));

@@ -179,6 +179,12 @@ void EvolveTab::onGetPetEvolutionActionCallBack(const PetEvolved& evolved) {
     if (shown() && (newForm || !preview())) showPreview(evolved.model);
     evolved.applyTo(pet());
     if (newForm) layer().showModel(evolved.model);
+    // The stage, the stars, the chance and the aptitudes shown were those before the evolution, which the reply does
+    // not redraw: the tab asks for its view again, as it does on opening.
+    if (shown()) {
+        GameApp::send_PetEvolution_View(pet().petId);
+        GameGc::show(msg::petEvolutionView);
+    }
 }
 
 }  // namespace nimbo
