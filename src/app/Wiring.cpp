@@ -8,7 +8,6 @@
 #include "dungeons/DungeonWindows.h"
 #include "engine/services/Audio.h"
 #include "equipment/EquipmentWindows.h"
-#include "equipment/gems/GemWindows.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/HudWindows.h"
@@ -169,7 +168,6 @@ void wireGame() {
     registerHudWindows();
     registerCharacterWindows();
     registerEquipmentWindows();
-    registerGemWindows();
     registerSocialWindows();
     registerPetWindows();
     registerDungeonWindows();

@@ -32,7 +32,7 @@ void registerCharacterWindows() {
                  .request = askForAttributes});
     windows.add({.id = WindowId::knapsack, .make = makeWindow<GameKnapsack>, .setUp = SetUpOrder::addPlaceInit});
     windows.add({.id = WindowId::articleInfo, .make = makeWindow<GameArticleInfo>});
-    windows.add({.id = WindowId::storage, .make = makeWindow<GameStorage>});
+    windows.add({.id = WindowId::storage, .make = makeWindow<GameStorage>, .besideBag = true});
     windows.add({.id = WindowId::skill, .make = makeWindow<GameSkill>, .setUp = SetUpOrder::addPlaceInit});
     windows.add({.id = WindowId::equipPreview, .make = makeWindow<GameEquipmentPreview>, .setUp = SetUpOrder::addInit});
 

@@ -1,5 +1,6 @@
 #include "dungeons/DungeonWindows.h"
 
+#include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/arena/GameArana.h"
@@ -53,6 +54,11 @@ void askForGoldEntries(const WindowArguments&) {
     GameGc::show(msg::goldDungeonTimes);
 }
 
+/// The result stands in the target's place: the one chosen before the run is chosen no more.
+void forgetTheTarget() {
+    GameData::getInstance().clearSelection();
+}
+
 }  // namespace
 
 void registerDungeonWindows() {
@@ -60,7 +66,7 @@ void registerDungeonWindows() {
     windows.add(
         {.id = WindowId::multiDuplicate, .make = makeWindow<GameMultiDuplicate>, .request = askForTeamDungeons});
     windows.add({.id = WindowId::duplicateExit, .make = makeWindow<GameDuplicateExit>});
-    windows.add({.id = WindowId::duplicateScore, .make = makeWindow<GameDuplicateScore>});
+    windows.add({.id = WindowId::duplicateScore, .make = makeWindow<GameDuplicateScore>, .opened = forgetTheTarget});
     // The server opens the arena's hall and room itself, with what they show.
     windows.add({.id = WindowId::arena, .make = makeWindow<GameArana>});
     windows.add({.id = WindowId::arenaRoom, .make = makeWindow<GameArenaRoom>});

@@ -3,6 +3,8 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "equipment/enhancement/Reinforcement.h"
+#include "equipment/gemdraw/Gemdraw.h"
+#include "equipment/gems/GameGemstone.h"
 #include "equipment/soulstar/GameSoulStar.h"
 #include "equipment/wings/GameWings.h"
 #include "widgets/popup/GameGc.h"
@@ -16,6 +18,11 @@ void askForWings(const WindowArguments&) {
     GameApp::send_WingsStr_Data();
 }
 
+void askForTheChests(const WindowArguments&) {
+    GameApp::send_Ld_Stone_View();
+    GameGc::show(msg::gemDrawView);
+}
+
 }  // namespace
 
 void registerEquipmentWindows() {
@@ -23,6 +30,9 @@ void registerEquipmentWindows() {
     windows.add({.id = WindowId::rein, .make = makeWindow<Reinforcement>});
     windows.add({.id = WindowId::wings, .make = makeWindow<GameWings>, .request = askForWings});
     windows.add({.id = WindowId::soulStar, .make = makeWindow<GameSoulStar>});
+    // The gem window asks for its first tab's list as it is built.
+    windows.add({.id = WindowId::gemstone, .make = makeWindow<GameGemstone>});
+    windows.add({.id = WindowId::ldStoneView, .make = makeWindow<Gemdraw>, .request = askForTheChests});
 }
 
 }  // namespace nimbo

@@ -2,7 +2,7 @@
 
 namespace nimbo {
 
-/// The enhancement, wings and soul-star windows.
+/// Every window of the equipment: the enhancement, the gems and their draw, the wings and the soul stars.
 void registerEquipmentWindows();
 
 }  // namespace nimbo

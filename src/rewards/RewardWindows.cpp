@@ -1,5 +1,7 @@
 #include "rewards/RewardWindows.h"
 
+#include <optional>
+
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "rewards/achievement/GameAchievement.h"
@@ -16,6 +18,8 @@
 #include "rewards/welfare/GameWelfare.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/Asking.h"
+#include "world/Countdowns.h"
+#include "world/GameWorld.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -41,6 +45,13 @@ void askForActiveness(const WindowArguments&) {
     GameGc::show(msg::activityView);
 }
 
+/// The box opens on its countdown while the next online gift is still on its way, else on the gift to take.
+std::optional<int> onlineGiftWaiting() {
+    const GameWorld* world = gameWorld();
+    if (!world) return std::nullopt;
+    return world->countdowns().record(Countdowns::onlineGift).seconds > 0 ? 1 : 0;
+}
+
 void askForAchievements(const WindowArguments&) {
     GameGc::show(msg::achievementView);
     GameApp::send_Achive_View();
@@ -56,7 +67,10 @@ void askForLuckyBoxes(const WindowArguments&) {
 void registerRewardWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
     windows.add({.id = WindowId::checkin, .make = makeWindow<GameCheckIn>});
-    windows.add({.id = WindowId::giftBox, .make = makeWindow<GameGiftBox>, .request = askForOnlineGift});
+    windows.add({.id = WindowId::giftBox,
+                 .make = makeWindow<GameGiftBox>,
+                 .request = askForOnlineGift,
+                 .openingTab = onlineGiftWaiting});
     windows.add({.id = WindowId::rewardRecieve, .make = makeWindow<GameRewardRecieve>});
     windows.add({.id = WindowId::dailyActivity, .make = makeWindow<GameDailyActivity>, .request = askForActivities});
     // Nothing in the game opens the activeness or the achievements window; whoever does asks for the view.

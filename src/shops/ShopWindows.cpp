@@ -62,7 +62,7 @@ WindowDescriptor exchangeShop(WindowId id) {
 
 void registerShopWindows() {
     WindowRegistry& windows = WindowRegistry::getInstance();
-    windows.add({.id = WindowId::shop, .make = makeWindow<GameShop>});
+    windows.add({.id = WindowId::shop, .make = makeWindow<GameShop>, .besideBag = true});
     windows.add({.id = WindowId::shoppingMall, .make = makeWindow<GameShoppingMall>});
     windows.add({.id = WindowId::vip, .make = makeWindow<GameVIP>, .request = askForVipPage});
     windows.add(exchangeShop<GameExchange::Kind::exchange>(WindowId::exchange));

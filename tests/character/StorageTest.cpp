@@ -13,6 +13,7 @@
 #include "windows/CountPicker.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
+#include "windows/WindowFrame.h"
 #include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
@@ -290,6 +291,18 @@ TEST_F(StorageRoundTripTest, AnItemGoesIntoTheWarehouseAndComesBack) {
     settle();
     EXPECT_TRUE(showsText("炼丹的材料"));
     screenshot("storage_item_details");
+}
+
+TEST_F(StorageRoundTripTest, TheBagBesideTheWarehouseIsAloneAgainOnceTheWarehouseCloses) {
+    GameApp::sendCommand(msg::storageView);
+    settle();
+    ASSERT_NE(storage(), nullptr);
+    ASSERT_EQ(bag()->screenID(), BagScreen::storage);
+    tap(findNode<WindowFrame>(storage())->closeButton());
+    settle();
+    EXPECT_EQ(storage(), nullptr);
+    ASSERT_NE(bag(), nullptr);
+    EXPECT_EQ(bag()->screenID(), BagScreen::alone);
 }
 
 TEST_F(StorageRoundTripTest, ASplitStackShowsBothPartsThoughItsReplySaysNothing) {

@@ -1,4 +1,4 @@
-#include <functional>
+#include <fmt/format.h>
 
 #include "core/data/GameData.h"
 #include "world/WindowReplies.h"
@@ -40,107 +40,24 @@ private:
     std::shared_ptr<SetUpSeen> seen_;
 };
 
-/// A goto and its exit, as other code calls them with the point (12, 34).
-struct Goto {
-    std::string_view name;
-    WindowId id;
-    std::function<WorldWindow*()> open;
-    void (*close)();
-    SetUpOrder order = SetUpOrder::addInitPlace;
-    int tab = 0;
-    bool placed = true;  ///< Takes the point.
-};
-
-void PrintTo(const Goto& row, std::ostream* out) {
-    *out << row.name;
-}
-
 constexpr Point at{12, 34};
 
-// clang-format off
-const std::vector<Goto> gotos{
-    {"social", WindowId::social, [] { return gotoSocial(3, at); }, exitSocial, SetUpOrder::addInitPlace, 3},
-    {"portrait", WindowId::portrait, [] { return gotoPortrait(at, 2); }, exitPortrait, SetUpOrder::addPlaceInit, 2},
-    {"knapsack", WindowId::knapsack, [] { return gotoKnapsack(at, true); }, exitKnapsack, SetUpOrder::addPlaceInit},
-    {"mail", WindowId::mail, [] { return gotoMail(at); }, exitMail},
-    {"ranking", WindowId::ranking, [] { return gotoRanking(at); }, exitRanking},
-    {"shop", WindowId::shop, [] { return gotoShop(at); }, exitShop},
-    {"pet", WindowId::pet, [] { return gotoPet(at); }, exitPet},
-    {"chat", WindowId::chat, [] { return gotoChat(at); }, exitChat, SetUpOrder::initPlaceAdd},
-    {"storage", WindowId::storage, [] { return gotoStorage(at); }, exitStorage},
-    {"world map", WindowId::worldMap, [] { return gotoWorldMap(at); }, exitWorldMap},
-    {"reinforcement", WindowId::rein, [] { return gotoReinforcement(5); }, exitReinforcement, SetUpOrder::addInitPlace, 5, false},
-    {"gemstone", WindowId::gemstone, [] { return gotoGemstone(2, at); }, exitGemstone, SetUpOrder::addInitPlace, 2},
-    {"mall", WindowId::shoppingMall, [] { return gotoShoppingMall(at); }, exitShoppingMall},
-    {"challenge", WindowId::challenge, [] { return gotoChallenge(at); }, exitChallenge},
-    {"team dungeon", WindowId::multiDuplicate, [] { return gotoMultiDuplicate(at); }, exitMultiDuplicate},
-    {"dungeon exit", WindowId::duplicateExit, [] { return gotoDuplicateExit(at); }, exitDuplicateExit},
-    {"dungeon score", WindowId::duplicateScore, [] { return gotoDuplicateScore(at); }, exitDuplicateScore},
-    {"task", WindowId::task, [] { return gotoTask({.type = 1, .id = 7}, at); }, exitTask},
-    {"task dialogue", WindowId::taskDialogue, [] { return gotoTaskDialogue(at); }, exitTaskDialogue},
-    {"achievements", WindowId::achieve, [] { return gotoAchieve(at); }, exitAchieve},
-    {"pet book", WindowId::petBook, [] { return gotoPetBook(1, at); }, exitPetBook, SetUpOrder::addInitPlace, 1},
-    {"vip", WindowId::vip, [] { return gotoVip(1, at); }, exitVip, SetUpOrder::addInitPlace, 1},
-    {"welfare", WindowId::welfare, [] { return gotoWelfare(at); }, exitWelfare},
-    {"check-in", WindowId::checkin, [] { return gotoCheckin(at); }, exitCheckin},
-    {"lucky box", WindowId::luckybox, [] { return gotoLuckybox(at); }, exitLuckybox},
-    {"treasure", WindowId::treasure, [] { return gotoTreasure({40002, 3, 4, 5}, at); }, exitTreasure},
-    {"convoy", WindowId::convoy, [] { return gotoConvoy(at); }, exitConvoy},
-    {"merchant", WindowId::businessman, [] { return gotoBusinessman(at); }, exitBusinessman},
-    {"exchange", WindowId::exchange, [] { return gotoExchange(2, at); }, exitExchange, SetUpOrder::addInitPlace, 2},
-    {"reputation shop", WindowId::reputationShop, [] { return gotoReputationShop(at); }, exitReputationShop},
-    {"tower shop", WindowId::dragonTowerShop, [] { return gotoDragonTowerShop(at); }, exitDragonTowerShop},
-    {"gift box", WindowId::giftBox, [] { return gotoGifiBox(at); }, exitGiftBox},
-    {"quiz", WindowId::answerLayer, [] { return gotoAnswerLayer(at); }, exitAnswerLayer},
-    {"bank", WindowId::bank, [] { return gotoBank(at); }, exitBank},
-    {"wings", WindowId::wings, [] { return gotoWings(at); }, exitWings},
-    {"colosseum", WindowId::colosseum, [] { return gotoColosseum(at); }, exitColosseum, SetUpOrder::initPlaceAdd},
-    {"lottery", WindowId::lottery, [] { return gotoLottery(at); }, exitLottery, SetUpOrder::initPlaceAdd},
-    {"soul star", WindowId::soulStar, [] { return gotoSoulStar(at); }, exitSoulStar},
-    {"pet lottery", WindowId::petLottery, [] { return gotoPetLottery(at); }, exitPetLottery},
-    {"flowers", WindowId::sendFlower, [] { return gotoSendFlower(at); }, exitSendFlower},
-    {"recharge gift", WindowId::rechargeGift, [] { return gotoRechargeGift(at); }, exitRechargeGift},
-    {"multi gift box", WindowId::multiGiftBox, [] { return gotoMultiGiftBox(at); }, exitMultiGiftBox},
-    {"daily activity", WindowId::dailyActivity, [] { return gotoDailyActivity(at); }, exitDailyActivity},
-    {"daily event", WindowId::dailyEvent, [] { return gotoDailyEvent(at); }, exitDailyEvent},
-    {"daily schedule", WindowId::dailySchedule, [] { return gotoDailySchedule(at); }, exitDailySchedule},
-    {"adventure helper", WindowId::adventureHelper, [] { return gotoAdventureHelper(at); }, exitAdventureHelper},
-    {"rewards", WindowId::rewardRecieve, [] { return gotoRewardRecieve(2, at); }, exitRewardRecieve, SetUpOrder::addInitPlace, 2},
-    {"arena", WindowId::arena, [] { return gotoArena(at); }, exitArena},
-    {"arena room", WindowId::arenaRoom, [] { return gotoArenaRoom(at); }, exitArenaRoom},
-    {"guild tasks", WindowId::consortiaTask, [] { return gotoConsortiaTask(at); }, exitConsortiaTask},
-    {"dragon tower", WindowId::dragonTower, [] { return gotoDragonTower(at); }, exitDragonTower},
-    {"skill", WindowId::skill, [] { return gotoSkill(at); }, exitSkill, SetUpOrder::addPlaceInit},
-    {"tower defence", WindowId::towerDefend, [] { return gotoTowerDefend(); }, exitTowerDefend, SetUpOrder::addInitPlace, 0, false},
-    {"silver exchange", WindowId::exchangeSliver, [] { return gotoExchangeSliver(); }, exitExchangeSliver, SetUpOrder::addInitPlace, 0, false},
-    {"equipment preview", WindowId::equipPreview, [] { return gotoEquipPreview(at, -140); }, exitEquipPreview, SetUpOrder::addInit, 0, false},
-    {"guild", WindowId::consortia, [] { return gotoConsortia(1, at); }, exitConsortia, SetUpOrder::addInit, 1, false},
-    {"gold dungeon", WindowId::instanceGold, [] { return gotoInstanceGold(); }, exitInstanceGold, SetUpOrder::addInitPlace, 0, false},
-    {"pet details", WindowId::petInfo, [] { return gotoPetInfo(-134, at); }, exitPetInfo},
-    {"item details", WindowId::articleInfo, [] { return gotoArticleInfo(-134, at); }, exitArticleInfo},
-    {"settings", WindowId::gameOption, [] { return gotoGameOption(); }, exitGameOption, SetUpOrder::addInitPlace, 0, false},
-    {"auto-combat", WindowId::hangs, [] { return gotoHangs(); }, exitHangs, SetUpOrder::addInitPlace, 0, false},
-    {"gem draw", WindowId::ldStoneView, [] { return gotoLdStoneView(); }, exitLdStoneView, SetUpOrder::addInitPlace, 0, false},
-};
-// clang-format on
-
-/// Every window is a stub, set up in the order that its row names; what each saw is kept by its id.
+/// Every window that the wired game registers, each built as a stub that keeps what it saw; the rest of each descriptor
+/// is the game's own.
 class WindowRegistryTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        for (const Goto& row : gotos) stub(row.id, row.order);
-        stub(WindowId::sevenDayGiftBox, SetUpOrder::addInitPlace);
+        WindowRegistry& registry = WindowRegistry::getInstance();
+        for (const WindowId id : registry.registered()) {
+            WindowDescriptor descriptor = *registry.find(id);
+            descriptor.make = [this, id](const WindowArguments& arguments) -> WorldWindow* {
+                seen[id] = std::make_shared<SetUpSeen>();
+                return make<StubWindow>(arguments, seen[id]);
+            };
+            registry.add(std::move(descriptor));
+        }
         enterWorld();
-    }
-
-    void stub(WindowId id, SetUpOrder order) {
-        WindowRegistry::getInstance().add({.id = id,
-                                           .make = [this, id](const WindowArguments& arguments) -> WorldWindow* {
-                                               seen[id] = std::make_shared<SetUpSeen>();
-                                               return make<StubWindow>(arguments, seen[id]);
-                                           },
-                                           .setUp = order});
     }
 
     int windowsOpen() const {
@@ -151,48 +68,66 @@ protected:
     std::map<WindowId, std::shared_ptr<SetUpSeen>> seen;
 };
 
-class EveryGoto : public WindowRegistryTest, public testing::WithParamInterface<Goto> {};
+TEST_F(WindowRegistryTest, EveryDescriptorSetsItsWindowUpInItsOrderUnderItsTagAndClosingTakesItAway) {
+    const WindowRegistry& registry = WindowRegistry::getInstance();
+    for (const WindowId id : registry.registered()) {
+        if (id == WindowId::sevenDayGiftBox) continue;  // outside the container, below
+        const WindowDescriptor& descriptor = *registry.find(id);
+        SCOPED_TRACE(fmt::format("window {}", static_cast<int>(id)));
+        WorldWindow* window = openWindow(id, {.at = at, .tab = 3});
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->parent(), windowContainer());
+        EXPECT_EQ(window->tag(), static_cast<int>(id));
+        EXPECT_EQ(window->z(), static_cast<int>(id));
+        EXPECT_TRUE(isWindowOpen(id));
 
-TEST_P(EveryGoto, AddsItsWindowUnderItsTagInItsOrderAndItsExitTakesItAway) {
-    const Goto& row = GetParam();
-    WorldWindow* window = row.open();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->parent(), windowContainer());
-    EXPECT_EQ(window->tag(), static_cast<int>(row.id));
-    EXPECT_EQ(window->z(), static_cast<int>(row.id));
-    EXPECT_TRUE(isWindowOpen(row.id));
+        const SetUpSeen& set = *seen.at(id);
+        EXPECT_EQ(set.arguments.tab, descriptor.openingTab ? descriptor.openingTab().value_or(3) : 3);
+        EXPECT_EQ(set.arguments.at, at);
+        const SetUpOrder order = descriptor.setUp;
+        EXPECT_EQ(set.inContainerAtInit, order != SetUpOrder::initPlaceAdd);
+        EXPECT_EQ(set.positionAtInit, order == SetUpOrder::addPlaceInit ? at : Point{});
+        EXPECT_EQ(window->position(), order == SetUpOrder::addInit ? Point{} : at);
 
-    const SetUpSeen& set = *seen.at(row.id);
-    EXPECT_EQ(set.arguments.tab, row.tab);
-    const bool addedFirst = row.order != SetUpOrder::initPlaceAdd;
-    const bool placedFirst = row.order == SetUpOrder::addPlaceInit;
-    EXPECT_EQ(set.inContainerAtInit, addedFirst);
-    EXPECT_EQ(set.positionAtInit, placedFirst ? at : Point{});
-    const bool placedByGoto = row.placed && row.order != SetUpOrder::addInit;
-    EXPECT_EQ(window->position(), placedByGoto ? at : Point{});
-    EXPECT_EQ(set.arguments.at, row.placed || row.order == SetUpOrder::addInit ? at : Point{});
-
-    row.close();
-    EXPECT_FALSE(isWindowOpen(row.id));
-    EXPECT_EQ(windowContainer(), nullptr) << "the container goes with its last window";
+        closeWindow(id);
+        EXPECT_FALSE(isWindowOpen(id));
+        EXPECT_EQ(windowContainer(), nullptr) << "the container goes with its last window";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryGoto, testing::ValuesIn(gotos), [](const auto& info) {
-    std::string name(info.param.name);
-    std::erase(name, ' ');
-    std::erase(name, '-');
-    return name;
-});
-
-TEST_F(WindowRegistryTest, EveryWindowHasAGoto) {
-    std::set<WindowId> covered;
-    for (const Goto& row : gotos) covered.insert(row.id);
-    covered.insert(WindowId::sevenDayGiftBox);
+TEST_F(WindowRegistryTest, EveryWindowIsRegisteredByItsFeature) {
+    const std::vector<WindowId> registered = WindowRegistry::getInstance().registered();
+    const std::set<WindowId> covered(registered.begin(), registered.end());
     std::set<WindowId> all;
     for (int id = 1; id <= 65; ++id) {
-        if (id != 14 && id != 29) all.insert(static_cast<WindowId>(id));
+        if (id != 7 && id != 14 && id != 29) all.insert(static_cast<WindowId>(id));
     }
     EXPECT_EQ(covered, all);
+}
+
+TEST_F(WindowRegistryTest, AGotoHandsItsWindowWhatItIsGiven) {
+    gotoTask({.type = 1, .id = 7}, at);
+    EXPECT_EQ(seen.at(WindowId::task)->arguments.task.id, 7);
+    gotoTreasure({40002, 3, 4, 5}, at);
+    EXPECT_EQ(seen.at(WindowId::treasure)->arguments.treasure.row, 4);
+    gotoKnapsack(at, true);
+    EXPECT_TRUE(seen.at(WindowId::knapsack)->arguments.implant);
+    gotoEquipPreview(at, -140);
+    EXPECT_EQ(seen.at(WindowId::equipPreview)->arguments.priority, -140);
+    gotoReinforcement(5);
+    EXPECT_EQ(seen.at(WindowId::rein)->arguments.tab, 5);
+    EXPECT_EQ(findWindow(WindowId::rein)->position(), Point{}) << "the enhancement window takes no point";
+    gotoExchange(2, at);
+    EXPECT_EQ(seen.at(WindowId::exchange)->arguments.tab, 2);
+}
+
+TEST_F(WindowRegistryTest, TheDungeonResultClearsTheTargetAsItOpens) {
+    GameData& data = GameData::getInstance();
+    data.selectID = 12;
+    data.selectStatus = true;
+    gotoDuplicateScore(at);
+    EXPECT_EQ(data.selectID, GameData::noTarget);
+    EXPECT_FALSE(data.selectStatus);
 }
 
 TEST_F(WindowRegistryTest, TheContainerStaysWhileAWindowIsInItAndItsFlagsGoWithIt) {

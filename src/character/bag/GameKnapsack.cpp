@@ -107,7 +107,8 @@ GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(argument
             onItemChgCallBack(event.item, event.change != ItemEvent::added);
     });
     listen(WindowRegistry::getInstance().windowClosed, [this](WindowId closed) {
-        if (closed == WindowId::shop || closed == WindowId::storage) screen_ = BagScreen::alone;
+        const WindowDescriptor* partner = WindowRegistry::getInstance().find(closed);
+        if (partner && partner->besideBag) screen_ = BagScreen::alone;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "world/registry/WorldWindow.h"
@@ -28,6 +29,13 @@ struct WindowDescriptor {
     /// What the window asks the server for when a player opens it (`askOnOpening`), with the wait overlay for the
     /// reply; empty for a window that asks for nothing or asks as it builds.
     Request request = {};
+    /// Opens beside the bag, which goes back to its own screen when this one closes.
+    bool besideBag = false;
+    /// The tab or mode that the window opens on, read from the store at each opening in place of the caller's; none
+    /// while the store has nothing to say, and the caller's stands.
+    std::function<std::optional<int>()> openingTab = {};
+    /// What opening the window changes outside it, once it is open and its flag is set.
+    std::function<void()> opened = {};
 };
 
 /// The factory of a window class that is made from the `WindowArguments`, or from nothing.

@@ -10,7 +10,6 @@ enum class WindowId {
     mail = 4,
     ranking = 5,
     shop = 6,
-    pet = 7,
     chat = 8,
     storage = 9,
     worldMap = 10,

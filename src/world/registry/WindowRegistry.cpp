@@ -64,15 +64,19 @@ std::vector<WindowId> WindowRegistry::registered() const {
     return ids;
 }
 
-WorldWindow* openWindow(WindowId id, const WindowArguments& arguments) {
+WorldWindow* openWindow(WindowId id, const WindowArguments& given) {
     if (!worldLayer()) return nullptr;
     const WindowRegistry& registry = WindowRegistry::getInstance();
+    const WindowDescriptor* descriptor = registry.find(id);
+    WindowArguments arguments = given;
+    if (const auto tab = descriptor && descriptor->openingTab ? descriptor->openingTab() : std::nullopt) {
+        arguments.tab = *tab;
+    }
     // A second copy under the same tag would lie beneath the first and hold every touch once that one had closed.
     WorldWindow* open = findWindow(id);
     WorldWindow* window = open ? open : registry.build(id, arguments);
     if (!window) return nullptr;
     window->openedWith_ = arguments;
-    const WindowDescriptor* descriptor = registry.find(id);
     const SetUpOrder order = descriptor ? descriptor->setUp : SetUpOrder::addInitPlace;
     if (open) {
         setUpAgain(*window, order, arguments);
@@ -84,6 +88,7 @@ WorldWindow* openWindow(WindowId id, const WindowArguments& arguments) {
     if (GameOtherGui* container = windowContainer(); container && window->parent() == container) {
         container->openFlags.insert(id);
     }
+    if (descriptor && descriptor->opened) descriptor->opened();
     return window;
 }
 
@@ -95,7 +100,8 @@ WorldWindow* askOnOpening(WorldWindow* window) {
 }
 
 void closeWindow(WindowId id) {
-    close(id, findWindow(id));
+    // A window that is not there has nothing to close, and no one to tell that it went.
+    if (WorldWindow* window = findWindow(id)) close(id, window);
 }
 
 void closeWindow(WorldWindow& window) {

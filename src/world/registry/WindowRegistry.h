@@ -35,11 +35,12 @@ private:
 
 /// Builds the window, adds it to the container, initialises and places it in the order of its descriptor, and sets its
 /// open flag. A window that is open already is given back, placed anew and told to `reopen`. A window that is not
-/// registered gives null and leaves no container behind.
+/// registered gives null and leaves no container behind. Every goto is this, with what its descriptor adds.
 WorldWindow* openWindow(WindowId id, const WindowArguments& arguments = {});
 /// Sends the opening request of the window's descriptor, with what it was opened with, and gives the window back;
 /// nothing for null. For what a player opens, as the feature icons do: `askOnOpening(gotoPortrait(corner, 0))`.
 WorldWindow* askOnOpening(WorldWindow* window);
+/// Takes the window out of the container, and the container with its last window; nothing when it is not open.
 void closeWindow(WindowId id);
 /// That very window, if it is still in the container.
 void closeWindow(WorldWindow& window);

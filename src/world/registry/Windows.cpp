@@ -1,25 +1,10 @@
 #include "world/registry/Windows.h"
 
-#include "core/data/GameData.h"
-#include "world/Countdowns.h"
-#include "world/GameWorld.h"
 #include "world/WorldLayers.h"
 
 namespace nimbo {
 
 using enum WindowId;
-
-namespace {
-
-/// The shop and the warehouse open beside the bag, which is told when they go.
-void closeBesideBag(WindowId id) {
-    closeWindow(id);
-    if (isWindowOpen(knapsack)) {
-        if (WorldWindow* bag = findWindow(knapsack)) bag->partnerClosed(id);
-    }
-}
-
-}  // namespace
 
 // clang-format off
 WorldWindow* gotoSocial(int tab, Point at) { return openWindow(social, {.at = at, .tab = tab}); }
@@ -33,13 +18,11 @@ void exitMail() { closeWindow(mail); }
 WorldWindow* gotoRanking(Point at) { return openWindow(ranking, {.at = at}); }
 void exitRanking() { closeWindow(ranking); }
 WorldWindow* gotoShop(Point at) { return openWindow(shop, {.at = at}); }
-void exitShop() { closeBesideBag(shop); }
-WorldWindow* gotoPet(Point at) { return openWindow(pet, {.at = at}); }
-void exitPet() { closeWindow(pet); }
+void exitShop() { closeWindow(shop); }
 WorldWindow* gotoChat(Point at) { return openWindow(chat, {.at = at}); }
 void exitChat() { closeWindow(chat); }
 WorldWindow* gotoStorage(Point at) { return openWindow(storage, {.at = at}); }
-void exitStorage() { closeBesideBag(storage); }
+void exitStorage() { closeWindow(storage); }
 WorldWindow* gotoWorldMap(Point at) { return openWindow(worldMap, {.at = at}); }
 void exitWorldMap() { closeWindow(worldMap); }
 WorldWindow* gotoReinforcement(int tab) { return openWindow(rein, {.tab = tab}); }
@@ -53,14 +36,8 @@ void exitChallenge() { closeWindow(challenge); }
 WorldWindow* gotoMultiDuplicate(Point at) { return openWindow(multiDuplicate, {.at = at}); }
 void exitMultiDuplicate() { closeWindow(multiDuplicate); }
 WorldWindow* gotoDuplicateExit(Point at) { return openWindow(duplicateExit, {.at = at}); }
-void exitDuplicateExit() {
-    if (findWindow(duplicateExit)) closeWindow(duplicateExit);
-}
-WorldWindow* gotoDuplicateScore(Point at) {
-    WorldWindow* window = openWindow(duplicateScore, {.at = at});
-    GameData::getInstance().clearSelection();
-    return window;
-}
+void exitDuplicateExit() { closeWindow(duplicateExit); }
+WorldWindow* gotoDuplicateScore(Point at) { return openWindow(duplicateScore, {.at = at}); }
 void exitDuplicateScore() { closeWindow(duplicateScore); }
 WorldWindow* gotoTask(TaskFocus focus, Point at) { return openWindow(task, {.at = at, .task = focus}); }
 void exitTask() { closeWindow(task); }
@@ -90,11 +67,7 @@ WorldWindow* gotoReputationShop(Point at) { return openWindow(reputationShop, {.
 void exitReputationShop() { closeWindow(reputationShop); }
 WorldWindow* gotoDragonTowerShop(Point at) { return openWindow(dragonTowerShop, {.at = at}); }
 void exitDragonTowerShop() { closeWindow(dragonTowerShop); }
-WorldWindow* gotoGifiBox(Point at) {
-    const GameWorld* world = gameWorld();
-    const bool ready = world && world->countdowns().record(Countdowns::onlineGift).seconds > 0;
-    return openWindow(giftBox, {.at = at, .tab = ready ? 1 : 0});
-}
+WorldWindow* gotoGifiBox(Point at) { return openWindow(giftBox, {.at = at}); }
 void exitGiftBox() { closeWindow(giftBox); }
 WorldWindow* gotoAnswerLayer(Point at) { return openWindow(answerLayer, {.at = at}); }
 void exitAnswerLayer() { closeWindow(answerLayer); }
@@ -140,9 +113,7 @@ WorldWindow* gotoTowerDefend() { return openWindow(towerDefend); }
 void exitTowerDefend() { closeWindow(towerDefend); }
 WorldWindow* gotoExchangeSliver() { return openWindow(exchangeSliver); }
 void exitExchangeSliver() { closeWindow(exchangeSliver); }
-WorldWindow* gotoEquipPreview(Point at, int priority) {
-    return openWindow(equipPreview, {.at = at, .priority = priority});
-}
+WorldWindow* gotoEquipPreview(Point at, int priority) { return openWindow(equipPreview, {.at = at, .priority = priority}); }
 void exitEquipPreview() { closeWindow(equipPreview); }
 WorldWindow* gotoConsortia(int tab, Point at) { return openWindow(consortia, {.at = at, .tab = tab}); }
 void exitConsortia() { closeWindow(consortia); }
@@ -150,9 +121,7 @@ WorldWindow* gotoInstanceGold() { return openWindow(instanceGold); }
 void exitInstanceGold() { closeWindow(instanceGold); }
 WorldWindow* gotoPetInfo(int priority, Point at) { return openWindow(petInfo, {.at = at, .priority = priority}); }
 void exitPetInfo() { closeWindow(petInfo); }
-WorldWindow* gotoArticleInfo(int priority, Point at) {
-    return openWindow(articleInfo, {.at = at, .priority = priority});
-}
+WorldWindow* gotoArticleInfo(int priority, Point at) { return openWindow(articleInfo, {.at = at, .priority = priority}); }
 void exitArticleInfo() { closeWindow(articleInfo); }
 WorldWindow* gotoGameOption() { return openWindow(gameOption); }
 void exitGameOption() { closeWindow(gameOption); }

@@ -4,6 +4,8 @@
 
 namespace nimbo {
 
+// Each goto is `openWindow` with its window's id and arguments, and each exit `closeWindow`: what one window does
+// otherwise (opening beside the bag, a tab read from the store, what its opening clears) is a field of its descriptor.
 // A goto returns the window it opened, or null when that window is not registered. A goto of a window that is open
 // gives that window, re-initialised with the new arguments (`WorldWindow::reopen`), never a second copy.
 
@@ -19,8 +21,6 @@ WorldWindow* gotoRanking(Point at = {});
 void exitRanking();
 WorldWindow* gotoShop(Point at = {});
 void exitShop();
-WorldWindow* gotoPet(Point at = {});
-void exitPet();
 WorldWindow* gotoChat(Point at = {});
 void exitChat();
 WorldWindow* gotoStorage(Point at = {});

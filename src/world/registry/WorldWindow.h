@@ -47,8 +47,6 @@ public:
     virtual void receiveForwarded(BuffPacket&) {}
     /// The server named this window's screen while it was open.
     virtual void refresh() {}
-    /// A window that this one was opened beside has closed.
-    virtual void partnerClosed(WindowId) {}
     /// In the middle of a run of requests, during which the wait overlay stays up.
     virtual bool busy() const { return false; }
 
