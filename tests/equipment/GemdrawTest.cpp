@@ -2,7 +2,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/text/TextLabel.h"
-#include "equipment/gemdraw/GemDrawReplies.h"
+#include "equipment/gemdraw/GemDrawRecords.h"
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "support/engine/Find.h"

@@ -5,7 +5,7 @@
 #include "pets/PetRecords.h"
 #include "pets/book/PetBookRecords.h"
 #include "pets/info/LookMemberOfPet.h"
-#include "pets/layer/PetReplies.h"
+#include "pets/layer/PetLayerRecords.h"
 #include "support/game/Messages.h"
 
 namespace nimbo {

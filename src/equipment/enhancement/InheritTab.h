@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/wire/Outcome.h"
-#include "equipment/enhancement/EnhancementReplies.h"
+#include "equipment/enhancement/EnhancementRecords.h"
 #include "equipment/enhancement/ReinforcementTab.h"
 
 namespace nimbo {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "equipment/enhancement/EnhancementReplies.h"
+#include "equipment/enhancement/EnhancementRecords.h"
 #include "equipment/enhancement/ReinforcementTab.h"
 
 namespace nimbo {

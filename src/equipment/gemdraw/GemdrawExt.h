@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/gemdraw/GemDrawReplies.h"
+#include "equipment/gemdraw/GemDrawRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {

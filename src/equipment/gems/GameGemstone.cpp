@@ -13,7 +13,7 @@
 #include "equipment/common/CharmCell.h"
 #include "equipment/common/CharmSynopsis.h"
 #include "equipment/common/WorkCell.h"
-#include "equipment/gems/GemReplies.h"
+#include "equipment/gems/GemRecords.h"
 #include "equipment/gems/GemSockets.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/GameEffectCache.h"

@@ -2,7 +2,7 @@
 
 #include "equipment/common/CharmCell.h"
 #include "equipment/gems/GameGemstone.h"
-#include "equipment/gems/GemReplies.h"
+#include "equipment/gems/GemRecords.h"
 #include "equipment/gems/GemSockets.h"
 #include "hud/guide/GameGuideManage.h"
 #include "windows/PagedGrid.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "equipment/wings/MetamorphosisTab.h"
 #include "equipment/wings/StrengtheningTab.h"
-#include "equipment/wings/WingsReplies.h"
+#include "equipment/wings/WingsRecords.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "equipment/wings/WingsReplies.h"
+#include "equipment/wings/WingsRecords.h"
 #include "equipment/wings/WingsTab.h"
 
 namespace nimbo {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "equipment/wings/WingsReplies.h"
+#include "equipment/wings/WingsRecords.h"
 #include "equipment/wings/WingsTab.h"
 
 namespace nimbo {

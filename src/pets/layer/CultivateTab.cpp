@@ -8,7 +8,7 @@
 #include "hud/guide/GameGuideManage.h"
 #include "pets/PetLooks.h"
 #include "pets/layer/GamePetLayer.h"
-#include "pets/layer/PetReplies.h"
+#include "pets/layer/PetLayerRecords.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"

@@ -14,7 +14,7 @@
 #include "pets/layer/CultivateTab.h"
 #include "pets/layer/EvolveTab.h"
 #include "pets/layer/FusionTab.h"
-#include "pets/layer/PetReplies.h"
+#include "pets/layer/PetLayerRecords.h"
 #include "pets/layer/QualityUpTab.h"
 #include "pets/layer/SkillsTab.h"
 #include "widgets/Pictures.h"

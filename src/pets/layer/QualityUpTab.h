@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "pets/layer/PetReplies.h"
+#include "pets/layer/PetLayerRecords.h"
 #include "pets/layer/PetTab.h"
 
 namespace nimbo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pets/layer/PetReplies.h"
+#include "pets/layer/PetLayerRecords.h"
 #include "pets/layer/PetTab.h"
 
 namespace nimbo {

@@ -1,4 +1,4 @@
-#include "equipment/gems/GemReplies.h"
+#include "equipment/gems/GemRecords.h"
 
 #include "core/wire/BuffPacket.h"
 

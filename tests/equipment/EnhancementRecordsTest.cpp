@@ -1,5 +1,5 @@
 #include "core/wire/BuffPacket.h"
-#include "equipment/enhancement/EnhancementReplies.h"
+#include "equipment/enhancement/EnhancementRecords.h"
 #include "support/game/Messages.h"
 
 namespace nimbo {

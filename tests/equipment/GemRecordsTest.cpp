@@ -1,5 +1,5 @@
 #include "core/wire/BuffPacket.h"
-#include "equipment/gems/GemReplies.h"
+#include "equipment/gems/GemRecords.h"
 #include "equipment/gems/GemSockets.h"
 #include "support/game/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "pets/layer/PetReplies.h"
+#include "pets/layer/PetLayerRecords.h"
 
 #include "core/wire/BuffPacket.h"
 

@@ -1,5 +1,5 @@
 #include "core/wire/BuffPacket.h"
-#include "equipment/wings/WingsReplies.h"
+#include "equipment/wings/WingsRecords.h"
 #include "support/game/Messages.h"
 
 namespace nimbo {

@@ -1,4 +1,4 @@
-#include "equipment/enhancement/EnhancementReplies.h"
+#include "equipment/enhancement/EnhancementRecords.h"
 
 #include "core/wire/BuffPacket.h"
 

@@ -1,4 +1,4 @@
-#include "equipment/wings/WingsReplies.h"
+#include "equipment/wings/WingsRecords.h"
 
 #include "core/wire/BuffPacket.h"
 

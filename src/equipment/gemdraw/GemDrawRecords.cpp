@@ -1,4 +1,4 @@
-#include "equipment/gemdraw/GemDrawReplies.h"
+#include "equipment/gemdraw/GemDrawRecords.h"
 
 #include "core/wire/BuffPacket.h"
 
