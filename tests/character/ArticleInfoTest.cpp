@@ -39,7 +39,7 @@ protected:
     /// What the world does with an item-view reply: it opens a window and hands it the reply.
     GameArticleInfo* forward(const Fields& reply, int16_t id = msg::itemView) {
         GameGc::show(id);
-        auto* window = dynamic_cast<GameArticleInfo*>(gotoArticleInfo(priority::window - 4));
+        auto* window = openWindowAs<GameArticleInfo>(WindowId::articleInfo, {.priority = priority::window - 4});
         EXPECT_NE(window, nullptr);
         if (!window) return nullptr;
         const std::string& bytes = reply.bytes();

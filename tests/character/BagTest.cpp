@@ -62,7 +62,7 @@ protected:
     GameKnapsack& openBag(const std::vector<GoodsInfo>& items, BagScreen screen = BagScreen::alone, int cells = 30,
                           int open = 10) {
         for (const GoodsInfo& item : items) GameData::getInstance().insertGoods(bagAt, item.slot, item);
-        auto* bag = dynamic_cast<GameKnapsack*>(gotoKnapsack({100, 20}, false));
+        auto* bag = openWindowAs<GameKnapsack>(WindowId::knapsack, {.at = {100, 20}, .implant = false});
         EXPECT_NE(bag, nullptr);
         push(msg::bagView, bagReply(cells, open, screen));
         takeSent();
@@ -95,7 +95,7 @@ TEST_F(BagTest, ShowsOpenLockedAndUnlockingCellsOverTheStoredItems) {
 }
 
 TEST_F(BagTest, OpenedAgainOutsideTheSheetTheSameBagMovesAndTakesItsOwnFrame) {
-    auto* inSheet = dynamic_cast<GameKnapsack*>(gotoKnapsack({250, 20}, true));
+    auto* inSheet = openWindowAs<GameKnapsack>(WindowId::knapsack, {.at = {250, 20}, .implant = true});
     ASSERT_NE(inSheet, nullptr);
     WindowFrame* frame = findNode<WindowFrame>(inSheet);
     ASSERT_NE(frame, nullptr);

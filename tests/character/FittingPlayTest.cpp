@@ -25,7 +25,7 @@ protected:
     }
 
     GameEquipmentPreview* tryOn(int32_t goods, int32_t formerPrice, int32_t price, int16_t slot, int16_t shop) {
-        auto* preview = dynamic_cast<GameEquipmentPreview*>(gotoEquipPreview({120, 60}, -134));
+        auto* preview = openWindowAs<GameEquipmentPreview>(WindowId::equipPreview, {.at = {120, 60}, .priority = -134});
         EXPECT_NE(preview, nullptr);
         // A shop's goods are tried on while the mall is open.
         if (shop != 0) windowContainer()->openFlags.insert(WindowId::shoppingMall);

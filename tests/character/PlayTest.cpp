@@ -49,13 +49,13 @@ protected:
     }
 
     GamePortrait& sheetOnEquipment() {
-        auto* sheet = dynamic_cast<GamePortrait*>(gotoPortrait({}, static_cast<int>(SheetTab::equipment)));
+        auto* sheet = openWindowAs<GamePortrait>(WindowId::portrait, {.tab = static_cast<int>(SheetTab::equipment)});
         settle();
         return *sheet;
     }
     /// As the HUD's portrait opens it, with its request.
     GamePortrait& sheetOnAttributes() {
-        auto* sheet = dynamic_cast<GamePortrait*>(askOnOpening(gotoPortrait({}, 0)));
+        auto* sheet = openWindowAs<GamePortrait>(WindowId::portrait, {.tab = 0}, Opening::asPlayer);
         settle();
         return *sheet;
     }

@@ -30,7 +30,7 @@ protected:
 
     /// As the bag's pop-up and the world do it.
     GameEquipmentPreview* tryOn(const Fields& reply) {
-        auto* preview = dynamic_cast<GameEquipmentPreview*>(gotoEquipPreview({120, 60}, -134));
+        auto* preview = openWindowAs<GameEquipmentPreview>(WindowId::equipPreview, {.at = {120, 60}, .priority = -134});
         EXPECT_NE(preview, nullptr);
         if (!preview) return nullptr;
         GameGc::show(msg::fittingRoom);

@@ -89,7 +89,7 @@ protected:
     virtual uint8_t level() const { return 30; }
 
     GamePortrait& openSheet(SheetTab tab = SheetTab::attributes) {
-        auto* sheet = dynamic_cast<GamePortrait*>(gotoPortrait({}, static_cast<int>(tab)));
+        auto* sheet = openWindowAs<GamePortrait>(WindowId::portrait, {.tab = static_cast<int>(tab)});
         EXPECT_NE(sheet, nullptr);
         step();
         return *sheet;

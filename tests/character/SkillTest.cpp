@@ -38,7 +38,7 @@ protected:
     GameSkill& open(const MemberOfPlayer& own = swordsman(12, 500, {slash, thrust + 1})) {
         showStandInWorld(own);
         GameData::getInstance().loadSkillTables(own.job);
-        auto* window = dynamic_cast<GameSkill*>(gotoSkill());
+        auto* window = openWindowAs<GameSkill>(WindowId::skill);
         EXPECT_NE(window, nullptr);
         step();
         return *window;
@@ -267,7 +267,7 @@ TEST_F(SkillKeysTest, TheServersWordOnABindingPutsTheSkillOnTheHud) {
     GameData::getInstance().loadSkillTables(0);
     takeSent();
 
-    auto* window = dynamic_cast<GameSkill*>(gotoSkill());
+    auto* window = openWindowAs<GameSkill>(WindowId::skill);
     ASSERT_NE(window, nullptr);
     step();
     drag(window->cell(0), window->keySlot(0));
@@ -290,7 +290,7 @@ TEST_F(SkillKeysTest, TheServersWordOnABindingPutsTheSkillOnTheHud) {
     EXPECT_EQ(GameData::getInstance().getManage()->skillFrameID, slash);
 
     // Opened again, the window finds the key where it was left.
-    auto* again = dynamic_cast<GameSkill*>(gotoSkill());
+    auto* again = openWindowAs<GameSkill>(WindowId::skill);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->lists().keys[0].id, slash);
 }

@@ -45,7 +45,7 @@ protected:
 
     GameStorage& openStorage(const std::vector<GoodsInfo>& items, int cells = 48, int open = 20) {
         for (const GoodsInfo& item : items) GameData::getInstance().insertGoods(storageAt, item.slot, item);
-        auto* storage = dynamic_cast<GameStorage*>(gotoStorage({10, 24}));
+        auto* storage = openWindowAs<GameStorage>(WindowId::storage, {.at = {10, 24}});
         EXPECT_NE(storage, nullptr);
         push(msg::storageView, Fields().i16(cells).i16(open));
         takeSent();

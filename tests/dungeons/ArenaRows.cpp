@@ -1,4 +1,5 @@
 #include "core/wire/MessageIds.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 #include "world/MapInfo.h"
 
@@ -82,7 +83,7 @@ const PanelRows arenaPanels([] {
                      {.id = msg::brawlRank, .payload = Fields().i8(2).str("").i32(3).bytes()}}},
         {.mapType = MapInfoStruct::duel,
          .samples = {{.id = msg::arenaResult,
-                      .payload = Fields().i8(1).i8(1).i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0).bytes()}}},
+                      .payload = writeGoods(Fields().i8(1).i8(1), {.icon = 380}, goodsLayouts::brief).bytes()}}},
     };
 });
 

@@ -9,6 +9,7 @@
 #include "engine/text/TextLabel.h"
 #include "support/engine/PackCopy.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -103,7 +104,7 @@ protected:
 };
 
 TEST_F(ArenaTest, TheHallListsThirtyRoomsAndAJoinNamesTheRowAndItsRoomThenCloses) {
-    auto* hall = dynamic_cast<GameArana*>(gotoArena());
+    auto* hall = openWindowAs<GameArana>(WindowId::arena);
     ASSERT_NE(hall, nullptr);
     EXPECT_THAT(takeSent(), IsEmpty()) << "the server sent the list that opened it";
     EXPECT_TRUE(showsText("1~40"));
@@ -124,7 +125,7 @@ TEST_F(ArenaTest, TheHallListsThirtyRoomsAndAJoinNamesTheRowAndItsRoomThenCloses
 }
 
 TEST_F(ArenaTest, TheBrawlTabShowsTheOwnFigureAndScoreAndEntersTheBrawlMap) {
-    auto* hall = dynamic_cast<GameArana*>(gotoArena());
+    auto* hall = openWindowAs<GameArana>(WindowId::arena);
     push(msg::arenaList, roomList({}));
     tap(hall->tabs()->item(GameArana::brawl));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::arenaWarView)));
@@ -150,7 +151,7 @@ TEST_F(ArenaTest, TheBrawlTabShowsTheOwnFigureAndScoreAndEntersTheBrawlMap) {
 }
 
 TEST_F(ArenaTest, EveryListOfTheRoomSeatsItsPlayersAnewAndAQuitLeadsBackToTheHall) {
-    auto* room = dynamic_cast<GameArenaRoom*>(gotoArenaRoom());
+    auto* room = openWindowAs<GameArenaRoom>(WindowId::arenaRoom);
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(showsText("LV:1"));
     EXPECT_EQ(findNode<AvatarPreview>(room), nullptr);
@@ -184,7 +185,7 @@ TEST_F(ArenaTest, EveryListOfTheRoomSeatsItsPlayersAnewAndAQuitLeadsBackToTheHal
 }
 
 TEST_F(ArenaTest, ClosingTheRoomLeavesThePlayerSeatedAndSendsNothing) {
-    auto* room = dynamic_cast<GameArenaRoom*>(gotoArenaRoom());
+    auto* room = openWindowAs<GameArenaRoom>(WindowId::arenaRoom);
     push(msg::arenaView, seated({{ownId, "云游"}}));
     tap(room->frame()->closeButton());
     EXPECT_THAT(takeSent(), IsEmpty());
@@ -229,7 +230,7 @@ TEST_F(ArenaTest, TheBrawlBoardWritesTheOwnLineAndTheThreeRanksAsTheyChange) {
 TEST_F(ArenaTest, TheDuelsOutcomeClosesEveryWindowShowsOnceAndATapLeavesTheMapOnce) {
     auto* hud = worldLayer()->add(make<GameArenaLayer>(), {.z = 6});
     gotoArena();
-    push(msg::arenaResult, Fields().i8(1).i8(1).i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0));
+    push(msg::arenaResult, writeGoods(Fields().i8(1).i8(1), {.icon = 380}, goodsLayouts::brief));
     EXPECT_EQ(windowContainer(), nullptr);
     EXPECT_TRUE(showsPicture("npic/npic_2061"));
     push(msg::arenaResult, Fields().i8(0).i8(0));

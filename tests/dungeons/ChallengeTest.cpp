@@ -51,8 +51,7 @@ class ChallengeTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        window = dynamic_cast<GameChallenge*>(gotoChallenge());
+        window = openWindowAs<GameChallenge>(WindowId::challenge);
         ASSERT_NE(window, nullptr);
     }
 

@@ -62,8 +62,7 @@ class ColosseumTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        window = dynamic_cast<GameColosseum*>(askOnOpening(gotoColosseum()));
+        window = openWindowAs<GameColosseum>(WindowId::colosseum, {}, Opening::asPlayer);
         ASSERT_NE(window, nullptr);
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::colosseumInfo, "00 01")));
     }

@@ -39,8 +39,7 @@ class ConvoyTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        convoy = dynamic_cast<GameConvoy*>(askOnOpening(gotoConvoy()));
+        convoy = openWindowAs<GameConvoy>(WindowId::convoy, {}, Opening::asPlayer);
         ASSERT_NE(convoy, nullptr);
         EXPECT_THAT(takeSent(), IsEmpty()) << "the window waits for the server";
     }

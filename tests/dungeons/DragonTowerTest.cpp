@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/dragontower/GameDragonTower.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/GoodsCell.h"
@@ -22,7 +23,7 @@ Fields tower(int floors, std::initializer_list<int> current) {
         const bool marked = std::ranges::find(current, floor) != current.end();
         fields.i32(3000 + floor).i16(0).str("层").i8(marked ? 1 : 0).i8(3);
         for (int award = 0; award < 3; ++award) {
-            fields.i32(600 + award).str("龙鳞").i16(0).i8(1).i16(445 + award).i8(2).i8(0).i16(0).str("说明");
+            writeGoods(fields, {.id = 600 + award, .name = "龙鳞", .icon = 445 + award, .des = "说明"});
         }
     }
     return fields;
@@ -59,8 +60,7 @@ class DragonTowerTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        window = dynamic_cast<GameDragonTower*>(askOnOpening(gotoDragonTower()));
+        window = openWindowAs<GameDragonTower>(WindowId::dragonTower, {}, Opening::asPlayer);
         ASSERT_NE(window, nullptr);
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::colosseumInfo, "02 01")));
     }

@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/droptreasure/GameEventDuplicate_DropTreasure.h"
 #include "engine/input/DeviceInput.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/HudTest.h"
 #include "widgets/SkButton.h"
 #include "windows/GoodsCell.h"
@@ -159,7 +160,7 @@ TEST_F(DropTreasureTest, TheRewardsComeWithTheScoreAndTheWayOut) {
     for (int index = 0; index < EventRewardPanel::cellCount; ++index)
         EXPECT_NE(game->rewardPanel()->cell(index), nullptr);
 
-    push(msg::giftBubbleEnd, Fields().i8(1).i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0));
+    push(msg::giftBubbleEnd, writeGoods(Fields().i8(1), {.icon = 380}, goodsLayouts::brief));
     EXPECT_EQ(game->rewardPanel()->goods().size(), 1u) << "a second answer takes the place of the first";
     EXPECT_TRUE(showsPicture("props/380", game->rewardPanel()->cell(0)));
     EXPECT_LE(game->rewardPanel()->titlePlate()->worldBounds().top(), game->scoreBox().worldBounds().origin.y)

@@ -4,6 +4,7 @@
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/result/GameDuplicateScore.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -19,7 +20,8 @@ using testing::IsEmpty;
 
 Fields runWithGoods(int goods) {
     Fields fields = Fields().str("幽灵洞穴").i16(2).i16(4).i8(0).i8(1).str("石魔像").i32(120).i32(80).i8(goods);
-    for (int index = 0; index < goods; ++index) fields.i32(500 + index).str("药").i16(540).i8(0).i8(0).i16(0);
+    for (int index = 0; index < goods; ++index)
+        writeGoods(fields, {.id = 500 + index, .name = "药", .quality = 0}, goodsLayouts::brief);
     return fields;
 }
 
@@ -45,7 +47,7 @@ protected:
 };
 
 TEST_F(DungeonWindowsTest, TheExitPanelShowsTheRunAskedAgainInPlaceOfTheFirstAndLeavesOnceASecond) {
-    Weak<GameDuplicateExit> panel = dynamic_cast<GameDuplicateExit*>(gotoDuplicateExit());
+    Weak<GameDuplicateExit> panel = openWindowAs<GameDuplicateExit>(WindowId::duplicateExit);
     push(msg::teamInfo, runWithGoods(5));
     EXPECT_EQ(panel->goods()->pageCount(), 2);
     EXPECT_TRUE(showsText("幽灵洞穴"));

@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/gold/GameInstanceGold.h"
 #include "dungeons/treasure/GameTreasure.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "world/MapInfo.h"
@@ -38,7 +39,7 @@ Fields towerLevels() {
     for (int level = 1; level <= 7; ++level) {
         fields.i8(level).i16(40 + 150 * ((level - 1) % 5)).i16(level % 2 ? 60 : 200).str(fmt::format("第{}关", level));
         fields.i16(level).str("史莱姆王").i8(10 + level).i32(1000 * level).i32(500 * level).i8(3).i16(20).i8(1);
-        fields.i8(1).i32(700).str("宝箱").i16(7).i8(0).i8(2).i16(0);
+        writeGoods(fields.i8(1), {.id = 700, .name = "宝箱", .icon = 7, .quality = 0, .frame = 2}, goodsLayouts::brief);
     }
     return fields.i8(1);
 }
@@ -53,7 +54,9 @@ Fields towerWave() {
 
 Fields towerGameEnd() {
     Fields fields = Fields().i8(1).i8(1).i8(0).i8(3).i8(0).i32(1500).i32(3000).i8(2);
-    for (int index = 0; index < 2; ++index) fields.i32(700 + index).str("宝箱").i16(7).i8(0).i8(2).i16(0);
+    for (int index = 0; index < 2; ++index)
+        writeGoods(fields, {.id = 700 + index, .name = "宝箱", .icon = 7, .quality = 0, .frame = 2},
+                   goodsLayouts::brief);
     return fields;
 }
 
@@ -84,7 +87,7 @@ const PanelRows eventDungeonPanels([] {
                      {.id = msg::towerPoint, .payload = towerGameEnd().bytes()}}},
         {.mapType = MapInfoStruct::giftBubble,
          .samples = {{.id = msg::giftBubbleEnd,
-                      .payload = Fields().i8(1).i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0).bytes()}}},
+                      .payload = writeGoods(Fields().i8(1), {.icon = 380}, goodsLayouts::brief).bytes()}}},
         {.mapType = MapInfoStruct::worldBoss,
          .samples = {{.id = msg::worldBossRank, .payload = Fields().i8(1).str("剑圣").i16(412).bytes()},
                      {.id = msg::worldBossRank, .payload = Fields().i8(2).str("").i16(310).bytes()},

@@ -4,6 +4,7 @@
 
 #include "core/wire/MessageIds.h"
 #include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/HudTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -156,8 +157,9 @@ TEST_F(GiftBubbleTest, TheEndReportsTheScoreAndTheRewardsLeaveTheDungeon) {
     wait(2);
     EXPECT_THAT(takeSent(), IsEmpty());
 
-    push(msg::giftBubbleEnd, Fields().i8(1).i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0));
-    push(msg::giftBubbleEnd, Fields().i8(1).i32(903).str("幽影披风").i16(340).i8(3).i8(0).i16(0));
+    push(msg::giftBubbleEnd, writeGoods(Fields().i8(1), {.icon = 380}, goodsLayouts::brief));
+    push(msg::giftBubbleEnd,
+         writeGoods(Fields().i8(1), {.id = 903, .name = "幽影披风", .icon = 340, .quality = 3}, goodsLayouts::brief));
     ASSERT_NE(panel->rewards(), nullptr);
     EXPECT_EQ(panel->rewards()->goods().size(), 1u) << "the second list takes the first's place";
     const Rect box = panel->scoreBox().worldBounds();

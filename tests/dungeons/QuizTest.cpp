@@ -25,8 +25,7 @@ class QuizTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        quiz = dynamic_cast<GameAnswerLayer*>(gotoAnswerLayer());
+        quiz = openWindowAs<GameAnswerLayer>(WindowId::answerLayer);
         ASSERT_NE(quiz, nullptr);
     }
 

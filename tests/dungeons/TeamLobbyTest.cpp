@@ -4,6 +4,7 @@
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
@@ -43,8 +44,7 @@ class TeamLobbyTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        lobby_ = dynamic_cast<GameMultiDuplicate*>(gotoMultiDuplicate());
+        lobby_ = openWindowAs<GameMultiDuplicate>(WindowId::multiDuplicate);
         ASSERT_NE(lobby_.get(), nullptr);
         step();
     }
@@ -183,7 +183,8 @@ TEST_F(TeamLobbyTest, TheDetailPopUpTellsTheDungeonAnewAndOpensItsRewards) {
     ASSERT_NE(popup, nullptr);
     const auto detail = [](int rewards) {
         Fields fields = Fields().i32(1).str("幽影洞").str("击败石魔像").i8(rewards);
-        for (int index = 0; index < rewards; ++index) fields.i32(500 + index).str("药").i16(380).i8(1).i8(0).i16(0);
+        for (int index = 0; index < rewards; ++index)
+            writeGoods(fields, {.id = 500 + index, .name = "药", .icon = 380, .quality = 1}, goodsLayouts::brief);
         return fields;
     };
     push(msg::teamDungeonDetail, detail(9));

@@ -3,6 +3,7 @@
 #include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/HudTest.h"
 #include "support/town/StandInTown.h"
 #include "widgets/SkButton.h"
@@ -153,7 +154,8 @@ TEST_F(TowerDefenceTest, AFailureOffersTheWayOutAndAnEndShowsItsPanelWhoseContin
 
     gotoInstanceGold();
     Fields gameEnd = Fields().i8(1).i8(1).i8(0).i8(3).i8(1).i32(1500).i32(3000).i8(6);
-    for (int index = 0; index < 6; ++index) gameEnd.i32(700 + index).str("宝箱").i16(7).i8(9).i8(2).i16(0);
+    for (int index = 0; index < 6; ++index)
+        writeGoods(gameEnd, {.id = 700 + index, .name = "宝箱", .icon = 7, .frame = 9}, goodsLayouts::briefFrameFirst);
     push(msg::towerPoint, gameEnd);
     EXPECT_FALSE(isWindowOpen(WindowId::instanceGold));
     auto* end = panel->childAs<GameEventDuplicate_TowerDefendExt>(GameEventDuplicate_TowerDefend::endTag);

@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/towerlevels/GameTowerDefend.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -24,7 +25,8 @@ Fields levels(int count, int current, int8_t badge = 1, int goods = -1, int8_t g
         fields.i16(level).str("史莱姆王").i8(10 + level).i32(1000 * level).i32(500 * level).i8(3).i16(20).i8(badge);
         const int boxes = goods < 0 ? level - 1 : goods;
         fields.i8(boxes);
-        for (int box = 0; box < boxes; ++box) fields.i32(700 + box).str("宝箱").i16(7).i8(9).i8(2).i16(0);
+        for (int box = 0; box < boxes; ++box)
+            writeGoods(fields, {.id = 700 + box, .name = "宝箱", .icon = 7, .frame = 9}, goodsLayouts::briefFrameFirst);
     }
     return fields.i8(guide);
 }
@@ -33,8 +35,7 @@ class TowerLevelsTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        window = dynamic_cast<GameTowerDefend*>(gotoTowerDefend());
+        window = openWindowAs<GameTowerDefend>(WindowId::towerDefend);
     }
 
     std::vector<int> markers() const {

@@ -1,4 +1,5 @@
 #include "core/wire/MessageIds.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 #include "world/MapInfo.h"
 
@@ -27,8 +28,10 @@ const WindowRows townEventRows([] {
 const PanelRows townEventPanels([] {
     return std::vector<PanelRow>{
         {.mapType = MapInfoStruct::fallingTreasure,
-         .samples = {{.id = msg::giftBubbleEnd,
-                      .payload = Fields().i8(1).i32(7101).str("回春丹").i16(380).i8(1).i8(0).i16(0).bytes()}},
+         .samples =
+             {{.id = msg::giftBubbleEnd,
+               .payload =
+                   writeGoods(Fields().i8(1), {.id = 7101, .icon = 380, .quality = 1}, goodsLayouts::brief).bytes()}},
          .startTap = Point{240, 23}},
     };
 });

@@ -4,6 +4,7 @@
 #include "dungeons/worldboss/GameWorldBoss.h"
 #include "support/engine/PackCopy.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -21,7 +22,8 @@ using testing::IsEmpty;
 Fields result(int awards) {
     Fields fields = Fields().i32(53000).i32(2).i32(8000).i8(awards);
     for (int index = 0; index < awards; ++index) {
-        fields.i32(700 + index).str("龙鳞").i16(445).i8(9).i8(3).i16(0);
+        writeGoods(fields, {.id = 700 + index, .name = "龙鳞", .icon = 445, .quality = 3, .frame = 9},
+                   goodsLayouts::briefFrameFirst);
     }
     return fields;
 }

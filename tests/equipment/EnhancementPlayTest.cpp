@@ -37,7 +37,7 @@ namespace {
 class EnhancementPlayTest : public EquipmentWorldTest {
 protected:
     Reinforcement& open(int tab = 0) {
-        auto* window = dynamic_cast<Reinforcement*>(gotoReinforcement(tab));
+        auto* window = openWindowAs<Reinforcement>(WindowId::rein, {.tab = tab});
         settle();
         return *window;
     }
@@ -201,7 +201,7 @@ TEST_F(EnhancementPlayTest, TheOldPiecesGrowthMovesToTheNewOneAfterAPreview) {
 }
 
 TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithItsDetailsFromItsPlace) {
-    auto* sheet = dynamic_cast<GamePortrait*>(gotoPortrait({}, static_cast<int>(SheetTab::equipment)));
+    auto* sheet = openWindowAs<GamePortrait>(WindowId::portrait, {.tab = static_cast<int>(SheetTab::equipment)});
     ASSERT_NE(sheet, nullptr);
     settle();
     auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
@@ -223,7 +223,7 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     otherGuiClear();
     settle();
 
-    sheet = dynamic_cast<GamePortrait*>(gotoPortrait({}, static_cast<int>(SheetTab::equipment)));
+    sheet = openWindowAs<GamePortrait>(WindowId::portrait, {.tab = static_cast<int>(SheetTab::equipment)});
     settle();
     tap(sheet->leftPanel()->caseAt(0));
     auto* popover = findNode<GamePortraitExt>();

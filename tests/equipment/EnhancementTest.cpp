@@ -94,7 +94,7 @@ protected:
 
     /// Opens the window on a tab and answers its list request.
     Reinforcement& open(ReinTab tab = ReinTab::intensify) {
-        auto* window = dynamic_cast<Reinforcement*>(gotoReinforcement(static_cast<int>(tab)));
+        auto* window = openWindowAs<Reinforcement>(WindowId::rein, {.tab = static_cast<int>(tab)});
         EXPECT_NE(window, nullptr);
         pushList(tab);
         takeSent();
@@ -424,7 +424,7 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
 
 TEST_F(EnhancementTest, OpenedOnAWornPieceTheCopyAsksForItsDetailsAsWornAndFollowsItsChanges) {
     const GoodsInfo sword = piece(901, 11, 11);
-    auto* taker = dynamic_cast<TakesGoods*>(gotoReinforcement(2));
+    auto* taker = openWindowAs<TakesGoods>(WindowId::rein, {.tab = 2});
     ASSERT_NE(taker, nullptr);
     taker->sendGoodsToReinforcement(sword, 2);
     EXPECT_THAT(sent(msg::equipSynthesisData), testing::Contains(request(msg::equipSynthesisData, "01 00000385 01")));

@@ -85,7 +85,7 @@ protected:
     }
 
     Gemdraw& open() {
-        auto* window = dynamic_cast<Gemdraw*>(askOnOpening(gotoLdStoneView()));
+        auto* window = openWindowAs<Gemdraw>(WindowId::ldStoneView, {}, Opening::asPlayer);
         EXPECT_NE(window, nullptr);
         return *window;
     }

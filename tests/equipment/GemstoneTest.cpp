@@ -65,7 +65,7 @@ protected:
 
     /// Opens the window on a tab; the list it asks for is left to the test.
     GameGemstone& open(GemTab tab = GemTab::synthesis) {
-        auto* window = dynamic_cast<GameGemstone*>(gotoGemstone(static_cast<int>(tab)));
+        auto* window = openWindowAs<GameGemstone>(WindowId::gemstone, {.tab = static_cast<int>(tab)});
         EXPECT_NE(window, nullptr);
         return *window;
     }

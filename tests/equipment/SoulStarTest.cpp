@@ -32,7 +32,7 @@ protected:
     }
 
     GameSoulStar& open() {
-        auto* window = dynamic_cast<GameSoulStar*>(askOnOpening(gotoSoulStar()));
+        auto* window = openWindowAs<GameSoulStar>(WindowId::soulStar, {}, Opening::asPlayer);
         EXPECT_NE(window, nullptr);
         return *window;
     }

@@ -54,7 +54,7 @@ protected:
     }
 
     GameWings& open(const std::vector<Listed>& wings = owned) {
-        auto* window = dynamic_cast<GameWings*>(askOnOpening(gotoWings()));
+        auto* window = openWindowAs<GameWings>(WindowId::wings, {}, Opening::asPlayer);
         EXPECT_NE(window, nullptr);
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::wingsStrengthenData)));
         push(msg::wingsStrengthenData, strengthening(wings));

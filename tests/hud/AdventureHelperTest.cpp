@@ -1,6 +1,7 @@
 #include "core/data/GameData.h"
 #include "hud/quest/GameAdventureHelper.h"
 #include "support/engine/Find.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "windows/TabBar.h"
@@ -37,8 +38,7 @@ Fields adventures(const std::vector<Adventure>& tasks) {
             .str("目标")
             .str("奖励");
         fields.i8(task.rewards);
-        for (int i = 0; i < task.rewards; ++i)
-            fields.i32(100).str("银两").i16(0).i8(1).i16(1).i8(0).i8(0).i16(0).str("");
+        for (int i = 0; i < task.rewards; ++i) writeGoods(fields, {.id = 100, .name = "银两", .icon = 1, .quality = 0});
         fields.i8(0).i8(0);
     }
     return fields;
@@ -52,7 +52,7 @@ protected:
         takeSent();
     }
     GameAdventureHelper& open(const Fields& reply) {
-        auto* helper = dynamic_cast<GameAdventureHelper*>(gotoAdventureHelper());
+        auto* helper = openWindowAs<GameAdventureHelper>(WindowId::adventureHelper);
         EXPECT_NE(helper, nullptr);
         push(1660, reply);
         return *helper;

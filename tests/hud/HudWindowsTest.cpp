@@ -21,13 +21,13 @@ using testing::IsEmpty;
 class HudWindowsTest : public HudTest {
 protected:
     GameOptions& openSettings() {
-        auto* options = dynamic_cast<GameOptions*>(gotoGameOption());
+        auto* options = openWindowAs<GameOptions>(WindowId::gameOption);
         EXPECT_NE(options, nullptr);
         wait(0.3f);
         return *options;
     }
     GameHang& openHang() {
-        auto* hang = dynamic_cast<GameHang*>(gotoHangs());
+        auto* hang = openWindowAs<GameHang>(WindowId::hangs);
         EXPECT_NE(hang, nullptr);
         step();
         return *hang;

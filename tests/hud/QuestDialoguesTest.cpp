@@ -3,6 +3,7 @@
 #include "hud/dialogue/GameInstanceDialogue.h"
 #include "hud/quest/GameTaskDialogue.h"
 #include "support/engine/Find.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -46,7 +47,7 @@ Fields goodsGroup(const std::vector<Goods>& goods) {
     Fields fields;
     fields.i8(static_cast<int64_t>(goods.size()));
     for (const Goods& item : goods) {
-        fields.i32(item.id).str("丹药").i16(item.slot).i8(item.count).i16(540).i8(2).i8(0).i16(0).str("说明");
+        writeGoods(fields, {.id = item.id, .name = "丹药", .goodsType = item.slot, .count = item.count, .des = "说明"});
     }
     return fields;
 }

@@ -1,5 +1,6 @@
 #include "hud/quest/GameTask.h"
 #include "support/engine/Find.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -35,7 +36,7 @@ Fields detail(int32_t id, int8_t canLevelUp = 1, int8_t canVipFinish = 1, uint8_
     Fields fields;
     fields.i32(id).i8(canLevelUp).i8(canVipFinish).str("").i8(state).str("描述").str("").str("目标").str("奖励");
     fields.i8(rewards);
-    for (int i = 0; i < rewards; ++i) fields.i32(500 + i).str("丹").i16(i).i8(1).i16(540).i8(1).i8(0).i16(0).str("");
+    for (int i = 0; i < rewards; ++i) writeGoods(fields, {.id = 500 + i, .name = "丹", .goodsType = i, .quality = 1});
     return fields.i8(0).i8(0);
 }
 
@@ -48,7 +49,7 @@ protected:
     }
 
     GameTask& open(TaskFocus focus, const Fields& reply) {
-        auto* window = dynamic_cast<GameTask*>(gotoTask(focus));
+        auto* window = openWindowAs<GameTask>(WindowId::task, {.task = focus});
         EXPECT_NE(window, nullptr);
         push(1550, reply);
         return *window;

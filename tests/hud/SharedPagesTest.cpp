@@ -55,7 +55,7 @@ void openChat(GameTest& test) {
                                     "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>",
                          .channel = static_cast<int8_t>(1 + i % 3)});
     }
-    auto* chat = dynamic_cast<GameChat*>(gotoChat());
+    auto* chat = test.openWindowAs<GameChat>(WindowId::chat);
     ASSERT_NE(chat, nullptr);
     chat->onGetChatInfo(lines);
     test.step();

@@ -39,7 +39,7 @@ protected:
     }
 
     GameWorldMap& open() {
-        auto* map = dynamic_cast<GameWorldMap*>(gotoWorldMap());
+        auto* map = openWindowAs<GameWorldMap>(WindowId::worldMap);
         EXPECT_NE(map, nullptr);
         wait(0.2f);
         return *map;

@@ -205,7 +205,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; })) << "its details";
     wait(0.3f);
     screenshot("quest-journey-6-reward-details");
-    if (auto* details = dynamic_cast<Window*>(findWindow(WindowId::articleInfo))) details->close();
+    if (auto* details = findWindow<Window>(WindowId::articleInfo)) details->close();
     wait(0.5f);
     screenshot("quest-journey-6-reward-chosen");
     tap(questDialogue()->actionButton(4));

@@ -63,7 +63,7 @@ GamePetBook& PetTest::openBook(int level, const std::vector<PetSpec>& pets, int 
                       .hair = 1,
                       .face = 1,
                       .level = static_cast<uint8_t>(level)});
-    auto* book = dynamic_cast<GamePetBook*>(gotoPetBook(0));
+    auto* book = openWindowAs<GamePetBook>(WindowId::petBook, {.tab = 0});
     EXPECT_NE(book, nullptr);
     push(msg::petList, petList(pets, openSlots));
     takeSent();

@@ -23,7 +23,7 @@ protected:
     GamePetLottery& open() {
         showStandInWorld({.playerId = 7, .nickname = "云游", .level = 30, .point = 2600});
         takeSent();
-        auto* window = dynamic_cast<GamePetLottery*>(askOnOpening(gotoPetLottery()));
+        auto* window = openWindowAs<GamePetLottery>(WindowId::petLottery, {}, Opening::asPlayer);
         EXPECT_NE(window, nullptr);
         settle();
         return *window;

@@ -35,7 +35,7 @@ protected:
     }
 
     GameAchievement& open() {
-        auto* window = dynamic_cast<GameAchievement*>(gotoAchieve());
+        auto* window = openWindowAs<GameAchievement>(WindowId::achieve);
         EXPECT_NE(window, nullptr);
         step();
         return *window;

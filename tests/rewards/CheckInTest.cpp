@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/checkin/GameCheckIn.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -22,11 +23,11 @@ using testing::IsEmpty;
 constexpr int reSign = 1493;
 
 Fields& item(Fields& fields, int id, std::string_view name, int count) {
-    return fields.i8(2).i32(id).str(name).i16(540).i8(2).i8(0).i16(0).i8(count);
+    return writeGoods(fields, {.id = id, .name = name, .count = count}, goodsLayouts::kindedWithCount);
 }
 
 Fields& currency(Fields& fields, int kind, int amount) {
-    return fields.i8(kind).i32(amount);
+    return writeGoods(fields, {.kind = kind, .id = amount}, goodsLayouts::kindedWithCount);
 }
 
 struct Gift {
@@ -74,7 +75,7 @@ protected:
     }
 
     GameCheckIn& open() {
-        auto* window = dynamic_cast<GameCheckIn*>(gotoCheckin());
+        auto* window = openWindowAs<GameCheckIn>(WindowId::checkin);
         EXPECT_NE(window, nullptr);
         step();
         return *window;

@@ -57,7 +57,7 @@ protected:
     }
 
     GameDailyActivity& open() {
-        auto* window = dynamic_cast<GameDailyActivity*>(gotoDailyActivity());
+        auto* window = openWindowAs<GameDailyActivity>(WindowId::dailyActivity);
         EXPECT_NE(window, nullptr);
         step();
         return *window;

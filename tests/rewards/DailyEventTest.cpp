@@ -62,7 +62,7 @@ protected:
     }
 
     GameDailyEvent& open() {
-        auto* window = dynamic_cast<GameDailyEvent*>(gotoDailyEvent());
+        auto* window = openWindowAs<GameDailyEvent>(WindowId::dailyEvent);
         EXPECT_NE(window, nullptr);
         step();
         return *window;

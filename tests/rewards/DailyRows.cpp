@@ -1,5 +1,6 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/lottery/GameLottery.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 
@@ -10,7 +11,8 @@ namespace {
 Fields dayActivities() {
     Fields fields = Fields().i8(2);
     fields.str("讨伐灰狼").i8(1).i16(2).str("击败狼王可得丰厚奖励。").str("12:00-14:00").str("").i8(2).i32(40002);
-    fields.i8(2).i8(1).i32(50).i8(2).i32(501).str("回春丹").i16(540).i8(2).i8(0).i16(0);
+    writeGoods(fields.i8(2), {.kind = CommonGoodsInfo::goldKind, .id = 50}, goodsLayouts::kinded);
+    writeGoods(fields, {.id = 501}, goodsLayouts::kinded);
     return fields.str("押镖").i8(0).i16(530).str("护送镖车。").str("周末").str("").i8(0).i32(0).i8(0);
 }
 
@@ -29,7 +31,8 @@ Fields ladderWithoutRun() {
     for (int floor = 0; floor < 7; ++floor) {
         fields.i8(3);
         for (int prize = 0; prize < 3; ++prize) {
-            fields.i32(floor * 10 + prize).str("回春丹").i16(0).i8(prize + 1).i16(381).i8(0).i8(2).i16(0).str("");
+            writeGoods(fields, {.id = floor * 10 + prize, .count = prize + 1, .icon = 381},
+                       goodsLayouts::fullFrameFirst);
         }
     }
     return fields;
@@ -38,16 +41,16 @@ Fields ladderWithoutRun() {
 /// Two free openings, two prizes and one winner.
 Fields luckyBoxes() {
     Fields fields = Fields().i8(2).i8(5).i8(5).i32(88888).i16(20).i8(2);
-    fields.i32(2001).str("回春丹").i16(0).i8(5).i16(381).i8(1).i8(0).i16(0).str("");
-    fields.i32(2002).str("紫水晶").i16(0).i8(1).i16(421).i8(4).i8(0).i16(0).str("");
+    writeGoods(fields, {.id = 2001, .count = 5, .icon = 381, .quality = 1});
+    writeGoods(fields, {.id = 2002, .name = "紫水晶", .icon = 421, .quality = 4});
     return fields.i8(1).str("风清扬开启宝箱获得紫水晶");
 }
 
 /// Half the day's activeness, two of five boxes (the first taken, the second reached), and a row in each list.
 Fields dayActiveness() {
     Fields fields = Fields().i16(50).i16(100).i8(1).i16(1).str("日常任务").i8(10).i8(1).i8(3).i8(2);
-    fields.i16(1).str("20活跃").i32(501).str("回春丹").i16(0).i8(2).i16(381).i8(1).i8(0).i16(0).str("").i8(2);
-    fields.i16(2).str("40活跃").i32(502).str("大还丹").i16(0).i8(1).i16(382).i8(2).i8(0).i16(0).str("").i8(1);
+    writeGoods(fields.i16(1).str("20活跃"), {.id = 501, .count = 2, .icon = 381, .quality = 1}).i8(2);
+    writeGoods(fields.i16(2).str("40活跃"), {.id = 502, .name = "大还丹", .icon = 382}).i8(1);
     fields.i8(1).i16(1).str("除暴安良").i8(1).i8(3).i8(10).i32(1).str("前往");
     fields.i8(1).i16(2).str("幽影洞").i8(0).i8(1).i8(20).i32(40003).str("前往");
     return fields.i8(1).i16(3).str("答题").str("全天").i8(5).i32(1).str("前往");

@@ -45,7 +45,7 @@ protected:
     }
 
     GameDailySchedule& open() {
-        auto* window = dynamic_cast<GameDailySchedule*>(gotoDailySchedule());
+        auto* window = openWindowAs<GameDailySchedule>(WindowId::dailySchedule);
         EXPECT_NE(window, nullptr);
         step();
         return *window;

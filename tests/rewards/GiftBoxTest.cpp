@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/giftbox/GameGiftBox.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -18,7 +19,8 @@ using testing::IsEmpty;
 Fields gift(int goods) {
     Fields fields = Fields().i8(goods);
     for (int at = 0; at < goods; ++at) {
-        fields.i32(501 + at).str("回春丹").i16(7).i8(at + 1).i16(381 + at).i8(0).i8(2).i16(0).str("");
+        writeGoods(fields, {.id = 501 + at, .goodsType = 7, .count = at + 1, .icon = 381 + at},
+                   goodsLayouts::fullFrameFirstSignedCount);
     }
     return fields.i32(0).i32(0);
 }
@@ -32,7 +34,7 @@ protected:
 
     GameGiftBox& open(int secondsLeft) {
         push(1603, Fields().i8(3).i16(0).i32(secondsLeft));
-        auto* box = dynamic_cast<GameGiftBox*>(gotoGifiBox());
+        auto* box = openWindowAs<GameGiftBox>(WindowId::giftBox);
         EXPECT_NE(box, nullptr);
         step();
         takeSent();

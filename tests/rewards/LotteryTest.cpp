@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/lottery/GameLottery.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
@@ -20,7 +21,8 @@ using Buttons = LotteryLadder::Buttons;
 
 /// A prize as the ladder sends it: the variant before the quality.
 Fields& prize(Fields& fields, int id, std::string_view name, int count = 1) {
-    return fields.i32(id).str(name).i16(0).i8(count).i16(381).i8(0).i8(2).i16(0).str("天梯奖励");
+    return writeGoods(fields, {.id = id, .name = name, .count = count, .icon = 381, .des = "天梯奖励"},
+                      goodsLayouts::fullFrameFirst);
 }
 
 /// Floor f holds `counts[f]` prizes with the ids f * 100 + 1 on.
@@ -146,7 +148,7 @@ protected:
     }
 
     GameLottery& open() {
-        auto* window = dynamic_cast<GameLottery*>(gotoLottery());
+        auto* window = openWindowAs<GameLottery>(WindowId::lottery);
         EXPECT_NE(window, nullptr);
         step();
         return *window;

@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/luckybox/GameLuckyBox.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     GameLuckyBox& open() {
-        auto* window = dynamic_cast<GameLuckyBox*>(gotoLuckybox());
+        auto* window = openWindowAs<GameLuckyBox>(WindowId::luckybox);
         EXPECT_NE(window, nullptr);
         step();
         return *window;
@@ -119,7 +120,9 @@ TEST_F(LuckyBoxTest, AViewReplacesTheLastAndOneWithoutRecordsKeepsTheNewestWinne
 TEST_F(LuckyBoxTest, APrizeCountsUpTo255) {
     GameLuckyBox& window = open();
     Fields view = Fields().i8(3).i8(2).i8(5).i32(0).i16(20).i8(1);
-    view.i32(301).str("宝物").i16(7).i8(200).i16(400).i8(3).i8(0).i16(0).str("描述").i8(0);
+    writeGoods(view,
+               {.id = 301, .name = "宝物", .goodsType = 7, .count = 200, .icon = 400, .quality = 3, .des = "描述"})
+        .i8(0);
     push(msg::luckyBoxView, view);
     EXPECT_EQ(window.view()->Goods.at(0).count, 200u);
     EXPECT_TRUE(showsText("200", window.prizeCell(0)));

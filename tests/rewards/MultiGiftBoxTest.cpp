@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/multigift/GameMultiGiftBox.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/ScrollList.h"
@@ -29,8 +30,8 @@ Fields packs(int16_t slot, const std::vector<Pack>& offered) {
     for (const Pack& pack : offered) {
         fields.i32(pack.id).i32(pack.nowPrice).i32(pack.oldPrice).i8(pack.goods);
         for (int goods = 0; goods < pack.goods; ++goods) {
-            fields.i32(pack.id * 10 + goods).str("回春丹").i16(6).i8(pack.count).i16(380 + goods).i8(0).i8(2).i16(0);
-            fields.str("");
+            writeGoods(fields, {.id = pack.id * 10 + goods, .goodsType = 6, .count = pack.count, .icon = 380 + goods},
+                       goodsLayouts::fullFrameFirst);
         }
     }
     return fields;
@@ -45,7 +46,7 @@ protected:
 
     GameMultiGiftBox& open() {
         push(1100, Fields().i16(20));
-        auto* box = dynamic_cast<GameMultiGiftBox*>(findWindow(WindowId::multiGiftBox));
+        auto* box = findWindow<GameMultiGiftBox>(WindowId::multiGiftBox);
         EXPECT_NE(box, nullptr);
         takeSent();
         return *box;

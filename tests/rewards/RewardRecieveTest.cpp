@@ -12,6 +12,7 @@
 #include "rewards/receive/VipGiftsTab.h"
 #include "shops/vip/GameVIP.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
@@ -34,7 +35,7 @@ using testing::IsEmpty;
 constexpr int offlineView = 1481, offlineClaim = 1482, checkInReady = 1245;
 
 Fields& item(Fields& fields, int id, std::string_view name) {
-    return fields.i8(2).i32(id).str(name).i16(540).i8(2).i8(0).i16(0).i8(3);
+    return writeGoods(fields, {.id = id, .name = name, .count = 3}, goodsLayouts::kindedWithCount);
 }
 
 /// Silver on every day but the eighth, which gives an item.
@@ -69,7 +70,7 @@ Fields levelGifts(std::vector<Gift> gifts) {
 Fields vipGoods(int count) {
     Fields fields;
     for (int goods = 0; goods < count; ++goods) {
-        fields.i32(600 + goods).str("宝").i16(0).i8(1).i16(540).i8(1).i8(0).i16(0).str("");
+        writeGoods(fields, {.id = 600 + goods, .name = "宝", .quality = 1});
     }
     return fields;
 }
@@ -88,7 +89,7 @@ protected:
     }
 
     GameRewardRecieve& open(RewardsTab tab) {
-        auto* window = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(static_cast<int>(tab)));
+        auto* window = openWindowAs<GameRewardRecieve>(WindowId::rewardRecieve, {.tab = static_cast<int>(tab)});
         EXPECT_NE(window, nullptr);
         step();
         return *window;
@@ -407,7 +408,7 @@ class RewardsInWorldTest : public WorldTest {};
 TEST_F(RewardsInWorldTest, TheDayAfterTheSignedOnesSignsWhileTodaysSignInWaits) {
     enterTown();
     push(checkInReady, Fields().i8(1));
-    auto* window = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(0));
+    auto* window = openWindowAs<GameRewardRecieve>(WindowId::rewardRecieve, {.tab = 0});
     ASSERT_NE(window, nullptr);
     push(msg::signInView, month(30, 5));
     takeSent();
@@ -430,7 +431,7 @@ TEST_F(RewardsInWorldTest, TheDayAfterTheSignedOnesSignsWhileTodaysSignInWaits) 
 
 TEST_F(RewardsInWorldTest, ASignInBeforeTheMonthOnlyTakesTheOverlayDown) {
     enterTown();
-    auto* window = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(1));
+    auto* window = openWindowAs<GameRewardRecieve>(WindowId::rewardRecieve, {.tab = 1});
     ASSERT_NE(window, nullptr);
     GameGc::show(msg::signInGet);
     push(msg::signInGet, Fields().i8(6));

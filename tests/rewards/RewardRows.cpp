@@ -1,5 +1,6 @@
 #include "rewards/giftbox/GameGiftBox.h"
 #include "rewards/multigift/GameMultiGiftBox.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "world/WorldLayers.h"
@@ -11,7 +12,8 @@ namespace {
 /// A month of which four days are signed: the sign-in calendar's reading, with two gifts for signing.
 Fields calendarMonth() {
     Fields fields = Fields().i8(1).i8(4).i8(0).i8(30).i8(3).i8(4).i8(1).i8(2).i8(3).i8(4);
-    fields.i8(3).i8(0).i8(1).i8(2).i8(2).i32(501).str("回春丹").i16(540).i8(2).i8(0).i16(0).i8(5).i8(0).i32(800);
+    writeGoods(fields.i8(3).i8(0).i8(1).i8(2), {.count = 5}, goodsLayouts::kindedWithCount);
+    writeGoods(fields, {.kind = CommonGoodsInfo::silverKind, .id = 800}, goodsLayouts::kindedWithCount);
     fields.i8(1).i8(1).i32(20);
     fields.i8(7).i8(2).i8(1).str("七日礼包").i8(1).str("银两").i8(100);
     return fields.i8(30).i8(2).i8(1).str("全勤礼包").i8(1).str("元宝").i8(50);
@@ -23,9 +25,9 @@ Fields rewardsMonth() {
     for (int day = 1; day <= 7; ++day) {
         fields.i8(day).i8(0);
         if (day == 5) {
-            fields.i8(2).i32(501).str("回春丹").i16(540).i8(2).i8(0).i16(0).i8(2);
+            writeGoods(fields, {.count = 2}, goodsLayouts::kindedWithCount);
         } else {
-            fields.i8(0).i32(100 * day);
+            writeGoods(fields, {.kind = CommonGoodsInfo::silverKind, .id = 100 * day}, goodsLayouts::kindedWithCount);
         }
     }
     return fields;
@@ -34,7 +36,7 @@ Fields rewardsMonth() {
 /// What each tab of the rewards window asks for.
 std::vector<sandbox::Reply> rewardsTabs() {
     const auto goods = [](Fields& fields, int id, std::string_view name) {
-        fields.i32(id).str(name).i16(0).i8(2).i16(540).i8(2).i8(0).i16(0).str("");
+        writeGoods(fields, {.id = id, .name = name, .count = 2});
     };
     Fields gifts = Fields().i8(0).i8(2);
     goods(gifts, 501, "回春丹");
@@ -52,7 +54,8 @@ std::vector<sandbox::Reply> rewardsTabs() {
 Fields onlineGift() {
     Fields fields = Fields().i8(3);
     for (int goods = 0; goods < 3; ++goods) {
-        fields.i32(501 + goods).str("回春丹").i16(0).i8(goods + 1).i16(381 + goods).i8(0).i8(2 + goods).i16(0).str("");
+        writeGoods(fields, {.id = 501 + goods, .count = goods + 1, .icon = 381 + goods, .quality = 2 + goods},
+                   goodsLayouts::fullFrameFirstSignedCount);
     }
     return fields.i32(0).i32(0);
 }
@@ -62,7 +65,9 @@ Fields sevenDays() {
     Fields fields = Fields().i8(2).i8(1).i8(7);
     for (int day = 0; day < 7; ++day) {
         fields.i32(381 + day).str("第" + std::to_string(day + 1) + "天").i8(2);
-        fields.i8(0).i32(500 * (day + 1)).i8(2).i32(7001 + day).str("回春丹").i16(380 + day).i8(0).i8(2).i16(0);
+        writeGoods(fields, {.kind = CommonGoodsInfo::silverKind, .id = 500 * (day + 1)},
+                   goodsLayouts::kindedFrameFirst);
+        writeGoods(fields, {.id = 7001 + day, .icon = 380 + day}, goodsLayouts::kindedFrameFirst);
     }
     return fields;
 }
@@ -71,7 +76,7 @@ Fields sevenDays() {
 Fields welfareDay() {
     Fields fields = Fields().i8(0).i8(0).i32(120).i32(300).i8(3);
     for (int goods = 0; goods < 3; ++goods) {
-        fields.i32(501 + goods).str("回春丹").i16(0).i8(goods + 1).i16(380 + goods).i8(2).i8(0).i16(0).str("");
+        writeGoods(fields, {.id = 501 + goods, .count = goods + 1, .icon = 380 + goods});
     }
     return fields;
 }
@@ -80,7 +85,7 @@ Fields welfareDay() {
 Fields giftPacks() {
     Fields fields = Fields().i16(20).i8(3);
     const auto goods = [&fields](int id, int count) {
-        fields.i32(id).str("回春丹").i16(0).i8(count).i16(380).i8(0).i8(2).i16(0).str("");
+        writeGoods(fields, {.id = id, .count = count, .icon = 380}, goodsLayouts::fullFrameFirst);
     };
     fields.i32(1).i32(0).i32(0).i8(2);
     goods(11, 5);

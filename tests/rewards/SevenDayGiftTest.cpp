@@ -5,6 +5,7 @@
 #include "engine/text/StripLabel.h"
 #include "rewards/sevenday/GameSevenDayGiftBox.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "world/WorldFixture.h"
@@ -23,9 +24,11 @@ Fields streak(int8_t today, bool canReceive, int dayCount = 7) {
     for (int day = 0; day < dayCount; ++day) {
         const int gifts = day == 6 ? 3 : 2;
         fields.i32(381 + day).str("第" + std::to_string(day + 1) + "天").i8(gifts);
-        fields.i8(0).i32(500 + 100 * day);
-        fields.i8(2).i32(7001 + day).str("回春丹").i16(380 + day).i8(0).i8(2).i16(0);
-        if (gifts == 3) fields.i8(1).i32(50);
+        writeGoods(fields, {.kind = CommonGoodsInfo::silverKind, .id = 500 + 100 * day},
+                   goodsLayouts::kindedFrameFirst);
+        writeGoods(fields, {.id = 7001 + day, .icon = 380 + day}, goodsLayouts::kindedFrameFirst);
+        if (gifts == 3)
+            writeGoods(fields, {.kind = CommonGoodsInfo::goldKind, .id = 50}, goodsLayouts::kindedFrameFirst);
     }
     return fields;
 }

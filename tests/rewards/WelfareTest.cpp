@@ -5,6 +5,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/welfare/GameWelfare.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/CTPageScrollView.h"
 #include "widgets/lists/GameTableView.h"
@@ -23,7 +24,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 void goods(Fields& fields, int32_t id, int count) {
-    fields.i32(id).str("回春丹").i16(4).i8(count).i16(380).i8(2).i8(0).i16(0).str("");
+    writeGoods(fields, {.id = id, .goodsType = 4, .count = count, .icon = 380});
 }
 
 /// The welfare page's view: 120 minutes offline worth 300 experience, and the day's goods.

@@ -89,7 +89,7 @@ protected:
     }
 
     GameBank& openBank(const std::vector<PlanRow>& rows = plans) {
-        auto* bank = dynamic_cast<GameBank*>(askOnOpening(gotoBank()));
+        auto* bank = openWindowAs<GameBank>(WindowId::bank, {}, Opening::asPlayer);
         EXPECT_NE(bank, nullptr);
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::fundView)));
         push(msg::fundView, view(rows));
@@ -202,7 +202,7 @@ TEST_F(BankTest, AKindWithoutPlansShowsAnEmptyPage) {
 
 TEST_F(BankTest, ADepositRunsUntilItIsWithdrawn) {
     useSandbox();
-    auto* bank = dynamic_cast<GameBank*>(askOnOpening(gotoBank()));
+    auto* bank = openWindowAs<GameBank>(WindowId::bank, {}, Opening::asPlayer);
     ASSERT_NE(bank, nullptr);
     settle();
     tap(bank->subTabs()->item(1));

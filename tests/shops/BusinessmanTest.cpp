@@ -42,7 +42,7 @@ protected:
     }
 
     GameBusinessman& openByTheServer(const Fields& first = view(1200)) {
-        auto* window = dynamic_cast<GameBusinessman*>(gotoBusinessman());
+        auto* window = openWindowAs<GameBusinessman>(WindowId::businessman);
         EXPECT_NE(window, nullptr);
         push(msg::merchantView, first);
         return *window;
@@ -180,7 +180,7 @@ TEST_F(BusinessmanTest, TheCountdownStopsAtNaught) {
 TEST_F(BusinessmanTest, ATradeWithTheSandboxMovesTheTicketsMoneyIntoCarriedGoods) {
     useSandbox();
     // The server opens it for what the control panel's icon asks; without a world the test opens it.
-    auto* window = dynamic_cast<GameBusinessman*>(gotoBusinessman());
+    auto* window = openWindowAs<GameBusinessman>(WindowId::businessman);
     GameApp::sendCommand(msg::merchantView, merchant, 1);
     settle();
     ASSERT_NE(window, nullptr);

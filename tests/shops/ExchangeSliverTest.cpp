@@ -27,7 +27,7 @@ protected:
     }
 
     GameExchangeSliver& open() {
-        auto* window = dynamic_cast<GameExchangeSliver*>(askOnOpening(gotoExchangeSliver()));
+        auto* window = openWindowAs<GameExchangeSliver>(WindowId::exchangeSliver, {}, Opening::asPlayer);
         EXPECT_NE(window, nullptr);
         return *window;
     }

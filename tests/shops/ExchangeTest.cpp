@@ -7,6 +7,7 @@
 #include "sandbox/server/features/Items.h"
 #include "shops/exchange/GameExchange.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
@@ -24,7 +25,9 @@ using testing::IsEmpty;
 
 /// A demanded goods as the exchange shops send it, with a count as wide as theirs.
 Fields demand(int32_t id, std::string_view name, uint32_t count) {
-    return Fields().i32(id).str(name).i16(2).i32(count).i16(400).i8(0).i8(3).i16(0).str(fmt::format("{}的说明", name));
+    const std::string des = fmt::format("{}的说明", name);
+    return goodsFields({.id = id, .name = name, .goodsType = 2, .count = count, .icon = 400, .quality = 3, .des = des},
+                       goodsLayouts::fullFrameFirstWideCount);
 }
 
 /// An offer of a page; with demands it asks for them and describes itself.
@@ -57,7 +60,7 @@ protected:
     }
 
     GameExchange& openExchange(const Fields& first = page(30, 7)) {
-        auto* window = dynamic_cast<GameExchange*>(askOnOpening(gotoExchange(0)));
+        auto* window = openWindowAs<GameExchange>(WindowId::exchange, {.tab = 0}, Opening::asPlayer);
         EXPECT_NE(window, nullptr);
         EXPECT_THAT(sentCommands(), ElementsAre("S:11350&30"));
         push(msg::shopView, first);
@@ -181,7 +184,7 @@ TEST_F(ExchangeTest, ALessonPointsAtTheFifthTabAndTheSixthOfferAndGivesUpOnAPage
 }
 
 TEST_F(ExchangeTest, TheReputationShopShowsTheOwnReputationAndEachOffersLine) {
-    auto* window = dynamic_cast<GameExchange*>(askOnOpening(gotoReputationShop()));
+    auto* window = openWindowAs<GameExchange>(WindowId::reputationShop, {}, Opening::asPlayer);
     ASSERT_NE(window, nullptr);
     EXPECT_THAT(sentCommands(), ElementsAre("S:11350&40"));
     EXPECT_EQ(window->tabs()->itemCount(), 3);
@@ -206,14 +209,14 @@ TEST_F(ExchangeTest, TheReputationShopShowsTheOwnReputationAndEachOffersLine) {
 
 TEST_F(ExchangeTest, BeforeTheOwnRecordComesTheReputationIsNaught) {
     GameData::getInstance().ownPlayer.reset();
-    auto* window = dynamic_cast<GameExchange*>(askOnOpening(gotoReputationShop()));
+    auto* window = openWindowAs<GameExchange>(WindowId::reputationShop, {}, Opening::asPlayer);
     ASSERT_NE(window, nullptr);
     push(msg::shopView, Fields().i32(40).i8(0).i16(1).add(offer(8201, "荣誉勋章", "消耗声望:100", {})));
     EXPECT_TRUE(showsText("0", window->requirementForm()));
 }
 
 TEST_F(ExchangeTest, TheDragonTowerShopHasNoTabsAndAsksForTheTowersPage) {
-    auto* window = dynamic_cast<GameExchange*>(askOnOpening(gotoDragonTowerShop()));
+    auto* window = openWindowAs<GameExchange>(WindowId::dragonTowerShop, {}, Opening::asPlayer);
     ASSERT_NE(window, nullptr);
     EXPECT_THAT(sentCommands(), ElementsAre("S:11350&35"));
     EXPECT_EQ(window->tabs(), nullptr);
@@ -226,7 +229,7 @@ TEST_F(ExchangeTest, TheDragonTowerShopHasNoTabsAndAsksForTheTowersPage) {
 
 TEST_F(ExchangeTest, AnExchangeTakesTheDemandedGoodsFromTheBagAndGivesTheOffer) {
     useSandbox();
-    auto* window = dynamic_cast<GameExchange*>(askOnOpening(gotoExchange(0)));
+    auto* window = openWindowAs<GameExchange>(WindowId::exchange, {.tab = 0}, Opening::asPlayer);
     ASSERT_NE(window, nullptr);
     settle();
     // The medicines' tab, whose first offer is paid in potions.

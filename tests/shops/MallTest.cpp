@@ -44,7 +44,7 @@ protected:
     }
 
     GameShoppingMall& openMall(const Fields& contents = mallWith(10, 7)) {
-        auto* mall = dynamic_cast<GameShoppingMall*>(gotoShoppingMall());
+        auto* mall = openWindowAs<GameShoppingMall>(WindowId::shoppingMall);
         EXPECT_NE(mall, nullptr);
         push(msg::shopView, contents);
         takeSent();

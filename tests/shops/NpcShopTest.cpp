@@ -5,6 +5,7 @@
 #include "shops/buy/GameShopExt.h"
 #include "shops/npc/GameShop.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -26,7 +27,8 @@ Fields goodsRecord(int32_t id, std::string_view name, int32_t price, int demands
     if (demands > 0) {
         fields.i8(demands);
         for (int index = 0; index < demands; ++index)
-            fields.i32(77).str("药引").i16(1).i8(200).i16(540).i8(0).i8(1).i16(0).str("");
+            writeGoods(fields, {.id = 77, .name = "药引", .goodsType = 1, .count = 200, .quality = 1},
+                       goodsLayouts::fullFrameFirst);
     }
     return fields;
 }
@@ -45,7 +47,7 @@ protected:
     }
 
     GameShop& openShop(const Fields& contents) {
-        auto* shop = dynamic_cast<GameShop*>(gotoShop({10, 24}));
+        auto* shop = openWindowAs<GameShop>(WindowId::shop, {.at = {10, 24}});
         EXPECT_NE(shop, nullptr);
         push(msg::shopView, contents);
         takeSent();

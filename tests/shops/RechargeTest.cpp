@@ -39,7 +39,7 @@ protected:
     }
 
     GameRechargeGift& open() {
-        auto* window = dynamic_cast<GameRechargeGift*>(askOnOpening(gotoRechargeGift()));
+        auto* window = openWindowAs<GameRechargeGift>(WindowId::rechargeGift, {}, Opening::asPlayer);
         EXPECT_NE(window, nullptr);
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::firstTopUpView)));
         return *window;

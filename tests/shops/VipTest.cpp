@@ -51,7 +51,7 @@ protected:
     }
 
     GameVIP& openRecharge(int count = 3) {
-        auto* vip = dynamic_cast<GameVIP*>(gotoVip(1));
+        auto* vip = openWindowAs<GameVIP>(WindowId::vip, {.tab = 1});
         EXPECT_NE(vip, nullptr);
         push(msg::vipView, Fields().i8(2).i32(300).i32(1000).i32(40).i32(120));
         push(msg::rechargeView, offers(count));
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(VipTest, ShowsTheProgressAndOpensOnTheNextLevelsCard) {
-    auto* vip = dynamic_cast<GameVIP*>(gotoVip(0));
+    auto* vip = openWindowAs<GameVIP>(WindowId::vip, {.tab = 0});
     ASSERT_NE(vip, nullptr);
     push(msg::vipView, Fields().i8(2).i32(300).i32(1000).i32(40).i32(120));
     EXPECT_TRUE(showsText("再充值700", vip->titleStrip()));
@@ -78,7 +78,7 @@ TEST_F(VipTest, ShowsTheProgressAndOpensOnTheNextLevelsCard) {
 }
 
 TEST_F(VipTest, TheToggleAsksForTheOtherPageAndARepliesForAPageNotShownOnlyStore) {
-    auto* vip = dynamic_cast<GameVIP*>(gotoVip(0));
+    auto* vip = openWindowAs<GameVIP>(WindowId::vip, {.tab = 0});
     push(msg::rechargeView, offers(2));
     EXPECT_EQ(vip->RechargeViewVtr().size(), 2u);
     EXPECT_EQ(vip->offerCell(0), nullptr);

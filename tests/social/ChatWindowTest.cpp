@@ -49,8 +49,7 @@ class ChatWindowTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        chat_ = dynamic_cast<GameChat*>(gotoChat());
+        chat_ = openWindowAs<GameChat>(WindowId::chat);
         ASSERT_NE(chat_.get(), nullptr);
         step();
         takeSent();

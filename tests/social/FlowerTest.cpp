@@ -41,8 +41,7 @@ class FlowerTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        window = dynamic_cast<GameSendFlower*>(gotoSendFlower());
+        window = openWindowAs<GameSendFlower>(WindowId::sendFlower);
         ASSERT_NE(window, nullptr);
     }
 
@@ -171,7 +170,7 @@ TEST_F(FlowerTest, AHistoryNameOpensHisSheetAndTheRankingLinkGivesWayToTheCharmL
     step();
     tap(&window->rankingLink());
     EXPECT_EQ(findWindow(WindowId::sendFlower), nullptr);
-    auto* ranking = dynamic_cast<GameRanking*>(findWindow(WindowId::ranking));
+    auto* ranking = findWindow<GameRanking>(WindowId::ranking);
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->rankType(), 5) << "the charm list";
     EXPECT_EQ(sent(msg::rankList).size(), 1u);
@@ -181,13 +180,13 @@ TEST_F(FlowerTest, AHistoryNameOverTheOwnSheetShowsThatPlayerAndLeavesTheOwnShee
     // A flower used from the bag opens the window over the character sheet, whose first tab hears the same reply.
     exitSendFlower();
     useSandbox();
-    auto* own = dynamic_cast<GamePortrait*>(askOnOpening(gotoPortrait({}, 0)));
+    auto* own = openWindowAs<GamePortrait>(WindowId::portrait, {.tab = 0}, Opening::asPlayer);
     ASSERT_NE(own, nullptr);
     gotoKnapsack({}, false);
     settle();
     ASSERT_TRUE(own->portraitInfo);
     const int32_t ownId = own->portraitInfo->playerId;
-    window = dynamic_cast<GameSendFlower*>(gotoSendFlower());
+    window = openWindowAs<GameSendFlower>(WindowId::sendFlower);
     ASSERT_NE(window, nullptr);
     push(msg::playerFlowers, flowersFor({0, 5, 0}, {playerLink("小法师", 9002)}));
 

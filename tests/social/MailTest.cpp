@@ -30,8 +30,7 @@ class MailTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        mail_ = dynamic_cast<GameMail*>(gotoMail());
+        mail_ = openWindowAs<GameMail>(WindowId::mail);
         ASSERT_NE(mail_.get(), nullptr);
         push(msg::mailBox, fourMails);
         takeSent();

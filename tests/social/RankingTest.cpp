@@ -89,8 +89,7 @@ class RankingTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        showStandInWorld();
-        ranking_ = dynamic_cast<GameRanking*>(gotoRanking());
+        ranking_ = openWindowAs<GameRanking>(WindowId::ranking);
         ASSERT_NE(ranking_.get(), nullptr);
         takeSent();
     }

@@ -51,7 +51,7 @@ void SocialTest::SetUp() {
 }
 
 GameSocial& SocialTest::openSocial(int tab) {
-    social_ = dynamic_cast<GameSocial*>(gotoSocial(tab));
+    social_ = openWindowAs<GameSocial>(WindowId::social, {.tab = tab});
     if (!social_) ADD_FAILURE() << "the social window did not open";
     step();
     return *social_;

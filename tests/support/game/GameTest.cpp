@@ -131,6 +131,12 @@ Node* GameTest::showStandInWorld(const MemberOfPlayer& own) {
     return world;
 }
 
+WorldWindow* GameTest::openForTest(WindowId id, const WindowArguments& arguments, Opening opening) {
+    if (!worldLayer()) showStandInWorld();
+    WorldWindow* window = openWindow(id, arguments);
+    return opening == Opening::asPlayer ? askOnOpening(window) : window;
+}
+
 void GameTest::push(int id, const Fields& fields) {
     pushAll({{.id = id, .payload = fields.bytes()}});
 }
