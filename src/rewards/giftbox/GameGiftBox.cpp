@@ -32,13 +32,6 @@ ButtonCaptions captionsFor(GameGiftBox::State state) {
 
 }  // namespace
 
-OnlineGift OnlineGift::read(BuffPacket& packet) {
-    OnlineGift gift{.goods = readList(packet, packet.ReadInt8(), &CommonGoodsInfo::readFullFrameFirstSignedCount)};
-    packet.ReadInt32();
-    packet.ReadInt32();
-    return gift;
-}
-
 GameGiftBox::GameGiftBox(const WindowArguments& arguments)
     : state_(arguments.tab == 1 ? State::counting : State::take) {
     onReply(msg::onlineGiftView, &GameGiftBox::onGetOnlineGiftViewCallBack);

@@ -3,19 +3,13 @@
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
+#include "rewards/giftbox/GiftBoxRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class GameTableView;
 class SkButton;
-
-/// The goods of the next online gift, in reply order. Two trailing numbers follow them, which nothing shows.
-struct OnlineGift {
-    std::vector<CommonGoodsInfo> goods;
-
-    static OnlineGift read(BuffPacket& packet);
-};
 
 /// The small window of the gift that the player earns by staying online. While the world's online-gift countdown runs
 /// its button only closes it; once it is over the button takes the gift and the window turns to counting for the

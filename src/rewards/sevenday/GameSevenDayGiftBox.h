@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
+#include "rewards/sevenday/SevenDayRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -13,35 +14,6 @@ class GameTableView;
 class Sprite;
 class SkButton;
 class StripLabel;
-
-/// One day of the log-in streak: its cell's picture and name, and what it gives. A gift is a currency with its amount,
-/// or an item with its looks and no count.
-struct SevenDayGiftItemsInfo {
-    int32_t Icon = 0;  ///< "props/%d".
-    std::string Name;
-    std::vector<CommonGoodsInfo> Gifts;
-
-    static SevenDayGiftItemsInfo read(BuffPacket& packet);
-};
-
-/// The streak of log-in days, and whether today's gift waits to be taken.
-struct SevenDayGiftSummary {
-    int8_t Today = 0;  ///< From 0.
-    bool CanReceive = false;
-    std::vector<SevenDayGiftItemsInfo> Days;
-
-    /// The day at that place of the strip, or null where the server sent none.
-    const SevenDayGiftItemsInfo* day(int index) const;
-
-    static SevenDayGiftSummary read(BuffPacket& packet);
-};
-
-/// Whether today's gift was handed out.
-struct SevenDayGiftResult {
-    bool received = false;
-
-    static SevenDayGiftResult read(BuffPacket& packet);
-};
 
 /// The log-in streak's gifts: seven day cells, the past ones stamped and today's chosen, the gifts of the chosen day
 /// and a button that takes today's. The server opens it outside the window container, and it holds every touch while

@@ -61,26 +61,6 @@ Node* makeTickedOption(const std::string& words, bool ticked) {
 
 }  // namespace
 
-WithdrawingInfo WithdrawingInfo::read(BuffPacket& packet) {
-    WithdrawingInfo plan{.ID = packet.ReadInt16(), .Name = packet.ReadString(), .Kind = packet.ReadInt8()};
-    plan.Amount = packet.ReadInt32();
-    plan.Extra = packet.ReadInt32();
-    plan.Term = packet.ReadInt8();
-    plan.Description = packet.ReadString();
-    plan.Saved = packet.ReadInt8();
-    plan.DaysIn = packet.ReadInt8();
-    plan.Gain = packet.ReadInt32();
-    return plan;
-}
-
-FundSale FundSale::read(BuffPacket& packet) {
-    return {.id = packet.ReadInt16()};
-}
-
-FundView FundView::read(BuffPacket& packet) {
-    return {.plans = readList(packet, packet.ReadInt8(), WithdrawingInfo::read)};
-}
-
 FundPlans::FundPlans(std::vector<WithdrawingInfo> plans) {
     for (WithdrawingInfo& plan : plans) byKind_[plan.Kind].push_back(std::move(plan));
     // The server's own order: each place takes the least of those after it, so plans of one amount may swap.

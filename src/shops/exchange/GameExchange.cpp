@@ -72,22 +72,6 @@ GoodsCell* makeDemandObjectForm(const CommonGoodsInfo* goods) {
 
 }  // namespace
 
-ExchangeItem ExchangeItem::read(BuffPacket& packet) {
-    ExchangeItem item{.offer = sGoods::read(packet)};
-    if (packet.ReadInt8() != 0) {
-        item.demands = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullFrameFirstWideCount);
-        item.description = packet.ReadString();
-    }
-    return item;
-}
-
-ExchangePage ExchangePage::read(BuffPacket& packet) {
-    ExchangePage page{.shopId = packet.ReadInt32()};
-    packet.ReadInt8();
-    page.rows = readList(packet, packet.ReadInt16(), ExchangeItem::read);
-    return page;
-}
-
 int GameExchange::shopCode(Kind kind, int tab) {
     // The dragon-tower shop sells the exchange shop's last page.
     if (kind == Kind::dragonTower) return 35;

@@ -6,6 +6,7 @@
 
 #include "core/data/CommonGoodsInfo.h"
 #include "core/data/GoodsInfo.h"
+#include "shops/exchange/ExchangeRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -15,24 +16,6 @@ class ScrollList;
 class SkButton;
 class TabBar;
 class WindowFrame;
-
-/// One offer of a shop that takes goods, or reputation, for goods. Its `offer.description` is the line that the
-/// reputation and dragon-tower shops show under the name.
-struct ExchangeItem {
-    sGoods offer;
-    std::vector<CommonGoodsInfo> demands;  ///< In order; five show.
-    std::string description;               ///< Empty for an offer that asks nothing.
-
-    static ExchangeItem read(BuffPacket& packet);
-};
-
-/// One page of such a shop.
-struct ExchangePage {
-    int32_t shopId = 0;
-    std::vector<ExchangeItem> rows;
-
-    static ExchangePage read(BuffPacket& packet);
-};
 
 /// The exchange shop, the reputation shop and the dragon-tower shop: the offers of one page in two columns, the goods
 /// that the chosen offer asks for, a tip for a tapped goods and the button that makes the exchange. The server

@@ -60,19 +60,6 @@ void setMoneyForm(Node* form, int32_t value) {
 
 }  // namespace
 
-SilverExchangeView SilverExchangeView::read(BuffPacket& packet) {
-    SilverExchangeView view{.allowed = packet.ReadInt16(), .available = packet.ReadInt16()};
-    view.cost = packet.ReadInt32();
-    view.yield = packet.ReadInt32();
-    return view;
-}
-
-SilverExchangeResult SilverExchangeResult::read(BuffPacket& packet) {
-    SilverExchangeResult result{.spent = packet.ReadInt32(), .gained = packet.ReadInt32()};
-    result.critical = packet.ReadInt8();
-    return result;
-}
-
 GameExchangeSliver::GameExchangeSliver() {
     onReply(msg::silverExchangeView, &GameExchangeSliver::onGetLDSGViewCallBack);
     onReply(msg::silverExchangeGet, &GameExchangeSliver::onGetLDSGGetCallBack);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shops/exchangesilver/SilverExchangeRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -10,27 +11,6 @@ namespace nimbo {
 class ScrollList;
 class SkButton;
 class SkLabelExtHTML;
-
-/// Today's terms of the gold hand.
-struct SilverExchangeView {
-    int16_t allowed = 0;    ///< Exchanges a day.
-    int16_t available = 0;  ///< Left today.
-    int32_t cost = 0;       ///< Gold for one.
-    int32_t yield = 0;      ///< Silver for one.
-
-    static SilverExchangeView read(BuffPacket& packet);
-};
-
-/// What one exchange gave.
-struct SilverExchangeResult {
-    int32_t spent = 0;
-    int32_t gained = 0;
-    int8_t critical = 0;  ///< The multiplier in tenths; 0 for none.
-
-    float multiplier() const { return static_cast<float>(critical) / 10.0f; }
-
-    static SilverExchangeResult read(BuffPacket& packet);
-};
 
 /// The gold hand: a few gold coins for many silver ones, a limited number of times a day. The server decides every
 /// figure; the window shows the terms, the result rising from the middle, and the exchanges made while it is open,

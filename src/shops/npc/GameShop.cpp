@@ -38,12 +38,6 @@ void markCard(Node& card, bool chosen) {
 
 }  // namespace
 
-ShopContents ShopContents::read(BuffPacket& packet) {
-    ShopContents contents{.ShopID = packet.ReadInt32(), .ShopType = packet.ReadInt8()};
-    contents.sGoodsVtr = readList(packet, packet.ReadInt16(), sGoods::readWithDemands);
-    return contents;
-}
-
 GameShop::GameShop() {
     claimTouches(priority::window);
     onReply(msg::shopView, &GameShop::onGetShopCallBack);

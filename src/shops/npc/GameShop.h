@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/GoodsInfo.h"
+#include "shops/npc/ShopRecords.h"
 #include "windows/FeatureSeams.h"
 #include "windows/Window.h"
 
@@ -12,16 +13,6 @@ namespace nimbo {
 class GameShopExt;
 class ScrollList;
 class WindowFrame;
-
-/// What an NPC shop offers, as the server sends it when it opens the shop.
-struct ShopContents {
-    int32_t ShopID = 0;
-    int8_t ShopType = 0;  ///< 0 prices in silver, anything else in gold.
-    std::vector<sGoods> sGoodsVtr;
-
-    /// Stops at the end of the payload, and drops a record cut short there.
-    static ShopContents read(BuffPacket& packet);
-};
 
 /// An NPC's shop: a list of cards with icon, name and price, a tip for the chosen goods, and the buy dialog for goods
 /// chosen twice. The server opens it beside the bag and sends its goods; the bag sells to it.

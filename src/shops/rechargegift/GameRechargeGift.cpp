@@ -24,10 +24,6 @@ constexpr int perRow = 5;
 
 }  // namespace
 
-FirstTopUpGifts FirstTopUpGifts::read(BuffPacket& packet) {
-    return {.gifts = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFullFrameFirst)};
-}
-
 GameRechargeGift::GameRechargeGift() {
     onReply(msg::firstTopUpView, &GameRechargeGift::onGetGiftFirsttopupViewCallView);
     makeModal(priority::window);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
+#include "shops/rechargegift/RechargeGiftRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -10,13 +11,6 @@ namespace nimbo {
 class CellGrid;
 class SkButton;
 class WindowFrame;
-
-/// What the first top-up gives.
-struct FirstTopUpGifts {
-    std::vector<CommonGoodsInfo> gifts;
-
-    static FirstTopUpGifts read(BuffPacket& packet);
-};
 
 /// The gifts of the first top-up, five to a row, a tip for a tapped one and its details on a second tap, and the
 /// button that opens the top-up page of the VIP window inside this one. It only shows the gifts: the server gives

@@ -24,12 +24,6 @@ enum CellChild { backgroundTag = 0, pictureTag = 1 };
 
 }  // namespace
 
-RechargeAnswer RechargeAnswer::read(BuffPacket& packet) {
-    RechargeAnswer answer{.kind = packet.ReadInt8(), .state = packet.ReadInt8(), .code = packet.ReadInt16()};
-    answer.order = packet.ReadString();
-    return answer;
-}
-
 GameVipRecharge::GameVipRecharge() {
     onReply(msg::recharge, &GameVipRecharge::onGetRechargeCallBack);
     makeModal(touchPriority);

@@ -3,23 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "shops/viprecharge/VipRechargeRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class GameTableView;
 class SkButton;
-
-/// The server's answer to an order: its kind and state, and the order for the channel, which this window leaves to
-/// the VIP window's top-up page.
-struct RechargeAnswer {
-    int8_t kind = 0;
-    int8_t state = 0;
-    int16_t code = 0;
-    std::string order;
-
-    static RechargeAnswer read(BuffPacket& packet);
-};
 
 /// Six fixed top-up amounts as pictures, a way to the VIP window and a close button, over a grey veil. A tap on an
 /// amount marks it and asks for an order; nothing is paid from here. Nothing in the game opens it yet: whoever does
