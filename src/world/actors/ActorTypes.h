@@ -24,6 +24,11 @@ enum class Direction : int8_t { none = -1, left, right, up, down };
 
 enum class ActorKind : uint8_t { player = 0, monster = 1, collectable = 2, npc = 3, pet = 4, other = 255 };
 
+/// The bits of an actor's state word, as the server sets them.
+namespace actorState {
+inline constexpr int dead = 0, team = 1, autoCombat = 11, convoy = 12, headIcon = 16, stun = 22, slow = 23;
+}
+
 enum class AvatarPart { body, weapon, wings, hair, face, tiara, mask, bodyLight, weaponLight };
 
 /// A damage number that waits for its turn to float.

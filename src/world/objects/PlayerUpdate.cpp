@@ -24,7 +24,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int deadBit = 0, autoCombatBit = 11, convoyBit = 12, stunBit = 22, slowBit = 23;
 constexpr int tiltMapType = 20;
 constexpr int levelUpEffect = 1085;
 constexpr int protectedLevel = 20;
@@ -350,7 +349,7 @@ void PlayerUpdate::onGetPlayerChangeCallBack(const Change& change) {
             if (!own) return;
             if (record) record->actionStatus = bits;
             if (!role) return;
-            const bool oldDead = role->getActorState(deadBit);
+            const bool oldDead = role->getActorState(actorState::dead);
             role->actionStatus = bits;
             GameWorldUpdata(*role, oldDead);
             return;
@@ -411,15 +410,15 @@ void PlayerUpdate::ownStats(const Stats& stats) {
     hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(hp, maxHp))), 0, hp, maxHp);
     hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(mp, maxMp))), 1, mp, maxMp);
     const GameRole* role = this->role();
-    warnOfLowLife(role && role->getActorState(deadBit), hp, maxHp);
+    warnOfLowLife(role && role->getActorState(actorState::dead), hp, maxHp);
     hud->setLevel(level);
 }
 
 void PlayerUpdate::GameWorldUpdata(GameRole& role, bool oldDead) {
-    if (world().mapType() != tiltMapType) role.speedPer = role.getActorState(slowBit) ? 0.5f : 1.f;
-    const bool stunned = role.getActorState(stunBit);
+    if (world().mapType() != tiltMapType) role.speedPer = role.getActorState(actorState::slow) ? 0.5f : 1.f;
+    const bool stunned = role.getActorState(actorState::stun);
     if (stunned != role.vertigo) role.setAndPlayVertigoEffect(stunned);
-    const bool dead = role.getActorState(deadBit);
+    const bool dead = role.getActorState(actorState::dead);
 
     // A death leaves the role standing, hidden, so a revival is also known by the bit that has cleared; either way
     // the wait overlay of the revive choice goes.
@@ -428,7 +427,7 @@ void PlayerUpdate::GameWorldUpdata(GameRole& role, bool oldDead) {
         if (!dead) role.switchAction(ActionType::stand);
     } else if (!oldDead && dead) {
         role.switchAction(ActionType::vanish);
-        if (role.getActorState(autoCombatBit)) GameApp::send_Hang_Over();
+        if (role.getActorState(actorState::autoCombat)) GameApp::send_Hang_Over();
         if (GameSpriteManage* sprites = this->sprites()) {
             sprites->touchActionSelect(-1);
             sprites->route.clear();
@@ -449,7 +448,7 @@ void PlayerUpdate::GameWorldUpdata(GameRole& role, bool oldDead) {
     if (!dead && !role.visible()) role.setVisible(true);
 
     GameSpriteManage* sprites = this->sprites();
-    if (role.getActorState(convoyBit)) {
+    if (role.getActorState(actorState::convoy)) {
         if (!sprites || !sprites->child(GameSpriteManage::convoyTag)) world().maps().convoyInit();
     } else {
         world().maps().convoyClear();

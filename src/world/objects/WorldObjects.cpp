@@ -10,7 +10,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int deadBit = 0, teamBit = 1, iconBit = 16;
 
 MemberOfPlayer readArrivingPlayer(BuffPacket& packet) {
     MemberOfPlayer record;
@@ -162,18 +161,18 @@ void WorldObjects::onGetOwnStateCallBack(const OwnState& state) {
     if (!role) return;
     role->hp = hp;
     role->mp = mp;
-    const bool oldDead = role->getActorState(deadBit);
+    const bool oldDead = role->getActorState(actorState::dead);
     role->actionStatus = bits;
     if (PlayerUpdate* updates = world().concern<PlayerUpdate>()) updates->GameWorldUpdata(*role, oldDead);
 
     WorldHud* hud = this->hud();
     if (!hud) return;
     hud->updatePortraitBuffer(bits);
-    hud->setIconVisible(0, role->getActorState(iconBit));
-    warnOfLowLife(role->getActorState(deadBit), hp, own.maxHp);
+    hud->setIconVisible(0, role->getActorState(actorState::headIcon));
+    warnOfLowLife(role->getActorState(actorState::dead), hp, own.maxHp);
     hud->setHaemalStand(static_cast<int>(resetProgressRatio(percentOfMaximum(hp, own.maxHp))), 0, hp, own.maxHp);
     hud->setHaemalStand(static_cast<int>(percentOfMaximum(mp, own.maxMp)), 1, mp, own.maxMp);
-    if (!role->getActorState(teamBit)) hud->onTeamBeCancelCallBack();
+    if (!role->getActorState(actorState::team)) hud->onTeamBeCancelCallBack();
 }
 
 }  // namespace nimbo

@@ -37,7 +37,6 @@ constexpr int tapEffect = 1025;
 constexpr float dragSlack = 4;
 constexpr int noTapMapType = 20;
 constexpr int exitKind = 10001;
-constexpr int autoCombatBit = 11;  // of the role's state
 constexpr Size exitArea{60, 80};
 
 }  // namespace
@@ -253,7 +252,7 @@ bool GameSpriteManage::attack() {
     // A monster choice with no monster left in it, as the last of a kind leaves it, chooses afresh as no choice does:
     // otherwise the sword would strike nothing while other comers are on. Auto combat asks the server instead.
     const bool noMonsterLeft =
-        data.select == SelectKind::monster && data.selectID == GameData::noTarget && !own->getActorState(autoCombatBit);
+        data.select == SelectKind::monster && data.selectID == GameData::noTarget && !own->getActorState(actorState::autoCombat);
     if (data.select == SelectKind::none || noMonsterLeft) {
         const int32_t id = ActionLogic::sortMonsterID(*this);
         if (id < 0) return false;

@@ -16,7 +16,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int deadBit = 0;
 
 }  // namespace
 
@@ -200,7 +199,7 @@ void OtherPlayers::applyMove(const Move& move, Node* layer) {
     if (!node) return;
     node->setVisible(true);
     node->actionStatus = bits;
-    const bool dead = node->getActorState(deadBit);
+    const bool dead = node->getActorState(actorState::dead);
     if (!dead && node->isVanishing()) node->switchAction(ActionType::stand);
     if (dead && !node->isVanishing()) node->switchAction(ActionType::vanish);
 

@@ -17,7 +17,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int autoCombatBit = 11;
 constexpr int fallStep = 8, jumpStep = 8, climbStep = 4, walkStep = 4, slopeStep = 3;
 constexpr float jumpTiles = 2.5f;
 constexpr int autoCombatEffect = 1054, autoRouteEffect = 1057;
@@ -76,7 +75,7 @@ void OwnRoleMover::objectLogic() {
         }
         if (role->skillFrameId == -1) {
             if (d != Direction::none) {
-                if (role->getActorState(autoCombatBit)) GameApp::send_Hang_Over();
+                if (role->getActorState(actorState::autoCombat)) GameApp::send_Hang_Over();
                 data.selectStatus = false;
                 role->upperLayerTouch = true;
                 manage_.breakAutoTouch = true;
@@ -393,7 +392,7 @@ void OwnRoleMover::showIndicators() {
     Node* effects = manage_.parent() ? manage_.parent()->child(static_cast<int>(WorldChild::effects)) : nullptr;
     GameRole* role = manage_.role();
     GameData& data = GameData::getInstance();
-    const bool autoCombat = role && role->getActorState(autoCombatBit);
+    const bool autoCombat = role && role->getActorState(actorState::autoCombat);
     const Size window = windowSize();
     const auto indicator = [&](int tag, int effect, float scale) -> Node* {
         if (!effects) return nullptr;

@@ -21,7 +21,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int autoCombatBit = 11;
 constexpr int instanceMapType = 6;
 constexpr int gatherReach = 29;
 constexpr float hangFindDelay = 1.0f;
@@ -82,7 +81,7 @@ void TargetAttack::selectSprite() {
     GameData& data = GameData::getInstance();
 
     if (data.select == SelectKind::monster && data.selectID == GameData::noTarget) {
-        if (role->getActorState(autoCombatBit)) {
+        if (role->getActorState(actorState::autoCombat)) {
             if (world->mapType() >= instanceMapType && !manage_.isSendHangFind) {
                 manage_.isSendHangFind = true;
                 manage_.after(
