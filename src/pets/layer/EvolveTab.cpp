@@ -182,8 +182,7 @@ void EvolveTab::onGetPetEvolutionActionCallBack(const PetEvolved& evolved) {
     // The stage, the stars, the chance and the aptitudes shown were those before the evolution, which the reply does
     // not redraw: the tab asks for its view again, as it does on opening.
     if (shown()) {
-        GameApp::send_PetEvolution_View(pet().petId);
-        GameGc::show(msg::petEvolutionView);
+        askAndWait(msg::petEvolutionView, &GameApp::send_PetEvolution_View, pet().petId);
     }
 }
 
