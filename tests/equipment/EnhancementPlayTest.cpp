@@ -250,6 +250,17 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     EXPECT_THAT(sentCommands(), testing::Contains("S:11378&1&11&104&0")) << "the worn piece, as worn";
 }
 
+TEST_F(EnhancementPlayTest, TheSecondOfTwoTabsTappedInQuickSuccessionIsShown) {
+    Reinforcement& rein = open();
+    // The deity tab shares the compound tab's reply: its list must be the deity's, not the compound's that came first.
+    tap(rein.tabBar().item(static_cast<int>(ReinTab::compound)));
+    tap(rein.tabBar().item(static_cast<int>(ReinTab::deity)));
+    settle();
+    EXPECT_EQ(rein.currentTab(), ReinTab::deity);
+    EXPECT_EQ(rein.tabBar().selected(), static_cast<int>(ReinTab::deity));
+    EXPECT_FALSE(GameGc::isShow());
+}
+
 TEST_F(EnhancementPlayTest, TheServersScreensOpenTheirTabs) {
     for (const auto& [screen, tab] :
          {std::pair{22, ReinTab::compound}, std::pair{23, ReinTab::intensify}, std::pair{25, ReinTab::refine},

@@ -64,6 +64,12 @@ TEST_F(SoulStarTest, TheWindowShowsTheRingTheBagTheMoneyAndTheOffersAndAsksForNo
         EXPECT_TRUE(showsText("银币10000", window.offer(index)));
         EXPECT_EQ(findNode<SkButton>(window.offer(index)) != nullptr, index < 3) << index;
     }
+    // The offers stand frame to frame, and so their prices must leave a gap between them to read apart.
+    for (int index = 0; index + 1 < GameSoulStar::offers; ++index) {
+        const Rect price = worldBoundsOf(findNode<SkLabelExtHTML>(window.offer(index)));
+        const Rect next = worldBoundsOf(findNode<SkLabelExtHTML>(window.offer(index + 1)));
+        EXPECT_GE(next.origin.x - (price.origin.x + price.size.width), 9) << index;
+    }
     wait(1.2f);
     screenshot("soulstar");
 }

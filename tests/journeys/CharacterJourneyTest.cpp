@@ -105,7 +105,7 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::challenge));
     ASSERT_TRUE(waitInRealTime([] {
         const auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
-        return ladder && ladder->titleInfo() && !GameGc::isShow();
+        return ladder && ladder->topTable() && ladder->topTable()->row(0) && !GameGc::isShow();
     }));
     auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
     wait(0.5f);

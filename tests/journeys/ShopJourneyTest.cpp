@@ -36,17 +36,7 @@
 namespace nimbo {
 namespace {
 
-class ShopJourney : public JourneyTest {
-protected:
-    /// The bag's cell that holds goods of that name, or -1.
-    static int bagIndexOf(std::string_view name) {
-        const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
-        if (!bag) return -1;
-        const auto& list = bag->cells().tab(bag->shownTab());
-        const auto found = std::ranges::find_if(list, [&](const GoodsInfo& item) { return item.name == name; });
-        return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-    }
-};
+class ShopJourney : public JourneyTest {};
 
 TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -83,7 +73,7 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     }));
     wait(0.5f);
     auto* shop = findWindow<GameShop>(WindowId::shop);
-    EXPECT_EQ(bagIndexOf("大还丹"), -1);
+    EXPECT_TRUE(bagCellsShowing("props/381").empty()) << "no elixir in the bag before the purchase";
     screenshot("shop-journey-1-shop");
 
     const auto tapCard = [&](int index) {
@@ -102,12 +92,12 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     screenshot("shop-journey-2-buy");
     tap(&dialog->buyButton());
 
-    ASSERT_TRUE(waitInRealTime([] { return bagIndexOf("大还丹") >= 0; }));
+    // The bag beside the shop draws the elixir in a cell of its own, with the count bought.
+    ASSERT_TRUE(waitInRealTime([] { return !bagCellsShowing("props/381").empty(); }));
     wait(0.5f);
-    const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
-    const int index = bagIndexOf("大还丹");
-    EXPECT_TRUE(showsPicture("props/381", bag->cell(index)));
-    EXPECT_TRUE(showsText("3", bag->cell(index))) << "the count bought";
+    const auto elixirs = bagCellsShowing("props/381");
+    ASSERT_EQ(elixirs.size(), 1u);
+    EXPECT_TRUE(showsText("3", elixirs.front())) << "the count bought";
     screenshot("shop-journey-3-bag");
 }
 
@@ -167,12 +157,11 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
     ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
     wait(0.5f);
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
-    ASSERT_TRUE(waitInRealTime([] { return bagIndexOf("凤凰羽") >= 0; }));
+    ASSERT_TRUE(waitInRealTime([] { return !bagCellsShowing("props/382").empty(); }));
     wait(0.5f);
-    const auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
-    const int index = bagIndexOf("凤凰羽");
-    EXPECT_TRUE(showsPicture("props/382", bag->cell(index)));
-    EXPECT_TRUE(showsText("2", bag->cell(index))) << "the count bought";
+    const auto feathers = bagCellsShowing("props/382");
+    ASSERT_EQ(feathers.size(), 1u);
+    EXPECT_TRUE(showsText("2", feathers.front())) << "the count bought";
     screenshot("shop-journey-8-mall-bag");
 }
 

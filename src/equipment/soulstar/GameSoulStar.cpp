@@ -28,6 +28,7 @@ constexpr Point ringCorner{9, 41}, bagCorner{195, 111}, offersCorner{195, 40}, c
 constexpr int ringPicture = 5260, bagColumns = 5;
 constexpr float slotInset = 20;
 constexpr int offerSilver = 10000, offersWithButton = 3;
+constexpr float offerPriceMargin = 5;
 
 enum WindowTag { panelTag = 2, dragTag = 3, layerTag = 4 };
 enum OfferTag { offerLabelTag = 0, offerFrameTag = 1, offerButtonTag = 2 };
@@ -151,14 +152,19 @@ Node* GameSoulStar::makeQualityChoiceOne(bool buttonVisible, int silver) {
         {.tag = offerLabelTag});
     Sprite* frame = getSprite(npic(1057));
     const Size cellSize = sizeOf(frame);
-    offer->setSize({cellSize.width, label->height() + cellSize.height + 2});
-    placeCorner(label, {(offer->width() - label->width()) / 2, 0});
-    offer->add(frame, {.at = {offer->width() / 2, label->height() + 2 + cellSize.height / 2}, .tag = offerFrameTag});
+    // The five offers stand frame to frame: a price as wide as its frame would run into its neighbours' and read as
+    // one line, so a price that leaves less than a margin on each side is drawn smaller.
+    const float room = cellSize.width - 2 * offerPriceMargin;
+    if (label->width() > room) label->setScale(room / label->width());
+    const Size price = label->bounds().size;
+    offer->setSize({cellSize.width, price.height + cellSize.height + 2});
+    placeCorner(label, {(offer->width() - price.width) / 2, 0});
+    offer->add(frame, {.at = {offer->width() / 2, price.height + 2 + cellSize.height / 2}, .tag = offerFrameTag});
     // What an offer gives is not known yet.
     SkButton* button =
         makeCaptionedButton(ButtonLook{.normal = 1225, .pressed = 1226}, ButtonCaptions::pair(5274), [] {});
     offer->add(button,
-               {.at = {offer->width() / 2, label->height() + 2 + button->height() / 2}, .z = 1, .tag = offerButtonTag});
+               {.at = {offer->width() / 2, price.height + 2 + button->height() / 2}, .z = 1, .tag = offerButtonTag});
     button->setVisible(buttonVisible);
     return offer;
 }

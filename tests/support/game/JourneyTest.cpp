@@ -170,6 +170,17 @@ int JourneyTest::BagSight::count(std::string_view picture) const {
     return found == counts.end() ? 0 : found->second;
 }
 
+std::vector<Node*> JourneyTest::bagCellsShowing(std::string_view picture) {
+    std::vector<Node*> cells;
+    auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    if (!bag) return cells;
+    for (int index = 0; index < bag->grid().cellCount(); ++index) {
+        Node* cell = bag->grid().cell(index);
+        if (cell && findSprite(picture, cell)) cells.push_back(cell);
+    }
+    return cells;
+}
+
 JourneyTest::BagSight JourneyTest::lookInTheBag(std::initializer_list<std::string_view> pictures) {
     BagSight sight;
     const auto idle = [] { return !GameGc::isShow(); };
@@ -183,9 +194,7 @@ JourneyTest::BagSight JourneyTest::lookInTheBag(std::initializer_list<std::strin
         wait(0.3f);
         for (const std::string_view picture : pictures) {
             int count = 0;
-            for (int index = 0; index < bag()->grid().cellCount(); ++index) {
-                Node* cell = bag()->grid().cell(index);
-                if (!findSprite(picture, cell)) continue;
+            for (Node* cell : bagCellsShowing(picture)) {
                 const std::string number = textOf(cell);
                 count += number.empty() ? 1 : std::stoi(number);
             }

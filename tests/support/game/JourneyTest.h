@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/GameManage.h"
 #include "sandbox/server/Listeners.h"
@@ -79,6 +80,8 @@ public:
         int count(std::string_view picture) const;
     };
     BagSight lookInTheBag(std::initializer_list<std::string_view> pictures);
+    /// The cells of the open bag's shown page that draw that picture, in the page's order; none while no bag is open.
+    static std::vector<Node*> bagCellsShowing(std::string_view picture);
 
 protected:
     std::unique_ptr<Application> makeApplication() override;
