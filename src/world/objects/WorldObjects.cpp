@@ -10,7 +10,6 @@
 namespace nimbo {
 namespace {
 
-
 MemberOfPlayer readArrivingPlayer(BuffPacket& packet) {
     MemberOfPlayer record;
     record.playerId = packet.ReadInt32();

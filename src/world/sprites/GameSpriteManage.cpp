@@ -251,8 +251,8 @@ bool GameSpriteManage::attack() {
     GameData& data = GameData::getInstance();
     // A monster choice with no monster left in it, as the last of a kind leaves it, chooses afresh as no choice does:
     // otherwise the sword would strike nothing while other comers are on. Auto combat asks the server instead.
-    const bool noMonsterLeft =
-        data.select == SelectKind::monster && data.selectID == GameData::noTarget && !own->getActorState(actorState::autoCombat);
+    const bool noMonsterLeft = data.select == SelectKind::monster && data.selectID == GameData::noTarget &&
+                               !own->getActorState(actorState::autoCombat);
     if (data.select == SelectKind::none || noMonsterLeft) {
         const int32_t id = ActionLogic::sortMonsterID(*this);
         if (id < 0) return false;

@@ -14,10 +14,6 @@
 #include "world/sprites/TargetAttack.h"
 
 namespace nimbo {
-namespace {
-
-
-}  // namespace
 
 struct OtherPlayers::Move {
     int32_t playerId = 0;
