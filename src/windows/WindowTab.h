@@ -1,34 +1,38 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "core/wire/BuffPacket.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
+/// What a window's `TabHost` asks of each of its tabs.
+class HostedTab {
+public:
+    HostedTab() = default;
+    virtual ~HostedTab() = default;
+    HostedTab(const HostedTab&) = delete;
+    HostedTab& operator=(const HostedTab&) = delete;
+
+    /// The tab has been chosen: ask the server for what it shows.
+    virtual void request() = 0;
+    /// Let go of what the tab holds, as the window asks: the nodes that it drew, when the content is emptied for
+    /// another tab, or what the replies brought, when a reply replaces what every tab shows.
+    virtual void forget() {}
+};
+
 /// One tab of a window whose tabs are classes of their own. Chosen, it asks for its data; its replies store what they
 /// bring and, while it is the tab shown, draw it into the window's content. A tab listens for its replies from its
 /// constructor on, while the window is on stage.
 ///
-/// `Host` is the window: `currentTab()` tells which tab is shown, as an `Id`, and `content()` is the node that the
-/// tab shown draws into.
+/// `Host` is the window, a `TabHost` of `Id`s: `currentTab()` tells which tab is shown, and `content()` is the node
+/// that the tab shown draws into.
 template <class Host, class Id>
-class WindowTab {
+class WindowTab : public HostedTab {
 public:
     WindowTab(Host& host, Id id) : host_(host), id_(id) {}
-    virtual ~WindowTab() = default;
-    WindowTab(const WindowTab&) = delete;
-    WindowTab& operator=(const WindowTab&) = delete;
-
-    /// The tab has been chosen: ask the server for what it shows.
-    virtual void request() = 0;
-    /// Let go of what the replies brought.
-    virtual void clear() {}
 
 protected:
     Host& host() const { return host_; }
@@ -69,35 +73,6 @@ protected:
 private:
     Host& host_;
     Id id_;
-};
-
-/// How a window makes its tabs: one maker for each, which another feature may add as the game is wired. A tab
-/// without a maker can still be chosen, and shows nothing.
-template <class Tab, class Host, class Id, size_t count>
-class TabMakers {
-public:
-    using Maker = std::function<std::unique_ptr<Tab>(Host&)>;
-    using Tabs = std::array<std::unique_ptr<Tab>, count>;
-
-    template <class T>
-    static Maker makerOf() {
-        return [](Host& host) { return std::make_unique<T>(host); };
-    }
-
-    void add(Id id, Maker maker) { makers_[static_cast<size_t>(id)] = std::move(maker); }
-    const Maker& maker(Id id) const { return makers_[static_cast<size_t>(id)]; }
-
-    /// A tab of each that has a maker, for that window.
-    Tabs make(Host& host) const {
-        Tabs tabs;
-        for (size_t id = 0; id < count; ++id) {
-            if (makers_[id]) tabs[id] = makers_[id](host);
-        }
-        return tabs;
-    }
-
-private:
-    std::array<Maker, count> makers_;
 };
 
 }  // namespace nimbo

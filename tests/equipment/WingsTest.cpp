@@ -68,10 +68,10 @@ protected:
     }
 
     static StrengtheningTab& strong(GameWings& window) {
-        return window.tab<StrengtheningTab>(WingsTabId::strengthening);
+        return *window.tabAs<StrengtheningTab>(WingsTabId::strengthening);
     }
     static MetamorphosisTab& change(GameWings& window) {
-        return window.tab<MetamorphosisTab>(WingsTabId::metamorphosis);
+        return *window.tabAs<MetamorphosisTab>(WingsTabId::metamorphosis);
     }
     static GoodsCell* goodsOf(Node* cell) { return cell ? cell->childAs<GoodsCell>(0) : nullptr; }
 };

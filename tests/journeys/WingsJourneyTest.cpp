@@ -67,7 +67,7 @@ TEST_P(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     const auto window = [] { return findWindow<GameWings>(WindowId::wings); };
     ASSERT_TRUE(appears("天使之翼"));
     ASSERT_TRUE(waitInRealTime(idle));
-    StrengtheningTab& strong = window()->tab<StrengtheningTab>(WingsTabId::strengthening);
+    StrengtheningTab& strong = *window()->tabAs<StrengtheningTab>(WingsTabId::strengthening);
     EXPECT_TRUE(appears("生命：200"));
     EXPECT_TRUE(appears("经验值：0.0%"));
     EXPECT_TRUE(appears("未使用"));
@@ -88,7 +88,7 @@ TEST_P(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     tap(window()->tabBar().item(1));
     ASSERT_TRUE(appears("价格: 200"));
     ASSERT_TRUE(waitInRealTime(idle));
-    MetamorphosisTab& change = window()->tab<MetamorphosisTab>(WingsTabId::metamorphosis);
+    MetamorphosisTab& change = *window()->tabAs<MetamorphosisTab>(WingsTabId::metamorphosis);
     ASSERT_TRUE(showsPicture(activate, change.list()->cell(1)));
     const auto worn = roleWears();
     tap(change.rowButton(1));
@@ -133,7 +133,7 @@ TEST_P(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::wings));
     ASSERT_TRUE(appears("暗夜之翼"));
     ASSERT_TRUE(waitInRealTime(idle));
-    EXPECT_TRUE(showsText("使用中", window()->tab<StrengtheningTab>(WingsTabId::strengthening).list()->cell(0)));
+    EXPECT_TRUE(showsText("使用中", window()->tabAs<StrengtheningTab>(WingsTabId::strengthening)->list()->cell(0)));
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::wings));
     // The bag's money tells what the wings cost: eight strengthenings for silver and one pair for gold.
     const BagSight after = lookInTheBag({});

@@ -11,7 +11,7 @@ public:
     explicit AchievementsTab(GamePortrait& sheet);
 
     void request() override { book_.request(); }
-    void clear() override { book_.clear(); }
+    void forget() override { book_.clear(); }
 
     AchievementsBook& book() { return book_; }
 

@@ -102,7 +102,7 @@ void FosterTab::request() {
     askAndWait(msg::cultivateView, &GameApp::send_Player_Cultivate_Open);
 }
 
-void FosterTab::clear() {
+void FosterTab::forget() {
     value_.reset();
     models_.clear();
 }

@@ -75,7 +75,7 @@ public:
     explicit FosterTab(GamePortrait& sheet);
 
     void request() override;
-    void clear() override;
+    void forget() override;
 
     /// As a touch on the option does.
     void chooseOption(int option);

@@ -61,9 +61,10 @@ int minimumLevel(SheetTab tab) {
     return tabRows[static_cast<int>(tab)].openingLevel;
 }
 
-GamePortrait::GamePortrait(const WindowArguments& arguments) : current_(static_cast<SheetTab>(arguments.tab)) {
+GamePortrait::GamePortrait(const WindowArguments& arguments)
+    : TabHost(arguments.tab >= 0 && arguments.tab < sheetTabCount ? static_cast<SheetTab>(arguments.tab)
+                                                                  : SheetTab::attributes) {
     claimTouches(priority::window);
-    if (arguments.tab < 0 || arguments.tab >= sheetTabCount) current_ = SheetTab::attributes;
     buildTabs();
     onReply(msg::pkStatus, &GamePortrait::onGetPkStatusCallBack);
     onReply(msg::attributesChanged, &GamePortrait::onGetPlayerAttModifyCallBack);
@@ -77,7 +78,10 @@ GamePortrait::GamePortrait(const WindowArguments& arguments) : current_(static_c
 GamePortrait::~GamePortrait() = default;
 
 void GamePortrait::buildTabs() {
-    tabs_ = PortraitTabs::getInstance().make(*this);
+    for (int id = 0; id < sheetTabCount; ++id) {
+        const auto which = static_cast<SheetTab>(id);
+        if (const PortraitTabs::Maker& maker = PortraitTabs::getInstance().maker(which)) addTab(which, maker(*this));
+    }
 }
 
 void GamePortrait::gameInit() {
@@ -94,20 +98,20 @@ void GamePortrait::gameInit() {
     tabBar_ = addTabBar(*frame_, {.captions = {tabRows.begin(), tabRows.end()},
                                   .length = 320,
                                   .at = Point{14, frameSize.height - 11},
-                                  .selected = static_cast<int>(current_),
+                                  .selected = static_cast<int>(currentTab()),
                                   .onSelect = [this](int tab) { onSelectSignAsPortraitCallback(tab); }});
     tabBar_->setTag(2);
-    tabBar_->setMenuItemSelected(static_cast<int>(current_), false);
+    tabBar_->setMenuItemSelected(static_cast<int>(currentTab()), false);
 
-    content_ = frame_->add(make<Node>(), {.z = 3, .tag = 3});
-    content_->setSize(frameSize);
+    setContent(frame_->add(make<Node>(), {.z = 3, .tag = 3}));
+    content().setSize(frameSize);
     // The opener asks for the attributes itself.
-    if (current_ != SheetTab::attributes) onSelectSignAsPortraitCallback(static_cast<int>(current_));
+    if (currentTab() != SheetTab::attributes) onSelectSignAsPortraitCallback(static_cast<int>(currentTab()));
 }
 
 void GamePortrait::reopen(const WindowArguments& arguments) {
     const auto tab = static_cast<SheetTab>(arguments.tab);
-    if (arguments.tab >= 0 && arguments.tab < sheetTabCount && tab != current_) choose(tab);
+    if (arguments.tab >= 0 && arguments.tab < sheetTabCount && tab != currentTab()) choose(tab);
 }
 
 void GamePortrait::choose(SheetTab tab) {
@@ -116,13 +120,13 @@ void GamePortrait::choose(SheetTab tab) {
 }
 
 void GamePortrait::onSelectSignAsPortraitCallback(int index) {
-    current_ = static_cast<SheetTab>(index);
-    if (current_ == SheetTab::equipment) {
-        content_->removeChildren();
+    const auto chosen = static_cast<SheetTab>(index);
+    if (chosen == SheetTab::equipment) {
+        content().removeChildren();
     } else {
         exitKnapsack();
     }
-    if (PortraitTab* chosen = tab(current_)) chosen->request();
+    TabHost::choose(chosen);
 }
 
 void GamePortrait::onClosePortraitCallback() {
@@ -140,27 +144,25 @@ void GamePortrait::onClosePortraitCallback() {
 void GamePortrait::clearMemory() {
     portraitInfo.reset();
     accessories.clear();
-    for (const auto& each : tabs_) {
-        if (each) each->clear();
-    }
+    forgetTabs();
 }
 
 Size GamePortrait::halfPanelSize() const {
-    return {(content_->width() - 14) / 2 - 6, content_->height() - 44 - 8};
+    return {(content().width() - 14) / 2 - 6, content().height() - 44 - 8};
 }
 
 Node* GamePortrait::addHalfPanel(bool right) {
     const Size panel = halfPanelSize();
-    const float x = right ? content_->width() - panel.width - panelMargin : panelMargin;
-    Node* node = content_->add(getSkScale9Tile(npic(1053), panel), {.tag = right ? rightPanelTag : leftPanelTag});
+    const float x = right ? content().width() - panel.width - panelMargin : panelMargin;
+    Node* node = content().add(getSkScale9Tile(npic(1053), panel), {.tag = right ? rightPanelTag : leftPanelTag});
     node->setPosition({x, panelMargin});
     return node;
 }
 
 void GamePortrait::makePortraitBWH() {
-    content_->removeChildren();
+    content().removeChildren();
     if (!portraitInfo) return;
-    content_->add(make<PortraitLeftPanel>(PortraitLeftPanel::Options{
+    content().add(make<PortraitLeftPanel>(PortraitLeftPanel::Options{
                       .size = halfPanelSize(),
                       .info = *portraitInfo,
                       .figure = Figure::own(),
@@ -173,13 +175,13 @@ void GamePortrait::makePortraitBWH() {
                               return true;
                           }}),
                   {.at = {panelMargin, panelMargin}, .tag = leftPanelTag});
-    if (current_ == SheetTab::attributes) addAttributePanel();
+    if (currentTab() == SheetTab::attributes) addAttributePanel();
 }
 
 AttributePanel* GamePortrait::addAttributePanel() {
     if (!portraitInfo) return nullptr;
     const Size panel = halfPanelSize();
-    auto* attributes = content_->add(
+    auto* attributes = content().add(
         make<AttributePanel>(panel, *portraitInfo,
                              [this](int step) {
                                  const int mode = ((attackType + step) % modeCount + modeCount) % modeCount;
@@ -187,7 +189,7 @@ AttributePanel* GamePortrait::addAttributePanel() {
                                  askAndWait(msg::pkStatus, &GameApp::send_PKstatus, static_cast<int8_t>(mode));
                              }),
         {.tag = rightPanelTag});
-    attributes->setPosition({content_->width() - panel.width - panelMargin, panelMargin});
+    attributes->setPosition({content().width() - panel.width - panelMargin, panelMargin});
     const auto& own = GameData::getInstance().ownPlayer;
     if (own) attackType = own->pkMode;
     const auto* role = GameData::getInstance().getPlayer();
@@ -197,11 +199,11 @@ AttributePanel* GamePortrait::addAttributePanel() {
 }
 
 PortraitLeftPanel* GamePortrait::leftPanel() const {
-    return content_ ? content_->childAs<PortraitLeftPanel>(leftPanelTag) : nullptr;
+    return builtContent() ? content().childAs<PortraitLeftPanel>(leftPanelTag) : nullptr;
 }
 
 AttributePanel* GamePortrait::attributePanel() const {
-    return content_ ? content_->childAs<AttributePanel>(rightPanelTag) : nullptr;
+    return builtContent() ? content().childAs<AttributePanel>(rightPanelTag) : nullptr;
 }
 
 void GamePortrait::reportTabsToGuide() {
@@ -231,7 +233,7 @@ void GamePortrait::onGetPlayerAttModifyCallBack(const PortraitChange& change) {
     if (!portraitInfo) return;
     portraitInfo = change.appliedTo(*portraitInfo);
     if (PortraitLeftPanel* left = leftPanel()) left->setAvatar(portraitInfo->avatar);
-    if (AttributePanel* panel = attributePanel()) panel->update(*portraitInfo, current_ == SheetTab::attributes);
+    if (AttributePanel* panel = attributePanel()) panel->update(*portraitInfo, currentTab() == SheetTab::attributes);
 }
 
 void GamePortrait::onGetAccessoriesCallBack(const GoodsInfo& item) {
@@ -261,7 +263,7 @@ void GamePortrait::setUnsnatchAccessories(int16_t slot) {
 }
 
 void GamePortrait::redrawCase(int16_t slot) {
-    if (current_ != SheetTab::attributes && current_ != SheetTab::equipment) return;
+    if (currentTab() != SheetTab::attributes && currentTab() != SheetTab::equipment) return;
     const auto record = std::ranges::find(accessories, slot, &GoodsInfo::slot);
     PortraitLeftPanel* left = leftPanel();
     if (left && record != accessories.end()) left->setCase(*record);

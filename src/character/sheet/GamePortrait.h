@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "character/sheet/PortraitInfo.h"
 #include "character/sheet/PortraitTab.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 #include "windows/WindowFrame.h"
 
@@ -27,7 +26,7 @@ struct PkMode {
     static PkMode read(BuffPacket& packet);
 };
 
-class GamePortrait : public Window {
+class GamePortrait : public Window, public TabHost<SheetTab, PortraitTab> {
 public:
     static constexpr Size frameSize = wideFrame;
 
@@ -38,20 +37,12 @@ public:
     /// Turns to the tab that it is opened on again.
     void reopen(const WindowArguments& arguments) override;
     /// The tab to open on, before `gameInit`.
-    void setForGui_Portrait(SheetTab tab) { current_ = tab; }
-    SheetTab currentTab() const { return current_; }
+    void setForGui_Portrait(SheetTab tab) { turnTo(tab); }
     /// As a tap on its tab does.
     void choose(SheetTab tab);
-    PortraitTab* tab(SheetTab tab) const { return tabs_[static_cast<int>(tab)].get(); }
-    template <class T>
-    T* tabAs(SheetTab which) const {
-        return dynamic_cast<T*>(tab(which));
-    }
 
     WindowFrame& frame() const { return *frame_; }
     TabBar& tabBar() const { return *tabBar_; }
-    /// Where the tab shown draws; the tab empties it first.
-    Node& content() const { return *content_; }
 
     /// Every tab lets go of what it holds, as each full reply of the sheet asks.
     void clearMemory();
@@ -89,11 +80,8 @@ private:
     void setUnsnatchAccessories(int16_t slot);
     void redrawCase(int16_t slot);
 
-    PortraitTabs::Tabs tabs_;
-    SheetTab current_ = SheetTab::attributes;
     WindowFrame* frame_ = nullptr;
     TabBar* tabBar_ = nullptr;
-    Node* content_ = nullptr;
 };
 
 /// The level below which a tab cannot be chosen.

@@ -34,7 +34,7 @@ public:
     explicit StatusTab(GamePortrait& sheet);
 
     void request() override;
-    void clear() override { statuses_.clear(); }
+    void forget() override { statuses_.clear(); }
 
     const std::vector<StatusModel>& statuses() const { return statuses_; }
     int selected() const { return selected_; }

@@ -87,7 +87,7 @@ void TitlesTab::request() {
     askAndWait(msg::titleList, &GameApp::send_Lable_List);
 }
 
-void TitlesTab::clear() {
+void TitlesTab::forget() {
     for (TitleMap& titles : titles_) titles.clear();
 }
 

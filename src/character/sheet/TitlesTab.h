@@ -61,7 +61,7 @@ public:
     explicit TitlesTab(GamePortrait& sheet);
 
     void request() override;
-    void clear() override;
+    void forget() override;
 
     /// Of a category; any other number gives the first.
     const TitleMap& getTargetMap(int category) const;

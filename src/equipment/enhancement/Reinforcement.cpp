@@ -96,14 +96,15 @@ bool liesAt(const CharmGoods& record, bool worn, int16_t slot) {
 
 }  // namespace
 
-Reinforcement::Reinforcement(const WindowArguments& arguments) {
-    const int first = std::clamp(arguments.tab, 0, reinTabCount - 1);
-    curType_ = static_cast<ReinTab>(first);
-    pages_[static_cast<int>(ReinTab::intensify)] = std::make_unique<IntensifyTab>(*this);
-    pages_[static_cast<int>(ReinTab::refine)] = std::make_unique<RefineTab>(*this);
-    pages_[static_cast<int>(ReinTab::compound)] = std::make_unique<CompoundTab>(*this);
-    pages_[static_cast<int>(ReinTab::sophistication)] = std::make_unique<SophisticationTab>(*this);
-    pages_[static_cast<int>(ReinTab::inherit)] = std::make_unique<InheritTab>(*this);
+Reinforcement::Reinforcement(const WindowArguments& arguments)
+    : TabHost(static_cast<ReinTab>(std::clamp(arguments.tab, 0, reinTabCount - 1))) {
+    addTab(ReinTab::intensify, std::make_unique<IntensifyTab>(*this));
+    addTab(ReinTab::refine, std::make_unique<RefineTab>(*this));
+    addTab(ReinTab::compound, std::make_unique<CompoundTab>(*this));
+    addTab(ReinTab::sophistication, std::make_unique<SophisticationTab>(*this));
+    addTab(ReinTab::inherit, std::make_unique<InheritTab>(*this));
+    // The deity tab works as the compound tab does, on other pieces and with other commands.
+    shareTab(ReinTab::deity, ReinTab::compound);
     onReply(msg::quickBuy, &sGoods::readQuickBuy, &Reinforcement::onGetItemBuyCallBack);
     listen(worldEvents().itemChanged, [this](const ItemEvent& event) { onItemChanged(event); });
     // The bag or the sheet that it was opened from stays open beneath it.
@@ -111,12 +112,6 @@ Reinforcement::Reinforcement(const WindowArguments& arguments) {
 }
 
 Reinforcement::~Reinforcement() = default;
-
-ReinforcementTab& Reinforcement::tab(ReinTab which) const {
-    // The deity tab works as the compound tab does, on other pieces and with other commands.
-    if (which == ReinTab::deity) which = ReinTab::compound;
-    return *pages_[static_cast<int>(which)];
-}
 
 void Reinforcement::gameInit() {
     const Size screen = windowSize();
@@ -134,14 +129,14 @@ void Reinforcement::gameInit() {
                                 .look = TabLook::wide,
                                 .length = 380,
                                 .at = Point{14, frameSize.height - 14},
-                                .selected = static_cast<int>(curType_),
+                                .selected = static_cast<int>(currentTab()),
                                 .onSelect = [this](int index) { switchNode(static_cast<ReinTab>(index)); }});
     tabs_->setTag(tabBarTag);
 
     cartoonAnchor_ =
         add(make<Node>(), {.at = screen.center(), .anchor = anchor::center, .z = cartoonTag, .tag = cartoonTag});
     cartoonAnchor_->setSize({155, 90});
-    switchNode(curType_);
+    switchNode(currentTab());
 }
 
 void Reinforcement::left() {
@@ -163,22 +158,21 @@ void Reinforcement::switchNode(ReinTab which) {
     // The new tab's cells start empty, and so what they show.
     cellGoodsMap.clear();
     workCells_ = {};
-    discard(tabNode_);
-    curType_ = which;
+    dropContent();
     tabs_->setMenuItemSelected(static_cast<int>(which), false);
 
-    ReinforcementTab& page = tab(which);
-    page.request();
-    tabNode_ = frame_->add(make<Node>(), {.z = static_cast<int>(which), .tag = static_cast<int>(which)});
-    tabNode_->setSize(frameSize);
-    auto* work = tabNode_->add(make<Node>(), {.at = {frameSize.width - workSize.width - 12, 8}, .tag = workTag});
+    TabHost::choose(which);
+    auto* tabNode = frame_->add(make<Node>(), {.z = static_cast<int>(which), .tag = static_cast<int>(which)});
+    setContent(tabNode);
+    tabNode->setSize(frameSize);
+    auto* work = tabNode->add(make<Node>(), {.at = {frameSize.width - workSize.width - 12, 8}, .tag = workTag});
     work->setSize(workSize);
     work->add(getSkScale9Tile(npic(1053), workSize), {.z = -1, .tag = 99});
-    listPanel_ = tabNode_->add(equipCompoundTable(), {.at = {10, 8}, .tag = listTag});
-    actions_ = tabNode_->add(make<Node>(), {.at = {frameSize.width / 2, 28}, .z = 2, .tag = actionsTag});
+    listPanel_ = tabNode->add(equipCompoundTable(), {.at = {10, 8}, .tag = listTag});
+    actions_ = tabNode->add(make<Node>(), {.at = {frameSize.width / 2, 28}, .z = 2, .tag = actionsTag});
     money_ = listPanel_->add(make<CurrencyStrip>(CurrencyStripOptions{.label = CurrencyLabel::caption}),
                              {.at = {50, 10}, .z = 2, .tag = moneyTag});
-    page.build(*work, *actions_);
+    if (ReinforcementTab* page = tab(which)) page->build(*work, *actions_);
 }
 
 Node* Reinforcement::equipCompoundTable() {
@@ -269,7 +263,7 @@ void Reinforcement::notifyForIndex(int current) {
         isLegalOper1 = true;
         isLegalOper2 = true;
     }
-    tab(curType_).requestDetail(record);
+    if (ReinforcementTab* shown = tab(currentTab())) shown->requestDetail(record);
     showCharmSynopsis(*synopsis_, &record, gridCorner, gridRows, current);
 }
 
@@ -372,13 +366,13 @@ void Reinforcement::showDetails(const CharmGoods& record, bool asCatalogue) cons
 void Reinforcement::viewEquipment(int8_t flag) const {
     if (!choiceEquip) return;
     askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
-               static_cast<int8_t>(getForgeWareViewTypeForEquip(static_cast<int>(curType_))), flag,
+               static_cast<int8_t>(getForgeWareViewTypeForEquip(static_cast<int>(currentTab()))), flag,
                choiceEquip->goodsId, choiceEquip->slot, choiceOtherEquip ? choiceOtherEquip->goodsId : 0,
                showing(ReinTab::compound) && isAutoUse ? 1 : 0);
 }
 
 void Reinforcement::setBatchRenderDescription(int64_t value, int line) {
-    tab(curType_).setBatchRenderDescription(value, line);
+    if (ReinforcementTab* shown = tab(currentTab())) shown->setBatchRenderDescription(value, line);
 }
 
 void Reinforcement::refreshCoins() {
@@ -423,7 +417,7 @@ void Reinforcement::showEquipmentList(int16_t replyId, const std::vector<int8_t>
         isLegalOper2 = false;
         clearChoice();
         choiceOtherEquip.reset();
-        tab(curType_).clearDescription();
+        if (ReinforcementTab* shown = tab(currentTab())) shown->clearDescription();
     }
     reportListToGuide(replyId);
 }
@@ -490,7 +484,7 @@ void Reinforcement::onItemChanged(const ItemEvent& event) {
                 cellGoodsMap.clear();
                 isLegalOper1 = false;
                 isLegalOper2 = false;
-                tab(curType_).clearDescription();
+                if (ReinforcementTab* shown = tab(currentTab())) shown->clearDescription();
             }
             break;
     }
@@ -512,11 +506,11 @@ void Reinforcement::sendGoodsToReinforcement(const GoodsInfo& item, int which) {
         isLegalOper1 = true;
         isLegalOper2 = true;
     }
-    tab(opened).requestDetail(piece);
+    if (ReinforcementTab* page = tab(opened)) page->requestDetail(piece);
 }
 
 void Reinforcement::onGetInheritDataFromExt(const CharmGoods& record) {
-    dynamic_cast<InheritTab&>(tab(ReinTab::inherit)).choose(record);
+    if (auto* inherit = tabAs<InheritTab>(ReinTab::inherit)) inherit->choose(record);
 }
 
 void Reinforcement::onGetItemBuyCallBack(const sGoods& offer) {

@@ -11,6 +11,7 @@
 #include "equipment/common/CharmGoods.h"
 #include "equipment/enhancement/ReinforcementTab.h"
 #include "windows/FeatureSeams.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -28,7 +29,7 @@ struct ItemEvent;
 /// on the piece chosen (raise its level, refine it, compound it, wash its attribute lines, move its growth to another
 /// piece, raise its quality). The server decides every number; the window keeps copies of the store's equipment that
 /// follow the world's item events, the pieces chosen and what its work cells show.
-class Reinforcement : public Window, public TakesGoods {
+class Reinforcement : public Window, public TabHost<ReinTab, ReinforcementTab>, public TakesGoods {
 public:
     static constexpr int workCellCount = 8;
     /// The work cells' keys: the chosen piece, the second piece or first material, the stone.
@@ -48,7 +49,6 @@ public:
 
     /// Shows that tab, as a tap on it does, whatever the level asks.
     void choose(ReinTab tab);
-    ReinTab currentTab() const { return curType_; }
     TabBar& tabBar() const { return *tabs_; }
     PagedGrid& grid() const { return *grid_; }
     /// Null for a cell that the tab shown has not.
@@ -109,14 +109,13 @@ public:
     /// Opens a dialog over the window, in place of one open already.
     Node* openDialog(Node* dialog);
     /// Whether the current tab is one of these.
-    bool showing(ReinTab tab) const { return curType_ == tab; }
+    bool showing(ReinTab tab) const { return currentTab() == tab; }
 
 protected:
     void left() override;
 
 private:
     void switchNode(ReinTab tab);
-    ReinforcementTab& tab(ReinTab which) const;
     Node* equipCompoundTable();
     void onMenuTableCallback(int side);
     void notifyForIndex(int current);
@@ -129,8 +128,6 @@ private:
     void clearMemory();
     void closeCallBack();
 
-    std::array<std::unique_ptr<ReinforcementTab>, reinTabCount> pages_;
-    ReinTab curType_ = ReinTab::intensify;
     int side_ = 0;
 
     std::vector<CharmGoods> eGoodsVtr_;
@@ -139,7 +136,6 @@ private:
 
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
-    Node* tabNode_ = nullptr;
     Node* listPanel_ = nullptr;
     PagedGrid* grid_ = nullptr;
     Node* synopsis_ = nullptr;

@@ -133,7 +133,7 @@ GoodsCell* makeStoneForm(const CharmGoods& record, bool showCount, bool showName
 }  // namespace
 
 GameGemstone::GameGemstone(const WindowArguments& arguments)
-    : curType_(static_cast<GemTab>(std::clamp(arguments.tab, 0, gemTabCount - 1))) {
+    : TabHost(static_cast<GemTab>(std::clamp(arguments.tab, 0, gemTabCount - 1))) {
     onReply(msg::gemInlayData, &GameGemstone::onEquipStoneDataCallBack);
     onReply(msg::gemSynthesisData, &GameGemstone::onStoneSyntheticDataCallBack);
     onReply(msg::gemInlay, &GameGemstone::onEquipStoneAddCallBack);
@@ -165,7 +165,7 @@ void GameGemstone::gameInit() {
                                 .look = TabLook::wide,
                                 .length = 243,
                                 .at = Point{14, frameSize.height - 14},
-                                .selected = static_cast<int>(curType_),
+                                .selected = static_cast<int>(currentTab()),
                                 .onSelect = [this](int index) { switchNode(static_cast<GemTab>(index)); }});
     tabs_->setTag(tabBarTag);
     // Only the bar is gated: a screen that the server opens may show a tab above the level.
@@ -175,7 +175,7 @@ void GameGemstone::gameInit() {
     cartoonAnchor_ =
         add(make<Node>(), {.at = screen.center(), .anchor = anchor::center, .z = cartoonTag, .tag = cartoonTag});
     cartoonAnchor_->setSize({155, 90});
-    switchNode(curType_);
+    switchNode(currentTab());
 }
 
 void GameGemstone::reopen(const WindowArguments& arguments) {
@@ -202,18 +202,19 @@ void GameGemstone::switchNode(GemTab tab) {
     isLegalOper = false;
     cellGoodsMap.clear();
     cells_ = {};
-    discard(tabNode_);
-    curType_ = tab;
+    dropContent();
+    TabHost::choose(tab);
     tabs_->setMenuItemSelected(static_cast<int>(tab), false);
     if (tab == GemTab::inlay) previousIndex = -1;
     requestList(tab);
 
-    tabNode_ = frame_->add(make<Node>(), {.z = static_cast<int>(tab), .tag = static_cast<int>(tab)});
-    tabNode_->setSize(frameSize);
-    tablePanel_ = tabNode_->add(makeTablePanel(), {.at = {10, 8}, .tag = tableTag});
-    cellPanel_ = tabNode_->add(gemstoreL_Panel(),
-                               {.at = {frameSize.width - cellPanelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
-    actions_ = tabNode_->add(onRendererbutton(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
+    auto* tabNode = frame_->add(make<Node>(), {.z = static_cast<int>(tab), .tag = static_cast<int>(tab)});
+    setContent(tabNode);
+    tabNode->setSize(frameSize);
+    tablePanel_ = tabNode->add(makeTablePanel(), {.at = {10, 8}, .tag = tableTag});
+    cellPanel_ = tabNode->add(gemstoreL_Panel(),
+                              {.at = {frameSize.width - cellPanelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
+    actions_ = tabNode->add(onRendererbutton(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
     money_ = tablePanel_->add(make<CurrencyStrip>(CurrencyStripOptions{.label = CurrencyLabel::caption}),
                               {.at = {50, 10}, .z = 5, .tag = moneyTag});
     tableViewRefresh();
@@ -231,7 +232,7 @@ void GameGemstone::requestList(GemTab tab) {
 }
 
 void GameGemstone::requestDetail(const CharmGoods& record) {
-    switch (curType_) {
+    switch (currentTab()) {
         case GemTab::synthesis:
             askAndWait(msg::gemSynthesisData, &GameApp::send_Stone_SyntheticData, 1, record.slot, 3);
             break;
@@ -249,7 +250,7 @@ Node* GameGemstone::makeTablePanel() {
     panel->add(getSkScale9Tile(npic(1053), tablePanelSize), {.z = -1});
     side_ = 0;
     std::vector<Tab> sides;
-    switch (curType_) {
+    switch (currentTab()) {
         case GemTab::synthesis: sides = {Tab{5133, 5135}}; break;
         case GemTab::inlay: sides = {Tab{1185, 1186}, Tab{1182, 1183}}; break;
         default: sides = {Tab{5127, 5129}}; break;
@@ -266,7 +267,7 @@ Node* GameGemstone::makeTablePanel() {
                            }})
         ->setTag(sideTabsTag);
 
-    const bool twoRows = twoRowTab(curType_);
+    const bool twoRows = twoRowTab(currentTab());
     upper_ = panel->add(
         make<PagedGrid>(PagedGridOptions{
             .columns = gridColumns, .rows = twoRows ? 2 : 4, .onTap = [this](int index) { notifyUpper(index); }}),
@@ -279,7 +280,7 @@ Node* GameGemstone::makeTablePanel() {
         // The lower grid's label stands at the panel's left edge, below the side tabs.
         if (Sprite* strip = getSprite(npic(1179))) {
             panel->add(strip, {.at = {-8, 110 - strip->height() / 2}});
-            strip->add(getSprite(npic(curType_ == GemTab::inlay ? 5129 : 5132)), {.at = strip->size().center()});
+            strip->add(getSprite(npic(currentTab() == GemTab::inlay ? 5129 : 5132)), {.at = strip->size().center()});
         }
         lower_ = panel->add(make<PagedGrid>(PagedGridOptions{
                                 .columns = gridColumns, .rows = 2, .onTap = [this](int index) { notifyLower(index); }}),
@@ -298,7 +299,7 @@ Node* GameGemstone::gemstoreL_Panel() {
     countLabel_ = nullptr;
     costLabel_ = nullptr;
     const CellCorners* corners = &synthesisCells;
-    switch (curType_) {
+    switch (currentTab()) {
         case GemTab::synthesis:
         case GemTab::pureSynthesis: panel->add(getSprite(npic(5024)), {.at = {101, 164}}); break;
         case GemTab::inlay: {
@@ -334,10 +335,10 @@ Node* GameGemstone::gemstoreL_Panel() {
 void GameGemstone::makeBatchRenderDescription(Node& panel) {
     auto* batch = panel.add(make<Node>(), {.z = 6, .tag = batchTag});
     batch->setSize(cellPanelSize);
-    if (curType_ != GemTab::synthesis && curType_ != GemTab::pureSynthesis) return;
+    if (currentTab() != GemTab::synthesis && currentTab() != GemTab::pureSynthesis) return;
     batch->add(make<SkLabelExtHTML>(text::gemSynthesisNeeds, RichTextStyle{.size = 12}), {.at = {30, 100}});
     batch->add(make<SkLabelExtHTML>(text::gemSynthesisGives, RichTextStyle{.size = 12}), {.at = {34, 80}});
-    if (curType_ != GemTab::synthesis) return;
+    if (currentTab() != GemTab::synthesis) return;
     if (Sprite* coin = getSprite(pic(6116))) batch->add(coin, {.at = {120, 10}, .anchor = {1, 0.5f}});
     costLabel_ = batch->add(make<SkLabelExtShadow>(text::fill(text::silverAmount, 0), ShadowLabelStyle{.size = 10}),
                             {.at = {150, 10}, .tag = 1});
@@ -349,7 +350,7 @@ void GameGemstone::setBatchRenderDescription(int64_t value) {
 
 Node* GameGemstone::onRendererbutton() {
     auto* node = make<Node>();
-    const ActionRow& row = actionRows[static_cast<int>(curType_)];
+    const ActionRow& row = actionRows[static_cast<int>(currentTab())];
     for (const auto& [look, caption, action, x] : {std::tuple{leftLook, row.leftCaption, row.left, 60.0f},
                                                    std::tuple{rightLook, row.rightCaption, row.right, 140.0f}}) {
         SkButton* button =
@@ -360,7 +361,7 @@ Node* GameGemstone::onRendererbutton() {
 }
 
 const std::vector<CharmGoods>& GameGemstone::upperList() const {
-    return curType_ == GemTab::inlay && side_ == 1 ? kGoodsVtr_ : eGoodsVtr_;
+    return currentTab() == GemTab::inlay && side_ == 1 ? kGoodsVtr_ : eGoodsVtr_;
 }
 
 void GameGemstone::tableViewRefresh() {
@@ -384,7 +385,7 @@ void GameGemstone::notifyUpper(int index) {
     cellGoodsMap.clear();
     isFromKnapsack_ = false;
     choiceEquip_ = record;
-    switch (curType_) {
+    switch (currentTab()) {
         case GemTab::synthesis: break;
         case GemTab::inlay:
             isLegalOper = true;
@@ -397,13 +398,13 @@ void GameGemstone::notifyUpper(int index) {
         default: isLegalOper = true; break;
     }
     requestDetail(record);
-    showCharmSynopsis(*synopsis_, &record, upper_->position(), twoRowTab(curType_) ? 2 : 4, index);
+    showCharmSynopsis(*synopsis_, &record, upper_->position(), twoRowTab(currentTab()) ? 2 : 4, index);
 }
 
 void GameGemstone::notifyLower(int index) {
     if (!lower_ || index == lower_->selected()) return;
     lower_->select(index);
-    const bool fitting = curType_ == GemTab::inlay && isLegalOper;
+    const bool fitting = currentTab() == GemTab::inlay && isLegalOper;
     const auto& list = fitting ? useCharmVtr_ : allCharmVtr_;
     if (fitting) setChoiceMaterial(index);
     const bool listed = index >= 0 && index < static_cast<int>(list.size());
@@ -444,17 +445,17 @@ void GameGemstone::onGridButtonCallback(int cell) {
     const CharmGoods* record = found != cellGoodsMap.end() ? &found->second : nullptr;
     if (cell == productCell) {
         if (!choiceEquip_) return;
-        if (curType_ == GemTab::inlay) {
+        if (currentTab() == GemTab::inlay) {
             askItemDetails(choiceEquip_->isWorn ? ItemSource::worn : ItemSource::bag, choiceEquip_->slot,
                            choiceEquip_->goodsId);
         } else {
             askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
-                       static_cast<int8_t>(getForgeWareViewTypeForGemstone(static_cast<int>(curType_))), 1,
+                       static_cast<int8_t>(getForgeWareViewTypeForGemstone(static_cast<int>(currentTab()))), 1,
                        choiceEquip_->goodsId, choiceEquip_->slot, 0, 0);
         }
-    } else if (cell == 1 && curType_ == GemTab::purify) {
+    } else if (cell == 1 && currentTab() == GemTab::purify) {
         if (choiceEquip_) askItemDetails(ItemSource::bag, choiceEquip_->slot, choiceEquip_->goodsId);
-    } else if (cell == materialCell && curType_ == GemTab::purify) {
+    } else if (cell == materialCell && currentTab() == GemTab::purify) {
         if (!record) return;
         if (record->isEnough) {
             // Taken out: the gem is purified without it.
@@ -463,7 +464,7 @@ void GameGemstone::onGridButtonCallback(int cell) {
         } else {
             askItemDetails(ItemSource::catalogue, 0, record->goodsId);
         }
-    } else if (curType_ == GemTab::inlay) {
+    } else if (currentTab() == GemTab::inlay) {
         selectHole(cell - firstHoleCell);
     } else if (record) {
         askItemDetails(ItemSource::catalogue, 0, record->goodsId);

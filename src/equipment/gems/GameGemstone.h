@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "equipment/common/CharmGoods.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -37,7 +38,8 @@ inline constexpr int gemTabCount = 4;
 /// taken out again, purified, and purified gems synthesised. A tab lists what it works on in its upper grid (and the
 /// gems in its lower one), and the cells on its right show the piece or the gem chosen, what it becomes and what it
 /// takes. The server decides every outcome; the window keeps the lists of the last data reply and what its cells show.
-class GameGemstone : public Window {
+/// Its tabs are drawn by the window itself, which builds a new content for each.
+class GameGemstone : public Window, public TabHost<GemTab> {
 public:
     /// The operation buttons, by tag.
     enum Action {
@@ -64,7 +66,7 @@ public:
 
     /// Shows that tab, as a tap on it does, whatever the level asks.
     void choose(GemTab tab);
-    GemTab curType() const { return curType_; }
+    GemTab curType() const { return currentTab(); }
     TabBar& tabBar() const { return *tabs_; }
     PagedGrid* upperGrid() const { return upper_; }
     /// Null on the tabs without one.
@@ -154,7 +156,6 @@ private:
     void afterOperation();
     void reportListToGuide();
 
-    GemTab curType_ = GemTab::synthesis;
     int side_ = 0;
     bool isFromKnapsack_ = false;
     std::optional<CharmGoods> choiceEquip_;
@@ -167,7 +168,6 @@ private:
 
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
-    Node* tabNode_ = nullptr;
     Node* tablePanel_ = nullptr;
     Node* cellPanel_ = nullptr;
     Node* actions_ = nullptr;

@@ -21,7 +21,7 @@ constexpr int16_t lessonPart = 11;
 }  // namespace
 
 void GameGemstone::onEquipStoneDataCallBack(const InlayData& data) {
-    if (curType_ != GemTab::inlay) return;
+    if (currentTab() != GemTab::inlay) return;
     GameGuideManage& manager = guide();
     if (data.isList()) {
         clearMemory();
@@ -67,7 +67,7 @@ void GameGemstone::onEquipStoneDataCallBack(const InlayData& data) {
 }
 
 void GameGemstone::onEquipStoneAddCallBack(const InlayResult& result) {
-    if (curType_ != GemTab::inlay) return;
+    if (currentTab() != GemTab::inlay) return;
     refreshCoins();
     if (!result.success) return;
     playSucessCartoon();
@@ -94,7 +94,7 @@ void GameGemstone::onEquipStoneAddCallBack(const InlayResult& result) {
 }
 
 void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
-    if (curType_ != GemTab::inlay) return;
+    if (currentTab() != GemTab::inlay) return;
     refreshCoins();
     if (!result.success || !choiceEquip_) return;
     --mosaicNum;
@@ -110,7 +110,7 @@ void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
 }
 
 void GameGemstone::onStoneSyntheticDataCallBack(const GemSynthesisData& data) {
-    if (curType_ != GemTab::synthesis) return;
+    if (currentTab() != GemTab::synthesis) return;
     if (data.isList()) {
         clearMemory();
         eGoodsVtr_ = data.gems;
@@ -158,7 +158,7 @@ void GameGemstone::reportListToGuide() {
 }
 
 void GameGemstone::onStoneSyntheticCallBack(const GemList& list) {
-    if (curType_ != GemTab::synthesis) return;
+    if (currentTab() != GemTab::synthesis) return;
     afterOperation();
     clearMemory();
     eGoodsVtr_ = list.gems;
@@ -170,7 +170,7 @@ void GameGemstone::onStoneSyntheticCallBack(const GemList& list) {
 }
 
 void GameGemstone::onStonePureDataCallBack(const PurifyData& data) {
-    if (curType_ != GemTab::purify) return;
+    if (currentTab() != GemTab::purify) return;
     if (data.isList()) {
         clearMemory();
         eGoodsVtr_ = data.offered;
@@ -192,7 +192,7 @@ void GameGemstone::onStonePureDataCallBack(const PurifyData& data) {
 }
 
 void GameGemstone::onStonePureCallBack(const PurifyResult&) {
-    if (curType_ != GemTab::purify) return;
+    if (currentTab() != GemTab::purify) return;
     afterOperation();
     // The reply says only that the gem was purified: the stack that shrank and the pure gem that came are in the
     // tab's list, which is asked for again so that the grids never offer what has gone.
@@ -200,7 +200,7 @@ void GameGemstone::onStonePureCallBack(const PurifyResult&) {
 }
 
 void GameGemstone::onPureStoneSyntheticDataCallBack(const PureSynthesisData& data) {
-    if (curType_ != GemTab::pureSynthesis) return;
+    if (currentTab() != GemTab::pureSynthesis) return;
     if (data.isList()) {
         clearMemory();
         eGoodsVtr_ = data.gems;
@@ -212,7 +212,7 @@ void GameGemstone::onPureStoneSyntheticDataCallBack(const PureSynthesisData& dat
 }
 
 void GameGemstone::onPureStoneSyntheticCallBack(const GemList& list) {
-    if (curType_ != GemTab::pureSynthesis) return;
+    if (currentTab() != GemTab::pureSynthesis) return;
     afterOperation();
     clearMemory();
     eGoodsVtr_ = list.gems;

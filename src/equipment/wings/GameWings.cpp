@@ -40,8 +40,9 @@ AvatarLook ownLook() {
 
 }  // namespace
 
-GameWings::GameWings(const WindowArguments&)
-    : tabs_{std::make_unique<StrengtheningTab>(*this), std::make_unique<MetamorphosisTab>(*this)} {
+GameWings::GameWings(const WindowArguments&) : TabHost(WingsTabId::strengthening) {
+    addTab(WingsTabId::strengthening, std::make_unique<StrengtheningTab>(*this));
+    addTab(WingsTabId::metamorphosis, std::make_unique<MetamorphosisTab>(*this));
     makeModal(priority::window);
     onReply(msg::wingsSunReal, &GameWings::onGetWingsSunRealOprCallBack);
 }
@@ -69,11 +70,13 @@ void GameWings::gameInit() {
 
     const Point contentCorner{frameSize.width - 9 - contentSize.width, 9};
     frame_->add(getSkScale9Tile(npic(1053), contentSize), {.at = contentCorner, .z = 1});
-    content_ = frame_->add(make<Node>(), {.at = contentCorner, .z = 3, .tag = contentTag});
-    content_->setSize(contentSize);
+    setContent(frame_->add(make<Node>(), {.at = contentCorner, .z = 3, .tag = contentTag}));
+    content().setSize(contentSize);
 
     // The opener asks for the list.
-    tab<StrengtheningTab>(WingsTabId::strengthening).makeCommonIntensifyForm();
+    if (auto* strengthening = tabAs<StrengtheningTab>(WingsTabId::strengthening)) {
+        strengthening->makeCommonIntensifyForm();
+    }
 }
 
 void GameWings::makeRoleShowForm(Node& panel) {
@@ -90,14 +93,14 @@ void GameWings::makeRoleShowForm(Node& panel) {
 
 void GameWings::onSelectSignAsParcelCallback(int tab) {
     if (tab < 0 || tab >= wingsTabCount) return;
-    tabs_[static_cast<size_t>(currentTab_)]->closed();
-    content_->removeChildren();
-    currentTab_ = static_cast<WingsTabId>(tab);
+    forgetTabs();
+    content().removeChildren();
+    const auto chosen = static_cast<WingsTabId>(tab);
     // A row of the other list is no row of this one.
     curIndex = -1;
-    useButton_->setVisible(currentTab_ == WingsTabId::strengthening);
+    useButton_->setVisible(chosen == WingsTabId::strengthening);
     showWings(ownLook().parts[AvatarLook::wings]);
-    tabs_[static_cast<size_t>(tab)]->request();
+    choose(chosen);
 }
 
 void GameWings::showWings(int32_t wingsId) {
@@ -114,15 +117,20 @@ int GameWings::shownWings() const {
 }
 
 void GameWings::onUseMetamorphoseButtonCallback() {
-    if (currentTab_ != WingsTabId::strengthening) return;
-    if (const WingsInfo* wings = tab<StrengtheningTab>(WingsTabId::strengthening).chosen()) {
+    if (currentTab() != WingsTabId::strengthening) return;
+    auto* strengthening = tabAs<StrengtheningTab>(WingsTabId::strengthening);
+    if (const WingsInfo* wings = strengthening ? strengthening->chosen() : nullptr) {
         askAndWait(msg::wingsSunReal, 0, wings->id, 0);
     }
 }
 
 void GameWings::onGetWingsSunRealOprCallBack(const WingsPutOn& putOn) {
-    tab<StrengtheningTab>(WingsTabId::strengthening).wingsPutOn(putOn.wingsId);
-    tab<MetamorphosisTab>(WingsTabId::metamorphosis).wingsPutOn(putOn.wingsId, curIndex);
+    if (auto* strengthening = tabAs<StrengtheningTab>(WingsTabId::strengthening)) {
+        strengthening->wingsPutOn(putOn.wingsId);
+    }
+    if (auto* metamorphosis = tabAs<MetamorphosisTab>(WingsTabId::metamorphosis)) {
+        metamorphosis->wingsPutOn(putOn.wingsId, curIndex);
+    }
 }
 
 void GameWings::left() {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 
 #include "equipment/wings/WingsTab.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -18,7 +17,7 @@ struct WingsPutOn;
 /// The wings window: the own figure on the left, wearing the wings chosen, beside two tabs. Strengthening raises the
 /// wings' stage for silver; metamorphosis lists every wings, to activate for gold or put on. The server decides every
 /// value and answers each change with what the tab shows anew.
-class GameWings : public Window {
+class GameWings : public Window, public TabHost<WingsTabId, WingsTab> {
 public:
     static constexpr Size frameSize{480, 300};
     /// The tab's side of the window, right of the figure.
@@ -29,12 +28,6 @@ public:
 
     void gameInit() override;
 
-    WingsTabId currentTab() const { return currentTab_; }
-    Node& content() const { return *content_; }
-    template <class T>
-    T& tab(WingsTabId id) const {
-        return static_cast<T&>(*tabs_[static_cast<size_t>(id)]);
-    }
     TabBar& tabBar() const { return *tabBar_; }
     WindowFrame& frame() const { return *frame_; }
 
@@ -60,13 +53,10 @@ private:
     void onUseMetamorphoseButtonCallback();
     void onGetWingsSunRealOprCallBack(const WingsPutOn& putOn);
 
-    std::array<std::unique_ptr<WingsTab>, wingsTabCount> tabs_;
-    WingsTabId currentTab_ = WingsTabId::strengthening;
     WindowFrame* frame_ = nullptr;
     TabBar* tabBar_ = nullptr;
     AvatarPreview* preview_ = nullptr;
     SkButton* useButton_ = nullptr;
-    Node* content_ = nullptr;
 };
 
 }  // namespace nimbo

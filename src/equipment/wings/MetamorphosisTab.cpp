@@ -66,16 +66,16 @@ MetamorphosisTab::MetamorphosisTab(GameWings& window) : WingsTab(window, WingsTa
 
 void MetamorphosisTab::request() {
     askAndWait(msg::wingsSunRealData, &GameApp::send_WingsSunReal_Data);
-    clear();
+    dropList();
     makeCommonMetamorphoseForm();
 }
 
-void MetamorphosisTab::clear() {
+void MetamorphosisTab::dropList() {
     wings_.clear();
     rows_.clear();
 }
 
-void MetamorphosisTab::closed() {
+void MetamorphosisTab::forget() {
     list_ = nullptr;
     rows_.clear();
 }

@@ -18,8 +18,7 @@ public:
     explicit MetamorphosisTab(GameWings& window);
 
     void request() override;
-    void clear() override;
-    void closed() override;
+    void forget() override;
     /// The server put on the wings of that id; `row` is the row whose button asked for it, or -1.
     void wingsPutOn(int32_t wingsId, int row);
 
@@ -33,6 +32,8 @@ public:
     void onMatamorphoseButtonCall(int row);
 
 private:
+    /// Lets go of the list that the last reply brought.
+    void dropList();
     struct Row {
         SkLabelExtHTML* price = nullptr;
         SkButton* button = nullptr;

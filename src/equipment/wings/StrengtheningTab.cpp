@@ -98,17 +98,17 @@ StrengtheningTab::StrengtheningTab(GameWings& window) : WingsTab(window, WingsTa
 
 void StrengtheningTab::request() {
     askAndWait(msg::wingsStrengthenData, &GameApp::send_WingsStr_Data);
-    clear();
+    dropList();
     makeCommonIntensifyForm();
 }
 
-void StrengtheningTab::clear() {
+void StrengtheningTab::dropList() {
     wings_.clear();
     data_ = {};
     curWings_ = -1;
 }
 
-void StrengtheningTab::closed() {
+void StrengtheningTab::forget() {
     list_ = nullptr;
     stageLabels_ = {};
     lines_ = {};

@@ -23,8 +23,7 @@ public:
     explicit StrengtheningTab(GameWings& window);
 
     void request() override;
-    void clear() override;
-    void closed() override;
+    void forget() override;
     /// The empty form, as the window opens before the list comes.
     void makeCommonIntensifyForm();
     /// The server put on the wings of that id.
@@ -56,6 +55,8 @@ public:
     SkButton* autoUseOption() const { return autoUse_; }
 
 private:
+    /// Lets go of the list that the last reply brought.
+    void dropList();
     Node* makeCommonIntensifyAttributionForm();
     void showData();
     void reloadIntensifyTableView();

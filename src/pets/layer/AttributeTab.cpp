@@ -69,7 +69,7 @@ void AttributeTab::request() {
     showState();
 }
 
-void AttributeTab::closed() {
+void AttributeTab::forget() {
     guard_ = nullptr;
     fight_ = nullptr;
 }

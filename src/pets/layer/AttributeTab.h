@@ -13,7 +13,7 @@ public:
     explicit AttributeTab(GamePetLayer& layer) : PetTab(layer, PetTabId::attributes) {}
 
     void request() override;
-    void closed() override;
+    void forget() override;
 
     /// After the pet's state has changed: the way it is out cannot be chosen again.
     void showState();

@@ -82,7 +82,7 @@ void CultivateTab::request() {
     guide().offer({8, 7}, 43, guideBox(button(Button::silver)));
 }
 
-void CultivateTab::closed() {
+void CultivateTab::forget() {
     panel_ = nullptr;
     labels_ = {};
     buttons_ = {};

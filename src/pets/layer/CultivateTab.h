@@ -21,7 +21,7 @@ public:
     explicit CultivateTab(GamePetLayer& layer);
 
     void request() override;
-    void closed() override;
+    void forget() override;
 
     SkButton* button(Button which) const;
     /// The value labels, the extra aptitude last.

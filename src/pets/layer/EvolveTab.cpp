@@ -117,7 +117,7 @@ void EvolveTab::request() {
     panel.add(autoBuy_, {.at = Point{20, 40} + autoBuy_->size().center(), .z = 1, .tag = 3});
 }
 
-void EvolveTab::closed() {
+void EvolveTab::forget() {
     panel_ = nullptr;
     rate_ = nullptr;
     stage_ = nullptr;

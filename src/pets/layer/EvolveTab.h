@@ -18,7 +18,7 @@ public:
     explicit EvolveTab(GamePetLayer& layer);
 
     void request() override;
-    void closed() override;
+    void forget() override;
 
     /// Sends the evolve command, as the button does.
     void evolve();

@@ -83,7 +83,7 @@ void FusionTab::request() {
     area.add(fusionButton_, {.at = {area.width() - fusionButton_->width() / 2, area.height() / 2}, .z = 1});
 }
 
-void FusionTab::closed() {
+void FusionTab::forget() {
     list_ = nullptr;
     skillView_ = nullptr;
     fusionButton_ = nullptr;

@@ -18,7 +18,7 @@ public:
     explicit FusionTab(GamePetLayer& layer);
 
     void request() override;
-    void closed() override;
+    void forget() override;
 
     /// As a tap on that row of the list does.
     void choose(int row);

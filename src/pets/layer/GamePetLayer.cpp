@@ -70,14 +70,14 @@ void placeButton(Node& parent, SkButton* button, Point corner) {
 
 }  // namespace
 
-GamePetLayer::GamePetLayer(const MemberOfPet& pet) : pet_(pet) {
+GamePetLayer::GamePetLayer(const MemberOfPet& pet) : TabHost(PetTabId::attributes), pet_(pet) {
     makeModal(priority::dialog);
-    tabs_[PetTabId::attributes] = std::make_unique<AttributeTab>(*this);
-    tabs_[PetTabId::fusion] = std::make_unique<FusionTab>(*this);
-    tabs_[PetTabId::skills] = std::make_unique<SkillsTab>(*this);
-    tabs_[PetTabId::cultivation] = std::make_unique<CultivateTab>(*this);
-    tabs_[PetTabId::evolution] = std::make_unique<EvolveTab>(*this);
-    tabs_[PetTabId::qualityUp] = std::make_unique<QualityUpTab>(*this);
+    addTab(PetTabId::attributes, std::make_unique<AttributeTab>(*this));
+    addTab(PetTabId::fusion, std::make_unique<FusionTab>(*this));
+    addTab(PetTabId::skills, std::make_unique<SkillsTab>(*this));
+    addTab(PetTabId::cultivation, std::make_unique<CultivateTab>(*this));
+    addTab(PetTabId::evolution, std::make_unique<EvolveTab>(*this));
+    addTab(PetTabId::qualityUp, std::make_unique<QualityUpTab>(*this));
 
     onReply(msg::petTraining, &GamePetLayer::onTrained);
     onReply(msg::petTrained, &GamePetLayer::onTrained);
@@ -92,13 +92,14 @@ GamePetLayer::~GamePetLayer() = default;
 void GamePetLayer::gameInit() {
     const Size screen = windowSize();
     addVeil();
-    tabNode_ = make<Node>();
-    tabNode_->setSize(leftPanelSize);
+    auto* tabNode = make<Node>();
+    tabNode->setSize(leftPanelSize);
+    setContent(tabNode);
     Node* left = getSkScale9Tile(npic(5140), leftPanelSize);
     add(left, {.at = {screen.width / 2 - 142 - leftPanelSize.width / 2, screen.height / 2 - leftPanelSize.height / 2},
                .z = 3,
                .tag = 3});
-    left->add(tabNode_, {.tag = 0});
+    left->add(tabNode, {.tag = 0});
 
     rightPanel_ = add(make<Node>(), {.at = {screen.width / 2 + leftPanelSize.width / 2 - rightPanelSize.width / 2,
                                             screen.height / 2 - rightPanelSize.height / 2},
@@ -237,16 +238,17 @@ void GamePetLayer::reportToGuide() {
 
 void GamePetLayer::switchNode(PetTabId tab) {
     autoBuy_ = false;
-    curType_ = tab;
-    tabNode_->removeChildren();
+    // The frame that is rebuilt below asks which tab is shown.
+    turnTo(tab);
+    content().removeChildren();
     returnButton_ = nullptr;
     if (tab != PetTabId::fusion && tab != PetTabId::qualityUp) restoreFrame();
-    for (auto& [id, each] : tabs_) each->closed();
+    forgetTabs();
     if (tab == PetTabId::fusion && attributeNode_ && fusionNode_) {
         attributeNode_->setVisible(false);
         fusionNode_->setVisible(true);
     }
-    if (const auto found = tabs_.find(tab); found != tabs_.end()) found->second->request();
+    choose(tab);
 }
 
 void GamePetLayer::restoreFrame() {
@@ -318,7 +320,7 @@ void GamePetLayer::petListChanged(const std::vector<MemberOfPet>& pets) {
     if (found == pets.end()) return close();
     pet_ = *found;
     refreshFrame();
-    if (curType_ == PetTabId::attributes || curType_ == PetTabId::skills) switchNode(curType_);
+    if (currentTab() == PetTabId::attributes || currentTab() == PetTabId::skills) switchNode(currentTab());
 }
 
 void GamePetLayer::onTrained(const PetTrained& trained) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "pets/PetRecords.h"
 #include "pets/layer/PetTab.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -21,7 +20,7 @@ struct PetTrained;
 /// The pet window, over the handbook: one of the player's pets on the right, with its model, name, level, quality,
 /// experience and happiness and the buttons that train, feed and recall it; on the left the tab chosen. It works on a
 /// copy of its pet, into which its replies write; closing it asks for the pet list again, which the handbook redraws.
-class GamePetLayer : public Window {
+class GamePetLayer : public Window, public TabHost<PetTabId, PetTab> {
 public:
     enum class FrameButton {
         attributes = 0,
@@ -46,7 +45,6 @@ public:
 
     const MemberOfPet& getCurPet() const { return pet_; }
     MemberOfPet& pet() { return pet_; }
-    PetTabId currentTab() const { return curType_; }
     /// Shows that tab, as its button does.
     void switchNode(PetTabId tab);
 
@@ -68,14 +66,6 @@ public:
     GamePetLayerExt* openFoodPicker();
     GamePetLayerExt* foodPicker() const;
 
-    template <class T>
-    T* tabAs(PetTabId which) const {
-        const auto found = tabs_.find(which);
-        return found == tabs_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
-    }
-
-    /// Where the tabs draw.
-    Node& content() const { return *tabNode_; }
     Node& rightPanel() const { return *rightPanel_; }
     /// The lower area of the right panel that the fusion tab shows; hidden otherwise.
     Node& fusionNode() const { return *fusionNode_; }
@@ -112,12 +102,9 @@ private:
     void onDeployed(const PetDeployed& deployed);
 
     MemberOfPet pet_;
-    PetTabId curType_ = PetTabId::attributes;
     bool cultivate_ = false;
     bool autoBuy_ = false;
-    std::map<PetTabId, std::unique_ptr<PetTab>> tabs_;
 
-    Node* tabNode_ = nullptr;
     Node* rightPanel_ = nullptr;
     Node* fusionNode_ = nullptr;
     Node* attributeNode_ = nullptr;

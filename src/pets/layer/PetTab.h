@@ -11,13 +11,11 @@ struct MemberOfPet;
 enum class PetTabId { attributes = 0, fusion = 1, skills = 2, cultivation = 3, evolution = 5, qualityUp = 6 };
 
 /// One tab of the pet window. Chosen, it builds itself into the window's emptied left panel and asks for what it
-/// shows; its replies write into the window's copy of the pet and draw only while it is the tab shown.
+/// shows; its replies write into the window's copy of the pet and draw only while it is the tab shown. Each time the
+/// left panel is emptied, every tab forgets the nodes it had there.
 class PetTab : public WindowTab<GamePetLayer, PetTabId> {
 public:
     using WindowTab::WindowTab;
-
-    /// The left panel has been emptied: the tab forgets the nodes it had there.
-    virtual void closed() {}
 
 protected:
     GamePetLayer& layer() const { return host(); }

@@ -77,7 +77,7 @@ void QualityUpTab::request() {
     makePetQualityUpMainLayer();
 }
 
-void QualityUpTab::closed() {
+void QualityUpTab::forget() {
     // The right panel may be rebuilt for the frame: what the tab drew there is gone then.
     list_ = nullptr;
     partnerBox_ = nullptr;

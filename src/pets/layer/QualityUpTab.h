@@ -21,7 +21,7 @@ public:
     explicit QualityUpTab(GamePetLayer& layer);
 
     void request() override;
-    void closed() override;
+    void forget() override;
 
     /// As a tap on that row does.
     void choose(int row);

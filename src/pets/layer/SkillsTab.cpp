@@ -73,7 +73,7 @@ void SkillsTab::request() {
     drawRows();
 }
 
-void SkillsTab::closed() {
+void SkillsTab::forget() {
     panel_ = nullptr;
     list_ = nullptr;
     description_ = nullptr;

@@ -13,7 +13,7 @@ public:
     explicit SkillsTab(GamePetLayer& layer);
 
     void request() override;
-    void closed() override;
+    void forget() override;
 
     /// As a tap on that slot's row does.
     void touchSlot(int slot);

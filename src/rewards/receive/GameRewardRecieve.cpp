@@ -50,12 +50,16 @@ int ownVipLevel() {
 }
 
 GameRewardRecieve::GameRewardRecieve(const WindowArguments& arguments)
-    : tabs_{std::make_unique<CheckinTab>(*this),    std::make_unique<LevelGiftsTab>(*this),
-            std::make_unique<OfflineExpTab>(*this), std::make_unique<GrowthFundTab>(*this),
-            std::make_unique<VipGiftsTab>(*this),   std::make_unique<GiftCodeTab>(*this)} {
-    claimTouches(priority::window);
     // A tab that the server does not know shows the first.
-    if (arguments.tab >= 0 && arguments.tab < rewardsTabCount) CurSelType_ = static_cast<RewardsTab>(arguments.tab);
+    : TabHost(arguments.tab >= 0 && arguments.tab < rewardsTabCount ? static_cast<RewardsTab>(arguments.tab)
+                                                                    : RewardsTab::checkin) {
+    addTab(RewardsTab::checkin, std::make_unique<CheckinTab>(*this));
+    addTab(RewardsTab::levelGifts, std::make_unique<LevelGiftsTab>(*this));
+    addTab(RewardsTab::offlineExp, std::make_unique<OfflineExpTab>(*this));
+    addTab(RewardsTab::growthFund, std::make_unique<GrowthFundTab>(*this));
+    addTab(RewardsTab::vipGifts, std::make_unique<VipGiftsTab>(*this));
+    addTab(RewardsTab::giftCode, std::make_unique<GiftCodeTab>(*this));
+    claimTouches(priority::window);
 }
 
 GameRewardRecieve::~GameRewardRecieve() = default;
@@ -71,29 +75,28 @@ void GameRewardRecieve::gameInit() {
     holder->setSize(contentSize);
     holder->add(makePanel(Panel::content, tabPanelSize), {.at = panelCentre});
     holder->add(getSkScale9Tile(npic(1623), {326, 256}), {.at = panelCentre, .anchor = anchor::center});
-    content_ = holder->add(make<Node>(), {.at = panelCentre, .anchor = anchor::center});
-    content_->setSize(tabPanelSize);
+    setContent(holder->add(make<Node>(), {.at = panelCentre, .anchor = anchor::center}));
+    content().setSize(tabPanelSize);
 
     std::vector<Tab> captions;
     for (int tab = 0; tab < rewardsTabCount; ++tab) captions.emplace_back(1920 + 2 * tab, 1921 + 2 * tab);
     tabBar_ = holder->add(make<TabBar>(TabBarOptions{.captions = captions,
                                                      .look = {.normal = 1900, .selected = 1901},
                                                      .layout = MenuLayout::column,
-                                                     .selected = static_cast<int>(CurSelType_),
+                                                     .selected = static_cast<int>(currentTab()),
                                                      .onSelect = [this](int tab) { onSelectSignCallback(tab); }}),
                           {.at = {5, 20}, .z = 1});
-    switchPanelWithIndex(CurSelType_);
+    switchPanelWithIndex(currentTab());
 }
 
 void GameRewardRecieve::onSelectSignCallback(int tab) {
     if (tab < 0 || tab >= rewardsTabCount) return;
-    CurSelType_ = static_cast<RewardsTab>(tab);
-    switchPanelWithIndex(CurSelType_);
+    switchPanelWithIndex(static_cast<RewardsTab>(tab));
 }
 
 void GameRewardRecieve::switchPanelWithIndex(RewardsTab tab) {
-    content_->removeChildren();
-    tabs_[static_cast<size_t>(tab)]->request();
+    content().removeChildren();
+    choose(tab);
 }
 
 }  // namespace nimbo

@@ -102,7 +102,7 @@ void GameWelfare::clearMemory() {
     receiveInfo_.reset();
     WelfareVtr_.clear();
     VipWelfareVtr_.clear();
-    events_.clear();
+    events_.forget();
     minutes_ = nullptr;
     rows_ = {};
     goodsArea_ = vipPlate_ = nullptr;

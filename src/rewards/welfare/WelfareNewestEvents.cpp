@@ -35,7 +35,7 @@ void WelfareNewestEvents::request() {
     askAndWait(msg::latestActivities, &GameApp::send_Active_Lastest);
 }
 
-void WelfareNewestEvents::clear() {
+void WelfareNewestEvents::forget() {
     EventIconVtr_.clear();
     listPanel_ = detailPlate_ = track_ = thumb_ = nullptr;
     eventTable_ = nullptr;

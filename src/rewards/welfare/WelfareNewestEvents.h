@@ -25,7 +25,7 @@ public:
 
     /// Builds the page and asks for the events.
     void request() override;
-    void clear() override;
+    void forget() override;
 
     const std::vector<WelfareActiveLastestInfo>& events() const { return EventIconVtr_; }
     int pages() const { return NewestEventPages_; }

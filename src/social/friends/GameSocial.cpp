@@ -31,7 +31,11 @@ constexpr int closeSlot = 33, nearbyTabSlot = 31;
 }  // namespace
 
 GameSocial::GameSocial(const WindowArguments& arguments)
-    : currentMenuSelect_(std::clamp(arguments.tab, 0, tabCount - 1)) {
+    : TabHost(static_cast<Tabs>(std::clamp(arguments.tab, 0, tabCount - 1))) {
+    addTab(friendsTab, [this] { return std::make_unique<RelationsTab>(*this, RelationsTab::Kind::friends); });
+    addTab(teamTab, [this] { return std::make_unique<TeamTab>(*this); });
+    addTab(enemiesTab, [this] { return std::make_unique<RelationsTab>(*this, RelationsTab::Kind::enemies); });
+    addTab(nearbyTab, [this] { return std::make_unique<NearbyTab>(*this); });
     // The window hears the end of every touch, which opens the nearby players' options where the finger lifts.
     claimTouches(priority::window);
     onReply(msg::friendList, &GameSocial::onGetFriendListCallBack);
@@ -59,33 +63,25 @@ void GameSocial::gameInit() {
     for (int tab = 0; tab < tabCount; ++tab) captions.push_back({1501 + 3 * tab, 1502 + 3 * tab, 1500 + 3 * tab});
     tabs_ = addTabBar(*frame_, {.captions = captions,
                                 .at = Point{tabInset, frameSize.height - tabInset},
-                                .selected = currentMenuSelect_,
+                                .selected = currentTab(),
                                 .onSelect = [this](int tab) { onSelectSignCallback(tab); }});
-    content_ =
-        frame_->add(make<Node>(), {.at = {(frameSize.width - contentSize.width) / 2, contentBottom}, .z = 1, .tag = 3});
-    content_->setSize(contentSize);
+    setContent(frame_->add(make<Node>(),
+                           {.at = {(frameSize.width - contentSize.width) / 2, contentBottom}, .z = 1, .tag = 3}));
+    content().setSize(contentSize);
 
     // The opener has asked for the friends already.
-    if (currentMenuSelect_ == friendsTab) return showTab(friendsTab);
-    onSelectSignCallback(currentMenuSelect_);
+    if (currentTab() == friendsTab) return showTab(friendsTab);
+    onSelectSignCallback(currentTab());
 }
 
 void GameSocial::onSelectSignCallback(int tab) {
-    showTab(tab);
-    if (tab_) tab_->request();
+    content().removeChildren();
+    choose(static_cast<Tabs>(tab));
 }
 
 void GameSocial::showTab(int tab) {
-    currentMenuSelect_ = tab;
-    tab_.reset();
-    content_->removeChildren();
-    switch (tab) {
-        case friendsTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::friends); break;
-        case enemiesTab: tab_ = std::make_unique<RelationsTab>(*this, RelationsTab::Kind::enemies); break;
-        case teamTab: tab_ = std::make_unique<TeamTab>(*this); break;
-        case nearbyTab: tab_ = std::make_unique<NearbyTab>(*this); break;
-        default: break;
-    }
+    content().removeChildren();
+    turnTo(static_cast<Tabs>(tab));
 }
 
 void GameSocial::touchEnded(const Touch& touch) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "social/friends/SocialRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 #include "windows/WindowTab.h"
 
@@ -13,12 +13,19 @@ class SocialTab;
 class TabBar;
 class WindowFrame;
 
+/// The social window's tabs, in the order of its bar; the numbers are those that its openers pass.
+struct SocialTabs {
+    enum Id { friendsTab = 0, teamTab = 1, enemiesTab = 2, nearbyTab = 3 };
+};
+
 /// The player's relations in four tabs: his friends, his team with the players he may invite to it, his enemies, and
 /// the players near him. Each tab asks for its list as it is chosen; another player's sheet, a whisper or an option
-/// panel opens over the window. The server decides every outcome.
-class GameSocial : public Window {
+/// panel opens over the window. The server decides every outcome. A tab is made as it is chosen and gone when another
+/// is.
+class GameSocial : public Window, public TabHost<SocialTabs::Id, SocialTab> {
 public:
-    enum Tabs { friendsTab = 0, teamTab = 1, enemiesTab = 2, nearbyTab = 3 };
+    using Tabs = SocialTabs::Id;
+    using enum SocialTabs::Id;
     static constexpr int tabCount = 4;
     /// Where the window holds what it opens over itself.
     static constexpr int overlayTag = 2;
@@ -29,17 +36,9 @@ public:
     void gameInit() override;
     void touchEnded(const Touch& touch) override;
 
-    Tabs currentTab() const { return static_cast<Tabs>(currentMenuSelect_); }
     /// Null before `gameInit`.
     TabBar* tabs() const { return tabs_; }
     WindowFrame& frame() const { return *frame_; }
-    /// Where the tab shown draws.
-    Node& content() const { return *content_; }
-    /// The tab shown, when it is one of that class.
-    template <class T>
-    T* tabAs() const {
-        return dynamic_cast<T*>(tab_.get());
-    }
     /// The sheet, whisper or option panel open over the window, or null.
     Node* overlay() const { return child(overlayTag); }
 
@@ -62,11 +61,8 @@ private:
     void onGetTeamChangeLeaderCallBack();
     void onGetTeamMsgCallBack(const TeamView& view);
 
-    int currentMenuSelect_ = friendsTab;
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
-    Node* content_ = nullptr;
-    std::unique_ptr<SocialTab> tab_;
 };
 
 /// One tab of the social window. Made when it is chosen and gone when another is, it builds into the window's content

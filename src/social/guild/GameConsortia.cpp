@@ -33,11 +33,11 @@ void refuse(std::string_view why) {
 }  // namespace
 
 GameConsortia::GameConsortia(const WindowArguments& arguments)
-    : opening_(arguments.tab == 1 ? Mode::ownGuild : Mode::list) {
-    tabs_[static_cast<int>(GuildPage::information)] = std::make_unique<GuildInfoTab>(*this);
-    tabs_[static_cast<int>(GuildPage::affairs)] = std::make_unique<GuildAffairsTab>(*this);
-    tabs_[static_cast<int>(GuildPage::members)] = std::make_unique<GuildMembersTab>(*this);
-    tabs_[static_cast<int>(GuildPage::management)] = std::make_unique<GuildManagementTab>(*this);
+    : TabHost(GuildPage::none), opening_(arguments.tab == 1 ? Mode::ownGuild : Mode::list) {
+    addTab(GuildPage::information, std::make_unique<GuildInfoTab>(*this));
+    addTab(GuildPage::affairs, std::make_unique<GuildAffairsTab>(*this));
+    addTab(GuildPage::members, std::make_unique<GuildMembersTab>(*this));
+    addTab(GuildPage::management, std::make_unique<GuildManagementTab>(*this));
     onReply(msg::guildList, &GameConsortia::onGetConsoriaListCallback);
     onReply(msg::guildInfo, &GameConsortia::onGetConsoriaInfoCallback);
     onReply(msg::guildAllInfo, &GameConsortia::onGetConsoriaAllInfoCallback);
@@ -68,7 +68,7 @@ void GameConsortia::showMode(Mode mode) {
     content_->removeChildren();
     list_ = nullptr;
     tabBar_ = nullptr;
-    page_ = nullptr;
+    setContent(nullptr);
     if (mode == Mode::ownGuild) {
         makeConsortiaDetail();
     } else {
@@ -78,15 +78,6 @@ void GameConsortia::showMode(Mode mode) {
 
 void GameConsortia::askForGuilds() {
     if (list_) list_->rows().askFirst();
-}
-
-GuildPage GameConsortia::currentTab() const {
-    return ForGui_ == Mode::ownGuild ? static_cast<GuildPage>(GuiType_) : GuildPage::none;
-}
-
-GuildTab* GameConsortia::tab(GuildPage page) const {
-    const int index = static_cast<int>(page);
-    return index >= 0 && index < guildPageCount ? tabs_[index].get() : nullptr;
 }
 
 int GameConsortia::ownOffice() {
@@ -105,6 +96,7 @@ Node* GameConsortia::putOver(Node* node) {
 
 void GameConsortia::makeConsortiaList() {
     ForGui_ = Mode::list;
+    turnTo(GuildPage::none);
     list_ = content_->add(make<GuildList>(*this), {.tag = 1});
     ConsortiaVtr_.clear();
 }
@@ -120,15 +112,14 @@ void GameConsortia::makeConsortiaDetail() {
     tabBar_->setPosition(
         {content_->width() - tabBar_->width() - 6,
          content_->height() / 2 - tabColumnSize.height / 2 - 4 + tabColumnSize.height - tabBar_->height() - 8});
-    page_ = content_->add(make<Node>(), {.at = {pageInset, pageInset}, .z = 1, .tag = 1});
-    page_->setSize(content_->size());
-    GuiType_ = static_cast<int>(GuildPage::information);
-    tab(GuildPage::information)->request();
+    setContent(content_->add(make<Node>(), {.at = {pageInset, pageInset}, .z = 1, .tag = 1}));
+    content().setSize(content_->size());
+    choose(GuildPage::information);
 }
 
 void GameConsortia::onSelectSignKidCallback(int index) {
     // A refused tab is still the one chosen: what comes for the page below it is stored and not drawn.
-    GuiType_ = index;
+    turnTo(static_cast<GuildPage>(index));
     switch (static_cast<GuildPage>(index)) {
         case GuildPage::management:
             if (!isGetConfPermission(2)) return refuse(text::noPermission);
@@ -136,7 +127,7 @@ void GameConsortia::onSelectSignKidCallback(int index) {
         case GuildPage::notOpen: return refuse(text::featureNotOpen);
         default: break;
     }
-    if (GuildTab* chosen = tab(static_cast<GuildPage>(index))) chosen->request();
+    choose(static_cast<GuildPage>(index));
 }
 
 void GameConsortia::onGetConsoriaListCallback(const ServerPage<Consortia>& page) {
@@ -151,9 +142,7 @@ void GameConsortia::onGetConsoriaInfoCallback(const ConsortiaNotice& notice) {
 
 void GameConsortia::onGetConsoriaAllInfoCallback(const ConstortiaInfo& info) {
     Info_ = info;
-    for (const auto& each : tabs_) {
-        if (each) each->infoChanged();
-    }
+    eachTab([](GuildTab& each) { each.infoChanged(); });
 }
 
 }  // namespace nimbo

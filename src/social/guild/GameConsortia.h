@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "social/guild/GuildRecords.h"
 #include "social/guild/GuildTab.h"
 #include "windows/ServerPagedList.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -20,7 +19,7 @@ class WindowFrame;
 /// The guild window. A player without a guild sees the list of guilds, may apply to one or found his own; a member
 /// sees his guild on five tabs, each a class of its own. The window turns from one to the other when the world tells
 /// it that the player's guild has changed.
-class GameConsortia : public Window {
+class GameConsortia : public Window, public TabHost<GuildPage, GuildTab> {
 public:
     static constexpr Size frameSize{480, 290};
     /// What the window shows: `ForGui`.
@@ -41,8 +40,8 @@ public:
     void askForGuilds();
 
     Mode ForGui() const { return ForGui_; }
-    /// The own-guild tab chosen last, refused ones included; -1 before the first.
-    int GuiType() const { return GuiType_; }
+    /// The own-guild tab chosen last, refused ones included; -1 while the list is shown.
+    int GuiType() const { return static_cast<int>(currentTab()); }
     /// The management sub-tab chosen last; -1 before the management page is built.
     int MGuiType() const { return MGuiType_; }
     void setMGuiType(int subTab) { MGuiType_ = subTab; }
@@ -52,15 +51,6 @@ public:
     GuildList* guildList() const { return list_; }
     /// Null while the own guild is not shown.
     TabBar* tabBar() const { return tabBar_; }
-    GuildTab* tab(GuildPage page) const;
-    template <class T>
-    T* tabAs(GuildPage page) const {
-        return dynamic_cast<T*>(tab(page));
-    }
-    /// The tab shown: `GuiType` in the own guild, none in the list.
-    GuildPage currentTab() const;
-    /// The node that the tab shown draws on.
-    Node& content() const { return *page_; }
 
     /// The own office code: 1 chair to 4 member, 0 without a guild.
     static int ownOffice();
@@ -80,16 +70,13 @@ private:
 
     Mode opening_ = Mode::list;
     Mode ForGui_ = Mode::none;
-    int GuiType_ = -1;
     int MGuiType_ = -1;
     ConstortiaInfo Info_;
     std::vector<Consortia> ConsortiaVtr_;
     std::optional<ConsortiaNotice> notice_;
-    std::array<std::unique_ptr<GuildTab>, guildPageCount> tabs_;
 
     WindowFrame* frame_ = nullptr;
     Node* content_ = nullptr;
-    Node* page_ = nullptr;
     GuildList* list_ = nullptr;
     TabBar* tabBar_ = nullptr;
 };
