@@ -75,21 +75,6 @@ CharmGoods listedPiece(const GoodsInfo& item, bool worn) {
     return piece;
 }
 
-/// What a change of the item brings to a record of it.
-void takeChange(CharmGoods& record, const GoodsInfo& item) {
-    const CharmGoods changed = conventGoodsInfoToCharmGoods(item);
-    record.goodsId = changed.goodsId;
-    record.name = changed.name;
-    record.slot = changed.slot;
-    record.count = changed.count;
-    record.icon = changed.icon;
-    record.kind = changed.kind;
-    record.extraByte = changed.extraByte;
-    record.nameColour = changed.nameColour;
-    record.quality = changed.quality;
-    record.effectId = changed.effectId;
-}
-
 bool liesAt(const CharmGoods& record, bool worn, int16_t slot) {
     return record.isWorn == worn && record.slot == slot;
 }
@@ -230,7 +215,7 @@ void Reinforcement::tableViewRefresh() {
 GoodsCell* Reinforcement::makeStoneForm(const CharmGoods* record, bool showCount, bool mark) const {
     if (!record) return make<GoodsCell>();
     GoodsCell* cell = makeCharmCell(*record, showCount);
-    if (record->cellState == 0 || record->isEmpty) return cell;
+    if (record->cellState == CellState::locked || record->isEmpty) return cell;
     if (mark && markedKinds_.contains(static_cast<int8_t>(record->kind))) {
         if (Sprite* marker = getSprite(npic(5397))) {
             cell->add(
@@ -472,10 +457,10 @@ void Reinforcement::onItemChanged(const ItemEvent& event) {
         case ItemEvent::changed:
             if (!isWorkedOn(item)) break;
             for (CharmGoods& record : list) {
-                if (liesAt(record, worn, item.slot)) takeChange(record, item);
+                if (liesAt(record, worn, item.slot)) goodsInfoAttCpy(record, item);
             }
             for (auto* chosen : {&choiceEquip, &choiceOtherEquip}) {
-                if (*chosen && liesAt(**chosen, worn, item.slot)) takeChange(**chosen, item);
+                if (*chosen && liesAt(**chosen, worn, item.slot)) goodsInfoAttCpy(**chosen, item);
             }
             break;
         case ItemEvent::deleted:
@@ -501,9 +486,7 @@ void Reinforcement::sendGoodsToReinforcement(const GoodsInfo& item, int which) {
     const auto opened = static_cast<ReinTab>(std::clamp(which, 0, reinTabCount - 1));
     switchNode(opened);
     isFromKnapsack = true;
-    CharmGoods piece = conventGoodsInfoToCharmGoods(item);
-    piece.isEmpty = item.isEmpty;
-    piece.cellState = static_cast<int8_t>(item.cellState);
+    CharmGoods piece{item};
     piece.isEquip = item.category == GoodsCategory::equipment;
     const auto worn = GameData::getInstance().getGoodsMap(playerGoodsLocationType::equipment).GetFromMap(item.slot);
     piece.isWorn = piece.isEquip && worn && worn->goodsId == item.goodsId;

@@ -111,7 +111,7 @@ std::vector<Node*> stoneForms(const std::vector<CharmGoods>& list, int perPage) 
 GoodsCell* makeStoneForm(const CharmGoods& record, bool showCount, bool showName) {
     GoodsCell* cell = makeCharmCell(record, showCount);
     const auto colour = static_cast<uint8_t>(record.nameColour);
-    if (showName && record.cellState != 0 && colour < 5) {
+    if (showName && record.cellState != CellState::locked && colour < 5) {
         auto* name = make<SkLabelExtHTML>(record.name, RichTextStyle{.size = 10,
                                                                      .color = charmColour(colour),
                                                                      .outline = {255, 255, 254},
@@ -591,9 +591,7 @@ void GameGemstone::afterOperation() {
 void GameGemstone::sendGoodsToGemstone(const GoodsInfo& item, int tab) {
     const auto opened = static_cast<GemTab>(std::clamp(tab, 0, gemTabCount - 1));
     choose(opened);
-    CharmGoods record = conventGoodsInfoToCharmGoods(item);
-    record.cellState = static_cast<int8_t>(item.cellState);
-    record.isEmpty = item.isEmpty;
+    const CharmGoods record{item};
     choiceEquip_ = record;
     isFromKnapsack_ = true;
     if (opened != GemTab::synthesis) isLegalOper = true;
