@@ -197,11 +197,11 @@ void GameGemstone::choose(GemTab tab) {
 }
 
 void GameGemstone::switchNode(GemTab tab) {
-    if (!isFromKnapsack_) choiceEquip_.reset();
-    choiceMaterial_.reset();
-    isLegalOper = false;
-    cellGoodsMap.clear();
-    cells_ = {};
+    if (!bench_.fromBag()) bench_.letGo();
+    bench_.chooseMaterial(std::nullopt);
+    bench_.forbid();
+    bench_.clearRecords();
+    bench_.forgetCells();
     discard(tabNode_);
     curType_ = tab;
     tabs_->setMenuItemSelected(static_cast<int>(tab), false);
@@ -323,8 +323,7 @@ Node* GameGemstone::gemstoreL_Panel() {
         if (corners == &synthesisCells) {
             panel->add(getSprite(npic(5020)), {.at = *corner + Size{GoodsCell::side, GoodsCell::side}.center()});
         }
-        cells_[cell] = panel->add(make<WorkCell>(priority::window, [this, cell] { onGridButtonCallback(cell); }),
-                                  {.at = *corner, .z = 1 + cell, .tag = cell});
+        bench_.addCell(*panel, cell, *corner, 1 + cell, [this, cell] { onGridButtonCallback(cell); });
     }
     panel->add(makeDivider(cellPanelSize.width - 12), {.at = {101, 66}});
     makeBatchRenderDescription(*panel);
@@ -381,20 +380,19 @@ void GameGemstone::notifyUpper(int index) {
     upper_->select(index);
     const CharmGoods record = list[index];
     resetCells();
-    cellGoodsMap.clear();
-    isFromKnapsack_ = false;
-    choiceEquip_ = record;
+    bench_.clearRecords();
+    bench_.choose(record, WorkBench::From::list);
     switch (curType_) {
         case GemTab::synthesis: break;
         case GemTab::inlay:
-            isLegalOper = true;
+            bench_.allow();
             previousIndex = -1;
             filterAllCharmVtrToUseCharmVtr(record.kind);
             gridRefresh(record, equipmentCell, 0, false, false);
             gridNameRefresh(record);
             if (countLabel_) countLabel_->setString("");
             break;
-        default: isLegalOper = true; break;
+        default: bench_.allow(); break;
     }
     requestDetail(record);
     showCharmSynopsis(*synopsis_, &record, upper_->position(), twoRowTab(curType_) ? 2 : 4, index);
@@ -403,15 +401,11 @@ void GameGemstone::notifyUpper(int index) {
 void GameGemstone::notifyLower(int index) {
     if (!lower_ || index == lower_->selected()) return;
     lower_->select(index);
-    const bool fitting = curType_ == GemTab::inlay && isLegalOper;
+    const bool fitting = curType_ == GemTab::inlay && bench_.ready();
     const auto& list = fitting ? useCharmVtr_ : allCharmVtr_;
     if (fitting) setChoiceMaterial(index);
     const bool listed = index >= 0 && index < static_cast<int>(list.size());
     showCharmSynopsis(*synopsis_, listed ? &list[index] : nullptr, lower_->position(), 2, index);
-}
-
-WorkCell* GameGemstone::panelCell(int cell) const {
-    return cell >= 0 && cell < cellCount ? cells_[cell] : nullptr;
 }
 
 void GameGemstone::gridRefresh(const CharmGoods& record, int cell, int type, bool showCount, bool showName) {
@@ -419,9 +413,9 @@ void GameGemstone::gridRefresh(const CharmGoods& record, int cell, int type, boo
     if (!shown) return;
     if (type == 1) {
         shown->clear();
-        cellGoodsMap.erase(cell);
+        bench_.remove(cell);
     } else if (type == 0 || type == 2) {
-        cellGoodsMap[cell] = record;
+        bench_.put(cell, record);
         shown->show(makeStoneForm(record, showCount, showName), true);
     } else {
         shown->show(make<GoodsCell>(), false);
@@ -440,26 +434,25 @@ void GameGemstone::unmarkHole() {
 void GameGemstone::onGridButtonCallback(int cell) {
     // A gem's tip belongs to the tap on its grid: the next thing the player does takes it away.
     hideSynopsis();
-    const auto found = cellGoodsMap.find(cell);
-    const CharmGoods* record = found != cellGoodsMap.end() ? &found->second : nullptr;
+    const CharmGoods* record = bench_.record(cell);
+    const CharmGoods* piece = bench_.piece();
     if (cell == productCell) {
-        if (!choiceEquip_) return;
+        if (!piece) return;
         if (curType_ == GemTab::inlay) {
-            askItemDetails(choiceEquip_->isWorn ? ItemSource::worn : ItemSource::bag, choiceEquip_->slot,
-                           choiceEquip_->goodsId);
+            askItemDetails(piece->isWorn ? ItemSource::worn : ItemSource::bag, piece->slot, piece->goodsId);
         } else {
             askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
                        static_cast<int8_t>(getForgeWareViewTypeForGemstone(static_cast<int>(curType_))), 1,
-                       choiceEquip_->goodsId, choiceEquip_->slot, 0, 0);
+                       piece->goodsId, piece->slot, 0, 0);
         }
     } else if (cell == 1 && curType_ == GemTab::purify) {
-        if (choiceEquip_) askItemDetails(ItemSource::bag, choiceEquip_->slot, choiceEquip_->goodsId);
+        if (piece) askItemDetails(ItemSource::bag, piece->slot, piece->goodsId);
     } else if (cell == materialCell && curType_ == GemTab::purify) {
         if (!record) return;
         if (record->isEnough) {
             // Taken out: the gem is purified without it.
             gridRefresh({}, cell, 1, false, false);
-            isLegalOper = false;
+            bench_.forbid();
         } else {
             askItemDetails(ItemSource::catalogue, 0, record->goodsId);
         }
@@ -471,9 +464,9 @@ void GameGemstone::onGridButtonCallback(int cell) {
 }
 
 void GameGemstone::selectHole(int hole) {
-    const auto found = cellGoodsMap.find(firstHoleCell + hole);
     if (hole == previousIndex) {
-        if (found != cellGoodsMap.end()) askItemDetails(ItemSource::catalogue, 0, found->second.goodsId);
+        if (const CharmGoods* gem = bench_.record(firstHoleCell + hole))
+            askItemDetails(ItemSource::catalogue, 0, gem->goodsId);
         return;
     }
     if (WorkCell* old = panelCell(firstHoleCell + previousIndex)) old->removeTagged(holeMarkTag);
@@ -489,8 +482,8 @@ void GameGemstone::hideSynopsis() {
 
 void GameGemstone::onRendererbuttonCallback(int action) {
     hideSynopsis();
-    if (!isLegalOper || !choiceEquip_) return;
-    const CharmGoods& chosen = *choiceEquip_;
+    if (!bench_.ready() || !bench_.piece()) return;
+    const CharmGoods& chosen = *bench_.piece();
     const auto synthesise = [&chosen](int16_t command, int count) {
         if (count >= 1) askAndWait(command, 0, chosen.slot, count);
     };
@@ -524,26 +517,23 @@ void GameGemstone::onRendererbuttonCallback(int action) {
 }
 
 void GameGemstone::setChoiceEquip(const CharmGoods& record) {
-    choiceEquip_ = record;
-    isFromKnapsack_ = false;
+    bench_.choose(record, WorkBench::From::list);
 }
 
 const CharmGoods* GameGemstone::getChoiceMaterial() const {
-    if (!choiceMaterial_ || *choiceMaterial_ >= static_cast<int>(useCharmVtr_.size())) return nullptr;
-    return &useCharmVtr_[*choiceMaterial_];
+    const std::optional<int> material = bench_.material();
+    if (!material || *material >= static_cast<int>(useCharmVtr_.size())) return nullptr;
+    return &useCharmVtr_[*material];
 }
 
 void GameGemstone::setChoiceMaterial(int usableIndex) {
-    if (usableIndex >= 0 && usableIndex < static_cast<int>(useCharmVtr_.size())) {
-        choiceMaterial_ = usableIndex;
-    } else {
-        choiceMaterial_.reset();
-    }
+    const bool listed = usableIndex >= 0 && usableIndex < static_cast<int>(useCharmVtr_.size());
+    bench_.chooseMaterial(listed ? std::optional(usableIndex) : std::nullopt);
 }
 
 void GameGemstone::filterAllCharmVtrToUseCharmVtr(int part) {
     useCharmVtr_ = GemSockets::load().usable(allCharmVtr_, part);
-    choiceMaterial_.reset();
+    bench_.chooseMaterial(std::nullopt);
     refreshDownTable(useCharmVtr_);
 }
 
@@ -552,13 +542,11 @@ void GameGemstone::clearMemory() {
     kGoodsVtr_.clear();
     allCharmVtr_.clear();
     useCharmVtr_.clear();
-    choiceMaterial_.reset();
-    if (isFromKnapsack_ || !choiceEquip_) return;
+    bench_.chooseMaterial(std::nullopt);
+    if (bench_.fromBag() || !bench_.piece()) return;
     // The choice was an entry of the lists that have gone, and what its cells showed goes with it.
-    choiceEquip_.reset();
-    resetCells();
-    cellGoodsMap.clear();
-    isLegalOper = false;
+    bench_.clear();
+    unmarkHole();
     setBatchRenderDescription(0);
     if (nameLabel_) nameLabel_->setString("");
     if (countLabel_) countLabel_->setString("");
@@ -585,16 +573,15 @@ void GameGemstone::afterOperation() {
     playSucessCartoon();
     refreshCoins();
     resetCells();
-    isLegalOper = false;
+    bench_.forbid();
 }
 
 void GameGemstone::sendGoodsToGemstone(const GoodsInfo& item, int tab) {
     const auto opened = static_cast<GemTab>(std::clamp(tab, 0, gemTabCount - 1));
     choose(opened);
     const CharmGoods record{item};
-    choiceEquip_ = record;
-    isFromKnapsack_ = true;
-    if (opened != GemTab::synthesis) isLegalOper = true;
+    bench_.choose(record, WorkBench::From::bag);
+    if (opened != GemTab::synthesis) bench_.allow();
     if (opened == GemTab::inlay) {
         filterAllCharmVtrToUseCharmVtr(record.kind);
         gridRefresh(record, equipmentCell, 0, false, false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "equipment/common/CharmGoods.h"
+#include "equipment/common/WorkBench.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -70,7 +71,7 @@ public:
     /// Null on the tabs without one.
     PagedGrid* lowerGrid() const { return lower_; }
     /// Null for a cell that the tab's layout has not.
-    WorkCell* panelCell(int cell) const;
+    WorkCell* panelCell(int cell) const { return bench_.cell(cell); }
     SkButton* actionButton(int tag) const;
     SkButton* closeButton() const;
     SkLabelExtHTML* nameLabel() const { return nameLabel_; }
@@ -85,21 +86,21 @@ public:
     const std::vector<CharmGoods>& getAllCharmVtr() const { return allCharmVtr_; }
     const std::vector<CharmGoods>& getUseCharmVtr() const { return useCharmVtr_; }
 
-    /// The gem or the piece worked on, a copy of a list's entry or of a bag item.
-    const std::optional<CharmGoods>& getChoiceEquip() const { return choiceEquip_; }
+    /// The gem or the piece worked on, the gem to set in, the readiness and what the right panel's cells hold.
+    WorkBench& bench() { return bench_; }
+    const WorkBench& bench() const { return bench_; }
+    /// The gem or the piece worked on, a copy of a list's entry or of a bag item; null for none.
+    const CharmGoods* getChoiceEquip() const { return bench_.piece(); }
     void setChoiceEquip(const CharmGoods& record);
     /// The gem to set in, an entry of the fitting gems; null for none.
     const CharmGoods* getChoiceMaterial() const;
     /// Past the end of the fitting gems chooses none.
     void setChoiceMaterial(int usableIndex);
 
-    bool isLegalOper = false;  ///< A choice is there on which an operation may go.
-    int mosaicNum = 0;         ///< Gems set into the piece chosen.
-    int previousIndex = -1;    ///< The hole chosen, from 0; -1 for none.
-    int equipPits = 0;         ///< The hole that the next inlay or removal addresses; -1 while none is known empty.
-    int luckyIndex = -1;       ///< Where the purification's second group of gems starts.
-    /// What each cell of the right panel shows, by cell.
-    std::map<int, CharmGoods> cellGoodsMap;
+    int mosaicNum = 0;       ///< Gems set into the piece chosen.
+    int previousIndex = -1;  ///< The hole chosen, from 0; -1 for none.
+    int equipPits = 0;       ///< The hole that the next inlay or removal addresses; -1 while none is known empty.
+    int luckyIndex = -1;     ///< Where the purification's second group of gems starts.
 
     /// Rebuilds the fitting gems for a part, and shows them in the lower grid.
     void filterAllCharmVtrToUseCharmVtr(int part);
@@ -156,9 +157,7 @@ private:
 
     GemTab curType_ = GemTab::synthesis;
     int side_ = 0;
-    bool isFromKnapsack_ = false;
-    std::optional<CharmGoods> choiceEquip_;
-    std::optional<int> choiceMaterial_;
+    WorkBench bench_;
 
     std::vector<CharmGoods> eGoodsVtr_;
     std::vector<CharmGoods> kGoodsVtr_;
@@ -179,7 +178,6 @@ private:
     SkLabelExtHTML* nameLabel_ = nullptr;
     SkLabelExtHTML* countLabel_ = nullptr;
     SkLabelExtShadow* costLabel_ = nullptr;
-    std::array<WorkCell*, cellCount> cells_{};
 };
 
 }  // namespace nimbo
