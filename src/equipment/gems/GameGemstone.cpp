@@ -15,6 +15,7 @@
 #include "equipment/common/WorkCell.h"
 #include "equipment/gems/GemRecords.h"
 #include "equipment/gems/GemSockets.h"
+#include "equipment/gems/GemWorkPanel.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr Size frameSize{460, 304};
 constexpr Size innerSize{448, 262};
-constexpr Size cellPanelSize{202, 256};
 constexpr Size tablePanelSize{234, 256};
 constexpr int gridColumns = 4;
 constexpr Point synopsisCorner{14, 68};
@@ -51,7 +51,7 @@ enum TablePanelChild { sideTabsTag, upperTag, lowerTag = 3, moneyTag = 5, synops
 /// The goods cell's own picture, and how large it draws over a name.
 constexpr int pictureTag = 2;
 constexpr float namedPictureScale = 0.7f;
-enum CellPanelChild { nameTag = 8, countTag = 9, batchTag = 6, holeMarkTag = GoodsCell::markZ + 3 };
+enum CellPanelChild { holeMarkTag = GoodsCell::markZ + 3 };
 
 struct TabRow {
     int normal, selected, disabled;
@@ -78,13 +78,6 @@ constexpr std::array<ActionRow, gemTabCount> actionRows{{
     {5027, GameGemstone::pureSynthesiseAll, 1103, GameGemstone::pureSynthesiseOnce},
 }};
 constexpr ButtonLook leftLook{1151, 1152}, rightLook{1149, 1150};
-
-/// Where the right panel's cells lie, by their lower left corners; a layout lacks the cells it does not list.
-using CellCorners = std::array<std::optional<Point>, GameGemstone::cellCount>;
-constexpr CellCorners synthesisCells{Point{132, 140}, Point{12, 140}};
-constexpr CellCorners inlayCells{Point{12, 186},  Point{12, 129}, Point{73, 129},
-                                 Point{134, 129}, Point{12, 70},  Point{73, 70}};
-constexpr CellCorners purifyCells{Point{70, 182}, Point{20, 86}, Point{128, 86}};
 
 int ownLevel() {
     const auto& own = GameData::getInstance().ownPlayer;
@@ -211,8 +204,9 @@ void GameGemstone::switchNode(GemTab tab) {
     tabNode_ = frame_->add(make<Node>(), {.z = static_cast<int>(tab), .tag = static_cast<int>(tab)});
     tabNode_->setSize(frameSize);
     tablePanel_ = tabNode_->add(makeTablePanel(), {.at = {10, 8}, .tag = tableTag});
-    cellPanel_ = tabNode_->add(gemstoreL_Panel(),
-                               {.at = {frameSize.width - cellPanelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
+    cellPanel_ =
+        tabNode_->add(make<GemWorkPanel>(tab, bench_, [this](int cell) { onGridButtonCallback(cell); }),
+                      {.at = {frameSize.width - GemWorkPanel::panelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
     actions_ = tabNode_->add(onRendererbutton(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
     money_ = tablePanel_->add(make<CurrencyStrip>(CurrencyStripOptions{.label = CurrencyLabel::caption}),
                               {.at = {50, 10}, .z = 5, .tag = moneyTag});
@@ -290,60 +284,8 @@ Node* GameGemstone::makeTablePanel() {
     return panel;
 }
 
-Node* GameGemstone::gemstoreL_Panel() {
-    auto* panel = make<Node>();
-    panel->setSize(cellPanelSize);
-    panel->add(getSkScale9Tile(npic(1053), cellPanelSize), {.z = -1});
-    nameLabel_ = nullptr;
-    countLabel_ = nullptr;
-    costLabel_ = nullptr;
-    const CellCorners* corners = &synthesisCells;
-    switch (curType_) {
-        case GemTab::synthesis:
-        case GemTab::pureSynthesis: panel->add(getSprite(npic(5024)), {.at = {101, 164}}); break;
-        case GemTab::inlay: {
-            corners = &inlayCells;
-            panel->add(makeDivider(cellPanelSize.width - 12), {.at = {101, 184}});
-            const RichTextStyle style{.size = 10, .wrap = {120, 0}, .maxLines = 1};
-            nameLabel_ = panel->add(make<SkLabelExtHTML>("", style), {.at = {73, 244}, .z = 2, .tag = nameTag});
-            nameLabel_->setAnchor({0, 1});
-            countLabel_ = panel->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10, .color = color::black}),
-                                     {.at = {73, 244 - 20}, .z = 2, .tag = countTag});
-            countLabel_->setAnchor({0, 1});
-            break;
-        }
-        case GemTab::purify:
-            corners = &purifyCells;
-            panel->add(getSprite(npic(5021)), {.at = {101, 152}});
-            break;
-    }
-    for (int cell = 0; cell < cellCount; ++cell) {
-        const auto& corner = (*corners)[cell];
-        if (!corner) continue;
-        if (corners == &synthesisCells) {
-            panel->add(getSprite(npic(5020)), {.at = *corner + Size{GoodsCell::side, GoodsCell::side}.center()});
-        }
-        bench_.addCell(*panel, cell, *corner, 1 + cell, [this, cell] { onGridButtonCallback(cell); });
-    }
-    panel->add(makeDivider(cellPanelSize.width - 12), {.at = {101, 66}});
-    makeBatchRenderDescription(*panel);
-    return panel;
-}
-
-void GameGemstone::makeBatchRenderDescription(Node& panel) {
-    auto* batch = panel.add(make<Node>(), {.z = 6, .tag = batchTag});
-    batch->setSize(cellPanelSize);
-    if (curType_ != GemTab::synthesis && curType_ != GemTab::pureSynthesis) return;
-    batch->add(make<SkLabelExtHTML>(text::gemSynthesisNeeds, RichTextStyle{.size = 12}), {.at = {30, 100}});
-    batch->add(make<SkLabelExtHTML>(text::gemSynthesisGives, RichTextStyle{.size = 12}), {.at = {34, 80}});
-    if (curType_ != GemTab::synthesis) return;
-    if (Sprite* coin = getSprite(pic(6116))) batch->add(coin, {.at = {120, 10}, .anchor = {1, 0.5f}});
-    costLabel_ = batch->add(make<SkLabelExtShadow>(text::fill(text::silverAmount, 0), ShadowLabelStyle{.size = 10}),
-                            {.at = {150, 10}, .tag = 1});
-}
-
 void GameGemstone::setBatchRenderDescription(int64_t value) {
-    if (costLabel_) costLabel_->setString(text::fill(text::silverAmount, value));
+    if (cellPanel_) cellPanel_->showCost(value);
 }
 
 Node* GameGemstone::onRendererbutton() {
@@ -390,7 +332,7 @@ void GameGemstone::notifyUpper(int index) {
             filterAllCharmVtrToUseCharmVtr(record.kind);
             gridRefresh(record, equipmentCell, 0, false, false);
             gridNameRefresh(record);
-            if (countLabel_) countLabel_->setString("");
+            if (cellPanel_) cellPanel_->showCount("");
             break;
         default: bench_.allow(); break;
     }
@@ -548,16 +490,18 @@ void GameGemstone::clearMemory() {
     bench_.clear();
     unmarkHole();
     setBatchRenderDescription(0);
-    if (nameLabel_) nameLabel_->setString("");
-    if (countLabel_) countLabel_->setString("");
+    if (cellPanel_) {
+        cellPanel_->showName("");
+        cellPanel_->showCount("");
+    }
 }
 
 void GameGemstone::gridNameRefresh(const CharmGoods& record) {
-    if (nameLabel_) nameLabel_->setString(record.name);
+    if (cellPanel_) cellPanel_->showName(record.name);
 }
 
 void GameGemstone::gridDesCriptionRefresh() {
-    if (countLabel_) countLabel_->setString(text::fill(text::gemsInlaid, mosaicNum));
+    if (cellPanel_) cellPanel_->showCount(text::fill(text::gemsInlaid, mosaicNum));
 }
 
 void GameGemstone::playSucessCartoon() {
@@ -591,6 +535,14 @@ void GameGemstone::sendGoodsToGemstone(const GoodsInfo& item, int tab) {
 
 SkButton* GameGemstone::actionButton(int tag) const {
     return actions_ ? actions_->childAs<SkButton>(tag) : nullptr;
+}
+
+SkLabelExtHTML* GameGemstone::nameLabel() const {
+    return cellPanel_ ? cellPanel_->nameLabel() : nullptr;
+}
+
+SkLabelExtHTML* GameGemstone::countLabel() const {
+    return cellPanel_ ? cellPanel_->countLabel() : nullptr;
 }
 
 SkButton* GameGemstone::closeButton() const {

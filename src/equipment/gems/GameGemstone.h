@@ -13,6 +13,7 @@
 namespace nimbo {
 
 class CurrencyStrip;
+class GemWorkPanel;
 class PagedGrid;
 class SkButton;
 class SkLabelExtHTML;
@@ -74,8 +75,8 @@ public:
     WorkCell* panelCell(int cell) const { return bench_.cell(cell); }
     SkButton* actionButton(int tag) const;
     SkButton* closeButton() const;
-    SkLabelExtHTML* nameLabel() const { return nameLabel_; }
-    SkLabelExtHTML* countLabel() const { return countLabel_; }
+    SkLabelExtHTML* nameLabel() const;
+    SkLabelExtHTML* countLabel() const;
 
     /// Opens the tab with an item of the bag chosen.
     void sendGoodsToGemstone(const GoodsInfo& item, int tab);
@@ -119,9 +120,7 @@ private:
     void requestList(GemTab tab);
     void requestDetail(const CharmGoods& record);
     Node* makeTablePanel();
-    Node* gemstoreL_Panel();
     Node* onRendererbutton();
-    void makeBatchRenderDescription(Node& panel);
     void setBatchRenderDescription(int64_t value);
     void tableViewRefresh();
     void refreshDownTable(const std::vector<CharmGoods>& list);
@@ -168,16 +167,13 @@ private:
     TabBar* tabs_ = nullptr;
     Node* tabNode_ = nullptr;
     Node* tablePanel_ = nullptr;
-    Node* cellPanel_ = nullptr;
+    GemWorkPanel* cellPanel_ = nullptr;
     Node* actions_ = nullptr;
     Node* synopsis_ = nullptr;
     Node* cartoonAnchor_ = nullptr;
     PagedGrid* upper_ = nullptr;
     PagedGrid* lower_ = nullptr;
     CurrencyStrip* money_ = nullptr;
-    SkLabelExtHTML* nameLabel_ = nullptr;
-    SkLabelExtHTML* countLabel_ = nullptr;
-    SkLabelExtShadow* costLabel_ = nullptr;
 };
 
 }  // namespace nimbo
