@@ -109,9 +109,8 @@ void GameCSRole::gameInit(Page page) {
     const std::string name = nickName();
     guiFor_ = page;
     pageHolder_->removeChildren();
-    panel_ = nullptr;
-    careerList_ = sexList_ = nullptr;
-    name_ = nullptr;
+    page_ = pageHolder_->add(make<PageNodes>());
+    page_->setSize(windowSize());
     if (page == Page::create)
         makeCSRole00();
     else
@@ -122,75 +121,80 @@ void GameCSRole::gameInit(Page page) {
 void GameCSRole::makeCSRole00() {
     const Size window = windowSize();
     const Point centre = window.center();
-    pageHolder_->add(getSkSprite(FIT_STR("creater/cover", "jpg")), {.at = centre, .z = coverTag, .tag = coverTag});
-    panel_ = pageHolder_->add(make<Node>(), {.at = centre, .anchor = anchor::center, .z = panelTag, .tag = panelTag});
-    panel_->setSize(window);
+    page_->add(getSkSprite(FIT_STR("creater/cover", "jpg")), {.at = centre, .z = coverTag, .tag = coverTag});
+    Node* panel = page_->add(make<Node>(), {.at = centre, .anchor = anchor::center, .z = panelTag, .tag = panelTag});
+    panel->setSize(window);
+    page_->panel = panel;
 
-    careerList_ = make<GameTableView>(TableOptions{
+    auto* careerList = make<GameTableView>(TableOptions{
         .priority = priority::scene, .notifyForIndex = [this](int, int current) { onCareerTapped(current); }});
-    careerList_->setSize(careerListSize);
-    careerList_->currentIndex = 0;
+    careerList->setSize(careerListSize);
+    careerList->currentIndex = 0;
     for (int career = 0; career < careerCount; ++career) {
         Sprite* picture = getSkSprite(FIT_STR(fmt::format("creater/cf_{:02}", career), "png"));
         // The chosen career in the middle, as the carousel has turned it.
         const float x = static_cast<float>((150 + 100 * (career - career_ + careerCount)) % 300);
-        careerList_->add(picture, {.at = {x, sizeOf(picture).height / 2},
-                                   .z = career,
-                                   .tag = career,
-                                   .scale = career == career_ ? selectedCareerScale : otherCareerScale});
+        careerList->add(picture, {.at = {x, sizeOf(picture).height / 2},
+                                  .z = career,
+                                  .tag = career,
+                                  .scale = career == career_ ? selectedCareerScale : otherCareerScale});
     }
-    panel_->add(careerList_, {.at = centre + Point{0, 90}, .anchor = anchor::center, .tag = careerListTag});
+    panel->add(careerList, {.at = centre + Point{0, 90}, .anchor = anchor::center, .tag = careerListTag});
 
-    sexList_ = make<GameTableView>(
+    auto* sexList = make<GameTableView>(
         TableOptions{.priority = priority::scene, .notifyForIndex = [this](int, int) { onSexTapped(); }});
-    sexList_->setSize(sexListSize);
-    sexList_->currentIndex = 0;
+    sexList->setSize(sexListSize);
+    sexList->currentIndex = 0;
     for (int8_t sex = 0; sex < sexCount; ++sex) {
         Node* portrait = sexPortrait(career_, sex);
-        sexList_->add(portrait, {.at = {sex == sex_ ? 100.f : 200.f, sizeOf(portrait).height},
-                                 .z = sex == sex_ ? 2 : 1,
-                                 .tag = sex,
-                                 .scale = sex == sex_ ? selectedSexScale : otherSexScale});
+        sexList->add(portrait, {.at = {sex == sex_ ? 100.f : 200.f, sizeOf(portrait).height},
+                                .z = sex == sex_ ? 2 : 1,
+                                .tag = sex,
+                                .scale = sex == sex_ ? selectedSexScale : otherSexScale});
     }
-    panel_->add(sexList_, {.at = centre + Point{-90, -40}, .anchor = anchor::center, .tag = sexListTag});
+    panel->add(sexList, {.at = centre + Point{-90, -40}, .anchor = anchor::center, .tag = sexListTag});
 
     Node* field = NineSlice::fromFile(FIT_STR("creater/switch-mask", "png"), Size{70, 24});
-    name_ = make<EditBox>(Size{70, 24}, field, TextStyle{.size = 12, .color = color::white, .font = "fonts/SiC.ttf"});
-    name_->setTouchPriority(priority::scene);
-    name_->setLimit(30);
-    keepShortNames(*name_);
-    panel_->add(name_, {.at = centre + Point{90, -115}, .tag = nameTag});
+    auto* name =
+        make<EditBox>(Size{70, 24}, field, TextStyle{.size = 12, .color = color::white, .font = "fonts/SiC.ttf"});
+    name->setTouchPriority(priority::scene);
+    name->setLimit(30);
+    keepShortNames(*name);
+    panel->add(name, {.at = centre + Point{90, -115}, .tag = nameTag});
+    page_->careers = careerList;
+    page_->sexes = sexList;
+    page_->name = name;
 
     // The career's detail page, with its figures, from the chosen career.
-    panel_->add(getButton({.normal = npic(1151),
-                           .pressed = npic(1152),
-                           .title = std::string(text::careerDetail),
-                           .priority = priority::scene,
-                           .onClick = [this] { gameInit(Page::careerDetail); }}),
-                {.at = centre + Point{170, 20}, .tag = detailTag});
+    panel->add(getButton({.normal = npic(1151),
+                          .pressed = npic(1152),
+                          .title = std::string(text::careerDetail),
+                          .priority = priority::scene,
+                          .onClick = [this] { gameInit(Page::careerDetail); }}),
+               {.at = centre + Point{170, 20}, .tag = detailTag});
 
     auto* random = make<SkButton>(priority::scene, [this] { askRandomName(); });
     random->setSize({26, 26});
-    panel_->add(random, {.at = centre + Point{138, -116}, .tag = randomTag});
+    panel->add(random, {.at = centre + Point{138, -116}, .tag = randomTag});
     auto* create = make<SkButton>(priority::scene, [this] { onCreate(); });
     create->setSize({60, 22});
-    panel_->add(create, {.at = centre + Point{97, -145}, .tag = createTag});
+    panel->add(create, {.at = centre + Point{97, -145}, .tag = createTag});
 
     auto* figure = make<GameAction>(roleModel(sex_, career_));
     figure->switchAction(ActionType::stand);
-    panel_->add(figure, {.at = centre + Point{97, -81}, .z = actorTag, .tag = actorTag});
+    panel->add(figure, {.at = centre + Point{97, -81}, .z = actorTag, .tag = actorTag});
     figure->runActionCallBack();  // its clock would show nothing for a second
 
     auto* effect =
-        panel_->add(make<Node>(), {.at = centre + Point{-204, -125}, .anchor = anchor::center, .tag = effectTag});
+        panel->add(make<Node>(), {.at = centre + Point{-204, -125}, .anchor = anchor::center, .tag = effectTag});
     effect->setSize({200, 200});
     GameEffectCache::playCartoon_UnRecycle(effect, circleEffect, {.at = Point{100, 100}, .scale = 2});
 }
 
 void GameCSRole::makeCSRole01(int8_t career) {
     const Point centre = windowSize().center();
-    pageHolder_->add(getSkSprite(FIT_STR("menu/cover", "jpg")), {.at = centre, .z = 0});
-    Sprite* frame = pageHolder_->add(getSkSprite(FIT_STR("creater/c08", "png")), {.at = centre, .z = 1});
+    page_->add(getSkSprite(FIT_STR("menu/cover", "jpg")), {.at = centre, .z = 0});
+    Sprite* frame = page_->add(getSkSprite(FIT_STR("creater/c08", "png")), {.at = centre, .z = 1});
     if (!frame) return;
     const Size size = frame->size();
     frame->add(getSkSprite(FIT_STR("creater/c00", "png")), {.at = {size.width / 2, size.height - 20}, .z = 3});
@@ -206,7 +210,7 @@ void GameCSRole::makeCSRole01(int8_t career) {
     name->setLimit(30);
     keepShortNames(*name);
     addCentered(field, name);
-    name_ = name;
+    page_->name = name;
     frame->add(
         getButton({.normal = "creater/c04", .priority = priority::scene, .onClick = [this] { askRandomName(); }}),
         {.at = {size.width / 4 + sizeOf(field).width / 2 + 16, 56}, .z = 2});
@@ -260,8 +264,9 @@ Node* GameCSRole::sexPortrait(int8_t career, int8_t sex) const {
 void GameCSRole::onCareerTapped(int current) {
     if (moving_ || current == career_ || current < 0 || current >= careerCount) return;
     career_ = static_cast<int8_t>(current);
-    const bool toRight = positionOf(careerList_->child(current)).x < careerList_->width() / 2;
-    playChoiceCareerAnimation(*careerList_, toRight, career_);
+    GameTableView& careers = *careerList();
+    const bool toRight = positionOf(careers.child(current)).x < careers.width() / 2;
+    playChoiceCareerAnimation(careers, toRight, career_);
     loadSexList(career_);
     audio().playEffect(careerSound);
     askAndWait(msg::randomName, &GameApp::send_Regist_RanNickName, 0);
@@ -271,7 +276,7 @@ void GameCSRole::onSexTapped() {
     if (moving_) return;
     sex_ = sex_ == 0 ? 1 : 0;
     setRoleCartoon(false);
-    playChoiceSexAnimation(*sexList_, sex_);
+    playChoiceSexAnimation(*sexList(), sex_);
     loadRoleAction(career_, sex_);
     audio().playEffect(sexSound);
     askAndWait(msg::randomName, &GameApp::send_Regist_RanNickName, sex_);
@@ -321,32 +326,34 @@ void GameCSRole::moveToCartoonEnd() {
 }
 
 void GameCSRole::setRoleCartoon(bool visible) {
-    if (panel_) showIf(panel_->child(effectTag), visible);
+    if (Node* panel = page_ ? page_->panel : nullptr) showIf(panel->child(effectTag), visible);
 }
 
 void GameCSRole::loadSexList(int8_t career) {
     sex_ = 0;
-    if (!sexList_) return;
-    const int rows = static_cast<int>(sexList_->children().size());
-    sexList_->removeChildren();
-    sexList_->currentIndex = 0;
+    GameTableView* sexes = sexList();
+    if (!sexes) return;
+    const int rows = static_cast<int>(sexes->children().size());
+    sexes->removeChildren();
+    sexes->currentIndex = 0;
     for (int8_t sex = 0; sex < rows; ++sex) {
         Node* portrait = sexPortrait(career, sex);
-        sexList_->add(portrait, {.at = {100.f + 100 * sex, sizeOf(portrait).height},
-                                 .z = 2 - sex,
-                                 .tag = sex,
-                                 .scale = sex == sex_ ? selectedSexScale : otherSexScale});
+        sexes->add(portrait, {.at = {100.f + 100 * sex, sizeOf(portrait).height},
+                              .z = 2 - sex,
+                              .tag = sex,
+                              .scale = sex == sex_ ? selectedSexScale : otherSexScale});
     }
     loadRoleAction(career, 0);
 }
 
 void GameCSRole::loadRoleAction(int8_t career, int8_t sex) {
-    if (!panel_) return;
-    panel_->removeTagged(actorTag);
+    Node* panel = page_ ? page_->panel : nullptr;
+    if (!panel) return;
+    panel->removeTagged(actorTag);
     auto* figure = make<GameAction>(roleModel(sex, career));
     figure->switchAction(ActionType::stand);
     figure->setAvatar(-(2 * career + sex + 1), AvatarPart::wings);
-    panel_->add(figure, {.at = windowSize().center() + Point{97, -81}, .z = actorTag, .tag = actorTag});
+    panel->add(figure, {.at = windowSize().center() + Point{97, -81}, .z = actorTag, .tag = actorTag});
     figure->runActionCallBack();
 }
 
@@ -368,29 +375,33 @@ Node* GameCSRole::makePortraitForm(std::string_view picture, std::string_view ov
 }
 
 void GameCSRole::setNickName(std::string_view name) {
-    if (name_) name_->setText(name);
+    if (EditBox* field = page_ ? page_->name : nullptr) field->setText(name);
 }
 
 std::string GameCSRole::nickName() const {
-    return name_ ? name_->text() : std::string();
+    EditBox* field = page_ ? page_->name : nullptr;
+    return field ? field->text() : std::string();
 }
 
 GameAction* GameCSRole::actor() const {
-    return panel_ ? panel_->childAs<GameAction>(actorTag) : nullptr;
+    Node* panel = page_ ? page_->panel : nullptr;
+    return panel ? panel->childAs<GameAction>(actorTag) : nullptr;
 }
 
 void GameCSRole::applyProposal(const RoleProposal& proposal) {
-    if (!careerList_ || !sexList_) return;
+    GameTableView* careers = careerList();
+    GameTableView* sexes = sexList();
+    if (!careers || !sexes) return;
     if (career_ != proposal.career) {
         career_ = proposal.career;
-        const bool toRight = positionOf(careerList_->child(proposal.career)).x < careerList_->width() / 2;
-        playChoiceCareerAnimation(*careerList_, toRight, proposal.career);
+        const bool toRight = positionOf(careers->child(proposal.career)).x < careers->width() / 2;
+        playChoiceCareerAnimation(*careers, toRight, proposal.career);
         loadSexList(proposal.career);
     }
     if (sex_ != proposal.sex) {
         sex_ = proposal.sex;
         setRoleCartoon(false);
-        playChoiceSexAnimation(*sexList_, proposal.sex);
+        playChoiceSexAnimation(*sexes, proposal.sex);
         loadRoleAction(proposal.career, proposal.sex);
     }
     setNickName(proposal.name);

@@ -60,8 +60,8 @@ public:
     int8_t getSex() const { return sex_; }
     bool getMoving() const { return moving_; }
     Page getGuiFor() const { return guiFor_; }
-    GameTableView* careerList() const { return careerList_; }
-    GameTableView* sexList() const { return sexList_; }
+    GameTableView* careerList() const { return page_ ? page_->careers : nullptr; }
+    GameTableView* sexList() const { return page_ ? page_->sexes : nullptr; }
     std::string nickName() const;
     GameAction* actor() const;
 
@@ -70,6 +70,15 @@ protected:
     void left() override;
 
 private:
+    /// The page shown, with what the screen changes on it later. A page is built anew each time it is shown, and its
+    /// nodes go with it.
+    struct PageNodes : Node {
+        Node* panel = nullptr;  ///< The creation page's, which holds the lists, the name and the figure.
+        GameTableView* careers = nullptr;
+        GameTableView* sexes = nullptr;
+        EditBox* name = nullptr;  ///< Either page's.
+    };
+
     void makeCSRole00();
     void makeCSRole01(int8_t career);
     void onGobackCallback() { gameInit(Page::create); }
@@ -85,10 +94,7 @@ private:
     Node* sexPortrait(int8_t career, int8_t sex) const;
 
     Node* pageHolder_ = nullptr;
-    Node* panel_ = nullptr;
-    GameTableView* careerList_ = nullptr;
-    GameTableView* sexList_ = nullptr;
-    EditBox* name_ = nullptr;
+    PageNodes* page_ = nullptr;
     Page guiFor_ = Page::create;
     int8_t career_ = 0;
     int8_t sex_ = 0;

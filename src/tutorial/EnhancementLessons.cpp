@@ -55,24 +55,27 @@ std::function<bool()> chooseWornPiece(int GameGuideManage::Indexes::*found, Rein
 
 bool raiseChosenPiece() {
     Reinforcement* window = enhancement();
-    if (!window || !window->choiceEquip) return false;
-    askAndWait(msg::equipLevelUp, 0, window->choiceEquip->goodsId, -1);
+    const CharmGoods* piece = window ? window->bench().piece() : nullptr;
+    if (!piece) return false;
+    askAndWait(msg::equipLevelUp, 0, piece->goodsId, -1);
     return true;
 }
 
 bool compoundChosenPiece() {
     Reinforcement* window = enhancement();
-    if (!window || !window->choiceEquip) return false;
-    askAndWait(msg::equipSynthesis, 1, window->choiceEquip->goodsId, window->isAutoUse ? 1 : 0, 0);
+    const CharmGoods* piece = window ? window->bench().piece() : nullptr;
+    if (!piece) return false;
+    askAndWait(msg::equipSynthesis, 1, piece->goodsId, window->switchOn() ? 1 : 0, 0);
     return true;
 }
 
 bool refineChosenPiece() {
     Reinforcement* window = enhancement();
-    if (!window || !window->choiceEquip) return false;
-    const auto stone = window->cellGoodsMap.find(Reinforcement::stoneCell);
-    if (stone == window->cellGoodsMap.end()) return false;
-    askAndWait(msg::equipRefine, 0, window->choiceEquip->goodsId, stone->second.slot, 0);
+    const CharmGoods* piece = window ? window->bench().piece() : nullptr;
+    if (!piece) return false;
+    const CharmGoods* stone = window->bench().record(Reinforcement::stoneCell);
+    if (!stone) return false;
+    askAndWait(msg::equipRefine, 0, piece->goodsId, stone->slot, 0);
     return true;
 }
 

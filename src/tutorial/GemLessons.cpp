@@ -57,7 +57,7 @@ bool chooseLessonPiece() {
     const int index = guide().indexes.equipIndexForGem;
     if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
     const CharmGoods piece = window->getEGoodsVtr()[index];
-    window->isLegalOper = true;
+    window->bench().allow();
     window->previousIndex = -1;
     window->setChoiceMaterial(-1);
     window->setChoiceEquip(piece);
@@ -70,7 +70,7 @@ bool chooseLessonPiece() {
 bool chooseLessonMaterial() {
     GameGemstone* window = gemWindow();
     if (!window) return false;
-    if (!window->isLegalOper) return true;
+    if (!window->bench().ready()) return true;
     const int index = guide().indexes.gemIndexForInlay;
     if (index < 0 || index >= static_cast<int>(window->getUseCharmVtr().size())) return false;
     window->setChoiceMaterial(index);
@@ -98,7 +98,7 @@ bool chooseGemToPurify() {
     GameGemstone* window = gemWindow();
     if (!window || window->getEGoodsVtr().empty()) return false;
     const CharmGoods gem = window->getEGoodsVtr().front();
-    window->isLegalOper = true;
+    window->bench().allow();
     window->setChoiceEquip(gem);
     askAndWait(msg::gemPurifyData, &GameApp::send_Stone_PureData, 1, gem.slot);
     return true;

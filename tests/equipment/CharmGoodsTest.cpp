@@ -28,7 +28,7 @@ TEST(CharmGoodsTest, AnEmptyRecordIsAPlaceholderWithoutAnOpenCell) {
     EXPECT_EQ(empty.icon, 10000);
     EXPECT_TRUE(empty.isEnough);
     EXPECT_TRUE(empty.isEmpty);
-    EXPECT_EQ(empty.cellState, 0);
+    EXPECT_EQ(empty.cellState, CellState::locked);
     EXPECT_EQ(empty.synopsis, "");
     EXPECT_EQ(empty.goodsId, 0);
     EXPECT_EQ(empty.holes, (std::array<int32_t, 5>{}));
@@ -36,7 +36,7 @@ TEST(CharmGoodsTest, AnEmptyRecordIsAPlaceholderWithoutAnOpenCell) {
 
 TEST(CharmGoodsTest, AnItemBecomesAnOpenRecordWhoseCallerSetsWhereItLies) {
     const CharmGoods record = conventGoodsInfoToCharmGoods(wornSword());
-    EXPECT_EQ(record.cellState, 1);
+    EXPECT_EQ(record.cellState, CellState::open);
     EXPECT_FALSE(record.isEmpty);
     EXPECT_EQ(record.goodsId, 901);
     EXPECT_EQ(record.name, "青锋剑");
@@ -72,7 +72,7 @@ TEST(CharmGoodsTest, ACopyKeepsTheHolesAndTheGemWindowsListCopyDropsWhatOnlyItsF
     EXPECT_EQ(listed.goodsId, 901);
     EXPECT_EQ(listed.gemKind, 5);
     EXPECT_EQ(listed.synopsis, piece.synopsis);
-    EXPECT_EQ(listed.cellState, 1);
+    EXPECT_EQ(listed.cellState, CellState::open);
     EXPECT_FALSE(listed.isEmpty);
     EXPECT_FALSE(listed.isWorn);
     EXPECT_TRUE(listed.isEnough);

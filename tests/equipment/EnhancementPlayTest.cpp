@@ -33,6 +33,14 @@
 namespace nimbo {
 namespace {
 
+/// What the work cell of that key holds; a cell without a record fails the test.
+const CharmGoods& held(const Reinforcement& window, int key) {
+    static const CharmGoods none;
+    const CharmGoods* record = window.bench().record(key);
+    if (!record) ADD_FAILURE() << "no record under key " << key;
+    return record ? *record : none;
+}
+
 /// The enhancement window in a world that the sandbox answers, which keeps the equipment and changes it.
 class EnhancementPlayTest : public EquipmentWorldTest {
 protected:
@@ -92,7 +100,7 @@ TEST_F(EnhancementPlayTest, AnAutomaticRefineSpendsStonesUpToSevenAndABoughtSton
     settle();
     EXPECT_EQ(inventory().equipment.at(19).refine, 7)
         << inventory().bag.at(10).count << " stones left, sent " << testing::PrintToString(sentCommands());
-    EXPECT_EQ(window.tempData, 7);
+    EXPECT_EQ(window.bench().refineLevel(), 7);
     EXPECT_FALSE(window.busy());
     EXPECT_LT(inventory().bag.at(10).count, 12);
     wait(1);
@@ -113,7 +121,7 @@ TEST_F(EnhancementPlayTest, AnAutomaticRefineSpendsStonesUpToSevenAndABoughtSton
     ASSERT_NE(stack, inventory().bag.end());
     EXPECT_EQ(stack->second.count, 2);
     EXPECT_EQ(GameData::getInstance().ownPlayer->gold, 280);
-    EXPECT_TRUE(window.cellGoodsMap.at(Reinforcement::stoneCell).isEnough) << "the new detail names the stones held";
+    EXPECT_TRUE(held(window, Reinforcement::stoneCell).isEnough) << "the new detail names the stones held";
 }
 
 TEST_F(EnhancementPlayTest, MissingMaterialsAreBoughtForGoldAndTheCompoundReplacesThePiece) {
@@ -121,14 +129,14 @@ TEST_F(EnhancementPlayTest, MissingMaterialsAreBoughtForGoldAndTheCompoundReplac
     tap(window.grid().cell(0));
     settle();
     EXPECT_TRUE(showsText("共计消费：18金币", &window));
-    EXPECT_FALSE(window.cellGoodsMap.at(1).isEnough);
+    EXPECT_FALSE(held(window, 1).isEnough);
     screenshot("enhancement-compound");
 
     tap(window.actionButton(CompoundTab::buyTag));
     settle();
     EXPECT_EQ(GameData::getInstance().ownPlayer->gold, 282);
-    EXPECT_TRUE(window.cellGoodsMap.at(1).isEnough) << "unveiled by the detail after the purchase";
-    EXPECT_TRUE(window.cellGoodsMap.at(2).isEnough);
+    EXPECT_TRUE(held(window, 1).isEnough) << "unveiled by the detail after the purchase";
+    EXPECT_TRUE(held(window, 2).isEnough);
 
     wait(0.4f);
     tap(window.actionButton(CompoundTab::compoundTag));
@@ -213,8 +221,8 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     settle();
     Reinforcement& window = this->window();
     EXPECT_EQ(window.currentTab(), ReinTab::intensify);
-    ASSERT_TRUE(window.choiceEquip);
-    EXPECT_EQ(window.choiceEquip->name, "玄铁剑");
+    ASSERT_TRUE(window.bench().piece());
+    EXPECT_EQ(window.bench().piece()->name, "玄铁剑");
     EXPECT_TRUE(showsText("强化4级", &window));
     takeSent();
     tap(window.workCell(Reinforcement::pieceCell));
@@ -232,8 +240,8 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     settle();
     Reinforcement& compound = this->window();
     EXPECT_EQ(compound.currentTab(), ReinTab::compound);
-    ASSERT_TRUE(compound.choiceEquip);
-    EXPECT_TRUE(compound.choiceEquip->isWorn);
+    ASSERT_TRUE(compound.bench().piece());
+    EXPECT_TRUE(compound.bench().piece()->isWorn);
     takeSent();
     tap(compound.workCell(1));
     EXPECT_THAT(sentCommands(), testing::Contains("S:11378&4&0&6101&0")) << "a material, as a catalogue item";

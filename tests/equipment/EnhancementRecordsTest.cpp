@@ -47,7 +47,7 @@ TEST(EnhancementRepliesTest, ARefineDetailCarriesItsStoneWithItsLimitAndPrice) {
     EXPECT_EQ(stone.slot, 10);
     EXPECT_EQ(stone.gemKind, 10);
     EXPECT_EQ(stone.inlayValue, 10);
-    EXPECT_EQ(stone.cellState, 1);
+    EXPECT_EQ(stone.cellState, CellState::open);
     EXPECT_FALSE(stone.isEmpty);
 }
 

@@ -173,13 +173,13 @@ TEST_F(EnhancementTest, ItemEventsKeepTheListsAndTheChoiceAndADeletedChoiceEndsT
     Reinforcement& shown = open();
     tap(gridCell(0));
     push(msg::equipLevelUpData, Fields().i8(1).i16(0).i16(0).i32(4000).i8(90));
-    ASSERT_TRUE(shown.isLegalOper1);
+    ASSERT_TRUE(shown.bench().firstSettled());
 
     GoodsInfo raised = piece(901, 11, 11, 4);
     GameData::getInstance().chgGoods(worn, 11, raised);
     worldEvents().itemChanged.emit({ItemEvent::changed, worn, raised});
     EXPECT_EQ(shown.getEGoodsVtr()[0].count, 4);
-    EXPECT_EQ(shown.choiceEquip->count, 4);
+    EXPECT_EQ(shown.bench().piece()->count, 4);
     EXPECT_TRUE(showsText("4", gridCell(0)));
 
     worldEvents().itemChanged.emit({ItemEvent::added, inBag, piece(906, 7, 13)});
@@ -189,9 +189,9 @@ TEST_F(EnhancementTest, ItemEventsKeepTheListsAndTheChoiceAndADeletedChoiceEndsT
     GameData::getInstance().delGoods(worn, 11);
     worldEvents().itemChanged.emit({ItemEvent::deleted, worn, GoodsInfo::emptyCell(11)});
     EXPECT_EQ(shown.getEGoodsVtr().size(), 1u);
-    EXPECT_FALSE(shown.choiceEquip);
-    EXPECT_FALSE(shown.isLegalOper1);
-    EXPECT_TRUE(shown.cellGoodsMap.empty());
+    EXPECT_FALSE(shown.bench().piece());
+    EXPECT_FALSE(shown.bench().firstSettled());
+    EXPECT_TRUE(shown.bench().records().empty());
     tap(shown.actionButton(IntensifyTab::intensifyTag));
     EXPECT_THAT(sent(msg::uiCommand), IsEmpty());
 }
@@ -337,8 +337,8 @@ TEST_F(EnhancementTest, ACompoundDrawsThreeMaterialsAndBuysEveryMissingOneOnceFo
     tap(shown.actionButton(CompoundTab::compoundTag));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11414&0&901&0&0")));
     push(msg::equipSynthesis, Fields().i8(1));
-    EXPECT_FALSE(shown.isLegalOper1);
-    EXPECT_TRUE(shown.cellGoodsMap.empty());
+    EXPECT_FALSE(shown.bench().firstSettled());
+    EXPECT_TRUE(shown.bench().records().empty());
     wait(0.4f);
     tap(shown.actionButton(CompoundTab::compoundTag));
     EXPECT_THAT(takeSent(), IsEmpty()) << "the new piece is chosen anew";
@@ -352,14 +352,14 @@ TEST_F(EnhancementTest, AWashSendsTheLocksAndShowsTheWashedColumnBesideTheCurren
              washLines({{1, 4, "攻击+25"}, {1, 1, "防御+10"}, {0, 0, "未激活"}, {0, 0, "未激活"}, {0, 0, "未开放"}})));
     EXPECT_TRUE(showsText("攻击+25"));
     EXPECT_TRUE(showsText("本次洗练消耗精练石：X 1，"));
-    EXPECT_THAT(shown.lockStates, ElementsAre(1, 1, 0, 0, 0));
+    EXPECT_THAT(shown.lockStates(), ElementsAre(1, 1, 0, 0, 0));
 
     Node* first = shown.workCell(0)->parent()->child(8)->child(0);
     tap(first->child(SophisticationTab::lockTag));
-    EXPECT_THAT(shown.lockStates, ElementsAre(2, 1, 0, 0, 0));
+    EXPECT_THAT(shown.lockStates(), ElementsAre(2, 1, 0, 0, 0));
     // An inactive line's lock does nothing.
     tap(shown.workCell(0)->parent()->child(8)->child(4)->child(SophisticationTab::lockTag));
-    EXPECT_THAT(shown.lockStates, ElementsAre(2, 1, 0, 0, 0));
+    EXPECT_THAT(shown.lockStates(), ElementsAre(2, 1, 0, 0, 0));
     EXPECT_EQ(shown.workCell(0)->parent()->child(8)->child(4)->child(SophisticationTab::activateTag), nullptr);
 
     takeSent();
@@ -373,7 +373,7 @@ TEST_F(EnhancementTest, AWashSendsTheLocksAndShowsTheWashedColumnBesideTheCurren
     tap(shown.workCell(0)->parent()->child(8)->child(2)->child(SophisticationTab::activateTag));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11407&0&901&2")));
     push(msg::equipBaptizeActivate, Fields().i8(2).i8(2).str("生命+40"));
-    EXPECT_THAT(shown.lockStates, ElementsAre(2, 1, 1, 0, 0)) << "only line 2 is redrawn";
+    EXPECT_THAT(shown.lockStates(), ElementsAre(2, 1, 1, 0, 0)) << "only line 2 is redrawn";
 
     tap(shown.actionButton(SophisticationTab::saveTag));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11409&0&901&0")));
@@ -389,8 +389,8 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
         step();
     };
     choose(0);
-    EXPECT_TRUE(shown.isLegalOper1);
-    EXPECT_EQ(shown.choiceEquip->goodsId, 901);
+    EXPECT_TRUE(shown.bench().firstSettled());
+    EXPECT_EQ(shown.bench().piece()->goodsId, 901);
     EXPECT_THAT(takeSent(), IsEmpty());
 
     choose(1);
@@ -403,7 +403,7 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
     tap(shown.actionButton(InheritTab::inheritTag));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11411&0&901&902&0")));
     push(msg::equipInherit, Fields().i8(1));
-    EXPECT_FALSE(shown.choiceEquip);
+    EXPECT_FALSE(shown.bench().piece());
     EXPECT_TRUE(showsText("需要消耗继承卷轴X0"));
     wait(0.4f);
     tap(shown.actionButton(InheritTab::inheritTag));
@@ -414,11 +414,11 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
     choose(1);
     push(msg::equipInheritData, Fields().i8(1).i8(3).i8(2).str("攻击+25").str("无").str("无").str("无").str("无"));
     choose(0);
-    EXPECT_FALSE(shown.isLegalOper1);
-    ASSERT_TRUE(shown.choiceEquip);
+    EXPECT_FALSE(shown.bench().firstSettled());
+    ASSERT_TRUE(shown.bench().piece());
     choose(1);
-    EXPECT_FALSE(shown.choiceEquip);
-    EXPECT_FALSE(shown.choiceOtherEquip);
+    EXPECT_FALSE(shown.bench().piece());
+    EXPECT_FALSE(shown.bench().second());
     EXPECT_FALSE(shown.workCell(Reinforcement::otherCell)->enabled());
 }
 
@@ -430,8 +430,8 @@ TEST_F(EnhancementTest, OpenedOnAWornPieceTheCopyAsksForItsDetailsAsWornAndFollo
     EXPECT_THAT(sent(msg::equipSynthesisData), testing::Contains(request(msg::equipSynthesisData, "01 00000385 01")));
     pushList(ReinTab::compound);
     Reinforcement& shown = window();
-    ASSERT_TRUE(shown.choiceEquip) << "a list reply keeps the piece it was opened on";
-    EXPECT_TRUE(shown.choiceEquip->isWorn);
+    ASSERT_TRUE(shown.bench().piece()) << "a list reply keeps the piece it was opened on";
+    EXPECT_TRUE(shown.bench().piece()->isWorn);
     push(msg::equipSynthesisData, Fields().i8(1).i32(901).i16(102).str("上品青锋剑").i8(3).i16(0).i8(0));
     takeSent();
     tap(shown.workCell(Reinforcement::pieceCell));
@@ -439,7 +439,7 @@ TEST_F(EnhancementTest, OpenedOnAWornPieceTheCopyAsksForItsDetailsAsWornAndFollo
 
     GoodsInfo raised = piece(901, 11, 11, 6);
     worldEvents().itemChanged.emit({ItemEvent::changed, worn, raised});
-    EXPECT_EQ(shown.choiceEquip->count, 6);
+    EXPECT_EQ(shown.bench().piece()->count, 6);
 }
 
 TEST_F(EnhancementTest, ADetailThatComesAfterItsTabHasGoneOnlyTakesTheScreenDown) {
@@ -450,7 +450,7 @@ TEST_F(EnhancementTest, ADetailThatComesAfterItsTabHasGoneOnlyTakesTheScreenDown
     GameGc::show(msg::equipLevelUpData);
     push(msg::equipLevelUpData, Fields().i8(1).i16(0).i16(0).i32(4000).i8(90));
     EXPECT_FALSE(showsText("消耗：4000银币"));
-    EXPECT_FALSE(shown.isLegalOper1);
+    EXPECT_FALSE(shown.bench().firstSettled());
     EXPECT_FALSE(awaitedReply());
 }
 

@@ -147,7 +147,7 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     settle();
     ASSERT_GE(indexOf(window().getEGoodsVtr(), "纯净红宝石"), 0);
     choose("纯净红宝石");
-    EXPECT_TRUE(window().isLegalOper);
+    EXPECT_TRUE(window().bench().ready());
     EXPECT_TRUE(showsPicture("props/400", form(1)));
 }
 

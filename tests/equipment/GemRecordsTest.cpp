@@ -48,7 +48,7 @@ TEST(GemReplies, EntriesReadTheirOwnLayoutsIntoOpenCells) {
     EXPECT_EQ(sword.kind, 11);
     EXPECT_EQ(sword.effectId, 7);
     EXPECT_EQ(sword.synopsis, "<html>");
-    EXPECT_EQ(sword.cellState, 1);
+    EXPECT_EQ(sword.cellState, CellState::open);
     EXPECT_FALSE(sword.isEmpty);
     EXPECT_EQ(sword.gemKind, 0) << "equipment has none";
     EXPECT_TRUE(data.inBag.empty());

@@ -169,7 +169,7 @@ TEST_F(GemstoneTest, ALateReplyOfAnotherTabOrADetailWithoutAChoiceOnlyTakesTheOv
     press(GameGemstone::synthesiseOnce);
     EXPECT_THAT(takeSent(), IsEmpty());
     push(msg::gemSynthesisData, Fields().i8(1).add(product("2级红宝石")).i8(0).i32(3000));
-    EXPECT_FALSE(shown.isLegalOper);
+    EXPECT_FALSE(shown.bench().ready());
     EXPECT_FALSE(showsText("3000银币", &shown));
 }
 
@@ -293,7 +293,7 @@ TEST_F(GemstoneTest, PurificationDrawsItsMaterialAndSendsTheChosenGem) {
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11426&0&2&0&1")));
     push(msg::gemPurify, Fields().i8(1));
     EXPECT_NE(findSprite("effect_1018", &shown), nullptr);
-    EXPECT_FALSE(shown.isLegalOper);
+    EXPECT_FALSE(shown.bench().ready());
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemPurifyData, "00 0000"))) << "the gems that are left";
 }
 

@@ -14,7 +14,7 @@ constexpr Rgba veilShade{128, 128, 128, 128};
 }  // namespace
 
 GoodsLook charmLook(const CharmGoods& record, bool showCount) {
-    if (record.cellState == 0) return {};
+    if (record.cellState == CellState::locked) return {};
     GoodsLook look{.quality = record.quality};
     if (record.isEmpty) return look;
     look.picture = fmt::format("props/{:02d}", record.icon);
@@ -26,7 +26,7 @@ GoodsLook charmLook(const CharmGoods& record, bool showCount) {
 
 GoodsCell* makeCharmCell(const CharmGoods& record, bool showCount) {
     auto* cell = make<GoodsCell>(charmLook(record, showCount));
-    if (record.cellState != 0 && !record.isEmpty && !record.isEnough) {
+    if (record.cellState != CellState::locked && !record.isEmpty && !record.isEnough) {
         cell->add(make<ColorLayer>(veilShade, cell->size()), {.z = GoodsCell::markZ + 1, .tag = GoodsCell::markZ + 1});
     }
     return cell;

@@ -1,42 +1,18 @@
 #include "equipment/common/CharmGoods.h"
 
-#include "core/data/GoodsInfo.h"
-
 namespace nimbo {
 
 CharmGoods CharmGoods::listCopy() const {
-    CharmGoods copy;
-    copy.cellState = cellState;
-    copy.isEmpty = isEmpty;
-    copy.goodsId = goodsId;
-    copy.name = name;
-    copy.slot = slot;
-    copy.count = count;
-    copy.icon = icon;
-    copy.kind = kind;
-    copy.extraByte = extraByte;
-    copy.nameColour = nameColour;
-    copy.quality = quality;
+    CharmGoods copy{static_cast<const GoodsInfo&>(*this)};
     copy.gemKind = gemKind;
-    copy.effectId = effectId;
     copy.synopsis = synopsis;
     return copy;
 }
 
 CharmGoods conventGoodsInfoToCharmGoods(const GoodsInfo& item) {
-    CharmGoods record;
-    record.cellState = 1;
+    CharmGoods record{item};
+    record.cellState = CellState::open;
     record.isEmpty = false;
-    record.goodsId = item.goodsId;
-    record.name = item.name;
-    record.slot = item.slot;
-    record.count = item.count;
-    record.icon = item.icon;
-    record.kind = item.kind;
-    record.extraByte = item.extraByte;
-    record.nameColour = item.nameColour;
-    record.quality = item.quality;
-    record.effectId = item.effectId;
     return record;
 }
 

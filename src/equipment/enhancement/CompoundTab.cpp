@@ -6,6 +6,7 @@
 #include "core/texts/EquipmentTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "equipment/common/WorkBench.h"
 #include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/enhancement/SwitchButton.h"
@@ -51,6 +52,8 @@ void CompoundTab::requestDetail(const CharmGoods& piece) {
 void CompoundTab::build(Node& work, Node& actions) {
     Reinforcement& rein = window();
     total_ = 0;
+    // Each time the tab is shown the switch starts off.
+    protects_ = false;
     WorkCell* piece = rein.addWorkCell(work, Reinforcement::pieceCell, {10, 195});
     work.add(makeDivider(70), {.at = {10 + piece->width() / 2, 195 - 14}});
     for (int index = 0; index < materialCells; ++index) rein.addWorkCell(work, index + 1, materialCorners[index]);
@@ -61,7 +64,7 @@ void CompoundTab::build(Node& work, Node& actions) {
     work.add(make<SkLabelExtHTML>(text::buyLackingMaterials, RichTextStyle{.size = 10}), {.at = {46, 76}});
     protection_ = makeSwitchButton(npic(5052), npic(5053), npic(5067), [this] { flipProtection(); });
     work.add(protection_, {.at = Point{98, 196} + protection_->size().center(), .z = 2, .tag = 8});
-    setSwitchOn(*protection_, rein.isAutoUse);
+    setSwitchOn(*protection_, protects_);
     auto* description = work.add(make<Node>(), {.z = 3, .tag = 9});
     totalLabel_ = description->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10}), {.at = {60, 45}, .tag = 1});
 
@@ -83,25 +86,24 @@ void CompoundTab::loadCompoundDescriptionData(int64_t total) {
 }
 
 void CompoundTab::flipProtection() {
-    Reinforcement& rein = window();
-    rein.isAutoUse = !rein.isAutoUse;
-    setSwitchOn(*protection_, rein.isAutoUse);
+    protects_ = !protects_;
+    setSwitchOn(*protection_, protects_);
 }
 
 void CompoundTab::onEquipSyntheticDataCallBack(const SynthesisData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipSynthesisData, data.markedKinds);
-    if (!(shown(ReinTab::compound) || shown(ReinTab::deity)) || !window().choiceEquip) return;
+    if (!(shown(ReinTab::compound) || shown(ReinTab::deity)) || !bench().piece()) return;
     showDetail(data);
 }
 
 void CompoundTab::showDetail(const SynthesisData& detail) {
     Reinforcement& rein = window();
-    rein.resetWorkCells();
+    WorkBench& held = bench();
+    held.emptyCells();
     // What an earlier detail listed, and what it lacked, is no longer so.
-    std::erase_if(rein.cellGoodsMap, [](const auto& entry) { return entry.first != Reinforcement::pieceCell; });
-    rein.isLegalOper1 = true;
-    rein.isLegalOper2 = true;
-    rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+    held.keepOnly(Reinforcement::pieceCell);
+    held.allow();
+    rein.gridRefresh(*held.piece(), Reinforcement::pieceCell);
     int64_t total = 0;
     int missing = 0;
     for (int index = 0; index < static_cast<int>(detail.materials.size()); ++index) {
@@ -111,7 +113,7 @@ void CompoundTab::showDetail(const SynthesisData& detail) {
             toBuy.count = static_cast<int16_t>(material.missing());
             toBuy.inlayValue = material.unitPrice;
             toBuy.isEnough = false;
-            rein.cellGoodsMap[Reinforcement::firstToBuy + missing++] = toBuy;
+            held.put(Reinforcement::firstToBuy + missing++, toBuy);
             total += int64_t{material.unitPrice} * material.missing();
         }
         if (index < materialCells) rein.gridRefresh(material.goods, index + 1);
@@ -121,37 +123,35 @@ void CompoundTab::showDetail(const SynthesisData& detail) {
 }
 
 void CompoundTab::operate() {
-    Reinforcement& rein = window();
-    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip) return;
+    const CharmGoods* piece = bench().piece();
+    if (!bench().ready() || !piece) return;
     if (deity()) {
-        askAndWait(msg::equipQualityUp, 0, rein.choiceEquip->goodsId);
+        askAndWait(msg::equipQualityUp, 0, piece->goodsId);
     } else {
-        askAndWait(msg::equipSynthesis, 0, rein.choiceEquip->goodsId, rein.isAutoUse ? 1 : 0, 0);
+        askAndWait(msg::equipSynthesis, 0, piece->goodsId, protects_ ? 1 : 0, 0);
     }
 }
 
 void CompoundTab::buyMissing() {
-    Reinforcement& rein = window();
-    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip) return;
+    WorkBench& held = bench();
+    if (!held.ready() || !held.piece()) return;
     std::vector<ForgeMaterial> materials;
-    for (auto entry = rein.cellGoodsMap.lower_bound(Reinforcement::firstToBuy); entry != rein.cellGoodsMap.end();) {
-        for (int left = entry->second.count; left > 0; left -= mostInOneEntry) {
-            materials.push_back({entry->second.goodsId, static_cast<int8_t>(std::min(left, mostInOneEntry))});
+    for (const CharmGoods& toBuy : held.takeFrom(Reinforcement::firstToBuy)) {
+        for (int left = toBuy.count; left > 0; left -= mostInOneEntry) {
+            materials.push_back({toBuy.goodsId, static_cast<int8_t>(std::min(left, mostInOneEntry))});
         }
-        entry = rein.cellGoodsMap.erase(entry);
     }
     if (materials.empty()) return;
-    GameApp::send_Forgeware_Buy(deity() ? deityPurchase : compoundPurchase, rein.choiceEquip->goodsId, materials);
+    GameApp::send_Forgeware_Buy(deity() ? deityPurchase : compoundPurchase, held.piece()->goodsId, materials);
 }
 
 void CompoundTab::onEquipSyntheticCallBack(const Outcome& result) {
     Reinforcement& rein = window();
     if (!shown(ReinTab::compound)) return;
     // The piece has become another: it is chosen anew.
-    rein.resetWorkCells();
-    rein.cellGoodsMap.clear();
-    rein.isLegalOper1 = false;
-    rein.isLegalOper2 = false;
+    bench().emptyCells();
+    bench().clearRecords();
+    bench().forbid();
     clearDescription();
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
@@ -162,7 +162,7 @@ void CompoundTab::onEquipQualityUpCallBack(const Outcome& result) {
     if (!shown(ReinTab::deity)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
-    rein.resetWorkCells();
+    bench().emptyCells();
     // The cells that the cost was for are empty now.
     clearDescription();
 }

@@ -22,6 +22,7 @@ public:
     void request() override;
     void requestDetail(const CharmGoods& piece) override;
     void clearDescription() override;
+    bool switchOn() const override { return protects_; }
 
     /// The gold that buying every missing material takes.
     int64_t totalGold() const { return total_; }
@@ -37,6 +38,8 @@ private:
     void operate();
     void buyMissing();
 
+    /// The piece keeps its enhancement level through the compound.
+    bool protects_ = false;
     SkButton* protection_ = nullptr;
     SkLabelExtHTML* totalLabel_ = nullptr;
     int64_t total_ = 0;

@@ -8,7 +8,7 @@ namespace {
 /// An item as the details name it: open, not empty.
 CharmGoods listedGoods(int32_t id, int16_t icon, std::string name) {
     CharmGoods goods;
-    goods.cellState = 1;
+    goods.cellState = CellState::open;
     goods.isEmpty = false;
     goods.goodsId = id;
     goods.icon = icon;

@@ -4,6 +4,7 @@
 #include "core/texts/EquipmentTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "equipment/common/WorkBench.h"
 #include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/enhancement/SwitchButton.h"
@@ -39,9 +40,11 @@ void InheritTab::build(Node& work, Node& actions) {
     work.add(make<SkLabelExtHTML>(text::oldEquipment, RichTextStyle{.size = 12}), {.at = {24, 172}});
     work.add(make<SkLabelExtHTML>(text::newEquipment, RichTextStyle{.size = 12}), {.at = {142, 172}});
     work.add(make<SkLabelExtHTML>(text::lackingMaterialsCostGold, RichTextStyle{.size = 10}), {.at = {100, 2}});
+    // Each time the tab is shown the switch starts off.
+    withGold_ = false;
     gold_ = makeSwitchButton(npic(5052), npic(5053), npic(5056), [this] { flipGold(); });
     work.add(gold_, {.at = {150, 26}, .z = 2, .tag = 8});
-    setSwitchOn(*gold_, rein.isAutoUse);
+    setSwitchOn(*gold_, withGold_);
 
     auto* description = work.add(make<Node>(), {.z = 3, .tag = 9});
     scrolls_ =
@@ -63,41 +66,41 @@ void InheritTab::clearDescription() {
 }
 
 void InheritTab::flipGold() {
-    Reinforcement& rein = window();
-    rein.isAutoUse = !rein.isAutoUse;
-    setSwitchOn(*gold_, rein.isAutoUse);
+    withGold_ = !withGold_;
+    setSwitchOn(*gold_, withGold_);
 }
 
 void InheritTab::choose(const CharmGoods& record) {
     Reinforcement& rein = window();
+    WorkBench& held = bench();
     if (!shown(ReinTab::inherit)) return;
-    rein.resetWorkCells();
-    if (rein.isLegalOper1 && rein.choiceEquip) {
-        if (record.goodsId == rein.choiceEquip->goodsId) {
+    held.emptyCells();
+    if (held.firstSettled() && held.piece()) {
+        // Copies: drawing a piece may let go of both.
+        const CharmGoods old = *held.piece();
+        if (record.goodsId == old.goodsId) {
             // The old piece again: the next choice takes its place.
-            rein.emptyWorkCell(Reinforcement::pieceCell);
-            rein.isLegalOper1 = false;
-            rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
-            if (rein.choiceOtherEquip) rein.gridRefresh(*rein.choiceOtherEquip, Reinforcement::otherCell);
+            held.empty(Reinforcement::pieceCell);
+            held.settleFirst(false);
+            rein.gridRefresh(old, Reinforcement::pieceCell);
+            if (const CharmGoods* second = held.second()) rein.gridRefresh(*second, Reinforcement::otherCell);
             return;
         }
-        rein.choiceOtherEquip = record;
-        rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+        held.chooseSecond(record);
+        rein.gridRefresh(old, Reinforcement::pieceCell);
         rein.gridRefresh(record, Reinforcement::otherCell);
-        rein.isLegalOper2 = true;
-        askAndWait(msg::equipInheritData, &GameApp::send_Equip_InheritData, 1, rein.choiceEquip->goodsId,
-                   record.goodsId);
+        held.settleSecond(true);
+        askAndWait(msg::equipInheritData, &GameApp::send_Equip_InheritData, 1, old.goodsId, record.goodsId);
         return;
     }
-    rein.isFromKnapsack = false;
-    rein.setChoiceEquip(record);
+    held.choose(record, WorkBench::From::list);
     rein.gridRefresh(record, Reinforcement::pieceCell);
-    rein.isLegalOper1 = true;
+    held.settleFirst(true);
 }
 
 void InheritTab::onEquipInheritDataCallBack(const InheritData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipInheritData, {});
-    if (data.kind != InheritData::preview || !shown(ReinTab::inherit) || !window().choiceEquip) return;
+    if (data.kind != InheritData::preview || !shown(ReinTab::inherit) || !bench().piece()) return;
     setBatchRenderDescription(1, scrollLine);
     const auto& washed = data.washed;
     if (preview_) {
@@ -107,9 +110,10 @@ void InheritTab::onEquipInheritDataCallBack(const InheritData& data) {
 }
 
 void InheritTab::inherit() {
-    Reinforcement& rein = window();
-    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip || !rein.choiceOtherEquip) return;
-    askAndWait(msg::equipInherit, 0, rein.choiceEquip->goodsId, rein.choiceOtherEquip->goodsId, rein.isAutoUse ? 1 : 0);
+    const CharmGoods* old = bench().piece();
+    const CharmGoods* taker = bench().second();
+    if (!bench().ready() || !old || !taker) return;
+    askAndWait(msg::equipInherit, 0, old->goodsId, taker->goodsId, withGold_ ? 1 : 0);
 }
 
 void InheritTab::onEquipInheritCallBack(const Outcome& result) {
@@ -117,12 +121,12 @@ void InheritTab::onEquipInheritCallBack(const Outcome& result) {
     if (!shown(ReinTab::inherit)) return;
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
-    rein.clearChoice();
-    rein.choiceOtherEquip.reset();
-    rein.isLegalOper1 = false;
-    rein.isLegalOper2 = false;
-    rein.resetWorkCells();
-    rein.cellGoodsMap.clear();
+    WorkBench& held = bench();
+    held.letGo();
+    held.letGoSecond();
+    held.forbid();
+    held.emptyCells();
+    held.clearRecords();
     clearDescription();
 }
 

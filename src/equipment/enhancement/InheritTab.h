@@ -22,6 +22,7 @@ public:
     void requestDetail(const CharmGoods&) override {}
     void setBatchRenderDescription(int64_t value, int line) override;
     void clearDescription() override;
+    bool switchOn() const override { return withGold_; }
 
     /// The choice form's choose button.
     void choose(const CharmGoods& record);
@@ -34,6 +35,8 @@ private:
     void flipGold();
     void inherit();
 
+    /// Gold pays for the scrolls that are lacking.
+    bool withGold_ = false;
     SkButton* gold_ = nullptr;
     SkLabelExtHTML* scrolls_ = nullptr;
     SkLabelExtHTML* preview_ = nullptr;

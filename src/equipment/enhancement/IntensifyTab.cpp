@@ -4,6 +4,7 @@
 #include "core/texts/EquipmentTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "equipment/common/WorkBench.h"
 #include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/enhancement/SwitchButton.h"
@@ -44,16 +45,18 @@ void IntensifyTab::request() {
 }
 
 void IntensifyTab::requestDetail(const CharmGoods& piece) {
-    askAndWait(msg::equipLevelUpData, &GameApp::send_Equip_LvupData, 1, piece.goodsId, window().isAutoUse ? 1 : 0);
+    askAndWait(msg::equipLevelUpData, &GameApp::send_Equip_LvupData, 1, piece.goodsId, autoUse_ ? 1 : 0);
 }
 
 void IntensifyTab::build(Node& work, Node& actions) {
     window().addWorkCell(work, Reinforcement::pieceCell, {30, 168}, npic(5058));
     work.add(makeDivider(work.width() - 20), {.at = {work.width() / 2, 70}});
     work.add(getSprite(npic(5062)), {.at = {106, 128}});
-    autoUse_ = makeSwitchButton(npic(1145), npic(1146), npic(5069), [this] { flipAutoUse(); });
-    work.add(autoUse_, {.at = Point{126, 180} + autoUse_->size().center(), .z = 2, .tag = 8});
-    setSwitchOn(*autoUse_, window().isAutoUse);
+    // Each time the tab is shown the switch starts off.
+    autoUse_ = false;
+    autoUseSwitch_ = makeSwitchButton(npic(1145), npic(1146), npic(5069), [this] { flipAutoUse(); });
+    work.add(autoUseSwitch_, {.at = Point{126, 180} + autoUseSwitch_->size().center(), .z = 2, .tag = 8});
+    setSwitchOn(*autoUseSwitch_, autoUse_);
     for (int line = 0; line < lineCount; ++line) {
         const LinePlace& place = linePlaces[line];
         lines_[line] = work.add(make<SkLabelExtHTML>("", RichTextStyle{.size = place.size}),
@@ -84,29 +87,27 @@ void IntensifyTab::clearDescription() {
 }
 
 void IntensifyTab::flipAutoUse() {
-    Reinforcement& rein = window();
-    rein.isAutoUse = !rein.isAutoUse;
-    setSwitchOn(*autoUse_, rein.isAutoUse);
-    setBatchRenderDescription(rein.isAutoUse ? 1 : 0, autoUseLine);
+    autoUse_ = !autoUse_;
+    setSwitchOn(*autoUseSwitch_, autoUse_);
+    setBatchRenderDescription(autoUse_ ? 1 : 0, autoUseLine);
 }
 
 void IntensifyTab::showLevels() {
-    const CharmGoods& piece = *window().choiceEquip;
+    const CharmGoods& piece = *bench().piece();
     setBatchRenderDescription(piece.count + 1, nextLevelLine);
     setBatchRenderDescription(piece.count, levelLine);
 }
 
 void IntensifyTab::onEquipLvupDataCallBack(const LevelUpData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipLevelUpData, data.markedKinds);
-    if (!shown(ReinTab::intensify) || !window().choiceEquip) return;
+    if (!shown(ReinTab::intensify) || !bench().piece()) return;
     showDetail(data);
 }
 
 void IntensifyTab::showDetail(const LevelUpData& detail) {
     Reinforcement& rein = window();
-    rein.isLegalOper1 = true;
-    rein.isLegalOper2 = true;
-    rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+    bench().allow();
+    rein.gridRefresh(*bench().piece(), Reinforcement::pieceCell);
     setBatchRenderDescription(detail.silverCost, costLine);
     setBatchRenderDescription(detail.successRate, rateLine);
     showLevels();
@@ -114,21 +115,23 @@ void IntensifyTab::showDetail(const LevelUpData& detail) {
 }
 
 void IntensifyTab::intensify(bool secondMode) {
-    Reinforcement& rein = window();
-    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip) return;
-    if (!secondMode) rein.tempData = 0;
-    const auto stone = rein.cellGoodsMap.find(Reinforcement::stoneCell);
-    const int stoneSlot = stone != rein.cellGoodsMap.end() ? stone->second.slot : -1;
+    WorkBench& held = bench();
+    const CharmGoods* piece = held.piece();
+    if (!held.ready() || !piece) return;
+    if (!secondMode) held.setRefineLevel(0);
+    const CharmGoods* stone = held.record(Reinforcement::stoneCell);
+    const int stoneSlot = stone ? stone->slot : -1;
     if (secondMode) {
-        askAndWait(msg::equipLevelUp, 0, rein.choiceEquip->goodsId, stoneSlot, 1);
+        askAndWait(msg::equipLevelUp, 0, piece->goodsId, stoneSlot, 1);
     } else {
-        askAndWait(msg::equipLevelUp, 0, rein.choiceEquip->goodsId, stoneSlot);
+        askAndWait(msg::equipLevelUp, 0, piece->goodsId, stoneSlot);
     }
 }
 
 void IntensifyTab::onEquipLvupCallBack(const LevelUpResult& result) {
     Reinforcement& rein = window();
-    if (!shown(ReinTab::intensify) || !rein.choiceEquip) return;
+    WorkBench& held = bench();
+    if (!shown(ReinTab::intensify) || !held.piece()) return;
     setBatchRenderDescription(result.silverCost, costLine);
     setBatchRenderDescription(result.successRate, rateLine);
     if (result.success) {
@@ -137,12 +140,13 @@ void IntensifyTab::onEquipLvupCallBack(const LevelUpResult& result) {
     } else {
         rein.playFailCartoon();
     }
-    CharmGoods& piece = *rein.choiceEquip;
+    CharmGoods& piece = *held.piece();
     if (result.effectId == static_cast<uint16_t>(piece.effectId)) rein.gridRefresh(piece, Reinforcement::pieceCell);
     piece.effectId = static_cast<int16_t>(result.effectId);
     rein.refreshCoins();
-    if (rein.tempData != 0) {
-        --rein.tempData;
+    // The refine level counts down the results still to come before the list is drawn again.
+    if (held.refineLevel() != 0) {
+        held.setRefineLevel(held.refineLevel() - 1);
         return;
     }
     rein.tableViewRefresh();

@@ -22,6 +22,7 @@ public:
     void requestDetail(const CharmGoods& piece) override;
     void setBatchRenderDescription(int64_t value, int line) override;
     void clearDescription() override;
+    bool switchOn() const override { return autoUse_; }
 
 private:
     void onEquipLvupDataCallBack(const LevelUpData& data);
@@ -31,7 +32,9 @@ private:
     void intensify(bool secondMode);
     void showLevels();
 
-    SkButton* autoUse_ = nullptr;
+    /// Blessing stones are used as they are needed.
+    bool autoUse_ = false;
+    SkButton* autoUseSwitch_ = nullptr;
     std::array<SkLabelExtHTML*, lineCount> lines_{};
 };
 

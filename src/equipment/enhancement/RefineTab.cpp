@@ -6,6 +6,7 @@
 #include "core/texts/EquipmentTexts.h"
 #include "core/wire/MessageIds.h"
 #include "engine/text/TextLabel.h"
+#include "equipment/common/WorkBench.h"
 #include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/Reinforcement.h"
 #include "equipment/enhancement/ReinforcementExt.h"
@@ -43,7 +44,7 @@ void RefineTab::requestDetail(const CharmGoods& piece) {
 }
 
 int RefineTab::target() const {
-    return targets[static_cast<size_t>(std::clamp(window().refineLv, 0, static_cast<int>(targets.size()) - 1))];
+    return targets[static_cast<size_t>(std::clamp(targetIndex_, 0, static_cast<int>(targets.size()) - 1))];
 }
 
 const std::string& RefineTab::targetText() const {
@@ -74,7 +75,7 @@ void RefineTab::build(Node& work, Node& actions) {
     SkButton* raise = options->add(
         getButton({.normal = npic(5081), .pressed = npic(5082), .onClick = [this] { changeTarget(1); }}), {.tag = 3});
     raise->setPosition({x + raise->width() / 2, upTo->height() / 2});
-    // The target that the run goes to, whichever tab set it.
+    // The target chosen when the tab was last shown.
     changeTarget(0);
 
     auto* description = work.add(make<Node>(), {.z = 3, .tag = 9});
@@ -131,23 +132,21 @@ int RefineTab::litStars() const {
 }
 
 void RefineTab::changeTarget(int step) {
-    int& chosen = window().refineLv;
-    chosen = std::clamp(chosen + step, 0, static_cast<int>(targets.size()) - 1);
-    if (targetLabel_) targetLabel_->setText(text::refineLevels[static_cast<size_t>(chosen)]);
+    targetIndex_ = std::clamp(targetIndex_ + step, 0, static_cast<int>(targets.size()) - 1);
+    if (targetLabel_) targetLabel_->setText(text::refineLevels[static_cast<size_t>(targetIndex_)]);
 }
 
 void RefineTab::onEquipRefineDataCallBack(const RefineData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipRefineData, data.markedKinds);
-    if (!shown(ReinTab::refine) || !window().choiceEquip) return;
+    if (!shown(ReinTab::refine) || !bench().piece()) return;
     showDetail(data);
 }
 
 void RefineTab::showDetail(const RefineData& detail) {
     Reinforcement& rein = window();
-    rein.isLegalOper1 = true;
-    rein.isLegalOper2 = true;
-    rein.tempData = detail.refineLevel;
-    rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+    bench().allow();
+    bench().setRefineLevel(detail.refineLevel);
+    rein.gridRefresh(*bench().piece(), Reinforcement::pieceCell);
     rein.gridRefresh(detail.stone, Reinforcement::stoneCell);
     loadRefineDescriptionData(detail);
     guide().offer({13, 7}, 69, guideBox(rein.actionButton(refineTag)));
@@ -160,32 +159,37 @@ void RefineTab::loadRefineDescriptionData(const RefineData& detail) {
 }
 
 void RefineTab::refine(int mode) {
-    Reinforcement& rein = window();
-    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip) return;
-    const bool stone = rein.cellGoodsMap.contains(Reinforcement::stoneCell);
+    const WorkBench& held = bench();
+    if (!held.ready() || !held.piece()) return;
+    const bool stone = held.record(Reinforcement::stoneCell) != nullptr;
     // A run goes only towards its target, and only with a stone to spend.
-    if (mode == autoRefineTag && (rein.tempData >= target() || !stone)) return;
+    if (mode == autoRefineTag && (held.refineLevel() >= target() || !stone)) return;
     sendRefine(mode);
 }
 
 void RefineTab::sendRefine(int mode) {
-    Reinforcement& rein = window();
-    const auto stone = rein.cellGoodsMap.find(Reinforcement::stoneCell);
-    const int slot = stone != rein.cellGoodsMap.end() ? stone->second.slot : -1;
-    rein.autoRefining = mode == autoRefineTag;
-    askAndWait(msg::equipRefine, 0, rein.choiceEquip->goodsId, slot, mode);
+    WorkBench& held = bench();
+    const CharmGoods* stone = held.record(Reinforcement::stoneCell);
+    const int slot = stone ? stone->slot : -1;
+    if (mode == autoRefineTag) {
+        held.startRun();
+    } else {
+        held.stopRun();
+    }
+    askAndWait(msg::equipRefine, 0, held.piece()->goodsId, slot, mode);
 }
 
 void RefineTab::stopRefining() {
-    window().autoRefining = false;
+    bench().stopRun();
 }
 
 void RefineTab::onEquipRefineCallBack(const RefineResult& result) {
     Reinforcement& rein = window();
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
-    const bool goesOn = rein.autoRefining && result.mode == autoRefineTag && shown(ReinTab::refine) &&
-                        rein.choiceEquip && rein.tempData < target();
+    const WorkBench& held = bench();
+    const bool goesOn = held.running() && result.mode == autoRefineTag && shown(ReinTab::refine) && held.piece() &&
+                        held.refineLevel() < target();
     if (goesOn) {
         sendRefine(autoRefineTag);
     } else {
@@ -195,11 +199,11 @@ void RefineTab::onEquipRefineCallBack(const RefineResult& result) {
 
 void RefineTab::buyStone() {
     Reinforcement& rein = window();
-    const auto stone = rein.cellGoodsMap.find(Reinforcement::stoneCell);
+    const CharmGoods* stone = bench().record(Reinforcement::stoneCell);
     // Before a detail has named the stone there is nothing to buy.
-    if (stone == rein.cellGoodsMap.end() || !rein.choiceEquip) return;
+    if (!stone || !bench().piece()) return;
     auto* dialog = make<ReinforcementExt>(rein);
-    dialog->buyDialog(*rein.choiceEquip, stone->second, stoneBuyKind);
+    dialog->buyDialog(*bench().piece(), *stone, stoneBuyKind);
     rein.openDialog(dialog);
 }
 

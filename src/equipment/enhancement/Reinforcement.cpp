@@ -75,21 +75,6 @@ CharmGoods listedPiece(const GoodsInfo& item, bool worn) {
     return piece;
 }
 
-/// What a change of the item brings to a record of it.
-void takeChange(CharmGoods& record, const GoodsInfo& item) {
-    const CharmGoods changed = conventGoodsInfoToCharmGoods(item);
-    record.goodsId = changed.goodsId;
-    record.name = changed.name;
-    record.slot = changed.slot;
-    record.count = changed.count;
-    record.icon = changed.icon;
-    record.kind = changed.kind;
-    record.extraByte = changed.extraByte;
-    record.nameColour = changed.nameColour;
-    record.quality = changed.quality;
-    record.effectId = changed.effectId;
-}
-
 bool liesAt(const CharmGoods& record, bool worn, int16_t slot) {
     return record.isWorn == worn && record.slot == slot;
 }
@@ -149,15 +134,13 @@ void Reinforcement::choose(ReinTab which) {
 }
 
 void Reinforcement::switchNode(ReinTab which) {
-    isAutoUse = false;
-    isLegalOper1 = false;
-    isLegalOper2 = false;
-    autoRefining = false;
-    if (!isFromKnapsack) clearChoice();
-    choiceOtherEquip.reset();
+    bench_.forbid();
+    bench_.stopRun();
+    if (!bench_.fromBag()) bench_.letGo();
+    bench_.letGoSecond();
     // The new tab's cells start empty, and so what they show.
-    cellGoodsMap.clear();
-    workCells_ = {};
+    bench_.clearRecords();
+    bench_.forgetCells();
     dropContent();
     tabs_->setMenuItemSelected(static_cast<int>(which), false);
 
@@ -224,7 +207,7 @@ void Reinforcement::tableViewRefresh() {
 GoodsCell* Reinforcement::makeStoneForm(const CharmGoods* record, bool showCount, bool mark) const {
     if (!record) return make<GoodsCell>();
     GoodsCell* cell = makeCharmCell(*record, showCount);
-    if (record->cellState == 0 || record->isEmpty) return cell;
+    if (record->cellState == CellState::locked || record->isEmpty) return cell;
     if (mark && markedKinds_.contains(static_cast<int8_t>(record->kind))) {
         if (Sprite* marker = getSprite(npic(5397))) {
             cell->add(
@@ -253,77 +236,50 @@ void Reinforcement::notifyForIndex(int current) {
         openDialog(form);
         return;
     }
-    resetWorkCells();
-    cellGoodsMap.clear();
-    isLegalOper1 = false;
-    isLegalOper2 = false;
-    isFromKnapsack = false;
-    setChoiceEquip(record);
-    if (showing(ReinTab::deity)) {
-        isLegalOper1 = true;
-        isLegalOper2 = true;
-    }
+    bench_.emptyCells();
+    bench_.clearRecords();
+    bench_.forbid();
+    bench_.choose(record, WorkBench::From::list);
+    if (showing(ReinTab::deity)) bench_.allow();
     if (ReinforcementTab* shown = tab(currentTab())) shown->requestDetail(record);
     showCharmSynopsis(*synopsis_, &record, gridCorner, gridRows, current);
 }
 
 WorkCell* Reinforcement::addWorkCell(Node& work, int cell, Point corner, std::string_view hint) {
     if (cell < 0 || cell >= workCellCount) return nullptr;
-    auto* added = work.add(make<WorkCell>(
-                               priority::window, [this, cell] { onStoneButtonCallBack(cell); }, hint),
-                           {.at = corner, .z = 1, .tag = cell});
-    workCells_[cell] = added;
-    return added;
-}
-
-WorkCell* Reinforcement::workCell(int cell) const {
-    return cell >= 0 && cell < workCellCount ? workCells_[cell] : nullptr;
-}
-
-void Reinforcement::resetWorkCells() {
-    for (WorkCell* cell : workCells_) {
-        if (cell) cell->clear();
-    }
-}
-
-void Reinforcement::emptyWorkCell(int cell) {
-    if (WorkCell* shown = workCell(cell)) shown->clear();
-    cellGoodsMap.erase(cell);
+    return bench_.addCell(
+        work, cell, corner, 1, [this, cell] { onStoneButtonCallBack(cell); }, hint);
 }
 
 void Reinforcement::gridRefresh(const CharmGoods& record, int cell) {
-    cellGoodsMap[cell] = record;
-    if (showing(ReinTab::inherit) && choiceEquip && choiceOtherEquip &&
-        choiceEquip->goodsId == choiceOtherEquip->goodsId) {
+    bench_.put(cell, record);
+    const CharmGoods* piece = bench_.piece();
+    const CharmGoods* second = bench_.second();
+    if (showing(ReinTab::inherit) && piece && second && piece->goodsId == second->goodsId) {
         // One piece cannot give its growth to itself.
-        emptyWorkCell(pieceCell);
-        emptyWorkCell(otherCell);
-        isFromKnapsack = false;
-        clearChoice();
-        choiceOtherEquip.reset();
-        isLegalOper1 = false;
-        isLegalOper2 = false;
+        bench_.clear();
         return;
     }
     if (WorkCell* shown = workCell(cell)) shown->show(makeStoneForm(&record, true, false), true);
 }
 
 void Reinforcement::setChoiceEquip(const CharmGoods& piece) {
-    choiceEquip = piece;
-    tempData = 0;
+    bench_.choose(piece, bench_.from());
 }
 
-void Reinforcement::clearChoice() {
-    choiceEquip.reset();
-    tempData = 0;
-    autoRefining = false;
+bool Reinforcement::switchOn() const {
+    const ReinforcementTab* shown = tab(currentTab());
+    return shown && shown->switchOn();
+}
+
+const std::array<int8_t, 5>& Reinforcement::lockStates() const {
+    static constexpr std::array<int8_t, 5> noLocks{};
+    const auto* sophistication = tabAs<SophisticationTab>(ReinTab::sophistication);
+    return sophistication ? sophistication->lockStates() : noLocks;
 }
 
 void Reinforcement::onStoneButtonCallBack(int cell) {
-    const auto recordAt = [this](int key) -> const CharmGoods* {
-        const auto found = cellGoodsMap.find(key);
-        return found != cellGoodsMap.end() ? &found->second : nullptr;
-    };
+    const auto recordAt = [this](int key) { return bench_.record(key); };
     const bool inherit = showing(ReinTab::inherit);
     const bool materials = showing(ReinTab::compound) || showing(ReinTab::deity);
     if (cell >= 4 || (cell == 3 && materials) || (cell == otherCell && materials) ||
@@ -331,25 +287,23 @@ void Reinforcement::onStoneButtonCallBack(int cell) {
         if (const CharmGoods* record = recordAt(cell)) showDetails(*record, true);
     } else if (cell == pieceCell) {
         if (inherit) {
-            emptyWorkCell(pieceCell);
-            clearChoice();
-            isLegalOper1 = false;
-            isLegalOper2 = false;
-        } else if (choiceEquip) {
-            showDetails(*choiceEquip, false);
+            bench_.empty(pieceCell);
+            bench_.letGo();
+            bench_.forbid();
+        } else if (const CharmGoods* piece = bench_.piece()) {
+            showDetails(*piece, false);
         }
     } else if (cell == otherCell) {
         if (inherit) {
-            emptyWorkCell(otherCell);
-            choiceOtherEquip.reset();
-            isLegalOper1 = false;
-            isLegalOper2 = false;
+            bench_.empty(otherCell);
+            bench_.letGoSecond();
+            bench_.forbid();
         } else {
             viewEquipment(1);
         }
     } else if (cell == stoneCell) {
         // The intensify tab's blessing stone is taken off so.
-        emptyWorkCell(stoneCell);
+        bench_.empty(stoneCell);
     } else if (cell == 3) {
         viewEquipment(0);
     }
@@ -364,11 +318,12 @@ void Reinforcement::showDetails(const CharmGoods& record, bool asCatalogue) cons
 }
 
 void Reinforcement::viewEquipment(int8_t flag) const {
-    if (!choiceEquip) return;
+    const CharmGoods* piece = bench_.piece();
+    if (!piece) return;
+    const CharmGoods* second = bench_.second();
     askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
-               static_cast<int8_t>(getForgeWareViewTypeForEquip(static_cast<int>(currentTab()))), flag,
-               choiceEquip->goodsId, choiceEquip->slot, choiceOtherEquip ? choiceOtherEquip->goodsId : 0,
-               showing(ReinTab::compound) && isAutoUse ? 1 : 0);
+               static_cast<int8_t>(getForgeWareViewTypeForEquip(static_cast<int>(currentTab()))), flag, piece->goodsId,
+               piece->slot, second ? second->goodsId : 0, showing(ReinTab::compound) && switchOn() ? 1 : 0);
 }
 
 void Reinforcement::setBatchRenderDescription(int64_t value, int line) {
@@ -391,6 +346,11 @@ void Reinforcement::playFailCartoon() {
                                          {.tag = cartoonTag, .frameDelay = 0.2f, .scale = 2});
 }
 
+void Reinforcement::startAfresh() {
+    bench_.clear();
+    if (ReinforcementTab* shown = tab(currentTab())) shown->clearDescription();
+}
+
 void Reinforcement::clearMemory() {
     eGoodsVtr_.clear();
     kGoodsVtr_.clear();
@@ -410,15 +370,7 @@ void Reinforcement::showEquipmentList(int16_t replyId, const std::vector<int8_t>
     markedKinds_.insert(marked.begin(), marked.end());
     tableViewRefresh();
     // The pieces chosen were found in the lists that have just gone.
-    if ((choiceEquip || choiceOtherEquip) && !isFromKnapsack) {
-        resetWorkCells();
-        cellGoodsMap.clear();
-        isLegalOper1 = false;
-        isLegalOper2 = false;
-        clearChoice();
-        choiceOtherEquip.reset();
-        if (ReinforcementTab* shown = tab(currentTab())) shown->clearDescription();
-    }
+    if ((bench_.piece() || bench_.second()) && !bench_.fromBag()) startAfresh();
     reportListToGuide(replyId);
 }
 
@@ -466,27 +418,22 @@ void Reinforcement::onItemChanged(const ItemEvent& event) {
         case ItemEvent::changed:
             if (!isWorkedOn(item)) break;
             for (CharmGoods& record : list) {
-                if (liesAt(record, worn, item.slot)) takeChange(record, item);
+                if (liesAt(record, worn, item.slot)) goodsInfoAttCpy(record, item);
             }
-            for (auto* chosen : {&choiceEquip, &choiceOtherEquip}) {
-                if (*chosen && liesAt(**chosen, worn, item.slot)) takeChange(**chosen, item);
+            for (CharmGoods* chosen : {bench_.piece(), bench_.second()}) {
+                if (chosen && liesAt(*chosen, worn, item.slot)) goodsInfoAttCpy(*chosen, item);
             }
             break;
-        case ItemEvent::deleted:
+        case ItemEvent::deleted: {
             // Sold, used or taken off: what lay in the slot goes, and with it any work on it.
             std::erase_if(list, [&](const CharmGoods& record) { return liesAt(record, worn, item.slot); });
-            if ((choiceEquip && liesAt(*choiceEquip, worn, item.slot)) ||
-                (choiceOtherEquip && liesAt(*choiceOtherEquip, worn, item.slot))) {
-                isFromKnapsack = false;
-                clearChoice();
-                choiceOtherEquip.reset();
-                resetWorkCells();
-                cellGoodsMap.clear();
-                isLegalOper1 = false;
-                isLegalOper2 = false;
-                if (ReinforcementTab* shown = tab(currentTab())) shown->clearDescription();
+            const CharmGoods* piece = bench_.piece();
+            const CharmGoods* second = bench_.second();
+            if ((piece && liesAt(*piece, worn, item.slot)) || (second && liesAt(*second, worn, item.slot))) {
+                startAfresh();
             }
             break;
+        }
     }
     tableViewRefresh();
 }
@@ -494,18 +441,12 @@ void Reinforcement::onItemChanged(const ItemEvent& event) {
 void Reinforcement::sendGoodsToReinforcement(const GoodsInfo& item, int which) {
     const auto opened = static_cast<ReinTab>(std::clamp(which, 0, reinTabCount - 1));
     switchNode(opened);
-    isFromKnapsack = true;
-    CharmGoods piece = conventGoodsInfoToCharmGoods(item);
-    piece.isEmpty = item.isEmpty;
-    piece.cellState = static_cast<int8_t>(item.cellState);
+    CharmGoods piece{item};
     piece.isEquip = item.category == GoodsCategory::equipment;
     const auto worn = GameData::getInstance().getGoodsMap(playerGoodsLocationType::equipment).GetFromMap(item.slot);
     piece.isWorn = piece.isEquip && worn && worn->goodsId == item.goodsId;
-    setChoiceEquip(piece);
-    if (opened == ReinTab::intensify) {
-        isLegalOper1 = true;
-        isLegalOper2 = true;
-    }
+    bench_.choose(piece, WorkBench::From::bag);
+    if (opened == ReinTab::intensify) bench_.allow();
     if (ReinforcementTab* page = tab(opened)) page->requestDetail(piece);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "equipment/common/CharmGoods.h"
+#include "equipment/common/WorkBench.h"
 #include "equipment/enhancement/ReinforcementTab.h"
 #include "windows/FeatureSeams.h"
 #include "windows/TabHost.h"
@@ -43,7 +44,7 @@ public:
     ~Reinforcement() override;
 
     void gameInit() override;
-    bool busy() const override { return autoRefining; }
+    bool busy() const override { return bench_.running(); }
     /// Opens the tab on that item, as the bag's and the sheet's pop-ups ask.
     void sendGoodsToReinforcement(const GoodsInfo& item, int tab) override;
 
@@ -52,7 +53,7 @@ public:
     TabBar& tabBar() const { return *tabs_; }
     PagedGrid& grid() const { return *grid_; }
     /// Null for a cell that the tab shown has not.
-    WorkCell* workCell(int cell) const;
+    WorkCell* workCell(int cell) const { return bench_.cell(cell); }
     SkButton* closeButton() const;
     /// The action panel's button of that tag, or null.
     SkButton* actionButton(int tag) const;
@@ -66,35 +67,21 @@ public:
     const std::vector<CharmGoods>& shownList() const;
     const std::set<int8_t>& markedKinds() const { return markedKinds_; }
 
-    /// What the tabs share of the pieces chosen and the work cells.
-    std::optional<CharmGoods> choiceEquip;
-    std::optional<CharmGoods> choiceOtherEquip;
-    bool isLegalOper1 = false;  ///< A piece is chosen and its detail has come; on the inherit tab, the old piece.
-    bool isLegalOper2 = false;  ///< The operation may go; on the inherit tab, the new piece is chosen too.
-    bool isAutoUse = false;     ///< The switch of the work panel, whatever it means on the tab shown.
-    bool isFromKnapsack = false;
-    /// The refine level of the piece chosen, by its refine detail.
-    int tempData = 0;
-    /// The refine target: 0, 1 or 2 for levels 4, 7 and 10.
-    int refineLv = 0;
-    bool autoRefining = false;
-    /// What each work cell shows, by its key.
-    std::map<int, CharmGoods> cellGoodsMap;
-    /// Of the five attribute lines: 0 not active, 1 unlocked, 2 locked.
-    std::array<int8_t, 5> lockStates{};
-
+    /// The pieces chosen, what the work cells hold and the cells of the tab shown, which all tabs share.
+    WorkBench& bench() { return bench_; }
+    const WorkBench& bench() const { return bench_; }
+    /// Chooses that piece, from wherever the choice came before.
     void setChoiceEquip(const CharmGoods& piece);
-    /// Lets go of the choice and of what was chosen with it.
-    void clearChoice();
+    /// Whether the switch of the tab shown is on, whatever it means there.
+    bool switchOn() const;
+    /// Of the five attribute lines of the piece washed: 0 not active, 1 unlocked, 2 locked.
+    const std::array<int8_t, 5>& lockStates() const;
 
     // What the tabs call.
     void tableViewRefresh();
     void gridRefresh(const CharmGoods& record, int cell);
     /// A work cell of the tab shown, placed by its lower left corner in its work panel.
     WorkCell* addWorkCell(Node& work, int cell, Point corner, std::string_view hint = {});
-    /// Empties the eight work cells and disables their buttons.
-    void resetWorkCells();
-    void emptyWorkCell(int cell);
     /// A cell's form: its record, the marker of a kind that the list marked, and on the compound tab the arrow of
     /// outgrown equipment.
     GoodsCell* makeStoneForm(const CharmGoods* record, bool showCount, bool mark) const;
@@ -126,6 +113,8 @@ private:
     void onGetItemBuyCallBack(const sGoods& offer);
     void reportListToGuide(int16_t replyId);
     void clearMemory();
+    /// Lets go of the choice, and of all that was chosen and shown with it.
+    void startAfresh();
     void closeCallBack();
 
     int side_ = 0;
@@ -133,6 +122,7 @@ private:
     std::vector<CharmGoods> eGoodsVtr_;
     std::vector<CharmGoods> kGoodsVtr_;
     std::set<int8_t> markedKinds_;
+    WorkBench bench_;
 
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
@@ -142,7 +132,6 @@ private:
     CurrencyStrip* money_ = nullptr;
     Node* actions_ = nullptr;
     Node* cartoonAnchor_ = nullptr;
-    std::array<WorkCell*, workCellCount> workCells_{};
 };
 
 }  // namespace nimbo

@@ -14,6 +14,10 @@ namespace {
 
 }  // namespace
 
+WorkBench& ReinforcementTab::bench() const {
+    return host().bench();
+}
+
 bool ReinforcementTab::shown(ReinTab tab) const {
     return host().currentTab() == tab;
 }

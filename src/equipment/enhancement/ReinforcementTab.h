@@ -12,6 +12,7 @@ class Node;
 class Reinforcement;
 class SkButton;
 struct ButtonLook;
+class WorkBench;
 struct CharmGoods;
 
 /// The tabs of the enhancement window, in the order of its bar.
@@ -34,9 +35,12 @@ public:
     virtual void setBatchRenderDescription(int64_t /*value*/, int /*line*/) {}
     /// The choice has gone: the lines that spoke of it say nothing.
     virtual void clearDescription() {}
+    /// Whether the switch of the tab's work panel is on; a tab without one has it off.
+    virtual bool switchOn() const { return false; }
 
 protected:
     Reinforcement& window() const { return host(); }
+    WorkBench& bench() const;
     /// Whether that tab is the one shown: the compound tab serves the deity tab too.
     bool shown(ReinTab tab) const;
     /// One of the action panel's buttons: a caption on the background of a style (0, 1 or 2).

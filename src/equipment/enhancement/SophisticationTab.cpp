@@ -5,6 +5,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "equipment/common/CharmCell.h"
+#include "equipment/common/WorkBench.h"
 #include "equipment/enhancement/Reinforcement.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -98,7 +99,7 @@ void SophisticationTab::makeAttributeSophisticationForm(int index, const WashLin
         shown->add(makeLineLabel(value), {.at = {washedX, y}, .tag = lockTag});
         return;
     }
-    window().lockStates[static_cast<size_t>(index)] = value.state;
+    lockStates_[static_cast<size_t>(index)] = value.state;
     auto* node = make<Node>();
     SkLabelExtShadow* label = node->add(makeLineLabel(value), {.at = {currentX, y}, .tag = labelTag});
     if (value.state == WashLine::inactive && value.text == text::notActivated) {
@@ -120,7 +121,7 @@ void SophisticationTab::makeAttributeSophisticationForm(int index, const WashLin
 void SophisticationTab::showLock(int index) {
     Node* shown = line(index);
     if (!shown) return;
-    const bool locked = window().lockStates[static_cast<size_t>(index)] == WashLine::locked;
+    const bool locked = lockStates_[static_cast<size_t>(index)] == WashLine::locked;
     SkButton* lock = getButton({.normal = npic(locked ? 5108 : 5054),
                                 .pressed = npic(locked ? 5109 : 5055),
                                 .onClick = [this, index] { onActivebuttonCallback(index, lockTag); }});
@@ -129,13 +130,13 @@ void SophisticationTab::showLock(int index) {
 }
 
 void SophisticationTab::onActivebuttonCallback(int index, int button) {
-    Reinforcement& rein = window();
-    if (!rein.choiceEquip) return;
+    const CharmGoods* piece = bench().piece();
+    if (!piece) return;
     if (button == activateTag) {
-        askAndWait(msg::equipBaptizeActivate, 0, rein.choiceEquip->goodsId, index);
+        askAndWait(msg::equipBaptizeActivate, 0, piece->goodsId, index);
         return;
     }
-    int8_t& state = rein.lockStates[static_cast<size_t>(index)];
+    int8_t& state = lockStates_[static_cast<size_t>(index)];
     if (state == WashLine::inactive) return;
     state = state == WashLine::locked ? WashLine::unlocked : WashLine::locked;
     showLock(index);
@@ -144,10 +145,9 @@ void SophisticationTab::onActivebuttonCallback(int index, int button) {
 void SophisticationTab::onEquipBaptizeDataCallBack(const BaptizeData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipBaptizeData, {});
     Reinforcement& rein = window();
-    if (!shown(ReinTab::sophistication) || !rein.choiceEquip) return;
-    rein.isLegalOper1 = true;
-    rein.isLegalOper2 = true;
-    rein.gridRefresh(*rein.choiceEquip, Reinforcement::pieceCell);
+    if (!shown(ReinTab::sophistication) || !bench().piece()) return;
+    bench().allow();
+    rein.gridRefresh(*bench().piece(), Reinforcement::pieceCell);
     setBatchRenderDescription(data.stoneCount, 0);
     setBatchRenderDescription(data.silverCost, 1);
     for (int index = 0; index < washLineCount; ++index) {
@@ -156,12 +156,12 @@ void SophisticationTab::onEquipBaptizeDataCallBack(const BaptizeData& data) {
 }
 
 void SophisticationTab::onEquipBaptizeActiveCallBack(const ActivatedLine& activated) {
-    if (!shown(ReinTab::sophistication) || !window().choiceEquip) return;
+    if (!shown(ReinTab::sophistication) || !bench().piece()) return;
     makeAttributeSophisticationForm(activated.line, activated.value, current);
 }
 
 void SophisticationTab::onEquipBaptizeCallBack(const WashResult& result) {
-    if (!shown(ReinTab::sophistication) || !window().choiceEquip) return;
+    if (!shown(ReinTab::sophistication) || !bench().piece()) return;
     for (int index = 0; index < washLineCount; ++index) {
         makeAttributeSophisticationForm(index, result.lines[static_cast<size_t>(index)], washed);
     }
@@ -169,16 +169,16 @@ void SophisticationTab::onEquipBaptizeCallBack(const WashResult& result) {
 }
 
 void SophisticationTab::wash() {
-    Reinforcement& rein = window();
-    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip) return;
-    const auto& locks = rein.lockStates;
-    askAndWait(msg::equipBaptize, 0, rein.choiceEquip->goodsId, locks[0], locks[1], locks[2], locks[3], locks[4]);
+    const CharmGoods* piece = bench().piece();
+    if (!bench().ready() || !piece) return;
+    const auto& locks = lockStates_;
+    askAndWait(msg::equipBaptize, 0, piece->goodsId, locks[0], locks[1], locks[2], locks[3], locks[4]);
 }
 
 void SophisticationTab::save() {
-    Reinforcement& rein = window();
-    if (!rein.isLegalOper1 || !rein.isLegalOper2 || !rein.choiceEquip) return;
-    askAndWait(msg::equipBaptizeSave, 0, rein.choiceEquip->goodsId, 0);
+    const CharmGoods* piece = bench().piece();
+    if (!bench().ready() || !piece) return;
+    askAndWait(msg::equipBaptizeSave, 0, piece->goodsId, 0);
 }
 
 }  // namespace nimbo

@@ -26,6 +26,8 @@ public:
 
     /// Null before a detail has drawn it.
     Node* line(int index) const;
+    /// Of the five attribute lines: 0 not active, 1 unlocked, 2 locked.
+    const std::array<int8_t, washLineCount>& lockStates() const { return lockStates_; }
 
 private:
     enum Column { current, washed };
@@ -39,6 +41,7 @@ private:
     void wash();
     void save();
 
+    std::array<int8_t, washLineCount> lockStates_{};
     Node* lines_ = nullptr;
     std::array<SkLabelExtShadow*, 2> costs_{};
     float costMiddle_ = 0;

@@ -15,6 +15,7 @@
 #include "equipment/common/WorkCell.h"
 #include "equipment/gems/GemRecords.h"
 #include "equipment/gems/GemSockets.h"
+#include "equipment/gems/GemWorkPanel.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr Size frameSize{460, 304};
 constexpr Size innerSize{448, 262};
-constexpr Size cellPanelSize{202, 256};
 constexpr Size tablePanelSize{234, 256};
 constexpr int gridColumns = 4;
 constexpr Point synopsisCorner{14, 68};
@@ -51,7 +51,7 @@ enum TablePanelChild { sideTabsTag, upperTag, lowerTag = 3, moneyTag = 5, synops
 /// The goods cell's own picture, and how large it draws over a name.
 constexpr int pictureTag = 2;
 constexpr float namedPictureScale = 0.7f;
-enum CellPanelChild { nameTag = 8, countTag = 9, batchTag = 6, holeMarkTag = GoodsCell::markZ + 3 };
+enum CellPanelChild { holeMarkTag = GoodsCell::markZ + 3 };
 
 struct TabRow {
     int normal, selected, disabled;
@@ -79,13 +79,6 @@ constexpr std::array<ActionRow, gemTabCount> actionRows{{
 }};
 constexpr ButtonLook leftLook{1151, 1152}, rightLook{1149, 1150};
 
-/// Where the right panel's cells lie, by their lower left corners; a layout lacks the cells it does not list.
-using CellCorners = std::array<std::optional<Point>, GameGemstone::cellCount>;
-constexpr CellCorners synthesisCells{Point{132, 140}, Point{12, 140}};
-constexpr CellCorners inlayCells{Point{12, 186},  Point{12, 129}, Point{73, 129},
-                                 Point{134, 129}, Point{12, 70},  Point{73, 70}};
-constexpr CellCorners purifyCells{Point{70, 182}, Point{20, 86}, Point{128, 86}};
-
 int ownLevel() {
     const auto& own = GameData::getInstance().ownPlayer;
     return own ? own->level : 0;
@@ -111,7 +104,7 @@ std::vector<Node*> stoneForms(const std::vector<CharmGoods>& list, int perPage) 
 GoodsCell* makeStoneForm(const CharmGoods& record, bool showCount, bool showName) {
     GoodsCell* cell = makeCharmCell(record, showCount);
     const auto colour = static_cast<uint8_t>(record.nameColour);
-    if (showName && record.cellState != 0 && colour < 5) {
+    if (showName && record.cellState != CellState::locked && colour < 5) {
         auto* name = make<SkLabelExtHTML>(record.name, RichTextStyle{.size = 10,
                                                                      .color = charmColour(colour),
                                                                      .outline = {255, 255, 254},
@@ -197,11 +190,11 @@ void GameGemstone::choose(GemTab tab) {
 }
 
 void GameGemstone::switchNode(GemTab tab) {
-    if (!isFromKnapsack_) choiceEquip_.reset();
-    choiceMaterial_.reset();
-    isLegalOper = false;
-    cellGoodsMap.clear();
-    cells_ = {};
+    if (!bench_.fromBag()) bench_.letGo();
+    bench_.chooseMaterial(std::nullopt);
+    bench_.forbid();
+    bench_.clearRecords();
+    bench_.forgetCells();
     dropContent();
     TabHost::choose(tab);
     tabs_->setMenuItemSelected(static_cast<int>(tab), false);
@@ -212,8 +205,9 @@ void GameGemstone::switchNode(GemTab tab) {
     setContent(tabNode);
     tabNode->setSize(frameSize);
     tablePanel_ = tabNode->add(makeTablePanel(), {.at = {10, 8}, .tag = tableTag});
-    cellPanel_ = tabNode->add(gemstoreL_Panel(),
-                              {.at = {frameSize.width - cellPanelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
+    cellPanel_ =
+        tabNode->add(make<GemWorkPanel>(tab, bench_, [this](int cell) { onGridButtonCallback(cell); }),
+                     {.at = {frameSize.width - GemWorkPanel::panelSize.width - 12, 8}, .z = 1, .tag = cellPanelTag});
     actions_ = tabNode->add(onRendererbutton(), {.at = {frameSize.width / 2 + 20, 28}, .z = 2, .tag = actionsTag});
     money_ = tablePanel_->add(make<CurrencyStrip>(CurrencyStripOptions{.label = CurrencyLabel::caption}),
                               {.at = {50, 10}, .z = 5, .tag = moneyTag});
@@ -291,61 +285,8 @@ Node* GameGemstone::makeTablePanel() {
     return panel;
 }
 
-Node* GameGemstone::gemstoreL_Panel() {
-    auto* panel = make<Node>();
-    panel->setSize(cellPanelSize);
-    panel->add(getSkScale9Tile(npic(1053), cellPanelSize), {.z = -1});
-    nameLabel_ = nullptr;
-    countLabel_ = nullptr;
-    costLabel_ = nullptr;
-    const CellCorners* corners = &synthesisCells;
-    switch (currentTab()) {
-        case GemTab::synthesis:
-        case GemTab::pureSynthesis: panel->add(getSprite(npic(5024)), {.at = {101, 164}}); break;
-        case GemTab::inlay: {
-            corners = &inlayCells;
-            panel->add(makeDivider(cellPanelSize.width - 12), {.at = {101, 184}});
-            const RichTextStyle style{.size = 10, .wrap = {120, 0}, .maxLines = 1};
-            nameLabel_ = panel->add(make<SkLabelExtHTML>("", style), {.at = {73, 244}, .z = 2, .tag = nameTag});
-            nameLabel_->setAnchor({0, 1});
-            countLabel_ = panel->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 10, .color = color::black}),
-                                     {.at = {73, 244 - 20}, .z = 2, .tag = countTag});
-            countLabel_->setAnchor({0, 1});
-            break;
-        }
-        case GemTab::purify:
-            corners = &purifyCells;
-            panel->add(getSprite(npic(5021)), {.at = {101, 152}});
-            break;
-    }
-    for (int cell = 0; cell < cellCount; ++cell) {
-        const auto& corner = (*corners)[cell];
-        if (!corner) continue;
-        if (corners == &synthesisCells) {
-            panel->add(getSprite(npic(5020)), {.at = *corner + Size{GoodsCell::side, GoodsCell::side}.center()});
-        }
-        cells_[cell] = panel->add(make<WorkCell>(priority::window, [this, cell] { onGridButtonCallback(cell); }),
-                                  {.at = *corner, .z = 1 + cell, .tag = cell});
-    }
-    panel->add(makeDivider(cellPanelSize.width - 12), {.at = {101, 66}});
-    makeBatchRenderDescription(*panel);
-    return panel;
-}
-
-void GameGemstone::makeBatchRenderDescription(Node& panel) {
-    auto* batch = panel.add(make<Node>(), {.z = 6, .tag = batchTag});
-    batch->setSize(cellPanelSize);
-    if (currentTab() != GemTab::synthesis && currentTab() != GemTab::pureSynthesis) return;
-    batch->add(make<SkLabelExtHTML>(text::gemSynthesisNeeds, RichTextStyle{.size = 12}), {.at = {30, 100}});
-    batch->add(make<SkLabelExtHTML>(text::gemSynthesisGives, RichTextStyle{.size = 12}), {.at = {34, 80}});
-    if (currentTab() != GemTab::synthesis) return;
-    if (Sprite* coin = getSprite(pic(6116))) batch->add(coin, {.at = {120, 10}, .anchor = {1, 0.5f}});
-    costLabel_ = batch->add(make<SkLabelExtShadow>(text::fill(text::silverAmount, 0), ShadowLabelStyle{.size = 10}),
-                            {.at = {150, 10}, .tag = 1});
-}
-
 void GameGemstone::setBatchRenderDescription(int64_t value) {
-    if (costLabel_) costLabel_->setString(text::fill(text::silverAmount, value));
+    if (cellPanel_) cellPanel_->showCost(value);
 }
 
 Node* GameGemstone::onRendererbutton() {
@@ -382,20 +323,19 @@ void GameGemstone::notifyUpper(int index) {
     upper_->select(index);
     const CharmGoods record = list[index];
     resetCells();
-    cellGoodsMap.clear();
-    isFromKnapsack_ = false;
-    choiceEquip_ = record;
+    bench_.clearRecords();
+    bench_.choose(record, WorkBench::From::list);
     switch (currentTab()) {
         case GemTab::synthesis: break;
         case GemTab::inlay:
-            isLegalOper = true;
+            bench_.allow();
             previousIndex = -1;
             filterAllCharmVtrToUseCharmVtr(record.kind);
             gridRefresh(record, equipmentCell, 0, false, false);
             gridNameRefresh(record);
-            if (countLabel_) countLabel_->setString("");
+            if (cellPanel_) cellPanel_->showCount("");
             break;
-        default: isLegalOper = true; break;
+        default: bench_.allow(); break;
     }
     requestDetail(record);
     showCharmSynopsis(*synopsis_, &record, upper_->position(), twoRowTab(currentTab()) ? 2 : 4, index);
@@ -404,15 +344,11 @@ void GameGemstone::notifyUpper(int index) {
 void GameGemstone::notifyLower(int index) {
     if (!lower_ || index == lower_->selected()) return;
     lower_->select(index);
-    const bool fitting = currentTab() == GemTab::inlay && isLegalOper;
+    const bool fitting = currentTab() == GemTab::inlay && bench_.ready();
     const auto& list = fitting ? useCharmVtr_ : allCharmVtr_;
     if (fitting) setChoiceMaterial(index);
     const bool listed = index >= 0 && index < static_cast<int>(list.size());
     showCharmSynopsis(*synopsis_, listed ? &list[index] : nullptr, lower_->position(), 2, index);
-}
-
-WorkCell* GameGemstone::panelCell(int cell) const {
-    return cell >= 0 && cell < cellCount ? cells_[cell] : nullptr;
 }
 
 void GameGemstone::gridRefresh(const CharmGoods& record, int cell, int type, bool showCount, bool showName) {
@@ -420,9 +356,9 @@ void GameGemstone::gridRefresh(const CharmGoods& record, int cell, int type, boo
     if (!shown) return;
     if (type == 1) {
         shown->clear();
-        cellGoodsMap.erase(cell);
+        bench_.remove(cell);
     } else if (type == 0 || type == 2) {
-        cellGoodsMap[cell] = record;
+        bench_.put(cell, record);
         shown->show(makeStoneForm(record, showCount, showName), true);
     } else {
         shown->show(make<GoodsCell>(), false);
@@ -441,26 +377,25 @@ void GameGemstone::unmarkHole() {
 void GameGemstone::onGridButtonCallback(int cell) {
     // A gem's tip belongs to the tap on its grid: the next thing the player does takes it away.
     hideSynopsis();
-    const auto found = cellGoodsMap.find(cell);
-    const CharmGoods* record = found != cellGoodsMap.end() ? &found->second : nullptr;
+    const CharmGoods* record = bench_.record(cell);
+    const CharmGoods* piece = bench_.piece();
     if (cell == productCell) {
-        if (!choiceEquip_) return;
+        if (!piece) return;
         if (currentTab() == GemTab::inlay) {
-            askItemDetails(choiceEquip_->isWorn ? ItemSource::worn : ItemSource::bag, choiceEquip_->slot,
-                           choiceEquip_->goodsId);
+            askItemDetails(piece->isWorn ? ItemSource::worn : ItemSource::bag, piece->slot, piece->goodsId);
         } else {
             askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
                        static_cast<int8_t>(getForgeWareViewTypeForGemstone(static_cast<int>(currentTab()))), 1,
-                       choiceEquip_->goodsId, choiceEquip_->slot, 0, 0);
+                       piece->goodsId, piece->slot, 0, 0);
         }
     } else if (cell == 1 && currentTab() == GemTab::purify) {
-        if (choiceEquip_) askItemDetails(ItemSource::bag, choiceEquip_->slot, choiceEquip_->goodsId);
+        if (piece) askItemDetails(ItemSource::bag, piece->slot, piece->goodsId);
     } else if (cell == materialCell && currentTab() == GemTab::purify) {
         if (!record) return;
         if (record->isEnough) {
             // Taken out: the gem is purified without it.
             gridRefresh({}, cell, 1, false, false);
-            isLegalOper = false;
+            bench_.forbid();
         } else {
             askItemDetails(ItemSource::catalogue, 0, record->goodsId);
         }
@@ -472,9 +407,9 @@ void GameGemstone::onGridButtonCallback(int cell) {
 }
 
 void GameGemstone::selectHole(int hole) {
-    const auto found = cellGoodsMap.find(firstHoleCell + hole);
     if (hole == previousIndex) {
-        if (found != cellGoodsMap.end()) askItemDetails(ItemSource::catalogue, 0, found->second.goodsId);
+        if (const CharmGoods* gem = bench_.record(firstHoleCell + hole))
+            askItemDetails(ItemSource::catalogue, 0, gem->goodsId);
         return;
     }
     if (WorkCell* old = panelCell(firstHoleCell + previousIndex)) old->removeTagged(holeMarkTag);
@@ -490,8 +425,8 @@ void GameGemstone::hideSynopsis() {
 
 void GameGemstone::onRendererbuttonCallback(int action) {
     hideSynopsis();
-    if (!isLegalOper || !choiceEquip_) return;
-    const CharmGoods& chosen = *choiceEquip_;
+    if (!bench_.ready() || !bench_.piece()) return;
+    const CharmGoods& chosen = *bench_.piece();
     const auto synthesise = [&chosen](int16_t command, int count) {
         if (count >= 1) askAndWait(command, 0, chosen.slot, count);
     };
@@ -525,26 +460,23 @@ void GameGemstone::onRendererbuttonCallback(int action) {
 }
 
 void GameGemstone::setChoiceEquip(const CharmGoods& record) {
-    choiceEquip_ = record;
-    isFromKnapsack_ = false;
+    bench_.choose(record, WorkBench::From::list);
 }
 
 const CharmGoods* GameGemstone::getChoiceMaterial() const {
-    if (!choiceMaterial_ || *choiceMaterial_ >= static_cast<int>(useCharmVtr_.size())) return nullptr;
-    return &useCharmVtr_[*choiceMaterial_];
+    const std::optional<int> material = bench_.material();
+    if (!material || *material >= static_cast<int>(useCharmVtr_.size())) return nullptr;
+    return &useCharmVtr_[*material];
 }
 
 void GameGemstone::setChoiceMaterial(int usableIndex) {
-    if (usableIndex >= 0 && usableIndex < static_cast<int>(useCharmVtr_.size())) {
-        choiceMaterial_ = usableIndex;
-    } else {
-        choiceMaterial_.reset();
-    }
+    const bool listed = usableIndex >= 0 && usableIndex < static_cast<int>(useCharmVtr_.size());
+    bench_.chooseMaterial(listed ? std::optional(usableIndex) : std::nullopt);
 }
 
 void GameGemstone::filterAllCharmVtrToUseCharmVtr(int part) {
     useCharmVtr_ = GemSockets::load().usable(allCharmVtr_, part);
-    choiceMaterial_.reset();
+    bench_.chooseMaterial(std::nullopt);
     refreshDownTable(useCharmVtr_);
 }
 
@@ -553,24 +485,24 @@ void GameGemstone::clearMemory() {
     kGoodsVtr_.clear();
     allCharmVtr_.clear();
     useCharmVtr_.clear();
-    choiceMaterial_.reset();
-    if (isFromKnapsack_ || !choiceEquip_) return;
+    bench_.chooseMaterial(std::nullopt);
+    if (bench_.fromBag() || !bench_.piece()) return;
     // The choice was an entry of the lists that have gone, and what its cells showed goes with it.
-    choiceEquip_.reset();
-    resetCells();
-    cellGoodsMap.clear();
-    isLegalOper = false;
+    bench_.clear();
+    unmarkHole();
     setBatchRenderDescription(0);
-    if (nameLabel_) nameLabel_->setString("");
-    if (countLabel_) countLabel_->setString("");
+    if (cellPanel_) {
+        cellPanel_->showName("");
+        cellPanel_->showCount("");
+    }
 }
 
 void GameGemstone::gridNameRefresh(const CharmGoods& record) {
-    if (nameLabel_) nameLabel_->setString(record.name);
+    if (cellPanel_) cellPanel_->showName(record.name);
 }
 
 void GameGemstone::gridDesCriptionRefresh() {
-    if (countLabel_) countLabel_->setString(text::fill(text::gemsInlaid, mosaicNum));
+    if (cellPanel_) cellPanel_->showCount(text::fill(text::gemsInlaid, mosaicNum));
 }
 
 void GameGemstone::playSucessCartoon() {
@@ -586,18 +518,15 @@ void GameGemstone::afterOperation() {
     playSucessCartoon();
     refreshCoins();
     resetCells();
-    isLegalOper = false;
+    bench_.forbid();
 }
 
 void GameGemstone::sendGoodsToGemstone(const GoodsInfo& item, int tab) {
     const auto opened = static_cast<GemTab>(std::clamp(tab, 0, gemTabCount - 1));
     choose(opened);
-    CharmGoods record = conventGoodsInfoToCharmGoods(item);
-    record.cellState = static_cast<int8_t>(item.cellState);
-    record.isEmpty = item.isEmpty;
-    choiceEquip_ = record;
-    isFromKnapsack_ = true;
-    if (opened != GemTab::synthesis) isLegalOper = true;
+    const CharmGoods record{item};
+    bench_.choose(record, WorkBench::From::bag);
+    if (opened != GemTab::synthesis) bench_.allow();
     if (opened == GemTab::inlay) {
         filterAllCharmVtrToUseCharmVtr(record.kind);
         gridRefresh(record, equipmentCell, 0, false, false);
@@ -607,6 +536,14 @@ void GameGemstone::sendGoodsToGemstone(const GoodsInfo& item, int tab) {
 
 SkButton* GameGemstone::actionButton(int tag) const {
     return actions_ ? actions_->childAs<SkButton>(tag) : nullptr;
+}
+
+SkLabelExtHTML* GameGemstone::nameLabel() const {
+    return cellPanel_ ? cellPanel_->nameLabel() : nullptr;
+}
+
+SkLabelExtHTML* GameGemstone::countLabel() const {
+    return cellPanel_ ? cellPanel_->countLabel() : nullptr;
 }
 
 SkButton* GameGemstone::closeButton() const {

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "equipment/common/CharmGoods.h"
+#include "equipment/common/WorkBench.h"
 #include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class CurrencyStrip;
+class GemWorkPanel;
 class PagedGrid;
 class SkButton;
 class SkLabelExtHTML;
@@ -72,11 +74,11 @@ public:
     /// Null on the tabs without one.
     PagedGrid* lowerGrid() const { return lower_; }
     /// Null for a cell that the tab's layout has not.
-    WorkCell* panelCell(int cell) const;
+    WorkCell* panelCell(int cell) const { return bench_.cell(cell); }
     SkButton* actionButton(int tag) const;
     SkButton* closeButton() const;
-    SkLabelExtHTML* nameLabel() const { return nameLabel_; }
-    SkLabelExtHTML* countLabel() const { return countLabel_; }
+    SkLabelExtHTML* nameLabel() const;
+    SkLabelExtHTML* countLabel() const;
 
     /// Opens the tab with an item of the bag chosen.
     void sendGoodsToGemstone(const GoodsInfo& item, int tab);
@@ -87,21 +89,21 @@ public:
     const std::vector<CharmGoods>& getAllCharmVtr() const { return allCharmVtr_; }
     const std::vector<CharmGoods>& getUseCharmVtr() const { return useCharmVtr_; }
 
-    /// The gem or the piece worked on, a copy of a list's entry or of a bag item.
-    const std::optional<CharmGoods>& getChoiceEquip() const { return choiceEquip_; }
+    /// The gem or the piece worked on, the gem to set in, the readiness and what the right panel's cells hold.
+    WorkBench& bench() { return bench_; }
+    const WorkBench& bench() const { return bench_; }
+    /// The gem or the piece worked on, a copy of a list's entry or of a bag item; null for none.
+    const CharmGoods* getChoiceEquip() const { return bench_.piece(); }
     void setChoiceEquip(const CharmGoods& record);
     /// The gem to set in, an entry of the fitting gems; null for none.
     const CharmGoods* getChoiceMaterial() const;
     /// Past the end of the fitting gems chooses none.
     void setChoiceMaterial(int usableIndex);
 
-    bool isLegalOper = false;  ///< A choice is there on which an operation may go.
-    int mosaicNum = 0;         ///< Gems set into the piece chosen.
-    int previousIndex = -1;    ///< The hole chosen, from 0; -1 for none.
-    int equipPits = 0;         ///< The hole that the next inlay or removal addresses; -1 while none is known empty.
-    int luckyIndex = -1;       ///< Where the purification's second group of gems starts.
-    /// What each cell of the right panel shows, by cell.
-    std::map<int, CharmGoods> cellGoodsMap;
+    int mosaicNum = 0;       ///< Gems set into the piece chosen.
+    int previousIndex = -1;  ///< The hole chosen, from 0; -1 for none.
+    int equipPits = 0;       ///< The hole that the next inlay or removal addresses; -1 while none is known empty.
+    int luckyIndex = -1;     ///< Where the purification's second group of gems starts.
 
     /// Rebuilds the fitting gems for a part, and shows them in the lower grid.
     void filterAllCharmVtrToUseCharmVtr(int part);
@@ -120,9 +122,7 @@ private:
     void requestList(GemTab tab);
     void requestDetail(const CharmGoods& record);
     Node* makeTablePanel();
-    Node* gemstoreL_Panel();
     Node* onRendererbutton();
-    void makeBatchRenderDescription(Node& panel);
     void setBatchRenderDescription(int64_t value);
     void tableViewRefresh();
     void refreshDownTable(const std::vector<CharmGoods>& list);
@@ -157,9 +157,7 @@ private:
     void reportListToGuide();
 
     int side_ = 0;
-    bool isFromKnapsack_ = false;
-    std::optional<CharmGoods> choiceEquip_;
-    std::optional<int> choiceMaterial_;
+    WorkBench bench_;
 
     std::vector<CharmGoods> eGoodsVtr_;
     std::vector<CharmGoods> kGoodsVtr_;
@@ -169,17 +167,13 @@ private:
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     Node* tablePanel_ = nullptr;
-    Node* cellPanel_ = nullptr;
+    GemWorkPanel* cellPanel_ = nullptr;
     Node* actions_ = nullptr;
     Node* synopsis_ = nullptr;
     Node* cartoonAnchor_ = nullptr;
     PagedGrid* upper_ = nullptr;
     PagedGrid* lower_ = nullptr;
     CurrencyStrip* money_ = nullptr;
-    SkLabelExtHTML* nameLabel_ = nullptr;
-    SkLabelExtHTML* countLabel_ = nullptr;
-    SkLabelExtShadow* costLabel_ = nullptr;
-    std::array<WorkCell*, cellCount> cells_{};
 };
 
 }  // namespace nimbo

@@ -43,14 +43,14 @@ void GameGemstone::onEquipStoneDataCallBack(const InlayData& data) {
         if (side_ == 0) manager.offer({10, 5}, 52, guideBox(upper_->cell(index)));
         return;
     }
-    if (!choiceEquip_) return;
+    if (!bench_.piece()) return;
     for (int hole = 0; hole < CharmGoods::holeCount; ++hole) gridRefresh({}, firstHoleCell + hole, 1, false, false);
     equipPits = -1;
     mosaicNum = 0;
     const int holes = std::min<int>(static_cast<int>(data.holes.size()), CharmGoods::holeCount);
     for (int hole = 0; hole < holes; ++hole) {
         const auto& gem = data.holes[hole];
-        choiceEquip_->holes[hole] = gem ? 1 : 0;
+        bench_.piece()->holes[hole] = gem ? 1 : 0;
         if (!gem) {
             if (equipPits == -1) equipPits = hole;
             continue;
@@ -72,31 +72,32 @@ void GameGemstone::onEquipStoneAddCallBack(const InlayResult& result) {
     if (!result.success) return;
     playSucessCartoon();
     const CharmGoods* material = getChoiceMaterial();
-    if (!choiceEquip_ || !material || equipPits < 0 || equipPits >= CharmGoods::holeCount) return;
+    if (!bench_.piece() || !material || equipPits < 0 || equipPits >= CharmGoods::holeCount) return;
     ++mosaicNum;
     gridDesCriptionRefresh();
     gridRefresh(*material, firstHoleCell + equipPits, 0, false, true);
-    choiceEquip_->holes[equipPits] = 1;
+    bench_.piece()->holes[equipPits] = 1;
     const int16_t slot = material->slot;
-    CharmGoods& usable = useCharmVtr_[*choiceMaterial_];
+    const int chosen = *bench_.material();
+    CharmGoods& usable = useCharmVtr_[chosen];
     --usable.count;
     const auto held = std::ranges::find(allCharmVtr_, slot, &CharmGoods::slot);
     if (held != allCharmVtr_.end()) --held->count;
     if (usable.count <= 0) {
-        useCharmVtr_.erase(useCharmVtr_.begin() + *choiceMaterial_);
+        useCharmVtr_.erase(useCharmVtr_.begin() + chosen);
         if (held != allCharmVtr_.end()) allCharmVtr_.erase(held);
-        choiceMaterial_.reset();
+        bench_.chooseMaterial(std::nullopt);
     }
-    const std::optional<int> kept = choiceMaterial_;
+    const std::optional<int> kept = bench_.material();
     refreshDownTable(useCharmVtr_);
-    choiceMaterial_ = kept;
+    bench_.chooseMaterial(kept);
     if (kept && lower_) lower_->select(*kept);
 }
 
 void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
     if (currentTab() != GemTab::inlay) return;
     refreshCoins();
-    if (!result.success || !choiceEquip_) return;
+    if (!result.success || !bench_.piece()) return;
     --mosaicNum;
     gridDesCriptionRefresh();
     unmarkHole();
@@ -104,9 +105,9 @@ void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
     allCharmVtr_ = result.gems;
     if (equipPits >= 0 && equipPits < CharmGoods::holeCount) {
         gridRefresh({}, firstHoleCell + equipPits, 1, false, false);
-        choiceEquip_->holes[equipPits] = 0;
+        bench_.piece()->holes[equipPits] = 0;
     }
-    filterAllCharmVtrToUseCharmVtr(choiceEquip_->kind);
+    filterAllCharmVtrToUseCharmVtr(bench_.piece()->kind);
 }
 
 void GameGemstone::onStoneSyntheticDataCallBack(const GemSynthesisData& data) {
@@ -121,8 +122,8 @@ void GameGemstone::onStoneSyntheticDataCallBack(const GemSynthesisData& data) {
         reportListToGuide();
         return;
     }
-    if (!choiceEquip_) return;
-    isLegalOper = true;
+    if (!bench_.piece()) return;
+    bench_.allow();
     showSynthesisDetail(data.product, data.materials);
     setBatchRenderDescription(data.silverCost);
     guide().offer({9, 5}, 48, guideBox(actionButton(synthesiseOnce)));
@@ -134,8 +135,9 @@ void GameGemstone::showSynthesisDetail(const CharmGoods& product, const std::vec
         gridRefresh(materials[index], 1 + index, 2, true, false);
     }
     // The chosen stack is its own material, veiled while it holds fewer than five.
-    choiceEquip_->isEnough = choiceEquip_->count >= perGem;
-    gridRefresh(*choiceEquip_, 1, 2, true, false);
+    CharmGoods& chosen = *bench_.piece();
+    chosen.isEnough = chosen.count >= perGem;
+    gridRefresh(chosen, 1, 2, true, false);
 }
 
 void GameGemstone::reportListToGuide() {
@@ -180,14 +182,14 @@ void GameGemstone::onStonePureDataCallBack(const PurifyData& data) {
         guide().offer({14, 5}, 73, guideBox(upper_->cell(0)));
         return;
     }
-    if (!choiceEquip_) return;
+    if (!bench_.piece()) return;
     gridRefresh(data.product, productCell, 0, false, false);
     // The one material cell takes the first; the gem's own cell, drawn next, any second.
     for (int index = 0; index < static_cast<int>(data.materials.size()) && materialCell - index > productCell;
          ++index) {
         gridRefresh(data.materials[index], materialCell - index, 0, true, false);
     }
-    gridRefresh(*choiceEquip_, 1, 2, false, false);
+    gridRefresh(*bench_.piece(), 1, 2, false, false);
     guide().offer({14, 7}, 74, guideBox(actionButton(purify)));
 }
 
@@ -207,7 +209,7 @@ void GameGemstone::onPureStoneSyntheticDataCallBack(const PureSynthesisData& dat
         tableViewRefresh();
         return;
     }
-    if (!choiceEquip_) return;
+    if (!bench_.piece()) return;
     showSynthesisDetail(data.product, data.materials);
 }
 

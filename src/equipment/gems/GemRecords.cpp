@@ -7,7 +7,7 @@ namespace {
 
 CharmGoods listed() {
     CharmGoods goods;
-    goods.cellState = 1;
+    goods.cellState = CellState::open;
     goods.isEmpty = false;
     return goods;
 }

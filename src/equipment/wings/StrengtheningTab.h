@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "equipment/wings/StrengtheningForm.h"
 #include "equipment/wings/WingsRecords.h"
 #include "equipment/wings/WingsTab.h"
 
@@ -43,22 +44,24 @@ public:
     void strengthen() const;
     void toggleAutoUse();
 
-    PagedGrid* list() const { return list_; }
-    PerfectionStars* stars() const { return stars_; }
+    /// Null while the tab is not shown.
+    StrengtheningForm* form() const { return form_; }
+    PagedGrid* list() const { return form_ ? &form_->list() : nullptr; }
+    PerfectionStars* stars() const { return form_ ? &form_->stars() : nullptr; }
     /// "第N阶" and the four lines under it, of the current stage (0) and the next (1).
-    SkLabelExtHTML* stageLabel(int side) const { return stageLabels_[side]; }
-    SkLabelExtHTML* attributeLine(int side, int line) const { return lines_[side][line]; }
-    SkLabelExtHTML* costLabel() const { return cost_; }
-    SkLabelExtHTML* levelLimitLabel() const { return levelLimit_; }
-    SkLabelExtHTML* expLabel() const { return exp_; }
-    SkButton* strengthenButton() const { return strengthenButton_; }
-    SkButton* autoUseOption() const { return autoUse_; }
+    SkLabelExtHTML* stageLabel(int side) const { return form_ ? form_->stageLabel(side) : nullptr; }
+    SkLabelExtHTML* attributeLine(int side, int line) const {
+        return form_ ? form_->attributeLine(side, line) : nullptr;
+    }
+    SkLabelExtHTML* costLabel() const { return form_ ? &form_->costLabel() : nullptr; }
+    SkLabelExtHTML* levelLimitLabel() const { return form_ ? &form_->levelLimitLabel() : nullptr; }
+    SkLabelExtHTML* expLabel() const { return form_ ? &form_->expLabel() : nullptr; }
+    SkButton* strengthenButton() const { return form_ ? &form_->strengthenButton() : nullptr; }
+    SkButton* autoUseOption() const { return form_ ? &form_->autoUseOption() : nullptr; }
 
 private:
     /// Lets go of the list that the last reply brought.
     void dropList();
-    Node* makeCommonIntensifyAttributionForm();
-    void showData();
     void reloadIntensifyTableView();
     void onGetWingsStrDataCallBack(const WingsStrengthening& view);
     void onGetWingsStrOprCallBack(const WingsStrengthenResult& result);
@@ -66,19 +69,9 @@ private:
     std::vector<WingsInfo> wings_;
     WingsData data_;
     int curWings_ = -1;
-    float labelsTop_ = 0;  ///< Where the stars and the labels under them begin.
     bool isAutoUse_ = false;
 
-    PagedGrid* list_ = nullptr;
-    std::array<SkLabelExtHTML*, 2> stageLabels_{};
-    std::array<std::array<SkLabelExtHTML*, 4>, 2> lines_{};
-    PerfectionStars* stars_ = nullptr;
-    SkLabelExtHTML* cost_ = nullptr;
-    SkLabelExtHTML* levelLimit_ = nullptr;
-    SkLabelExtHTML* exp_ = nullptr;
-    SkButton* strengthenButton_ = nullptr;
-    SkButton* autoUse_ = nullptr;
-    Sprite* autoUseBox_ = nullptr;
+    StrengtheningForm* form_ = nullptr;
 };
 
 /// The rich text of a wings' name, as both tabs write it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pets/layer/EvolvePanel.h"
 #include "pets/layer/PetTab.h"
 
 namespace nimbo {
@@ -23,34 +24,23 @@ public:
     /// Sends the evolve command, as the button does.
     void evolve();
 
+    /// Null while the tab is not shown.
+    EvolvePanel* panel() const { return panel_; }
     GameAction* preview() const;
-    Node* stars() const { return stars_; }
-    Node* aptitudeForm() const { return form_; }
-    SkLabelExtHTML* rateLabel() const { return rate_; }
-    Sprite* stage() const { return stage_; }
-    SkButton* evolveButton() const { return evolveButton_; }
-    SkButton* autoBuyButton() const { return autoBuy_; }
+    Node* stars() const { return panel_ ? panel_->stars() : nullptr; }
+    Node* aptitudeForm() const { return panel_ ? panel_->aptitudeForm() : nullptr; }
+    SkLabelExtHTML* rateLabel() const { return panel_ ? panel_->rateLabel() : nullptr; }
+    Sprite* stage() const { return panel_ ? panel_->stage() : nullptr; }
+    SkButton* evolveButton() const { return panel_ ? panel_->evolveButton() : nullptr; }
+    SkButton* autoBuyButton() const { return panel_ ? panel_->autoBuyButton() : nullptr; }
 
 private:
     void onGetPetEvolutionViewCallBack(const PetEvolutionView& view);
     void onGetPetEvolutionActionCallBack(const PetEvolved& evolved);
     /// The evolve command waits under its own id, and this reply, whole or not, is its answer.
     void evolveAnswered();
-    void showPreview(int model);
-    void showStars(int halfStars);
-    void showGains(const std::array<int16_t, 4>* gains);
 
-    Node* panel_ = nullptr;
-    SkLabelExtHTML* rate_ = nullptr;
-    Sprite* stage_ = nullptr;
-    Node* stars_ = nullptr;
-    Node* form_ = nullptr;
-    SkButton* evolveButton_ = nullptr;
-    SkButton* autoBuy_ = nullptr;
-    Node* tick_ = nullptr;
+    EvolvePanel* panel_ = nullptr;
 };
-
-/// Five stars, filled by half stars: 5 gives two and a half.
-Node* makeEvolveStartForm(int halfStars);
 
 }  // namespace nimbo

@@ -4,6 +4,7 @@
 #include "engine/controls/ScrollView.h"
 #include "pets/PetLooks.h"
 #include "pets/layer/CandidateRow.h"
+#include "pets/layer/FusionSkills.h"
 #include "pets/layer/GamePetLayer.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -16,8 +17,6 @@ namespace nimbo {
 namespace {
 
 constexpr Size listSize{110, 225};
-constexpr Size skillView{182, 90};
-constexpr Size skillContainer{182, 110};
 
 }  // namespace
 
@@ -65,32 +64,20 @@ void FusionTab::request() {
 
     Node& area = layer().fusionNode();
     area.removeChildren();
-    area.add(getSkScale9Tile(npic(1053), area.size()), {.z = -1});
-    skillView_ = area.add(make<ScrollView>(skillView, ScrollDirection::vertical), {.at = {2, 0}});
-    skillView_->setTouchPriority(priority::dialog);
-    auto* container = make<Node>();
-    container->setSize(skillContainer);
-    skillView_->setContainer(container);
-    skillView_->setContentSize(skillContainer);
-    skillView_->setOffset({0, skillView.height - skillContainer.height});
-
-    fusionButton_ = makeCaptionedButton(
-        {.normal = 1274, .pressed = 1275, .disabled = 1276},
-        {.normal = npic(1453), .pressed = npic(1454), .disabled = npic(1452)}, [this] { onFusionButtonCallBack(); },
-        priority::dialog);
-    // Fusion gives the partner up: until one is chosen there is nothing to send.
-    fusionButton_->setDisable(true);
-    area.add(fusionButton_, {.at = {area.width() - fusionButton_->width() / 2, area.height() / 2}, .z = 1});
+    skills_ = area.add(make<FusionSkills>(area.size(), [this] { onFusionButtonCallBack(); }));
 }
 
 void FusionTab::forget() {
     list_ = nullptr;
-    skillView_ = nullptr;
-    fusionButton_ = nullptr;
+    skills_ = nullptr;
 }
 
 Node* FusionTab::skillArea() const {
-    return skillView_ ? &skillView_->container() : nullptr;
+    return skills_ ? &skills_->skillArea() : nullptr;
+}
+
+SkButton* FusionTab::fusionButton() const {
+    return skills_ ? &skills_->fusionButton() : nullptr;
 }
 
 void FusionTab::choose(int row) {
@@ -102,19 +89,7 @@ void FusionTab::choose(int row) {
     for (const PetSkillInfo& skill : partner.skills) {
         if (skill.filled()) partnerSkills_.push_back(skill);
     }
-    if (fusionButton_) fusionButton_->setDisable(false);
-
-    Node* container = skillArea();
-    if (!container) return;
-    container->removeChildren();
-    const Size size = container->size();
-    for (int index = 0; index < static_cast<int>(partnerSkills_.size()); ++index) {
-        Node* cell = getPetSkillOne(&partnerSkills_[index], false);
-        container->add(cell, {.at = {size.width / 6 * (2 * (index % 3) + 1),
-                                     size.height - size.height / 4 * (2 * (index / 3) + 1)},
-                              .anchor = anchor::center,
-                              .tag = index});
-    }
+    if (skills_) skills_->show(partnerSkills_);
 }
 
 void FusionTab::onGetPetFusionCallBack() {

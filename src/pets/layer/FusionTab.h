@@ -7,8 +7,8 @@
 
 namespace nimbo {
 
+class FusionSkills;
 class ScrollList;
-class ScrollView;
 class SkButton;
 
 /// Fuses the pet with another of the player's pets, which is given up. The other pets are listed as they were when the
@@ -27,7 +27,7 @@ public:
     const std::vector<MemberOfPet>& partners() const { return partners_; }
 
     ScrollList* list() const { return list_; }
-    SkButton* fusionButton() const { return fusionButton_; }
+    SkButton* fusionButton() const;
     /// Where the partner's skills are shown.
     Node* skillArea() const;
 
@@ -41,8 +41,7 @@ private:
     /// 0 until a partner is chosen.
     int32_t choicePet_ = 0;
     ScrollList* list_ = nullptr;
-    ScrollView* skillView_ = nullptr;
-    SkButton* fusionButton_ = nullptr;
+    FusionSkills* skills_ = nullptr;
 };
 
 /// A skill's icon on its frame, the lock for a closed slot, and the tick when it is chosen.

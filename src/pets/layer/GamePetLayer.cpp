@@ -29,44 +29,11 @@
 namespace nimbo {
 namespace {
 
-constexpr Size modelBoxSize{136, 165};
-constexpr Point modelBoxCorner{10, 107};
-constexpr float modelFeet = 36;
-constexpr Size badgeSize{42, 42};
-constexpr float badgeScale = 0.25f;
-constexpr int badgeBackground = 1274;
-constexpr Point skillFramesCorner{156, 107};
-constexpr int skillFrames = 6;
-constexpr int recallDisabled = 5366;
-
-enum RightPanelChild { modelBoxTag = 1, skillFramesTag = 2, attributeTag = 3, fusionTag = 4, closeTag = 999 };
-enum ModelBoxChild { backdropTag = 0, actorTag = 1, nameStripTag = 2, badgeTag = 3 };
+enum RightPanelChild { closeTag = 999 };
+/// The return button reads as the frame's attributes button does.
+constexpr int returnCaption = 5170;
 
 using Button = GamePetLayer::FrameButton;
-
-struct FrameButtonRow {
-    Button tag;
-    int caption;
-    const ButtonLook& look;
-    Point corner;
-    int level;  ///< Shown from this level of the own role.
-};
-
-const std::array<FrameButtonRow, GamePetLayer::frameButtonCount> frameButtons{{
-    {Button::attributes, 5170, ButtonLook::refuse, {12, 10}, 0},
-    {Button::fusion, 5166, ButtonLook::accept, {88, 10}, 40},
-    {Button::skills, 5158, ButtonLook::accept, {150, 10}, 30},
-    {Button::cultivation, 5162, ButtonLook::accept, {212, 10}, 17},
-    {Button::training, 5180, ButtonLook::plain, {150, 70}, 0},
-    {Button::evolution, 5160, ButtonLook::accept, {212, 40}, 0},
-    {Button::qualityUp, 5493, ButtonLook::accept, {212, 70}, 0},
-    {Button::food, 5186, ButtonLook::plain, {150, 40}, 0},
-    {Button::recall, 5178, ButtonLook::plain, {48, 110}, 0},
-}};
-
-void placeButton(Node& parent, SkButton* button, Point corner) {
-    parent.add(button, {.at = corner + button->size().center(), .z = 1});
-}
 
 }  // namespace
 
@@ -121,111 +88,25 @@ SkButton* GamePetLayer::addCloseButton(Node& panel) {
 }
 
 void GamePetLayer::buildRightPanel() {
-    rightPanel_->add(makePanel(Panel::outer, rightPanelSize), {.at = rightPanelSize.center(), .z = -2});
-    const Size inner{rightPanelSize.width - 12, rightPanelSize.height - 22};
-    rightPanel_->add(makePanel(Panel::inner, inner), {.at = Point{6, 6} + inner.center(), .z = -1});
-    addCloseButton(*rightPanel_);
-
-    modelBox_ = rightPanel_->add(makeModelBox(), {.at = modelBoxCorner, .z = modelBoxTag, .tag = modelBoxTag});
-
-    // Frames for skills that nothing fills yet.
-    auto* frames =
-        rightPanel_->add(make<Node>(), {.at = skillFramesCorner, .z = skillFramesTag, .tag = skillFramesTag});
-    frames->setSize({2 * 55, 3 * 55});
-    for (int index = 0; index < skillFrames; ++index) {
-        Sprite* frame = getSprite(npic(1057));
-        frames->add(frame,
-                    {.at = Point{(index % 2) * 55.f, (index / 2) * 55.f} + sizeOf(frame).center(), .tag = index});
-    }
-
-    attributeNode_ = rightPanel_->add(make<Node>(), {.z = attributeTag, .tag = attributeTag});
-    attributeNode_->setSize(rightPanelSize);
-    const auto addBar = [this](int icon, std::string_view fill, float y, int percent) {
-        Sprite* picture = getSprite(npic(icon));
-        attributeNode_->add(picture, {.at = {18, y}});
-        auto* bar = make<Gauge>(GaugeOptions{.trough = "npic/haemalStrandBase_01", .bar = std::string(fill)});
-        attributeNode_->add(bar, {.at = {32 + bar->width() / 2, y}});
-        bar->setValue(percent, 100);
-        return bar;
-    };
-    expBar_ = addBar(5359, "npic/haemalStrand_02", 78, pet_.expPercent);
-    happinessBar_ = addBar(5360, "npic/haemalStrand_03", 50, pet_.happyValue);
-    auto* buttons = attributeNode_->add(make<Node>(), {.tag = 2});
-    buttons->setSize(rightPanelSize);
-    addFrameButtons(*buttons);
-
-    fusionNode_ = rightPanel_->add(make<Node>(), {.at = {8, 8}, .z = fusionTag, .tag = fusionTag});
-    fusionNode_->setSize({268, 90});
-    fusionNode_->setVisible(false);
-}
-
-Node* GamePetLayer::makeModelBox() {
-    Node* box = getSkScale9Tile(npic(1053), modelBoxSize);
-    box->add(getSprite(npic(5144)), {.at = modelBoxSize.center(), .tag = backdropTag});
-    box->add(makePetModel(pet_.modelID), {.at = {modelBoxSize.width / 2, modelFeet}, .z = 1, .tag = actorTag});
-    Node* strip = makeNameStrip(pet_.name, pet_.level);
-    nameStrip_ = box->add(
-        strip,
-        {.at = {modelBoxSize.width / 2, modelBoxSize.height - 3 - strip->height() / 2}, .z = 2, .tag = nameStripTag});
-    return box;
-}
-
-void GamePetLayer::drawQualityBadge() {
-    if (!modelBox_) return;
-    modelBox_->removeTagged(badgeTag);
-    auto* holder = make<Node>();
-    holder->setSize(badgeSize);
-    if (Sprite* backing = getSprite(npic(badgeBackground))) {
-        backing->setScale(badgeSize.width / std::max(backing->width(), 1.f));
-        holder->add(backing, {.at = badgeSize.center()});
-    }
-    Node* badges = makeQualityBadges(pet_.quality, badgeScale);
-    holder->add(badges, {.at = badgeSize.center() - badges->size().center(), .z = 1});
-    modelBox_->add(holder, {.at = {4, modelBoxSize.height - 40 - badgeSize.height}, .z = 3, .tag = badgeTag});
-}
-
-void GamePetLayer::addFrameButtons(Node& buttons) {
-    const int level = ownRoleLevel();
-    for (const FrameButtonRow& row : frameButtons) {
-        // The recall button alone can be pressed in vain: while the pet rests it is greyed out.
-        const ButtonCaptions captions{.normal = npic(row.caption),
-                                      .disabled = row.tag == Button::recall ? npic(recallDisabled) : std::string()};
-        SkButton* button = makeCaptionedButton(
-            row.look, captions, [this, which = row.tag] { onButtonCallback(which); }, priority::dialog);
-        placeButton(buttons, button, row.corner);
-        button->setVisible(level >= row.level);
-        buttons_[static_cast<int>(row.tag)] = button;
-    }
-    refreshFrame();
+    frame_ = rightPanel_->add(make<PetFrame>(pet_, [this](FrameButton which) { onButtonCallback(which); }));
+    addCloseButton(*frame_);
 }
 
 void GamePetLayer::refreshFrame() {
-    drawQualityBadge();
-    setNameStripLevel(nameStrip_, pet_.level);
-    if (expBar_) expBar_->setValue(pet_.expPercent, 100);
-    if (happinessBar_) happinessBar_->setValue(pet_.happyValue, 100);
-    if (SkButton* recall = frameButton(Button::recall)) recall->setDisable(pet_.state == PetState::resting);
+    if (frame_) frame_->refresh(pet_);
 }
 
 SkButton* GamePetLayer::frameButton(FrameButton which) const {
-    return buttons_[static_cast<int>(which)];
+    return frame_ ? frame_->button(which) : nullptr;
 }
 
 void GamePetLayer::frameTaken() {
+    frame_ = nullptr;
     closeButton_ = nullptr;
-    attributeNode_ = nullptr;
-    modelBox_ = nullptr;
-    nameStrip_ = nullptr;
-    expBar_ = nullptr;
-    happinessBar_ = nullptr;
-    fusionNode_ = nullptr;
-    buttons_ = {};
 }
 
 void GamePetLayer::showModel(int model) {
-    if (!modelBox_ || !modelBox_->child(actorTag)) return;
-    modelBox_->removeTagged(actorTag);
-    modelBox_->add(makePetModel(model), {.at = {modelBoxSize.width / 2, modelFeet}, .z = 1, .tag = actorTag});
+    if (frame_) frame_->showModel(model);
 }
 
 void GamePetLayer::reportToGuide() {
@@ -244,26 +125,22 @@ void GamePetLayer::switchNode(PetTabId tab) {
     returnButton_ = nullptr;
     if (tab != PetTabId::fusion && tab != PetTabId::qualityUp) restoreFrame();
     forgetTabs();
-    if (tab == PetTabId::fusion && attributeNode_ && fusionNode_) {
-        attributeNode_->setVisible(false);
-        fusionNode_->setVisible(true);
-    }
+    if (tab == PetTabId::fusion && frame_) frame_->showFusion(true);
     choose(tab);
 }
 
 void GamePetLayer::restoreFrame() {
-    if (!modelBox_) {
+    if (!frame_) {
         rightPanel_->removeChildren();
         buildRightPanel();
         return;
     }
-    if (attributeNode_) attributeNode_->setVisible(true);
-    if (fusionNode_) fusionNode_->setVisible(false);
+    frame_->showFusion(false);
 }
 
 SkButton* GamePetLayer::addReturnButton(Node& content) {
     returnButton_ = makeCaptionedButton(
-        ButtonLook::refuse, {.normal = npic(frameButtons[0].caption)}, [this] { onButtonCallback(Button::attributes); },
+        ButtonLook::refuse, {.normal = npic(returnCaption)}, [this] { onButtonCallback(Button::attributes); },
         priority::dialog);
     content.add(returnButton_, {.at = {content.width() / 2, 16}, .z = 1});
     return returnButton_;
@@ -327,19 +204,20 @@ void GamePetLayer::onTrained(const PetTrained& trained) {
     if (!trained.gain) return;
     pet_.level = trained.gain->level;
     pet_.expPercent = static_cast<uint8_t>(std::clamp<int>(trained.gain->expPercent, 0, 100));
-    if (expBar_) expBar_->setValue(pet_.expPercent, 100);
-    setNameStripLevel(nameStrip_, pet_.level);
+    if (!frame_) return;
+    frame_->showExperience(pet_.expPercent);
+    frame_->showLevel(pet_.level);
 }
 
 void GamePetLayer::onFed(const PetFed& fed) {
     pet_.happyValue = static_cast<uint8_t>(std::clamp<int>(fed.happiness, 0, 100));
-    if (happinessBar_) happinessBar_->setValue(pet_.happyValue, 100);
+    if (frame_) frame_->showHappiness(pet_.happyValue);
 }
 
 void GamePetLayer::onDeployed(const PetDeployed& deployed) {
     const PetState state = deployed.state;
     pet_.state = state;
-    if (SkButton* recall = frameButton(Button::recall)) recall->setDisable(state == PetState::resting);
+    if (frame_) frame_->showState(state);
     if (auto* attributes = tabAs<AttributeTab>(PetTabId::attributes)) attributes->showState();
 }
 

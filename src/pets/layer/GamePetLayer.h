@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pets/PetRecords.h"
+#include "pets/layer/PetFrame.h"
 #include "pets/layer/PetTab.h"
 #include "windows/TabHost.h"
 #include "windows/Window.h"
@@ -22,18 +23,8 @@ struct PetTrained;
 /// copy of its pet, into which its replies write; closing it asks for the pet list again, which the handbook redraws.
 class GamePetLayer : public Window, public TabHost<PetTabId, PetTab> {
 public:
-    enum class FrameButton {
-        attributes = 0,
-        fusion = 1,
-        skills = 2,
-        cultivation = 3,
-        training = 4,
-        evolution = 5,
-        qualityUp = 6,
-        food = 7,
-        recall = 8,
-    };
-    static constexpr int frameButtonCount = 9;
+    using FrameButton = PetFrameButton;
+    static constexpr int frameButtonCount = petFrameButtonCount;
     static constexpr int foodPickerTag = 10;
     static constexpr Size leftPanelSize{135, 300};
     static constexpr Size rightPanelSize{284, 300};
@@ -68,13 +59,13 @@ public:
 
     Node& rightPanel() const { return *rightPanel_; }
     /// The lower area of the right panel that the fusion tab shows; hidden otherwise.
-    Node& fusionNode() const { return *fusionNode_; }
+    Node& fusionNode() const { return frame_->fusionNode(); }
     /// Null once the quality-up tab has taken the right panel.
     SkButton* frameButton(FrameButton which) const;
     SkButton* closeButton() const { return closeButton_; }
-    Gauge* expBar() const { return expBar_; }
-    Gauge* happinessBar() const { return happinessBar_; }
-    Node* modelBox() const { return modelBox_; }
+    Gauge* expBar() const { return frame_ ? frame_->expBar() : nullptr; }
+    Gauge* happinessBar() const { return frame_ ? frame_->happinessBar() : nullptr; }
+    Node* modelBox() const { return frame_ ? frame_->modelBox() : nullptr; }
     /// The right panel is the quality-up tab's now: the frame's nodes are gone.
     void frameTaken();
     /// A close button for the right panel, placed as the frame's.
@@ -89,9 +80,6 @@ private:
     void buildRightPanel();
     /// Gives the frame back its nodes after a tab that took them.
     void restoreFrame();
-    Node* makeModelBox();
-    void drawQualityBadge();
-    void addFrameButtons(Node& buttons);
     void refreshFrame();
     void reportToGuide();
 
@@ -106,15 +94,9 @@ private:
     bool autoBuy_ = false;
 
     Node* rightPanel_ = nullptr;
-    Node* fusionNode_ = nullptr;
-    Node* attributeNode_ = nullptr;
-    Node* modelBox_ = nullptr;
-    Node* nameStrip_ = nullptr;
+    PetFrame* frame_ = nullptr;
     SkButton* closeButton_ = nullptr;
     SkButton* returnButton_ = nullptr;
-    Gauge* expBar_ = nullptr;
-    Gauge* happinessBar_ = nullptr;
-    std::array<SkButton*, frameButtonCount> buttons_{};
 };
 
 }  // namespace nimbo

@@ -22,30 +22,6 @@ namespace nimbo {
 namespace {
 
 constexpr Size listSize{110, 225};
-constexpr float boxScale = 1.5f;
-constexpr float boxesTop = 36;
-constexpr int actorTag = 1;
-
-/// A goods frame half as large again, for a pet's model.
-Node* makePetBox() {
-    auto* box = make<Node>();
-    Sprite* frame = getSprite(npic(1057));
-    box->setSize(sizeOf(frame) * boxScale);
-    if (frame) frame->setScale(boxScale);
-    box->add(frame, {.at = box->size().center()});
-    return box;
-}
-
-void showModelIn(Node* box, int model) {
-    if (!box) return;
-    box->removeTagged(actorTag);
-    box->add(makePetModel(model), {.at = {box->width() / 2, 10}, .z = 1, .tag = actorTag});
-}
-
-SkLabelExtHTML* makePriceLabel(int32_t price) {
-    return make<SkLabelExtHTML>(text::fill(text::autoBuySecondPet, price),
-                                RichTextStyle{.size = 10, .color = color::black});
-}
 
 }  // namespace
 
@@ -80,53 +56,18 @@ void QualityUpTab::request() {
 void QualityUpTab::forget() {
     // The right panel may be rebuilt for the frame: what the tab drew there is gone then.
     list_ = nullptr;
-    partnerBox_ = nullptr;
-    perfection_ = nullptr;
-    price_ = nullptr;
-    rule_ = nullptr;
-    button_ = nullptr;
-    autoBuy_ = nullptr;
-    tick_ = nullptr;
+    panel_ = nullptr;
 }
 
 void QualityUpTab::makePetQualityUpMainLayer() {
     Node& right = layer().rightPanel();
     right.removeChildren();
     layer().frameTaken();
-    const Size size = right.size();
-
-    right.add(makePanel(Panel::outer, size), {.at = size.center(), .z = -2, .tag = 0});
-    const Size inner{size.width - 12, size.height - 22};
-    right.add(makePanel(Panel::inner, inner), {.at = Point{6, 6} + inner.center(), .z = -1});
-    const Size half{inner.width - 6, (inner.height - 10) / 2};
-    right.add(getSkScale9Tile(npic(1053), half), {.at = {9, 9}, .z = -1});
-    right.add(getSkScale9Tile(npic(1053), half), {.at = {9, size.height - 20 - half.height}, .z = -1});
-    layer().addCloseButton(right);
-
-    Node* own = right.add(makePetBox(), {.tag = 2});
-    own->setPosition({30, size.height - boxesTop - own->height()});
-    showModelIn(own, pet().modelID);
-    partnerBox_ = right.add(makePetBox(), {.at = {160, own->position().y}, .tag = 3});
-
-    price_ = makePriceLabel(0);
-    const TickBox toggle = makeTickBox(5076, price_, layer().getAutoBuy(), [this] { layer().toggleAutoBuy(tick_); });
-    autoBuy_ = toggle.button;
-    tick_ = toggle.tick;
-    right.add(autoBuy_,
-              {.at = {80 + autoBuy_->width() / 2, own->position().y - 4 - autoBuy_->height() / 2}, .z = 1, .tag = 4});
-
-    perfection_ = right.add(make<PerfectionStars>(0), {.tag = 5});
-    perfection_->setPosition({size.width / 2, autoBuy_->position().y - 30});
-
-    rule_ =
-        right.add(make<SkLabelExtHTML>(text::fill(text::petQualityRules, 0),
-                                       RichTextStyle{.size = 12, .color = color::black, .wrap = {size.width - 26, 0}}),
-                  {.tag = 6});
-    rule_->setPosition({13, perfection_->position().y - perfection_->height() / 2 - 4 - rule_->height()});
-
-    button_ = makeCaptionedButton(
-        ButtonLook::refuse, {.normal = npic(5493)}, [this] { raiseQuality(); }, priority::dialog);
-    right.add(button_, {.at = {size.width / 2, 27}, .z = 1, .tag = 7});
+    panel_ = right.add(make<QualityUpPanel>(
+        right.size(), pet().modelID, layer().getAutoBuy(),
+        QualityUpPanel::Actions{.raise = [this] { raiseQuality(); },
+                                .flipAutoBuy = [this](Node* tick) { layer().toggleAutoBuy(tick); }}));
+    layer().addCloseButton(*panel_);
 }
 
 void QualityUpTab::reloadQualityUpPanel() {
@@ -142,10 +83,11 @@ void QualityUpTab::reloadQualityUpPanel() {
 
 void QualityUpTab::reloadQualityUpLayer(std::optional<int> model, std::optional<int> perfection,
                                         std::optional<int32_t> price, std::optional<int> rate) {
-    if (model) showModelIn(partnerBox_, *model);
-    if (perfection && perfection_) perfection_->setPerfection(*perfection);
-    if (price && price_) price_->setString(text::fill(text::autoBuySecondPet, *price));
-    if (rate && rule_) rule_->setString(text::fill(text::petQualityRules, *rate));
+    if (!panel_) return;
+    if (model) panel_->showPartner(&*model);
+    if (perfection) panel_->showPerfection(*perfection);
+    if (price) panel_->showPrice(*price);
+    if (rate) panel_->showRate(*rate);
 }
 
 void QualityUpTab::onGetPetQualityDataCallBack(const PetQualityView& view) {
@@ -153,7 +95,7 @@ void QualityUpTab::onGetPetQualityDataCallBack(const PetQualityView& view) {
     qualityList_ = view.candidates;
     if (!shown()) return;
     // No partner is chosen in a new list: the box shows none, rather than one that may have been given up.
-    if (partnerBox_) partnerBox_->removeTagged(actorTag);
+    if (panel_) panel_->showPartner(nullptr);
     reloadQualityUpLayer(std::nullopt, view.perfection, view.price, view.rate);
     reloadQualityUpPanel();
 }

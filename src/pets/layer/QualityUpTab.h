@@ -5,6 +5,7 @@
 
 #include "pets/layer/PetLayerRecords.h"
 #include "pets/layer/PetTab.h"
+#include "pets/layer/QualityUpPanel.h"
 
 namespace nimbo {
 
@@ -31,12 +32,14 @@ public:
     int32_t getChoicePet() const { return choicePet_; }
     const std::vector<Pet_QualityData>& candidates() const { return qualityList_; }
     ScrollList* list() const { return list_; }
-    Node* partnerBox() const { return partnerBox_; }
-    PerfectionStars* perfection() const { return perfection_; }
-    SkLabelExtHTML* priceLabel() const { return price_; }
-    SkLabelExtHTML* ruleText() const { return rule_; }
-    SkButton* qualityUpButton() const { return button_; }
-    SkButton* autoBuyButton() const { return autoBuy_; }
+    /// Null while the tab is not shown.
+    QualityUpPanel* panel() const { return panel_; }
+    Node* partnerBox() const { return panel_ ? panel_->partnerBox() : nullptr; }
+    PerfectionStars* perfection() const { return panel_ ? panel_->perfection() : nullptr; }
+    SkLabelExtHTML* priceLabel() const { return panel_ ? panel_->priceLabel() : nullptr; }
+    SkLabelExtHTML* ruleText() const { return panel_ ? panel_->ruleText() : nullptr; }
+    SkButton* qualityUpButton() const { return panel_ ? panel_->qualityUpButton() : nullptr; }
+    SkButton* autoBuyButton() const { return panel_ ? panel_->autoBuyButton() : nullptr; }
 
 private:
     void makePetQualityUpMainLayer();
@@ -49,13 +52,7 @@ private:
     std::vector<Pet_QualityData> qualityList_;
     int32_t choicePet_ = 0;
     ScrollList* list_ = nullptr;
-    Node* partnerBox_ = nullptr;
-    PerfectionStars* perfection_ = nullptr;
-    SkLabelExtHTML* price_ = nullptr;
-    SkLabelExtHTML* rule_ = nullptr;
-    SkButton* button_ = nullptr;
-    SkButton* autoBuy_ = nullptr;
-    Node* tick_ = nullptr;
+    QualityUpPanel* panel_ = nullptr;
 };
 
 }  // namespace nimbo

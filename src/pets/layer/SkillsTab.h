@@ -2,6 +2,7 @@
 
 #include "pets/layer/PetLayerRecords.h"
 #include "pets/layer/PetTab.h"
+#include "pets/layer/SkillsPanel.h"
 
 namespace nimbo {
 
@@ -17,18 +18,16 @@ public:
 
     /// As a tap on that slot's row does.
     void touchSlot(int slot);
-    ScrollList* list() const { return list_; }
+    ScrollList* list() const { return panel_ ? &panel_->list() : nullptr; }
     /// The description of the skill touched last, or null.
-    Node* description() const { return description_; }
+    Node* description() const { return panel_ ? panel_->description() : nullptr; }
 
 private:
     void onSlotsOpened(const PetSkillSlotsOpened& opened);
     void onSkills(const PetSkillBlock& block);
     void drawRows();
 
-    Node* panel_ = nullptr;
-    ScrollList* list_ = nullptr;
-    Node* description_ = nullptr;
+    SkillsPanel* panel_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -148,23 +148,19 @@ GamePetLotteryExt* GamePetLottery::dialog() const {
     return childAs<GamePetLotteryExt>(dialogTag);
 }
 
-GamePetLotteryExt* GamePetLottery::openDialog() {
+GamePetLotteryExt* GamePetLottery::openDialog(GamePetLotteryExt* dialog) {
     removeTagged(dialogTag);
-    return add(make<GamePetLotteryExt>(), {.z = dialogTag, .tag = dialogTag});
+    return add(dialog, {.z = dialogTag, .tag = dialogTag});
 }
 
 void GamePetLottery::onButtonCallback(Button which) {
-    GamePetLotteryExt* dialog = openDialog();
-    if (which == Button::exchange) {
-        dialog->showConvertDialog();
-    } else {
-        dialog->showHistoryDialog();
-    }
+    using Form = GamePetLotteryExt::Form;
+    openDialog(make<GamePetLotteryExt>(which == Button::exchange ? Form::convert : Form::history));
 }
 
 void GamePetLottery::notifyForIndex(int) {
     // The stake is for a pet of the quality chosen, whichever slot was touched.
-    openDialog()->showBetDialog({});
+    openDialog(make<GamePetLotteryExt>(GamePetLotteryExt::Form::bet));
 }
 
 }  // namespace nimbo

@@ -44,7 +44,8 @@ public:
 private:
     void onButtonCallback(Button which);
     void notifyForIndex(int slot);
-    GamePetLotteryExt* openDialog();
+    /// Over the window, in place of the one open.
+    GamePetLotteryExt* openDialog(GamePetLotteryExt* dialog);
 
     Node* makeRoleDetailsForm();
     Node* makeLotteryDetailsForm();

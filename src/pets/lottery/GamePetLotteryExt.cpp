@@ -59,21 +59,16 @@ Node* makeWinningHistoryOne(std::string_view time, int points) {
 
 }  // namespace
 
-GamePetLotteryExt::GamePetLotteryExt() {
+GamePetLotteryExt::GamePetLotteryExt(Form form, const PetLotteryInfo& info) : form_(form) {
     makeModal(priority::dialog);
-}
-
-void GamePetLotteryExt::clear() {
-    removeChildren();
-    pickers_ = {};
-    confirm_ = reset_ = close_ = nullptr;
-    tabs_ = nullptr;
-    heads_ = nullptr;
-    history_ = nullptr;
+    switch (form) {
+        case Form::bet: showBetDialog(info); break;
+        case Form::convert: showConvertDialog(); break;
+        case Form::history: showHistoryDialog(); break;
+    }
 }
 
 Node* GamePetLotteryExt::openDialogFrame() {
-    clear();
     auto* dialog =
         add(make<DialogFrame>(DialogOptions{.background = dialogBackground, .onClose = [this] { close(); }}), {.z = 1});
     close_ = dialog->closeButton();
@@ -94,7 +89,6 @@ CountPicker* GamePetLotteryExt::addPicker(Node& dialog, float left, float middle
 }
 
 void GamePetLotteryExt::showBetDialog(const PetLotteryInfo& info) {
-    form_ = Form::bet;
     Node* dialog = openDialogFrame();
     dialog->add(makePetIconForm(info), {.at = {12, 48}});
     dialog->add(getRichLabel(text::petLotteryChooseQuality, {.size = 10}), {.at = {82, 96}});
@@ -108,7 +102,6 @@ void GamePetLotteryExt::showBetDialog(const PetLotteryInfo& info) {
 }
 
 void GamePetLotteryExt::showConvertDialog() {
-    form_ = Form::convert;
     Node* dialog = openDialogFrame();
     const std::array<std::pair<std::string_view, float>, 2> rows{
         {{text::petLotteryExchangePoints, 93}, {text::petLotteryExchangeGold, 60}}};
@@ -128,8 +121,6 @@ void GamePetLotteryExt::showConvertDialog() {
 }
 
 void GamePetLotteryExt::showHistoryDialog() {
-    form_ = Form::history;
-    clear();
     WindowFrame* frame =
         addWindowFrame(*this, {.size = historySize, .priority = priority::dialog, .onClose = [this] { close(); }});
     close_ = frame->closeButton();

@@ -12,7 +12,7 @@ class TabBar;
 
 /// A dialog of the pet draw over its window: the stake on a slot, the exchange of points and gold, or the history of
 /// purchases and winnings. The draw's results are not the client's to know, so the confirm buttons do nothing and the
-/// history shows sample rows.
+/// history shows sample rows. A dialog shows one form for its life: another form is another dialog.
 class GamePetLotteryExt : public Window {
 public:
     enum class Form { bet, convert, history };
@@ -21,11 +21,8 @@ public:
     enum class Field { points = 0, gold = 1 };
     static constexpr int sampleRows = 8;
 
-    GamePetLotteryExt();
-
-    void showBetDialog(const PetLotteryInfo& info);
-    void showConvertDialog();
-    void showHistoryDialog();
+    /// The stake dialog is for that slot's pet.
+    explicit GamePetLotteryExt(Form form, const PetLotteryInfo& info = {});
 
     Form form() const { return form_; }
     /// The stake dialog's field is the first.
@@ -39,7 +36,9 @@ public:
     SkButton* closeButton() const { return close_; }
 
 private:
-    void clear();
+    void showBetDialog(const PetLotteryInfo& info);
+    void showConvertDialog();
+    void showHistoryDialog();
     /// The stake's and the exchange's panel, in the middle of the screen.
     Node* openDialogFrame();
     CountPicker* addPicker(Node& dialog, float left, float middle);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rewards/welfare/WelfareNewestEvents.h"
+#include "rewards/welfare/WelfarePanel.h"
 #include "rewards/welfare/WelfareRecords.h"
 #include "windows/Window.h"
 
@@ -26,7 +27,7 @@ enum class WelfarePage : int { welfare = 0, giftCode = 1, newestEvents = 2 };
 /// the VIP's extra reward; a page for a gift code; and a page of the newest events.
 class GameWelfare : public Window {
 public:
-    static constexpr int offlineOptions = 3;
+    static constexpr int offlineOptions = WelfarePanel::offlineOptions;
 
     GameWelfare();
 
@@ -53,20 +54,14 @@ public:
     SkButton* codeButton() const;
 
 private:
-    struct OptionRow {
-        SkLabelExtHTML* experience = nullptr;
-        SkButton* take = nullptr;
-    };
-
     void onSelectSignCallback(int tab);
     void clearMemory();
 
     void makeWelfareReceivePanel();
-    Node* getLeftCellNode(int option);
-    void makeWelfareMiddleBgPanel();
-    void makeWelfareRightPanel();
-    void updateLeftAndRightPanel();
     void makeGiftReceivePanel();
+    /// Each is null while its page is not shown.
+    WelfarePanel* welfarePanel() const;
+    GiftCodePanel* giftCodePanel() const;
 
     void onGetVipExpGiftCallBack(const WelfareView& view);
     void onGetVipExpGetCallBack(const Outcome& claim);
@@ -86,15 +81,8 @@ private:
     std::vector<CommonGoodsInfo> VipWelfareVtr_;
     WelfareNewestEvents events_;
 
-    SkLabelExtHTML* minutes_ = nullptr;
-    std::array<OptionRow, offlineOptions> rows_{};
-    Node* goodsArea_ = nullptr;
-    Node* vipPlate_ = nullptr;
-    CellGrid* welfareTable_ = nullptr;
-    CellGrid* vipGiftTable_ = nullptr;
-    SkButton* vipButton_ = nullptr;
-    SkTextFieldExt* field_ = nullptr;
-    SkButton* codeButton_ = nullptr;
+    /// The welfare or the gift-code page, while one is shown.
+    Node* pageNode_ = nullptr;
 };
 
 }  // namespace nimbo

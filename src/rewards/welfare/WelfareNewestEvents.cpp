@@ -2,27 +2,14 @@
 
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
-#include "engine/controls/ScrollView.h"
-#include "engine/text/TextLabel.h"
 #include "rewards/welfare/GameWelfare.h"
-#include "widgets/Pictures.h"
-#include "widgets/lists/CTPageScrollView.h"
-#include "widgets/lists/GameTableView.h"
+#include "rewards/welfare/NewestEventsPanel.h"
 #include "widgets/popup/AskAndWait.h"
-#include "widgets/text/SkLabelExtHTML.h"
-#include "windows/GoodsCell.h"
-#include "windows/ScrollList.h"
-#include "windows/WindowFrame.h"
 
 namespace nimbo {
 namespace {
 
-constexpr Size listPanelSize{128, 244}, detailPanelSize{268, 244};
-constexpr Size pageSize{listPanelSize.width - 10, listPanelSize.height - 6};
-constexpr float rowHeight = 70;
 constexpr int rowsPerPage = 4;
-constexpr Size blockSize{250, 76};
-constexpr std::array<int, WelfareNewestEvents::detailBlocks> blockCaptions{1640, 1641, 1639};
 
 }  // namespace
 
@@ -31,153 +18,47 @@ WelfareNewestEvents::WelfareNewestEvents(GameWelfare& window) : WindowTab(window
 }
 
 void WelfareNewestEvents::request() {
-    makeNewestEventPanel();
+    Node& body = content();
+    panel_ = body.add(make<NewestEventsPanel>(body.size(), [this](int current) { notifyForIndex(current); }));
+    loadEventLeftTablePanel();
     askAndWait(msg::latestActivities, &GameApp::send_Active_Lastest);
 }
 
 void WelfareNewestEvents::forget() {
     EventIconVtr_.clear();
-    listPanel_ = detailPlate_ = track_ = thumb_ = nullptr;
-    eventTable_ = nullptr;
-    pager_ = nullptr;
-    texts_ = {};
-    textViews_ = {};
+    panel_ = nullptr;
+}
+
+GameTableView* WelfareNewestEvents::eventTable() const {
+    return panel_ && panel_->pages() ? &panel_->pages()->table() : nullptr;
+}
+
+CTPageScrollView* WelfareNewestEvents::pager() const {
+    return panel_ && panel_->pages() ? &panel_->pages()->pager() : nullptr;
+}
+
+Node* WelfareNewestEvents::sliderTrack() const {
+    return panel_ && panel_->pages() ? &panel_->pages()->track() : nullptr;
+}
+
+Node* WelfareNewestEvents::sliderThumb() const {
+    return panel_ && panel_->pages() ? &panel_->pages()->thumb() : nullptr;
 }
 
 SkLabelExtHTML* WelfareNewestEvents::detail(int block) const {
-    return shown() && block >= 0 && block < detailBlocks ? texts_[static_cast<size_t>(block)] : nullptr;
-}
-
-void WelfareNewestEvents::makeNewestEventPanel() {
-    Node& body = content();
-    const Size size = body.size();
-    listPanel_ = body.add(makePanel(Panel::content, listPanelSize),
-                          {.at = {4 + listPanelSize.width / 2, size.height / 2}, .tag = 0});
-    Node* detailPanel = body.add(makePanel(Panel::content, detailPanelSize),
-                                 {.at = {size.width - 4 - detailPanelSize.width / 2, size.height / 2}, .tag = 1});
-    makeEventLeftTablePanel();
-    const Size plate{detailPanelSize.width - 8, detailPanelSize.height - 8};
-    detailPlate_ = detailPanel->add(getSkScale9Tile(npic(1623), plate), {.at = {4, 4}, .tag = 0});
-    makeEventDetailPanel();
-}
-
-void WelfareNewestEvents::makeEventLeftTablePanel() {
-    if (EventIconVtr_.empty()) return;
-    const int count = static_cast<int>(EventIconVtr_.size());
-    NewestEventPages_ = (count - 1) / rowsPerPage + 1;
-    eventTable_ =
-        make<GameTableView>(TableOptions{.notifyForIndex = [this](int, int current) { notifyForIndex(current); }});
-    eventTable_->currentIndex = 0;
-    const float contentHeight = static_cast<float>(NewestEventPages_) * pageSize.height;
-    eventTable_->setSize({pageSize.width, contentHeight});
-    // Rows stack by their own height, so a page of four reaches a little into the next one.
-    for (int index = 0; index < count; ++index) {
-        const WelfareActiveLastestInfo& event = EventIconVtr_[static_cast<size_t>(index)];
-        eventTable_->add(getEventTableCellNode(event.eventIcon, event.eventTitle),
-                         {.at = {0, contentHeight - static_cast<float>(index + 1) * rowHeight}, .tag = index});
-    }
-    pager_ = listPanel_->add(make<CTPageScrollView>(pageSize, ScrollDirection::vertical, eventTable_),
-                             {.at = {3, 3}, .tag = 0});
-    pager_->setPageSize(pageSize);
-    pager_->onPageChanged = [this](int page) { newestEventPageCallBack(page); };
-    // Pages count from the bottom: the last is the top one, where the first event is.
-    pager_->scrollToPage(NewestEventPages_);
-    makeEventsSliderPanel();
+    return shown() && panel_ && block >= 0 && block < detailBlocks ? panel_->detail(block) : nullptr;
 }
 
 void WelfareNewestEvents::loadEventLeftTablePanel() {
-    if (!listPanel_) return;
-    listPanel_->removeTagged(0);
-    listPanel_->removeTagged(1);
-    eventTable_ = nullptr;
-    pager_ = nullptr;
-    track_ = thumb_ = nullptr;
-    makeEventLeftTablePanel();
-}
-
-Node* WelfareNewestEvents::getEventTableCellNode(int16_t eventIcon, const std::string& eventTitle) const {
-    auto* row = make<Node>();
-    row->setSize({listPanelSize.width - 6, rowHeight});
-    const float middle = row->width() / 2;
-    if (Sprite* frame = row->add(getSprite(npic(1057)), {.at = {middle, rowHeight - 28}, .tag = 0})) {
-        addCentered(frame, getSprite(propsPicture(eventIcon)));
-    }
-    auto* title = row->add(make<TextLabel>(eventTitle, TextStyle{.size = 10}), {.tag = 1});
-    title->setPosition({middle, 5 + title->height() / 2});
-    if (Sprite* line = row->add(getSprite(npic(1062)), {.at = {middle, 0}, .tag = 2})) {
-        line->setScale(0.5f, 1);
-    }
-    return row;
-}
-
-void WelfareNewestEvents::makeEventsSliderPanel() {
-    const Size trackSize{1, listPanelSize.height - 16};
-    track_ = listPanel_->add(getSkScale9Tile(npic(1236), trackSize), {.tag = 1});
-    track_->setPosition({listPanelSize.width - 5 - track_->width(), listPanelSize.height - 8 - track_->height()});
-    const float thumbHeight = track_->height() / static_cast<float>(NewestEventPages_) + 2;
-    thumb_ = track_->add(getSkScale9Tile(npic(1237), {3, thumbHeight}), {.tag = 0});
-    newestEventPageCallBack(NewestEventPages_);
-    track_->setVisible(NewestEventPages_ >= 2);
-}
-
-void WelfareNewestEvents::newestEventPageCallBack(int page) {
-    if (!track_ || !thumb_) return;
-    const float thumbHeight = thumb_->height();
-    const float centreY = track_->height() - static_cast<float>(2 * (NewestEventPages_ - page) + 1) * thumbHeight / 2;
-    thumb_->setPosition({track_->width() / 2 - thumb_->width() / 2, centreY - thumbHeight / 2});
-}
-
-void WelfareNewestEvents::makeEventDetailPanel() {
-    if (!detailPlate_) return;
-    const Size plate = detailPlate_->size();
-    float top = plate.height - 4;
-    for (int block = 0; block < detailBlocks; ++block) {
-        Node* node = getDetailMsgNode(blockCaptions[static_cast<size_t>(block)], blockSize, block);
-        top -= blockSize.height;
-        detailPlate_->add(node, {.at = {(plate.width - blockSize.width) / 2, top}, .tag = block * 2});
-        if (block + 1 < detailBlocks) {
-            if (Sprite* line = detailPlate_->add(getSprite(npic(1062)), {.tag = block * 2 + 1})) {
-                line->setPosition({plate.width / 2, top - 1});
-                top -= 2;
-            }
-        }
-    }
-}
-
-Node* WelfareNewestEvents::getDetailMsgNode(int caption, Size size, int block) {
-    auto* node = make<Node>();
-    node->setSize(size);
-    if (Sprite* picture = getSprite(npic(caption))) {
-        node->add(picture, {.at = {0, size.height}, .anchor = anchor::topLeft, .tag = 0});
-    }
-    // White, with an outline that keeps it readable on the pale plate.
-    auto* text =
-        make<SkLabelExtHTML>("", RichTextStyle{.size = 10, .outline = {76, 33, 13}, .wrap = {size.width - 10, 0}});
-    auto* view = node->add(make<ScrollView>(Size{size.width - 10, size.height - 24}, ScrollDirection::vertical, text),
-                           {.at = {5, 2}, .tag = 1});
-    view->setTouchPriority(priority::window);
-    view->scrollToTop();
-    texts_[static_cast<size_t>(block)] = text;
-    textViews_[static_cast<size_t>(block)] = view;
-    return node;
-}
-
-void WelfareNewestEvents::loadEventDetailPanel(const std::string& text1, const std::string& text2,
-                                               const std::string& text3) {
-    if (!detailPlate_) return;
-    const std::array<const std::string*, detailBlocks> texts{&text1, &text2, &text3};
-    for (size_t block = 0; block < texts.size(); ++block) {
-        if (!texts_[block]) continue;
-        texts_[block]->setString(*texts[block]);
-        textViews_[block]->setContainer(texts_[block]);
-        textViews_[block]->scrollToTop();
-    }
+    if (!panel_) return;
+    if (!EventIconVtr_.empty()) NewestEventPages_ = (static_cast<int>(EventIconVtr_.size()) - 1) / rowsPerPage + 1;
+    panel_->showEvents(EventIconVtr_, NewestEventPages_);
 }
 
 void WelfareNewestEvents::notifyForIndex(int current) {
-    if (current < 0 || current >= static_cast<int>(EventIconVtr_.size())) return;
+    if (!panel_ || current < 0 || current >= static_cast<int>(EventIconVtr_.size())) return;
     const WelfareActiveLastestInfo& event = EventIconVtr_[static_cast<size_t>(current)];
-    loadEventDetailPanel(event.eventText1, event.eventText2, event.eventText3);
+    panel_->showDetail(event.eventText1, event.eventText2, event.eventText3);
 }
 
 void WelfareNewestEvents::onGetActiveLaatestCallBack(const NewestEvents& events) {
@@ -185,9 +66,10 @@ void WelfareNewestEvents::onGetActiveLaatestCallBack(const NewestEvents& events)
     EventIconVtr_ = events.events;
     if (!shown()) return;
     loadEventLeftTablePanel();
-    if (EventIconVtr_.empty()) return loadEventDetailPanel("", "", "");
+    if (!panel_) return;
+    if (EventIconVtr_.empty()) return panel_->showDetail("", "", "");
     const WelfareActiveLastestInfo& first = EventIconVtr_.front();
-    loadEventDetailPanel(first.eventText1, first.eventText2, first.eventText3);
+    panel_->showDetail(first.eventText1, first.eventText2, first.eventText3);
 }
 
 }  // namespace nimbo

@@ -11,7 +11,7 @@ namespace nimbo {
 class CTPageScrollView;
 class GameTableView;
 class GameWelfare;
-class ScrollView;
+class NewestEventsPanel;
 class SkLabelExtHTML;
 enum class WelfarePage : int;
 
@@ -30,35 +30,21 @@ public:
     const std::vector<WelfareActiveLastestInfo>& events() const { return EventIconVtr_; }
     int pages() const { return NewestEventPages_; }
     /// Each is null until the page is built, or without events.
-    GameTableView* eventTable() const { return eventTable_; }
-    CTPageScrollView* pager() const { return pager_; }
-    Node* sliderTrack() const { return track_; }
-    Node* sliderThumb() const { return thumb_; }
+    GameTableView* eventTable() const;
+    CTPageScrollView* pager() const;
+    Node* sliderTrack() const;
+    Node* sliderThumb() const;
     SkLabelExtHTML* detail(int block) const;
 
 private:
     void onGetActiveLaatestCallBack(const NewestEvents& events);
-    void makeNewestEventPanel();
-    void makeEventLeftTablePanel();
+    /// The list as the events now are.
     void loadEventLeftTablePanel();
-    Node* getEventTableCellNode(int16_t eventIcon, const std::string& eventTitle) const;
-    void makeEventsSliderPanel();
-    void newestEventPageCallBack(int page);
-    void makeEventDetailPanel();
-    Node* getDetailMsgNode(int caption, Size size, int block);
-    void loadEventDetailPanel(const std::string& text1, const std::string& text2, const std::string& text3);
     void notifyForIndex(int current);
 
     std::vector<WelfareActiveLastestInfo> EventIconVtr_;
     int NewestEventPages_ = 1;
-    Node* listPanel_ = nullptr;
-    Node* detailPlate_ = nullptr;
-    GameTableView* eventTable_ = nullptr;
-    CTPageScrollView* pager_ = nullptr;
-    Node* track_ = nullptr;
-    Node* thumb_ = nullptr;
-    std::array<SkLabelExtHTML*, detailBlocks> texts_{};
-    std::array<ScrollView*, detailBlocks> textViews_{};
+    NewestEventsPanel* panel_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -9,6 +9,8 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/text/TextLabel.h"
+#include "shops/bank/DepositList.h"
+#include "shops/bank/DepositPage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
@@ -25,9 +27,6 @@ namespace {
 
 constexpr Size frameSize{480, 290};
 constexpr Size columnSize{128, 245}, pageSize{332, 245};
-constexpr Size blockSize{333, 131}, optionRowSize{333, 34}, boxSize{334, 100};
-constexpr Size depositRowSize{332, 34}, listView{332, 180};
-constexpr int optionsInView = 4;
 constexpr TabLook subTabLook{.normal = 5229, .selected = 5230};
 
 /// The sub-tabs of each top tab: the deposit kinds, then the two lists of deposits.
@@ -35,29 +34,6 @@ const std::array<std::vector<Tab>, 2> subTabCaptions{{
     {{5236, 5237}, {5240, 5241}},
     {{5244, 5243}, {5232, 5231}},
 }};
-
-constexpr RichTextStyle headingStyle{.size = 12, .priority = priority::scene};
-constexpr RichTextStyle optionStyle{.size = 14, .priority = priority::scene};
-
-/// Titles of the list's columns, and where each centres, as shares of the row's width.
-std::vector<float> columnCentres(bool withGain) {
-    if (withGain) return {1.f / 12, 3.f / 12, 5.f / 12, 7.f / 12, 9.f / 12};
-    return {1.f / 8, 3.f / 8, 5.f / 8, 7.f / 8};
-}
-
-/// A tick, ticked or not, with the words beside it.
-Node* makeTickedOption(const std::string& words, bool ticked) {
-    auto* choice = make<Node>();
-    Sprite* tick = getSprite(npic(ticked ? 1041 : 1040));
-    const Size tickSize = tick ? tick->size() : Size{};
-    auto* label = make<SkLabelExtHTML>(words, optionStyle);
-    const float height = std::max(tickSize.height, label->height());
-    choice->setSize({tickSize.width + 2 + label->width(), height});
-    if (tick) choice->add(tick, {.at = {0, height / 2}, .anchor = anchor::left, .tag = 0});
-    choice->add(label, {.tag = 1});
-    placeCorner(label, {tickSize.width + 2, (height - label->height()) / 2});
-    return choice;
-}
 
 }  // namespace
 
@@ -181,186 +157,50 @@ void GameBank::onGetFundSaleCallBack(const FundSale& sale) {
 
 void GameBank::makeCommonForm() {
     if (page_) pageFrame_->remove(page_);
-    amounts_ = terms_ = nullptr;
-    description_ = nullptr;
-    descriptionBox_ = nullptr;
-    depositButton_ = nullptr;
-    deposits_ = nullptr;
-    chosenPlan_ = -1;
-    page_ = pageFrame_->add(tab_ == Tab::deposit ? makeDepositPage() : makeDepositsList(), {.tag = 4});
-}
-
-Node* GameBank::makeDepositPage() {
-    auto* page = make<Node>();
-    page->setSize(pageSize);
-    if (plans_.ofKind(subTab_).empty()) return page;
-    Node* block = page->add(makeSaveTemplateForm(), {.tag = 0});
-    placeCorner(block, {0, pageSize.height - blockSize.height - 2});
-    descriptionBox_ = page->add(makeSaveInfomationForm(), {.tag = 1});
-    placeCorner(descriptionBox_, {-1, pageSize.height - blockSize.height - 2 - 8 - boxSize.height});
-    choosePlan(terms_->currentIndex);
-    return page;
-}
-
-Node* GameBank::makeSaveTemplateForm() {
-    auto* block = make<Node>();
-    block->setSize(blockSize);
-    const auto addBar = [&](std::string_view heading, float top, int tag) {
-        Node* bar = block->add(getSkScale9Tile(npic(5238), {blockSize.width - 6, 20}), {.tag = tag});
-        placeCorner(bar, {3, top - bar->height()});
-        auto* words = bar->add(make<SkLabelExtHTML>(heading, headingStyle));
-        placeCorner(words, bar->size().center() - words->size().center());
-        return bar;
-    };
-    const Node* first = addBar(text::chooseDepositAmount, blockSize.height, 1);
-    const std::vector<int> amounts = plans_.amountChoices(subTab_);
-    amounts_ = block->add(makeOptionTable(amounts, true, amounts.front()), {.tag = 2});
-    placeCorner(amounts_, {0, first->bounds().bottom() - 10 - optionRowSize.height});
-    const Node* second = addBar(text::chooseDepositTerm, amounts_->bounds().bottom() - 5, 3);
-    const std::vector<int> terms = plans_.termChoices(subTab_, amounts.front());
-    terms_ = block->add(makeOptionTable(terms, false, terms.front()), {.tag = 4});
-    placeCorner(terms_, {0, second->bounds().bottom() - optionRowSize.height});
-    return block;
-}
-
-Node* GameBank::makeClearingForm(int32_t amount, bool selected) {
-    return makeTickedOption(text::fill(text::depositAmount, amount, text::gold), selected);
-}
-
-Node* GameBank::makeSaveDateForm(int days, bool selected) {
-    return makeTickedOption(text::fill(text::depositDays, days), selected);
-}
-
-GameTableView* GameBank::makeOptionTable(const std::vector<int>& plans, bool amounts, int ticked) {
-    auto* table = make<GameTableView>(TableOptions{.frame = {{}, optionRowSize}});
-    table->notifyForIndex = [this, amounts](int previous, int current) {
-        if (current >= 0 && current != previous) (amounts ? pickAmount(current) : pickTerm(current));
-    };
-    const auto& list = plans_.ofKind(subTab_);
-    for (size_t option = 0; option < plans.size(); ++option) {
-        const int plan = plans[option];
-        const WithdrawingInfo& info = list[static_cast<size_t>(plan)];
-        Node* choice =
-            amounts ? makeClearingForm(info.Amount, plan == ticked) : makeSaveDateForm(info.Term, plan == ticked);
-        // Four to a row; a fifth goes on past the edge at the same spacing.
-        const float x = optionRowSize.width / (2 * optionsInView) * static_cast<float>(2 * option + 1);
-        table->add(choice, {.at = {x, optionRowSize.height / 2}, .anchor = anchor::center, .tag = plan});
+    Node* page = nullptr;
+    if (tab_ == Tab::deposit) {
+        page = make<DepositPage>(plans_, subTab_, [this](int16_t plan) { onDepositCallback(plan); });
+    } else {
+        page =
+            make<DepositList>(plans_, subTab_ == 0, [this](int16_t deposit) { onWithdrawingMoneyCallback(deposit); });
     }
-    table->currentIndex = ticked;
-    table->previousIndex = ticked;
-    return table;
+    page_ = pageFrame_->add(page, {.tag = 4});
 }
 
-GameTableView* GameBank::replaceOptions(GameTableView* old, const std::vector<int>& plans, bool amounts, int ticked) {
-    Node* parent = old->parent();
-    const Point corner = old->bounds().origin;
-    const int tag = old->tag();
-    parent->remove(old);
-    auto* table = parent->add(makeOptionTable(plans, amounts, ticked), {.tag = tag});
-    placeCorner(table, corner);
-    return table;
+DepositPage* GameBank::depositPage() const {
+    return dynamic_cast<DepositPage*>(page_);
 }
 
-void GameBank::pickAmount(int plan) {
-    amounts_ = replaceOptions(amounts_, plans_.amountChoices(subTab_), true, plan);
-    const std::vector<int> terms = plans_.termChoices(subTab_, plan);
-    terms_ = replaceOptions(terms_, terms, false, terms.front());
-    choosePlan(terms.front());
+DepositList* GameBank::depositList() const {
+    return dynamic_cast<DepositList*>(page_);
 }
 
-void GameBank::pickTerm(int plan) {
-    terms_ = replaceOptions(terms_, plans_.termChoices(subTab_, plan), false, plan);
-    choosePlan(plan);
+GameTableView* GameBank::amounts() const {
+    return depositPage() ? depositPage()->amounts() : nullptr;
 }
 
-Node* GameBank::makeSaveInfomationForm() {
-    auto* box = make<Node>();
-    box->setSize(boxSize);
-    if (Sprite* picture = getSprite(npic(5239))) {
-        box->setSize(picture->size());
-        box->add(picture, {.at = box->size().center()});
-    }
-    description_ = box->add(
-        make<SkLabelExtHTML>(
-            "", RichTextStyle{.size = 14, .wrap = {box->width() - 20, 0}, .maxLines = 2, .priority = priority::scene}),
-        {.tag = 0});
-    return box;
+GameTableView* GameBank::terms() const {
+    return depositPage() ? depositPage()->terms() : nullptr;
 }
 
-void GameBank::choosePlan(int plan) {
-    chosenPlan_ = plan;
-    if (!descriptionBox_) return;
-    descriptionBox_->removeTagged(1);
-    depositButton_ = nullptr;
-    const auto& list = plans_.ofKind(subTab_);
-    if (plan < 0 || plan >= static_cast<int>(list.size())) {
-        description_->setString("");
-        return;
-    }
-    const WithdrawingInfo& chosen = list[static_cast<size_t>(plan)];
-    description_->setString(chosen.Description);
-    placeCorner(description_, {10, descriptionBox_->height() - 10 - description_->height()});
-    if (chosen.running()) return;
-    const int16_t id = chosen.ID;
-    depositButton_ =
-        makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(5250), [this, id] { onDepositCallback(id); });
-    descriptionBox_->add(depositButton_,
-                         {.at = {descriptionBox_->width() / 2, depositButton_->height() / 2 + 4}, .tag = 1});
+int GameBank::chosenPlan() const {
+    return depositPage() ? depositPage()->chosenPlan() : -1;
 }
 
-Node* GameBank::makeDepositsList() {
-    const bool withButtons = subTab_ == 0;
-    auto* page = make<Node>();
-    page->setSize(pageSize);
-    Node* titles = page->add(makeWithdrawingLabelForm(withButtons), {.tag = 1});
-    placeCorner(titles, {0, pageSize.height - 8 - 24});
-
-    deposits_ = page->add(make<ScrollList>(ScrollListOptions{.size = listView}), {.at = {0, 20}, .tag = 2});
-    const std::vector<WithdrawingInfo> shown =
-        withButtons ? plans_.running({withdrawableKind}) : plans_.running({0, 2});
-    std::vector<Node*> rows;
-    for (size_t index = 0; index < shown.size(); ++index)
-        rows.push_back(makeWithdrawingOptionForm(shown[index], withButtons, index + 1 < shown.size()));
-    deposits_->setRows(rows);
-    return page;
+SkLabelExtHTML* GameBank::description() const {
+    return depositPage() ? depositPage()->description() : nullptr;
 }
 
-Node* GameBank::makeWithdrawingLabelForm(bool withGain) {
-    auto* titles = make<Node>();
-    titles->setSize({optionRowSize.width, 24});
-    const std::vector<float> centres = columnCentres(withGain);
-    for (size_t column = 0; column < centres.size(); ++column) {
-        auto* title = titles->add(make<SkLabelExtHTML>(text::depositHeadings[column],
-                                                       RichTextStyle{.size = 10, .priority = priority::scene}));
-        placeCorner(title, Point{titles->width() * centres[column], 12} - title->size().center());
-    }
-    if (Node* line = makeDivider(optionRowSize.width)) titles->add(line, {.at = {optionRowSize.width / 2, 0}});
-    return titles;
+SkButton* GameBank::depositButton() const {
+    return depositPage() ? depositPage()->depositButton() : nullptr;
 }
 
-Node* GameBank::makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool withButton, bool withLine) {
-    auto* row = make<Node>();
-    row->setSize(depositRowSize);
-    const std::vector<float> centres = columnCentres(withButton);
-    std::vector<std::string> cells{deposit.Name, std::to_string(deposit.Amount), std::to_string(deposit.Term),
-                                   std::to_string(deposit.DaysIn)};
-    if (withButton) cells.push_back(std::to_string(deposit.Gain));
-    for (size_t column = 0; column < cells.size(); ++column) {
-        row->add(make<TextLabel>(cells[column], TextStyle{.size = 10, .color = color::black}),
-                 {.at = {depositRowSize.width * centres[column], depositRowSize.height / 2},
-                  .tag = static_cast<int>(column)});
-    }
-    if (withButton) {
-        const int16_t id = deposit.ID;
-        auto* button = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(5248),
-                                           [this, id] { onWithdrawingMoneyCallback(id); });
-        row->add(button,
-                 {.at = {depositRowSize.width - button->width() / 2 - 8, depositRowSize.height / 2}, .z = 5, .tag = 5});
-    }
-    if (withLine) {
-        if (Node* line = makeDivider(depositRowSize.width)) row->add(line, {.at = {depositRowSize.width / 2, 0}});
-    }
-    return row;
+ScrollList* GameBank::deposits() const {
+    return depositList() ? &depositList()->rows() : nullptr;
+}
+
+SkButton* GameBank::withdrawButton(int row) const {
+    return depositList() ? depositList()->withdrawButton(row) : nullptr;
 }
 
 void GameBank::onDepositCallback(int16_t plan) {
@@ -373,11 +213,6 @@ void GameBank::onWithdrawingMoneyCallback(int16_t deposit) {
 
 void GameBank::onCloseBankCallback() {
     close();
-}
-
-SkButton* GameBank::withdrawButton(int row) const {
-    Node* node = deposits_ ? deposits_->row(row) : nullptr;
-    return node ? node->childAs<SkButton>(5) : nullptr;
 }
 
 }  // namespace nimbo

@@ -10,6 +10,8 @@
 
 namespace nimbo {
 
+class DepositList;
+class DepositPage;
 class GameTableView;
 class ScrollList;
 class SkButton;
@@ -56,15 +58,15 @@ public:
     TabBar* tabs() const { return tabs_; }
     TabBar* subTabs() const { return subTabs_; }
     /// The options of the deposit page, each tagged with its plan's index; null elsewhere.
-    GameTableView* amounts() const { return amounts_; }
-    GameTableView* terms() const { return terms_; }
+    GameTableView* amounts() const;
+    GameTableView* terms() const;
     /// The plan that a deposit would take, or -1.
-    int chosenPlan() const { return chosenPlan_; }
-    SkLabelExtHTML* description() const { return description_; }
+    int chosenPlan() const;
+    SkLabelExtHTML* description() const;
     /// Null where the chosen plan is deposited already, or there is none.
-    SkButton* depositButton() const { return depositButton_; }
+    SkButton* depositButton() const;
     /// The list of the deposits tab; null on the other.
-    ScrollList* deposits() const { return deposits_; }
+    ScrollList* deposits() const;
     /// The withdraw button of that row of the list, or null.
     SkButton* withdrawButton(int row) const;
 
@@ -75,42 +77,26 @@ private:
     void showTab(int tab);
     void showSubTab(int subTab);
     void makeSignKidForm();
+    /// The page of the tab and sub-tab shown, in place of the one before.
     void makeCommonForm();
-    Node* makeDepositPage();
-    Node* makeSaveTemplateForm();
-    Node* makeSaveInfomationForm();
-    /// An amount of gold to deposit, and a term in days, each with its tick.
-    static Node* makeClearingForm(int32_t amount, bool selected);
-    static Node* makeSaveDateForm(int days, bool selected);
-    GameTableView* makeOptionTable(const std::vector<int>& plans, bool amounts, int ticked);
-    GameTableView* replaceOptions(GameTableView* old, const std::vector<int>& plans, bool amounts, int ticked);
-    void pickAmount(int plan);
-    void pickTerm(int plan);
-    void choosePlan(int plan);
-    Node* makeDepositsList();
-    Node* makeWithdrawingLabelForm(bool withGain);
+    /// Each is null while the other page is shown.
+    DepositPage* depositPage() const;
+    DepositList* depositList() const;
     void onDepositCallback(int16_t plan);
     void onWithdrawingMoneyCallback(int16_t deposit);
     void onCloseBankCallback();
-    Node* makeWithdrawingOptionForm(const WithdrawingInfo& deposit, bool withButton, bool withLine);
 
     FundPlans plans_;
     Tab tab_ = Tab::deposit;
     int subTab_ = 0;
-    int chosenPlan_ = -1;
 
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     Node* subTabPanel_ = nullptr;
     TabBar* subTabs_ = nullptr;
     Node* pageFrame_ = nullptr;
+    /// A `DepositPage` or a `DepositList`.
     Node* page_ = nullptr;
-    GameTableView* amounts_ = nullptr;
-    GameTableView* terms_ = nullptr;
-    Node* descriptionBox_ = nullptr;
-    SkLabelExtHTML* description_ = nullptr;
-    SkButton* depositButton_ = nullptr;
-    ScrollList* deposits_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -1,0 +1,102 @@
+#include "pets/layer/QualityUpPanel.h"
+
+#include "core/texts/Fill.h"
+#include "core/texts/PetTexts.h"
+#include "pets/PetLooks.h"
+#include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CaptionedButton.h"
+#include "windows/PerfectionStars.h"
+#include "windows/WindowFrame.h"
+#include "world/actors/GameAction.h"
+
+namespace nimbo {
+namespace {
+
+constexpr float boxScale = 1.5f;
+constexpr float boxesTop = 36;
+constexpr int actorTag = 1;
+
+/// A goods frame half as large again, for a pet's model.
+Node* makePetBox() {
+    auto* box = make<Node>();
+    Sprite* frame = getSprite(npic(1057));
+    box->setSize(sizeOf(frame) * boxScale);
+    if (frame) frame->setScale(boxScale);
+    box->add(frame, {.at = box->size().center()});
+    return box;
+}
+
+void showModelIn(Node* box, int model) {
+    if (!box) return;
+    box->removeTagged(actorTag);
+    box->add(makePetModel(model), {.at = {box->width() / 2, 10}, .z = 1, .tag = actorTag});
+}
+
+SkLabelExtHTML* makePriceLabel(int32_t price) {
+    return make<SkLabelExtHTML>(text::fill(text::autoBuySecondPet, price),
+                                RichTextStyle{.size = 10, .color = color::black});
+}
+
+}  // namespace
+
+QualityUpPanel::QualityUpPanel(Size size, int ownModel, bool autoBuy, Actions actions) {
+    setSize(size);
+    Node& right = *this;
+
+    right.add(makePanel(Panel::outer, size), {.at = size.center(), .z = -2, .tag = 0});
+    const Size inner{size.width - 12, size.height - 22};
+    right.add(makePanel(Panel::inner, inner), {.at = Point{6, 6} + inner.center(), .z = -1});
+    const Size half{inner.width - 6, (inner.height - 10) / 2};
+    right.add(getSkScale9Tile(npic(1053), half), {.at = {9, 9}, .z = -1});
+    right.add(getSkScale9Tile(npic(1053), half), {.at = {9, size.height - 20 - half.height}, .z = -1});
+
+    Node* own = right.add(makePetBox(), {.tag = 2});
+    own->setPosition({30, size.height - boxesTop - own->height()});
+    showModelIn(own, ownModel);
+    partnerBox_ = right.add(makePetBox(), {.at = {160, own->position().y}, .tag = 3});
+
+    price_ = makePriceLabel(0);
+    const TickBox toggle =
+        makeTickBox(5076, price_, autoBuy, [this, flip = std::move(actions.flipAutoBuy)] { flip(tick_); });
+    autoBuy_ = toggle.button;
+    tick_ = toggle.tick;
+    right.add(autoBuy_,
+              {.at = {80 + autoBuy_->width() / 2, own->position().y - 4 - autoBuy_->height() / 2}, .z = 1, .tag = 4});
+
+    perfection_ = right.add(make<PerfectionStars>(0), {.tag = 5});
+    perfection_->setPosition({size.width / 2, autoBuy_->position().y - 30});
+
+    rule_ =
+        right.add(make<SkLabelExtHTML>(text::fill(text::petQualityRules, 0),
+                                       RichTextStyle{.size = 12, .color = color::black, .wrap = {size.width - 26, 0}}),
+                  {.tag = 6});
+    rule_->setPosition({13, perfection_->position().y - perfection_->height() / 2 - 4 - rule_->height()});
+
+    button_ =
+        makeCaptionedButton(ButtonLook::refuse, {.normal = npic(5493)}, std::move(actions.raise), priority::dialog);
+    right.add(button_, {.at = {size.width / 2, 27}, .z = 1, .tag = 7});
+}
+
+void QualityUpPanel::showPartner(const int* model) {
+    if (model) {
+        showModelIn(partnerBox_, *model);
+    } else if (partnerBox_) {
+        partnerBox_->removeTagged(actorTag);
+    }
+}
+
+void QualityUpPanel::showPerfection(int perfection) {
+    if (perfection_) perfection_->setPerfection(perfection);
+}
+
+void QualityUpPanel::showPrice(int32_t price) {
+    if (price_) price_->setString(text::fill(text::autoBuySecondPet, price));
+}
+
+void QualityUpPanel::showRate(int rate) {
+    if (rule_) rule_->setString(text::fill(text::petQualityRules, rate));
+}
+
+}  // namespace nimbo
