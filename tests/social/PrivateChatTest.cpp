@@ -111,5 +111,19 @@ TEST_F(PrivateChatTest, ItsCloseButtonTakesOnlyTheWhisperWindowAway) {
     EXPECT_EQ(opener_->parent(), &scene());
 }
 
+TEST_F(PrivateChatTest, WhatIsTypedAsItOpensLandsInItsFieldAndNotInTheFieldBeneath) {
+    window().close();
+    auto* beneath = opener_->add(make<SkTextFieldExt>(TextFieldOptions{.frame = {{20, 20}, {200, 28}}}));
+    tap(beneath);
+    type("a");
+    ASSERT_EQ(beneath->getTextFieldString(), "a") << "the field beneath had the keyboard";
+
+    window_ = openPrivateChat(*opener_, 1042, "铁山", priority::dialog);
+    step();
+    type("你好");
+    EXPECT_EQ(window().editBox().getTextFieldString(), "你好");
+    EXPECT_EQ(beneath->getTextFieldString(), "a");
+}
+
 }  // namespace
 }  // namespace nimbo

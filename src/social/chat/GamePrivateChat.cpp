@@ -103,6 +103,9 @@ void GamePrivateChat::gameInit() {
                        [this] { onSendCallback(); }, kSkMenuHandlerPriorityAsButton_),
                    {.at = {buttonsX, margin + 16}, .tag = sendTag});
     onGetChatInfo(privateLinesWith(targetID_));
+    // The window opens over the chat to be written in: its field has the keyboard at once, so that nothing typed
+    // goes to a field beneath it.
+    editBox_->takeKeyboard();
 }
 
 Node* GamePrivateChat::makeRow(const ChatInfo& line) {

@@ -110,6 +110,10 @@ void SkTextFieldExt::touchEnded(const Touch& touch) {
         setTextFieldString("");
         input_->setText(" ");  // Keeps the placeholder away.
     }
+    takeKeyboard();
+}
+
+void SkTextFieldExt::takeKeyboard() {
     didEnter_ = false;
     armed_ = true;
     if (input_->attachKeyboard()) startAnimation();

@@ -50,6 +50,8 @@ public:
     void startAnimation();
     void stopAnimation();
     void forceKeyboardHide();
+    /// As a tap on the field does: the keyboard comes up on it, for a window that opens ready to be typed into.
+    void takeKeyboard();
 
     /// In `notifyDidInput`: the input ended with Enter or by force.
     bool didEnter() const { return didEnter_; }
