@@ -45,9 +45,13 @@ TEST_F(ExchangeSliverTest, ShowsThePlaceholdersUntilTheTermsComeAndThenTheServer
     EXPECT_TRUE(showsText("(今日可兑用3/10)", window.countLine()));
     EXPECT_TRUE(showsText("20", window.goldAmount()));
     EXPECT_TRUE(showsText("50000", window.silverAmount()));
-    // The amounts keep their left edges as their figures grow.
-    EXPECT_FLOAT_EQ(window.goldAmount()->bounds().left(), 46);
-    EXPECT_FLOAT_EQ(window.silverAmount()->bounds().left(), 146);
+    // The price and the yield stand clear of the arrow's plate on either side, and inside the panel.
+    ASSERT_NE(window.arrow(), nullptr);
+    const Rect arrow = window.arrow()->bounds();
+    EXPECT_LT(window.goldAmount()->bounds().right(), arrow.left());
+    EXPECT_GE(window.goldAmount()->bounds().left(), 0);
+    EXPECT_GT(window.silverAmount()->bounds().left(), arrow.right());
+    EXPECT_LE(window.silverAmount()->bounds().right(), window.arrow()->parent()->width());
     screenshot("exchange-sliver");
 
     // A view cut short changes nothing.

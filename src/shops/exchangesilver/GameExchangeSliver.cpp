@@ -85,7 +85,7 @@ void GameExchangeSliver::gameInit() {
     placeCorner(hint, {55 + 34, top - 20 - 55});
 
     if (Sprite* arrow = getSprite(npic(1218))) {
-        panel_->add(arrow, {.at = {panelSize.width / 2, arrow->height() / 2 + 40}});
+        arrow_ = panel_->add(arrow, {.at = {panelSize.width / 2, arrow->height() / 2 + 40}});
         addCentered(arrow, getSprite(npic(1058)));
     }
     goldAmount_ = panel_->add(makeMoneyForm(gold, placeholder.cost), {.z = 3, .tag = 3});
@@ -126,8 +126,13 @@ void GameExchangeSliver::reloadExchangeForm(const SilverExchangeView& view) {
 }
 
 void GameExchangeSliver::placeAmounts() {
-    placeCorner(goldAmount_, {46, 61 - goldAmount_->height() / 2});
-    placeCorner(silverAmount_, {146, 61 - silverAmount_->height() / 2});
+    // The price and the yield stand on either side of the arrow's plate, clear of it whatever their figures, so
+    // that the plate never hides a coin or a digit.
+    constexpr float gap = 4;
+    const float goldRight = arrow_ ? arrow_->bounds().left() - gap : 46 + goldAmount_->width();
+    const float silverLeft = arrow_ ? arrow_->bounds().right() + gap : 146;
+    placeCorner(goldAmount_, {goldRight - goldAmount_->width(), 61 - goldAmount_->height() / 2});
+    placeCorner(silverAmount_, {silverLeft, 61 - silverAmount_->height() / 2});
 }
 
 void GameExchangeSliver::onGetLDSGViewCallBack(const SilverExchangeView& view) {

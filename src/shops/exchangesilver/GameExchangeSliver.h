@@ -24,6 +24,7 @@ public:
     SkLabelExtHTML* countLine() const { return countLine_; }
     Node* goldAmount() const { return goldAmount_; }
     Node* silverAmount() const { return silverAmount_; }
+    Node* arrow() const { return arrow_; }
     SkButton* exchangeButton() const { return exchangeButton_; }
     SkButton* closeButton() const { return closeButton_; }
     ScrollList* history() const { return history_; }
@@ -43,6 +44,7 @@ private:
 
     Node* panel_ = nullptr;
     SkLabelExtHTML* countLine_ = nullptr;
+    Node* arrow_ = nullptr;
     Node* goldAmount_ = nullptr;
     Node* silverAmount_ = nullptr;
     SkButton* exchangeButton_ = nullptr;
