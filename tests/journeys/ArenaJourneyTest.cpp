@@ -42,15 +42,6 @@ protected:
         GameSpriteManage* sprites = GameData::getInstance().getManage();
         return sprites ? sprites->inLayer<GameRole>(GameSpriteManage::otherPlayerLayer, id) : nullptr;
     }
-    static SkButton* someSkill() {
-        auto* column = hud()->pad()->childAs<ScrollView>(GameShortcut::columnTag);
-        if (!column) return nullptr;
-        for (const auto& each : column->container().children()) {
-            if (auto* button = dynamic_cast<SkButton*>(each.get())) return button;
-        }
-        return nullptr;
-    }
-
     /// On the fighter's far side from the role, where the role's own figure does not cover his.
     void tapFighter(int16_t id) {
         const GameRole* role = GameData::getInstance().getManage()->role();

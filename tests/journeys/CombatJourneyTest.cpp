@@ -9,6 +9,7 @@
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
 #include "world/GameLoading.h"
 #include "world/GameWorld.h"
 #include "world/actors/FloatingNumber.h"
@@ -108,7 +109,9 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     EXPECT_EQ(GameData::getInstance().selectID, 2);
     ASSERT_TRUE(waitInRealTime([&] { return slime->hp < slime->maxHp || population().monsters[2].hp < 60; }, 20));
     ASSERT_TRUE(waitInRealTime([this] { return role()->skillFrameId == -1; }));
-    sprites()->cast(static_cast<int16_t>((role()->job + 1) * 1000 + 101));
+    SkButton* skill = someSkill();
+    ASSERT_NE(skill, nullptr) << "the skill column shows";
+    tap(skill);
     ASSERT_TRUE(waitInRealTime(
         [this] { return !findAll<FloatingNumber>(sprites()->layer(GameSpriteManage::numberLayer)).empty(); }));
     screenshot("combat-numbers");

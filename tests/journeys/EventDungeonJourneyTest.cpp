@@ -58,17 +58,6 @@ protected:
             [](sandbox::Session& session) { return session.state<sandbox::Population>().monsters.front(); });
     }
 
-    /// A skill of the column, where the role has one.
-    static SkButton* someSkill() {
-        GameShortcut* pad = hud() ? hud()->pad() : nullptr;
-        auto* column = pad ? pad->childAs<ScrollView>(GameShortcut::columnTag) : nullptr;
-        if (!column) return nullptr;
-        for (const auto& each : column->container().children()) {
-            if (auto* button = dynamic_cast<SkButton*>(each.get())) return button;
-        }
-        return nullptr;
-    }
-
     /// The map's monster struck with the sword and a skill, both tapped on the HUD, until it falls to the blows.
     void fightDown(std::string_view shot) {
         ASSERT_TRUE(waitInRealTime([] {

@@ -14,6 +14,7 @@
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameControlPanelExt.h"
+#include "hud/GameShortcut.h"
 #include "hud/HRocker.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "login/GameCSRole.h"
@@ -271,6 +272,17 @@ void JourneyTest::watchTheWaitOverlay() {
 
 std::string JourneyTest::sessionId() {
     return GameData::getInstance().getSessionID();
+}
+
+SkButton* JourneyTest::someSkill() {
+    GameControlPanel* hud = GameControlPanel::current();
+    GameShortcut* pad = hud ? hud->pad() : nullptr;
+    auto* column = pad ? pad->childAs<ScrollView>(GameShortcut::columnTag) : nullptr;
+    if (!column) return nullptr;
+    for (const auto& each : column->container().children()) {
+        if (auto* button = dynamic_cast<SkButton*>(each.get())) return button;
+    }
+    return nullptr;
 }
 
 void JourneyTest::walkByJoystick(float dx) {

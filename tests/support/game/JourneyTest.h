@@ -18,6 +18,8 @@ namespace nimbo {
 
 /// The whole application, from its launch, against the sandbox over loopback sockets. Both keep the stepped clock's
 /// time, but replies come when they come: wait for them with `appears` or `waitInRealTime`, never by counting frames.
+class SkButton;
+
 class JourneyTest : public EngineTest {
 public:
     JourneyTest();
@@ -70,6 +72,8 @@ public:
     void chooseAtNpc(int16_t npcId, std::string_view answer);
     /// A thumb on the joystick, pushed that way a while, until the role has walked half a cell so.
     void walkByJoystick(float dx);
+    /// The first skill of the HUD's column, where the role has one, for a journey to tap.
+    static SkButton* someSkill();
     /// What the bag shows, opened as a player opens it (the role's icon, then the sheet's equipment tab) and closed
     /// again by the sheet's cross: the count of the goods of each picture, summed over its pages (a cell without a
     /// number holds one), and the money.
