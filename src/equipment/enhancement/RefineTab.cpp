@@ -200,7 +200,7 @@ void RefineTab::buyStone() {
     if (stone == rein.cellGoodsMap.end() || !rein.choiceEquip) return;
     auto* dialog = make<ReinforcementExt>(rein);
     dialog->buyDialog(*rein.choiceEquip, stone->second, stoneBuyKind);
-    rein.openDialog(dialog);
+    rein.putOver(dialog, Reinforcement::dialogZ);
 }
 
 }  // namespace nimbo

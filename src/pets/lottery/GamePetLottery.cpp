@@ -145,16 +145,11 @@ SkButton& GamePetLottery::closeButton() const {
 }
 
 GamePetLotteryExt* GamePetLottery::dialog() const {
-    return childAs<GamePetLotteryExt>(dialogTag);
-}
-
-GamePetLotteryExt* GamePetLottery::openDialog() {
-    removeTagged(dialogTag);
-    return add(make<GamePetLotteryExt>(), {.z = dialogTag, .tag = dialogTag});
+    return overAs<GamePetLotteryExt>();
 }
 
 void GamePetLottery::onButtonCallback(Button which) {
-    GamePetLotteryExt* dialog = openDialog();
+    GamePetLotteryExt* dialog = putOver(make<GamePetLotteryExt>(), dialogZ);
     if (which == Button::exchange) {
         dialog->showConvertDialog();
     } else {
@@ -164,7 +159,7 @@ void GamePetLottery::onButtonCallback(Button which) {
 
 void GamePetLottery::notifyForIndex(int) {
     // The stake is for a pet of the quality chosen, whichever slot was touched.
-    openDialog()->showBetDialog({});
+    putOver(make<GamePetLotteryExt>(), dialogZ)->showBetDialog({});
 }
 
 }  // namespace nimbo

@@ -302,8 +302,7 @@ void GameShoppingMall::onIconButtonCallback(int index) {
 GameShopExt* GameShoppingMall::openBuyDialog(int index) {
     const sGoods* goods = goodsAt(index);
     if (!goods) return nullptr;
-    removeTagged(dialogTag);
-    return add(make<GameShopExt>(*goods, ShopID_, GameShopExt::Seller::mall), {.z = dialogTag, .tag = dialogTag});
+    return putOver(make<GameShopExt>(*goods, ShopID_, GameShopExt::Seller::mall), dialogZ);
 }
 
 void GameShoppingMall::onBuyGoodsButtonCallback(int index) {
@@ -339,7 +338,7 @@ SkButton* GameShoppingMall::closeButton() const {
 }
 
 GameShopExt* GameShoppingMall::buyDialog() const {
-    return dynamic_cast<GameShopExt*>(child(dialogTag));
+    return overAs<GameShopExt>();
 }
 
 }  // namespace nimbo

@@ -20,8 +20,6 @@ class GameSocial : public Window {
 public:
     enum Tabs { friendsTab = 0, teamTab = 1, enemiesTab = 2, nearbyTab = 3 };
     static constexpr int tabCount = 4;
-    /// Where the window holds what it opens over itself.
-    static constexpr int overlayTag = 2;
 
     explicit GameSocial(const WindowArguments& arguments);
     ~GameSocial() override;
@@ -40,14 +38,9 @@ public:
     T* tabAs() const {
         return dynamic_cast<T*>(tab_.get());
     }
-    /// The sheet, whisper or option panel open over the window, or null.
-    Node* overlay() const { return child(overlayTag); }
-
     // What the tabs open over the window for a player.
     void viewPlayer(int32_t playerId);
     void whisperTo(int32_t playerId, std::string_view name);
-    /// Adds a panel in place of whatever was open over the window.
-    void openOver(Node* panel);
 
 private:
     void onSelectSignCallback(int tab);

@@ -136,9 +136,7 @@ void GuildList::onEnterButtonCallBack() {
 }
 
 void GuildList::onCreateButtonCallBack() {
-    if (auto* dialog = dynamic_cast<GameConsortiaExt*>(window_.putOver(make<GameConsortiaExt>()))) {
-        dialog->createConsortiaInit();
-    }
+    window_.putOver(make<GameConsortiaExt>())->createConsortiaInit();
 }
 
 }  // namespace nimbo

@@ -81,9 +81,7 @@ void GuildMembersTab::onMemberTapped(int row) {
     if (!shown() || row < 0 || row >= std::ssize(MemberVtr_)) return;
     const MemberOfConstortia& member = MemberVtr_[row];
     if (member.playerId == GameData::getInstance().playerID) return;
-    if (auto* menu = dynamic_cast<GameConsortiaExt*>(host().putOver(make<GameConsortiaExt>()))) {
-        menu->makeMemberList(member, member.office + 1);
-    }
+    host().putOver(make<GameConsortiaExt>())->makeMemberList(member, member.office + 1);
 }
 
 }  // namespace nimbo

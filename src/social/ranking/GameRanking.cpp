@@ -5,7 +5,6 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
-#include "social/chat/GamePrivateChat.h"
 #include "social/ranking/GameRankingExt.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -14,7 +13,6 @@
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtShadow.h"
-#include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -32,7 +30,6 @@ constexpr Size rowSize{240, 20};
 constexpr int rowCount = 10;
 constexpr float textSize = 10;
 constexpr int rowPicture = 1095, highlightedRowPicture = 1105;
-constexpr int optionsTag = 2;
 /// The looping shine over each of the first three rows, and the sparkle over their medals.
 constexpr std::array<int, 3> rowShine{1020, 1022, 1021};
 constexpr int medalSparkle = 1019;
@@ -247,9 +244,8 @@ void GameRanking::notifyForIndex(int row) {
     targetName_ = entry.playerName;
     if (rankType_ == petRankingKind) petId_ = entry.petId;
     table_->select(row);
-    if (Node* old = child(optionsTag)) old->detach();
-    add(make<GameRankingExt>(*this, Point{(windowSize().width + 50) / 2, rowSize.height * rowCount / 2 + 25}),
-        {.z = 2, .tag = optionsTag});
+    putOver(make<GameRankingExt>(*this, MenuPlayer{targetId_, targetName_},
+                                 Point{(windowSize().width + 50) / 2, rowSize.height * rowCount / 2 + 25}));
 }
 
 void GameRanking::onViewOtherRolePortraitCallBack() {
@@ -257,16 +253,7 @@ void GameRanking::onViewOtherRolePortraitCallBack() {
         askAndWait(msg::petView, static_cast<int64_t>(petId_), targetId_);
         return;
     }
-    if (featureSeams().otherPlayerSheet)
-        add(featureSeams().otherPlayerSheet(targetId_, priority::dialog), {.z = 2, .tag = optionsTag});
-}
-
-void GameRanking::onRequestAddFriendCallBack() {
-    askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 0, targetId_);
-}
-
-void GameRanking::onPrivateChatCallBack() {
-    openPrivateChat(*this, targetId_, targetName_, priority::dialog);
+    showPlayerSheet(*this, targetId_);
 }
 
 }  // namespace nimbo
