@@ -12,6 +12,7 @@
 #include "widgets/lists/SoTableView.h"
 #include "widgets/popup/AskAndWait.h"
 #include "windows/CaptionedButton.h"
+#include "windows/ColumnRow.h"
 #include "windows/Gauge.h"
 #include "windows/PlayerPortrait.h"
 #include "windows/ScrollList.h"
@@ -49,13 +50,13 @@ std::optional<int64_t> ownActionStatus() {
     return role ? std::optional(role->actionStatus) : std::nullopt;
 }
 
+/// The nearby table's columns: name, career, level.
+const ColumnRow nearbyColumns = ColumnRow::at({0.2f, 0.45f, 0.6f});
+
 /// The names of the nearby table's columns, on their bar.
 Node* makeNearbyTableBarNode() {
     Sprite* bar = getSprite(npic(1534));
-    const float shares[] = {0.2f, 0.45f, 0.6f};
-    for (int column = 0; bar && column < 3; ++column) {
-        bar->add(getSprite(npic(1535 + column)), {.at = {bar->width() * shares[column], bar->height() / 2}});
-    }
+    if (bar) nearbyColumns.fill(*bar, {getSprite(npic(1535)), getSprite(npic(1536)), getSprite(npic(1537))});
     return bar;
 }
 
@@ -307,11 +308,9 @@ Node* TeamTab::makeNearbyRow(const TeamNearbyList& player) {
     auto* row = make<Node>();
     row->setSize(size);
     row->setTag(player.playerId);
-    const float shares[] = {0.2f, 0.45f, 0.6f};
-    const std::string texts[] = {player.name, std::string(text::careerName(player.job)), std::to_string(player.level)};
-    for (int column = 0; column < 3; ++column) {
-        row->add(rowLabel(texts[column]), {.at = {size.width * shares[column], size.height / 2}, .z = 1});
-    }
+    nearbyColumns.fill(
+        *row, {rowLabel(player.name), rowLabel(text::careerName(player.job)), rowLabel(std::to_string(player.level))},
+        {.z = 1});
     row->add(makeDivider(size.width), {.at = {size.width / 2, 1}, .z = 1});
 
     const int32_t id = player.playerId;
