@@ -52,7 +52,7 @@ void registerSocialWindows() {
     windows.add({.id = WindowId::consortiaTask, .make = makeWindow<GameConsortiaTask>});
     // The server opens the flower window about its receiver, and sends what it shows.
     windows.add({.id = WindowId::sendFlower, .make = makeWindow<GameSendFlower>});
-    featureSeams().openWhisper = [](Node& opener, int32_t playerId, std::string_view name, int priority) {
+    featureSeams().openWhisper = [](Window& opener, int32_t playerId, std::string_view name, int priority) {
         openPrivateChat(opener, playerId, name, priority);
     };
 }

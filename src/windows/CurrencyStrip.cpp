@@ -19,15 +19,6 @@ constexpr float amountSize = 10;
 /// A caption's gap to its amount, and the room from the start of an amount to the next caption.
 constexpr float captionGap = 4, amountStride = 60;
 
-std::string emblemOf(Currency currency) {
-    switch (currency) {
-        case Currency::gold: return "pic/goldCoins";
-        case Currency::silver: return "pic/gameCurrency";
-        case Currency::points: return pic(6389);
-    }
-    return {};
-}
-
 std::string_view captionOf(Currency currency) {
     switch (currency) {
         case Currency::gold: return text::gold;
@@ -40,7 +31,7 @@ std::string_view captionOf(Currency currency) {
 /// The emblem with the field right after it, the amount on the field; as high as the higher of the two.
 Node* makeEmblemForm(Currency currency, TextLabel*& amount) {
     auto* form = make<Node>();
-    Sprite* emblem = getSprite(emblemOf(currency));
+    Sprite* emblem = getSprite(coinPicture(currency));
     Sprite* field = getSprite(pic(1028));
     const Size emblemSize = sizeOf(emblem), fieldSize = sizeOf(field);
     form->setSize({emblemSize.width + fieldSize.width, std::max(emblemSize.height, fieldSize.height)});
@@ -66,6 +57,15 @@ Node* makeCaptionForm(Currency currency, TextLabel*& amount) {
 }
 
 }  // namespace
+
+std::string coinPicture(Currency currency) {
+    switch (currency) {
+        case Currency::gold: return "pic/goldCoins";
+        case Currency::silver: return "pic/gameCurrency";
+        case Currency::points: return pic(6389);
+    }
+    return {};
+}
 
 int32_t ownAmount(Currency currency) {
     const auto& own = GameData::getInstance().ownPlayer;

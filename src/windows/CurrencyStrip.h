@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -13,6 +14,8 @@ enum class Currency { gold, silver, points };
 
 /// How much of it the own player has; 0 before the world knows the player.
 int32_t ownAmount(Currency currency);
+/// The picture of its coin, by name.
+std::string coinPicture(Currency currency);
 
 /// How a currency is told apart: by its emblem beside a field with the amount, or, as the equipment-growth windows show
 /// it, by its name in words before the bare amount.

@@ -3,15 +3,15 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/popup/AskAndWait.h"
-#include "world/registry/WorldWindow.h"
+#include "windows/Window.h"
 
 namespace nimbo {
 
-WorldWindow* openNestedVip(Node& host, VipPage page, int hostPriority, int tag) {
-    if (auto* open = dynamic_cast<WorldWindow*>(host.child(tag))) return open;
+WorldWindow* openNestedVip(Window& host, VipPage page, int hostPriority, int z) {
+    if (auto* open = host.overAs<WorldWindow>()) return open;
     const auto& make = featureSeams().nestedVip;
     if (!make) return nullptr;
-    WorldWindow* vip = host.add(make(page, hostPriority), {.z = tag, .tag = tag});
+    WorldWindow* vip = host.putOver(make(page, hostPriority), z);
     vip->gameInit();
     // The standing first, then the offers, which hold the screen until they come.
     GameApp::send_Vip_View();

@@ -10,6 +10,7 @@
 namespace nimbo {
 
 class Node;
+class Window;
 class WorldWindow;
 struct GoodsInfo;
 struct sGoods;
@@ -25,7 +26,7 @@ struct FeatureSeams : Singleton<FeatureSeams> {
     /// Another player's sheet, for the caller to add to itself; it asks for the player at once.
     std::function<Node*(int32_t playerId, int priority)> otherPlayerSheet;
     /// Opens the whisper window with a player over the opener.
-    std::function<void(Node& opener, int32_t playerId, std::string_view name, int priority)> openWhisper;
+    std::function<void(Window& opener, int32_t playerId, std::string_view name, int priority)> openWhisper;
     /// The VIP window, for a window to add to itself and then initialise: it draws its privileges, and that page from
     /// the next reply on. Its controls are one step more urgent than the host's. `openNestedVip` does all that.
     std::function<WorldWindow*(VipPage page, int hostPriority)> nestedVip;
@@ -35,9 +36,9 @@ inline FeatureSeams& featureSeams() {
     return FeatureSeams::getInstance();
 }
 
-/// Opens the VIP window inside its host, under that tag, on the page that the host names, and asks the server for
-/// what it shows. A second opening gives the window that is open. Null in a build without the window.
-WorldWindow* openNestedVip(Node& host, VipPage page, int hostPriority = priority::window, int tag = 2);
+/// Opens the VIP window over its host, at that z, on the page that the host names, and asks the server for what it
+/// shows. A second opening gives the window that is open. Null in a build without the window.
+WorldWindow* openNestedVip(Window& host, VipPage page, int hostPriority = priority::window, int z = 2);
 
 /// The NPC shop, which buys what the bag beside it sells.
 class OpenShop {

@@ -28,6 +28,20 @@ void Window::touchEnded(const Touch&) {
     if (strayTap_ == StrayTap::closes) close();
 }
 
+Node* Window::over() const {
+    Node* shown = over_.get();
+    return shown && shown->parent() == this ? shown : nullptr;
+}
+
+void Window::cover(Node* node, int z) {
+    closeOver();
+    over_ = add(node, {.z = z});
+}
+
+void Window::closeOver() {
+    if (Node* shown = over()) remove(shown);
+}
+
 void Window::makeModal(int touchPriority, StrayTap strayTap) {
     strayTap_ = strayTap;
     listenForTouches({.priority = touchPriority});

@@ -22,6 +22,24 @@ public:
     bool touchBegan(const Touch&) override { return shown(); }
     void touchEnded(const Touch&) override;
 
+    /// The z at which most windows put a node over themselves.
+    static constexpr int coverZ = 2;
+    /// Puts a node over the window, a dialog or a choice over its content, in place of the one put over it before:
+    /// one at a time, whatever put it there. Returns the node.
+    template <class T>
+    T* putOver(T* node, int z = coverZ) {
+        cover(node, z);
+        return node;
+    }
+    /// What was put over the window last while it is still there; null for none.
+    Node* over() const;
+    template <class T>
+    T* overAs() const {
+        return dynamic_cast<T*>(over());
+    }
+    /// Takes it away.
+    void closeOver();
+
 protected:
     enum class StrayTap { ignored, closes };
 
@@ -76,7 +94,10 @@ protected:
     void addVeil(Rgba shade = {128, 128, 128, 128});
 
 private:
+    void cover(Node* node, int z);
+
     StrayTap strayTap_ = StrayTap::ignored;
+    Weak<Node> over_;
 };
 
 /// `Window::onReply` for any node, such as one tab of a window.

@@ -109,7 +109,7 @@ TEST_F(ChallengeTest, AChallengeNamesTheRankAndEachOutcomeTakesThePlaceOfTheLast
     EXPECT_EQ(awaitedReply(), std::nullopt);
     EXPECT_TRUE(showsPicture("effect_1033_00"));
     // A sheet open over the ladder stays while the outcomes change.
-    window->onViewOtherRolePortraitCallBack({.playerId = 9000, .name = "剑圣"});
+    showPlayerSheet(*window, 9000);
     push(msg::rankChallengeResult, Fields().i8(0));
     EXPECT_TRUE(showsPicture("effect_1034_00"));
     EXPECT_FALSE(showsPicture("effect_1033_00"));

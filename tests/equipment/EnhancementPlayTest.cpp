@@ -112,7 +112,7 @@ TEST_F(EnhancementPlayTest, AnAutomaticRefineSpendsStonesUpToSevenAndABoughtSton
     tap(window.grid().cell(0));
     settle();
     tap(window.actionButton(RefineTab::buyStoneTag));
-    auto* dialog = dynamic_cast<ReinforcementExt*>(window.dialog());
+    auto* dialog = dynamic_cast<ReinforcementExt*>(window.over());
     ASSERT_NE(dialog, nullptr);
     tap(dialog->picker()->stepper(1));
     tap(dialog->buyButton());
@@ -189,7 +189,7 @@ TEST_F(EnhancementPlayTest, TheOldPiecesGrowthMovesToTheNewOneAfterAPreview) {
     Reinforcement& window = open(static_cast<int>(ReinTab::inherit));
     const auto choose = [this, &window](int index) {
         tap(window.grid().cell(index));
-        auto* form = dynamic_cast<ReinforcementExt*>(window.dialog());
+        auto* form = dynamic_cast<ReinforcementExt*>(window.over());
         ASSERT_NE(form, nullptr);
         tap(form->column()->button(0));
         settle();

@@ -280,7 +280,7 @@ TEST_F(EnhancementTest, ARefineResultCutShortEndsTheRunAndFreesTheWindow) {
 TEST_F(EnhancementTest, TheStoneBuyButtonWaitsForAStoneAndTheDialogSendsWhatItsButtonsReach) {
     Reinforcement& shown = open(ReinTab::refine);
     tap(shown.actionButton(RefineTab::buyStoneTag));
-    EXPECT_EQ(shown.dialog(), nullptr) << "no stone is named yet";
+    EXPECT_EQ(shown.over(), nullptr) << "no stone is named yet";
 
     tap(gridCell(0));
     push(msg::equipRefineData, refineDetail(2, 0));
@@ -288,7 +288,7 @@ TEST_F(EnhancementTest, TheStoneBuyButtonWaitsForAStoneAndTheDialogSendsWhatItsB
     takeSent();
     wait(0.4f);
     tap(shown.actionButton(RefineTab::buyStoneTag));
-    auto* dialog = dynamic_cast<ReinforcementExt*>(shown.dialog());
+    auto* dialog = dynamic_cast<ReinforcementExt*>(shown.over());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(showsText("单价:10", dialog));
     tap(dialog->picker()->stepper(1));
@@ -300,7 +300,7 @@ TEST_F(EnhancementTest, TheStoneBuyButtonWaitsForAStoneAndTheDialogSendsWhatItsB
     tap(dialog->buyButton());
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::forgeBuy, "01 00000385 01 00001771 63")));
     step();
-    EXPECT_EQ(shown.dialog(), nullptr);
+    EXPECT_EQ(shown.over(), nullptr);
 }
 
 TEST_F(EnhancementTest, ACompoundDrawsThreeMaterialsAndBuysEveryMissingOneOnceForItsPiece) {
@@ -383,7 +383,7 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
     Reinforcement& shown = open(ReinTab::inherit);
     const auto choose = [this, &shown](int index) {
         tap(gridCell(index));
-        auto* form = dynamic_cast<ReinforcementExt*>(shown.dialog());
+        auto* form = dynamic_cast<ReinforcementExt*>(shown.over());
         ASSERT_NE(form, nullptr);
         tap(form->column()->button(0));
         step();
@@ -458,8 +458,8 @@ TEST_F(EnhancementTest, AQuickBuyOfferOpensTheMallsDialogOverTheWindowWhicheverW
     const Fields offer = Fields().i32(6001).str("精练石").i16(425).i8(2).i8(2).i16(0).i32(10);
     Reinforcement& shown = open();
     push(msg::quickBuy, offer);
-    ASSERT_NE(shown.dialog(), nullptr);
-    EXPECT_TRUE(showsText("精练石", shown.dialog()));
+    ASSERT_NE(shown.over(), nullptr);
+    EXPECT_TRUE(showsText("精练石", shown.over()));
     otherGuiClear();
     step();
 

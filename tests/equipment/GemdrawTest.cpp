@@ -219,7 +219,7 @@ TEST_F(GemdrawTest, ATapOutsideTheResultClosesItAndTheRechargeOpensTheTopUpOverT
 
     takeSent();
     tap(shown.rechargeButton());
-    EXPECT_NE(dynamic_cast<WorldWindow*>(shown.child(Gemdraw::overTag)), nullptr);
+    EXPECT_NE(dynamic_cast<WorldWindow*>(shown.over()), nullptr);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::vipView), request(msg::rechargeView)));
     EXPECT_EQ(awaitedReply(), msg::rechargeView);
 }

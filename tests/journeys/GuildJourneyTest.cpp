@@ -47,7 +47,7 @@ protected:
     static GameConsortia* window() { return findWindow<GameConsortia>(WindowId::consortia); }
     static GuildList& guilds() { return *window()->guildList(); }
     static bool ownGuildShown() { return window() && window()->ForGui() == GameConsortia::Mode::ownGuild; }
-    static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->child(GameConsortia::overTag)); }
+    static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->over()); }
     /// Once the wait for the last request is over, which holds every touch.
     void press(Node* button) {
         wait(0.4f);
@@ -111,7 +111,7 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     chooseTab(GuildPage::information);
     press(window()->tabAs<GuildInfoTab>(GuildPage::information)->activityButton(0));
     ASSERT_TRUE(appears("今日已完成次数：10/10"));
-    auto* task = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+    auto* task = dynamic_cast<GameConsortiaTask*>(window()->over());
     ASSERT_NE(task, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return task->getConsortiaTaskInfo() != nullptr; }));
     wait(0.5f);
@@ -123,11 +123,11 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     task->close();
     press(window()->tabAs<GuildInfoTab>(GuildPage::information)->activityButton(0));
     ASSERT_TRUE(waitInRealTime([] {
-        auto* shown = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+        auto* shown = dynamic_cast<GameConsortiaTask*>(window()->over());
         return shown && shown->getConsortiaTaskInfo() && shown->getConsortiaTaskInfo()->taskState == 3;
     }));
-    press(dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag))->actionButton());
-    ASSERT_TRUE(waitInRealTime([] { return window()->child(GameConsortia::overTag) == nullptr; }));
+    press(dynamic_cast<GameConsortiaTask*>(window()->over())->actionButton());
+    ASSERT_TRUE(waitInRealTime([] { return window()->over() == nullptr; }));
 
     press(window()->content().child(0)->child(3));
     ASSERT_TRUE(waitInRealTime([] { return window()->ForGui() == GameConsortia::Mode::list; }));

@@ -26,7 +26,7 @@ protected:
     static bool shows(int kind) {
         return ranking() && ranking()->rankType() == kind && ranking()->list(kind).entries.size() == 10;
     }
-    static GameRankingExt* options() { return dynamic_cast<GameRankingExt*>(ranking()->child(2)); }
+    static GameRankingExt* options() { return dynamic_cast<GameRankingExt*>(ranking()->over()); }
 };
 
 TEST_F(RankingJourney, ReadsTheListsFromTheIconAndBefriendsAndWhispersToARankedPlayer) {

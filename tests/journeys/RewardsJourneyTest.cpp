@@ -161,10 +161,10 @@ TEST_F(RewardsJourney, OpensTheGiftBoxInTheBagAndTakesAPack) {
     wait(0.5f);
 
     tap(box->rechargeButton());
-    ASSERT_TRUE(waitInRealTime([&] { return box->child(2) != nullptr; }));
+    ASSERT_TRUE(waitInRealTime([&] { return box->over() != nullptr; }));
     wait(1);
     screenshot("gift-journey-7-vip-inside");
-    box->removeTagged(2);
+    box->closeOver();
     wait(0.5f);
 
     const int before = bagCount("紫水晶");

@@ -159,20 +159,20 @@ TEST_F(SocialJourney, TheEnemiesTheNearbyPagesAndTheirOptions) {
     // A player touched twice: the options open where the finger lifts, and another touch closes them.
     tap(nearby()->playerRow(1));
     tap(nearby()->playerRow(1));
-    auto* options = dynamic_cast<GameSocialExt*>(social()->overlay());
+    auto* options = dynamic_cast<GameSocialExt*>(social()->over());
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->player().name, "小法师");
     wait(0.5f);
     screenshot("social-journey-8-options");
     tap(options->column().button(1));
     wait(0.5f);
-    EXPECT_EQ(social()->overlay(), nullptr);
+    EXPECT_EQ(social()->over(), nullptr);
     tap(nearby()->playerRow(2));
     tap(nearby()->playerRow(2));
-    ASSERT_NE(social()->overlay(), nullptr);
+    ASSERT_NE(social()->over(), nullptr);
     tap(Point{470, 10});
     wait(0.5f);
-    EXPECT_EQ(social()->overlay(), nullptr);
+    EXPECT_EQ(social()->over(), nullptr);
 
     tap(&nearby()->searchButton());
     ASSERT_TRUE(appears("ID不能为空"));

@@ -140,11 +140,11 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     wait(0.5f);
     screenshot("trade-journey-7-first-top-up");
     tap(gifts->rechargeButton());
-    ASSERT_TRUE(waitInRealTime([&] { return gifts->child(GameRechargeGift::vipTag) != nullptr; }));
+    ASSERT_TRUE(waitInRealTime([&] { return gifts->over() != nullptr; }));
     wait(0.5f);
     screenshot("trade-journey-8-top-up-inside");
-    tap(findNode<WindowFrame>(gifts->child(GameRechargeGift::vipTag))->closeButton());
-    ASSERT_TRUE(waitInRealTime([&] { return gifts->child(GameRechargeGift::vipTag) == nullptr; }));
+    tap(findNode<WindowFrame>(gifts->over())->closeButton());
+    ASSERT_TRUE(waitInRealTime([&] { return gifts->over() == nullptr; }));
     EXPECT_EQ(findWindow(WindowId::rechargeGift), gifts);
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::rechargeGift));
 

@@ -119,7 +119,7 @@ TEST_F(MultiGiftBoxTest, TheRechargeButtonOpensTheVipWindowInsideOnItsPrivileges
     GameMultiGiftBox& box = open();
     push(msg::multiGiftOpen, packs(20, {{31, 0, 0, 2}, {32, 8, 10, 2}}));
     tap(box.rechargeButton());
-    ASSERT_NE(box.child(2), nullptr);
+    ASSERT_NE(box.over(), nullptr);
     EXPECT_THAT(sentIds(), testing::Contains(msg::vipView));
     EXPECT_THAT(sentIds(), testing::Contains(msg::rechargeView));
     push(msg::vipView, Fields().i8(1).i32(50).i32(100).i32(10).i32(60));
@@ -128,7 +128,7 @@ TEST_F(MultiGiftBoxTest, TheRechargeButtonOpensTheVipWindowInsideOnItsPrivileges
     // The box waits under the VIP window: none of its packs shows beside it, nor takes a tap there.
     EXPECT_EQ(findNode<SkButton>(box.row(0)), nullptr);
 
-    auto* vip = dynamic_cast<Window*>(box.child(2));
+    auto* vip = dynamic_cast<Window*>(box.over());
     ASSERT_NE(vip, nullptr);
     vip->close();
     settle();

@@ -135,7 +135,7 @@ TEST_F(WelfareTest, AVipDrawsTheDaysExtraRewardAndAnotherPlayerIsShownTheVipWind
     push(msg::offlineView, welfareView(false));
     takeSent();
     tap(other.vipButton());
-    EXPECT_NE(other.child(2), nullptr) << "the VIP window opens inside";
+    EXPECT_NE(other.over(), nullptr) << "the VIP window opens inside";
     EXPECT_THAT(sentIds(), ElementsAre(msg::vipView, msg::rechargeView));
     wait(0.3f);
     screenshot("welfare-vip-window");

@@ -6,6 +6,7 @@
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/PriceTag.h"
 #include "windows/ScrollList.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/registry/Windows.h"

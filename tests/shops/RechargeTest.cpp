@@ -92,7 +92,7 @@ TEST_F(RechargeGiftTest, TheRechargeButtonOpensTheTopUpPageInsideAndClosingItRet
     GameRechargeGift& window = open();
     push(msg::firstTopUpView, gifts(4));
     tap(window.rechargeButton());
-    auto* vip = dynamic_cast<GameVIP*>(window.child(GameRechargeGift::vipTag));
+    auto* vip = dynamic_cast<GameVIP*>(window.over());
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->CurType(), VipPage::recharge);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::vipView), request(msg::rechargeView)));
@@ -104,7 +104,7 @@ TEST_F(RechargeGiftTest, TheRechargeButtonOpensTheTopUpPageInsideAndClosingItRet
     screenshot("first-top-up-vip");
     tap(findNode<WindowFrame>(vip)->closeButton());
     step();
-    EXPECT_EQ(window.child(GameRechargeGift::vipTag), nullptr);
+    EXPECT_EQ(window.over(), nullptr);
     EXPECT_EQ(findWindow(WindowId::rechargeGift), &window);
     EXPECT_EQ(window.grid()->cellCount(), 4);
 

@@ -178,7 +178,7 @@ TEST_F(ChatWindowTest, ATappedLinkSendsOnlyACommandOfItsOwnForm) {
             {line(1, "", fmt::format("<html><t>[铁山]<t/><u>1<u/><i>1206<i/><v>{}<v/><html/>", payload))});
         Node* name = chat().list().row(0);
         tap(name->toWorld({12, name->height() / 2}));
-        EXPECT_EQ(chat().child(2) != nullptr, sheets == 1) << payload;
+        EXPECT_EQ(chat().over() != nullptr, sheets == 1) << payload;
     }
     EXPECT_THAT(takeSent(), ElementsAre(request(1206, Fields().i32(1042))));
 }

@@ -166,7 +166,7 @@ TEST_F(FlowerTest, AHistoryNameOpensHisSheetAndTheRankingLinkGivesWayToTheCharmL
     EXPECT_NE(findNode<GameOtherRolePortrait>(window), nullptr);
 
     push(msg::playerAttributes, Fields().i8(0));
-    window->removeTagged(GameSendFlower::overTag);
+    window->closeOver();
     step();
     tap(&window->rankingLink());
     EXPECT_EQ(findWindow(WindowId::sendFlower), nullptr);
@@ -201,7 +201,7 @@ TEST_F(FlowerTest, AHistoryNameOverTheOwnSheetShowsThatPlayerAndLeavesTheOwnShee
     screenshot("flower_player_over_sheet");
 
     // With the player's sheet closed, the own sheet hears its replies again.
-    window->removeTagged(GameSendFlower::overTag);
+    window->closeOver();
     step();
     GameApp::send_Check_Player_Att(9003);
     settle();

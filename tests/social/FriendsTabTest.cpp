@@ -107,13 +107,13 @@ TEST_F(FriendsTabTest, ViewingAndWhisperingOpenOverTheWindow) {
     press(Button::view);
     EXPECT_THAT(takeAsked(), ElementsAre(request(msg::playerAttributes, "00002329")));
     EXPECT_EQ(awaitedReply(), msg::playerAttributes);
-    ASSERT_NE(social().overlay(), nullptr);
+    ASSERT_NE(social().over(), nullptr);
 
     pushFailure(msg::playerAttributes);
-    social().overlay()->detach();
+    social().over()->detach();
     step();
     press(Button::whisper);
-    auto* whisper = dynamic_cast<GamePrivateChat*>(social().overlay());
+    auto* whisper = dynamic_cast<GamePrivateChat*>(social().over());
     ASSERT_NE(whisper, nullptr);
     EXPECT_EQ(whisper->targetID(), 9001);
     EXPECT_EQ(whisper->nickName(), "流浪剑客");

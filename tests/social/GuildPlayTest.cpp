@@ -102,7 +102,7 @@ protected:
         while (menuButton(count)) ++count;
         return count;
     }
-    static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->child(GameConsortia::overTag)); }
+    static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->over()); }
 };
 
 TEST_F(GuildPlayTest, TheListShowsAPageOfGuildsWithTheChosenOnesNoticeAndPagesByPulling) {
@@ -320,17 +320,17 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     tap(menuButton(3));
     settle();
     EXPECT_THAT(sent(), Contains(request(1206, "0000232A")));
-    EXPECT_NE(dynamic_cast<GameOtherRolePortrait*>(window()->child(GameConsortia::overTag)), nullptr);
-    window()->removeTagged(GameConsortia::overTag);
+    EXPECT_NE(dynamic_cast<GameOtherRolePortrait*>(window()->over()), nullptr);
+    window()->closeOver();
     step();
 
     openMenu();
     tap(menuButton(5));
     settle();
-    auto* whisper = dynamic_cast<GamePrivateChat*>(window()->child(GameConsortia::overTag));
+    auto* whisper = dynamic_cast<GamePrivateChat*>(window()->over());
     ASSERT_NE(whisper, nullptr);
     EXPECT_EQ(whisper->targetID(), 9002);
-    window()->removeTagged(GameConsortia::overTag);
+    window()->closeOver();
     step();
 
     takeSent();
@@ -387,7 +387,7 @@ TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself
     tap(information->activityButton(0));
     settle();
     EXPECT_THAT(sent(), Contains(request(msg::guildMissions)));
-    auto* task = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+    auto* task = dynamic_cast<GameConsortiaTask*>(window()->over());
     ASSERT_NE(task, nullptr);
     EXPECT_TRUE(showsText("为公会出一份力", task));
     EXPECT_TRUE(showsText("向公会捐献物资", task));
@@ -406,14 +406,14 @@ TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself
 
     tap(information->activityButton(0));
     settle();
-    task = dynamic_cast<GameConsortiaTask*>(window()->child(GameConsortia::overTag));
+    task = dynamic_cast<GameConsortiaTask*>(window()->over());
     ASSERT_NE(task, nullptr);
     EXPECT_TRUE(showsPicture("npic/npic_2024", task->actionButton()));
     takeSent();
     tap(task->actionButton());
     settle();
     EXPECT_THAT(sentCommands(), ElementsAre("S:11554&103&0&0&0"));
-    EXPECT_EQ(window()->child(GameConsortia::overTag), nullptr) << "handed in, the task window closes";
+    EXPECT_EQ(window()->over(), nullptr) << "handed in, the task window closes";
     EXPECT_NE(window(), nullptr);
 
     // The server's screen opens it by itself, and its close goes through the container.

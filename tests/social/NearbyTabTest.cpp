@@ -61,7 +61,7 @@ protected:
         dragBy(Point{by < 0 ? table.right() - 10 : table.left() + 10, table.center().y}, {by, 0});
         wait(1);
     }
-    GameSocialExt* options() const { return dynamic_cast<GameSocialExt*>(social().overlay()); }
+    GameSocialExt* options() const { return dynamic_cast<GameSocialExt*>(social().over()); }
 };
 
 TEST_F(NearbyTabTest, ShowsThePagesOneAtATimeAndASwipeTurnsThem) {
@@ -122,7 +122,7 @@ TEST_F(NearbyTabTest, APlayerTouchedTwiceOffersFourThingsWhereTheFingerLifts) {
     EXPECT_EQ(awaitedReply(), std::nullopt);
     tap(tab().playerRow(0));
     tap(options()->column().button(2));
-    auto* whisper = dynamic_cast<GamePrivateChat*>(social().overlay());
+    auto* whisper = dynamic_cast<GamePrivateChat*>(social().over());
     ASSERT_NE(whisper, nullptr);
     EXPECT_EQ(whisper->targetID(), 9112);
 }
@@ -138,7 +138,7 @@ TEST_F(NearbyTabTest, TheOptionsKeepTheirPlayerWhenANewPageComesAndGoAtATouchEls
     tap(options()->column().button(0));
     EXPECT_THAT(takeAsked(), ElementsAre(request(msg::playerAttributes, "0000238E")));
     pushFailure(msg::playerAttributes);
-    social().overlay()->detach();
+    social().over()->detach();
     step();
 
     tap(tab().playerRow(3));
@@ -165,7 +165,7 @@ TEST_F(NearbyTabTest, TheSearchOpensTheSheetOfTheIdTyped) {
     wait(0.5f);
     tap(&tab().searchButton());
     EXPECT_THAT(takeAsked(), ElementsAre(request(msg::playerAttributes, "00002329")));
-    EXPECT_NE(social().overlay(), nullptr);
+    EXPECT_NE(social().over(), nullptr);
 }
 
 }  // namespace

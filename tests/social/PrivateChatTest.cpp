@@ -24,7 +24,7 @@ ChatInfo whispered(int32_t from, int32_t to, std::string content) {
 }
 
 /// Something that a whisper window opens over, and that counts the taps that reach it.
-class Opener : public Node {
+class Opener : public Window {
 public:
     Opener() {
         setSize({480, 320});

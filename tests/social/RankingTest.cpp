@@ -98,7 +98,7 @@ protected:
     Node* row(int index) const { return ranking().table().row(index); }
     void tapKind(int item) { tap(ranking().kindList().item(item)); }
     void tapGroup(int group) { tap(ranking().groupTabs().item(group)); }
-    GameRankingExt* options() const { return dynamic_cast<GameRankingExt*>(ranking().child(2)); }
+    GameRankingExt* options() const { return dynamic_cast<GameRankingExt*>(ranking().over()); }
 
     Weak<GameRanking> ranking_;
 };
@@ -181,14 +181,14 @@ TEST_F(RankingTest, ARowOffersViewFriendAndWhisperAndAStrayTouchClosesIt) {
 
     tap(row(1));
     tap(options()->column().button(2));
-    EXPECT_TRUE(showsText("青锋客", ranking().child(2))) << "the whisper window bears his name";
+    EXPECT_TRUE(showsText("青锋客", ranking().over())) << "the whisper window bears his name";
     screenshot("ranking-whisper");
 
-    ranking().child(2)->detach();
+    ranking().over()->detach();
     tap(row(0));
     tap(options()->column().button(0));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::playerAttributes, "00002329")));
-    EXPECT_NE(ranking().child(2), nullptr) << "his sheet";
+    EXPECT_NE(ranking().over(), nullptr) << "his sheet";
 }
 
 TEST_F(RankingTest, TheCharmLinkAsksOnceForTheCharmList) {

@@ -125,11 +125,11 @@ TEST_F(TeamTabTest, TheChosenMemberIsTheOneActedOnWhateverWasTouchedSince) {
     tap(memberRow(1));
     // A nearby player touched opens his options, and leaves the chosen member as he was.
     tap(tab().nearbyTable()->item(1));
-    ASSERT_NE(dynamic_cast<GameSocialExt*>(social().overlay()), nullptr);
-    EXPECT_EQ(dynamic_cast<GameSocialExt*>(social().overlay())->player().id, mage);
+    ASSERT_NE(dynamic_cast<GameSocialExt*>(social().over()), nullptr);
+    EXPECT_EQ(dynamic_cast<GameSocialExt*>(social().over())->player().id, mage);
     tap(Point{5, 5});
     step();
-    EXPECT_EQ(social().overlay(), nullptr) << "a touch elsewhere closes the options";
+    EXPECT_EQ(social().over(), nullptr) << "a touch elsewhere closes the options";
     press(Button::kick);
     EXPECT_THAT(takeAsked(), ElementsAre(command("S:11463&0&9001&0")));
 
@@ -154,9 +154,9 @@ TEST_F(TeamTabTest, TouchingTheChosenMemberAgainOffersHisSheetAndFriendship) {
     push(msg::teamMembers, team({}));
     leadATeamWithTheWalker();
     tap(memberRow(1));
-    EXPECT_EQ(social().overlay(), nullptr);
+    EXPECT_EQ(social().over(), nullptr);
     tap(memberRow(1));
-    auto* options = dynamic_cast<GameSocialExt*>(social().overlay());
+    auto* options = dynamic_cast<GameSocialExt*>(social().over());
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->player().id, walker);
     screenshot("social-team-options");
@@ -164,7 +164,7 @@ TEST_F(TeamTabTest, TouchingTheChosenMemberAgainOffersHisSheetAndFriendship) {
     EXPECT_THAT(takeAsked(), ElementsAre(request(msg::relationOperate, "00 00 00002329")));
     EXPECT_EQ(awaitedReply(), msg::relationOperate);
     step();
-    EXPECT_EQ(social().overlay(), nullptr);
+    EXPECT_EQ(social().over(), nullptr);
 }
 
 TEST_F(TeamTabTest, APlainMemberInvitesNoOneAndAFullTeamNoOneMore) {

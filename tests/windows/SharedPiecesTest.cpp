@@ -12,8 +12,10 @@
 #include "windows/CurrencyStrip.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
+#include "windows/PriceTag.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "windows/Window.h"
 #include "world/actors/GameAction.h"
 
 namespace nimbo {
@@ -258,6 +260,55 @@ TEST_F(SharedPiecesTest, ACurrencyStripShowsTheOwnAmountsAndFollowsThemWhileOnSt
     scene().add(none);
     EXPECT_EQ(none->amount(Currency::silver)->text(), "51000");
     own.reset();
+}
+
+TEST_F(SharedPiecesTest, AWindowHoldsOneNodeOverItselfWhoeverPutThemThere) {
+    auto* window = scene().add(make<Window>());
+    Node* menu = window->putOver(block({40, 40}));
+    EXPECT_EQ(window->over(), menu);
+    EXPECT_EQ(menu->z(), Window::coverZ);
+    auto* dialog = window->putOver(make<ColorLayer>(Rgba{200, 90, 90, 255}, Size{60, 60}), 5);
+    EXPECT_EQ(menu->parent(), nullptr) << "the menu makes way for the dialog";
+    EXPECT_EQ(window->overAs<ColorLayer>(), dialog);
+    EXPECT_EQ(dialog->z(), 5);
+
+    // A dialog that closes itself lives to the end of the frame, but is over the window no more.
+    dialog->detach();
+    EXPECT_EQ(window->over(), nullptr);
+    Node* sheet = window->putOver(block({80, 80}));
+    window->closeOver();
+    EXPECT_EQ(sheet->parent(), nullptr);
+    EXPECT_EQ(window->over(), nullptr);
+}
+
+TEST_F(SharedPiecesTest, APriceTagKeepsItsCoinBesideTheAmountAndItsLeftEndAsTheAmountGrows) {
+    auto* before = scene().add(make<PriceTag>(PriceTagOptions{.coin = Currency::silver, .gap = 4}, 5));
+    before->placeAt({100, 200});
+    const Rect coin = before->coin()->worldBounds();
+    EXPECT_FLOAT_EQ(coin.left(), 100);
+    EXPECT_FLOAT_EQ(coin.center().y, 200) << "the coin's middle is the tag's line";
+    EXPECT_FLOAT_EQ(before->amount()->worldBounds().left(), coin.right() + 4);
+    EXPECT_NEAR(before->amount()->worldBounds().center().y, 200, 0.5f);
+    const float narrow = before->width();
+    before->setAmount(1234567);
+    EXPECT_FLOAT_EQ(before->worldBounds().left(), 100);
+    EXPECT_GT(before->width(), narrow);
+    EXPECT_TRUE(showsText("1234567", before));
+
+    auto* after = scene().add(make<PriceTag>(
+        PriceTagOptions{
+            .coin = Currency::gold, .coinAfter = true, .gap = 10, .plate = npic(1321), .text = PriceText::shadowed},
+        880));
+    after->placeAt({100, 100});
+    const Rect plate = after->plate()->worldBounds();
+    EXPECT_FLOAT_EQ(plate.left(), 100);
+    EXPECT_FLOAT_EQ(plate.center().y, 100);
+    EXPECT_FLOAT_EQ(after->coin()->worldBounds().center().x, plate.right() + 10)
+        << "the coin's middle, after the plate";
+    EXPECT_TRUE(showsText("880", after));
+    EXPECT_EQ(priceMarkup("<html><p>%s<p/><html/><html><t>X%d<t/><html/>", Currency::gold, 50),
+              "<html><p>pic/goldCoins<p/><html/><html><t>X50<t/><html/>");
+    screenshot("price-tags");
 }
 
 TEST_F(SharedPiecesTest, AGridsIndicatorFollowsThePageShownAndHidesWithOnePage) {

@@ -12,6 +12,7 @@
 #include "windows/Asking.h"
 #include "windows/CaptionedButton.h"
 #include "windows/FeatureSeams.h"
+#include "windows/PlayerMenu.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -71,32 +72,19 @@ void GameOtherRolePortrait::makePortraitBWH() {
 
     right_ = content_->add(make<AttributePanel>(panel, info, nullptr), {.tag = rightPanelTag});
     placeCorner(right_, {frameSize.width - panel.width - panelMargin, panelMargin});
-    buttons_ = right_->add(make<Node>(), {.tag = buttonsTag});
-    buttons_->setSize(buttonRow);
+    // The whisper opens over the sheet, one step more urgent than its controls.
+    buttons_ = right_->add(makePlayerButtons({*this, priority_ - 1}, {info.playerId, info.roleName},
+                                             {{.action = PlayerAction::befriend, .caption = 1277},
+                                              {.action = PlayerAction::whisper, .caption = 1279}},
+                                             buttonRow, ButtonLook::accept, priority_),
+                           {.tag = buttonsTag});
     placeCorner(buttons_, {(panel.width - buttonRow.width) / 2, 8});
-    for (const auto& [which, caption] : {std::pair{addFriend, 1277}, std::pair{whisper, 1279}}) {
-        SkButton* button = makeCaptionedButton(
-            ButtonLook::accept, {.normal = npic(caption)}, [this, which] { onSelectBtnCallBack(which); }, priority_);
-        const float x = which == addFriend ? button->width() / 2 : buttonRow.width - button->width() / 2;
-        buttons_->add(button, {.at = {x, buttonRow.height / 2}, .tag = which});
-    }
 }
 
 bool GameOtherRolePortrait::chooseCase(const GoodsInfo& record) {
     if (record.isEmpty || !sheet_) return false;
     askItemDetails(ItemSource::worn, record.slot, record.goodsId, sheet_->info.playerId);
     return true;
-}
-
-void GameOtherRolePortrait::onSelectBtnCallBack(Button which) {
-    if (!sheet_) return;
-    const PortraitInfo& info = sheet_->info;
-    if (which == addFriend) {
-        GameApp::send_Social_RelationOperate(0, 0, info.playerId);
-        return;
-    }
-    if (const auto& openWhisper = featureSeams().openWhisper)
-        openWhisper(*this, info.playerId, info.roleName, priority_ - 1);
 }
 
 }  // namespace nimbo

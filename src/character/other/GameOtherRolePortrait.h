@@ -33,7 +33,6 @@ private:
     void onGetPlayerAttCallBack(const CharacterSheet& sheet);
     void makePortraitBWH();
     bool chooseCase(const GoodsInfo& record);
-    void onSelectBtnCallBack(Button which);
 
     int priority_;
     WindowFrame* frame_ = nullptr;

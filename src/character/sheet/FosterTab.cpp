@@ -16,6 +16,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/CheckBox.h"
+#include "windows/PriceTag.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -235,7 +236,7 @@ void FosterTab::setFosterCost() {
     const FosterModel& model = models_[choice_];
     costLine_->removeChildren();
     const std::string line =
-        text::fill(text::trainingCosts[choice_], model.inSilver() ? "pic/gameCurrency" : "pic/goldCoins", model.cost());
+        priceMarkup(text::trainingCosts[choice_], model.inSilver() ? Currency::silver : Currency::gold, model.cost());
     auto* label = costLine_->add(make<SkLabelExtHTML>(line, RichTextStyle{.size = 12}), {.tag = 0});
     label->setPosition({(costLine_->width() - label->width()) / 2, (costLine_->height() - label->height()) / 2});
 }

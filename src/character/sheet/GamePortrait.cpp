@@ -27,7 +27,6 @@ namespace {
 /// The server's own word when the character's attributes change while the sheet is open.
 
 enum ContentChild { leftPanelTag, rightPanelTag };
-constexpr int popoverTag = 2, popoverZ = 2;
 constexpr float panelMargin = 11;
 constexpr int modeCount = 5;
 
@@ -162,18 +161,16 @@ Node* GamePortrait::addHalfPanel(bool right) {
 void GamePortrait::makePortraitBWH() {
     content().removeChildren();
     if (!portraitInfo) return;
-    content().add(make<PortraitLeftPanel>(PortraitLeftPanel::Options{
-                      .size = halfPanelSize(),
-                      .info = *portraitInfo,
-                      .figure = Figure::own(),
-                      .worn = accessories,
-                      .onChoose =
-                          [this](const GoodsInfo& record) {
-                              removeTagged(popoverTag);
-                              auto* popover = add(make<GamePortraitExt>(), {.z = popoverZ, .tag = popoverTag});
-                              popover->makeAccessoriesForm(record);
-                              return true;
-                          }}),
+    content().add(make<PortraitLeftPanel>(
+                      PortraitLeftPanel::Options{.size = halfPanelSize(),
+                                                 .info = *portraitInfo,
+                                                 .figure = Figure::own(),
+                                                 .worn = accessories,
+                                                 .onChoose =
+                                                     [this](const GoodsInfo& record) {
+                                                         putOver(make<GamePortraitExt>())->makeAccessoriesForm(record);
+                                                         return true;
+                                                     }}),
                   {.at = {panelMargin, panelMargin}, .tag = leftPanelTag});
     if (currentTab() == SheetTab::attributes) addAttributePanel();
 }

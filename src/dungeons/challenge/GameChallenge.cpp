@@ -17,7 +17,6 @@
 #include "widgets/TouchPriority.h"
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
-#include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -31,7 +30,6 @@ constexpr Rect topBox{{242, 144}, {228, 72}};
 constexpr Rect logBox{{242, 10}, {228, 130}};
 constexpr int rolesShown = 8, topShown = 3, linesShown = 3;
 constexpr int selectionTag = 0, itemTag = 1, dividerTag = 2;
-constexpr int overTag = 2, overZ = 2;
 constexpr int effectZ = 3;
 constexpr int wonEffect = 1033, lostEffect = 1034;
 constexpr int8_t won = 1;
@@ -279,11 +277,9 @@ void GameChallenge::notifyForIndex(int current) {
     if (current < 0 || current >= std::ssize(goodRoles_)) return;
     if (current != topTable_->selected()) return topTable_->select(current);
     // The chosen player tapped again.
-    removeTagged(overTag);
-    auto* options =
-        add(make<GameChallengeExt>(*this, goodRoles_[static_cast<size_t>(current)]), {.z = overZ, .tag = overTag});
     Node* row = topTable_->row(current);
-    options->makeOptionForm(row->toWorld({row->width() / 2, row->height() / 2}));
+    putOver(make<GameChallengeExt>(*this, goodRoles_[static_cast<size_t>(current)],
+                                   row->toWorld({row->width() / 2, row->height() / 2})));
 }
 
 int GameChallenge::getPreSelect() const {
@@ -319,20 +315,6 @@ void GameChallenge::makeChallengeMsgTablePanel() {
 
 void GameChallenge::onCombatCallBack(int16_t rank) {
     askAndWait(msg::rankChallenge, &GameApp::send_Rank_Challenge, rank);
-}
-
-void GameChallenge::onViewOtherRolePortraitCallBack(const ChallengeRoleInfo& player) {
-    if (!featureSeams().otherPlayerSheet) return;
-    removeTagged(overTag);
-    add(featureSeams().otherPlayerSheet(player.playerId, priority::dialog), {.z = overZ, .tag = overTag});
-}
-
-void GameChallenge::onRequestAddFriendCallBack(const ChallengeRoleInfo& player) {
-    askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 0, player.playerId);
-}
-
-void GameChallenge::onPrivateChatCallBack(const ChallengeRoleInfo& player) {
-    if (featureSeams().openWhisper) featureSeams().openWhisper(*this, player.playerId, player.name, priority::dialog);
 }
 
 }  // namespace nimbo

@@ -46,11 +46,6 @@ public:
     /// The challenge button of a row of the players within reach, or null.
     Node* challengeButton(int row) const;
 
-    // What the options of a top player do.
-    void onViewOtherRolePortraitCallBack(const ChallengeRoleInfo& player);
-    void onRequestAddFriendCallBack(const ChallengeRoleInfo& player);
-    void onPrivateChatCallBack(const ChallengeRoleInfo& player);
-
 private:
     void onGetRankChallengeViewCallBack(const ChallengeView& view);
     void onGetRankChallengeCallBack(const ChallengeOutcome& outcome);

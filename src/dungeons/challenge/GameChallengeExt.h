@@ -1,32 +1,23 @@
 #pragma once
 
 #include "dungeons/challenge/ChallengeRecords.h"
-#include "windows/Window.h"
+#include "windows/PlayerMenu.h"
 
 namespace nimbo {
 
 class GameChallenge;
-class OptionColumn;
 
 /// The choices for one top player beside his row: his sheet, a friendship, a whisper. It keeps its own copy of the
-/// player, since the ladder may be sent anew while it is open. A touch outside its buttons closes it.
-class GameChallengeExt : public Window {
+/// player, since the ladder may be sent anew while it is open, and stays on the screen whatever row it stands beside.
+/// A touch outside its buttons closes it.
+class GameChallengeExt : public PlayerMenu {
 public:
     enum Option { viewSheet = 0, addFriend = 1, whisper = 2 };
 
-    GameChallengeExt(GameChallenge& ladder, ChallengeRoleInfo player);
-
     /// Centred on that point of the screen.
-    void makeOptionForm(Point at);
-    OptionColumn* options() const { return options_; }
-    const ChallengeRoleInfo& player() const { return player_; }
+    GameChallengeExt(GameChallenge& ladder, const ChallengeRoleInfo& player, Point at);
 
-private:
-    void onSelectBtnCallBack(Option option);
-
-    GameChallenge& ladder_;
-    ChallengeRoleInfo player_;
-    OptionColumn* options_ = nullptr;
+    OptionColumn* options() const { return &column(); }
 };
 
 }  // namespace nimbo

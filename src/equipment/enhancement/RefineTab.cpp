@@ -204,7 +204,7 @@ void RefineTab::buyStone() {
     if (!stone || !bench().piece()) return;
     auto* dialog = make<ReinforcementExt>(rein);
     dialog->buyDialog(*bench().piece(), *stone, stoneBuyKind);
-    rein.openDialog(dialog);
+    rein.putOver(dialog, Reinforcement::dialogZ);
 }
 
 }  // namespace nimbo

@@ -50,7 +50,7 @@ constexpr int32_t quickBuyShop = 20;
 enum TabNodeChild { workTag, listTag, actionsTag };
 enum ListPanelChild { sideTabsTag, gridTag, moneyTag = 5, synopsisTag = 6 };
 enum CellMark { markerTag = GoodsCell::markZ + 2 };
-constexpr int cartoonTag = 4, dialogZ = 5;
+constexpr int cartoonTag = 4;
 constexpr int successEffect = 1018, failureEffect = 1049;
 
 /// Normal, selected and disabled captions, and the level that opens the tab.
@@ -233,7 +233,7 @@ void Reinforcement::notifyForIndex(int current) {
     if (showing(ReinTab::inherit)) {
         auto* form = make<ReinforcementExt>(*this);
         form->makeInheritChoiceForm(record);
-        openDialog(form);
+        putOver(form, dialogZ);
         return;
     }
     bench_.emptyCells();
@@ -456,16 +456,7 @@ void Reinforcement::onGetInheritDataFromExt(const CharmGoods& record) {
 
 void Reinforcement::onGetItemBuyCallBack(const sGoods& offer) {
     if (!featureSeams().mallBuyDialog) return;
-    openDialog(featureSeams().mallBuyDialog(offer, quickBuyShop));
-}
-
-Node* Reinforcement::openDialog(Node* opened) {
-    removeTagged(dialogTag);
-    return add(opened, {.z = dialogZ, .tag = dialogTag});
-}
-
-Node* Reinforcement::dialog() const {
-    return child(dialogTag);
+    putOver(featureSeams().mallBuyDialog(offer, quickBuyShop), dialogZ);
 }
 
 SkButton* Reinforcement::closeButton() const {

@@ -38,7 +38,9 @@ public:
     /// The keys under which the compound and deity tabs keep the materials still to buy.
     static constexpr int firstToBuy = 5, lastToBuy = 7;
     /// Children of the window that other code looks up.
-    static constexpr int panelTag = 2, dialogTag = 3, tabBarTag = 99;
+    static constexpr int panelTag = 2, tabBarTag = 99;
+    /// How high a dialog over the window lies.
+    static constexpr int dialogZ = 5;
 
     explicit Reinforcement(const WindowArguments& arguments = {});
     ~Reinforcement() override;
@@ -57,8 +59,6 @@ public:
     SkButton* closeButton() const;
     /// The action panel's button of that tag, or null.
     SkButton* actionButton(int tag) const;
-    /// Null until one is open.
-    Node* dialog() const;
 
     /// The worn equipment and that in the bag.
     const std::vector<CharmGoods>& getEGoodsVtr() const { return eGoodsVtr_; }
@@ -93,8 +93,6 @@ public:
     void showEquipmentList(int16_t replyId, const std::vector<int8_t>& marked);
     /// The second piece or the first, as the inherit choice form hands it on.
     void onGetInheritDataFromExt(const CharmGoods& record);
-    /// Opens a dialog over the window, in place of one open already.
-    Node* openDialog(Node* dialog);
     /// Whether the current tab is one of these.
     bool showing(ReinTab tab) const { return currentTab() == tab; }
 

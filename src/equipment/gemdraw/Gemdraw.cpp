@@ -209,13 +209,11 @@ void Gemdraw::onOpenChestCallBack(int tag) {
 }
 
 void Gemdraw::onRechargeBtnCallback() {
-    openNestedVip(*this, VipPage::recharge, priority::window, overTag);
+    openNestedVip(*this, VipPage::recharge);
 }
 
 void Gemdraw::onLdStoneExeCallBack(const GemDrawResult& result) {
-    removeTagged(overTag);
-    auto* layer = add(make<GemdrawExt>(result), {.z = overTag, .tag = overTag});
-    layer->gameInit();
+    putOver(make<GemdrawExt>(result))->gameInit();
 }
 
 void Gemdraw::onCloseLayerCallback() {
@@ -223,7 +221,7 @@ void Gemdraw::onCloseLayerCallback() {
 }
 
 GemdrawExt* Gemdraw::result() const {
-    return dynamic_cast<GemdrawExt*>(child(overTag));
+    return overAs<GemdrawExt>();
 }
 
 SkButton* Gemdraw::chest(int tag) const {

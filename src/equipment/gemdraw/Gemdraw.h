@@ -14,8 +14,8 @@ class SkLabelExtHTML;
 /// recharge button opens the VIP window's top-up page over it.
 class Gemdraw : public Window {
 public:
-    /// Children that the lessons walk: the frame of the chests, and what opens over it.
-    static constexpr int frameTag = 1, overTag = 2;
+    /// The child that the lessons walk: the frame of the chests.
+    static constexpr int frameTag = 1;
     static constexpr int leftChestTag = 2, rightChestTag = 3;
     /// What 1635 asks for.
     enum DrawKind : int8_t { freeDraw = 1, smallDraw = 2, largeDraw = 3 };

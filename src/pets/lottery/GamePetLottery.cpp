@@ -145,22 +145,17 @@ SkButton& GamePetLottery::closeButton() const {
 }
 
 GamePetLotteryExt* GamePetLottery::dialog() const {
-    return childAs<GamePetLotteryExt>(dialogTag);
-}
-
-GamePetLotteryExt* GamePetLottery::openDialog(GamePetLotteryExt* dialog) {
-    removeTagged(dialogTag);
-    return add(dialog, {.z = dialogTag, .tag = dialogTag});
+    return overAs<GamePetLotteryExt>();
 }
 
 void GamePetLottery::onButtonCallback(Button which) {
     using Form = GamePetLotteryExt::Form;
-    openDialog(make<GamePetLotteryExt>(which == Button::exchange ? Form::convert : Form::history));
+    putOver(make<GamePetLotteryExt>(which == Button::exchange ? Form::convert : Form::history), dialogZ);
 }
 
 void GamePetLottery::notifyForIndex(int) {
     // The stake is for a pet of the quality chosen, whichever slot was touched.
-    openDialog(make<GamePetLotteryExt>(GamePetLotteryExt::Form::bet));
+    putOver(make<GamePetLotteryExt>(GamePetLotteryExt::Form::bet), dialogZ);
 }
 
 }  // namespace nimbo

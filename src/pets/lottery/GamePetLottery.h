@@ -28,8 +28,8 @@ GoodsCell* makePetIconForm(const PetLotteryInfo& info);
 class GamePetLottery : public Window {
 public:
     static constexpr int slotCount = 36;
-    /// Where its dialog lies, one at a time.
-    static constexpr int dialogTag = 3;
+    /// How high its dialog lies, one at a time.
+    static constexpr int dialogZ = 3;
     enum class Button { exchange = 0, history = 1 };
 
     GamePetLottery();
@@ -44,8 +44,6 @@ public:
 private:
     void onButtonCallback(Button which);
     void notifyForIndex(int slot);
-    /// Over the window, in place of the one open.
-    GamePetLotteryExt* openDialog(GamePetLotteryExt* dialog);
 
     Node* makeRoleDetailsForm();
     Node* makeLotteryDetailsForm();

@@ -30,7 +30,7 @@ constexpr float plateStrip = 80, rowGap = 2;
 constexpr int firstGoodsTag = 2, discountTag = 4, takeTag = 5;
 constexpr int goodsButtons = 2;
 /// The window's children: its frame and list, and the VIP window that its recharge button opens over them.
-constexpr int rootTag = 1, vipTag = 2;
+constexpr int rootTag = 1;
 
 }  // namespace
 
@@ -183,13 +183,13 @@ void GameMultiGiftBox::onRecieveGiftCallBack(int pack) {
 }
 
 void GameMultiGiftBox::onRechargeButtonCallback() {
-    if (!openNestedVip(*this, VipPage::privileges, priority::window, vipTag)) return;
+    if (!openNestedVip(*this, VipPage::privileges)) return;
     // The VIP window is narrower than the box: the box waits hidden under it, so that no pack or button of the box
     // stands out beside it, and shows again once it has gone.
     Node* root = child(rootTag);
     showIf(root, false);
     everyFrame("nestedVip", [this, root](float) {
-        if (child(vipTag)) return;
+        if (over()) return;
         showIf(root, true);
         stopTimer("nestedVip");
     });

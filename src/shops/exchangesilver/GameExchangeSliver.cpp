@@ -15,6 +15,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/GoodsCell.h"
+#include "windows/PriceTag.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
@@ -27,7 +28,6 @@ constexpr float rise = 40, riseSeconds = 1, afterCritical = 0.3f;
 /// What the window shows until the server's terms come.
 constexpr SilverExchangeView placeholder{.allowed = 150, .available = 150, .cost = 10, .yield = 100000};
 
-enum AmountChild { coinTag = 0, figureTag = 1 };
 enum PanelChild { exchangeTag = 5, closeTag = 6 };
 enum Kind { silver = 0, gold = 1 };
 
@@ -36,26 +36,11 @@ constexpr RichTextStyle hintStyle{.size = 10, .priority = priority::scene};
 constexpr RichTextStyle cartoonStyle{.size = 14, .priority = priority::scene};
 
 /// A coin with the amount beside it, anchored at its lower left corner.
-Node* makeMoneyForm(Kind kind, int32_t value) {
-    auto* form = make<Node>();
-    Sprite* coin = getSprite(kind == gold ? "pic/goldCoins" : "pic/gameCurrency");
-    const Size coinSize = coin ? coin->size() : Size{};
-    if (coin) form->add(coin, {.at = {0, 0}, .anchor = anchor::bottomLeft, .tag = coinTag});
-    auto* figure =
-        form->add(make<TextLabel>(std::to_string(value),
-                                  TextStyle{.size = 12, .color = kind == gold ? Rgb{230, 241, 61} : color::white}),
-                  {.anchor = anchor::left, .tag = figureTag});
-    figure->setPosition({coinSize.width + 2, coinSize.height / 2});
-    form->setSize({coinSize.width + figure->width() + 2, std::max(coinSize.height, figure->height())});
-    return form;
-}
-
-void setMoneyForm(Node* form, int32_t value) {
-    auto* figure = form ? dynamic_cast<TextLabel*>(form->child(figureTag)) : nullptr;
-    if (!figure) return;
-    figure->setText(std::to_string(value));
-    const Node* coin = form->child(coinTag);
-    form->setSize({(coin ? coin->width() : 0) + figure->width() + 2, form->height()});
+PriceTag* makeMoneyForm(Kind kind, int32_t value) {
+    return make<PriceTag>(PriceTagOptions{.coin = kind == gold ? Currency::gold : Currency::silver,
+                                          .textSize = 12,
+                                          .colour = kind == gold ? Rgb{230, 241, 61} : color::white},
+                          value);
 }
 
 }  // namespace
@@ -120,8 +105,8 @@ void GameExchangeSliver::onCloseButtonCallBack(int tag) {
 void GameExchangeSliver::reloadExchangeForm(const SilverExchangeView& view) {
     countLine_->setString(text::fill(text::goldHandTitle, view.available, view.allowed));
     placeCorner(countLine_, {55 + 34, panelSize.height - 8 - 55});
-    setMoneyForm(goldAmount_, view.cost);
-    setMoneyForm(silverAmount_, view.yield);
+    goldAmount_->setAmount(view.cost);
+    silverAmount_->setAmount(view.yield);
     placeAmounts();
 }
 

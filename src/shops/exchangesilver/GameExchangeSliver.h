@@ -8,6 +8,7 @@
 
 namespace nimbo {
 
+class PriceTag;
 class ScrollList;
 class SkButton;
 class SkLabelExtHTML;
@@ -22,8 +23,8 @@ public:
     void gameInit() override;
 
     SkLabelExtHTML* countLine() const { return countLine_; }
-    Node* goldAmount() const { return goldAmount_; }
-    Node* silverAmount() const { return silverAmount_; }
+    PriceTag* goldAmount() const { return goldAmount_; }
+    PriceTag* silverAmount() const { return silverAmount_; }
     Node* arrow() const { return arrow_; }
     SkButton* exchangeButton() const { return exchangeButton_; }
     SkButton* closeButton() const { return closeButton_; }
@@ -45,8 +46,8 @@ private:
     Node* panel_ = nullptr;
     SkLabelExtHTML* countLine_ = nullptr;
     Node* arrow_ = nullptr;
-    Node* goldAmount_ = nullptr;
-    Node* silverAmount_ = nullptr;
+    PriceTag* goldAmount_ = nullptr;
+    PriceTag* silverAmount_ = nullptr;
     SkButton* exchangeButton_ = nullptr;
     SkButton* closeButton_ = nullptr;
     ScrollList* history_ = nullptr;

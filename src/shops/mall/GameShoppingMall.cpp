@@ -22,6 +22,7 @@
 #include "windows/CurrencyStrip.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
+#include "windows/PriceTag.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -69,15 +70,14 @@ Node* makePriceRow(Node& card, int labelPicture, int32_t amount, float y, bool c
     Sprite* label = getSprite(pic(labelPicture));
     if (!label) return nullptr;
     card.add(label, {.at = {label->width() / 2 + 62, y}, .z = 1});
-    float right = label->position().x + label->width() / 2;
-    if (Sprite* box = getSprite(npic(1321))) {
-        card.add(box, {.at = {right + box->width() / 2, y}, .z = 1});
-        box->add(getLabelExt(int64_t{amount}, 10), {.at = box->size().center()});
-        right += box->width();
-    }
-    if (coin) {
-        if (Sprite* gold = getSprite("pic/goldCoins")) card.add(gold, {.at = {right + 10, y}, .z = 1});
-    }
+    auto* price = card.add(make<PriceTag>(PriceTagOptions{.coin = coin ? std::optional(Currency::gold) : std::nullopt,
+                                                          .coinAfter = true,
+                                                          .gap = 10,
+                                                          .plate = npic(1321),
+                                                          .text = PriceText::shadowed},
+                                          amount),
+                           {.z = 1});
+    price->placeAt({label->position().x + label->width() / 2, y});
     return label;
 }
 
@@ -302,8 +302,7 @@ void GameShoppingMall::onIconButtonCallback(int index) {
 GameShopExt* GameShoppingMall::openBuyDialog(int index) {
     const sGoods* goods = goodsAt(index);
     if (!goods) return nullptr;
-    removeTagged(dialogTag);
-    return add(make<GameShopExt>(*goods, ShopID_, GameShopExt::Seller::mall), {.z = dialogTag, .tag = dialogTag});
+    return putOver(make<GameShopExt>(*goods, ShopID_, GameShopExt::Seller::mall), dialogZ);
 }
 
 void GameShoppingMall::onBuyGoodsButtonCallback(int index) {
@@ -339,7 +338,7 @@ SkButton* GameShoppingMall::closeButton() const {
 }
 
 GameShopExt* GameShoppingMall::buyDialog() const {
-    return dynamic_cast<GameShopExt*>(child(dialogTag));
+    return overAs<GameShopExt>();
 }
 
 }  // namespace nimbo

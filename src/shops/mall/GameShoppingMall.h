@@ -28,7 +28,7 @@ public:
     enum BottomButton { vipButton = 6, shop3Button = 7, shop4Button = 8 };
     static constexpr int tabCount = 6, perPage = 6;
     static constexpr int fashionTab = 4, silverTab = 5;
-    static constexpr int dialogTag = 4;
+    static constexpr int dialogZ = 4;
     enum CardChild { nameTag = 0, iconTag = 1, buyTag = 2, tryOnTag = 3 };
 
     explicit GameShoppingMall(const WindowArguments& arguments = {});

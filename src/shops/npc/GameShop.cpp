@@ -64,7 +64,7 @@ Node* GameShop::iconButton(int index) const {
 }
 
 GameShopExt* GameShop::buyDialog() const {
-    return dynamic_cast<GameShopExt*>(child(dialogTag));
+    return overAs<GameShopExt>();
 }
 
 void GameShop::onGetShopCallBack(const ShopContents& contents) {
@@ -150,9 +150,8 @@ void GameShop::notifyForIndex(int current) {
     if (current == selected()) {
         // The tip would stand over the dialog and outlast the purchase.
         showSynopsis(nullptr, 0);
-        removeTagged(dialogTag);
-        add(make<GameShopExt>(contents_.sGoodsVtr[current], contents_.ShopID, GameShopExt::Seller::npcShop),
-            {.z = dialogZ, .tag = dialogTag});
+        putOver(make<GameShopExt>(contents_.sGoodsVtr[current], contents_.ShopID, GameShopExt::Seller::npcShop),
+                dialogZ);
         return;
     }
     list_->select(current);

@@ -18,7 +18,7 @@ class WindowFrame;
 /// chosen twice. The server opens it beside the bag and sends its goods; the bag sells to it.
 class GameShop : public Window, public OpenShop {
 public:
-    static constexpr int dialogTag = 3, dialogZ = 3;
+    static constexpr int dialogZ = 3;
 
     GameShop();
 

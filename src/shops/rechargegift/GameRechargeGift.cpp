@@ -61,7 +61,7 @@ void GameRechargeGift::makeGiftTable() {
 }
 
 void GameRechargeGift::onRechargeButtonCallback() {
-    openNestedVip(*this, VipPage::recharge, priority::window, vipTag);
+    openNestedVip(*this, VipPage::recharge, priority::window, vipZ);
 }
 
 void GameRechargeGift::loadGiftContent(int cells) {

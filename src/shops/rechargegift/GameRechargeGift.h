@@ -17,7 +17,7 @@ class WindowFrame;
 /// them for a top-up. Its opener asks for them.
 class GameRechargeGift : public Window {
 public:
-    static constexpr int vipTag = 3;
+    static constexpr int vipZ = 3;
     static constexpr int placeholderCells = 10;
 
     GameRechargeGift();

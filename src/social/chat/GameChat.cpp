@@ -16,6 +16,7 @@
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CaptionedButton.h"
 #include "windows/FeatureSeams.h"
+#include "windows/PlayerMenu.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
@@ -35,7 +36,6 @@ constexpr float border = 2;
 constexpr float listRise = 24, windowDrop = 10;
 constexpr Size listView{476 / 28 * 26, 220 / 16 * 14};
 constexpr Point listCorner{476 / 28, 220 / 16};
-constexpr int panelTag = 2, panelZ = 2;
 constexpr int rowPriority = priority::dialog;
 constexpr int rowTextSize = 14;
 
@@ -215,8 +215,7 @@ void GameChat::onSelectSignAsChannelCallback(int tab) {
 }
 
 void GameChat::openPanel(GameChatExt::Form form) {
-    removeTagged(panelTag);
-    auto* panel = add(make<GameChatExt>(*this, priority::dialog), {.z = panelZ, .tag = panelTag});
+    auto* panel = putOver(make<GameChatExt>(*this, priority::dialog));
     switch (form) {
         case GameChatExt::Form::channel: panel->makeChannelSelForm(*channelButton_); break;
         case GameChatExt::Form::face: panel->makeFaceForm(); break;
@@ -257,9 +256,7 @@ void GameChat::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CStringH
         return;
     }
     // A sender's name opens his sheet over the chat, which asks for him itself.
-    if (!featureSeams().otherPlayerSheet) return;
-    removeTagged(panelTag);
-    add(featureSeams().otherPlayerSheet(action.playerId, priority::dialog), {.z = panelZ, .tag = panelTag});
+    showPlayerSheet(*this, action.playerId);
 }
 
 }  // namespace nimbo

@@ -26,7 +26,6 @@ constexpr Size inputSize{220, 108};
 constexpr float margin = 14;
 constexpr float fieldInset = 6;
 constexpr float firstLine = 28;
-constexpr int openerTag = 2, openerZ = 2;
 constexpr int rowTextSize = 14;
 
 enum Control { titleTag = 0, listTag = 1, faceTag = 2, insertTag = 3, sendTag = 4, editTag = 5 };
@@ -40,10 +39,8 @@ const std::vector<ChatInfo>& privateLinesWith(int32_t partnerId) {
     return store ? store->getChatInfoPrivate(partnerId) : none;
 }
 
-GamePrivateChat* openPrivateChat(Node& opener, int32_t partnerId, std::string_view partnerName, int touchPriority) {
-    opener.removeTagged(openerTag);
-    auto* window = opener.add(make<GamePrivateChat>(partnerId, std::string(partnerName), touchPriority),
-                              {.z = openerZ, .tag = openerTag});
+GamePrivateChat* openPrivateChat(Window& opener, int32_t partnerId, std::string_view partnerName, int touchPriority) {
+    auto* window = opener.putOver(make<GamePrivateChat>(partnerId, std::string(partnerName), touchPriority));
     window->gameInit();
     return window;
 }
@@ -126,8 +123,7 @@ void GamePrivateChat::onGetChatInfo(const std::vector<ChatInfo>& lines) {
 }
 
 void GamePrivateChat::openPanel(GameChatExt::Form form) {
-    removeTagged(openerTag);
-    auto* panel = add(make<GameChatExt>(*this, kSkMenuHandlerPriorityAsButton_ - 1), {.z = openerZ, .tag = openerTag});
+    auto* panel = putOver(make<GameChatExt>(*this, kSkMenuHandlerPriorityAsButton_ - 1));
     if (form == GameChatExt::Form::face) return panel->makeFaceForm();
     panel->makeInsertForm();
     askAndWait(msg::chatInsertList, &GameApp::send_Chat_Insert);

@@ -57,6 +57,6 @@ private:
 const std::vector<ChatInfo>& privateLinesWith(int32_t partnerId);
 
 /// Opens a whisper window over `opener`, as child 2.
-GamePrivateChat* openPrivateChat(Node& opener, int32_t partnerId, std::string_view partnerName, int touchPriority);
+GamePrivateChat* openPrivateChat(Window& opener, int32_t partnerId, std::string_view partnerName, int touchPriority);
 
 }  // namespace nimbo

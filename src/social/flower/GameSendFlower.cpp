@@ -194,8 +194,7 @@ void GameSendFlower::onSendFlowerButtonCallBack(int index) {
         GameApp::sendCommand(msg::addCharm, playerID_, flowerGift, flower->id, 0);
         return;
     }
-    removeTagged(overTag);
-    add(make<GameSendFlowerExt>(playerID_, *flower), {.z = 3, .tag = overTag});
+    putOver(make<GameSendFlowerExt>(playerID_, *flower), overZ);
 }
 
 void GameSendFlower::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CStringHTML& run) {
@@ -208,8 +207,7 @@ void GameSendFlower::skLabelExtHTMLTouchedEnded(SkLabelExtHTML&, Node&, const CS
     if (run.itemId != playerLinkId) return;
     const int32_t id = linkedPlayer(run.value);
     if (id < 1 || !featureSeams().otherPlayerSheet) return;
-    removeTagged(overTag);
-    add(featureSeams().otherPlayerSheet(id, priority::dialog), {.z = 3, .tag = overTag});
+    putOver(featureSeams().otherPlayerSheet(id, priority::dialog), overZ);
 }
 
 }  // namespace nimbo

@@ -19,7 +19,7 @@ class GameSendFlower : public Window, public SkLabelExtHTMLDelegate {
 public:
     /// What the window holds over itself: a buy dialog or another player's sheet; the flower picture plays on its own
     /// node above everything.
-    static constexpr int overTag = 3, flowerStageTag = 4;
+    static constexpr int overZ = 3, flowerStageTag = 4;
     /// The kinds that cards are drawn for, as many as there are bundles.
     static constexpr int drawnKinds = 3;
 

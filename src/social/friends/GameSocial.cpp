@@ -15,6 +15,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "windows/FeatureSeams.h"
+#include "windows/PlayerMenu.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 
@@ -25,7 +26,6 @@ constexpr Size frameSize = wideFrame;
 constexpr Size contentSize{466, 256};
 constexpr float contentBottom = 7;
 constexpr float tabInset = 14;
-constexpr int overlayZ = 2;
 constexpr int closeSlot = 33, nearbyTabSlot = 31;
 
 }  // namespace
@@ -92,16 +92,11 @@ void GameSocial::touchEnded(const Touch& touch) {
 // Over the window.
 
 void GameSocial::viewPlayer(int32_t playerId) {
-    if (featureSeams().otherPlayerSheet) openOver(featureSeams().otherPlayerSheet(playerId, priority::dialog));
+    showPlayerSheet(*this, playerId);
 }
 
 void GameSocial::whisperTo(int32_t playerId, std::string_view name) {
     openPrivateChat(*this, playerId, name, priority::dialog);
-}
-
-void GameSocial::openOver(Node* panel) {
-    removeTagged(overlayTag);
-    if (panel) add(panel, {.z = overlayZ, .tag = overlayTag});
 }
 
 // Replies, for the tab that they concern while it is shown.

@@ -27,8 +27,6 @@ public:
     using Tabs = SocialTabs::Id;
     using enum SocialTabs::Id;
     static constexpr int tabCount = 4;
-    /// Where the window holds what it opens over itself.
-    static constexpr int overlayTag = 2;
 
     explicit GameSocial(const WindowArguments& arguments);
     ~GameSocial() override;
@@ -39,14 +37,9 @@ public:
     /// Null before `gameInit`.
     TabBar* tabs() const { return tabs_; }
     WindowFrame& frame() const { return *frame_; }
-    /// The sheet, whisper or option panel open over the window, or null.
-    Node* overlay() const { return child(overlayTag); }
-
     // What the tabs open over the window for a player.
     void viewPlayer(int32_t playerId);
     void whisperTo(int32_t playerId, std::string_view name);
-    /// Adds a panel in place of whatever was open over the window.
-    void openOver(Node* panel);
 
 private:
     void onSelectSignCallback(int tab);

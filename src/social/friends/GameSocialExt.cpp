@@ -1,51 +1,33 @@
 #include "social/friends/GameSocialExt.h"
 
-#include "core/requests/GameApp.h"
-#include "core/wire/MessageIds.h"
-#include "engine/scene/Stage.h"
 #include "social/friends/GameSocial.h"
-#include "widgets/popup/AskAndWait.h"
 
 namespace nimbo {
 namespace {
 
-constexpr int viewCaption = 1153, addFriendCaption = 1277, whisperCaption = 1279, inviteCaption = 1707;
-
-void askToBeFriends(int32_t playerId) {
-    GameApp::send_Social_RelationOperate(0, 0, playerId);
-}
+const PlayerMenuRow viewRow{.action = PlayerAction::sheet, .caption = 1153, .pressedCaption = 1154};
 
 }  // namespace
 
-GameSocialExt* GameSocialExt::makeOptionForm(GameSocial& window, Player player, Point at) {
-    const int32_t id = player.id;
-    const std::string name = player.name;
-    auto* panel = make<GameSocialExt>(
-        std::move(player),
-        std::vector<ColumnOption>{
-            {viewCaption, viewCaption + 1, [&window, id] { window.viewPlayer(id); }},
-            {addFriendCaption, addFriendCaption, [id] { askToBeFriends(id); }},
-            {whisperCaption, whisperCaption, [&window, id, name] { window.whisperTo(id, name); }},
-            {inviteCaption, inviteCaption + 1, [id] { GameApp::sendCommand(msg::teamInvitePlayer, 0, id); }}},
-        at);
-    window.openOver(panel);
-    return panel;
+GameSocialExt* GameSocialExt::makeOptionForm(GameSocial& window, MenuPlayer player, Point at) {
+    return window.putOver(
+        make<GameSocialExt>(window, std::move(player),
+                            std::vector<PlayerMenuRow>{
+                                viewRow,
+                                {.action = PlayerAction::befriend, .caption = 1277},
+                                {.action = PlayerAction::whisper, .caption = 1279},
+                                {.action = PlayerAction::invite, .caption = 1707, .pressedCaption = 1708},
+                            },
+                            at));
 }
 
-GameSocialExt* GameSocialExt::makeTeamOptionForm(GameSocial& window, Player player, Point at) {
-    const int32_t id = player.id;
-    auto* panel = make<GameSocialExt>(
-        std::move(player),
-        std::vector<ColumnOption>{
-            {viewCaption, viewCaption + 1, [&window, id] { window.viewPlayer(id); }},
-            {addFriendCaption, addFriendCaption,
-             [id] { askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 0, id); }}},
-        at);
-    window.openOver(panel);
-    return panel;
+GameSocialExt* GameSocialExt::makeTeamOptionForm(GameSocial& window, MenuPlayer player, Point at) {
+    return window.putOver(make<GameSocialExt>(
+        window, std::move(player),
+        std::vector<PlayerMenuRow>{viewRow, {.action = PlayerAction::befriend, .caption = 1277, .waits = true}}, at));
 }
 
-GameSocialExt::GameSocialExt(Player player, std::vector<ColumnOption> options, Point at)
-    : OptionMenu(std::move(options), at), player_(std::move(player)) {}
+GameSocialExt::GameSocialExt(GameSocial& window, MenuPlayer player, const std::vector<PlayerMenuRow>& rows, Point at)
+    : PlayerMenu({window}, std::move(player), rows, at) {}
 
 }  // namespace nimbo

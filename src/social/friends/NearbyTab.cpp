@@ -17,6 +17,7 @@
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CaptionedButton.h"
+#include "windows/ColumnRow.h"
 #include "windows/ServerPagedList.h"
 #include "windows/WindowFrame.h"
 
@@ -29,7 +30,8 @@ constexpr float searchDrop = 22;
 constexpr float textSize = 10;
 constexpr float headerHeight = 20;
 constexpr float rowHeight = 26;
-constexpr float columnShares[] = {0.25f, 0.6f, 0.85f};
+/// Name, career, level.
+const ColumnRow columns = ColumnRow::at({0.25f, 0.6f, 0.85f});
 constexpr Point sideClearance{25, 60};
 constexpr int pageTableSlot = 32;
 
@@ -105,10 +107,7 @@ Node* NearbyTab::makeNearbyListItem(const NearbyPage& page) {
     shown->add(makePanel(Panel::content, {pageSize.width - 4, pageSize.height}), {.at = pageSize.center(), .tag = 0});
     if (Sprite* header = shown->add(getSprite(npic(1532)), {.z = 1, .tag = 1})) {
         header->setPosition({pageSize.width / 2, pageSize.height - 2 - header->height() / 2});
-        for (int column = 0; column < 3; ++column) {
-            header->add(getSprite(npic(1535 + column)),
-                        {.at = {header->width() * columnShares[column], header->height() / 2}});
-        }
+        columns.fill(*header, {getSprite(npic(1535)), getSprite(npic(1536)), getSprite(npic(1537))});
     }
 
     const Size rowSize{pageSize.width - 8, rowHeight};
@@ -138,12 +137,10 @@ void NearbyTab::loadNearbyListData(const NearbyPage& page) {
         Node* labels = playerRow(index) ? playerRow(index)->child(labelsTag) : nullptr;
         if (!labels) continue;
         const NearbyList& player = page.rows[static_cast<size_t>(index)];
-        const std::string texts[] = {player.name, std::string(text::careerName(player.job)),
-                                     std::to_string(player.level)};
-        for (int column = 0; column < 3; ++column) {
-            labels->add(getLabelExt(texts[column], textSize),
-                        {.at = {labels->width() * columnShares[column], labels->height() / 2}, .tag = column});
-        }
+        columns.fill(*labels,
+                     {getLabelExt(player.name, textSize), getLabelExt(text::careerName(player.job), textSize),
+                      getLabelExt(std::to_string(player.level), textSize)},
+                     {.firstTag = 0});
     }
 }
 

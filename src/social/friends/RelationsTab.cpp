@@ -51,6 +51,14 @@ void caption(SkButton& button, int background, int normal, int pressed) {
     button.setImageForState(getCaptionedSprite(npic(background + 1), npic(pressed)), ButtonState::pressed);
 }
 
+/// A row shows itself chosen by its background.
+void markRow(Node& row, bool chosen) {
+    auto* background = row.childAs<Sprite>(backgroundTag);
+    if (!background) return;
+    if (TexturePtr texture = getTexture(npic(chosen ? highlightedRowPicture : rowPicture)))
+        background->setTexture(texture);
+}
+
 /// Places a shadow label, which draws around its origin, by its left edge and middle.
 void placeLeftMiddle(SkLabelExtShadow* label, Point at) {
     if (label) label->setPosition({at.x + label->width() / 2, at.y});
@@ -79,11 +87,12 @@ void RelationsTab::makeFriendList() {
     auto* detailPanel =
         area.add(makePanel(Panel::content, panelSize), {.at = detailCorner + panelSize.center(), .tag = 1});
 
-    list_ = listPanel->add(
-        make<ScrollList>(ScrollListOptions{.size = {panelSize.width - 8, panelSize.height - 8},
-                                           .gap = 2,
-                                           .onTap = [this](int row) { onSelectItemIndexCallBack(row); }}),
-        {.at = {4, 4}, .z = 1, .tag = 100});
+    list_ =
+        listPanel->add(make<ScrollList>(ScrollListOptions{.size = {panelSize.width - 8, panelSize.height - 8},
+                                                          .gap = 2,
+                                                          .onTap = [this](int row) { onSelectItemIndexCallBack(row); },
+                                                          .mark = markRow}),
+                       {.at = {4, 4}, .z = 1, .tag = 100});
 
     detailArea_ = detailPanel->add(make<Node>(), {.at = {0, buttonAreaHeight}, .z = 1, .tag = 2});
     detailArea_->setSize({panelSize.width, panelSize.height - buttonAreaHeight});
@@ -114,7 +123,6 @@ SkButton* RelationsTab::button(Button which) const {
 
 void RelationsTab::onGetFriendListCallBack(const FriendList& list) {
     relationModelVtr_ = list.relations;
-    preFriendSelect_ = -1;
     loadFriendList();
     friendSelect_ = 0;
     loadFriendDetail(0);
@@ -127,7 +135,6 @@ void RelationsTab::onGetSocialOperateCallBack(const RelationOperation& operation
     const int index = requestSelectIndex(*operation.removed);
     if (index < 0) return;
     relationModelVtr_.erase(relationModelVtr_.begin() + index);
-    preFriendSelect_ = -1;
     loadFriendList();
     friendSelect_ = 0;
     loadFriendDetail(0);
@@ -187,28 +194,14 @@ void RelationsTab::loadFriendList() {
 void RelationsTab::onSelectItemIndexCallBack(int row) {
     if (row < 0 || row >= std::ssize(relationModelVtr_)) return;
     friendSelect_ = row;
-    if (friendSelect_ != preFriendSelect_) {
-        markRow(preFriendSelect_, false);
-        markRow(friendSelect_, true);
-    }
-    preFriendSelect_ = friendSelect_;
+    list_->select(row);
     loadFriendDetail(friendSelect_);
 }
 
 void RelationsTab::selectListAtIndex(int index) {
-    markRow(index, true);
-    preFriendSelect_ = index;
+    list_->select(index);
     if (Node* row = list_->row(index)) {
         showIf(row->child(shieldTag), relationModelVtr_[static_cast<size_t>(index)].isShielded());
-    }
-}
-
-void RelationsTab::markRow(int index, bool highlighted) {
-    Node* row = list_->row(index);
-    auto* background = row ? row->childAs<Sprite>(backgroundTag) : nullptr;
-    if (!background) return;
-    if (TexturePtr texture = getTexture(npic(highlighted ? highlightedRowPicture : rowPicture))) {
-        background->setTexture(texture);
     }
 }
 

@@ -31,8 +31,6 @@ public:
     const std::vector<RelationList>& relationModelVtr() const { return relationModelVtr_; }
     /// The record whose details are shown.
     int friendSelect() const { return friendSelect_; }
-    /// The highlighted row, or -1.
-    int preFriendSelect() const { return preFriendSelect_; }
     ScrollList& list() const { return *list_; }
     Node& details() const { return *detailArea_; }
     /// Null for a button that the tab has not.
@@ -51,7 +49,6 @@ private:
     /// The first record of that player, or -1.
     int requestSelectIndex(int32_t playerId) const;
     Node* makeRow(const RelationList& relation) const;
-    void markRow(int index, bool highlighted);
 
     Kind kind_;
     ScrollList* list_ = nullptr;
@@ -59,7 +56,6 @@ private:
     Node* buttonArea_ = nullptr;
     std::vector<RelationList> relationModelVtr_;
     int friendSelect_ = 0;
-    int preFriendSelect_ = -1;
 };
 
 }  // namespace nimbo

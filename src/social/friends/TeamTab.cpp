@@ -12,6 +12,7 @@
 #include "widgets/lists/SoTableView.h"
 #include "widgets/popup/AskAndWait.h"
 #include "windows/CaptionedButton.h"
+#include "windows/ColumnRow.h"
 #include "windows/Gauge.h"
 #include "windows/PlayerPortrait.h"
 #include "windows/ScrollList.h"
@@ -49,14 +50,23 @@ std::optional<int64_t> ownActionStatus() {
     return role ? std::optional(role->actionStatus) : std::nullopt;
 }
 
+/// The nearby table's columns: name, career, level.
+const ColumnRow nearbyColumns = ColumnRow::at({0.2f, 0.45f, 0.6f});
+
 /// The names of the nearby table's columns, on their bar.
 Node* makeNearbyTableBarNode() {
     Sprite* bar = getSprite(npic(1534));
-    const float shares[] = {0.2f, 0.45f, 0.6f};
-    for (int column = 0; bar && column < 3; ++column) {
-        bar->add(getSprite(npic(1535 + column)), {.at = {bar->width() * shares[column], bar->height() / 2}});
-    }
+    if (bar) nearbyColumns.fill(*bar, {getSprite(npic(1535)), getSprite(npic(1536)), getSprite(npic(1537))});
     return bar;
+}
+
+/// A member's row shows itself chosen by its ground.
+void markMember(Node& row, bool chosen) {
+    auto* ground = row.childAs<Sprite>(groundTag);
+    if (!ground) return;
+    if (TexturePtr texture = getTexture(npic(chosen ? selectedMemberRowPicture : memberRowPicture))) {
+        ground->setTexture(texture);
+    }
 }
 
 TextLabel* rowLabel(std::string_view text) {
@@ -169,8 +179,13 @@ void TeamTab::onSelectBtnItemCallBack(Button which) {
 }
 
 const TeamMemberInfo* TeamTab::selectedMember() const {
-    if (preTeamMemberSelect_ < 0 || preTeamMemberSelect_ >= std::ssize(teamMemberVtr_)) return nullptr;
-    return &teamMemberVtr_[static_cast<size_t>(preTeamMemberSelect_)];
+    const int chosen = preTeamMemberSelect();
+    if (chosen < 0 || chosen >= std::ssize(teamMemberVtr_)) return nullptr;
+    return &teamMemberVtr_[static_cast<size_t>(chosen)];
+}
+
+int TeamTab::preTeamMemberSelect() const {
+    return teamMemberTable_ ? teamMemberTable_->selected() : -1;
 }
 
 // Replies.
@@ -179,8 +194,6 @@ void TeamTab::onGetTeamMsgCallBack(const TeamView& team) {
     teamMemberVtr_ = team.members;
     teamNearbyMap_.clear();
     preTeamNearbySelect_ = -1;
-    // The rows are new: a member chosen in the old ones is no one's.
-    preTeamMemberSelect_ = -1;
     allPage_ = team.nearby.pageCount;
     curPage_ = team.nearby.page;
     for (const TeamNearbyList& player : team.nearby.rows) teamNearbyMap_.try_emplace(player.playerId, player);
@@ -206,11 +219,10 @@ void TeamTab::onGetTeamChangeLeaderCallBack() {
                         });
     if (inTeam) {
         for (TeamMemberInfo& member : teamMemberVtr_) member.leader = member.playerId == *leader ? 1 : 0;
-        const int chosen = preTeamMemberSelect_;
+        const int chosen = preTeamMemberSelect();
         cleanTeamMemberTable();
         addTeamMemberTable();
-        preTeamMemberSelect_ = chosen;
-        markMember(chosen, true);
+        teamMemberTable_->select(chosen);
     }
     upDateTeamState();
 }
@@ -219,16 +231,18 @@ void TeamTab::onGetTeamChangeLeaderCallBack() {
 
 void TeamTab::cleanTeamMemberTable() {
     discard(teamMemberTable_);
-    preTeamMemberSelect_ = -1;
 }
 
 void TeamTab::addTeamMemberTable() {
     if (!teamMemberTable_) {
         const Size size{memberPanelSize.width - 10, memberPanelSize.height - 29};
-        teamMemberTable_ = memberPanel_->add(
-            make<ScrollList>(ScrollListOptions{
-                .size = size, .gap = 2, .indicator = false, .onTap = [this](int row) { onSelectMember(row); }}),
-            {.at = {5, 5}, .z = 1, .tag = 1});
+        teamMemberTable_ =
+            memberPanel_->add(make<ScrollList>(ScrollListOptions{.size = size,
+                                                                 .gap = 2,
+                                                                 .indicator = false,
+                                                                 .onTap = [this](int row) { onSelectMember(row); },
+                                                                 .mark = markMember}),
+                              {.at = {5, 5}, .z = 1, .tag = 1});
     }
     std::vector<Node*> rows;
     for (const TeamMemberInfo& member : teamMemberVtr_) rows.push_back(makeMemberRow(member));
@@ -258,26 +272,12 @@ Node* TeamTab::makeMemberRow(const TeamMemberInfo& member) const {
 
 void TeamTab::onSelectMember(int row) {
     if (row < 0 || row >= std::ssize(teamMemberVtr_)) return;
-    const int previous = std::exchange(preTeamMemberSelect_, row);
-    if (row != previous) {
-        markMember(previous, false);
-        markMember(row, true);
-        return;
-    }
+    if (row != teamMemberTable_->selected()) return teamMemberTable_->select(row);
     const TeamMemberInfo& member = teamMemberVtr_[static_cast<size_t>(row)];
     const Node* shown = teamMemberTable_->row(row);
     const Rect box = shown ? worldBoundsOf(shown) : Rect{};
     GameSocialExt::makeTeamOptionForm(window(), {member.playerId, member.name},
                                       window().toLocal({box.right() + 40, box.center().y}));
-}
-
-void TeamTab::markMember(int row, bool selected) {
-    Node* shown = teamMemberTable_ ? teamMemberTable_->row(row) : nullptr;
-    auto* ground = shown ? shown->childAs<Sprite>(groundTag) : nullptr;
-    if (!ground) return;
-    if (TexturePtr texture = getTexture(npic(selected ? selectedMemberRowPicture : memberRowPicture))) {
-        ground->setTexture(texture);
-    }
 }
 
 // The players nearby.
@@ -307,11 +307,9 @@ Node* TeamTab::makeNearbyRow(const TeamNearbyList& player) {
     auto* row = make<Node>();
     row->setSize(size);
     row->setTag(player.playerId);
-    const float shares[] = {0.2f, 0.45f, 0.6f};
-    const std::string texts[] = {player.name, std::string(text::careerName(player.job)), std::to_string(player.level)};
-    for (int column = 0; column < 3; ++column) {
-        row->add(rowLabel(texts[column]), {.at = {size.width * shares[column], size.height / 2}, .z = 1});
-    }
+    nearbyColumns.fill(
+        *row, {rowLabel(player.name), rowLabel(text::careerName(player.job)), rowLabel(std::to_string(player.level))},
+        {.z = 1});
     row->add(makeDivider(size.width), {.at = {size.width / 2, 1}, .z = 1});
 
     const int32_t id = player.playerId;

@@ -34,7 +34,8 @@ public:
     const std::vector<TeamMemberInfo>& teamMemberVtr() const { return teamMemberVtr_; }
     /// By player id, every page come so far.
     const std::map<int32_t, TeamNearbyList>& teamNearbyMap() const { return teamNearbyMap_; }
-    int preTeamMemberSelect() const { return preTeamMemberSelect_; }
+    /// The member chosen in the table, or -1.
+    int preTeamMemberSelect() const;
     SkButton* button(Button which) const;
     /// Null while the team has not come, or after leaving it.
     ScrollList* teamMemberTable() const { return teamMemberTable_; }
@@ -58,7 +59,6 @@ private:
     void onTeamSelectNearbyListItemCallBack(int32_t playerId);
     void onRequestNextPageNearbyList();
     void tableListDidScrollCallBack();
-    void markMember(int row, bool selected);
     /// The member chosen in the table, or null.
     const TeamMemberInfo* selectedMember() const;
 
@@ -72,7 +72,6 @@ private:
     std::vector<TeamMemberInfo> teamMemberVtr_;
     std::map<int32_t, TeamNearbyList> teamNearbyMap_;
     TeamState roleTeamState_ = TeamState::none;
-    int preTeamMemberSelect_ = -1;
     int32_t preTeamNearbySelect_ = -1;
     int curPage_ = 0;
     int allPage_ = 1;

@@ -89,11 +89,6 @@ bool GameConsortia::isGetConfPermission(int office) {
     return nimbo::isGetConfPermission(ownOffice(), office);
 }
 
-Node* GameConsortia::putOver(Node* node) {
-    removeTagged(overTag);
-    return add(node, {.z = overZ, .tag = overTag});
-}
-
 void GameConsortia::makeConsortiaList() {
     ForGui_ = Mode::list;
     turnTo(GuildPage::none);

@@ -24,8 +24,6 @@ public:
     static constexpr Size frameSize{480, 290};
     /// What the window shows: `ForGui`.
     enum class Mode { none = -1, list = 0, ownGuild = 1 };
-    /// Over the window: the member menu, a dialog, the task window, another player's sheet or a whisper.
-    static constexpr int overTag = 2, overZ = 2;
 
     /// `arguments.tab` is the mode to open in: 0 the list, 1 the own guild.
     explicit GameConsortia(const WindowArguments& arguments = {});
@@ -56,9 +54,6 @@ public:
     static int ownOffice();
     /// Whether the own player holds that office or a higher one, by the own player's codes.
     static bool isGetConfPermission(int office);
-
-    /// Puts a node over the window, in place of whatever was there.
-    Node* putOver(Node* node);
 
 private:
     void onGetConsoriaListCallback(const ServerPage<Consortia>& page);

@@ -18,6 +18,7 @@
 #include "windows/DialogFrame.h"
 #include "windows/FeatureSeams.h"
 #include "windows/OptionColumn.h"
+#include "windows/PlayerMenu.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -125,7 +126,7 @@ void GameConsortiaExt::makeMemberList(const MemberOfConstortia& member, int targ
 void GameConsortiaExt::perform(MemberAction action) {
     if (!Member_) return;
     const MemberOfConstortia member = *Member_;
-    Node* guildWindow = parent();
+    auto* guildWindow = dynamic_cast<Window*>(parent());
     close();
     switch (action) {
         case MemberAction::handOver:
@@ -135,11 +136,7 @@ void GameConsortiaExt::perform(MemberAction action) {
         case MemberAction::setElite: return setOffice(member.playerId, GuildOffice::elite);
         case MemberAction::setMember: return setOffice(member.playerId, GuildOffice::member);
         case MemberAction::view:
-            if (guildWindow && featureSeams().otherPlayerSheet) {
-                guildWindow->removeTagged(GameConsortia::overTag);
-                guildWindow->add(featureSeams().otherPlayerSheet(member.playerId, openedPriority),
-                                 {.z = GameConsortia::overZ, .tag = GameConsortia::overTag});
-            }
+            if (guildWindow) showPlayerSheet(*guildWindow, member.playerId, openedPriority);
             return;
         case MemberAction::addFriend: return GameApp::send_Social_RelationOperate(0, 0, member.playerId);
         case MemberAction::whisper:

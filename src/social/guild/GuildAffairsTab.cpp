@@ -75,9 +75,7 @@ void GuildAffairsTab::infoChanged() {
 }
 
 void GuildAffairsTab::showDevoteDialog(int currency) {
-    if (auto* dialog = dynamic_cast<GameConsortiaExt*>(host().putOver(make<GameConsortiaExt>()))) {
-        dialog->showDevoteDialog(static_cast<Donation>(currency));
-    }
+    host().putOver(make<GameConsortiaExt>())->showDevoteDialog(static_cast<Donation>(currency));
 }
 
 }  // namespace nimbo

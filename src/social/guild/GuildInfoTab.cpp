@@ -136,7 +136,7 @@ void GuildInfoTab::infoChanged() {
 void GuildInfoTab::onConsoriaActivityCallback(int index) {
     // Only the guild task is built; the other activities do nothing yet.
     if (index != 0) return;
-    if (auto* task = dynamic_cast<GameConsortiaTask*>(host().putOver(make<GameConsortiaTask>()))) task->gameInit();
+    host().putOver(make<GameConsortiaTask>())->gameInit();
     askAndWait(msg::guildMissions, &GameApp::send_Conf_Mission);
 }
 

@@ -88,10 +88,11 @@ void GuildList::makeListColumn() {
 
 Node* GuildList::makeConsortiaOne(const Consortia& guild, int rank) {
     Node* row = makeGuildRow(rowPicture);
-    putInColumn(*row, rowText(text::fill("%d", rank)), 0, 4);
-    putInColumn(*row, rowText(guild.name), 1, 4);
-    putInColumn(*row, rowText(text::fill("%d", guild.level)), 2, 4);
-    putInColumn(*row, rowText(text::fill("%d/%d", guild.memberCount, guild.memberMax)), 3, 4);
+    ColumnRow::even(4).fill(
+        *row,
+        {rowText(text::fill("%d", rank)), rowText(guild.name), rowText(text::fill("%d", guild.level)),
+         rowText(text::fill("%d/%d", guild.memberCount, guild.memberMax))},
+        guildCells);
     return row;
 }
 
@@ -136,9 +137,7 @@ void GuildList::onEnterButtonCallBack() {
 }
 
 void GuildList::onCreateButtonCallBack() {
-    if (auto* dialog = dynamic_cast<GameConsortiaExt*>(window_.putOver(make<GameConsortiaExt>()))) {
-        dialog->createConsortiaInit();
-    }
+    window_.putOver(make<GameConsortiaExt>())->createConsortiaInit();
 }
 
 }  // namespace nimbo

@@ -102,11 +102,11 @@ void GuildManagementTab::onGetConsoriaApplyListCallback(const ServerPage<ReviewI
 
 Node* GuildManagementTab::makeReviewOne(const ReviewInfo& review) {
     Node* row = makeGuildRow(5462);
-    const float used = row->width() - buttonsWidth;
-    putInColumn(*row, rowText(review.name), 0, 4, used);
-    putInColumn(*row, rowText(text::fill("%d", review.level)), 1, 4, used);
-    putInColumn(*row, rowText(text::careerName(review.job)), 2, 4, used);
-    putInColumn(*row, rowText(text::fill(text::minutesAgo, review.minutesAgo)), 3, 4, used);
+    ColumnRow::even(4, {row->width() - buttonsWidth, 0})
+        .fill(*row,
+              {rowText(review.name), rowText(text::fill("%d", review.level)), rowText(text::careerName(review.job)),
+               rowText(text::fill(text::minutesAgo, review.minutesAgo))},
+              guildCells);
     SkButton* accept = makeCaptionedButton(ButtonLook::accept, {.normal = npic(5472)},
                                            [this, review] { onReviewButtonCallBack(review, true); });
     SkButton* refuse = makeCaptionedButton(ButtonLook::refuse, {.normal = npic(5473)},

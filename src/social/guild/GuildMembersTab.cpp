@@ -27,11 +27,11 @@ Node* makeMemberOne(const MemberOfConstortia& member) {
     Node* row = makeGuildRow(rowPicture);
     const Rgb colour = member.online ? color::white : awayGrey;
     auto label = [&](std::string_view text) { return make<TextLabel>(text, TextStyle{.size = 12, .color = colour}); };
-    putInColumn(*row, label(member.name), 0, 5);
-    putInColumn(*row, label(text::fill("%d", member.level)), 1, 5);
-    putInColumn(*row, label(officeName(member.office)), 2, 5);
-    putInColumn(*row, label(text::onlineStates[member.online ? 1 : 0]), 3, 5);
-    putInColumn(*row, label(text::fill(text::offlineDays, member.offlineDays)), 4, 5);
+    ColumnRow::even(5).fill(
+        *row,
+        {label(member.name), label(text::fill("%d", member.level)), label(officeName(member.office)),
+         label(text::onlineStates[member.online ? 1 : 0]), label(text::fill(text::offlineDays, member.offlineDays))},
+        guildCells);
     return row;
 }
 
@@ -81,9 +81,7 @@ void GuildMembersTab::onMemberTapped(int row) {
     if (!shown() || row < 0 || row >= std::ssize(MemberVtr_)) return;
     const MemberOfConstortia& member = MemberVtr_[row];
     if (member.playerId == GameData::getInstance().playerID) return;
-    if (auto* menu = dynamic_cast<GameConsortiaExt*>(host().putOver(make<GameConsortiaExt>()))) {
-        menu->makeMemberList(member, member.office + 1);
-    }
+    host().putOver(make<GameConsortiaExt>())->makeMemberList(member, member.office + 1);
 }
 
 }  // namespace nimbo

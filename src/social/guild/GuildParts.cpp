@@ -17,14 +17,10 @@ constexpr float indicatorGap = 4;
 Node* makeSignLabelForm(int bar, const std::vector<int>& captions, Size margin) {
     Sprite* form = getSprite(npic(bar));
     if (!form) return nullptr;
-    const float width = form->width() - margin.width, height = form->height() - margin.height;
-    const float share = width / (2 * std::max<float>(static_cast<float>(captions.size()), 1));
-    int index = 0;
-    for (int caption : captions) {
-        form->add(getSprite(npic(caption)),
-                  {.at = {share * static_cast<float>(2 * index + 1), height / 2}, .z = index, .tag = index});
-        ++index;
-    }
+    std::vector<Node*> pictures;
+    for (int caption : captions) pictures.push_back(getSprite(npic(caption)));
+    const Size used{form->width() - margin.width, form->height() - margin.height};
+    ColumnRow::even(static_cast<int>(captions.size()), used).fill(*form, pictures, {.firstTag = 0});
     return form;
 }
 
@@ -42,15 +38,6 @@ void setRowBackground(Node& row, int background) {
     auto* ground = row.childAs<Sprite>(backgroundTag);
     if (!ground) return;
     if (TexturePtr texture = getTexture(npic(background))) ground->setTexture(texture);
-}
-
-void putInColumn(Node& row, Node* label, int column, int columns, float usedWidth) {
-    if (!label) return;
-    const float width = usedWidth > 0 ? usedWidth : row.width();
-    row.add(label,
-            {.at = {width / (2.f * static_cast<float>(columns)) * static_cast<float>(2 * column + 1), row.height() / 2},
-             .anchor = anchor::center,
-             .tag = column + 1});
 }
 
 TextScroller::TextScroller(Size size, int touchPriority, bool indicated) {

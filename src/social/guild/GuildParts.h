@@ -5,6 +5,7 @@
 
 #include "engine/controls/ScrollView.h"
 #include "widgets/TouchPriority.h"
+#include "windows/ColumnRow.h"
 
 namespace nimbo {
 
@@ -19,8 +20,8 @@ Node* makeSignLabelForm(int bar, const std::vector<int>& captions, Size margin =
 Node* makeGuildRow(int background);
 /// Swaps a row's background picture.
 void setRowBackground(Node& row, int background);
-/// Places a label by its centre at one of the row's columns: x = width / (2 columns) × (2 column + 1).
-void putInColumn(Node& row, Node* label, int column, int columns, float usedWidth = 0);
+/// How the texts of a guild row stand in its columns: by their centres, tagged from 1.
+inline constexpr ColumnCells guildCells{.anchor = anchor::center, .firstTag = 1};
 
 /// Text that scrolls in a view of its own, with (where `indicated`) a thumb at its right that tells how far, shown only
 /// while the text is taller than the view. Anchored at its lower left corner.

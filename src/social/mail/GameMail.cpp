@@ -16,6 +16,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/GoodsCell.h"
+#include "windows/PriceTag.h"
 #include "windows/ScrollList.h"
 #include "windows/WindowFrame.h"
 
@@ -161,19 +162,14 @@ void GameMail::makeMailDetailPanel(Node& side) {
     const float right = 35 + GoodsCell::side / 2 + 6;
     goodsName_ = side.add(richLabel("", width - right - 4), {.z = 2, .tag = 4});
     goodsNameMiddle_ = {right, bar - 16};
-    auto* coin = side.add(getSprite("pic/gameCurrency"), {.z = 2, .tag = 2});
-    placeLeftMiddle(coin, {right, bar - 42});
-    const float boxLeft = coin ? coin->bounds().right() + 4 : right;
-    auto* box = side.add(getSprite(npic(1473)), {.z = 2, .tag = 3});
-    placeLeftMiddle(box, {boxLeft, bar - 42});
-    currency_ = richLabel("0");
-    if (box) {
-        box->add(currency_, {.z = 1, .tag = 100});
-        currencyMiddle_ = {4, box->height() / 2};
-    } else {
-        side.add(currency_, {.z = 2, .tag = 100});
-        currencyMiddle_ = {boxLeft, bar - 42};
-    }
+    currency_ = side.add(make<PriceTag>(PriceTagOptions{.coin = Currency::silver,
+                                                        .gap = 4,
+                                                        .plate = npic(1473),
+                                                        .inset = 4,
+                                                        .text = PriceText::markup,
+                                                        .textSize = textSize}),
+                         {.z = 2});
+    currency_->placeAt({right, bar - 42});
 
     take_ = side.add(captionedButton(1149, 1477, 1478, [this] { onRecieveGoodsCallBack(); }),
                      {.at = {width / 4, 18}, .z = 2, .tag = 5});
@@ -296,8 +292,7 @@ void GameMail::loadMailDetailData(const MailDetail& mail) {
     bodyView_->setContentSize({bodyView_->width(), body_->height() + 4});
     body_->setPosition({0, 2});
     bodyView_->scrollToTop();
-    currency_->setString(std::to_string(mail.currency));
-    placeLeftMiddle(currency_, currencyMiddle_);
+    currency_->setAmount(mail.currency);
     goodsName_->setString(mail.goods ? mail.goods->goodsName : std::string());
     placeLeftMiddle(goodsName_, goodsNameMiddle_);
     GoodsLook look;

@@ -9,6 +9,7 @@
 namespace nimbo {
 
 class GoodsCell;
+class PriceTag;
 class ScrollList;
 class ScrollView;
 class SkButton;
@@ -67,10 +68,10 @@ private:
     ScrollList* mailTable_ = nullptr;
     SkLabelExtHTML* header_ = nullptr;
     /// Where the left middle of each of the labels that change lies.
-    Point headerMiddle_, goodsNameMiddle_, currencyMiddle_;
+    Point headerMiddle_, goodsNameMiddle_;
     ScrollView* bodyView_ = nullptr;
     SkLabelExtHTML* body_ = nullptr;
-    SkLabelExtHTML* currency_ = nullptr;
+    PriceTag* currency_ = nullptr;
     SkLabelExtHTML* goodsName_ = nullptr;
     GoodsCell* cell_ = nullptr;
     SkButton* take_ = nullptr;

@@ -5,7 +5,6 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
-#include "social/chat/GamePrivateChat.h"
 #include "social/ranking/GameRankingExt.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -14,7 +13,7 @@
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtShadow.h"
-#include "windows/FeatureSeams.h"
+#include "windows/ColumnRow.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -32,7 +31,6 @@ constexpr Size rowSize{240, 20};
 constexpr int rowCount = 10;
 constexpr float textSize = 10;
 constexpr int rowPicture = 1095, highlightedRowPicture = 1105;
-constexpr int optionsTag = 2;
 /// The looping shine over each of the first three rows, and the sparkle over their medals.
 constexpr std::array<int, 3> rowShine{1020, 1022, 1021};
 constexpr int medalSparkle = 1019;
@@ -46,19 +44,27 @@ void markRow(Node& row, bool chosen) {
     if (Node* highlight = row.child(highlightTag)) highlight->setVisible(chosen);
 }
 
-/// Centres a node at a fraction of the row's width.
-template <class T>
-T* addAcross(Node& row, T* node, float fraction) {
-    if (node) row.add(node, {.at = {row.width() * fraction, row.height() / 2}, .z = 1});
-    return node;
+/// The medal and the title of the first three rows.
+const ColumnRow badgeColumns = ColumnRow::at({0.1f, 0.5f});
+
+/// Where the cells of an entry stand in each layout: the marker first, then the texts in their order.
+ColumnRow columnsOf(RankingLayout layout) {
+    switch (layout) {
+        case RankingLayout::plain:
+        case RankingLayout::flagged: return ColumnRow::at({0.25f, 0.5f, 0.8f});
+        case RankingLayout::pet: return ColumnRow::at({0.18f, 0.35f, 0.62f, 0.85f});
+        case RankingLayout::wing: return ColumnRow::at({0.2f, 0.4f, 0.65f, 0.85f});
+        case RankingLayout::arena: return ColumnRow::at({0.18f, 0.35f, 0.55f, 0.7f, 0.85f});
+    }
+    return ColumnRow::at({});
 }
 
-void addText(Node& row, std::string_view text, float fraction) {
-    addAcross(row, getShadowLabel(text, textSize, LabelType::white), fraction);
+Node* text(std::string_view shown) {
+    return getShadowLabel(shown, textSize, LabelType::white);
 }
 
-void addNumber(Node& row, int64_t number, float fraction) {
-    addText(row, std::to_string(number), fraction);
+Node* number(int64_t shown) {
+    return text(std::to_string(shown));
 }
 
 Node* makeRow(int index) {
@@ -70,9 +76,9 @@ Node* makeRow(int index) {
     auto* badge = row->add(make<Node>(), {.z = 1, .tag = badgeTag});
     badge->setSize(rowSize);
     if (index < 3) {
-        if (Sprite* medal = addAcross(*badge, getSprite(pic(1099 + index)), 0.1f))
-            GameEffectCache::playCartoon_UnRecycle(medal, medalSparkle);
-        addAcross(*badge, getSprite(pic(1096 + index)), 0.5f);
+        Sprite* medal = getSprite(pic(1099 + index));
+        badgeColumns.fill(*badge, {medal, getSprite(pic(1096 + index))}, {.z = 1});
+        if (medal) GameEffectCache::playCartoon_UnRecycle(medal, medalSparkle);
         GameEffectCache::playCartoon_UnRecycle(badge, rowShine[index]);
     }
     if (StripLabel* number = makeNumberFrame("npic/digit05", index + 1)) {
@@ -86,33 +92,20 @@ Node* makeRow(int index) {
 
 void drawEntry(Node& cells, RankingLayout layout, const RankingEntry& entry) {
     const bool flagged = layout == RankingLayout::flagged && entry.marker != 0;
-    const float markerAt = layout == RankingLayout::pet || layout == RankingLayout::arena ? 0.18f
-                           : layout == RankingLayout::wing                                ? 0.2f
-                                                                                          : 0.25f;
-    addAcross(cells, getSprite(pic(flagged ? 1102 : 1103)), markerAt);
+    std::vector<Node*> shown{getSprite(pic(flagged ? 1102 : 1103)), text(entry.playerName)};
     switch (layout) {
         case RankingLayout::plain:
-        case RankingLayout::flagged:
-            addText(cells, entry.playerName, 0.5f);
-            addNumber(cells, entry.value, 0.8f);
-            break;
+        case RankingLayout::flagged: shown.push_back(number(entry.value)); break;
         case RankingLayout::pet:
-            addText(cells, entry.playerName, 0.35f);
-            addText(cells, entry.itemName, 0.62f);
-            addNumber(cells, entry.value, 0.85f);
-            break;
         case RankingLayout::wing:
-            addText(cells, entry.playerName, 0.4f);
-            addText(cells, entry.itemName, 0.65f);
-            addNumber(cells, entry.value, 0.85f);
+            shown.push_back(text(entry.itemName));
+            shown.push_back(number(entry.value));
             break;
         case RankingLayout::arena:
-            addText(cells, entry.playerName, 0.35f);
-            addNumber(cells, entry.stats[0], 0.55f);
-            addNumber(cells, entry.stats[1], 0.7f);
-            addNumber(cells, entry.stats[2], 0.85f);
+            for (int64_t stat : entry.stats) shown.push_back(number(stat));
             break;
     }
+    columnsOf(layout).fill(cells, shown, {.z = 1});
 }
 
 /// Each kind's item shows its own text picture, of either folder, on the list's backgrounds.
@@ -207,8 +200,13 @@ void GameRanking::makeRankingDetailPanel(const RankingKind& kind) {
     detail_->setSize(detailSize);
     auto* header = detail_->add(make<Node>(), {.at = {0, detailSize.height - 3 - headerSize.height}});
     header->setSize(headerSize);
-    for (const RankingCaption& caption : kind.captions)
-        addAcross(*header, getSprite(npic(caption.picture)), caption.at);
+    std::vector<float> shares;
+    std::vector<Node*> captions;
+    for (const RankingCaption& caption : kind.captions) {
+        shares.push_back(caption.at);
+        captions.push_back(getSprite(npic(caption.picture)));
+    }
+    ColumnRow::at(std::move(shares)).fill(*header, captions, {.z = 1});
     table_ = detail_->add(make<ScrollList>(ScrollListOptions{.size = {rowSize.width, rowSize.height * rowCount},
                                                              .indicator = false,
                                                              .onTap = [this](int row) { notifyForIndex(row); },
@@ -247,9 +245,8 @@ void GameRanking::notifyForIndex(int row) {
     targetName_ = entry.playerName;
     if (rankType_ == petRankingKind) petId_ = entry.petId;
     table_->select(row);
-    if (Node* old = child(optionsTag)) old->detach();
-    add(make<GameRankingExt>(*this, Point{(windowSize().width + 50) / 2, rowSize.height * rowCount / 2 + 25}),
-        {.z = 2, .tag = optionsTag});
+    putOver(make<GameRankingExt>(*this, MenuPlayer{targetId_, targetName_},
+                                 Point{(windowSize().width + 50) / 2, rowSize.height * rowCount / 2 + 25}));
 }
 
 void GameRanking::onViewOtherRolePortraitCallBack() {
@@ -257,16 +254,7 @@ void GameRanking::onViewOtherRolePortraitCallBack() {
         askAndWait(msg::petView, static_cast<int64_t>(petId_), targetId_);
         return;
     }
-    if (featureSeams().otherPlayerSheet)
-        add(featureSeams().otherPlayerSheet(targetId_, priority::dialog), {.z = 2, .tag = optionsTag});
-}
-
-void GameRanking::onRequestAddFriendCallBack() {
-    askAndWait(msg::relationOperate, &GameApp::send_Social_RelationOperate, 0, 0, targetId_);
-}
-
-void GameRanking::onPrivateChatCallBack() {
-    openPrivateChat(*this, targetId_, targetName_, priority::dialog);
+    showPlayerSheet(*this, targetId_);
 }
 
 }  // namespace nimbo

@@ -34,10 +34,8 @@ public:
     int32_t targetId() const { return targetId_; }
     const std::string& targetName() const { return targetName_; }
 
-    // The row options.
+    /// The view option: the chosen player's sheet, or in the pet rankings his pet.
     void onViewOtherRolePortraitCallBack();
-    void onRequestAddFriendCallBack();
-    void onPrivateChatCallBack();
 
 private:
     void onGetRankingDataCallBack(const std::optional<RankingList>& reply);

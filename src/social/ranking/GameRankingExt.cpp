@@ -3,16 +3,16 @@
 #include "social/ranking/GameRanking.h"
 
 namespace nimbo {
-namespace {
 
-constexpr int viewCaption = 1153, addFriendCaption = 1277, whisperCaption = 1279;
-
-}  // namespace
-
-GameRankingExt::GameRankingExt(GameRanking& window, Point at)
-    : OptionMenu({{viewCaption, viewCaption + 1, [&window] { window.onViewOtherRolePortraitCallBack(); }},
-                  {addFriendCaption, addFriendCaption, [&window] { window.onRequestAddFriendCallBack(); }},
-                  {whisperCaption, whisperCaption, [&window] { window.onPrivateChatCallBack(); }}},
+GameRankingExt::GameRankingExt(GameRanking& window, MenuPlayer player, Point at)
+    : PlayerMenu({window}, std::move(player),
+                 // A pet's row shows the pet rather than its owner's sheet.
+                 {{.action = PlayerAction::sheet,
+                   .caption = 1153,
+                   .pressedCaption = 1154,
+                   .instead = [&window](const MenuPlayer&) { window.onViewOtherRolePortraitCallBack(); }},
+                  {.action = PlayerAction::befriend, .caption = 1277, .waits = true},
+                  {.action = PlayerAction::whisper, .caption = 1279}},
                  at) {}
 
 }  // namespace nimbo
