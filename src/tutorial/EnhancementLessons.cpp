@@ -55,7 +55,7 @@ std::function<bool()> chooseWornPiece(int GameGuideManage::Indexes::*found, Rein
 
 bool raiseChosenPiece() {
     Reinforcement* window = enhancement();
-    const CharmGoods* piece = window ? window->bench().piece() : nullptr;
+    const CharmGoods* piece = window ? window->bench().choiceEquip() : nullptr;
     if (!piece) return false;
     askAndWait(msg::equipLevelUp, 0, piece->goodsId, -1);
     return true;
@@ -63,7 +63,7 @@ bool raiseChosenPiece() {
 
 bool compoundChosenPiece() {
     Reinforcement* window = enhancement();
-    const CharmGoods* piece = window ? window->bench().piece() : nullptr;
+    const CharmGoods* piece = window ? window->bench().choiceEquip() : nullptr;
     if (!piece) return false;
     askAndWait(msg::equipSynthesis, 1, piece->goodsId, window->switchOn() ? 1 : 0, 0);
     return true;
@@ -71,7 +71,7 @@ bool compoundChosenPiece() {
 
 bool refineChosenPiece() {
     Reinforcement* window = enhancement();
-    const CharmGoods* piece = window ? window->bench().piece() : nullptr;
+    const CharmGoods* piece = window ? window->bench().choiceEquip() : nullptr;
     if (!piece) return false;
     const CharmGoods* stone = window->bench().record(Reinforcement::stoneCell);
     if (!stone) return false;

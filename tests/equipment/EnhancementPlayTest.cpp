@@ -100,7 +100,7 @@ TEST_F(EnhancementPlayTest, AnAutomaticRefineSpendsStonesUpToSevenAndABoughtSton
     settle();
     EXPECT_EQ(inventory().equipment.at(19).refine, 7)
         << inventory().bag.at(10).count << " stones left, sent " << testing::PrintToString(sentCommands());
-    EXPECT_EQ(window.bench().refineLevel(), 7);
+    EXPECT_EQ(window.bench().tempData(), 7);
     EXPECT_FALSE(window.busy());
     EXPECT_LT(inventory().bag.at(10).count, 12);
     wait(1);
@@ -221,8 +221,8 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     settle();
     Reinforcement& window = this->window();
     EXPECT_EQ(window.currentTab(), ReinTab::intensify);
-    ASSERT_TRUE(window.bench().piece());
-    EXPECT_EQ(window.bench().piece()->name, "玄铁剑");
+    ASSERT_TRUE(window.bench().choiceEquip());
+    EXPECT_EQ(window.bench().choiceEquip()->name, "玄铁剑");
     EXPECT_TRUE(showsText("强化4级", &window));
     takeSent();
     tap(window.workCell(Reinforcement::pieceCell));
@@ -240,8 +240,8 @@ TEST_F(EnhancementPlayTest, TheBagsAndTheSheetsPopUpsOpenTheirTabOnThePieceWithI
     settle();
     Reinforcement& compound = this->window();
     EXPECT_EQ(compound.currentTab(), ReinTab::compound);
-    ASSERT_TRUE(compound.bench().piece());
-    EXPECT_TRUE(compound.bench().piece()->isWorn);
+    ASSERT_TRUE(compound.bench().choiceEquip());
+    EXPECT_TRUE(compound.bench().choiceEquip()->isWorn);
     takeSent();
     tap(compound.workCell(1));
     EXPECT_THAT(sentCommands(), testing::Contains("S:11378&4&0&6101&0")) << "a material, as a catalogue item";

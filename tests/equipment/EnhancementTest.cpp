@@ -173,13 +173,13 @@ TEST_F(EnhancementTest, ItemEventsKeepTheListsAndTheChoiceAndADeletedChoiceEndsT
     Reinforcement& shown = open();
     tap(gridCell(0));
     push(msg::equipLevelUpData, Fields().i8(1).i16(0).i16(0).i32(4000).i8(90));
-    ASSERT_TRUE(shown.bench().firstSettled());
+    ASSERT_TRUE(shown.bench().isLegalOper1());
 
     GoodsInfo raised = piece(901, 11, 11, 4);
     GameData::getInstance().chgGoods(worn, 11, raised);
     worldEvents().itemChanged.emit({ItemEvent::changed, worn, raised});
     EXPECT_EQ(shown.getEGoodsVtr()[0].count, 4);
-    EXPECT_EQ(shown.bench().piece()->count, 4);
+    EXPECT_EQ(shown.bench().choiceEquip()->count, 4);
     EXPECT_TRUE(showsText("4", gridCell(0)));
 
     worldEvents().itemChanged.emit({ItemEvent::added, inBag, piece(906, 7, 13)});
@@ -189,9 +189,9 @@ TEST_F(EnhancementTest, ItemEventsKeepTheListsAndTheChoiceAndADeletedChoiceEndsT
     GameData::getInstance().delGoods(worn, 11);
     worldEvents().itemChanged.emit({ItemEvent::deleted, worn, GoodsInfo::emptyCell(11)});
     EXPECT_EQ(shown.getEGoodsVtr().size(), 1u);
-    EXPECT_FALSE(shown.bench().piece());
-    EXPECT_FALSE(shown.bench().firstSettled());
-    EXPECT_TRUE(shown.bench().records().empty());
+    EXPECT_FALSE(shown.bench().choiceEquip());
+    EXPECT_FALSE(shown.bench().isLegalOper1());
+    EXPECT_TRUE(shown.bench().cellGoodsMap().empty());
     tap(shown.actionButton(IntensifyTab::intensifyTag));
     EXPECT_THAT(sent(msg::uiCommand), IsEmpty());
 }
@@ -337,8 +337,8 @@ TEST_F(EnhancementTest, ACompoundDrawsThreeMaterialsAndBuysEveryMissingOneOnceFo
     tap(shown.actionButton(CompoundTab::compoundTag));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11414&0&901&0&0")));
     push(msg::equipSynthesis, Fields().i8(1));
-    EXPECT_FALSE(shown.bench().firstSettled());
-    EXPECT_TRUE(shown.bench().records().empty());
+    EXPECT_FALSE(shown.bench().isLegalOper1());
+    EXPECT_TRUE(shown.bench().cellGoodsMap().empty());
     wait(0.4f);
     tap(shown.actionButton(CompoundTab::compoundTag));
     EXPECT_THAT(takeSent(), IsEmpty()) << "the new piece is chosen anew";
@@ -389,8 +389,8 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
         step();
     };
     choose(0);
-    EXPECT_TRUE(shown.bench().firstSettled());
-    EXPECT_EQ(shown.bench().piece()->goodsId, 901);
+    EXPECT_TRUE(shown.bench().isLegalOper1());
+    EXPECT_EQ(shown.bench().choiceEquip()->goodsId, 901);
     EXPECT_THAT(takeSent(), IsEmpty());
 
     choose(1);
@@ -403,7 +403,7 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
     tap(shown.actionButton(InheritTab::inheritTag));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11411&0&901&902&0")));
     push(msg::equipInherit, Fields().i8(1));
-    EXPECT_FALSE(shown.bench().piece());
+    EXPECT_FALSE(shown.bench().choiceEquip());
     EXPECT_TRUE(showsText("需要消耗继承卷轴X0"));
     wait(0.4f);
     tap(shown.actionButton(InheritTab::inheritTag));
@@ -414,11 +414,11 @@ TEST_F(EnhancementTest, InheritTakesTheOldPieceThenTheNewOneThroughTheChoiceForm
     choose(1);
     push(msg::equipInheritData, Fields().i8(1).i8(3).i8(2).str("攻击+25").str("无").str("无").str("无").str("无"));
     choose(0);
-    EXPECT_FALSE(shown.bench().firstSettled());
-    ASSERT_TRUE(shown.bench().piece());
+    EXPECT_FALSE(shown.bench().isLegalOper1());
+    ASSERT_TRUE(shown.bench().choiceEquip());
     choose(1);
-    EXPECT_FALSE(shown.bench().piece());
-    EXPECT_FALSE(shown.bench().second());
+    EXPECT_FALSE(shown.bench().choiceEquip());
+    EXPECT_FALSE(shown.bench().choiceOtherEquip());
     EXPECT_FALSE(shown.workCell(Reinforcement::otherCell)->enabled());
 }
 
@@ -430,8 +430,8 @@ TEST_F(EnhancementTest, OpenedOnAWornPieceTheCopyAsksForItsDetailsAsWornAndFollo
     EXPECT_THAT(sent(msg::equipSynthesisData), testing::Contains(request(msg::equipSynthesisData, "01 00000385 01")));
     pushList(ReinTab::compound);
     Reinforcement& shown = window();
-    ASSERT_TRUE(shown.bench().piece()) << "a list reply keeps the piece it was opened on";
-    EXPECT_TRUE(shown.bench().piece()->isWorn);
+    ASSERT_TRUE(shown.bench().choiceEquip()) << "a list reply keeps the piece it was opened on";
+    EXPECT_TRUE(shown.bench().choiceEquip()->isWorn);
     push(msg::equipSynthesisData, Fields().i8(1).i32(901).i16(102).str("上品青锋剑").i8(3).i16(0).i8(0));
     takeSent();
     tap(shown.workCell(Reinforcement::pieceCell));
@@ -439,7 +439,7 @@ TEST_F(EnhancementTest, OpenedOnAWornPieceTheCopyAsksForItsDetailsAsWornAndFollo
 
     GoodsInfo raised = piece(901, 11, 11, 6);
     worldEvents().itemChanged.emit({ItemEvent::changed, worn, raised});
-    EXPECT_EQ(shown.bench().piece()->count, 6);
+    EXPECT_EQ(shown.bench().choiceEquip()->count, 6);
 }
 
 TEST_F(EnhancementTest, ADetailThatComesAfterItsTabHasGoneOnlyTakesTheScreenDown) {
@@ -450,7 +450,7 @@ TEST_F(EnhancementTest, ADetailThatComesAfterItsTabHasGoneOnlyTakesTheScreenDown
     GameGc::show(msg::equipLevelUpData);
     push(msg::equipLevelUpData, Fields().i8(1).i16(0).i16(0).i32(4000).i8(90));
     EXPECT_FALSE(showsText("消耗：4000银币"));
-    EXPECT_FALSE(shown.bench().firstSettled());
+    EXPECT_FALSE(shown.bench().isLegalOper1());
     EXPECT_FALSE(awaitedReply());
 }
 

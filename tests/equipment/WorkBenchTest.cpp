@@ -14,39 +14,39 @@ CharmGoods record(int32_t id, int16_t count = 1) {
 TEST(WorkBenchTest, ClearingLetsGoOfEverythingThatCameWithTheChoice) {
     WorkBench bench;
     bench.choose(record(901), WorkBench::From::bag);
-    bench.chooseSecond(record(902));
+    bench.chooseOtherEquip(record(902));
     bench.chooseMaterial(3);
     bench.allow();
-    bench.setRefineLevel(7);
+    bench.setTempData(7);
     bench.startRun();
     bench.put(0, record(901));
     bench.put(5, record(6001, 2));
 
     bench.clear();
-    EXPECT_EQ(bench.piece(), nullptr);
-    EXPECT_EQ(bench.second(), nullptr);
+    EXPECT_EQ(bench.choiceEquip(), nullptr);
+    EXPECT_EQ(bench.choiceOtherEquip(), nullptr);
     EXPECT_FALSE(bench.material());
-    EXPECT_FALSE(bench.fromBag());
+    EXPECT_FALSE(bench.isFromKnapsack());
     EXPECT_FALSE(bench.ready());
-    EXPECT_FALSE(bench.firstSettled());
-    EXPECT_EQ(bench.refineLevel(), 0);
+    EXPECT_FALSE(bench.isLegalOper1());
+    EXPECT_EQ(bench.tempData(), 0);
     EXPECT_FALSE(bench.running());
-    EXPECT_TRUE(bench.records().empty());
+    EXPECT_TRUE(bench.cellGoodsMap().empty());
 }
 
 TEST(WorkBenchTest, LettingGoOfThePieceKeepsWhereItCameFromAndANewChoiceHasNoRefineLevel) {
     WorkBench bench;
     bench.choose(record(901), WorkBench::From::bag);
-    bench.setRefineLevel(4);
+    bench.setTempData(4);
     bench.startRun();
     bench.letGo();
-    EXPECT_EQ(bench.piece(), nullptr);
-    EXPECT_TRUE(bench.fromBag()) << "a bag's piece is kept over a tab switch until the list's own is chosen";
+    EXPECT_EQ(bench.choiceEquip(), nullptr);
+    EXPECT_TRUE(bench.isFromKnapsack()) << "a bag's piece is kept over a tab switch until the list's own is chosen";
     EXPECT_FALSE(bench.running());
 
     bench.choose(record(903), WorkBench::From::list);
-    EXPECT_EQ(bench.refineLevel(), 0);
-    EXPECT_FALSE(bench.fromBag());
+    EXPECT_EQ(bench.tempData(), 0);
+    EXPECT_FALSE(bench.isFromKnapsack());
 }
 
 TEST(WorkBenchTest, TheMaterialsToBuyAreTakenOutInTheOrderOfTheirKeysAndTheRestStay) {
@@ -61,13 +61,13 @@ TEST(WorkBenchTest, TheMaterialsToBuyAreTakenOutInTheOrderOfTheirKeysAndTheRestS
     EXPECT_EQ(taken[0].goodsId, 6001);
     EXPECT_EQ(taken[1].goodsId, 6002);
     EXPECT_EQ(taken[2].goodsId, 6003);
-    EXPECT_EQ(bench.records().size(), 1u);
+    EXPECT_EQ(bench.cellGoodsMap().size(), 1u);
     ASSERT_NE(bench.record(0), nullptr);
     EXPECT_EQ(bench.record(5), nullptr);
 
     bench.put(1, record(6010));
     bench.keepOnly(0);
-    EXPECT_EQ(bench.records().size(), 1u);
+    EXPECT_EQ(bench.cellGoodsMap().size(), 1u);
     EXPECT_NE(bench.record(0), nullptr);
 }
 

@@ -6,39 +6,40 @@
 namespace nimbo {
 
 void WorkBench::choose(const CharmGoods& piece, From from) {
-    piece_ = piece;
+    choiceEquip_ = piece;
     from_ = from;
-    refineLevel_ = 0;
+    tempData_ = 0;
 }
 
 void WorkBench::letGo() {
-    piece_.reset();
-    refineLevel_ = 0;
+    choiceEquip_.reset();
+    tempData_ = 0;
     running_ = false;
 }
 
 void WorkBench::clear() {
     letGo();
     from_ = From::list;
-    second_.reset();
+    choiceOtherEquip_.reset();
     material_.reset();
     forbid();
-    records_.clear();
+    cellGoodsMap_.clear();
     emptyCells();
 }
 
 const CharmGoods* WorkBench::record(int key) const {
-    const auto found = records_.find(key);
-    return found != records_.end() ? &found->second : nullptr;
+    const auto found = cellGoodsMap_.find(key);
+    return found != cellGoodsMap_.end() ? &found->second : nullptr;
 }
 
 void WorkBench::keepOnly(int key) {
-    std::erase_if(records_, [key](const auto& entry) { return entry.first != key; });
+    std::erase_if(cellGoodsMap_, [key](const auto& entry) { return entry.first != key; });
 }
 
 std::vector<CharmGoods> WorkBench::takeFrom(int key) {
     std::vector<CharmGoods> taken;
-    for (auto entry = records_.lower_bound(key); entry != records_.end(); entry = records_.erase(entry)) {
+    for (auto entry = cellGoodsMap_.lower_bound(key); entry != cellGoodsMap_.end();
+         entry = cellGoodsMap_.erase(entry)) {
         taken.push_back(std::move(entry->second));
     }
     return taken;
@@ -63,7 +64,7 @@ void WorkBench::emptyCells() const {
 
 void WorkBench::empty(int key) {
     if (WorkCell* shown = cell(key)) shown->clear();
-    records_.erase(key);
+    cellGoodsMap_.erase(key);
 }
 
 }  // namespace nimbo

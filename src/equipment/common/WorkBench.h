@@ -25,20 +25,20 @@ public:
     enum class From { list, bag };
 
     /// Null while none is chosen.
-    const CharmGoods* piece() const { return piece_ ? &*piece_ : nullptr; }
-    CharmGoods* piece() { return piece_ ? &*piece_ : nullptr; }
+    const CharmGoods* choiceEquip() const { return choiceEquip_ ? &*choiceEquip_ : nullptr; }
+    CharmGoods* choiceEquip() { return choiceEquip_ ? &*choiceEquip_ : nullptr; }
     From from() const { return from_; }
-    bool fromBag() const { return from_ == From::bag; }
+    bool isFromKnapsack() const { return from_ == From::bag; }
     /// The new piece has no refine level until its detail gives one.
     void choose(const CharmGoods& piece, From from);
     /// The piece goes, and its refine level and any run of operations on it; where it came from is kept.
     void letGo();
 
     /// The piece that takes the first one's growth; null while none is chosen.
-    const CharmGoods* second() const { return second_ ? &*second_ : nullptr; }
-    CharmGoods* second() { return second_ ? &*second_ : nullptr; }
-    void chooseSecond(const CharmGoods& piece) { second_ = piece; }
-    void letGoSecond() { second_.reset(); }
+    const CharmGoods* choiceOtherEquip() const { return choiceOtherEquip_ ? &*choiceOtherEquip_ : nullptr; }
+    CharmGoods* choiceOtherEquip() { return choiceOtherEquip_ ? &*choiceOtherEquip_ : nullptr; }
+    void chooseOtherEquip(const CharmGoods& piece) { choiceOtherEquip_ = piece; }
+    void letGoOtherEquip() { choiceOtherEquip_.reset(); }
 
     /// The material chosen for the piece: an index into a list that the window keeps, or none.
     std::optional<int> material() const { return material_; }
@@ -50,16 +50,17 @@ public:
 
     /// An operation may go once both sides of the choice are settled. Most tabs settle both at once, when the piece's
     /// detail has come; the inherit tab settles the old piece, then the new one.
-    bool ready() const { return firstSettled_ && secondSettled_; }
-    bool firstSettled() const { return firstSettled_; }
-    void allow() { firstSettled_ = secondSettled_ = true; }
-    void forbid() { firstSettled_ = secondSettled_ = false; }
-    void settleFirst(bool settled) { firstSettled_ = settled; }
-    void settleSecond(bool settled) { secondSettled_ = settled; }
+    bool ready() const { return isLegalOper1() && isLegalOper2(); }
+    bool isLegalOper1() const { return isLegalOper1_; }
+    bool isLegalOper2() const { return isLegalOper2_; }
+    void allow() { isLegalOper1_ = isLegalOper2_ = true; }
+    void forbid() { isLegalOper1_ = isLegalOper2_ = false; }
+    void settleFirst(bool settled) { isLegalOper1_ = settled; }
+    void settleSecond(bool settled) { isLegalOper2_ = settled; }
 
-    /// The refine level of the piece, by its refine detail.
-    int refineLevel() const { return refineLevel_; }
-    void setRefineLevel(int level) { refineLevel_ = level; }
+    /// The refine level of the piece, by its refine detail; the intensify result counts it down.
+    int tempData() const { return tempData_; }
+    void setTempData(int level) { tempData_ = level; }
 
     /// A run of operations that goes on by itself until its target, a reply cut short or a let go piece stops it.
     bool running() const { return running_; }
@@ -68,14 +69,14 @@ public:
 
     /// What the cell of that key holds, or null.
     const CharmGoods* record(int key) const;
-    void put(int key, const CharmGoods& record) { records_[key] = record; }
-    void remove(int key) { records_.erase(key); }
+    void put(int key, const CharmGoods& record) { cellGoodsMap_[key] = record; }
+    void remove(int key) { cellGoodsMap_.erase(key); }
     /// Forgets every record but that key's.
     void keepOnly(int key);
     /// Takes out the records from that key on, in the order of their keys.
     std::vector<CharmGoods> takeFrom(int key);
-    void clearRecords() { records_.clear(); }
-    const std::map<int, CharmGoods>& records() const { return records_; }
+    void clearRecords() { cellGoodsMap_.clear(); }
+    const std::map<int, CharmGoods>& cellGoodsMap() const { return cellGoodsMap_; }
 
     /// A work cell of the panel shown, placed by its lower left corner, under that key as its tag.
     WorkCell* addCell(Node& panel, int key, Point corner, int z, std::function<void()> onTap,
@@ -90,15 +91,15 @@ public:
     void forgetCells() { cells_.clear(); }
 
 private:
-    std::optional<CharmGoods> piece_;
+    std::optional<CharmGoods> choiceEquip_;
     From from_ = From::list;
-    std::optional<CharmGoods> second_;
+    std::optional<CharmGoods> choiceOtherEquip_;
     std::optional<int> material_;
-    bool firstSettled_ = false;
-    bool secondSettled_ = false;
-    int refineLevel_ = 0;
+    bool isLegalOper1_ = false;
+    bool isLegalOper2_ = false;
+    int tempData_ = 0;
     bool running_ = false;
-    std::map<int, CharmGoods> records_;
+    std::map<int, CharmGoods> cellGoodsMap_;
     std::map<int, WorkCell*> cells_;
 };
 

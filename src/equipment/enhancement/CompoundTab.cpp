@@ -92,7 +92,7 @@ void CompoundTab::flipProtection() {
 
 void CompoundTab::onEquipSyntheticDataCallBack(const SynthesisData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipSynthesisData, data.markedKinds);
-    if (!(shown(ReinTab::compound) || shown(ReinTab::deity)) || !bench().piece()) return;
+    if (!(shown(ReinTab::compound) || shown(ReinTab::deity)) || !bench().choiceEquip()) return;
     showDetail(data);
 }
 
@@ -103,7 +103,7 @@ void CompoundTab::showDetail(const SynthesisData& detail) {
     // What an earlier detail listed, and what it lacked, is no longer so.
     held.keepOnly(Reinforcement::pieceCell);
     held.allow();
-    rein.gridRefresh(*held.piece(), Reinforcement::pieceCell);
+    rein.gridRefresh(*held.choiceEquip(), Reinforcement::pieceCell);
     int64_t total = 0;
     int missing = 0;
     for (int index = 0; index < static_cast<int>(detail.materials.size()); ++index) {
@@ -123,7 +123,7 @@ void CompoundTab::showDetail(const SynthesisData& detail) {
 }
 
 void CompoundTab::operate() {
-    const CharmGoods* piece = bench().piece();
+    const CharmGoods* piece = bench().choiceEquip();
     if (!bench().ready() || !piece) return;
     if (deity()) {
         askAndWait(msg::equipQualityUp, 0, piece->goodsId);
@@ -134,7 +134,7 @@ void CompoundTab::operate() {
 
 void CompoundTab::buyMissing() {
     WorkBench& held = bench();
-    if (!held.ready() || !held.piece()) return;
+    if (!held.ready() || !held.choiceEquip()) return;
     std::vector<ForgeMaterial> materials;
     for (const CharmGoods& toBuy : held.takeFrom(Reinforcement::firstToBuy)) {
         for (int left = toBuy.count; left > 0; left -= mostInOneEntry) {
@@ -142,7 +142,7 @@ void CompoundTab::buyMissing() {
         }
     }
     if (materials.empty()) return;
-    GameApp::send_Forgeware_Buy(deity() ? deityPurchase : compoundPurchase, held.piece()->goodsId, materials);
+    GameApp::send_Forgeware_Buy(deity() ? deityPurchase : compoundPurchase, held.choiceEquip()->goodsId, materials);
 }
 
 void CompoundTab::onEquipSyntheticCallBack(const Outcome& result) {

@@ -75,18 +75,18 @@ void InheritTab::choose(const CharmGoods& record) {
     WorkBench& held = bench();
     if (!shown(ReinTab::inherit)) return;
     held.emptyCells();
-    if (held.firstSettled() && held.piece()) {
+    if (held.isLegalOper1() && held.choiceEquip()) {
         // Copies: drawing a piece may let go of both.
-        const CharmGoods old = *held.piece();
+        const CharmGoods old = *held.choiceEquip();
         if (record.goodsId == old.goodsId) {
             // The old piece again: the next choice takes its place.
             held.empty(Reinforcement::pieceCell);
             held.settleFirst(false);
             rein.gridRefresh(old, Reinforcement::pieceCell);
-            if (const CharmGoods* second = held.second()) rein.gridRefresh(*second, Reinforcement::otherCell);
+            if (const CharmGoods* second = held.choiceOtherEquip()) rein.gridRefresh(*second, Reinforcement::otherCell);
             return;
         }
-        held.chooseSecond(record);
+        held.chooseOtherEquip(record);
         rein.gridRefresh(old, Reinforcement::pieceCell);
         rein.gridRefresh(record, Reinforcement::otherCell);
         held.settleSecond(true);
@@ -100,7 +100,7 @@ void InheritTab::choose(const CharmGoods& record) {
 
 void InheritTab::onEquipInheritDataCallBack(const InheritData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipInheritData, {});
-    if (data.kind != InheritData::preview || !shown(ReinTab::inherit) || !bench().piece()) return;
+    if (data.kind != InheritData::preview || !shown(ReinTab::inherit) || !bench().choiceEquip()) return;
     setBatchRenderDescription(1, scrollLine);
     const auto& washed = data.washed;
     if (preview_) {
@@ -110,8 +110,8 @@ void InheritTab::onEquipInheritDataCallBack(const InheritData& data) {
 }
 
 void InheritTab::inherit() {
-    const CharmGoods* old = bench().piece();
-    const CharmGoods* taker = bench().second();
+    const CharmGoods* old = bench().choiceEquip();
+    const CharmGoods* taker = bench().choiceOtherEquip();
     if (!bench().ready() || !old || !taker) return;
     askAndWait(msg::equipInherit, 0, old->goodsId, taker->goodsId, withGold_ ? 1 : 0);
 }
@@ -123,7 +123,7 @@ void InheritTab::onEquipInheritCallBack(const Outcome& result) {
     rein.refreshCoins();
     WorkBench& held = bench();
     held.letGo();
-    held.letGoSecond();
+    held.letGoOtherEquip();
     held.forbid();
     held.emptyCells();
     held.clearRecords();

@@ -93,21 +93,21 @@ void IntensifyTab::flipAutoUse() {
 }
 
 void IntensifyTab::showLevels() {
-    const CharmGoods& piece = *bench().piece();
+    const CharmGoods& piece = *bench().choiceEquip();
     setBatchRenderDescription(piece.count + 1, nextLevelLine);
     setBatchRenderDescription(piece.count, levelLine);
 }
 
 void IntensifyTab::onEquipLvupDataCallBack(const LevelUpData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipLevelUpData, data.markedKinds);
-    if (!shown(ReinTab::intensify) || !bench().piece()) return;
+    if (!shown(ReinTab::intensify) || !bench().choiceEquip()) return;
     showDetail(data);
 }
 
 void IntensifyTab::showDetail(const LevelUpData& detail) {
     Reinforcement& rein = window();
     bench().allow();
-    rein.gridRefresh(*bench().piece(), Reinforcement::pieceCell);
+    rein.gridRefresh(*bench().choiceEquip(), Reinforcement::pieceCell);
     setBatchRenderDescription(detail.silverCost, costLine);
     setBatchRenderDescription(detail.successRate, rateLine);
     showLevels();
@@ -116,9 +116,9 @@ void IntensifyTab::showDetail(const LevelUpData& detail) {
 
 void IntensifyTab::intensify(bool secondMode) {
     WorkBench& held = bench();
-    const CharmGoods* piece = held.piece();
+    const CharmGoods* piece = held.choiceEquip();
     if (!held.ready() || !piece) return;
-    if (!secondMode) held.setRefineLevel(0);
+    if (!secondMode) held.setTempData(0);
     const CharmGoods* stone = held.record(Reinforcement::stoneCell);
     const int stoneSlot = stone ? stone->slot : -1;
     if (secondMode) {
@@ -131,7 +131,7 @@ void IntensifyTab::intensify(bool secondMode) {
 void IntensifyTab::onEquipLvupCallBack(const LevelUpResult& result) {
     Reinforcement& rein = window();
     WorkBench& held = bench();
-    if (!shown(ReinTab::intensify) || !held.piece()) return;
+    if (!shown(ReinTab::intensify) || !held.choiceEquip()) return;
     setBatchRenderDescription(result.silverCost, costLine);
     setBatchRenderDescription(result.successRate, rateLine);
     if (result.success) {
@@ -140,13 +140,13 @@ void IntensifyTab::onEquipLvupCallBack(const LevelUpResult& result) {
     } else {
         rein.playFailCartoon();
     }
-    CharmGoods& piece = *held.piece();
+    CharmGoods& piece = *held.choiceEquip();
     if (result.effectId == static_cast<uint16_t>(piece.effectId)) rein.gridRefresh(piece, Reinforcement::pieceCell);
     piece.effectId = static_cast<int16_t>(result.effectId);
     rein.refreshCoins();
     // The refine level counts down the results still to come before the list is drawn again.
-    if (held.refineLevel() != 0) {
-        held.setRefineLevel(held.refineLevel() - 1);
+    if (held.tempData() != 0) {
+        held.setTempData(held.tempData() - 1);
         return;
     }
     rein.tableViewRefresh();

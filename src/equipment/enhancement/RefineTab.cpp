@@ -44,7 +44,7 @@ void RefineTab::requestDetail(const CharmGoods& piece) {
 }
 
 int RefineTab::target() const {
-    return targets[static_cast<size_t>(std::clamp(targetIndex_, 0, static_cast<int>(targets.size()) - 1))];
+    return targets[static_cast<size_t>(std::clamp(refineLv_, 0, static_cast<int>(targets.size()) - 1))];
 }
 
 const std::string& RefineTab::targetText() const {
@@ -132,21 +132,21 @@ int RefineTab::litStars() const {
 }
 
 void RefineTab::changeTarget(int step) {
-    targetIndex_ = std::clamp(targetIndex_ + step, 0, static_cast<int>(targets.size()) - 1);
-    if (targetLabel_) targetLabel_->setText(text::refineLevels[static_cast<size_t>(targetIndex_)]);
+    refineLv_ = std::clamp(refineLv_ + step, 0, static_cast<int>(targets.size()) - 1);
+    if (targetLabel_) targetLabel_->setText(text::refineLevels[static_cast<size_t>(refineLv_)]);
 }
 
 void RefineTab::onEquipRefineDataCallBack(const RefineData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipRefineData, data.markedKinds);
-    if (!shown(ReinTab::refine) || !bench().piece()) return;
+    if (!shown(ReinTab::refine) || !bench().choiceEquip()) return;
     showDetail(data);
 }
 
 void RefineTab::showDetail(const RefineData& detail) {
     Reinforcement& rein = window();
     bench().allow();
-    bench().setRefineLevel(detail.refineLevel);
-    rein.gridRefresh(*bench().piece(), Reinforcement::pieceCell);
+    bench().setTempData(detail.refineLevel);
+    rein.gridRefresh(*bench().choiceEquip(), Reinforcement::pieceCell);
     rein.gridRefresh(detail.stone, Reinforcement::stoneCell);
     loadRefineDescriptionData(detail);
     guide().offer({13, 7}, 69, guideBox(rein.actionButton(refineTag)));
@@ -160,10 +160,10 @@ void RefineTab::loadRefineDescriptionData(const RefineData& detail) {
 
 void RefineTab::refine(int mode) {
     const WorkBench& held = bench();
-    if (!held.ready() || !held.piece()) return;
+    if (!held.ready() || !held.choiceEquip()) return;
     const bool stone = held.record(Reinforcement::stoneCell) != nullptr;
     // A run goes only towards its target, and only with a stone to spend.
-    if (mode == autoRefineTag && (held.refineLevel() >= target() || !stone)) return;
+    if (mode == autoRefineTag && (held.tempData() >= target() || !stone)) return;
     sendRefine(mode);
 }
 
@@ -176,7 +176,7 @@ void RefineTab::sendRefine(int mode) {
     } else {
         held.stopRun();
     }
-    askAndWait(msg::equipRefine, 0, held.piece()->goodsId, slot, mode);
+    askAndWait(msg::equipRefine, 0, held.choiceEquip()->goodsId, slot, mode);
 }
 
 void RefineTab::stopRefining() {
@@ -188,8 +188,8 @@ void RefineTab::onEquipRefineCallBack(const RefineResult& result) {
     result.success ? rein.playSucessCartoon() : rein.playFailCartoon();
     rein.refreshCoins();
     const WorkBench& held = bench();
-    const bool goesOn = held.running() && result.mode == autoRefineTag && shown(ReinTab::refine) && held.piece() &&
-                        held.refineLevel() < target();
+    const bool goesOn = held.running() && result.mode == autoRefineTag && shown(ReinTab::refine) &&
+                        held.choiceEquip() && held.tempData() < target();
     if (goesOn) {
         sendRefine(autoRefineTag);
     } else {
@@ -201,9 +201,9 @@ void RefineTab::buyStone() {
     Reinforcement& rein = window();
     const CharmGoods* stone = bench().record(Reinforcement::stoneCell);
     // Before a detail has named the stone there is nothing to buy.
-    if (!stone || !bench().piece()) return;
+    if (!stone || !bench().choiceEquip()) return;
     auto* dialog = make<ReinforcementExt>(rein);
-    dialog->buyDialog(*bench().piece(), *stone, stoneBuyKind);
+    dialog->buyDialog(*bench().choiceEquip(), *stone, stoneBuyKind);
     rein.putOver(dialog, Reinforcement::dialogZ);
 }
 

@@ -44,7 +44,7 @@ private:
     void resetRefineLevelForm(int level);
 
     /// The chosen target, an index into `targets`, kept from one showing of the tab to the next.
-    int targetIndex_ = 0;
+    int refineLv_ = 0;
     Node* stars_ = nullptr;
     TextLabel* targetLabel_ = nullptr;
     SkLabelExtHTML* stoneName_ = nullptr;

@@ -136,8 +136,8 @@ void Reinforcement::choose(ReinTab which) {
 void Reinforcement::switchNode(ReinTab which) {
     bench_.forbid();
     bench_.stopRun();
-    if (!bench_.fromBag()) bench_.letGo();
-    bench_.letGoSecond();
+    if (!bench_.isFromKnapsack()) bench_.letGo();
+    bench_.letGoOtherEquip();
     // The new tab's cells start empty, and so what they show.
     bench_.clearRecords();
     bench_.forgetCells();
@@ -253,8 +253,8 @@ WorkCell* Reinforcement::addWorkCell(Node& work, int cell, Point corner, std::st
 
 void Reinforcement::gridRefresh(const CharmGoods& record, int cell) {
     bench_.put(cell, record);
-    const CharmGoods* piece = bench_.piece();
-    const CharmGoods* second = bench_.second();
+    const CharmGoods* piece = bench_.choiceEquip();
+    const CharmGoods* second = bench_.choiceOtherEquip();
     if (showing(ReinTab::inherit) && piece && second && piece->goodsId == second->goodsId) {
         // One piece cannot give its growth to itself.
         bench_.clear();
@@ -290,13 +290,13 @@ void Reinforcement::onStoneButtonCallBack(int cell) {
             bench_.empty(pieceCell);
             bench_.letGo();
             bench_.forbid();
-        } else if (const CharmGoods* piece = bench_.piece()) {
+        } else if (const CharmGoods* piece = bench_.choiceEquip()) {
             showDetails(*piece, false);
         }
     } else if (cell == otherCell) {
         if (inherit) {
             bench_.empty(otherCell);
-            bench_.letGoSecond();
+            bench_.letGoOtherEquip();
             bench_.forbid();
         } else {
             viewEquipment(1);
@@ -318,9 +318,9 @@ void Reinforcement::showDetails(const CharmGoods& record, bool asCatalogue) cons
 }
 
 void Reinforcement::viewEquipment(int8_t flag) const {
-    const CharmGoods* piece = bench_.piece();
+    const CharmGoods* piece = bench_.choiceEquip();
     if (!piece) return;
-    const CharmGoods* second = bench_.second();
+    const CharmGoods* second = bench_.choiceOtherEquip();
     askAndWait(msg::forgeView, &GameApp::send_Forgeware_View,
                static_cast<int8_t>(getForgeWareViewTypeForEquip(static_cast<int>(currentTab()))), flag, piece->goodsId,
                piece->slot, second ? second->goodsId : 0, showing(ReinTab::compound) && switchOn() ? 1 : 0);
@@ -370,7 +370,7 @@ void Reinforcement::showEquipmentList(int16_t replyId, const std::vector<int8_t>
     markedKinds_.insert(marked.begin(), marked.end());
     tableViewRefresh();
     // The pieces chosen were found in the lists that have just gone.
-    if ((bench_.piece() || bench_.second()) && !bench_.fromBag()) startAfresh();
+    if ((bench_.choiceEquip() || bench_.choiceOtherEquip()) && !bench_.isFromKnapsack()) startAfresh();
     reportListToGuide(replyId);
 }
 
@@ -420,15 +420,15 @@ void Reinforcement::onItemChanged(const ItemEvent& event) {
             for (CharmGoods& record : list) {
                 if (liesAt(record, worn, item.slot)) goodsInfoAttCpy(record, item);
             }
-            for (CharmGoods* chosen : {bench_.piece(), bench_.second()}) {
+            for (CharmGoods* chosen : {bench_.choiceEquip(), bench_.choiceOtherEquip()}) {
                 if (chosen && liesAt(*chosen, worn, item.slot)) goodsInfoAttCpy(*chosen, item);
             }
             break;
         case ItemEvent::deleted: {
             // Sold, used or taken off: what lay in the slot goes, and with it any work on it.
             std::erase_if(list, [&](const CharmGoods& record) { return liesAt(record, worn, item.slot); });
-            const CharmGoods* piece = bench_.piece();
-            const CharmGoods* second = bench_.second();
+            const CharmGoods* piece = bench_.choiceEquip();
+            const CharmGoods* second = bench_.choiceOtherEquip();
             if ((piece && liesAt(*piece, worn, item.slot)) || (second && liesAt(*second, worn, item.slot))) {
                 startAfresh();
             }

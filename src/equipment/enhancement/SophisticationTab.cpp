@@ -130,7 +130,7 @@ void SophisticationTab::showLock(int index) {
 }
 
 void SophisticationTab::onActivebuttonCallback(int index, int button) {
-    const CharmGoods* piece = bench().piece();
+    const CharmGoods* piece = bench().choiceEquip();
     if (!piece) return;
     if (button == activateTag) {
         askAndWait(msg::equipBaptizeActivate, 0, piece->goodsId, index);
@@ -145,9 +145,9 @@ void SophisticationTab::onActivebuttonCallback(int index, int button) {
 void SophisticationTab::onEquipBaptizeDataCallBack(const BaptizeData& data) {
     if (data.isList()) return window().showEquipmentList(msg::equipBaptizeData, {});
     Reinforcement& rein = window();
-    if (!shown(ReinTab::sophistication) || !bench().piece()) return;
+    if (!shown(ReinTab::sophistication) || !bench().choiceEquip()) return;
     bench().allow();
-    rein.gridRefresh(*bench().piece(), Reinforcement::pieceCell);
+    rein.gridRefresh(*bench().choiceEquip(), Reinforcement::pieceCell);
     setBatchRenderDescription(data.stoneCount, 0);
     setBatchRenderDescription(data.silverCost, 1);
     for (int index = 0; index < washLineCount; ++index) {
@@ -156,12 +156,12 @@ void SophisticationTab::onEquipBaptizeDataCallBack(const BaptizeData& data) {
 }
 
 void SophisticationTab::onEquipBaptizeActiveCallBack(const ActivatedLine& activated) {
-    if (!shown(ReinTab::sophistication) || !bench().piece()) return;
+    if (!shown(ReinTab::sophistication) || !bench().choiceEquip()) return;
     makeAttributeSophisticationForm(activated.line, activated.value, current);
 }
 
 void SophisticationTab::onEquipBaptizeCallBack(const WashResult& result) {
-    if (!shown(ReinTab::sophistication) || !bench().piece()) return;
+    if (!shown(ReinTab::sophistication) || !bench().choiceEquip()) return;
     for (int index = 0; index < washLineCount; ++index) {
         makeAttributeSophisticationForm(index, result.lines[static_cast<size_t>(index)], washed);
     }
@@ -169,14 +169,14 @@ void SophisticationTab::onEquipBaptizeCallBack(const WashResult& result) {
 }
 
 void SophisticationTab::wash() {
-    const CharmGoods* piece = bench().piece();
+    const CharmGoods* piece = bench().choiceEquip();
     if (!bench().ready() || !piece) return;
     const auto& locks = lockStates_;
     askAndWait(msg::equipBaptize, 0, piece->goodsId, locks[0], locks[1], locks[2], locks[3], locks[4]);
 }
 
 void SophisticationTab::save() {
-    const CharmGoods* piece = bench().piece();
+    const CharmGoods* piece = bench().choiceEquip();
     if (!bench().ready() || !piece) return;
     askAndWait(msg::equipBaptizeSave, 0, piece->goodsId, 0);
 }

@@ -190,7 +190,7 @@ void GameGemstone::choose(GemTab tab) {
 }
 
 void GameGemstone::switchNode(GemTab tab) {
-    if (!bench_.fromBag()) bench_.letGo();
+    if (!bench_.isFromKnapsack()) bench_.letGo();
     bench_.chooseMaterial(std::nullopt);
     bench_.forbid();
     bench_.clearRecords();
@@ -378,7 +378,7 @@ void GameGemstone::onGridButtonCallback(int cell) {
     // A gem's tip belongs to the tap on its grid: the next thing the player does takes it away.
     hideSynopsis();
     const CharmGoods* record = bench_.record(cell);
-    const CharmGoods* piece = bench_.piece();
+    const CharmGoods* piece = bench_.choiceEquip();
     if (cell == productCell) {
         if (!piece) return;
         if (currentTab() == GemTab::inlay) {
@@ -425,8 +425,8 @@ void GameGemstone::hideSynopsis() {
 
 void GameGemstone::onRendererbuttonCallback(int action) {
     hideSynopsis();
-    if (!bench_.ready() || !bench_.piece()) return;
-    const CharmGoods& chosen = *bench_.piece();
+    if (!bench_.ready() || !bench_.choiceEquip()) return;
+    const CharmGoods& chosen = *bench_.choiceEquip();
     const auto synthesise = [&chosen](int16_t command, int count) {
         if (count >= 1) askAndWait(command, 0, chosen.slot, count);
     };
@@ -486,7 +486,7 @@ void GameGemstone::clearMemory() {
     allCharmVtr_.clear();
     useCharmVtr_.clear();
     bench_.chooseMaterial(std::nullopt);
-    if (bench_.fromBag() || !bench_.piece()) return;
+    if (bench_.isFromKnapsack() || !bench_.choiceEquip()) return;
     // The choice was an entry of the lists that have gone, and what its cells showed goes with it.
     bench_.clear();
     unmarkHole();

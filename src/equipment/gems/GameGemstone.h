@@ -93,7 +93,7 @@ public:
     WorkBench& bench() { return bench_; }
     const WorkBench& bench() const { return bench_; }
     /// The gem or the piece worked on, a copy of a list's entry or of a bag item; null for none.
-    const CharmGoods* getChoiceEquip() const { return bench_.piece(); }
+    const CharmGoods* getChoiceEquip() const { return bench_.choiceEquip(); }
     void setChoiceEquip(const CharmGoods& record);
     /// The gem to set in, an entry of the fitting gems; null for none.
     const CharmGoods* getChoiceMaterial() const;

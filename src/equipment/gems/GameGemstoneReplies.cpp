@@ -43,14 +43,14 @@ void GameGemstone::onEquipStoneDataCallBack(const InlayData& data) {
         if (side_ == 0) manager.offer({10, 5}, 52, guideBox(upper_->cell(index)));
         return;
     }
-    if (!bench_.piece()) return;
+    if (!bench_.choiceEquip()) return;
     for (int hole = 0; hole < CharmGoods::holeCount; ++hole) gridRefresh({}, firstHoleCell + hole, 1, false, false);
     equipPits = -1;
     mosaicNum = 0;
     const int holes = std::min<int>(static_cast<int>(data.holes.size()), CharmGoods::holeCount);
     for (int hole = 0; hole < holes; ++hole) {
         const auto& gem = data.holes[hole];
-        bench_.piece()->holes[hole] = gem ? 1 : 0;
+        bench_.choiceEquip()->holes[hole] = gem ? 1 : 0;
         if (!gem) {
             if (equipPits == -1) equipPits = hole;
             continue;
@@ -72,11 +72,11 @@ void GameGemstone::onEquipStoneAddCallBack(const InlayResult& result) {
     if (!result.success) return;
     playSucessCartoon();
     const CharmGoods* material = getChoiceMaterial();
-    if (!bench_.piece() || !material || equipPits < 0 || equipPits >= CharmGoods::holeCount) return;
+    if (!bench_.choiceEquip() || !material || equipPits < 0 || equipPits >= CharmGoods::holeCount) return;
     ++mosaicNum;
     gridDesCriptionRefresh();
     gridRefresh(*material, firstHoleCell + equipPits, 0, false, true);
-    bench_.piece()->holes[equipPits] = 1;
+    bench_.choiceEquip()->holes[equipPits] = 1;
     const int16_t slot = material->slot;
     const int chosen = *bench_.material();
     CharmGoods& usable = useCharmVtr_[chosen];
@@ -97,7 +97,7 @@ void GameGemstone::onEquipStoneAddCallBack(const InlayResult& result) {
 void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
     if (currentTab() != GemTab::inlay) return;
     refreshCoins();
-    if (!result.success || !bench_.piece()) return;
+    if (!result.success || !bench_.choiceEquip()) return;
     --mosaicNum;
     gridDesCriptionRefresh();
     unmarkHole();
@@ -105,9 +105,9 @@ void GameGemstone::onEquipStoneOutCallBack(const RemovalResult& result) {
     allCharmVtr_ = result.gems;
     if (equipPits >= 0 && equipPits < CharmGoods::holeCount) {
         gridRefresh({}, firstHoleCell + equipPits, 1, false, false);
-        bench_.piece()->holes[equipPits] = 0;
+        bench_.choiceEquip()->holes[equipPits] = 0;
     }
-    filterAllCharmVtrToUseCharmVtr(bench_.piece()->kind);
+    filterAllCharmVtrToUseCharmVtr(bench_.choiceEquip()->kind);
 }
 
 void GameGemstone::onStoneSyntheticDataCallBack(const GemSynthesisData& data) {
@@ -122,7 +122,7 @@ void GameGemstone::onStoneSyntheticDataCallBack(const GemSynthesisData& data) {
         reportListToGuide();
         return;
     }
-    if (!bench_.piece()) return;
+    if (!bench_.choiceEquip()) return;
     bench_.allow();
     showSynthesisDetail(data.product, data.materials);
     setBatchRenderDescription(data.silverCost);
@@ -135,7 +135,7 @@ void GameGemstone::showSynthesisDetail(const CharmGoods& product, const std::vec
         gridRefresh(materials[index], 1 + index, 2, true, false);
     }
     // The chosen stack is its own material, veiled while it holds fewer than five.
-    CharmGoods& chosen = *bench_.piece();
+    CharmGoods& chosen = *bench_.choiceEquip();
     chosen.isEnough = chosen.count >= perGem;
     gridRefresh(chosen, 1, 2, true, false);
 }
@@ -182,14 +182,14 @@ void GameGemstone::onStonePureDataCallBack(const PurifyData& data) {
         guide().offer({14, 5}, 73, guideBox(upper_->cell(0)));
         return;
     }
-    if (!bench_.piece()) return;
+    if (!bench_.choiceEquip()) return;
     gridRefresh(data.product, productCell, 0, false, false);
     // The one material cell takes the first; the gem's own cell, drawn next, any second.
     for (int index = 0; index < static_cast<int>(data.materials.size()) && materialCell - index > productCell;
          ++index) {
         gridRefresh(data.materials[index], materialCell - index, 0, true, false);
     }
-    gridRefresh(*bench_.piece(), 1, 2, false, false);
+    gridRefresh(*bench_.choiceEquip(), 1, 2, false, false);
     guide().offer({14, 7}, 74, guideBox(actionButton(purify)));
 }
 
@@ -209,7 +209,7 @@ void GameGemstone::onPureStoneSyntheticDataCallBack(const PureSynthesisData& dat
         tableViewRefresh();
         return;
     }
-    if (!bench_.piece()) return;
+    if (!bench_.choiceEquip()) return;
     showSynthesisDetail(data.product, data.materials);
 }
 
