@@ -2,7 +2,6 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/ArenaTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
@@ -11,6 +10,7 @@
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/AvatarPreview.h"
 #include "windows/CaptionedButton.h"
 #include "windows/WindowFrame.h"
 
@@ -27,25 +27,6 @@ constexpr float feetHeight = 12;
 constexpr RichTextStyle textStyle{.size = 10};
 
 }  // namespace
-
-ArenaRoomPlayerInfo ArenaRoomPlayerInfo::read(BuffPacket& packet) {
-    ArenaRoomPlayerInfo player;
-    player.playerId = packet.ReadInt32();
-    player.name = packet.ReadString();
-    player.level = packet.ReadUInt8();
-    player.combatPower = packet.ReadInt32();
-    player.modelByte1 = packet.ReadInt8();
-    player.modelByte2 = packet.ReadInt8();
-    for (int8_t& part : player.parts) part = packet.ReadInt8();
-    player.winCount = packet.ReadInt8();
-    player.drawCount = packet.ReadInt8();
-    player.escapeCount = packet.ReadInt8();
-    return player;
-}
-
-ArenaRoomPlayers ArenaRoomPlayers::read(BuffPacket& packet) {
-    return {.players = readList(packet, packet.ReadInt8(), ArenaRoomPlayerInfo::read)};
-}
 
 GameArenaRoom::GameArenaRoom() {
     claimTouches(priority::window);

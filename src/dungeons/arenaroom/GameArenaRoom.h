@@ -1,43 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/wire/Outcome.h"
-#include "windows/AvatarPreview.h"
+#include "dungeons/arenaroom/ArenaRoomRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class SkButton;
 class WindowFrame;
-
-/// One seated player of a duel room (1782).
-struct ArenaRoomPlayerInfo {
-    int32_t playerId = 0;
-    std::string name;
-    uint8_t level = 0;
-    int32_t combatPower = 0;
-    int8_t modelByte1 = 0;  ///< The figure's sex.
-    int8_t modelByte2 = 0;  ///< Its job.
-    std::array<int8_t, AvatarLook::partCount> parts{};
-    int8_t winCount = 0;
-    int8_t drawCount = 0;
-    int8_t escapeCount = 0;
-
-    AvatarLook look() const { return {.sex = modelByte1, .job = modelByte2, .parts = parts}; }
-
-    static ArenaRoomPlayerInfo read(BuffPacket& packet);
-};
-
-/// Who sits in the room (1782).
-struct ArenaRoomPlayers {
-    std::vector<ArenaRoomPlayerInfo> players;
-
-    static ArenaRoomPlayers read(BuffPacket& packet);
-};
 
 /// The waiting room of one duel room, which the server opens after a join: the two seats, an invitation and the way
 /// out. The server starts the duel when both seats are taken.

@@ -3,7 +3,6 @@
 #include "core/data/GameData.h"
 #include "core/texts/ArenaTexts.h"
 #include "core/texts/CommonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "widgets/TouchPriority.h"
@@ -20,13 +19,6 @@ constexpr Rgb boardOutline{40, 20, 10};
 constexpr float clearOfMap = 70;
 
 }  // namespace
-
-BrawlRank BrawlRank::read(BuffPacket& packet) {
-    BrawlRank update{.rank = packet.ReadInt8()};
-    update.name = packet.ReadString();
-    update.score = packet.ReadInt32();
-    return update;
-}
 
 GameArenaWarLayer::GameArenaWarLayer() {
     const Size screen = windowSize();

@@ -4,21 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "dungeons/brawl/BrawlRecords.h"
 #include "engine/scene/Layer.h"
 
 namespace nimbo {
 
-class BuffPacket;
 class SkLabelExtHTML;
-
-/// A change of the brawl's ranks: another player's line when it names one, else the own rank (0 for none).
-struct BrawlRank {
-    int8_t rank = 0;
-    std::string name;
-    int32_t score = 0;
-
-    static BrawlRank read(BuffPacket& packet);
-};
 
 /// The brawl map's score board at the top right: the own score and rank, and the three best players, as the server
 /// tells each change (1790).

@@ -1,11 +1,8 @@
 #include "dungeons/convoy/GameConvoy.h"
 
-#include <algorithm>
-
 #include "core/requests/GameApp.h"
 #include "core/texts/CommonTexts.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -33,16 +30,6 @@ constexpr std::string_view lightTimer = "refresh light";
 constexpr int baseTag = 4, frameTag = 2, iconTag = 3, plateTag = 0, nameTag = 1;
 
 }  // namespace
-
-MissionGuardMoney MissionGuardMoney::read(BuffPacket& packet) {
-    MissionGuardMoney terms;
-    terms.postCount = packet.ReadInt8();
-    terms.quality = std::clamp(packet.ReadInt8(), lowestQuality, highestQuality);
-    terms.money = packet.ReadInt32();
-    terms.repute = packet.ReadInt16();
-    packet.ReadInt16();
-    return terms;
-}
 
 GameConvoy::GameConvoy() {
     claimTouches(priority::window);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dungeons/convoy/ConvoyRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -9,18 +10,6 @@ namespace nimbo {
 class SkButton;
 class SkLabelExtHTML;
 class WindowFrame;
-
-/// The escort's terms (1557).
-struct MissionGuardMoney {
-    static constexpr int8_t lowestQuality = 1, highestQuality = 5;
-
-    int8_t postCount = 0;            ///< Escorts left.
-    int8_t quality = lowestQuality;  ///< Kept within the five qualities.
-    int32_t money = 0;
-    int16_t repute = 0;
-
-    static MissionGuardMoney read(BuffPacket& packet);
-};
 
 /// The escort: five cards of quality, the one the escort has lit, its reward, a refresh that re-rolls the quality,
 /// which a light running over the cards shows, slowing down until it stops on the new one, and the start.

@@ -1,6 +1,5 @@
 #include "dungeons/duel/GameArenaLayer.h"
 
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
 #include "engine/scene/Stage.h"
@@ -25,13 +24,6 @@ int outcomePicture(int8_t result) {
 }
 
 }  // namespace
-
-ArenaScore ArenaScore::read(BuffPacket& packet) {
-    ArenaScore score;
-    score.result = packet.ReadInt8();
-    score.awards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
-    return score;
-}
 
 GameArenaLayer::GameArenaLayer() {
     setSize(windowSize());

@@ -3,22 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/data/CommonGoodsInfo.h"
+#include "dungeons/duel/DuelRecords.h"
 #include "engine/scene/Layer.h"
 
 namespace nimbo {
-
-class BuffPacket;
-
-/// The duel's outcome (1787). The awards are the server's to give; the panel shows the outcome only.
-struct ArenaScore {
-    static constexpr int8_t lost = 0, won = 1, drawn = 2;
-
-    int8_t result = lost;
-    std::vector<CommonGoodsInfo> awards;
-
-    static ArenaScore read(BuffPacket& packet);
-};
 
 /// The duel map's panel: it waits for the duel's outcome, then closes every window and shows it.
 class GameArenaLayer : public Layer {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -40,10 +39,6 @@ SkButton* makeEventButton(int caption, std::function<void()> onClick) {
 }
 
 }  // namespace
-
-EventRewards EventRewards::read(BuffPacket& packet) {
-    return {.goods = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort)};
-}
 
 EventRulesPanel::EventRulesPanel(const std::vector<RuleRow>& rows, std::function<void()> onStart) {
     Node* area = addFrame(*this, size, 100);

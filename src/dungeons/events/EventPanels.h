@@ -6,25 +6,18 @@
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
+#include "dungeons/events/EventRecords.h"
 #include "engine/scene/Layer.h"
 #include "windows/CaptionedButton.h"
 
 namespace nimbo {
 
-class BuffPacket;
 class GoodsCell;
 class SkButton;
 class SkLabelExtHTML;
 
 // The pieces that the timed event games of a dungeon share: the rules before the game, the score and time while it
 // runs, and the rewards after it, which the server sends for the score.
-
-/// What the server gives for an event run's score (1760).
-struct EventRewards {
-    std::vector<CommonGoodsInfo> goods;
-
-    static EventRewards read(BuffPacket& packet);
-};
 
 /// A line of the rules, beside its picture, which the caller scales as it wants it shown.
 struct RuleRow {

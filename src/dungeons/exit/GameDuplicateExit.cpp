@@ -1,7 +1,6 @@
 #include "dungeons/exit/GameDuplicateExit.h"
 
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
 #include "engine/scene/Stage.h"
@@ -22,20 +21,6 @@ constexpr Size panelSize{245, 188};
 constexpr int goodsPerPage = 4;
 
 }  // namespace
-
-DuplicateExitInfo DuplicateExitInfo::read(BuffPacket& packet) {
-    DuplicateExitInfo info;
-    info.dungeonName = packet.ReadString();
-    info.monsterNum = packet.ReadInt16();
-    info.monsterMax = packet.ReadInt16();
-    info.clearCount = packet.ReadInt8();
-    info.clearMax = packet.ReadInt8();
-    info.bossName = packet.ReadString();
-    info.experience = packet.ReadInt32();
-    info.silver = packet.ReadInt32();
-    info.goods = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
-    return info;
-}
 
 GameDuplicateExit::GameDuplicateExit() {
     makeModal(priority::dialog);

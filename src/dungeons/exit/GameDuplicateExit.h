@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/CommonGoodsInfo.h"
+#include "dungeons/exit/ExitRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -13,21 +13,6 @@ class PagedGrid;
 class SkButton;
 class SkLabelExtHTML;
 class WindowFrame;
-
-/// How a dungeon run stands, as the exit panel shows it.
-struct DuplicateExitInfo {
-    std::string dungeonName;
-    int16_t monsterNum = 0;
-    int16_t monsterMax = 0;
-    int8_t clearCount = 0;
-    int8_t clearMax = 0;
-    std::string bossName;
-    int32_t experience = 0;
-    int32_t silver = 0;
-    std::vector<CommonGoodsInfo> goods;
-
-    static DuplicateExitInfo read(BuffPacket& packet);
-};
 
 /// Opened inside a dungeon by the HUD's exit button: the run's progress, what it has earned so far, and a button that
 /// asks the server to take the player out. It takes every touch while open.

@@ -2,7 +2,6 @@
 
 #include "core/data/GameData.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
 #include "dungeons/events/EventPanels.h"
@@ -25,13 +24,6 @@ constexpr Size resultSize{180, 120};
 constexpr int stanceStep = 30;
 
 }  // namespace
-
-GoldResult GoldResult::read(BuffPacket& packet) {
-    GoldResult result;
-    result.silver = packet.ReadInt32();
-    result.damage = packet.ReadInt32();
-    return result;
-}
 
 int lostStances(int32_t maxHp, int32_t hp) {
     if (maxHp == 0) return 0;

@@ -2,23 +2,15 @@
 
 #include <cstdint>
 
+#include "dungeons/gold/GoldRecords.h"
 #include "engine/scene/Layer.h"
 #include "world/sprites/MonsterRules.h"
 
 namespace nimbo {
 
-class BuffPacket;
 class GameAction;
 class SkButton;
 struct MemberOfMonster;
-
-/// What a run of the gold dungeon has earned (1764).
-struct GoldResult {
-    int32_t silver = 0;
-    int32_t damage = 0;
-
-    static GoldResult read(BuffPacket& packet);
-};
 
 /// The whole 30 % steps of its maximum that a monster has lost; none of a maximum of 0.
 int lostStances(int32_t maxHp, int32_t hp);

@@ -2,7 +2,6 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/TextLabel.h"
@@ -21,13 +20,6 @@ constexpr int groundPicture = 1054, frame = 5140, backdrop = 5487, statue = 5486
 constexpr float textSize = 12;
 
 }  // namespace
-
-GoldEntries GoldEntries::read(BuffPacket& packet) {
-    GoldEntries entries;
-    entries.entered = packet.ReadInt8();
-    entries.allowed = packet.ReadInt8();
-    return entries;
-}
 
 GameInstanceGold::GameInstanceGold() {
     listenForTouches({.priority = priority::window, .swallows = true});

@@ -2,20 +2,13 @@
 
 #include <cstdint>
 
+#include "dungeons/gold/GoldRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class SkButton;
 class TextLabel;
-
-/// How often the gold dungeon may be entered today (1765).
-struct GoldEntries {
-    int8_t entered = 0;
-    int8_t allowed = 1;
-
-    static GoldEntries read(BuffPacket& packet);
-};
 
 /// The gold dungeon's entry: what the dungeon is for, today's entries, and the button that enters it.
 class GameInstanceGold : public Window {

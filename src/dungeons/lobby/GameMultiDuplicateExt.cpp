@@ -1,6 +1,5 @@
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
 
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
@@ -18,15 +17,6 @@ constexpr float listHeight = 110;
 constexpr int columns = 4;
 
 }  // namespace
-
-MultiDuplicateExtInfo MultiDuplicateExtInfo::read(BuffPacket& packet) {
-    MultiDuplicateExtInfo info;
-    info.DetailID = packet.ReadInt32();
-    info.DetailTitle = packet.ReadString();
-    info.DetailText = packet.ReadString();
-    info.Rewards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
-    return info;
-}
 
 GameMultiDuplicateExt::GameMultiDuplicateExt() {
     makeModal(priority::dialog);

@@ -4,23 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/data/CommonGoodsInfo.h"
+#include "dungeons/lobby/TeamRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class GameTableView;
 class WindowFrame;
-
-/// One team dungeon told at length.
-struct MultiDuplicateExtInfo {
-    int32_t DetailID = 0;
-    std::string DetailTitle;  ///< Mark-up.
-    std::string DetailText;   ///< Mark-up.
-    std::vector<CommonGoodsInfo> Rewards;
-
-    static MultiDuplicateExtInfo read(BuffPacket& packet);
-};
 
 /// The lobby's pop-up about one dungeon: its name line, its description and up to eight rewards, each of which opens
 /// the item's details. It takes every touch while open.

@@ -41,6 +41,15 @@ DungeonList DungeonList::read(BuffPacket& packet) {
     return {readList(packet, packet.ReadInt8(), DuplicateInfo::read)};
 }
 
+MultiDuplicateExtInfo MultiDuplicateExtInfo::read(BuffPacket& packet) {
+    MultiDuplicateExtInfo info;
+    info.DetailID = packet.ReadInt32();
+    info.DetailTitle = packet.ReadString();
+    info.DetailText = packet.ReadString();
+    info.Rewards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShort);
+    return info;
+}
+
 TeamsView TeamsView::read(BuffPacket& packet) {
     TeamsView view{.teams = readList(packet, packet.ReadInt8(), DuplicateTeamMapInfo::read)};
     view.phase = packet.ReadInt8();

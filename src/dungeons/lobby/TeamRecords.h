@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data/CommonGoodsInfo.h"
+
 namespace nimbo {
 
 class BuffPacket;
@@ -47,6 +49,16 @@ struct DungeonList {
     std::vector<DuplicateInfo> dungeons;
 
     static DungeonList read(BuffPacket& packet);
+};
+
+/// One team dungeon told at length.
+struct MultiDuplicateExtInfo {
+    int32_t DetailID = 0;
+    std::string DetailTitle;  ///< Mark-up.
+    std::string DetailText;   ///< Mark-up.
+    std::vector<CommonGoodsInfo> Rewards;
+
+    static MultiDuplicateExtInfo read(BuffPacket& packet);
 };
 
 /// A dungeon's teams, and where the player stands among them.

@@ -37,21 +37,6 @@ constexpr Rgb headerColour{246, 226, 198};
 
 }  // namespace
 
-Question_View_Message Question_View_Message::read(BuffPacket& packet) {
-    Question_View_Message view;
-    view.index = packet.ReadUInt8();
-    view.question = packet.ReadString();
-    for (std::string& answer : view.answers) answer = packet.ReadString();
-    view.right = packet.ReadInt8();
-    return view;
-}
-
-Question_Answer_Message Question_Answer_Message::read(BuffPacket& packet) {
-    Question_Answer_Message answer;
-    for (int8_t& value : answer.values) value = packet.ReadInt8();
-    return answer;
-}
-
 GameAnswerLayer::GameAnswerLayer() {
     makeModal(priority::window);
     onReply(msg::quizView, &GameAnswerLayer::onQuestionView);

@@ -2,7 +2,6 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "widgets/GameEffectCache.h"
@@ -25,58 +24,6 @@ constexpr int openedEffect = 1087;
 constexpr int heroRows = 3;
 constexpr int charmTag = 5;
 constexpr float labelSize = 10;
-
-DuplicateScoreHeroInfo readHero(BuffPacket& packet) {
-    DuplicateScoreHeroInfo hero;
-    hero.playerId = packet.ReadInt32();
-    hero.name = packet.ReadString();
-    hero.remark = packet.ReadString();
-    hero.clearSeconds = packet.ReadInt32();
-    packet.ReadInt8();
-    packet.ReadInt8();
-    return hero;
-}
-
-DuplicateScoreTeamInfo readMember(BuffPacket& packet) {
-    DuplicateScoreTeamInfo member;
-    member.playerId = packet.ReadInt32();
-    member.name = packet.ReadString();
-    member.remark = packet.ReadString();
-    member.killCount = packet.ReadInt16();
-    member.job = packet.ReadInt8();
-    member.sex = packet.ReadInt8();
-    return member;
-}
-
-DuplicateScoreSummary readSummary(BuffPacket& packet, int type) {
-    DuplicateScoreSummary summary;
-    summary.killCount = packet.ReadInt16();
-    summary.finalDamage = packet.ReadInt32();
-    packet.ReadInt8();  // not shown
-    summary.clearSeconds = packet.ReadInt32();
-    summary.grade = packet.ReadInt8();
-    summary.silver = packet.ReadInt32();
-    summary.experience = packet.ReadInt32();
-    const int8_t rows = packet.ReadInt8();
-    if (type == GameDuplicateScore::single) {
-        summary.heroes = readList(packet, rows, readHero);
-    } else {
-        summary.team = readList(packet, rows, readMember);
-    }
-    return summary;
-}
-
-}  // namespace
-
-DungeonStatistics DungeonStatistics::read(BuffPacket& packet) {
-    DungeonStatistics statistics{.type = packet.ReadInt8()};
-    if (statistics.type == GameDuplicateScore::single || statistics.type == GameDuplicateScore::team) {
-        statistics.summary = readSummary(packet, statistics.type);
-    }
-    return statistics;
-}
-
-namespace {
 
 /// Waits, swells, shakes and settles, once.
 Action stampAction() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/wire/Outcome.h"
+#include "dungeons/result/ResultRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -13,49 +14,11 @@ namespace nimbo {
 class GameTableView;
 class WindowFrame;
 
-/// One of the best clears of a dungeon run alone.
-struct DuplicateScoreHeroInfo {
-    int32_t playerId = 0;
-    std::string name;
-    std::string remark;
-    int32_t clearSeconds = 0;
-};
-
-/// One member of a team's run.
-struct DuplicateScoreTeamInfo {
-    int32_t playerId = 0;
-    std::string name;
-    std::string remark;
-    int16_t killCount = 0;
-    int8_t job = 0;
-    int8_t sex = 0;
-};
-
-/// How a run went.
-struct DuplicateScoreSummary {
-    int16_t killCount = 0;
-    int32_t finalDamage = 0;
-    int32_t clearSeconds = 0;
-    int8_t grade = 0;
-    int32_t silver = 0;
-    int32_t experience = 0;
-    std::vector<DuplicateScoreHeroInfo> heroes;  ///< Of a run alone.
-    std::vector<DuplicateScoreTeamInfo> team;    ///< Of a team's run.
-};
-
-/// The account of a run, alone or with a team.
-struct DungeonStatistics {
-    int8_t type = 0;
-    std::optional<DuplicateScoreSummary> summary;  ///< Of a type that the window knows.
-
-    static DungeonStatistics read(BuffPacket& packet);
-};
-
 /// The end of a dungeon run, opened by the server: the run's figures and grade, the best clears or the team with a
 /// button to give each member charm, and four chests of which two may be opened. Closing it tells the server.
 class GameDuplicateScore : public Window {
 public:
-    enum Type : int8_t { single = 0, team = 1 };
+    using enum DungeonStatistics::Type;
     static constexpr int chestCount = 4, mostOpened = 2;
 
     GameDuplicateScore();

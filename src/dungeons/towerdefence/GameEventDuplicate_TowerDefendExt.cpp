@@ -6,7 +6,7 @@
 #include "dungeons/LeaveDungeon.h"
 #include "dungeons/events/EventPanels.h"
 #include "dungeons/towerdefence/GameEventDuplicate_TowerDefend.h"
-#include "dungeons/towerlevels/TowerLevels.h"
+#include "dungeons/towerlevels/TowerLevelsRecords.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"

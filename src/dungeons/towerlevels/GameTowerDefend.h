@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dungeons/towerlevels/TowerLevels.h"
+#include "dungeons/towerlevels/TowerLevelsRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {

@@ -5,7 +5,6 @@
 #include "core/data/GameData.h"
 #include "core/texts/CommonTexts.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
 #include "engine/scene/Stage.h"
@@ -52,21 +51,6 @@ Node* makeImageLabel(int picture, int32_t number) {
 }
 
 }  // namespace
-
-BossRankEntry BossRankEntry::read(BuffPacket& packet) {
-    BossRankEntry entry;
-    entry.rank = packet.ReadInt8();
-    entry.name = packet.ReadString();
-    entry.damage = packet.ReadInt16();
-    return entry;
-}
-
-BossResult BossResult::read(BuffPacket& packet) {
-    BossResult result;
-    for (int32_t& figure : result.figures) figure = packet.ReadInt32();
-    result.awards = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readShortFrameFirst);
-    return result;
-}
 
 GameWorldBoss::GameWorldBoss() {
     setSize(windowSize());

@@ -1,4 +1,4 @@
-#include "dungeons/towerlevels/TowerLevels.h"
+#include "dungeons/towerlevels/TowerLevelsRecords.h"
 
 #include <fmt/format.h>
 
