@@ -1,18 +1,30 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include <cxxabi.h>
 
 #include "engine/scene/Node.h"
 #include "platform/Log.h"
 #include "windows/WindowTab.h"
 
 namespace nimbo {
+
+/// A class's name as it is written in the code, for the log.
+inline std::string className(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
 
 /// Which of a window's tabs is shown, the tabs that it has made and the node that the tab shown draws into. A window
 /// with tabs derives from it beside `Window`; its tabs (`WindowTab`) ask it which is shown and where to draw. An id
@@ -23,8 +35,16 @@ public:
     using Maker = std::function<std::unique_ptr<Tab>()>;
 
     Id currentTab() const { return current_; }
-    /// Where the tab shown draws; the window sets it as it builds.
-    Node& content() const { return *content_; }
+    /// Where the tab shown draws; the window sets it as it builds. Before that, or once the window has let it go, it
+    /// is a node off the stage, so that a tab drawing too early shows nothing and breaks nothing.
+    Node& content() const {
+        if (Node* built = content_.get()) return *built;
+        if (!unbuilt_) {
+            logLine("windows", "tab {} draws before its window has built its content", static_cast<int>(current_));
+            unbuilt_ = make<Node>();
+        }
+        return *unbuilt_;
+    }
 
     /// The tab that shows that id, or null where the window has made none.
     Tab* tab(Id id) const {
@@ -40,8 +60,8 @@ public:
         if (!found) return nullptr;
         T* typed = dynamic_cast<T*>(found);
         if (!typed) {
-            logLine("windows", "tab {} is a {}, not a {}", static_cast<int>(id), typeid(*found).name(),
-                    typeid(T).name());
+            logLine("windows", "tab {} is a {}, not a {}", static_cast<int>(id), className(typeid(*found)),
+                    className(typeid(T)));
         }
         return typed;
     }
@@ -66,11 +86,11 @@ protected:
     void setContent(Node* content) { content_ = content; }
     /// Takes the content out of the window, for a window that builds a new one for each tab.
     void dropContent() {
-        if (content_) content_->detach();
+        if (Node* built = content_.get()) built->detach();
         content_ = nullptr;
     }
-    /// Null until the window has built its content.
-    Node* builtContent() const { return content_; }
+    /// Null until the window has built its content, and once it has gone.
+    Node* builtContent() const { return content_.get(); }
 
     /// Shows that id without asking for its data, as when the opener has asked for it already.
     void turnTo(Id id) {
@@ -115,7 +135,9 @@ private:
 
     std::vector<Entry> entries_;
     Id current_;
-    Node* content_ = nullptr;
+    Weak<Node> content_;
+    /// What `content()` gives while there is no content: kept off the stage, and made only when asked for.
+    mutable Ref<Node> unbuilt_;
 };
 
 }  // namespace nimbo

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "pack/Entry.h"
+#include "styles/Hair.h"
 #include "support/engine/Paths.h"
 
 namespace sandbox::art {
@@ -26,7 +27,7 @@ std::map<std::string, int> faceNumbers(const std::string& file, const std::set<s
 }
 
 // One career and sex has one face wherever the game shows it: on role creation's portraits, the control panel's and
-// the dialogues' busts. A woman's face has long hair, and each career its own headgear.
+// the dialogues' busts. A woman's face has long hair, each career its own headgear, and each the hair of its figure.
 TEST(CareerFaces, AreTheSameForACareerAndSexOnEveryPicture) {
     std::set<std::string> creation, panel, bust;
     for (int career = 0; career < 3; ++career) {
@@ -50,6 +51,11 @@ TEST(CareerFaces, AreTheSameForACareerAndSexOnEveryPicture) {
             EXPECT_EQ(panelFaces.at(fmt::format("portrait/portrait_{}{}", sex, career)), face->second);
             EXPECT_EQ(bustFaces.at(fmt::format("portrait/busto_{}_{}", sex, career)), face->second);
             EXPECT_EQ(face->second % 2, sex) << "odd faces have long hair";
+            // The figure of that career and sex wears hair part 3 x sex + career + 1.
+            const Color hair = faceHair[static_cast<size_t>(face->second) % faceHair.size()];
+            const Color figure = figureHair[static_cast<size_t>(3 * sex + career)];
+            EXPECT_TRUE(hair.r == figure.r && hair.g == figure.g && hair.b == figure.b)
+                << "the face wears the figure's hair";
             headgearOfCareer.insert(face->second % 3);
             faces.insert(face->second);
         }

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Pets.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
@@ -84,6 +86,30 @@ TEST_F(SandboxGoods, EachNameLooksTheSameInTheBagTheWarehouseAndEveryShop) {
     for (const auto& [name, kind] : {std::pair{"灵芝", 560}, {"藏宝图", 460}, {"回城卷轴", 460}, {"翅膀羽毛", 360}}) {
         ASSERT_TRUE(looks.contains(name)) << name;
         EXPECT_EQ(*looks.at(name).begin() / 20, kind / 20) << name;
+    }
+}
+
+TEST(SandboxWeapons, EachCareerWearsTheWeaponThatItsFigureHolds) {
+    // The pack draws twenty swords from 100 and twenty staves from 160; the machinist's gun has no icon of its own.
+    for (const auto& [career, name, icons] :
+         {std::tuple{int8_t{0}, "青锋剑", 100}, {int8_t{1}, "青锋剑", 100}, {int8_t{2}, "青木杖", 160}}) {
+        Server server;
+        Session& session = server.session("a");
+        session.state<Role>().career = career;
+        std::string worn;
+        int16_t icon = 0;
+        for (const Reply& reply : session.answer({{1202, Fields().str("a").bytes()}})) {
+            FieldReader in(reply.payload);
+            if (reply.id != 1237 || in.i8() != 1) continue;
+            in.i32();
+            const std::string itemName = in.str();
+            if (in.i16() != 11) continue;
+            in.i16();
+            worn = itemName;
+            icon = in.i16();
+        }
+        EXPECT_EQ(worn, name) << "career " << int{career};
+        EXPECT_EQ(icon / 20 * 20, icons) << "career " << int{career};
     }
 }
 

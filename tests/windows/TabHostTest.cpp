@@ -31,8 +31,11 @@ public:
         addTab(Page::remade, [] { return std::make_unique<CountedTab>(); });
         shareTab(Page::shared, Page::counted);
     }
+    using TabHost::builtContent;
     using TabHost::choose;
+    using TabHost::dropContent;
     using TabHost::forgetTabs;
+    using TabHost::setContent;
     using TabHost::turnTo;
 };
 
@@ -46,7 +49,9 @@ TEST_F(TabHostTest, ATabAskedForAsAnotherClassOrNeverMadeIsNull) {
     EXPECT_FALSE(logged("tab ")) << "a tab that is not made is no mistake";
 
     EXPECT_EQ(host.tabAs<CountedTab>(Page::other), nullptr);
-    EXPECT_TRUE(logged("tab 1 is a"));
+    EXPECT_TRUE(
+        logged("tab 1 is a nimbo::(anonymous namespace)::OtherTab, not a nimbo::(anonymous namespace)::CountedTab"))
+        << "the classes by the names that the code gives them";
     // The tab shown, asked for as another class, is only not that class.
     EXPECT_EQ(host.tabAs<OtherTab>(), nullptr);
     EXPECT_EQ(host.tabAs<CountedTab>(), counted);
@@ -75,6 +80,32 @@ TEST_F(TabHostTest, OnlyTheChosenTabAsksAndATabMadeOnChoosingGoesWithTheNextChoi
     EXPECT_EQ(counted->forgets, 1);
     EXPECT_EQ(host.tabAs<CountedTab>(Page::remade)->forgets, 1);
     EXPECT_EQ(host.tabAs<CountedTab>(Page::remade)->requests, 1) << "a new tab, not the first one again";
+}
+
+TEST_F(TabHostTest, ATabThatDrawsWithoutTheWindowsContentDrawsOffTheStage) {
+    Host host;
+    // Before the window has built its content, a tab's drawing goes where nothing shows it.
+    Node& early = host.content();
+    early.add(make<Node>());
+    EXPECT_EQ(early.parent(), nullptr);
+    EXPECT_EQ(host.builtContent(), nullptr);
+    EXPECT_TRUE(logged("tab 0 draws before its window has built its content"));
+
+    Node* built = scene().add(make<Node>());
+    host.setContent(built);
+    EXPECT_EQ(&host.content(), built);
+    host.dropContent();
+    EXPECT_EQ(built->parent(), nullptr) << "taken out of the window";
+    EXPECT_NE(&host.content(), built);
+    EXPECT_EQ(host.builtContent(), nullptr);
+
+    // Content that another hand removed is gone for the host too once it has ended.
+    Node* again = scene().add(make<Node>());
+    host.setContent(again);
+    again->detach();
+    step();
+    EXPECT_EQ(host.builtContent(), nullptr);
+    EXPECT_EQ(host.content().parent(), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "equipment/soulstar/GameSoulStarExt.h"
 #include "hud/GameQuickEquipment.h"
+#include "hud/SmallMap.h"
 #include "hud/dialogue/GameInstanceDialogue.h"
 #include "pets/food/GamePetLayerExt.h"
 #include "shops/viprecharge/GameVipRecharge.h"
@@ -76,6 +77,11 @@ TEST_P(EveryMapPanel, TakesTouchesAsItIsMeantToAndLeavesTheHudItsOwn) {
     Weak<Node> panel = addToWorld(makePanel(), WorldChild::instanceHud);
     step();
     EXPECT_EQ(takenBy(panel.get()), expected.panel);
+    // The small map in the corner, which the panel lies over, still opens the world map.
+    tap(hud().smallMap());
+    EXPECT_TRUE(isWindowOpen(WindowId::worldMap)) << "the small map answers over the panel";
+    otherGuiClear();
+    step();
 
     const auto samples = std::ranges::find(panelRows(), expected.mapType, &PanelRow::mapType);
     ASSERT_NE(samples, panelRows().end());

@@ -46,6 +46,23 @@ TEST_F(CombatTest, ATappedMonsterIsWalkedUpToAndStruckAtTheHitFrame) {
     screenshot("sprites-attack");
 }
 
+TEST_F(CombatTest, AMonsterInTheAirIsStruckFromTheFloorBeneathIt) {
+    // Three rows over the ground, under the platform; then two over the platform, which the ladder reaches.
+    for (const auto& [row, standingRow] : {std::pair{8, 11}, std::pair{5, 7}}) {
+        SCOPED_TRACE(row);
+        enter(40001, 21);
+        putMonster(3, 24, row);
+        wait(1.1f);
+        ASSERT_NE(monster(3), nullptr);
+        GameMonster& bat = *monster(3);
+        tap(bat);
+        takeSent();
+        ASSERT_TRUE(waitUntil([&] { return !sent(1300).empty(); }, 15)) << "the role stands at row " << role->y / tile;
+        EXPECT_EQ(role->y, rowY(standingRow));
+        EXPECT_LE(std::abs(role->x - bat.x), 2 * 32 + 16);
+    }
+}
+
 TEST_F(CombatTest, ACastSkillGoesWithTheNextBlowAndCoolsDown) {
     enter(40001, 10);
     selectedMonster(3, 12);

@@ -2,6 +2,7 @@
 
 #include "styles/Brushes.h"
 #include "styles/Emblem.h"
+#include "styles/Hair.h"
 
 // Faces are drawn on a 100 x 100 grid.
 namespace sandbox::art {
@@ -29,8 +30,7 @@ void bothSides(Image& image, const std::function<void()>& draw) {
 
 /// Odd numbers have long hair; the rest of the number picks the hair's colour, the clothes and the headgear.
 void drawPerson(Image& image, const Look& look) {
-    constexpr std::array hairColors{brown, gold, navy.lighter(0.15), red.darker(0.15), silver};
-    const Color hair = hairColors[look.number % hairColors.size()];
+    const Color hair = faceHair[static_cast<size_t>(look.number) % faceHair.size()];
     const Color cloth = variedColor(look);
     const bool longHair = look.number % 2 == 1;
 

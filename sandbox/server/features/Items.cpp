@@ -1,13 +1,20 @@
 #include "sandbox/server/features/Items.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int checkIn = 1202, itemAdded = 1237, itemDeleted = 1238, itemChanged = 1239;
+constexpr int16_t weaponSlot = 11;
+constexpr int8_t mage = 2;
+constexpr std::string_view startingSword = "青锋剑";
+/// The pack draws twenty staves from 160.
+constexpr int16_t staffIcon = 161;
 
 Fields itemFields(int16_t slot, const Item& item) {
     return Fields()
@@ -31,6 +38,7 @@ Fields itemFields(int16_t slot, const Item& item) {
 
 void pushEverything(Session& session) {
     Inventory& inventory = session.state<Inventory>();
+    inventory.suitCareer(session.state<Role>().career);
     for (const Place place : {Place::bag, Place::equipment, Place::storage}) {
         for (const auto& [slot, item] : inventory.at(place)) pushAdded(session, place, slot, item);
     }
@@ -75,15 +83,15 @@ Inventory::Inventory() {
                .price = 100,
                .category = 3,
                .description = "精练装备的材料"};
-    equipment[11] = {.id = newId(),
-                     .name = "青锋剑",
-                     .count = 1,
-                     .icon = 101,
-                     .kind = 11,
-                     .quality = 2,
-                     .price = 200,
-                     .category = 2,
-                     .level = 10};
+    equipment[weaponSlot] = {.id = newId(),
+                             .name = std::string(startingSword),
+                             .count = 1,
+                             .icon = 101,
+                             .kind = 11,
+                             .quality = 2,
+                             .price = 200,
+                             .category = 2,
+                             .level = 10};
     equipment[12] = {.id = newId(), .name = "布衣", .count = 0, .icon = 200, .kind = 12, .price = 60, .category = 2};
     equipment[19] = {.id = newId(),
                      .name = "虎纹腰带",
@@ -130,6 +138,14 @@ Inventory::Inventory() {
               .quality = 4,
               .description = "打开后可从几份礼包中选取一份",
               .offersPacks = true};
+}
+
+void Inventory::suitCareer(int8_t career) {
+    if (std::exchange(careerSuited, true) || career != mage) return;
+    const auto worn = equipment.find(weaponSlot);
+    if (worn == equipment.end() || worn->second.name != startingSword) return;
+    worn->second.name = "青木杖";
+    worn->second.icon = staffIcon;
 }
 
 std::map<int16_t, Item>& Inventory::at(Place place) {

@@ -71,6 +71,7 @@ struct Inventory {
     int16_t bagCells = 36, bagOpenCells = 24;
     int16_t storageCells = 48, storageOpenCells = 20;
     int32_t lastId = 100;
+    bool careerSuited = false;
 
     Inventory();
 
@@ -78,6 +79,9 @@ struct Inventory {
     /// The lowest free open cell of the bag or the warehouse.
     std::optional<int16_t> freeSlot(Place place);
     int32_t newId() { return ++lastId; }
+    /// Gives a mage a staff in place of the starting sword, as her figure holds one; once, and only while she wears
+    /// the sword that she started with.
+    void suitCareer(int8_t career);
     /// Anywhere.
     const Item* find(int32_t id) const;
 };

@@ -1,5 +1,6 @@
 #include "social/flower/GameSendFlower.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>

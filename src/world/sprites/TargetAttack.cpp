@@ -68,6 +68,17 @@ void TargetAttack::faceTarget(GameAction& role, int targetX) {
     if (targetX > role.x) role.setDirection(Direction::right);
 }
 
+int TargetAttack::floorBeneath(int x, int y) const {
+    const GameMap* map = manage_.map();
+    const int tile = manage_.tile();
+    if (!map || tile <= 0) return y;
+    const int col = x / tile;
+    for (int row = y / tile; row < map->rows(); ++row) {
+        if (map->getMapAisle(row, col)) return row == y / tile ? y : row * tile + tile / 2;
+    }
+    return y;
+}
+
 void TargetAttack::walkTo(int x, int y) {
     const int tile = manage_.tile();
     manage_.findingRoutePoint({x / tile, y / tile}, false);
@@ -152,7 +163,10 @@ void TargetAttack::attackMonster(GameRole& role, int32_t id) {
     const int tile = manage_.tile();
     const int reach = attackRange() * tile + tile / 2;
     const int dx = role.x - x;
-    if (std::abs(dx) > reach || std::abs(role.y - y) >= 2 * tile || !manage_.route.empty()) return walkTo(x, y);
+    // The walk ends on the floor beneath a monster that stands in the air, so that is where it is reached from:
+    // measured from the monster itself, the role would stand under it and walk on the spot for ever.
+    const int dy = role.y - floorBeneath(x, y);
+    if (std::abs(dx) > reach || std::abs(dy) >= 2 * tile || !manage_.route.empty()) return walkTo(x, y);
 
     if ((node && node->isVanishing()) || (record && record->untargetable == 1)) {
         ActionLogic::updataAutoAttack(manage_);

@@ -52,6 +52,8 @@ private:
     void gather(GameRole& role, int32_t id);
     void talk(GameRole& role, int32_t id);
     void walkTo(int x, int y);
+    /// The y of the floor that a point in the air lies over, where a walk to it ends; the point's own y on a floor.
+    int floorBeneath(int x, int y) const;
     void armSkill(GameRole& role);
 
     GameSpriteManage& manage_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "styles/Hair.h"
+
 namespace sandbox::art {
 namespace {
 
@@ -21,7 +23,6 @@ constexpr std::array<Outfit, 6> outfits{{{blue, silver, navy, false},
                                          {red, gold, dark, false},
                                          {teal, cream, wood, false},
                                          {cream, pink, bronze, true}}};
-constexpr std::array hairColors{brown, rgb(0xf2c14e), rgb(0xdfe3ee), rgb(0xd9573b), rgb(0x3b3550), pink};
 constexpr std::array eyeColors{rgb(0x4a3020), blue, green};
 constexpr std::array gradeColors{silver, cyan, yellow};
 constexpr std::array wingColors{white, rgb(0x6b4a9e), cyan, orange};
@@ -90,7 +91,7 @@ void drawHead(Image& image, const Look& look, const Pose& pose) {
         image.circle({x + 0.5, 0.8}, 0.95).fill(white);
     }
     if (look.beard) {
-        inked(image.path("M -5 6 Q 4 4 11 6 Q 10 15 4 19 Q -3 14 -5 6 Z"), hairColors.at(look.hair - 1));
+        inked(image.path("M -5 6 Q 4 4 11 6 Q 10 15 4 19 Q -3 14 -5 6 Z"), figureHair.at(look.hair - 1));
     } else if (look.face == 3 || pose.trail != 0) {
         image.ellipse(Rect::around({4.2, 7.4}, 3, 2.6)).fill(red.darker(0.3));
     } else {
@@ -99,7 +100,7 @@ void drawHead(Image& image, const Look& look, const Pose& pose) {
 }
 
 void drawHair(Image& image, int hair, const Pose& pose) {
-    const Color color = hairColors.at(hair - 1);
+    const Color color = figureHair.at(hair - 1);
     if (pose.fromBehind) {
         inked(image.ellipse({-13, -14, 26, hair > 3 ? 29.0 : 23.0}), color);
     } else if (hair > 3) {
@@ -115,7 +116,7 @@ void drawHair(Image& image, int hair, const Pose& pose) {
 }
 
 void drawLongHair(Image& image, int hair, const Pose& pose) {
-    const Color color = hairColors.at(hair - 1).darker(0.12);
+    const Color color = figureHair.at(hair - 1).darker(0.12);
     image.translate({-8, -8}).rotate(0.15 + 0.15 * pose.flap);
     inked(image.path("M 3 -3 C -10 -9 -11 6 -7 14 Q -6 20 -9 25 C 2 23 7 12 3 -3 Z"), color);
 }
