@@ -23,37 +23,7 @@
 namespace nimbo {
 namespace {
 
-class WorldJourney : public JourneyTest {
-protected:
-    /// Where a map point is on the screen.
-    static Spot onScreen(int x, int y) {
-        const auto* map = dynamic_cast<GameMap*>(worldChild(WorldChild::map));
-        return Spot(map->toScreen(x, y));
-    }
-
-    /// Walks the own role up to the exit by taps, and takes it. The taps keep left of the pad's buttons.
-    void takeExit(const sandbox::Exit& exit, int cols) {
-        const int x = exit.block % cols * sandbox::mapCell + sandbox::mapCell / 2 - 8;
-        const int y = exit.block / cols * sandbox::mapCell + sandbox::mapCell;
-        const auto role = [] { return GameData::getInstance().getPlayer(); };
-        ASSERT_TRUE(waitUntil([&] { return role()->isStand(); }, 5));
-        for (int tries = 0; tries < 20 && std::abs(role()->x - x) > 12; ++tries) {
-            const int target = role()->x + std::clamp(x - role()->x, -150, 150);
-            // At the feet, under the bodies of whatever stands there.
-            tap(onScreen(target, role()->y + 8));
-            wait(0.2F);
-            ASSERT_TRUE(waitUntil([&] { return !role()->isAuto && role()->isStand(); }, 10));
-        }
-        ASSERT_LE(std::abs(role()->x - x), 12) << "the role stands at " << role()->x;
-        tap(onScreen(x, y));
-    }
-
-    sandbox::MapLayout layoutOf(int32_t mapId) {
-        return withServer([mapId](sandbox::Server& server) -> sandbox::MapLayout {
-            return *server.state<sandbox::Atlas>().find(mapId);
-        });
-    }
-};
+class WorldJourney : public JourneyTest {};
 
 TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedOut) {
     ASSERT_NO_FATAL_FAILURE(logIn());

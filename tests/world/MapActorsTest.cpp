@@ -172,9 +172,13 @@ TEST_F(MapActorsTest, ACollectableShowsInViewAndIsGathered) {
     ASSERT_TRUE(waitUntil([&] { return !sent(1431).empty(); }, 5));
     EXPECT_THAT(sent(1431), ElementsAre(request(1431, "0028")));
 
+    EXPECT_EQ(GameData::getInstance().select, SelectKind::collectable);
     push(1430, Fields().i16(40).i8(2));
     step();
     EXPECT_EQ(manage->inLayer<GameCollect>(GameSpriteManage::collectLayer, 40), nullptr);
+    // Nothing gone stays chosen, so that the sword's next press picks a monster.
+    EXPECT_EQ(GameData::getInstance().select, SelectKind::none);
+    EXPECT_EQ(GameData::getInstance().selectID, GameData::noTarget);
 }
 
 TEST_F(MapActorsTest, ACollectableWhoseByteIsOneStaysOffTheMap) {

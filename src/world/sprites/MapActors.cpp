@@ -374,8 +374,13 @@ void MapActors::logicCollectLayer() {
 }
 
 void MapActors::onGetCollectUpdateCallBack(const CollectUpdate& update) {
-    if (MemberOfCollect* record = GameData::getInstance().collectables.GetFromMap(static_cast<int16_t>(update.id))) {
+    GameData& data = GameData::getInstance();
+    if (MemberOfCollect* record = data.collectables.GetFromMap(static_cast<int16_t>(update.id))) {
         record->state = update.state;
+        // What is gathered leaves the map: still chosen, it would take the sword's next press to a place with nothing.
+        if (!record->isShown() && data.select == SelectKind::collectable && data.selectID == update.id) {
+            data.clearSelection();
+        }
     }
 }
 

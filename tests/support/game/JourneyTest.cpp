@@ -37,6 +37,7 @@
 #include "world/WorldLayers.h"
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
+#include "world/map/GameMap.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/sprites/GameSpriteManage.h"
 
@@ -283,6 +284,31 @@ SkButton* JourneyTest::someSkill() {
         if (auto* button = dynamic_cast<SkButton*>(each.get())) return button;
     }
     return nullptr;
+}
+
+sandbox::MapLayout JourneyTest::layoutOf(int32_t mapId) {
+    return withServer(
+        [mapId](sandbox::Server& server) -> sandbox::MapLayout { return *server.state<sandbox::Atlas>().find(mapId); });
+}
+
+void JourneyTest::takeExit(const sandbox::Exit& exit, int cols) {
+    const auto onScreen = [](int x, int y) {
+        const auto* map = dynamic_cast<GameMap*>(worldChild(WorldChild::map));
+        return Spot(map->toScreen(x, y));
+    };
+    const int x = exit.block % cols * sandbox::mapCell + sandbox::mapCell / 2 - 8;
+    const int y = exit.block / cols * sandbox::mapCell + sandbox::mapCell;
+    const auto role = [] { return GameData::getInstance().getPlayer(); };
+    ASSERT_TRUE(waitUntil([&] { return role()->isStand(); }, 5));
+    for (int tries = 0; tries < 20 && std::abs(role()->x - x) > 12; ++tries) {
+        const int target = role()->x + std::clamp(x - role()->x, -150, 150);
+        // At the feet, under the bodies of whatever stands there.
+        tap(onScreen(target, role()->y + 8));
+        wait(0.2F);
+        ASSERT_TRUE(waitUntil([&] { return !role()->isAuto && role()->isStand(); }, 10));
+    }
+    ASSERT_LE(std::abs(role()->x - x), 12) << "the role stands at " << role()->x;
+    tap(onScreen(x, y));
 }
 
 void JourneyTest::walkByJoystick(float dx) {

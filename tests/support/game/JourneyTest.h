@@ -10,6 +10,7 @@
 #include "core/GameManage.h"
 #include "sandbox/server/Listeners.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/World.h"
 #include "support/engine/EngineTest.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowId.h"
@@ -72,6 +73,11 @@ public:
     void chooseAtNpc(int16_t npcId, std::string_view answer);
     /// A thumb on the joystick, pushed that way a while, until the role has walked half a cell so.
     void walkByJoystick(float dx);
+    /// The map as the sandbox lays it out: its columns and its exits.
+    sandbox::MapLayout layoutOf(int32_t mapId);
+    /// Walks the own role up to the exit by taps on the ground, and takes it by a tap on the exit. The taps keep left
+    /// of the pad's buttons.
+    void takeExit(const sandbox::Exit& exit, int cols);
     /// The first skill of the HUD's column, where the role has one, for a journey to tap.
     static SkButton* someSkill();
     /// What the bag shows, opened as a player opens it (the role's icon, then the sheet's equipment tab) and closed
