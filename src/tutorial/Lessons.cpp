@@ -23,6 +23,7 @@
 #include "tutorial/LessonSteps.h"
 #include "widgets/SkButton.h"
 #include "windows/Asking.h"
+#include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
@@ -92,6 +93,9 @@ std::function<bool()> offerItem(int GameGuideManage::Indexes::*cell, int slot) {
         const int index = manager.indexes.*cell;
         if (index < 0 || index >= static_cast<int>(list.size()) || list[index].isEmpty) return false;
         const GoodsInfo& goods = list[index];
+        // The item is pointed at where the player can see it.
+        PagedGrid& grid = bag->grid();
+        if (grid.perPage() > 0) grid.showPage(index / grid.perPage());
         bag->removeTagged(itemPopupTag);
         auto* popup = bag->add(make<GameKnapsackExt>(*bag), {.z = itemPopupTag, .tag = itemPopupTag});
         if (goods.kind == GameKnapsackExt::specificKind) {
@@ -114,6 +118,9 @@ bool useItem() {
     if (!bag || !manager.goodsToUse) return false;
     GameApp::send_Item_Use(manager.goodsToUse->goodsId, manager.goodsToUse->slot);
     bag->removeTagged(itemPopupTag);
+    // Back to the first page, which the lesson may have turned from to show the item: a later page may hold nothing
+    // else once the item has gone, and would pass for a bag that has lost its goods.
+    bag->grid().showPage(0);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "support/town/StandInTown.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/WindowFrame.h"
 #include "world/WorldLayers.h"
 #include "world/actors/GameMonster.h"
 #include "world/registry/WindowRegistry.h"
@@ -169,6 +170,15 @@ TEST_F(TowerDefenceTest, AFailureOffersTheWayOutAndAnEndShowsItsPanelWhoseContin
     EXPECT_TRUE(showsPicture("props/07"));
     EXPECT_NE(end->cell(4), nullptr);
     EXPECT_EQ(end->cell(5), nullptr);
+    // Its title plate stands clear of the status box above it.
+    const auto clearOfTheStatus = [this, &end] {
+        auto* frame = findNode<WindowFrame>(end);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_LE(frame->worldBounds().top() + frame->plateOverhang(),
+                  panel->child(GameEventDuplicate_TowerDefend::statusTag)->worldBounds().bottom());
+        EXPECT_GE(frame->worldBounds().bottom(), 0);
+    };
+    clearOfTheStatus();
     screenshot("tower-defence-game-end");
     takeSent();
     tap(end->button(GameEventDuplicate_TowerDefendExt::continueGameTag));
@@ -181,6 +191,7 @@ TEST_F(TowerDefenceTest, AFailureOffersTheWayOutAndAnEndShowsItsPanelWhoseContin
     EXPECT_FALSE(showsText("副本评价：A")) << "the second end takes the first's place";
     EXPECT_TRUE(showsText("物品：回春丹x2"));
     EXPECT_TRUE(showsText("物品：宝箱x1"));
+    clearOfTheStatus();
     screenshot("tower-defence-task-end");
     wait(0.4f);
     tap(end->button(GameEventDuplicate_TowerDefendExt::continueTaskTag));

@@ -3,7 +3,6 @@
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/ArenaTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "widgets/Pictures.h"

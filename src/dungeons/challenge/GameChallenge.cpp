@@ -7,7 +7,6 @@
 #include "core/texts/CommonTexts.h"
 #include "core/texts/ItemTexts.h"
 #include "core/texts/SocialTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/challenge/GameChallengeExt.h"
 #include "engine/scene/Stage.h"

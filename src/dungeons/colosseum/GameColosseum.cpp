@@ -2,7 +2,6 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"

@@ -4,7 +4,6 @@
 
 #include "core/data/GameData.h"
 #include "core/texts/ArenaTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"

@@ -4,7 +4,6 @@
 
 #include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/LeaveDungeon.h"
 #include "engine/draw/Sprite.h"

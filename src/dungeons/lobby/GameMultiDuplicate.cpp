@@ -7,7 +7,6 @@
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/texts/DungeonTexts.h"
-#include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
 #include "engine/scene/Stage.h"

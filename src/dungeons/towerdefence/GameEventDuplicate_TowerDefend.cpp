@@ -28,7 +28,7 @@
 namespace nimbo {
 namespace {
 
-constexpr Size statusSize{164, 62};
+constexpr Size statusSize{164, GameEventDuplicate_TowerDefend::statusHeight};
 constexpr float smallMapWidth = 115;
 constexpr int statusBox = 5140, countdownDigits = 14, bannerPicture = 5261;
 constexpr float lineSize = 10, lineX = 16;

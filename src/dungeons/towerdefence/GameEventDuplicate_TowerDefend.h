@@ -24,6 +24,8 @@ public:
     static constexpr int monstersLine = 1, wavesLine = 2, invasionsLine = 3, countdownTag = 4;
     static constexpr int mostInvaders = 9, invasionScale = 10;
     static constexpr int keptWaves = 5;
+    /// The status box's height; it stands at the top of the screen.
+    static constexpr float statusHeight = 62;
 
     GameEventDuplicate_TowerDefend();
 

@@ -26,6 +26,7 @@ constexpr int continueTaskCaption = 5385, leaveTaskCaption = 5386;
 constexpr int rewardsTitle = 1803;
 constexpr std::array<std::string_view, 4> ratings{"S", "A", "B", "C"};
 constexpr float margin = 14;
+constexpr float statusGap = 4;
 
 SkLabelExtHTML* line(std::string markup, int size) {
     return make<SkLabelExtHTML>(markup, RichTextStyle{.size = size, .priority = priority::scene});
@@ -44,8 +45,12 @@ Node* GameEventDuplicate_TowerDefendExt::addPanel(Size size, bool titled) {
     cells_.clear();
     buttons_.clear();
     auto* frame = holder_->add(
-        make<WindowFrame>(FrameOptions{.size = size, .title = titled ? npic(rewardsTitle) : std::string()}),
-        {.at = windowSize().center()});
+        make<WindowFrame>(FrameOptions{.size = size, .title = titled ? npic(rewardsTitle) : std::string()}));
+    // In the middle of the room under the status box, title plate and all, so that the plate never meets the box.
+    const Size screen = windowSize();
+    const float room = screen.height - GameEventDuplicate_TowerDefend::statusHeight - statusGap;
+    const float foot = std::max(statusGap, (room - size.height - frame->plateOverhang()) / 2);
+    frame->setPosition({screen.width / 2, foot + size.height / 2});
     addWrittenArea(*frame, size, 60, 16);
     return frame;
 }
