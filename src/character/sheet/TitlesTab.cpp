@@ -37,10 +37,6 @@ constexpr Rgb chosenText{0, 255, 0};
 constexpr int wearFace = 1234, takeOffFace = 1235;
 constexpr int8_t wear = 0, takeOff = 1;
 
-std::string textOf(const Value& value) {
-    return value.isString() && value.asString() != "null" ? value.asString() : std::string();
-}
-
 GameRole* ownRole() {
     return GameData::getInstance().getPlayer();
 }
@@ -50,32 +46,6 @@ GameRole* ownRole() {
 int16_t wornTitle() {
     const GameRole* role = ownRole();
     return role ? static_cast<int16_t>(role->label) : 0;
-}
-
-TitleModel TitleModel::read(BuffPacket& packet) {
-    TitleModel title;
-    title.id = packet.ReadInt16();
-    title.name = packet.ReadString();
-    title.type = packet.ReadInt8();
-    title.quality = packet.ReadInt8();
-    title.description1 = packet.ReadString();
-    title.description3 = packet.ReadString();
-    title.time = packet.ReadString();
-    return title;
-}
-
-std::optional<TitleModel> TitleModel::fromTable(const Value& entry) {
-    // An entry without an id would name no picture and take the place of title 0.
-    if (!entry["ID"].isNumber()) return std::nullopt;
-    TitleModel title;
-    title.id = static_cast<int16_t>(entry["ID"].asInt());
-    title.type = static_cast<int8_t>(entry["type"].isNumber() ? entry["type"].asInt() : 0);
-    title.name = textOf(entry["name"]);
-    title.quality = static_cast<int8_t>(entry["quality"].isNumber() ? entry["quality"].asInt() : 0);
-    title.description1 = textOf(entry["Description1"]);
-    title.description3 = textOf(entry["Description3"]);
-    title.time = textOf(entry["time"]);
-    return title;
 }
 
 TitlesTab::TitlesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::titles) {
@@ -109,14 +79,6 @@ void TitlesTab::parseTitleJson() {
     };
     for (const Value& entry : table.items()) file(entry);
     for (const auto& [key, entry] : table.entries()) file(entry);
-}
-
-TitleWorn TitleWorn::read(BuffPacket& packet) {
-    return {.title = packet.ReadInt16()};
-}
-
-TitleList TitleList::read(BuffPacket& packet) {
-    return {readList(packet, packet.ReadInt8(), TitleModel::read)};
 }
 
 void TitlesTab::onGetLabelListCallBack(const TitleList& list) {

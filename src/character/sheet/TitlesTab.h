@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "character/sheet/PortraitTab.h"
+#include "character/sheet/SheetRecords.h"
 #include "engine/base/Geometry.h"
 
 namespace nimbo {
@@ -17,41 +18,11 @@ class ScrollView;
 class SkButton;
 class SkLabelExtHTML;
 class TabBar;
-class Value;
-
-/// A title that a player may wear over his name.
-struct TitleModel {
-    int16_t id = 0;  ///< Also names its picture, "title/%d".
-    std::string name;
-    int8_t type = 0;  ///< Its category.
-    int8_t quality = 0;
-    std::string description1;  ///< Mark-up, over the figure and under it.
-    std::string description3;
-    std::string time;
-
-    static TitleModel read(BuffPacket& packet);
-    /// An entry of the table of titles; none for one without an id.
-    static std::optional<TitleModel> fromTable(const Value& entry);
-};
-
-/// The titles that the player holds.
-struct TitleList {
-    std::vector<TitleModel> titles;
-
-    static TitleList read(BuffPacket& packet);
-};
 
 using TitleMap = std::map<int16_t, TitleModel>;
 
 /// Titles in four categories: those the player holds and those of the table, the chosen one's picture and texts
 /// over the player's figure, and a button that wears it or takes the worn one off.
-/// The title that the role wears now; 0 for none.
-struct TitleWorn {
-    int16_t title = 0;
-
-    static TitleWorn read(BuffPacket& packet);
-};
-
 class TitlesTab : public PortraitTab {
 public:
     static constexpr int categoryCount = 5;
