@@ -13,8 +13,7 @@
 
 namespace nimbo {
 
-class GameTableView;
-class ScrollView;
+class ScrollList;
 class SkButton;
 class SkLabelExtHTML;
 class TabBar;
@@ -37,9 +36,8 @@ public:
     /// Of a category; any other number gives the first.
     const TitleMap& getTargetMap(int category) const;
     int category() const;
-    /// The title list shown, whose rows are tagged with their titles' ids.
-    GameTableView* list() const { return list_; }
-    ScrollView* listView() const { return listView_; }
+    /// The row of that title in the list shown, where the highest title stands first; null for none.
+    Node* row(int16_t id) const;
     SkButton* useButton() const { return useButton_; }
     /// What the detail shows; the tutorial shows the same as a tap does.
     void loadTitleDetail(const TitleModel& title, bool held);
@@ -51,21 +49,24 @@ private:
     void onGetUpdateLabelCallBack(const TitleWorn& worn);
     void parseTitleJson();
     void makeTitlePanel();
-    ScrollView* makeTitleListTablePanel(const TitleMap& titles, Size size);
+    /// The rows of those titles in the list.
+    void makeTitleListTablePanel(const TitleMap& titles);
     void onSelectSignAsTitleCallback(int category);
-    void notifyForIndex(int previous, int current);
+    /// A tap on a row other than the chosen one chooses it and shows its title.
+    void notifyForIndex(int index);
+    std::optional<int16_t> chosenTitle() const;
     void updateUseTitleBtnTexture(int16_t id);
     void setUseFace(int face);
     void onUseTitleCallBack();
     void findAndUpdateRoleTitle();
-    void markRow(int id, bool marked) const;
 
     std::array<TitleMap, categoryCount> titles_;
     Node* left_ = nullptr;
     Node* right_ = nullptr;
     TabBar* categories_ = nullptr;
-    ScrollView* listView_ = nullptr;
-    GameTableView* list_ = nullptr;
+    ScrollList* list_ = nullptr;
+    /// The title of each row of the list, in row order.
+    std::vector<int16_t> rowTitles_;
     SkLabelExtHTML* upperText_ = nullptr;
     SkLabelExtHTML* lowerText_ = nullptr;
     SkButton* useButton_ = nullptr;
