@@ -4,7 +4,7 @@
 
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
-#include "core/login/LoginReplies.h"
+#include "core/login/LoginRecords.h"
 #include "core/net/ClientLogCollectHandler.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"

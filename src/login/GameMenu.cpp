@@ -6,7 +6,7 @@
 #include "core/bridge/SDKCenter.h"
 #include "core/data/GameData.h"
 #include "core/login/LoginLink.h"
-#include "core/login/LoginReplies.h"
+#include "core/login/LoginRecords.h"
 #include "core/net/ClientLogCollectHandler.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
@@ -353,19 +353,6 @@ void GameMenu::requestAnnouncement() {
     GameApp::send_Update_Ins();
 }
 
-struct GameMenu::Announcement {
-    std::string parts[3];
-
-    static Announcement read(BuffPacket& packet) {
-        Announcement announcement;
-        for (std::string& part : announcement.parts) {
-            part = packet.ReadString();
-            if (part.empty()) part = " ";
-        }
-        return announcement;
-    }
-};
-
 void GameMenu::onUpdateInsCallBack(const Announcement& announcement) {
     const auto& parts = announcement.parts;
     removeTagged(announcementTag);
@@ -478,17 +465,6 @@ void GameMenu::onGetPlayerQueryCallBack(const PlayerQuery& query) {
     }
     GameGc::disappear(msg::playerQuery);
 }
-
-struct GameMenu::Registered {
-    std::string message;
-    std::string sessionId;
-
-    static Registered read(BuffPacket& packet) {
-        Registered reply{.message = packet.ReadString()};
-        reply.sessionId = packet.ReadString();
-        return reply;
-    }
-};
 
 void GameMenu::onGetRegistCallBack(const Registered& reply) {
     GameData::getInstance().setSessionID(reply.sessionId);

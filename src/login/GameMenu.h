@@ -17,8 +17,10 @@ class GameTableView;
 class ProgressSprite;
 class ScrollView;
 class TextLabel;
+struct Announcement;
 struct LoginReply;
 struct PlayerQuery;
+struct Registered;
 struct VersionReply;
 
 /// Scene 3: from the version check, the resource update and the server list to the log-in, the game server's socket
@@ -89,9 +91,6 @@ private:
     void rememberLogIn() const;
     /// What each button of the main page does before the server list has come.
     bool catchUp();
-
-    struct Registered;
-    struct Announcement;
 
     void onGetRegistCallBack(const Registered& reply);
     void onGetLoginCallBack(const LoginReply& reply);

@@ -1,6 +1,6 @@
 #include "login/GameVideoController.h"
 
-#include "core/login/LoginReplies.h"
+#include "core/login/LoginRecords.h"
 #include "engine/draw/Caches.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Notifications.h"

@@ -4,7 +4,7 @@
 #include "core/bridge/SDKCenter.h"
 #include "core/data/GameData.h"
 #include "core/login/LoginLink.h"
-#include "core/login/LoginReplies.h"
+#include "core/login/LoginRecords.h"
 #include "core/net/GameNetEngine.h"
 #include "core/net/PublicMsgHandler.h"
 #include "core/requests/GameApp.h"

@@ -1,7 +1,7 @@
 #include "world/LinkWatch.h"
 
 #include "core/data/GameData.h"
-#include "core/login/LoginReplies.h"
+#include "core/login/LoginRecords.h"
 #include "core/net/GameNetEngine.h"
 #include "core/requests/GameApp.h"
 #include "core/requests/UiCommand.h"

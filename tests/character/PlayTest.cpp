@@ -174,7 +174,7 @@ TEST_F(PlayTest, TrainingAndATitleChangeWhatTheServerKeeps) {
     sheet.choose(SheetTab::titles);
     settle();
     auto* titles = sheet.tabAs<TitlesTab>(SheetTab::titles);
-    tap(titles->list()->child(8));
+    tap(titles->row(8));
     tap(titles->useButton());
     settle();
     EXPECT_EQ(session().state<sandbox::Character>().wornTitle, 8);
@@ -191,7 +191,7 @@ TEST_F(PlayTest, TheSheetShowsTheTitleThatIsWornAndThePkModeThatWasChosenLast) {
 
     tapTab(sheet, SheetTab::titles);
     auto* titles = sheet.tabAs<TitlesTab>(SheetTab::titles);
-    tap(titles->list()->child(2));
+    tap(titles->row(2));
     tap(titles->useButton());
     settle();
     tapTab(sheet, SheetTab::attributes);

@@ -432,11 +432,11 @@ TEST_F(SheetTest, TitlesAreListedHighestFirstAndWornByTheButton) {
     EXPECT_EQ(titles->getTargetMap(0).at(1).name, "初出茅庐");
     EXPECT_EQ(titles->getTargetMap(1).size(), 3u);
     EXPECT_EQ(&titles->getTargetMap(7), &titles->getTargetMap(0));
-    GameTableView* list = titles->list();
-    ASSERT_NE(list, nullptr);
-    EXPECT_GT(list->child(8)->worldBounds().bottom(), list->child(1)->worldBounds().bottom());
+    ASSERT_NE(titles->row(8), nullptr);
+    ASSERT_NE(titles->row(1), nullptr);
+    EXPECT_GT(titles->row(8)->worldBounds().bottom(), titles->row(1)->worldBounds().bottom());
 
-    tap(list->child(8));
+    tap(titles->row(8));
     EXPECT_TRUE(showsText("描述"));
     EXPECT_TRUE(titles->useButton()->shown());
     screenshot("sheet-titles");

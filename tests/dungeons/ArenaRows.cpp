@@ -41,8 +41,13 @@ Fields colosseumStage() {
     Fields fields = Fields().i8(1).i8(5);
     for (int index = 0; index < 5; ++index) {
         fields.i32(5001 + index).i16(1 + index).str("史莱姆王").i8(index == 1 ? 1 : 0).i8(2);
-        fields.i32(700).str("兽王宝箱").i16(40).i8(2).i16(405).i8(0).i8(3).i16(0).str("奖励");
-        fields.i32(701).str("宝石").i16(41).i8(1).i16(420).i8(0).i8(4).i16(0).str("奖励");
+        writeGoods(
+            fields,
+            {.id = 700, .name = "兽王宝箱", .goodsType = 40, .count = 2, .icon = 405, .quality = 3, .des = "奖励"},
+            goodsLayouts::fullFrameFirst);
+        writeGoods(fields,
+                   {.id = 701, .name = "宝石", .goodsType = 41, .count = 1, .icon = 420, .quality = 4, .des = "奖励"},
+                   goodsLayouts::fullFrameFirst);
     }
     return fields.i8(3);
 }
@@ -52,8 +57,8 @@ Fields towerFloors() {
     Fields fields = Fields().i8(2).i8(12);
     for (int floor = 1; floor <= 12; ++floor) {
         fields.i32(3000 + floor).i16(0).str("层").i8(floor == 7 ? 1 : 0).i8(2);
-        fields.i32(501).str("回春丹").i16(0).i8(2).i16(380).i8(2).i8(0).i16(0).str("恢复生命");
-        fields.i32(610).str("龙鳞").i16(0).i8(1).i16(445).i8(3).i8(0).i16(0).str("战利品");
+        writeGoods(fields, {.id = 501, .count = 2, .icon = 380, .des = "恢复生命"});
+        writeGoods(fields, {.id = 610, .name = "龙鳞", .icon = 445, .quality = 3, .des = "战利品"});
     }
     return fields;
 }

@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/colosseum/GameColosseum.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/GoodsCell.h"
@@ -22,8 +23,15 @@ Fields stage(int number, int monsters, int stages = 3) {
     for (int index = 0; index < monsters; ++index) {
         fields.i32(501 + index).i16(1 + index % 8).str("史莱姆王").i8(index == 1 ? 1 : 0).i8(index + 1);
         for (int reward = 0; reward <= index; ++reward) {
-            fields.i32(700 + reward).str("宝箱").i16(40 + reward).i8(2).i16(400 + reward).i8(0).i8(1 + reward % 5);
-            fields.i16(0).str("说明");
+            writeGoods(fields,
+                       {.id = 700 + reward,
+                        .name = "宝箱",
+                        .goodsType = 40 + reward,
+                        .count = 2,
+                        .icon = 400 + reward,
+                        .quality = 1 + reward % 5,
+                        .des = "说明"},
+                       goodsLayouts::fullFrameFirst);
         }
     }
     return fields.i8(stages);

@@ -1,4 +1,5 @@
 #include "core/wire/MessageIds.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 
 namespace nimbo {
@@ -16,18 +17,8 @@ Fields dungeonRun() {
         .i32(120)
         .i32(80)
         .i8(2)
-        .i32(501)
-        .str("回春丹")
-        .i16(540)
-        .i8(2)
-        .i8(0)
-        .i16(0)
-        .i32(900)
-        .str("青锋剑")
-        .i16(101)
-        .i8(3)
-        .i8(0)
-        .i16(0);
+        .add(goodsFields({.id = 501, .icon = 540}, goodsLayouts::brief))
+        .add(goodsFields({.id = 900, .name = "青锋剑", .icon = 101, .quality = 3}, goodsLayouts::brief));
 }
 
 /// Two team dungeons on offer.

@@ -19,18 +19,8 @@ Fields bossAwards() {
         .i32(2)
         .i32(2500)
         .i8(2)
-        .i32(610)
-        .str("龙鳞")
-        .i16(445)
-        .i8(0)
-        .i8(3)
-        .i16(0)
-        .i32(501)
-        .str("回春丹")
-        .i16(380)
-        .i8(0)
-        .i8(2)
-        .i16(0);
+        .add(goodsFields({.id = 610, .name = "龙鳞", .icon = 445, .quality = 3}, goodsLayouts::briefFrameFirst))
+        .add(goodsFields({.id = 501, .name = "回春丹", .icon = 380, .quality = 2}, goodsLayouts::briefFrameFirst));
 }
 
 /// Seven levels, the third the player's.

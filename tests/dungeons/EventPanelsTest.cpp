@@ -4,6 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/events/EventPanels.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -32,20 +33,11 @@ protected:
 };
 
 TEST_F(EventPanelsTest, TheRewardsFillTheFirstOfTenCellsAskForTheirDetailsAndLeaveOnce) {
-    const EventRewards won = rewards(Fields()
-                                         .i8(2)
-                                         .i32(501)
-                                         .str("回春丹")
-                                         .i16(380)
-                                         .i8(2)
-                                         .i8(0)
-                                         .i16(0)
-                                         .i32(903)
-                                         .str("幽影披风")
-                                         .i16(340)
-                                         .i8(3)
-                                         .i8(0)
-                                         .i16(0));
+    const EventRewards won =
+        rewards(Fields()
+                    .i8(2)
+                    .add(goodsFields({.id = 501, .icon = 380}, goodsLayouts::brief))
+                    .add(goodsFields({.id = 903, .name = "幽影披风", .icon = 340, .quality = 3}, goodsLayouts::brief)));
     ASSERT_EQ(won.goods.size(), 2u);
     EXPECT_EQ(won.goods[1].icon, 340);
     EXPECT_EQ(won.goods[1].quality, 3);

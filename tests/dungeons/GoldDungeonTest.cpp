@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(GoldDungeonTest, TheEntryAsksForTodaysEntriesShowsThemAndEntersTheDungeon) {
-    Weak<WorldWindow> entry = askOnOpening(gotoInstanceGold());
+    Weak<GameInstanceGold> entry = openWindowAs<GameInstanceGold>(WindowId::instanceGold, {}, Opening::asPlayer);
     ASSERT_TRUE(entry);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::goldDungeonTimes, "00009c43")));
     EXPECT_EQ(awaitedReply(), msg::goldDungeonTimes);
@@ -55,17 +55,17 @@ TEST_F(GoldDungeonTest, TheEntryAsksForTodaysEntriesShowsThemAndEntersTheDungeon
     EXPECT_TRUE(showsText("今日进入次数：1/2(vip1+1次)"));
     screenshot("gold-entry");
 
-    tap(dynamic_cast<GameInstanceGold&>(*entry).enterButton());
+    tap(entry->enterButton());
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11700&40003&0")));
     EXPECT_EQ(awaitedReply(), msg::eventDungeonEnter);
 }
 
 TEST_F(GoldDungeonTest, TheEntryStandsOnAGroundThatHidesWhatLiesBeneath) {
-    Weak<WorldWindow> entry = askOnOpening(gotoInstanceGold());
+    Weak<GameInstanceGold> entry = openWindowAs<GameInstanceGold>(WindowId::instanceGold, {}, Opening::asPlayer);
     ASSERT_TRUE(entry);
     step();
     // The panel's own picture lets light through; the window's ground, drawn under it, does not.
-    const Node* ground = dynamic_cast<GameInstanceGold&>(*entry).ground();
+    const Node* ground = entry->ground();
     const Node* panel = entry->child(1);
     ASSERT_NE(ground, nullptr);
     ASSERT_NE(panel, nullptr);

@@ -5,7 +5,6 @@
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
 #include "world/registry/WindowRegistry.h"
-#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -21,8 +20,9 @@ protected:
     }
 
     /// Tile 754 of the field, 60 x 16 tiles: column 34 of row 12.
-    GameTreasure& open() {
-        return dynamic_cast<GameTreasure&>(*gotoTreasure({.mapId = 40002, .title = 754, .row = 16, .col = 60}));
+    GameTreasure* open() {
+        return openWindowAs<GameTreasure>(WindowId::treasure,
+                                          {.treasure = {.mapId = 40002, .title = 754, .row = 16, .col = 60}});
     }
 };
 
@@ -50,30 +50,32 @@ TEST_F(TreasureTest, TheMarkerStandsOnTheTilesColumnAndARowAboveItsRow) {
 }
 
 TEST_F(TreasureTest, TheMapShowsTheMarkerAndEachWayAsksOnlyForItself) {
-    GameTreasure& treasure = open();
-    ASSERT_NE(treasure.mapPicture(), nullptr);
-    ASSERT_NE(treasure.marker(), nullptr);
-    const Size map = treasure.mapPicture()->size();
-    const Rect picture = treasure.mapPicture()->worldBounds();
-    const Rect frame = treasure.mapPicture()->parent()->worldBounds();
+    GameTreasure* treasure = open();
+    ASSERT_NE(treasure, nullptr);
+    ASSERT_NE(treasure->mapPicture(), nullptr);
+    ASSERT_NE(treasure->marker(), nullptr);
+    const Size map = treasure->mapPicture()->size();
+    const Rect picture = treasure->mapPicture()->worldBounds();
+    const Rect frame = treasure->mapPicture()->parent()->worldBounds();
     EXPECT_TRUE(frame.contains(picture.origin) && frame.contains({picture.right(), picture.top()}))
         << "the map stands inside its frame";
-    EXPECT_NEAR(treasure.marker()->position().x, 34 / 60.f * map.width, 0.01);
+    EXPECT_NEAR(treasure->marker()->position().x, 34 / 60.f * map.width, 0.01);
     screenshot("treasure-map");
 
-    tap(treasure.button(GameTreasure::walkTag));
+    tap(treasure->button(GameTreasure::walkTag));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::mapPath, Fields().i8(3).i32(40002).i32(754))));
-    tap(treasure.mapPicture());
+    tap(treasure->mapPicture());
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::mapPath, Fields().i8(3).i32(40002).i32(754))));
     EXPECT_TRUE(isWindowOpen(WindowId::treasure));
 
-    tap(treasure.button(GameTreasure::flyTag));
+    tap(treasure->button(GameTreasure::flyTag));
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11583&1&40002&754&0&0")));
     EXPECT_FALSE(isWindowOpen(WindowId::treasure));
 }
 
 TEST_F(TreasureTest, TheCrossClosesWithoutAskingTheWay) {
-    Weak<GameTreasure> treasure = &open();
+    Weak<GameTreasure> treasure = open();
+    ASSERT_TRUE(treasure);
     tap(treasure->closeButton());
     EXPECT_THAT(takeSent(), IsEmpty());
     EXPECT_FALSE(isWindowOpen(WindowId::treasure));

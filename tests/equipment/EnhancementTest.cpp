@@ -12,6 +12,7 @@
 #include "shops/buy/GameShopExt.h"
 #include "support/engine/Find.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/popup/GameGc.h"
@@ -455,7 +456,8 @@ TEST_F(EnhancementTest, ADetailThatComesAfterItsTabHasGoneOnlyTakesTheScreenDown
 }
 
 TEST_F(EnhancementTest, AQuickBuyOfferOpensTheMallsDialogOverTheWindowWhicheverWindowHearsIt) {
-    const Fields offer = Fields().i32(6001).str("精练石").i16(425).i8(2).i8(2).i16(0).i32(10);
+    const Fields offer =
+        goodsFields({.id = 6001, .name = "精练石", .icon = 425, .quality = 2, .frame = 2}, goodsLayouts::brief).i32(10);
     Reinforcement& shown = open();
     push(msg::quickBuy, offer);
     ASSERT_NE(shown.over(), nullptr);

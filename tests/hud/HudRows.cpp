@@ -1,3 +1,4 @@
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 
 namespace nimbo {
@@ -17,15 +18,7 @@ Fields questDetail() {
         .str("经验 500")
         .i8(0)
         .i8(1)
-        .i32(501)
-        .str("回春丹")
-        .i16(3)
-        .i8(2)
-        .i16(540)
-        .i8(2)
-        .i8(0)
-        .i16(0)
-        .str("恢复少量生命")
+        .add(goodsFields({.id = 501, .goodsType = 3, .count = 2, .icon = 540, .des = "恢复少量生命"}))
         .i8(0);
 }
 

@@ -10,6 +10,7 @@
 #include "rewards/luckybox/GameLuckyBox.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/OpenWindow.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "windows/AchievementRow.h"
@@ -25,7 +26,6 @@
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/WindowRegistry.h"
-#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -210,8 +210,8 @@ TEST_F(DailyJourney, OpensLuckyBoxesFreeThenForGold) {
 
 TEST_F(DailyJourney, TakesAFinishedAchievementInTheirWindow) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
-    // Nothing in the game opens the window: its goto does, asking as a player's opening would.
-    auto* window = dynamic_cast<GameAchievement*>(askOnOpening(gotoAchieve()));
+    // Nothing in the game opens the window: the registry does, as its goto would, asking as a player opening it would.
+    auto* window = openWindowAs<GameAchievement>(WindowId::achieve, {}, Opening::asPlayer);
     ASSERT_NE(window, nullptr);
     // The bonus gained so far, as "gained/all" on the bar.
     const auto gained = [&] {

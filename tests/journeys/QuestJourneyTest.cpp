@@ -11,6 +11,7 @@
 #include "hud/worldmap/GameWorldMap.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/OpenWindow.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -215,7 +216,8 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
 
     // The quest log.
     wait(0.5f);
-    auto* questLog = dynamic_cast<GameTask*>(gotoTask({.type = -1, .id = -1, .isFinished = 1, .fuc = true}));
+    auto* questLog =
+        openWindowAs<GameTask>(WindowId::task, {.task = {.type = -1, .id = -1, .isFinished = 1, .fuc = true}});
     ASSERT_NE(questLog, nullptr);
     GameApp::send_Mission_List();
     ASSERT_TRUE(appears("拜访铁匠"));

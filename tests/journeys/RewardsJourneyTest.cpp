@@ -14,6 +14,7 @@
 #include "rewards/receive/LevelGiftsTab.h"
 #include "rewards/sevenday/GameSevenDayGiftBox.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/OpenWindow.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/CellGrid.h"
@@ -23,7 +24,6 @@
 #include "world/FeatureReplies.h"
 #include "world/GameWorld.h"
 #include "world/WorldLayers.h"
-#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
     tap(findNode<WindowFrame>(rewards)->closeButton());
     wait(0.5f);
     ASSERT_EQ(findWindow(WindowId::rewardRecieve), nullptr);
-    auto* again = dynamic_cast<GameRewardRecieve*>(gotoRewardRecieve(1));
+    auto* again = openWindowAs<GameRewardRecieve>(WindowId::rewardRecieve, {.tab = 1});
     ASSERT_NE(again, nullptr);
     const LevelGiftsTab& giftsAgain = *again->tabAs<LevelGiftsTab>(RewardsTab::levelGifts);
     ASSERT_TRUE(waitInRealTime([&] { return !giftsAgain.GiftLevelVtr().empty(); }));

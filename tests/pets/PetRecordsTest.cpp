@@ -4,7 +4,7 @@
 #include "pets/PetFixture.h"
 #include "pets/PetRecords.h"
 #include "pets/book/PetBookRecords.h"
-#include "pets/info/LookMemberOfPet.h"
+#include "pets/info/PetInfoRecords.h"
 #include "pets/layer/PetLayerRecords.h"
 #include "support/game/Messages.h"
 

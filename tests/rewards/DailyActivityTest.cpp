@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/dailyactivity/GameDailyActivity.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CellGrid.h"
@@ -37,8 +38,9 @@ Fields latest(const std::vector<Activity>& activities) {
         fields.str("详情:" + activity.name).str("每日开放").str("组队更佳").i8(activity.pathKind).i32(activity.target);
         fields.i8(static_cast<int64_t>(activity.goods.size()));
         for (const Reward& goods : activity.goods) {
-            fields.i8(goods.kind).i32(goods.id);
-            if (goods.kind == 2) fields.str("物品" + std::to_string(goods.id)).i16(540).i8(3).i8(0).i16(0);
+            const std::string name = "物品" + std::to_string(goods.id);
+            writeGoods(fields, {.kind = goods.kind, .id = goods.id, .name = name, .icon = 540, .quality = 3},
+                       goodsLayouts::kinded);
         }
     }
     return fields;

@@ -3,6 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "rewards/dailyevent/GameDailyEvent.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "windows/Gauge.h"
@@ -30,8 +31,9 @@ Fields dailyView(int value, int most, const std::vector<Gift>& gifts, int rows =
     for (int row = 0; row < rows; ++row) fields.i16(row).str("活动" + std::to_string(row)).i8(10).i8(row).i8(3);
     fields.i8(static_cast<int64_t>(gifts.size()));
     for (const Gift& gift : gifts) {
-        fields.i16(gift.id).str(std::to_string(gift.id) + "活跃").i32(gift.goods).str("礼包").i16(0).i8(gift.count);
-        fields.i16(501).i8(3).i8(0).i16(0).str("").i8(gift.state);
+        fields.i16(gift.id).str(std::to_string(gift.id) + "活跃");
+        writeGoods(fields, {.id = gift.goods, .name = "礼包", .count = gift.count, .icon = 501, .quality = 3});
+        fields.i8(gift.state);
     }
     for (const char* kind : {"任务", "副本"}) {
         fields.i8(rows);

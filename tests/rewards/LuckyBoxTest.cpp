@@ -20,8 +20,14 @@ using testing::IsEmpty;
 Fields boxView(int prizes, std::vector<std::string> records, int free = 3, int bought = 2, int most = 5) {
     Fields fields = Fields().i8(free).i8(bought).i8(most).i32(123456).i16(20).i8(prizes);
     for (int prize = 0; prize < prizes; ++prize) {
-        fields.i32(301 + prize).str("宝物" + std::to_string(prize + 1)).i16(7).i8(prize + 1).i16(400 + prize);
-        fields.i8(3).i8(0).i16(0).str("描述");
+        const std::string name = "宝物" + std::to_string(prize + 1);
+        writeGoods(fields, {.id = 301 + prize,
+                            .name = name,
+                            .goodsType = 7,
+                            .count = prize + 1,
+                            .icon = 400 + prize,
+                            .quality = 3,
+                            .des = "描述"});
     }
     fields.i8(static_cast<int64_t>(records.size()));
     for (const std::string& record : records) fields.str(record);

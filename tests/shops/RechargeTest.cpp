@@ -7,6 +7,7 @@
 #include "shops/vip/GameVIP.h"
 #include "shops/viprecharge/GameVipRecharge.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "windows/CellGrid.h"
@@ -25,8 +26,16 @@ using testing::IsEmpty;
 Fields gifts(int count) {
     Fields fields = Fields().i8(count);
     for (int index = 0; index < count; ++index) {
-        fields.i32(6100 + index).str(fmt::format("礼物{}", index)).i16(2).i8(index % 2 + 1).i16(400 + index);
-        fields.i8(0).i8(index % 4).i16(0).str(fmt::format("礼物{}的说明", index));
+        const std::string name = fmt::format("礼物{}", index), des = fmt::format("礼物{}的说明", index);
+        writeGoods(fields,
+                   {.id = 6100 + index,
+                    .name = name,
+                    .goodsType = 2,
+                    .count = index % 2 + 1,
+                    .icon = 400 + index,
+                    .quality = index % 4,
+                    .des = des},
+                   goodsLayouts::fullFrameFirst);
     }
     return fields;
 }

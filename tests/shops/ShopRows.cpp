@@ -1,5 +1,6 @@
 #include "core/wire/MessageIds.h"
 #include "shops/exchangesilver/GameExchangeSliver.h"
+#include "support/game/GoodsFields.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 
@@ -134,27 +135,21 @@ const WindowRows shopRows([] {
                                      .bytes()}}},
         {.id = WindowId::rechargeGift,
          .samples = {{.id = msg::firstTopUpView,
-                      .payload = Fields()
-                                     .i8(2)
-                                     .i32(6101)
-                                     .str("红宝石")
-                                     .i16(2)
-                                     .i8(2)
-                                     .i16(400)
-                                     .i8(0)
-                                     .i8(3)
-                                     .i16(0)
-                                     .str("镶嵌后攻击+5")
-                                     .i32(6102)
-                                     .str("金币")
-                                     .i16(1)
-                                     .i8(1)
-                                     .i16(10000)
-                                     .i8(0)
-                                     .i8(0)
-                                     .i16(0)
-                                     .str("")
-                                     .bytes()}}},
+                      .payload =
+                          Fields()
+                              .i8(2)
+                              .add(goodsFields({.id = 6101,
+                                                .name = "红宝石",
+                                                .goodsType = 2,
+                                                .count = 2,
+                                                .icon = 400,
+                                                .quality = 3,
+                                                .des = "镶嵌后攻击+5"},
+                                               goodsLayouts::fullFrameFirst))
+                              .add(goodsFields(
+                                  {.id = 6102, .name = "金币", .goodsType = 1, .count = 1, .icon = 10000, .quality = 0},
+                                  goodsLayouts::fullFrameFirst))
+                              .bytes()}}},
         {.id = WindowId::bank,
          .samples = {{.id = msg::fundView,
                       .payload = Fields()

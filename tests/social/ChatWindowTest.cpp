@@ -3,6 +3,7 @@
 #include "social/chat/GameChat.h"
 #include "social/chat/GameChatExt.h"
 #include "support/game/GameTest.h"
+#include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SkScrollMenu.h"
@@ -24,8 +25,16 @@ Fields insertList(const std::vector<chat::AdditiveAsItem>& items, const std::vec
     Fields fields;
     fields.i16(static_cast<int64_t>(items.size()));
     for (const auto& item : items) {
-        fields.i32(item.itemId).str(item.name).i16(item.slot).i8(item.amount).i16(item.icon).i8(0).i8(item.quality);
-        fields.i16(item.effectId).str(item.des);
+        writeGoods(fields,
+                   {.id = item.itemId,
+                    .name = item.name,
+                    .goodsType = item.slot,
+                    .count = item.amount,
+                    .icon = item.icon,
+                    .quality = item.quality,
+                    .effectId = item.effectId,
+                    .des = item.des},
+                   goodsLayouts::fullFrameFirstSignedCount);
     }
     fields.i16(static_cast<int64_t>(pets.size()));
     for (const auto& pet : pets) fields.i32(pet.petId).i16(pet.portrait).str(pet.name).i8(0);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/wire/BuffPacket.h"
-
 namespace nimbo {
 namespace {
 
@@ -22,28 +20,6 @@ BagTab tabOf(GoodsCategory category) {
         case GoodsCategory::pet: return BagTab::pets;
         default: return BagTab::all;
     }
-}
-
-BagView BagView::read(BuffPacket& packet) {
-    BagView view;
-    // A bag holds no more cells than can be opened; a larger count would build tens of thousands of them.
-    view.cells = std::clamp<int16_t>(packet.ReadInt16(), 0, BagCells::mostOpenCells);
-    view.openCells = packet.ReadInt16();
-    view.screenID = packet.ReadInt16();
-    view.openTime = packet.ReadUInt32();
-    return view;
-}
-
-SortedBag SortedBag::read(BuffPacket& packet) {
-    SortedBag sorted;
-    sorted.cells = std::clamp<int16_t>(packet.ReadInt16(), 0, BagCells::mostOpenCells);
-    sorted.openCells = packet.ReadInt16();
-    sorted.entries = readList(packet, std::min(sorted.openCells, sorted.cells), GoodsInfo::readListed);
-    return sorted;
-}
-
-CellOpened CellOpened::read(BuffPacket& packet) {
-    return {.seconds = packet.ReadInt32()};
 }
 
 BagCells BagCells::fromStore(const BagView& view, const GoodsMap& bag) {
@@ -148,7 +124,7 @@ int BagCells::openUnlockingCell() {
 
 void BagCells::markUnlocking() {
     const int open = std::min(openCount(), size());
-    if (open < mostOpenCells && open < size()) all_[open].cellState = CellState::unlocking;
+    if (open < mostOpenBagCells && open < size()) all_[open].cellState = CellState::unlocking;
 }
 
 }  // namespace nimbo

@@ -4,48 +4,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "character/bag/BagRecords.h"
 #include "core/data/GameData.h"
 
 namespace nimbo {
-
-class BuffPacket;
 
 /// The bag's tabs: every cell, then the items of some categories each.
 enum class BagTab { all, equipment, materials, pets };
 inline constexpr int bagTabCount = 4;
 
-/// The grid counts of a bag reply.
-struct BagView {
-    int16_t cells = 0;
-    int16_t openCells = 0;
-    int16_t screenID = 0;
-    uint32_t openTime = 0;  ///< Seconds until the unlocking cell opens by itself.
-
-    static BagView read(BuffPacket& packet);
-};
-
-/// The bag after a sort: the counts, and one entry for each open cell.
-struct SortedBag {
-    int16_t cells = 0;
-    int16_t openCells = 0;
-    std::vector<GoodsInfo> entries;
-
-    static SortedBag read(BuffPacket& packet);
-};
-
-/// The answer to opening the unlocking cell.
-struct CellOpened {
-    int32_t seconds = 0;  ///< Until the next cell opens by itself; 0 when none opened.
-
-    static CellOpened read(BuffPacket& packet);
-};
-
 /// What the bag shows: one record for each cell, and for each category tab the items of its categories in cell order,
 /// followed by free and locked places, so that every tab is as long as the bag.
 class BagCells {
 public:
-    static constexpr int mostOpenCells = 200;
-
     /// The counts of a bag reply over the items of the store.
     static BagCells fromStore(const BagView& view, const GoodsMap& bag);
     /// The cells of a sort, which the store is then made to hold.

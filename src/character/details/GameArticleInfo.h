@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "character/details/ArticleInfo.h"
+#include "character/details/DetailsRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {

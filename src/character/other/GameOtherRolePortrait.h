@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "character/sheet/PortraitInfo.h"
+#include "character/sheet/SheetRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {

@@ -24,18 +24,6 @@ enum PriceTag { formerPriceTag = 2, currentPriceTag = 3 };
 
 }  // namespace
 
-PreviewInfo PreviewInfo::read(BuffPacket& packet) {
-    PreviewInfo info;
-    for (int8_t& part : info.parts) part = packet.ReadInt8();
-    packet.ReadInt8();
-    info.listPrice = packet.ReadInt32();
-    info.salePrice = packet.ReadInt32();
-    info.itemId = packet.ReadInt32();
-    info.slot = packet.ReadInt16();
-    info.goodsId = packet.ReadInt16();
-    return info;
-}
-
 GameEquipmentPreview::GameEquipmentPreview(const WindowArguments& arguments)
     : at_(arguments.at), priority_(arguments.priority) {
     listenForTouches({.priority = priority_, .swallows = true});

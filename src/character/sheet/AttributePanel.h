@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "character/sheet/PortraitInfo.h"
+#include "character/sheet/SheetRecords.h"
 #include "engine/scene/Node.h"
 
 namespace nimbo {

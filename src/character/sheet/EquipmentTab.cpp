@@ -1,6 +1,7 @@
 #include "character/sheet/EquipmentTab.h"
 
 #include "character/sheet/GamePortrait.h"
+#include "character/sheet/PortraitLeftPanel.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"

@@ -27,8 +27,6 @@ enum PanelChild { valuesTag = 4, counterTag = 5, dividerTag = 6, optionsTag = 8,
 enum OptionChild { radioTag, pictureTag };
 enum ValueChild { labelTag = 1, currentTag = 2, deltaTag = 3 };
 
-constexpr std::array<int, 4> wireOrder{0, 3, 2, 1};
-constexpr std::array<int, 4> indexOrder{0, 1, 2, 3};
 /// Row by row from the bottom, which attribute it shows.
 constexpr std::array<int, 4> rowIndexes{3, 2, 0, 1};
 constexpr Size rowSize{100, 13};
@@ -37,61 +35,7 @@ constexpr Rgb black = color::black;
 constexpr Rgb gain{0, 255, 0};
 constexpr Rgb loss{255, 0, 0};
 
-void readInto(std::array<int16_t, 4>& values, BuffPacket& packet, const std::array<int, 4>& order) {
-    for (int index : order) values[index] = packet.ReadInt16();
-}
-
 }  // namespace
-
-FosterModel FosterModel::read(BuffPacket& packet) {
-    FosterModel model;
-    model.costKind = packet.ReadInt8();
-    (model.inSilver() ? model.gameCurrencyCost : model.goldCoinCost) = packet.ReadInt32();
-    FosterItem first;
-    first.goodsUid = packet.ReadInt32();
-    first.icon = packet.ReadInt16();
-    first.count = packet.ReadInt16();
-    first.effect = packet.ReadInt16();
-    model.items = {first, {}, {}, {}};
-    return model;
-}
-
-namespace {
-
-enum class Answer { opened, trained, saved };
-
-/// The three replies share all but where the deltas stand and in which order the primary attributes come.
-FosterReply readFoster(BuffPacket& packet, Answer answer) {
-    const bool trained = answer == Answer::trained, opened = answer == Answer::opened;
-    FosterReply reply;
-    FosterValue& value = reply.value;
-    if (trained) readInto(value.delta, packet, wireOrder);
-    reply.info.readGauges(packet);
-    reply.info.readPrimary(packet, trained);
-    reply.info.readSecondaryToEight(packet);
-    readInto(value.current, packet, wireOrder);
-    reply.models = readList(packet, packet.ReadInt8(), FosterModel::read);
-    if (opened && packet.ReadInt8() != 0) readInto(value.delta, packet, indexOrder);
-    value.counter = packet.ReadInt32();
-    reply.info.secondaryAttr[7] = packet.ReadInt32();
-    reply.info.secondaryAttr[9] = packet.ReadInt32();
-    value.showDelta = trained || (opened && std::ranges::any_of(value.delta, [](int16_t d) { return d != 0; }));
-    return reply;
-}
-
-}  // namespace
-
-FosterReply FosterReply::readOpened(BuffPacket& packet) {
-    return readFoster(packet, Answer::opened);
-}
-
-FosterReply FosterReply::readTrained(BuffPacket& packet) {
-    return readFoster(packet, Answer::trained);
-}
-
-FosterReply FosterReply::readSaved(BuffPacket& packet) {
-    return readFoster(packet, Answer::saved);
-}
 
 FosterTab::FosterTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::foster) {
     onReply(msg::cultivateView, &FosterReply::readOpened, &FosterTab::onOpened);

@@ -5,60 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "character/sheet/PortraitInfo.h"
 #include "character/sheet/PortraitTab.h"
+#include "character/sheet/SheetRecords.h"
 
 namespace nimbo {
 
 class GameTableView;
 class SkButton;
-
-/// The trainable attributes as they are, and what the last training would make of them.
-struct FosterValue {
-    std::array<int16_t, 4> current{};
-    std::array<int16_t, 4> delta{};
-    int32_t counter = 0;
-    bool showDelta = false;
-
-    bool operator==(const FosterValue&) const = default;
-};
-
-/// What an item of a training option names; kept, not shown.
-struct FosterItem {
-    int32_t goodsUid = 0;
-    int32_t icon = 0;
-    int16_t count = 0;
-    int16_t effect = 0;
-
-    bool operator==(const FosterItem&) const = default;
-};
-
-/// One way to train, and its price.
-struct FosterModel {
-    int8_t costKind = 0;  ///< 0 in silver, else in gold.
-    int32_t gameCurrencyCost = 0;
-    int32_t goldCoinCost = 0;
-    std::vector<FosterItem> items;
-
-    bool inSilver() const { return costKind == 0; }
-    int32_t cost() const { return inSilver() ? gameCurrencyCost : goldCoinCost; }
-    static FosterModel read(BuffPacket& packet);
-    bool operator==(const FosterModel&) const = default;
-};
-
-/// What each of the training replies brings: the attributes after it, the trainable values and the options.
-struct FosterReply {
-    PortraitInfo info;
-    FosterValue value;
-    std::vector<FosterModel> models;
-
-    /// The tab opened, with a pending result when the server kept one.
-    static FosterReply readOpened(BuffPacket& packet);
-    /// A training result, still to be saved or dropped.
-    static FosterReply readTrained(BuffPacket& packet);
-    /// The result saved or dropped.
-    static FosterReply readSaved(BuffPacket& packet);
-};
 
 /// What becomes of a training result.
 enum class TrainingChoice : int8_t { keep = 1, drop = 2 };

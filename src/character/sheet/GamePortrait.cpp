@@ -214,10 +214,6 @@ void GamePortrait::reportTabsToGuide() {
     }
 }
 
-PkMode PkMode::read(BuffPacket& packet) {
-    return {.mode = packet.ReadInt8()};
-}
-
 void GamePortrait::onGetPkStatusCallBack(const PkMode& pk) {
     const int8_t mode = pk.mode;
     auto& own = GameData::getInstance().ownPlayer;

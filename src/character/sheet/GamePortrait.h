@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "character/sheet/PortraitInfo.h"
 #include "character/sheet/PortraitTab.h"
+#include "character/sheet/SheetRecords.h"
 #include "windows/TabHost.h"
 #include "windows/Window.h"
 #include "windows/WindowFrame.h"
@@ -19,13 +19,6 @@ class WindowFrame;
 /// The own character's sheet: a frame with six tabs, each a class of its own that asks for its data and draws into
 /// the content. The sheet keeps what several tabs share: the character's record, the worn items that the world's
 /// item events keep current, the PK mode and whether a training result waits to be saved.
-/// Whom the role may attack, as the server has set it.
-struct PkMode {
-    int8_t mode = 0;
-
-    static PkMode read(BuffPacket& packet);
-};
-
 class GamePortrait : public Window, public TabHost<SheetTab, PortraitTab> {
 public:
     static constexpr Size frameSize = wideFrame;

@@ -217,4 +217,10 @@ void PortraitLeftPanel::chooseCase(GameTableView& page, int previous, int curren
     if (options_.onChoose(*record) && chosen) chosen->setSelected(true);
 }
 
+std::optional<int> caseIndexOf(int16_t slot) {
+    const auto found = std::ranges::find(equipmentSlots, slot);
+    if (found == equipmentSlots.end()) return std::nullopt;
+    return static_cast<int>(found - equipmentSlots.begin());
+}
+
 }  // namespace nimbo

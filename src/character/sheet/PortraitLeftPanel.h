@@ -1,13 +1,26 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
-#include "character/sheet/PortraitInfo.h"
+#include "character/sheet/SheetRecords.h"
 #include "engine/scene/Node.h"
 #include "widgets/TouchPriority.h"
 
 namespace nimbo {
+
+/// The equipment slots in the order of the sheet's cases: the first ten on the first page, the next seven on the
+/// second, and the last on neither.
+inline constexpr std::array<int16_t, 18> equipmentSlots{11, 16, 19, 12, 14, 17, 13, 15, 18,
+                                                        21, 26, 24, 25, 27, 22, 23, 20, 28};
+inline constexpr int casesPerPage = 10;
+inline constexpr int drawnCases = 17;
+
+/// The position of a slot in that table, or none.
+std::optional<int> caseIndexOf(int16_t slot);
 
 class GameAction;
 class GameTableView;

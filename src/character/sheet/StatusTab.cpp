@@ -30,15 +30,6 @@ SkButton* makeIcon(int16_t icon) {
 
 }  // namespace
 
-StatusModel StatusModel::read(BuffPacket& packet) {
-    StatusModel status;
-    status.id = packet.ReadInt32();
-    status.name = packet.ReadString();
-    status.iconId = packet.ReadInt16();
-    status.description = packet.ReadString();
-    return status;
-}
-
 StatusTab::StatusTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::status) {
     onReply(msg::buffList, &StatusTab::onGetBuffListCallBack);
 }
@@ -46,10 +37,6 @@ StatusTab::StatusTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::status)
 void StatusTab::request() {
     selected_ = -1;
     askAndWait(msg::buffList, &GameApp::send_Buff_List);
-}
-
-StatusList StatusList::read(BuffPacket& packet) {
-    return {readList(packet, packet.ReadInt8(), StatusModel::read)};
 }
 
 void StatusTab::onGetBuffListCallBack(const StatusList& list) {

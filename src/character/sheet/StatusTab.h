@@ -5,30 +5,14 @@
 #include <vector>
 
 #include "character/sheet/PortraitTab.h"
+#include "character/sheet/SheetRecords.h"
 #include "engine/base/Geometry.h"
 
 namespace nimbo {
 
 class SoTableView;
 
-/// A state that lies on the player, good or bad.
-struct StatusModel {
-    int32_t id = 0;
-    std::string name;
-    int16_t iconId = 0;  ///< "pic/buffer_%d".
-    std::string description;
-
-    static StatusModel read(BuffPacket& packet);
-};
-
 /// The states on the player, one a row, and the chosen one's description beside them. It only shows.
-/// The player's states, the whole list each time.
-struct StatusList {
-    std::vector<StatusModel> statuses;
-
-    static StatusList read(BuffPacket& packet);
-};
-
 class StatusTab : public PortraitTab {
 public:
     explicit StatusTab(GamePortrait& sheet);

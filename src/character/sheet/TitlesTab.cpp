@@ -1,21 +1,22 @@
 #include "character/sheet/TitlesTab.h"
 
+#include <algorithm>
+
 #include "character/sheet/GamePortrait.h"
 #include "character/sheet/PortraitLeftPanel.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
-#include "engine/controls/ScrollView.h"
 #include "engine/services/Value.h"
 #include "hud/guide/GameGuideManage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
-#include "widgets/lists/GameTableView.h"
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/text/Labels.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
+#include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "world/actors/GameAction.h"
 #include "world/actors/GameRole.h"
@@ -37,12 +38,14 @@ constexpr Rgb chosenText{0, 255, 0};
 constexpr int wearFace = 1234, takeOffFace = 1235;
 constexpr int8_t wear = 0, takeOff = 1;
 
-std::string textOf(const Value& value) {
-    return value.isString() && value.asString() != "null" ? value.asString() : std::string();
-}
-
 GameRole* ownRole() {
     return GameData::getInstance().getPlayer();
+}
+
+/// A chosen title's row shows its mark, and its name in another colour.
+void markTitleRow(Node& row, bool chosen) {
+    showIf(row.child(markTag), chosen);
+    if (Node* name = row.child(nameTag)) name->setColor(chosen ? chosenText : bodyText);
 }
 
 }  // namespace
@@ -50,32 +53,6 @@ GameRole* ownRole() {
 int16_t wornTitle() {
     const GameRole* role = ownRole();
     return role ? static_cast<int16_t>(role->label) : 0;
-}
-
-TitleModel TitleModel::read(BuffPacket& packet) {
-    TitleModel title;
-    title.id = packet.ReadInt16();
-    title.name = packet.ReadString();
-    title.type = packet.ReadInt8();
-    title.quality = packet.ReadInt8();
-    title.description1 = packet.ReadString();
-    title.description3 = packet.ReadString();
-    title.time = packet.ReadString();
-    return title;
-}
-
-std::optional<TitleModel> TitleModel::fromTable(const Value& entry) {
-    // An entry without an id would name no picture and take the place of title 0.
-    if (!entry["ID"].isNumber()) return std::nullopt;
-    TitleModel title;
-    title.id = static_cast<int16_t>(entry["ID"].asInt());
-    title.type = static_cast<int8_t>(entry["type"].isNumber() ? entry["type"].asInt() : 0);
-    title.name = textOf(entry["name"]);
-    title.quality = static_cast<int8_t>(entry["quality"].isNumber() ? entry["quality"].asInt() : 0);
-    title.description1 = textOf(entry["Description1"]);
-    title.description3 = textOf(entry["Description3"]);
-    title.time = textOf(entry["time"]);
-    return title;
 }
 
 TitlesTab::TitlesTab(GamePortrait& sheet) : PortraitTab(sheet, SheetTab::titles) {
@@ -111,14 +88,6 @@ void TitlesTab::parseTitleJson() {
     for (const auto& [key, entry] : table.entries()) file(entry);
 }
 
-TitleWorn TitleWorn::read(BuffPacket& packet) {
-    return {.title = packet.ReadInt16()};
-}
-
-TitleList TitleList::read(BuffPacket& packet) {
-    return {readList(packet, packet.ReadInt8(), TitleModel::read)};
-}
-
 void TitlesTab::onGetLabelListCallBack(const TitleList& list) {
     sheet().clearMemory();
     parseTitleJson();
@@ -149,10 +118,15 @@ void TitlesTab::makeTitlePanel() {
                                      .at = Point{-24, 240},
                                      .onSelect = [this](int category) { onSelectSignAsTitleCallback(category); }});
     categories_->setTag(categoriesTag);
-    listView_ = left_->add(makeTitleListTablePanel(getTargetMap(0), left_->size()), {.z = 3, .tag = listTag});
+    list_ = left_->add(make<ScrollList>(ScrollListOptions{.size = left_->size(),
+                                                          .indicator = false,
+                                                          .onTap = [this](int row) { notifyForIndex(row); },
+                                                          .mark = markTitleRow}),
+                       {.z = 3, .tag = listTag});
+    makeTitleListTablePanel(getTargetMap(0));
 
     const float row = left_->height() / rowsPerPage;
-    const Point origin = listView_->toWorld({});
+    const Point origin = list_->view().toWorld({});
     guide().offer({24, 5}, 111, Rect{origin.x + 6, origin.y + 8 * row + 6, left_->width() - 12, row - 12});
 
     const Size right = right_->size();
@@ -174,56 +148,52 @@ void TitlesTab::makeTitlePanel() {
     useButton_->setVisible(false);
 }
 
-ScrollView* TitlesTab::makeTitleListTablePanel(const TitleMap& titles, Size size) {
-    const int count = static_cast<int>(titles.size());
+void TitlesTab::makeTitleListTablePanel(const TitleMap& titles) {
+    const Size size = list_->size();
     const float rowHeight = size.height / rowsPerPage;
-    const Size content{size.width, ((count - 1) / rowsPerPage + 1) * size.height};
-    auto* table = make<GameTableView>(TableOptions{.frame = {{0, 0}, content}});
-    table->notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); };
-    int k = 0;
-    for (const auto& [id, title] : titles) {
-        auto* row =
-            table->add(make<Node>(), {.at = {0, content.height - (count - k++) * rowHeight}, .z = id, .tag = id});
+    std::vector<Node*> rows;
+    rowTitles_.clear();
+    // The highest title stands at the top.
+    for (auto entry = titles.rbegin(); entry != titles.rend(); ++entry) {
+        const auto& [id, title] = *entry;
+        auto* row = make<Node>();
         row->setSize({size.width, rowHeight});
         Sprite* mark = row->add(getSprite(npic(1132)), {.at = row->size().center(), .z = markTag, .tag = markTag});
         showIf(mark, false);
         row->add(getLabel(title.name, 10, bodyText), {.at = row->size().center(), .z = nameTag, .tag = nameTag});
         row->add(getSprite(npic(1062)), {.at = {size.width / 2, 0}, .z = separatorTag, .tag = separatorTag});
+        rows.push_back(row);
+        rowTitles_.push_back(id);
     }
-    auto* view = make<ScrollView>(size, ScrollDirection::vertical, table);
-    view->setContentSize(content);
-    view->setOffset({0, size.height - content.height});
-    list_ = table;
-    return view;
+    list_->setRows(rows);
 }
 
 void TitlesTab::onSelectSignAsTitleCallback(int category) {
-    left_->removeTagged(listTag);
-    listView_ = left_->add(makeTitleListTablePanel(getTargetMap(category), left_->size()), {.z = 3, .tag = listTag});
+    makeTitleListTablePanel(getTargetMap(category));
     findAndUpdateRoleTitle();
 }
 
-void TitlesTab::markRow(int id, bool marked) const {
-    Node* row = list_ ? list_->child(id) : nullptr;
-    if (!row) return;
-    showIf(row->child(markTag), marked);
-    if (Node* name = row->child(nameTag)) name->setColor(marked ? chosenText : bodyText);
+Node* TitlesTab::row(int16_t id) const {
+    const auto found = std::ranges::find(rowTitles_, id);
+    return list_ && found != rowTitles_.end() ? list_->row(static_cast<int>(found - rowTitles_.begin())) : nullptr;
+}
+
+std::optional<int16_t> TitlesTab::chosenTitle() const {
+    const int index = list_ ? list_->selected() : -1;
+    if (index < 0 || index >= std::ssize(rowTitles_)) return std::nullopt;
+    return rowTitles_[index];
 }
 
 void TitlesTab::chooseRow(int16_t id) {
-    if (!list_) return;
-    const int previous = list_->currentIndex;
-    list_->previousIndex = previous;
-    list_->currentIndex = id;
-    notifyForIndex(previous, id);
+    const auto found = std::ranges::find(rowTitles_, id);
+    if (list_ && found != rowTitles_.end()) notifyForIndex(static_cast<int>(found - rowTitles_.begin()));
 }
 
-void TitlesTab::notifyForIndex(int previous, int current) {
-    if (previous == current) return;
-    if (previous != GameTableView::noRow) markRow(previous, false);
-    markRow(current, true);
+void TitlesTab::notifyForIndex(int index) {
+    if (index < 0 || index >= std::ssize(rowTitles_) || index == list_->selected()) return;
+    list_->select(index);
     const TitleMap& titles = getTargetMap(category());
-    const auto found = titles.find(static_cast<int16_t>(current));
+    const auto found = titles.find(rowTitles_[index]);
     if (found != titles.end()) loadTitleDetail(found->second, false);
 }
 
@@ -254,11 +224,7 @@ void TitlesTab::setUseFace(int face) {
 
 void TitlesTab::onUseTitleCallBack() {
     const int16_t worn = wornTitle();
-    int16_t chosen = worn;
-    if (list_ && list_->currentIndex != GameTableView::noRow) {
-        if (!list_->child(list_->currentIndex)) return;
-        chosen = static_cast<int16_t>(list_->currentIndex);
-    }
+    const int16_t chosen = chosenTitle().value_or(worn);
     if (chosen == worn) {
         askAndWait(msg::titleUpdate, &GameApp::send_Lable_Update, takeOff, 0);
     } else {
@@ -273,7 +239,7 @@ void TitlesTab::onGetUpdateLabelCallBack(const TitleWorn& worn) {
         role->label = title;
     }
     if (!shown() || !useButton_) return;
-    if (!list_ || list_->currentIndex == GameTableView::noRow) {
+    if (!chosenTitle()) {
         findAndUpdateRoleTitle();
     } else {
         setUseFace(title == 0 ? wearFace : takeOffFace);

@@ -39,7 +39,6 @@ constexpr float tabMenuTop = 30;
 /// The modes of a learn command.
 enum LearnMode { byButton = 0, byRun = 1 };
 enum KeyAction : int8_t { unbind = -1, bind = 1 };
-enum SetReplyKind : int8_t { keysSet = 1, itemKey = 2 };
 
 /// The marks that the window adds to a goods cell to make a skill's icon.
 enum IconMark { maskTag = GoodsCell::markZ, badgeTag = 6, upgradeTag = 7, learnTag = 8 };
@@ -369,25 +368,6 @@ void GameSkill::LearnMoreSkill(int index) {
     if (index >= 0 && index < static_cast<int>(list.size())) sendLearn(list[index], byRun);
 }
 
-SkillLearnt SkillLearnt::read(BuffPacket& packet) {
-    return {.id = packet.ReadInt32()};
-}
-
-SkillKeySet SkillKeySet::read(BuffPacket& packet) {
-    packet.ReadInt8();
-    SkillKeySet set{.kind = packet.ReadInt8()};
-    // A setting of the keys ends with a number that the window passes over.
-    if (set.kind == keysSet) packet.ReadInt32();
-    return set;
-}
-
-SkillRaised SkillRaised::read(BuffPacket& packet) {
-    SkillRaised raised{.oldId = packet.ReadInt32()};
-    raised.newId = packet.ReadInt32();
-    raised.level = packet.ReadInt8();
-    return raised;
-}
-
 void GameSkill::onGetSkillStudyCallBack(const SkillLearnt& learnt) {
     if (const Skill_Conf* row = GameData::getInstance().getSkillConfData(learnt.id)) {
         this->learnt(row->ID, *row, std::nullopt);
@@ -509,7 +489,7 @@ void GameSkill::endDrag() {
 }
 
 void GameSkill::onGetSkillSetCallBack(const SkillKeySet& set) {
-    if (set.kind == keysSet) {
+    if (set.kind == SkillKeySet::keysSet) {
         std::vector<uint32_t> bound;
         for (const SkillModel& key : lists_.keys) {
             if (!key.empty()) bound.push_back(static_cast<uint32_t>(key.id));

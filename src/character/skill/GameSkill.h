@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character/skill/SkillModel.h"
+#include "character/skill/SkillRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -13,29 +14,6 @@ class PagedGrid;
 class SkButton;
 class SkScrollMenu;
 class WindowFrame;
-
-/// A skill that the player has learnt.
-struct SkillLearnt {
-    int32_t id = 0;
-
-    static SkillLearnt read(BuffPacket& packet);
-};
-
-/// A skill raised a level, which takes a new id.
-struct SkillRaised {
-    int32_t oldId = 0;
-    int32_t newId = 0;
-    int8_t level = 0;
-
-    static SkillRaised read(BuffPacket& packet);
-};
-
-/// The server's agreement to a setting of the shortcut keys, of which kind.
-struct SkillKeySet {
-    int8_t kind = 0;
-
-    static SkillKeySet read(BuffPacket& packet);
-};
 
 /// The skills of the player's profession on pages of nine, active and passive on two tabs, with the selected one
 /// described beside them, a button that learns or raises it and one that learns and raises everything affordable in

@@ -2,24 +2,7 @@
 
 #include <algorithm>
 
-#include "core/wire/BuffPacket.h"
-
 namespace nimbo {
-
-StorageView StorageView::read(BuffPacket& packet) {
-    StorageView view;
-    view.cells = packet.ReadInt16();
-    view.openCells = packet.ReadInt16();
-    return view;
-}
-
-SortedStorage SortedStorage::read(BuffPacket& packet) {
-    SortedStorage sorted;
-    sorted.view = StorageView::read(packet);
-    const int listed = std::min(sorted.view.openCells, sorted.view.cells);
-    sorted.entries = readList(packet, listed, GoodsInfo::readListed);
-    return sorted;
-}
 
 StorageCells StorageCells::fromStore(const StorageView& view, const GoodsMap& storage) {
     StorageCells cells;
@@ -53,10 +36,6 @@ StorageCells StorageCells::fromSort(const SortedStorage& sorted) {
 
 int StorageCells::goodsCount() const {
     return static_cast<int>(std::ranges::count(cells_, false, &GoodsInfo::isEmpty));
-}
-
-StorageExpansion StorageExpansion::read(BuffPacket& packet) {
-    return {.cells = packet.ReadInt16()};
 }
 
 void StorageCells::expand(int open) {

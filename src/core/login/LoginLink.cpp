@@ -1,7 +1,7 @@
 #include "core/login/LoginLink.h"
 
 #include "core/data/GameData.h"
-#include "core/login/LoginReplies.h"
+#include "core/login/LoginRecords.h"
 #include "core/net/PublicMsgHandler.h"
 
 namespace nimbo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pets/info/LookMemberOfPet.h"
+#include "pets/info/PetInfoRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {

@@ -131,10 +131,8 @@ Node* GameTest::showStandInWorld(const MemberOfPlayer& own) {
     return world;
 }
 
-WorldWindow* GameTest::openForTest(WindowId id, const WindowArguments& arguments, Opening opening) {
+void GameTest::standInUnlessInAWorld() {
     if (!worldLayer()) showStandInWorld();
-    WorldWindow* window = openWindow(id, arguments);
-    return opening == Opening::asPlayer ? askOnOpening(window) : window;
 }
 
 void GameTest::push(int id, const Fields& fields) {

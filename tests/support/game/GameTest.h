@@ -10,6 +10,7 @@
 #include "sandbox/server/Server.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/Messages.h"
+#include "support/game/OpenWindow.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
@@ -41,21 +42,14 @@ public:
         const MemberOfPlayer& own = {
             .playerId = 7, .nickname = "云游", .weapon = 1, .body = 1, .hair = 1, .face = 1, .level = 30});
 
-    /// How a test opens a window: quietly, as other code does, or as a player does, who also sends what the window asks
-    /// for on opening (`askOnOpening`).
-    enum class Opening { quietly, asPlayer };
     /// Opens the window of that id through the registry, as its goto does, in the stand-in world when no world is on
     /// show, and gives it as its class. The test fails where the id opens nothing or a window of another class.
     ///
     ///     auto* mail = openWindowAs<GameMail>(WindowId::mail);
     template <class W>
     W* openWindowAs(WindowId id, const WindowArguments& arguments = {}, Opening opening = Opening::quietly) {
-        WorldWindow* window = openForTest(id, arguments, opening);
-        auto* typed = dynamic_cast<W*>(window);
-        if (!typed) {
-            ADD_FAILURE() << "window " << static_cast<int>(id) << (window ? " is of another class" : " opens nothing");
-        }
-        return typed;
+        standInUnlessInAWorld();
+        return nimbo::openWindowAs<W>(id, arguments, opening);
     }
 
     /// Sends a reply through the dispatcher, in the one frame that this steps. As on the wire, an empty one is dropped.
@@ -102,7 +96,7 @@ protected:
     void beforeFrame() override;
 
 private:
-    WorldWindow* openForTest(WindowId id, const WindowArguments& arguments, Opening opening);
+    void standInUnlessInAWorld();
     struct Link;
 
     void showInNewScene(Node* screen);

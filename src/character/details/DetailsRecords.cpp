@@ -1,4 +1,4 @@
-#include "character/details/ArticleInfo.h"
+#include "character/details/DetailsRecords.h"
 
 #include "core/wire/BuffPacket.h"
 

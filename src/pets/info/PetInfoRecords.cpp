@@ -1,4 +1,4 @@
-#include "pets/info/LookMemberOfPet.h"
+#include "pets/info/PetInfoRecords.h"
 
 #include "core/wire/BuffPacket.h"
 #include "pets/PetRecords.h"

@@ -1,4 +1,4 @@
-#include "core/login/LoginReplies.h"
+#include "core/login/LoginRecords.h"
 
 namespace nimbo {
 namespace {
@@ -55,6 +55,21 @@ PlayerQuery PlayerQuery::read(BuffPacket& packet) {
         query.name = packet.ReadString();
     }
     return query;
+}
+
+Announcement Announcement::read(BuffPacket& packet) {
+    Announcement announcement;
+    for (std::string& part : announcement.parts) {
+        part = packet.ReadString();
+        if (part.empty()) part = " ";
+    }
+    return announcement;
+}
+
+Registered Registered::read(BuffPacket& packet) {
+    Registered reply{.message = packet.ReadString()};
+    reply.sessionId = packet.ReadString();
+    return reply;
 }
 
 }  // namespace nimbo

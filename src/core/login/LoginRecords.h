@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,21 @@ struct PlayerQuery {
     std::string name;
 
     static PlayerQuery read(BuffPacket& packet);
+};
+
+/// The log-in server's announcement (1485), in three parts; an empty part is shown as a space.
+struct Announcement {
+    std::array<std::string, 3> parts;
+
+    static Announcement read(BuffPacket& packet);
+};
+
+/// The answer to a registration (1000): what to tell the player, and the new session.
+struct Registered {
+    std::string message;
+    std::string sessionId;
+
+    static Registered read(BuffPacket& packet);
 };
 
 inline constexpr int careerCount = 3, sexCount = 2;
