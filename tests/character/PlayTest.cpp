@@ -182,6 +182,30 @@ TEST_F(PlayTest, TrainingAndATitleChangeWhatTheServerKeeps) {
     screenshot("play-title");
 }
 
+TEST_F(PlayTest, TheTitlesStayListedAfterOneIsWorn) {
+    GamePortrait& sheet = sheetOnEquipment();
+    tapTab(sheet, SheetTab::titles);
+    auto* titles = sheet.tabAs<TitlesTab>(SheetTab::titles);
+    ASSERT_NE(titles->row(8), nullptr);
+    tap(titles->row(8));
+    tap(titles->useButton());
+    settle();
+    // Another category and back, as a player looks through them after wearing one.
+    TabBar* categories = nullptr;
+    for (TabBar* bar : findAll<TabBar>(&sheet)) {
+        if (bar != &sheet.tabBar()) categories = bar;
+    }
+    ASSERT_NE(categories, nullptr);
+    tap(categories->item(1));
+    settle();
+    EXPECT_FALSE(titles->getTargetMap(1).empty());
+    tap(categories->item(0));
+    settle();
+    ASSERT_NE(titles->row(8), nullptr) << "the held titles are listed again";
+    tap(titles->row(8));
+    EXPECT_TRUE(titles->useButton()->shown());
+}
+
 TEST_F(PlayTest, TheSheetShowsTheTitleThatIsWornAndThePkModeThatWasChosenLast) {
     // Old enough to choose whom to fight.
     session().state<sandbox::Character>().level = 30;

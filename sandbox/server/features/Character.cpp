@@ -224,9 +224,9 @@ void changeTitle(Session& session, FieldReader& in) {
     const int8_t action = in.i8();
     const int16_t id = in.i16();
     character.wornTitle = action == wear && character.titles.contains(id) ? id : 0;
+    // The reply alone: the sheet asks for its title line again as its tabs open, and an unasked sheet's
+    // attributes would make the sheet let go of the titles that the tab shows.
     session.reply(Fields().i16(character.wornTitle));
-    // The sheet's title line follows.
-    session.push(bagAttributes, head(session).i8(session.state<Role>().sex).add(avatarFields(character)));
 }
 
 void listStatuses(Session& session, FieldReader&) {
