@@ -168,7 +168,8 @@ const Feature dungeons([](Handlers& on) {
     installLobby(on);
     on.message(runInfo, [](Session& session, FieldReader&) { session.reply(runSoFar(session)); });
     on.command(leave, [](Session& session, const Command&) {
-        if (session.state<Whereabouts>().mapId == dungeonMap) moveTo(session, fieldMap, 13);
+        // Home to the town, where the lobby that sends teams in stands.
+        if (session.state<Whereabouts>().mapId == dungeonMap) moveTo(session, townMap, 8);
     });
     on.message(lottery, [](Session& session, FieldReader&) {
         Run& run = session.state<Run>();
