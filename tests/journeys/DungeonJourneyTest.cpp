@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/data/GameData.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
@@ -53,8 +54,9 @@ protected:
 };
 
 TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWithAChest) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    const int level = GameData::getInstance().ownPlayer->level;
+    const BagSight before = lookInTheBag({});
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::multiDuplicate));
     auto* lobby = findNode<GameMultiDuplicate>();
     ASSERT_NE(lobby, nullptr);
@@ -76,6 +78,10 @@ TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWi
 
     press(GameMultiDuplicate::create);
     ASSERT_TRUE(waitInRealTime([&] { return lobby->DulplicateState() == DulplicateTeamState::leading; }));
+    // The new team lists its leader at the role's own level.
+    ASSERT_TRUE(waitInRealTime([&] { return lobby->TeamTable() && lobby->TeamTable()->cellCount() == 2; }));
+    tap(lobby->TeamTable()->cell(1));
+    EXPECT_TRUE(appears(fmt::format("LV: {}", level)));
     wait(0.5f);
     screenshot(shot("team"));
     press(GameMultiDuplicate::enterAlone);
@@ -130,7 +136,12 @@ TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWi
         << "the golem falls to the blows";
     EXPECT_TRUE(shotFalling) << "its bar went down";
     EXPECT_EQ(bossBar(), nullptr) << "the fallen golem's bar";
+    // Three ghosts and the golem, all of their life and the experience that their falls gave, and the team of one.
     EXPECT_TRUE(appears("杀怪数量: 4"));
+    EXPECT_TRUE(appears("最终伤害: 1140"));
+    EXPECT_TRUE(appears("获得经验: 480"));
+    EXPECT_TRUE(appears("获得银币: 60"));
+    EXPECT_EQ(result()->leftRows().size(), 1u);
     EXPECT_GT(hud()->portrait()->bar(PortraitFrame::Bar::hp)->percent(), 0) << "the role stands through the fight";
     wait(1.5f);
     screenshot(shot("result"));
@@ -154,6 +165,7 @@ TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWi
     wait(1.5f);
     screenshot(shot("home"));
     EXPECT_EQ(findNode<GameDuplicateExit>(), nullptr);
+    EXPECT_EQ(lookInTheBag({}).silver, before.silver + 60) << "the run's silver is paid";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DungeonJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
@@ -13,6 +14,7 @@ constexpr int statistics = 1703, lottery = 1704, leave = 1705, clear = 1710, run
 constexpr int resultScreen = 15;
 constexpr int16_t bossType = 7;
 constexpr int chestsToOpen = 2;
+constexpr int32_t silverPerKill = 15;
 
 /// The run through the dungeon that the player is in.
 struct Run {
@@ -31,40 +33,60 @@ bool inDungeon(Session& session) {
     return session.state<Whereabouts>().mapId == dungeonMap && session.state<Population>().mapId == dungeonMap;
 }
 
+/// What the run has brought so far: the blows that felled its monsters, the experience that their falls gave, and the
+/// silver that the run pays at its end.
+struct Gains {
+    int killed = 0;
+    int32_t damage = 0;
+    int32_t experience = 0;
+    int32_t silver = 0;
+};
+
+Gains gainsOf(const Population& population) {
+    Gains gains;
+    for (const Monster& each : population.monsters) {
+        if (!each.dead) continue;
+        const MonsterKind* kind = monsterKind(each.type);
+        ++gains.killed;
+        gains.damage += each.maxHp;
+        gains.experience += kind ? kind->exp : 0;
+        gains.silver += silverPerKill;
+    }
+    return gains;
+}
+
 /// How the run on the map that the player is on stands: the dungeon's boss and finds, or an event map's bare figures.
 Fields runSoFar(Session& session) {
     const Population& population = session.state<Population>();
-    const int killed = static_cast<int>(std::ranges::count_if(population.monsters, &Monster::dead));
+    const Gains gains = gainsOf(population);
     const bool bossDown = std::ranges::any_of(population.monsters,
                                               [](const Monster& each) { return each.type == bossType && each.dead; });
     const MapLayout* here = session.server().state<Atlas>().find(session.state<Whereabouts>().mapId);
     Fields fields;
     if (!here || here->id != dungeonMap) {
-        fields.str(here ? here->name : "").i16(killed).i16(std::ssize(population.monsters)).i8(0).i8(0).str("无");
-        return fields.i32(0).i32(0).i8(0);
+        fields.str(here ? here->name : "").i16(gains.killed).i16(std::ssize(population.monsters)).i8(0).i8(0);
+        return fields.str("无").i32(0).i32(0).i8(0);
     }
-    fields.str(here->name).i16(killed).i16(std::ssize(population.monsters)).i8(bossDown ? 1 : 0).i8(1).str("石魔像");
-    fields.i32(20 * killed).i32(15 * killed);
+    fields.str(here->name).i16(gains.killed).i16(std::ssize(population.monsters)).i8(bossDown ? 1 : 0).i8(1);
+    fields.str("石魔像").i32(gains.experience).i32(gains.silver);
     const std::vector<std::tuple<int32_t, std::string, int16_t, int8_t>> found{{501, "回春丹", 380, 1},
                                                                                {903, "幽影披风", 340, 3}};
-    fields.i8(killed > 0 ? std::ssize(found) : 0);
-    if (killed > 0) {
+    fields.i8(gains.killed > 0 ? std::ssize(found) : 0);
+    if (gains.killed > 0) {
         for (const auto& [id, name, icon, quality] : found) fields.i32(id).str(name).i16(icon).i8(quality).i8(0).i16(0);
     }
     return fields;
 }
 
-/// The figures of a run: the player's team, or the player alone.
+/// The figures of a run of the player's team, which only its leader can take in: he alone, at his level.
 Fields result(Session& session) {
     const Role& role = session.state<Role>();
     const Run& run = session.state<Run>();
     const int seconds = static_cast<int>(session.now() - run.startedAt);
-    const Population& population = session.state<Population>();
-    const int killed = static_cast<int>(std::ranges::count_if(population.monsters, &Monster::dead));
-    Fields fields = Fields().i8(1).i16(killed).i32(300 * killed).i8(0).i32(seconds).i8(seconds < 180 ? 0 : 1);
-    fields.i32(15 * killed).i32(20 * killed).i8(2);
-    fields.i32(role.playerId).str(role.name).str("输出第一").i16(killed).i8(role.career).i8(role.sex);
-    return fields.i32(9001).str("流浪剑客").str("").i16(0).i8(0).i8(0);
+    const Gains gains = gainsOf(session.state<Population>());
+    Fields fields = Fields().i8(1).i16(gains.killed).i32(gains.damage).i8(0).i32(seconds).i8(seconds < 180 ? 0 : 1);
+    fields.i32(gains.silver).i32(gains.experience).i8(1);
+    return fields.i32(role.playerId).str(role.name).str("输出第一").i16(gains.killed).i8(role.career).i8(role.sex);
 }
 
 /// The run ends when the boss falls; the server opens the result on its own and then sends the figures.
@@ -74,6 +96,8 @@ void watchRun(Session& session, float) {
     const auto& monsters = session.state<Population>().monsters;
     if (std::ranges::none_of(monsters, [](const Monster& each) { return each.type == bossType && each.dead; })) return;
     run.finished = true;
+    session.state<Character>().money += gainsOf(session.state<Population>()).silver;
+    pushAssets(session);
     session.push(openWindow, Fields().i16(resultScreen));
     session.push(statistics, result(session));
 }
@@ -98,7 +122,7 @@ Fields walkersTeam(Session& session, bool withPlayer) {
     const Role& role = session.state<Role>();
     Fields team = Fields().i8(withPlayer ? 3 : 2);
     team.add(member(9002, "小法师", 24, true)).add(member(9001, "流浪剑客", 22, false));
-    if (withPlayer) team.add(member(role.playerId, role.name, 30, false));
+    if (withPlayer) team.add(member(role.playerId, role.name, session.state<Character>().level, false));
     return team;
 }
 
@@ -107,7 +131,7 @@ Fields teamsOf(Session& session) {
     const TeamDesk& desk = session.state<TeamDesk>();
     Fields fields = Fields().i8(desk.leads ? 2 : 1);
     fields.add(walkersTeam(session, desk.joined)).i8(0);
-    if (desk.leads) fields.i8(1).add(member(role.playerId, role.name, 30, true)).i8(0);
+    if (desk.leads) fields.i8(1).add(member(role.playerId, role.name, session.state<Character>().level, true)).i8(0);
     return fields.i8(1).i8(desk.joined ? 1 : 0).i8(desk.leads ? 1 : 0);
 }
 
@@ -120,7 +144,7 @@ void installLobby(Handlers& on) {
         TeamDesk& desk = session.state<TeamDesk>();
         const Role& role = session.state<Role>();
         desk.leads = !desk.joined;
-        session.reply(Fields().i8(1).add(member(role.playerId, role.name, 30, true)));
+        session.reply(Fields().i8(1).add(member(role.playerId, role.name, session.state<Character>().level, true)));
         session.push(teamView, teamsOf(session));
     });
     on.message(quit, [](Session& session, FieldReader&) {
