@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
@@ -56,7 +58,8 @@ protected:
 TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWithAChest) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     const int level = GameData::getInstance().ownPlayer->level;
-    const BagSight before = lookInTheBag({});
+    constexpr std::string_view potion = "props/380", heart = "props/430";
+    const BagSight before = lookInTheBag({potion, heart});
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::multiDuplicate));
     auto* lobby = findNode<GameMultiDuplicate>();
     ASSERT_NE(lobby, nullptr);
@@ -64,7 +67,7 @@ TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWi
     tap(lobby->DuplicateTable()->cell(0));
     ASSERT_TRUE(waitInRealTime([&] { return lobby->TeamTable() && lobby->TeamTable()->cellCount() == 1; }));
     tap(lobby->detailButton());
-    ASSERT_TRUE(appears("幽影洞 (20级)"));
+    ASSERT_TRUE(appears("幽影洞 (12级)"));
     auto* detail = findNode<GameMultiDuplicateExt>(lobby);
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(waitInRealTime([detail] { return detail->rewards() != nullptr; }));
@@ -84,6 +87,9 @@ TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWi
     EXPECT_TRUE(appears(fmt::format("LV: {}", level)));
     wait(0.5f);
     screenshot(shot("team"));
+    // The call goes out, and says so.
+    press(GameMultiDuplicate::invite);
+    EXPECT_TRUE(appears("已向附近的玩家发出组队邀请"));
     press(GameMultiDuplicate::enterAlone);
     ASSERT_TRUE(standsOn(sandbox::dungeonMap));
     wait(1);
@@ -147,8 +153,12 @@ TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWi
     screenshot(shot("result"));
 
     GameDuplicateScore* score = result();
+    // The first chest is free, the second costs five gold.
     tap(score->chests()->child(2));
     ASSERT_TRUE(waitInRealTime([&] { return score->openCount() == 1; }));
+    wait(0.5f);
+    tap(score->chests()->child(0));
+    ASSERT_TRUE(waitInRealTime([&] { return score->openCount() == 2; }));
     wait(0.5f);
     screenshot(shot("chest"));
     tap(findNode<WindowFrame>(score)->closeButton());
@@ -159,13 +169,21 @@ TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWi
     ASSERT_NE(exit, nullptr);
     EXPECT_TRUE(appears("怪物数量：4/4"));
     EXPECT_TRUE(appears("通关：1/1"));
+    EXPECT_TRUE(showsPicture(potion, exit->goods()));
+    EXPECT_TRUE(showsPicture(heart, exit->goods()));
     screenshot(shot("exit-cleared"));
     tap(exit->leaveButton());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     wait(1.5f);
     screenshot(shot("home"));
     EXPECT_EQ(findNode<GameDuplicateExit>(), nullptr);
-    EXPECT_EQ(lookInTheBag({}).silver, before.silver + 60) << "the run's silver is paid";
+    // What the result and the way out said was won is in the bag: the silver, a potion from each chest and the
+    // golem's potion and heart; the second chest's gold is gone.
+    const BagSight after = lookInTheBag({potion, heart});
+    EXPECT_EQ(after.silver, before.silver + 60);
+    EXPECT_EQ(after.gold, before.gold - 5);
+    EXPECT_EQ(after.count(potion), before.count(potion) + 3);
+    EXPECT_EQ(after.count(heart), before.count(heart) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DungeonJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),

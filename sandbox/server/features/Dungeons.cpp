@@ -3,6 +3,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
 
@@ -15,6 +16,31 @@ constexpr int resultScreen = 15;
 constexpr int16_t bossType = 7;
 constexpr int chestsToOpen = 2;
 constexpr int32_t silverPerKill = 15;
+constexpr int32_t secondChestGold = 5;
+constexpr int notice = 1601;
+
+// What the cave gives: a potion from each chest, and the golem's heart with a potion when it falls. The cloak is
+// offered among the rewards that the lobby's detail shows.
+const Item potion{
+    .id = 7301, .name = "回春丹", .icon = 380, .price = 30, .batch = true, .description = "恢复200点生命"};
+const Item golemHeart{.id = 7302,
+                      .name = "石魔之心",
+                      .icon = 430,
+                      .quality = 4,
+                      .price = 200,
+                      .category = 3,
+                      .description = "石魔像的核心"};
+const Item shadowCloak{.id = 7303, .name = "幽影披风", .icon = 290, .quality = 3, .description = "幽影洞中所得的披风"};
+const std::vector<Item> foundAtTheEnd{potion, golemHeart};
+
+Fields& goodsFound(Fields& fields, const Item& item) {
+    return fields.i32(item.id).str(item.name).i16(item.icon).i8(item.quality).i8(0).i16(0);
+}
+
+const bool caveGoodsDescribed = [] {
+    for (const Item& each : {potion, golemHeart, shadowCloak}) catalogue().try_emplace(each.id, each);
+    return true;
+}();
 
 /// The run through the dungeon that the player is in.
 struct Run {
@@ -69,11 +95,11 @@ Fields runSoFar(Session& session) {
     }
     fields.str(here->name).i16(gains.killed).i16(std::ssize(population.monsters)).i8(bossDown ? 1 : 0).i8(1);
     fields.str("石魔像").i32(gains.experience).i32(gains.silver);
-    const std::vector<std::tuple<int32_t, std::string, int16_t, int8_t>> found{{501, "回春丹", 380, 1},
-                                                                               {903, "幽影披风", 340, 3}};
-    fields.i8(gains.killed > 0 ? std::ssize(found) : 0);
-    if (gains.killed > 0) {
-        for (const auto& [id, name, icon, quality] : found) fields.i32(id).str(name).i16(icon).i8(quality).i8(0).i16(0);
+    // The finds are the golem's, and come with its fall.
+    const bool found = session.state<Run>().finished;
+    fields.i8(found ? std::ssize(foundAtTheEnd) : 0);
+    if (found) {
+        for (const Item& each : foundAtTheEnd) goodsFound(fields, each);
     }
     return fields;
 }
@@ -98,6 +124,7 @@ void watchRun(Session& session, float) {
     run.finished = true;
     session.state<Character>().money += gainsOf(session.state<Population>()).silver;
     pushAssets(session);
+    for (const Item& each : foundAtTheEnd) giveItem(session, each);
     session.push(openWindow, Fields().i16(resultScreen));
     session.push(statistics, result(session));
 }
@@ -171,7 +198,11 @@ void installLobby(Handlers& on) {
         session.state<TeamDesk>().joined = false;
         session.push(teamView, teamsOf(session));
     });
-    on.ignore(invite);
+    // The walkers hear the call; none of them comes, as they have a team of their own.
+    on.message(invite, [](Session& session, FieldReader&) {
+        session.reply();
+        session.push(notice, Fields().str("已向附近的玩家发出组队邀请"));
+    });
     on.command(enter, [](Session& session, const Command&) {
         const TeamDesk& desk = session.state<TeamDesk>();
         if (!desk.leads && !desk.joined) return session.push(1102, requestError(enter, "请先创建或加入队伍"));
@@ -179,11 +210,10 @@ void installLobby(Handlers& on) {
         moveTo(session, dungeonMap, 4);
     });
     on.message(detail, [](Session& session, FieldReader& in) {
-        Fields fields = Fields().i32(in.i32()).str("<html><t>幽影洞 (20级)<t/><c>255,255,13<c/><html/>");
+        // The cave's level is its golem's.
+        Fields fields = Fields().i32(in.i32()).str("<html><t>幽影洞 (12级)<t/><c>255,255,13<c/><html/>");
         fields.str("洞穴深处的石魔像守护着宝藏，击败它即可通关。").i8(3);
-        fields.i32(501).str("回春丹").i16(380).i8(1).i8(0).i16(0);
-        fields.i32(903).str("幽影披风").i16(340).i8(3).i8(0).i16(0);
-        fields.i32(904).str("石魔之心").i16(60).i8(4).i8(0).i16(0);
+        for (const Item& each : {potion, shadowCloak, golemHeart}) goodsFound(fields, each);
         session.reply(fields);
     });
 }
@@ -195,11 +225,22 @@ const Feature dungeons([](Handlers& on) {
         // Home to the town, where the lobby that sends teams in stands.
         if (session.state<Whereabouts>().mapId == dungeonMap) moveTo(session, townMap, 8);
     });
+    // The first chest is free and the second costs five gold, as the result says; each holds a potion.
     on.message(lottery, [](Session& session, FieldReader&) {
         Run& run = session.state<Run>();
-        const bool opens = run.finished && run.chestsOpened < chestsToOpen;
-        if (opens) ++run.chestsOpened;
+        Character& character = session.state<Character>();
+        const int32_t price = run.chestsOpened == 0 ? 0 : secondChestGold;
+        const bool left = run.finished && run.chestsOpened < chestsToOpen;
+        const bool affords = character.gold >= price;
+        const bool opens = left && affords;
+        if (opens) {
+            ++run.chestsOpened;
+            character.gold -= price;
+            if (price > 0) pushAssets(session);
+            giveItem(session, potion);
+        }
         session.reply(Fields().i8(opens ? 1 : 0));
+        if (left && !affords) session.push(notice, Fields().str("金币不足"));
     });
     on.message(statistics, [](Session& session, FieldReader&) {
         if (session.state<Run>().finished) session.reply(result(session));
