@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_P(DungeonJourney, CreatesATeamFightsThroughTheDungeonToItsBossAndGoesHomeWithAChest) {
+TEST_P(DungeonJourney, CreatesATeamFightsThroughTheCaveToItsGolemAndGoesHomeWithWhatItWon) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     const int level = GameData::getInstance().ownPlayer->level;
     constexpr std::string_view potion = "props/380", heart = "props/430";

@@ -104,7 +104,7 @@ Fields runSoFar(Session& session) {
     return fields;
 }
 
-/// The figures of a run of the player's team, which only its leader can take in: he alone, at his level.
+/// The figures of a run of the player's own team, which he leads in alone: the walkers keep to their team.
 Fields result(Session& session) {
     const Role& role = session.state<Role>();
     const Run& run = session.state<Run>();
