@@ -309,32 +309,9 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     ASSERT_TRUE(appears("第1波怪物来袭"));
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
 
-    // The player goes after each comer as it comes on: the sword chooses the nearest and chases it, and a skill helps
-    // whenever it is ready. The rounds are real time, which a busy machine stretches far past the stage's game time.
+    // The player goes after each comer as it comes on, until the stage ends.
     const auto ended = [] { return findNode<GameEventDuplicate_TowerDefendExt>() != nullptr; };
-    const auto strikeEveryComer = [&] {
-        return waitInRealTime(
-            [&] {
-                if (ended()) return true;
-                const GameData& data = GameData::getInstance();
-                const bool comerOn = std::ranges::any_of(data.monsters, [](const auto& each) {
-                    const auto* monster = sprites()->inLayer<GameMonster>(GameSpriteManage::monsterLayer, each.first);
-                    return !each.second.dead && monster && monster->visible();
-                });
-                if (!comerOn || !role() || role()->skillFrameId != -1) return false;
-                // The sword while no comer is being fought; a skill at the one that is.
-                const MemberOfMonster* fought = data.select == SelectKind::monster && data.selectStatus
-                                                    ? data.monsters.GetFromMap(static_cast<int16_t>(data.selectID))
-                                                    : nullptr;
-                if (!fought || fought->dead) {
-                    tap(hud()->pad()->attackButton());
-                } else if (SkButton* skill = someSkill(); skill && !skill->disabled()) {
-                    tap(skill);
-                }
-                return false;
-            },
-            240);
-    };
+    const auto strikeEveryComer = [&] { return fightByTaps(ended, 240); };
     ASSERT_TRUE(strikeEveryComer()) << dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->wavesReceived()
                                     << " waves, " << GameData::getInstance().monsters.size() << " monsters";
     ASSERT_TRUE(appears("副本评价：S"));

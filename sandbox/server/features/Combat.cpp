@@ -71,9 +71,11 @@ void strike(Session& session, int32_t target, int32_t skill) {
 
     monster->dead = true;
     monster->angry = false;
-    // An event's boss falls once a run: the statue and the dragon do not stand up again behind the run's result.
-    const bool eventBoss = population.mapId == goldMap || population.mapId == worldBossMap;
-    monster->respawnAt = eventBoss ? std::numeric_limits<double>::infinity() : session.now() + respawnSeconds;
+    // What falls in the dungeon or to an event falls once a run: the cave's ghosts and golem, the statue and the
+    // dragon do not stand up again behind the run's result. The field's monsters come back.
+    const bool onceARun =
+        population.mapId == dungeonMap || population.mapId == goldMap || population.mapId == worldBossMap;
+    monster->respawnAt = onceARun ? std::numeric_limits<double>::infinity() : session.now() + respawnSeconds;
     session.push(1223, monsterState(*monster));
     Character& character = session.state<Character>();
     character.exp += kind ? kind->exp : 10;

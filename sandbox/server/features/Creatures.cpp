@@ -20,7 +20,9 @@ constexpr MonsterKind kinds[] = {
     {2, 2, "蘑菇怪", 4, 90, 0, 44, 80, 9, 30},
     {4, 4, "灰狼", 6, 140, 0, 44, 96, 14, 45},
     {6, 6, "幽灵", 8, 180, 0, 44, 96, 18, 60},
-    {7, 7, "石魔像", 12, 900, 3, 84, 112, 30, 300},
+    // The cave's golem, the first dungeon's boss: a role of its level, alone, brings it down by the sword and a skill
+    // in half a minute, and comes out hurt but standing.
+    {7, 7, "石魔像", 12, 600, 3, 84, 112, 20, 300},
     // The event maps' bosses: a statue that strikes no one, and a dragon that all may fight.
     {8, 7, "黄金石像", 20, 240, 3, 84, 0, 0, 0},
     {9, 8, "魔龙", 40, 300, 4, 84, 112, 8, 500},

@@ -1,6 +1,7 @@
 #include "support/game/JourneyTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 #include "app/AppDelegate.h"
@@ -35,6 +36,7 @@
 #include "world/MapInfo.h"
 #include "world/MapLoader.h"
 #include "world/WorldLayers.h"
+#include "world/actors/GameMonster.h"
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
@@ -309,6 +311,57 @@ void JourneyTest::takeExit(const sandbox::Exit& exit, int cols) {
     }
     ASSERT_LE(std::abs(role()->x - x), 12) << "the role stands at " << role()->x;
     tap(onScreen(x, y));
+}
+
+bool JourneyTest::fightByTaps(const std::function<bool()>& done, float seconds, Seek seek) {
+    const HRocker* joystick = findNode<HRocker>();
+    const Point thumb = joystick ? joystick->getCenterPoint() : GameControlPanel::rockerCentre;
+    bool walking = false;
+    const auto stopWalking = [&] {
+        if (walking) release();
+        walking = false;
+    };
+    const bool ended = waitInRealTime(
+        [&] {
+            if (done()) return true;
+            const GameData& data = GameData::getInstance();
+            GameSpriteManage* sprites = data.getManage();
+            GameRole* own = sprites ? sprites->role() : nullptr;
+            GameShortcut* pad = GameControlPanel::current() ? GameControlPanel::current()->pad() : nullptr;
+            if (!sprites || !own || !pad) return false;
+            // What is on the screen is drawn; the small map shows where the others stand.
+            const GameMonster* nearest = nullptr;
+            bool inSight = false;
+            for (const auto& [id, record] : data.monsters) {
+                const auto* monster = sprites->inLayer<GameMonster>(GameSpriteManage::monsterLayer, id);
+                if (record.dead || !monster) continue;
+                inSight = inSight || monster->visible();
+                if (!nearest || std::abs(monster->x - own->x) < std::abs(nearest->x - own->x)) nearest = monster;
+            }
+            if (!inSight) {
+                if (seek == Seek::walkOn && nearest && !walking) {
+                    press(thumb);
+                    moveTo(thumb + Point{nearest->x > own->x ? 40.f : -40.f, 0});
+                    walking = true;
+                }
+                return false;
+            }
+            stopWalking();
+            // A tap only once the last blow has gone: one in the middle of a swing does nothing.
+            if (own->skillFrameId != -1) return false;
+            const MemberOfMonster* fought = data.select == SelectKind::monster && data.selectStatus
+                                                ? data.monsters.GetFromMap(static_cast<int16_t>(data.selectID))
+                                                : nullptr;
+            if (!fought || fought->dead) {
+                tap(pad->attackButton());
+            } else if (SkButton* skill = someSkill(); skill && !skill->disabled()) {
+                tap(skill);
+            }
+            return false;
+        },
+        seconds);
+    stopWalking();
+    return ended;
 }
 
 void JourneyTest::walkByJoystick(float dx) {

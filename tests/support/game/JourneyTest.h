@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -80,6 +81,13 @@ public:
     void takeExit(const sandbox::Exit& exit, int cols);
     /// The first skill of the HUD's column, where the role has one, for a journey to tap.
     static SkButton* someSkill();
+    /// Fights by taps until `done` holds, as a player goes after each monster in sight: the sword while none is being
+    /// fought (it chooses the nearest and chases it), a skill of the HUD's column at the one that is whenever it is
+    /// ready. With none in sight the player waits for the next to come on, or walks on by the joystick towards the
+    /// nearest that the small map shows. False when `done` has not come within the seconds, which are real time: a
+    /// busy machine stretches a fight far past its game time.
+    enum class Seek { wait, walkOn };
+    bool fightByTaps(const std::function<bool()>& done, float seconds, Seek seek = Seek::wait);
     /// What the bag shows, opened as a player opens it (the role's icon, then the sheet's equipment tab) and closed
     /// again by the sheet's cross: the count of the goods of each picture, summed over its pages (a cell without a
     /// number holds one), and the money.
