@@ -23,16 +23,16 @@ std::optional<int> chestCell(const std::vector<Reply>& replies) {
     return std::nullopt;
 }
 
-// A fallen monster's chest lies a cell toward the player, not on the spot where the monster stands up again, whose
-// name and word would lie over the chest's.
-TEST(SandboxDrop, AFallenMonstersChestLiesACellTowardThePlayer) {
+// A fallen monster's chest lies two cells toward the player, clear of the spot where the monster stands up again,
+// whose body and word would lie over the chest and its name.
+TEST(SandboxDrop, AFallenMonstersChestLiesTwoCellsTowardThePlayer) {
     struct Case {
         int32_t monster;
         int monsterCol;
         int playerCol;
         int chestCol;
     };
-    for (const Case test : {Case{0, 5, 2, 4}, Case{1, 12, 14, 13}}) {
+    for (const Case test : {Case{0, 5, 2, 3}, Case{1, 12, 15, 14}}) {
         Server server;
         Session& session = server.session("a");
         session.answer({{1202, Fields().str("a").bytes()}});
