@@ -166,10 +166,10 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     screenshot("combat-numbers");
     ASSERT_TRUE(waitInRealTime([&] { return !slime() || !slime()->visible(); }, 30)) << "the slime falls to the blows";
 
-    // Its chest, where it fell, gathered into the bag.
+    // Its chest, beside where it fell, gathered into the bag.
     const auto chest = [slimeX]() -> GameCollect* {
         for (GameCollect* each : findAll<GameCollect>()) {
-            if (findText("宝箱", each) && std::abs(each->x - slimeX) < 2 * tile) return each;
+            if (findText("宝箱", each) && std::abs(each->x - slimeX) < 3 * tile) return each;
         }
         return nullptr;
     };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "core/storage/GameDataBase.h"
@@ -8,6 +10,7 @@
 #include "hud/GameOptions.h"
 #include "hud/HRocker.h"
 #include "hud/PortraitFrame.h"
+#include "hud/SmallMap.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
@@ -23,7 +26,55 @@
 namespace nimbo {
 namespace {
 
-class WorldJourney : public JourneyTest {};
+class WorldJourney : public JourneyTest {
+protected:
+    /// Holds the joystick that way, as a thumb does, until the small map's marker has stood still for a second: the
+    /// role has walked as far as the map lets it.
+    void holdTheJoystickToTheEnd(float dx) {
+        const HRocker* joystick = findNode<HRocker>();
+        const Point thumb = joystick ? joystick->getCenterPoint() : GameControlPanel::rockerCentre;
+        const auto marker = [] {
+            const SmallMap* small = findNode<SmallMap>();
+            const Node* roles = small ? small->layer(SmallMap::roleLayer) : nullptr;
+            return roles && roles->child(0) ? roles->child(0)->position() : Point{};
+        };
+        press(thumb);
+        moveTo(thumb + Point{dx / 2, 0});
+        moveTo(thumb + Point{dx, 0});
+        Point last = marker();
+        int still = 0;
+        for (int frames = 0; frames < 40 * 30 && still < 30; ++frames) {
+            step(1);
+            still = marker() == last ? still + 1 : 0;
+            last = marker();
+        }
+        release();
+        wait(0.5);
+    }
+
+    /// What the screen shows of where the role stands: on the map of that name, drawn on its floor row, and the
+    /// small map's marker on the map's picture.
+    void expectStandingOnTheFloor(std::string_view mapName, int groundRow, std::string_view where) {
+        const SmallMap* small = findNode<SmallMap>();
+        ASSERT_NE(small, nullptr);
+        EXPECT_TRUE(showsText(mapName, const_cast<SmallMap*>(small))) << where;
+        const auto* map = dynamic_cast<GameMap*>(worldChild(WorldChild::map));
+        const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
+        ASSERT_TRUE(map && role);
+        const float floorY = map->toScreen(0, groundRow * sandbox::mapCell + sandbox::mapCell / 2).y;
+        EXPECT_NEAR(role->parent()->toWorld(role->position()).y, floorY, 1) << where << ": drawn on the floor";
+        EXPECT_TRUE(Rect({}, windowSize()).contains(role->parent()->toWorld(role->position()))) << where;
+        const Node* marker = small->layer(SmallMap::roleLayer)->child(0);
+        ASSERT_NE(marker, nullptr);
+        const Rect picture = worldBoundsOf(small->picture());
+        const Point at = marker->parent()->toWorld(marker->position());
+        EXPECT_TRUE(at.x >= picture.left() && at.x <= picture.right() && at.y >= picture.bottom() &&
+                    at.y <= picture.top())
+            << where << ": marker at " << at.x << ", " << at.y << " on the map's picture from " << picture.left()
+            << ", " << picture.bottom() << " to " << picture.right() << ", " << picture.top();
+        screenshot(fmt::format("world-journey-end-{}", where));
+    }
+};
 
 TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedOut) {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -55,6 +106,25 @@ TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedO
     ASSERT_TRUE(standsOn(sandbox::dungeonMap));
     wait(0.5);
     screenshot("world-journey-back");
+}
+
+TEST_F(WorldJourney, TheJoystickHeldToEachEndOfTheTownAndTheFieldLeavesTheRoleOnTheFloor) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    const sandbox::MapLayout town = layoutOf(sandbox::townMap);
+    // Past the exit, which a walk goes by: only a push up or a tap on it takes it.
+    holdTheJoystickToTheEnd(60);
+    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("云砂镇", town.groundRow, "town-right"));
+    holdTheJoystickToTheEnd(-60);
+    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("云砂镇", town.groundRow, "town-left"));
+
+    takeExit(town.exits.front(), town.cols);
+    ASSERT_TRUE(standsOn(sandbox::fieldMap));
+    wait(1);
+    const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
+    holdTheJoystickToTheEnd(-60);
+    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("落霞原", field.groundRow, "field-left"));
+    holdTheJoystickToTheEnd(60);
+    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("落霞原", field.groundRow, "field-right"));
 }
 
 TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {

@@ -63,6 +63,41 @@ TEST_F(SteeringTest, TheRoleWalksOnFlatGroundWhicheverWayItIsSteeredOnEveryMap) 
     }
 }
 
+TEST_F(SteeringTest, TheJoystickHeldToAMapsEndLeavesTheRoleStandingOnItsFloor) {
+    struct Case {
+        int picture;
+        int ground;
+        Direction way;
+    };
+    for (const Case test : {Case{town, 11, Direction::right}, Case{town, 11, Direction::left},
+                            Case{field, 13, Direction::right}, Case{field, 13, Direction::left}}) {
+        showHud({.mapType = test.picture == town ? int8_t{5} : int8_t{1}}, test.picture);
+        const int last = map().cols() - 1;
+        role().setXY(cellX(test.way == Direction::right ? last - 2 : 2), rowY(test.ground));
+        manage().centerOnOwnRole();
+        step(2);
+        const std::string where = std::to_string(test.picture) + (test.way == Direction::right ? " right" : " left");
+
+        manage().steer(test.way);
+        wait(1.5f);
+        EXPECT_EQ(role().x / tile, test.way == Direction::right ? last : 0) << where << ": walked to the edge";
+        manage().steer(Direction::none);
+        step(3);
+        EXPECT_TRUE(role().isStand()) << where;
+        EXPECT_EQ(role().y, rowY(test.ground)) << where << ": on the floor, not through it";
+        EXPECT_LT(role().x, map().mapWidth()) << where;
+
+        // And it walks back the other way from there.
+        const int atEdge = role().x;
+        manage().steer(test.way == Direction::right ? Direction::left : Direction::right);
+        wait(0.5f);
+        manage().steer(Direction::none);
+        step(2);
+        EXPECT_GT(std::abs(role().x - atEdge), 40) << where;
+        EXPECT_EQ(role().y, rowY(test.ground)) << where;
+    }
+}
+
 TEST_F(SteeringTest, ATapUnderTheFloatingJoystickReachesTheMonsterOrTheMapAndADragSteers) {
     showHud({.mapType = 0});
     GameData& data = GameData::getInstance();

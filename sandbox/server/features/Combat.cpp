@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -86,11 +87,14 @@ void strike(Session& session, int32_t target, int32_t skill) {
         session.push(1228, Fields().i8(levelUpKind).i32(own).i16(0));
         raiseLevel(session, static_cast<int8_t>(character.level + 1));
     }
-    // What it leaves, to be gathered where it fell.
+    // What it leaves, to be gathered where it fell: two cells toward the player, so that the monster that stands up
+    // again on its spot, with its word over its head, covers neither the chest nor its name.
+    const int toPlayer = population.x < pixelOf(monster->col) ? -2 : 2;
+    const int chestCol = std::clamp(monster->col + toPlayer, 0, columnsOf(population.mapId) - 1);
     Gathering chest{.id = static_cast<uint16_t>(100 + population.gatherings.size()),
                     .model = 3,
                     .name = "宝箱",
-                    .col = monster->col,
+                    .col = chestCol,
                     .row = monster->row,
                     .regrows = false};
     population.gatherings.push_back(chest);

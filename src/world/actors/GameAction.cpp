@@ -266,7 +266,9 @@ void GameAction::move(int dx, int dy) {
     }
     if (dir_ == Direction::left) dx = -std::abs(dx);
     if (dir_ == Direction::up) dy = -std::abs(dy);
-    setXY(std::clamp(x + dx, 0, std::max(mapWidth, 0)), std::clamp(y + dy, 0, std::max(mapHeight, 0)));
+    // The last point of the map is one short of its width: x == width lies in a column past the last, where there
+    // is no floor, and an actor walked there would fall through the ground.
+    setXY(std::clamp(x + dx, 0, std::max(mapWidth - 1, 0)), std::clamp(y + dy, 0, std::max(mapHeight, 0)));
     if (istJump()) jumpHigh += std::abs(dy);
 }
 
