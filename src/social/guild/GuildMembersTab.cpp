@@ -81,7 +81,7 @@ void GuildMembersTab::onMemberTapped(int row) {
     if (!shown() || row < 0 || row >= std::ssize(MemberVtr_)) return;
     const MemberOfConstortia& member = MemberVtr_[row];
     if (member.playerId == GameData::getInstance().playerID) return;
-    host().putOver(make<GameConsortiaExt>())->makeMemberList(member, member.office + 1);
+    GameConsortiaExt::makeMemberList(host(), member, member.office + 1);
 }
 
 }  // namespace nimbo
