@@ -180,10 +180,6 @@ void GameHang::showStartCaption() {
     recaption(*start_, ButtonLook::plain, ButtonCaptions::pair(hang_ ? 5301 : 5299));
 }
 
-HangStarted HangStarted::read(BuffPacket& packet) {
-    return {.target = packet.ReadInt16()};
-}
-
 void GameHang::onHangOptionCallBack(const HangStarted& started) {
     GameData& data = GameData::getInstance();
     if (!data.getPlayer<GameRole>()) return;

@@ -5,19 +5,13 @@
 #include <map>
 #include <vector>
 
+#include "hud/HudRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class SkButton;
 class WindowFrame;
-
-/// Auto-combat has started, at the monster that the server chose.
-struct HangStarted {
-    int16_t target = 0;
-
-    static HangStarted read(BuffPacket& packet);
-};
 
 /// The auto-combat options: up to six of the learned skills, whether team invitations are taken meanwhile, and the
 /// button that starts or stops it. The server fights; the window sends the choices and shows the answer.

@@ -52,6 +52,13 @@ struct TeamShortcuts {
     static TeamShortcuts read(BuffPacket& packet);
 };
 
+/// Auto-combat has started, at the monster that the server chose.
+struct HangStarted {
+    int16_t target = 0;
+
+    static HangStarted read(BuffPacket& packet);
+};
+
 /// What the world knows that the control panel shows when it is built.
 struct HudContext {
     static HudContext fromWorld(const GameWorld& world);

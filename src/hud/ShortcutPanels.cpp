@@ -178,20 +178,6 @@ void QuestTracker::quickGoToTarget(int8_t how) {
     askAndWait(msg::questGo, how, tracked_.missionId, 1);
 }
 
-ShortcutAsTeam ShortcutAsTeam::read(BuffPacket& packet) {
-    ShortcutAsTeam member{.id = packet.ReadInt32()};
-    member.name = packet.ReadString();
-    member.hp = packet.ReadInt8();
-    member.unused = packet.ReadInt8();
-    member.job = packet.ReadInt8();
-    member.sex = packet.ReadInt8();
-    return member;
-}
-
-TeamShortcuts TeamShortcuts::read(BuffPacket& packet) {
-    return {.members = readList(packet, packet.ReadInt8(), ShortcutAsTeam::read)};
-}
-
 TeamPanel::TeamPanel() {
     setSize(teamSize);
     table_ = add(make<GameTableView>(TableOptions{.frame = {{8, 6}, teamTableSize}, .priority = priority::panel}),

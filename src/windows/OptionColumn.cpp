@@ -38,7 +38,7 @@ SkButton* OptionColumn::button(int index) const {
     return childAs<SkButton>(index);
 }
 
-OptionMenu::OptionMenu(std::vector<ColumnOption> options, Point centre) {
+OptionMenu::OptionMenu(std::vector<ColumnOption> options, Point centre, const ColumnLook& look) {
     setSize(windowSize());
     for (ColumnOption& option : options) {
         option.choose = [this, choose = std::move(option.choose)] {
@@ -46,7 +46,7 @@ OptionMenu::OptionMenu(std::vector<ColumnOption> options, Point centre) {
             detach();
         };
     }
-    column_ = add(make<OptionColumn>(options, priority::dialog));
+    column_ = add(make<OptionColumn>(options, priority::dialog, look));
     column_->setPosition(centre - column_->size().center());
     listenForTouches({.priority = priority::dialog, .swallows = true});
 }

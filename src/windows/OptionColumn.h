@@ -40,7 +40,7 @@ public:
 /// choice has put a window in its place, and at a touch anywhere beside it.
 class OptionMenu : public Node {
 public:
-    OptionMenu(std::vector<ColumnOption> options, Point centre);
+    OptionMenu(std::vector<ColumnOption> options, Point centre, const ColumnLook& look = {});
 
     bool touchBegan(const Touch&) override;
     OptionColumn& column() const { return *column_; }

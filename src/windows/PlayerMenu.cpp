@@ -55,8 +55,9 @@ std::vector<ColumnOption> optionsOf(const PlayerMenuHost& host, const std::vecto
 }  // namespace
 
 // The rows act on the menu's own copy of the player, which is made just after them and lives as long as they do.
-PlayerMenu::PlayerMenu(PlayerMenuHost host, MenuPlayer player, const std::vector<PlayerMenuRow>& rows, Point centre)
-    : OptionMenu(optionsOf(host, rows, player_), centre), player_(std::move(player)) {}
+PlayerMenu::PlayerMenu(PlayerMenuHost host, MenuPlayer player, const std::vector<PlayerMenuRow>& rows, Point centre,
+                       const ColumnLook& look)
+    : OptionMenu(optionsOf(host, rows, player_), centre, look), player_(std::move(player)) {}
 
 void PlayerMenu::keepOnScreen() {
     OptionColumn& shown = column();

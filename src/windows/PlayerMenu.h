@@ -34,7 +34,8 @@ struct PlayerMenuRow {
     int pressedCaption = 0;
     /// A friend request that holds the screen until the server has answered it.
     bool waits = false;
-    /// Where the window does the row's action its own way, as the pet rankings show the pet rather than its owner.
+    /// Where the window does the row's action its own way, as the pet rankings show the pet rather than its owner, or
+    /// does what only it offers, as the guild's office changes.
     std::function<void(const MenuPlayer&)> instead;
 };
 
@@ -51,10 +52,12 @@ void actOnPlayer(const PlayerMenuHost& host, const PlayerMenuRow& row, const Men
 void showPlayerSheet(Window& window, int32_t playerId, int priority = priority::dialog);
 
 /// The rows of what can be done to a player, as a column centred on a point over the whole screen: it goes once a row
-/// is chosen, and at a touch anywhere beside it. Each window gives its own rows, in its own order.
+/// is chosen, and at a touch anywhere beside it. Each window gives its own rows, in its own order, and may give the
+/// column a look of its own.
 class PlayerMenu : public OptionMenu {
 public:
-    PlayerMenu(PlayerMenuHost host, MenuPlayer player, const std::vector<PlayerMenuRow>& rows, Point centre);
+    PlayerMenu(PlayerMenuHost host, MenuPlayer player, const std::vector<PlayerMenuRow>& rows, Point centre,
+               const ColumnLook& look = {});
 
     const MenuPlayer& player() const { return player_; }
     /// Moves the column wholly onto the screen, for a menu that stands beside a row near an edge.

@@ -11,6 +11,9 @@ using SelectionMark = std::function<void(Node& cell, bool chosen)>;
 
 /// A goods cell's own frame; any other node is left as it is.
 void markGoodsCell(Node& cell, bool chosen);
+/// A row that shows it is chosen by its ground, the sprite tagged `groundTag`: the picture `chosenPicture` while it is
+/// chosen, `picture` otherwise. A row without that sprite is left as it is.
+SelectionMark markGround(int groundTag, int picture, int chosenPicture);
 
 /// The one chosen cell of a list, kept by the list: choosing another moves the mark, new cells forget it, and a cell
 /// put in the place of the chosen one takes it.

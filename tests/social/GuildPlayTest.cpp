@@ -28,6 +28,7 @@
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CountPicker.h"
 #include "windows/OptionColumn.h"
+#include "windows/PlayerMenu.h"
 #include "windows/ServerPagedList.h"
 #include "windows/TabBar.h"
 #include "world/WorldFixture.h"
@@ -96,13 +97,14 @@ protected:
         tap(over()->child(1)->child(2));
         settle();
     }
-    SkButton* menuButton(int index) { return over() && over()->menu() ? over()->menu()->button(index) : nullptr; }
+    SkButton* menuButton(int index) { return menu() ? menu()->column().button(index) : nullptr; }
     int menuSize() {
         int count = 0;
         while (menuButton(count)) ++count;
         return count;
     }
     static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->over()); }
+    static PlayerMenu* menu() { return window()->overAs<PlayerMenu>(); }
 };
 
 TEST_F(GuildPlayTest, TheListShowsAPageOfGuildsWithTheChosenOnesNoticeAndPagesByPulling) {
@@ -176,12 +178,12 @@ TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLe
     EXPECT_TRUE(showsText("会长", members->list()->row(1)));
     tap(members->list()->row(1));
     settle();
-    ASSERT_NE(over(), nullptr);
+    ASSERT_NE(menu(), nullptr);
     EXPECT_EQ(menuSize(), 4) << "an ordinary member may only view, befriend, whisper to and invite the chair";
     screenshot("guild-member-menu");
     tap(Point{20, 20});
     settle();
-    EXPECT_EQ(over(), nullptr);
+    EXPECT_EQ(menu(), nullptr);
 
     chooseTab(GuildPage::information);
     takeSent();
@@ -298,7 +300,7 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
 
     tap(rows.row(0));
     settle();
-    EXPECT_EQ(over(), nullptr) << "the own row opens nothing";
+    EXPECT_EQ(window()->over(), nullptr) << "the own row opens nothing";
     EXPECT_EQ(rows.selected(), 0);
 
     // 小法师 is a vice-chair.
@@ -308,13 +310,13 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
         return menuSize();
     };
     ASSERT_EQ(openMenu(), 8);
-    EXPECT_EQ(over()->Member()->name, "小法师");
+    EXPECT_EQ(menu()->player().name, "小法师");
     screenshot("guild-chair-menu");
     takeSent();
     tap(menuButton(1));
     settle();
     EXPECT_THAT(sent(msg::guildOffice), ElementsAre(request(msg::guildOffice, "0000232A 02")));
-    EXPECT_EQ(over(), nullptr);
+    EXPECT_EQ(menu(), nullptr);
 
     openMenu();
     tap(menuButton(3));

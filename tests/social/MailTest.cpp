@@ -71,11 +71,14 @@ TEST_F(MailTest, ListsTheMailsWithTheirMarksAndOpensATouchedOneOnce) {
     EXPECT_TRUE(showsPicture("props/381", &mail().attachmentCell()));
     EXPECT_TRUE(showsText("12", &mail().attachmentCell()));
     EXPECT_EQ(mail().preSelect(), 3);
+    EXPECT_TRUE(showsPicture("npic_1476", row(3))) << "the row opened shows on its highlighted ground";
     screenshot("mail-potions");
 
     tap(row(3));
     EXPECT_THAT(takeSent(), IsEmpty()) << "the open mail is not asked for again";
     open(2, silverMail);
+    EXPECT_TRUE(showsPicture("npic_1476", row(2)));
+    EXPECT_TRUE(showsPicture("npic_1475", row(3))) << "the mark leaves the row opened before";
     EXPECT_TRUE(showsText("5000"));
     EXPECT_FALSE(showsPicture("props/381", &mail().attachmentCell()));
     EXPECT_TRUE(showsText("(已读)", row(3))) << "the first stays read";

@@ -18,14 +18,6 @@ namespace {
 
 constexpr float textLeft = 60;
 
-DialogueInfo readLine(BuffPacket& packet) {
-    DialogueInfo line;
-    line.name = packet.ReadString();
-    line.portrait = packet.ReadInt16();
-    line.text = packet.ReadString();
-    return line;
-}
-
 }  // namespace
 
 std::string portraitName(int16_t portrait) {
@@ -60,12 +52,6 @@ SkLabelExtHTML* GameInstanceDialogue::nameLabel() const {
 
 SkLabelExtHTML* GameInstanceDialogue::textLabel() const {
     return panel_ ? panel_->childAs<SkLabelExtHTML>(textTag) : nullptr;
-}
-
-DungeonStory DungeonStory::read(BuffPacket& packet) {
-    DungeonStory story{.type = packet.ReadInt8()};
-    story.lines = readList(packet, packet.ReadInt8(), readLine);
-    return story;
 }
 
 void GameInstanceDialogue::onGetInstanceDialogueCallBack(const DungeonStory& story) {

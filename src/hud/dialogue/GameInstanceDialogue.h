@@ -2,28 +2,13 @@
 
 #include <deque>
 #include <string>
-#include <vector>
 
+#include "hud/dialogue/DialogueRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
 
 class SkLabelExtHTML;
-
-/// One line of a dungeon's story.
-struct DialogueInfo {
-    std::string name;
-    int16_t portrait = 0;  ///< -1 is the own player.
-    std::string text;
-};
-
-/// A dungeon's story: its kind, and the lines to tell.
-struct DungeonStory {
-    int8_t type = 0;
-    std::vector<DialogueInfo> lines;
-
-    static DungeonStory read(BuffPacket& packet);
-};
 
 /// The story of a dungeon, told line by line at the foot of the screen: the speaker's half-length portrait, name and
 /// words. Each touch shows the next line; the touch after the last tells the server and closes it.

@@ -124,4 +124,32 @@ TaskDetail TaskDetail::read(BuffPacket& packet) {
     return detail;
 }
 
+const std::vector<CommonGoodsInfo>& AdventureTaskInfo::shownRewards() const {
+    for (const auto& list : rewards) {
+        if (!list.empty()) return list;
+    }
+    return rewards.back();
+}
+
+AdventureTasks AdventureTasks::read(BuffPacket& packet) {
+    return {readList(packet, packet.ReadInt8(), AdventureTaskInfo::read)};
+}
+
+AdventureTaskInfo AdventureTaskInfo::read(BuffPacket& packet) {
+    AdventureTaskInfo task;
+    task.taskType = packet.ReadInt8();
+    task.taskId = packet.ReadInt32();
+    task.vipFlag1 = packet.ReadInt8();
+    task.vipFlag2 = packet.ReadInt8();
+    task.taskName = packet.ReadString();
+    task.taskState = packet.ReadInt8();
+    task.text1 = packet.ReadString();
+    task.text2 = packet.ReadString();
+    task.text3 = packet.ReadString();
+    task.text4 = packet.ReadString();
+    // This window's rewards carry no kind, so they keep the default one.
+    for (auto& list : task.rewards) list = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFull);
+    return task;
+}
+
 }  // namespace nimbo

@@ -96,4 +96,31 @@ struct TaskDetail {
     static TaskDetail read(BuffPacket& packet);
 };
 
+/// One adventure: a task of a kind, with its texts and its rewards.
+struct AdventureTaskInfo {
+    int8_t taskType = 0;
+    int32_t taskId = 0;
+    int8_t vipFlag1 = 0;  ///< The reward may be raised.
+    int8_t vipFlag2 = 0;  ///< A task taken may be finished at once.
+    std::string taskName;
+    int8_t taskState = 0;  ///< 0 to take; 1 taken; 2 taken and not to be reported yet.
+    std::string text1;
+    std::string text2;
+    std::string text3;  ///< Shown where `text2` is empty.
+    std::string text4;
+    std::array<std::vector<CommonGoodsInfo>, 3> rewards;
+
+    /// The first list of rewards that has any.
+    const std::vector<CommonGoodsInfo>& shownRewards() const;
+
+    static AdventureTaskInfo read(BuffPacket& packet);
+};
+
+/// The tasks of one kind, which join those of the kinds already shown.
+struct AdventureTasks {
+    std::vector<AdventureTaskInfo> tasks;
+
+    static AdventureTasks read(BuffPacket& packet);
+};
+
 }  // namespace nimbo

@@ -83,18 +83,6 @@ void GameWorldMapExt::makeOptionForm(Point at) {
     content->add(text, {.at = {10, content->height() - 10}, .anchor = anchor::topLeft, .tag = textTag});
 }
 
-MapLines MapLines::read(BuffPacket& packet) {
-    MapLines lines{.statuses = readList(packet, packet.ReadInt8(), &BuffPacket::ReadInt8)};
-    lines.current = packet.ReadInt8();
-    return lines;
-}
-
-VillageInfo VillageInfo::read(BuffPacket& packet) {
-    VillageInfo village{.status = packet.ReadInt8()};
-    village.text = packet.ReadString();
-    return village;
-}
-
 void GameWorldMapExt::onGetVillageInfoCallBack(const VillageInfo& village) {
     const bool closed = village.status == 1;
     for (int tag : {walkTag, transferTag}) {

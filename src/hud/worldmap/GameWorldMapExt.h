@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "hud/worldmap/WorldMapRecords.h"
 
 namespace nimbo {
 
@@ -17,22 +18,6 @@ class SkLabelExtHTML;
 
 /// The line table: each line's index, and how busy it is.
 using LineTable = std::map<int, int8_t>;
-
-/// The lines of the map the player is on, and the one he is on.
-struct MapLines {
-    std::vector<int8_t> statuses;
-    int8_t current = 0;
-
-    static MapLines read(BuffPacket& packet);
-};
-
-/// Whether a village can be entered, and what it says of itself.
-struct VillageInfo {
-    int8_t status = 0;  ///< 1: closed.
-    std::string text;
-
-    static VillageInfo read(BuffPacket& packet);
-};
 
 /// The small pop-ups of the world map: a village's, which walks or transfers there once the server has said that it
 /// may be entered, and the list of the map's lines, from which the player changes line. Any touch beside its own

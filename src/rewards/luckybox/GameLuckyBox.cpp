@@ -39,15 +39,6 @@ Node* addPanel(Node& parent, Panel panel, Size size, Point centre, int tag) {
 
 }  // namespace
 
-LuckyBoxView LuckyBoxView::read(BuffPacket& packet) {
-    LuckyBoxView view{.FreeTimes = packet.ReadInt8(), .BuyTimes = packet.ReadInt8(), .BuyTimesMax = packet.ReadInt8()};
-    view.Pond = packet.ReadInt32();
-    view.Cost = packet.ReadInt16();
-    view.Goods = readList(packet, packet.ReadInt8(), CommonGoodsInfo::readFull);
-    view.Records = readList(packet, packet.ReadInt8(), &BuffPacket::ReadString);
-    return view;
-}
-
 GameLuckyBox::GameLuckyBox() {
     claimTouches(priority::window);
     onReply(msg::luckyBoxView, &GameLuckyBox::onGetLuckyBoxViewCallBack);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/CommonGoodsInfo.h"
+#include "rewards/luckybox/LuckyBoxRecords.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -15,23 +15,6 @@ class GoodsCell;
 class ScrollList;
 class SkLabelExtHTML;
 class WindowFrame;
-
-/// A prize that can come out of a lucky box.
-using LuckyboxGoods = CommonGoodsInfo;
-
-/// What the lucky boxes stand at.
-struct LuckyBoxView {
-    int8_t FreeTimes = 0;
-    int8_t BuyTimes = 0;
-    int8_t BuyTimesMax = 0;
-    int32_t Pond = 0;  ///< The jackpot.
-    int16_t Cost = 0;  ///< Gold for an opening once the free ones are used.
-    std::vector<LuckyboxGoods> Goods;
-    /// The winners, oldest first, in the server's mark-up.
-    std::vector<std::string> Records;
-
-    static LuckyBoxView read(BuffPacket& packet);
-};
 
 /// Twelve closed boxes, one of which the player opens by tapping it twice, for a prize or a share of the jackpot; the
 /// free openings and the cost of a bought one, the prizes that may come out, and the latest winners. The server

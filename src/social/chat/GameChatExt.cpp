@@ -40,29 +40,6 @@ std::string chatPicture(std::string_view name) {
     return fmt::format("chat/{}", name);
 }
 
-chat::AdditiveAsItem readItem(BuffPacket& packet) {
-    chat::AdditiveAsItem item;
-    item.itemId = packet.ReadInt32();
-    item.name = packet.ReadString();
-    item.slot = packet.ReadInt16();
-    item.amount = packet.ReadInt8();
-    item.icon = packet.ReadInt16();
-    item.flag = packet.ReadInt8();
-    item.quality = packet.ReadInt8();
-    item.effectId = packet.ReadInt16();
-    item.des = packet.ReadString();
-    return item;
-}
-
-chat::AdditiveAsPet readPet(BuffPacket& packet) {
-    chat::AdditiveAsPet pet;
-    pet.petId = packet.ReadInt32();
-    pet.portrait = packet.ReadInt16();
-    pet.name = packet.ReadString();
-    pet.flag = packet.ReadInt8();
-    return pet;
-}
-
 GoodsCell* makeAdditiveAsItemForm(const chat::AdditiveAsItem& item) {
     GoodsLook look{.picture = propsPicture(item.icon), .quality = item.quality, .effect = item.effectId};
     if (item.amount != 0) look.number = item.amount;
@@ -184,12 +161,6 @@ void GameChatExt::makeInsertForm() {
 
 Node* GameChatExt::synopsis() const {
     return panel_ ? panel_->child(synopsisTag) : nullptr;
-}
-
-InsertLists InsertLists::read(BuffPacket& packet) {
-    InsertLists lists{.items = readList(packet, packet.ReadUInt16(), readItem)};
-    lists.pets = readList(packet, packet.ReadUInt16(), readPet);
-    return lists;
 }
 
 void GameChatExt::onGetInsertCallBack(const InsertLists& lists) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "social/chat/ChatRecords.h"
 #include "social/chat/ChatRules.h"
 #include "windows/Window.h"
 
@@ -12,14 +13,6 @@ class GameTableView;
 class SkScrollMenu;
 
 /// What the panel hands back to the window that opened it.
-/// What the player may put into a line: his items, then his pets.
-struct InsertLists {
-    std::vector<chat::AdditiveAsItem> items;
-    std::vector<chat::AdditiveAsPet> pets;
-
-    static InsertLists read(BuffPacket& packet);
-};
-
 class ChatInput {
 public:
     virtual void onSetFace(const std::string& code) = 0;

@@ -51,14 +51,6 @@ void caption(SkButton& button, int background, int normal, int pressed) {
     button.setImageForState(getCaptionedSprite(npic(background + 1), npic(pressed)), ButtonState::pressed);
 }
 
-/// A row shows itself chosen by its background.
-void markRow(Node& row, bool chosen) {
-    auto* background = row.childAs<Sprite>(backgroundTag);
-    if (!background) return;
-    if (TexturePtr texture = getTexture(npic(chosen ? highlightedRowPicture : rowPicture)))
-        background->setTexture(texture);
-}
-
 /// Places a shadow label, which draws around its origin, by its left edge and middle.
 void placeLeftMiddle(SkLabelExtShadow* label, Point at) {
     if (label) label->setPosition({at.x + label->width() / 2, at.y});
@@ -87,12 +79,12 @@ void RelationsTab::makeFriendList() {
     auto* detailPanel =
         area.add(makePanel(Panel::content, panelSize), {.at = detailCorner + panelSize.center(), .tag = 1});
 
-    list_ =
-        listPanel->add(make<ScrollList>(ScrollListOptions{.size = {panelSize.width - 8, panelSize.height - 8},
-                                                          .gap = 2,
-                                                          .onTap = [this](int row) { onSelectItemIndexCallBack(row); },
-                                                          .mark = markRow}),
-                       {.at = {4, 4}, .z = 1, .tag = 100});
+    list_ = listPanel->add(
+        make<ScrollList>(ScrollListOptions{.size = {panelSize.width - 8, panelSize.height - 8},
+                                           .gap = 2,
+                                           .onTap = [this](int row) { onSelectItemIndexCallBack(row); },
+                                           .mark = markGround(backgroundTag, rowPicture, highlightedRowPicture)}),
+        {.at = {4, 4}, .z = 1, .tag = 100});
 
     detailArea_ = detailPanel->add(make<Node>(), {.at = {0, buttonAreaHeight}, .z = 1, .tag = 2});
     detailArea_->setSize({panelSize.width, panelSize.height - buttonAreaHeight});

@@ -60,15 +60,6 @@ Node* makeNearbyTableBarNode() {
     return bar;
 }
 
-/// A member's row shows itself chosen by its ground.
-void markMember(Node& row, bool chosen) {
-    auto* ground = row.childAs<Sprite>(groundTag);
-    if (!ground) return;
-    if (TexturePtr texture = getTexture(npic(chosen ? selectedMemberRowPicture : memberRowPicture))) {
-        ground->setTexture(texture);
-    }
-}
-
 TextLabel* rowLabel(std::string_view text) {
     return make<TextLabel>(text, TextStyle{.size = textSize, .color = rowText, .outline = rowOutline});
 }
@@ -237,11 +228,12 @@ void TeamTab::addTeamMemberTable() {
     if (!teamMemberTable_) {
         const Size size{memberPanelSize.width - 10, memberPanelSize.height - 29};
         teamMemberTable_ =
-            memberPanel_->add(make<ScrollList>(ScrollListOptions{.size = size,
-                                                                 .gap = 2,
-                                                                 .indicator = false,
-                                                                 .onTap = [this](int row) { onSelectMember(row); },
-                                                                 .mark = markMember}),
+            memberPanel_->add(make<ScrollList>(ScrollListOptions{
+                                  .size = size,
+                                  .gap = 2,
+                                  .indicator = false,
+                                  .onTap = [this](int row) { onSelectMember(row); },
+                                  .mark = markGround(groundTag, memberRowPicture, selectedMemberRowPicture)}),
                               {.at = {5, 5}, .z = 1, .tag = 1});
     }
     std::vector<Node*> rows;

@@ -6,7 +6,6 @@
 #include "core/wire/MessageIds.h"
 #include "engine/controls/EditBox.h"
 #include "engine/scene/Stage.h"
-#include "social/chat/GamePrivateChat.h"
 #include "social/guild/GameConsortia.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -16,7 +15,6 @@
 #include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
 #include "windows/DialogFrame.h"
-#include "windows/FeatureSeams.h"
 #include "windows/OptionColumn.h"
 #include "windows/PlayerMenu.h"
 #include "windows/WindowFrame.h"
@@ -30,29 +28,38 @@ constexpr int nameLength = 8;
 constexpr float menuOffset = 200;
 const ColumnLook menuLook{.panel = 5478, .padding = 8, .button = {.normal = 1147, .pressed = 1148}};
 
-struct ActionLook {
-    int caption, pressedCaption;
-};
-
-ActionLook lookOf(MemberAction action) {
-    using enum MemberAction;
-    switch (action) {
-        case handOver: return {5482, 5482};
-        case setViceChair: return {5446, 5447};
-        case setElite: return {5450, 5451};
-        case setMember: return {5448, 5449};
-        case view: return {5402, 5403};
-        case addFriend: return {5432, 5433};
-        case whisper: return {5439, 5440};
-        case inviteToTeam: return {5457, 5458};
-        case command1839: return {5495, 5496};
-    }
-    return {0, 0};
-}
-
 /// The office codes of the office requests: 1 vice-chair, 2 elite, 3 member.
 void setOffice(int32_t playerId, GuildOffice office) {
     askAndWait(msg::guildOffice, &GameApp::send_Conf_Officer, playerId, static_cast<int8_t>(office));
+}
+
+PlayerMenuRow officeRow(int caption, int pressedCaption, GuildOffice office) {
+    return {.caption = caption, .pressedCaption = pressedCaption, .instead = [office](const MenuPlayer& member) {
+                setOffice(member.id, office);
+            }};
+}
+
+/// The row of an action, with its captions; what every menu of a player offers is done as the others do it.
+PlayerMenuRow rowOf(MemberAction action) {
+    using enum MemberAction;
+    switch (action) {
+        case handOver:
+            return {.caption = 5482, .pressedCaption = 5482, .instead = [](const MenuPlayer& member) {
+                        askAndWait(msg::guildHandOver, &GameApp::send_Conf_Demise, member.id);
+                    }};
+        case setViceChair: return officeRow(5446, 5447, GuildOffice::viceChair);
+        case setElite: return officeRow(5450, 5451, GuildOffice::elite);
+        case setMember: return officeRow(5448, 5449, GuildOffice::member);
+        case view: return {.action = PlayerAction::sheet, .caption = 5402, .pressedCaption = 5403};
+        case addFriend: return {.action = PlayerAction::befriend, .caption = 5432, .pressedCaption = 5433};
+        case whisper: return {.action = PlayerAction::whisper, .caption = 5439, .pressedCaption = 5440};
+        case inviteToTeam: return {.action = PlayerAction::invite, .caption = 5457, .pressedCaption = 5458};
+        case command1839:
+            return {.caption = 5495, .pressedCaption = 5496, .instead = [](const MenuPlayer& member) {
+                        GameApp::sendCommand(msg::guildExpel, 1, member.id);
+                    }};
+    }
+    return {};
 }
 
 int64_t owned(Donation currency) {
@@ -107,44 +114,13 @@ void GameConsortiaExt::onCreateButtonCallback(bool create) {
     close();
 }
 
-void GameConsortiaExt::makeMemberList(const MemberOfConstortia& member, int targetCode) {
-    ForGui_ = Form::memberMenu;
-    Member_ = member;
-    removeChildren();
-    makeModal(priority::dialog, StrayTap::closes);
-
-    std::vector<ColumnOption> options;
-    for (MemberAction action : memberActions(GameConsortia::ownOffice(), targetCode)) {
-        const ActionLook look = lookOf(action);
-        options.push_back({look.caption, look.pressedCaption, [this, action] { perform(action); }});
-    }
+PlayerMenu* GameConsortiaExt::makeMemberList(GameConsortia& window, const MemberOfConstortia& member, int targetCode) {
+    std::vector<PlayerMenuRow> rows;
+    for (MemberAction action : memberActions(GameConsortia::ownOffice(), targetCode)) rows.push_back(rowOf(action));
     const Size screen = windowSize();
-    menu_ = add(make<OptionColumn>(options, priority::dialog, menuLook), {.z = 1, .tag = 1});
-    menu_->setPosition(toLocal(Point{screen.width / 2 + menuOffset, screen.height / 2}) - menu_->size().center());
-}
-
-void GameConsortiaExt::perform(MemberAction action) {
-    if (!Member_) return;
-    const MemberOfConstortia member = *Member_;
-    auto* guildWindow = dynamic_cast<Window*>(parent());
-    close();
-    switch (action) {
-        case MemberAction::handOver:
-            askAndWait(msg::guildHandOver, &GameApp::send_Conf_Demise, member.playerId);
-            return;
-        case MemberAction::setViceChair: return setOffice(member.playerId, GuildOffice::viceChair);
-        case MemberAction::setElite: return setOffice(member.playerId, GuildOffice::elite);
-        case MemberAction::setMember: return setOffice(member.playerId, GuildOffice::member);
-        case MemberAction::view:
-            if (guildWindow) showPlayerSheet(*guildWindow, member.playerId, openedPriority);
-            return;
-        case MemberAction::addFriend: return GameApp::send_Social_RelationOperate(0, 0, member.playerId);
-        case MemberAction::whisper:
-            if (guildWindow) openPrivateChat(*guildWindow, member.playerId, member.name, openedPriority);
-            return;
-        case MemberAction::inviteToTeam: GameApp::sendCommand(msg::teamInvitePlayer, 0, member.playerId); return;
-        case MemberAction::command1839: GameApp::sendCommand(msg::guildExpel, 1, member.playerId); return;
-    }
+    return window.putOver(
+        make<PlayerMenu>(PlayerMenuHost{window, openedPriority}, MenuPlayer{member.playerId, member.name}, rows,
+                         window.toLocal(Point{screen.width / 2 + menuOffset, screen.height / 2}), menuLook));
 }
 
 void GameConsortiaExt::showDevoteDialog(Donation currency) {

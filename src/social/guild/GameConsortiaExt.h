@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "social/guild/GuildRecords.h"
 #include "windows/Window.h"
 
@@ -9,44 +7,41 @@ namespace nimbo {
 
 class CountPicker;
 class EditBox;
-class OptionColumn;
+class GameConsortia;
+class PlayerMenu;
 class SkButton;
 
 /// What the guild window opens over itself, one at a time: the create-guild dialog, the menu of what may be done to
-/// a member, or the donation dialog.
+/// a member, or the donation dialog. The member menu is a player menu of the guild's own look.
 class GameConsortiaExt : public Window {
 public:
     /// `ForGui`.
-    enum class Form { create = 0, memberMenu = 1, donation = 2 };
+    enum class Form { create = 0, donation = 2 };
 
     GameConsortiaExt() = default;
 
     /// The create-guild dialog: a name to type, create and cancel.
     void createConsortiaInit();
-    /// The menu for that member, whose office code counts from 1 as the own player's does. The menu keeps a copy.
-    void makeMemberList(const MemberOfConstortia& member, int targetCode);
+    /// The menu for that member over the guild window, whose office code counts from 1 as the own player's does. The
+    /// menu keeps a copy of the member's id and name.
+    static PlayerMenu* makeMemberList(GameConsortia& window, const MemberOfConstortia& member, int targetCode);
     /// The donation dialog for silver or gold: from 0 to as many units as the player can pay, at most 99.
     void showDevoteDialog(Donation currency);
 
     Form ForGui() const { return ForGui_; }
     Donation DevType() const { return DevType_; }
-    const std::optional<MemberOfConstortia>& Member() const { return Member_; }
     /// Null unless that form is shown.
     EditBox* nameBox() const { return nameBox_; }
-    OptionColumn* menu() const { return menu_; }
     CountPicker* picker() const { return picker_; }
     SkButton* confirmButton() const { return confirm_; }
 
 private:
     void onCreateButtonCallback(bool create);
-    void perform(MemberAction action);
     void onConfirmDonation();
 
     Form ForGui_ = Form::create;
     Donation DevType_ = Donation::silver;
-    std::optional<MemberOfConstortia> Member_;
     EditBox* nameBox_ = nullptr;
-    OptionColumn* menu_ = nullptr;
     CountPicker* picker_ = nullptr;
     SkButton* confirm_ = nullptr;
 };

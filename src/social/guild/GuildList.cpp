@@ -75,7 +75,7 @@ void GuildList::makeListColumn() {
             .onAsk =
                 [](int page) { askAndWait(msg::guildList, &GameApp::send_Conf_List, static_cast<int8_t>(page), 0); },
             .onTap = [this](int row) { tableDidSelectCallBack(row); },
-            .mark = [](Node& row, bool chosen) { setRowBackground(row, chosen ? chosenRowPicture : rowPicture); }}),
+            .mark = markGround(guildRowGroundTag, rowPicture, chosenRowPicture)}),
         {.at = {7, 20}, .z = 2, .tag = 2});
     if (Node* header = makeSignLabelForm(5419, {5442, 5424, 5413, 5445})) {
         column->add(

@@ -62,7 +62,7 @@ void GuildMembersTab::makeConsortiaDetail02() {
                 [](int page) { askAndWait(msg::guildMembers, &GameApp::send_Conf_Members, static_cast<int8_t>(page)); },
             .mayAsk = [this] { return shown(); },
             .onTap = [this](int row) { onMemberTapped(row); },
-            .mark = [](Node& row, bool chosen) { setRowBackground(row, chosen ? chosenRowPicture : rowPicture); }}),
+            .mark = markGround(guildRowGroundTag, rowPicture, chosenRowPicture)}),
         {.tag = 2});
     list_->setPosition({8, top - list_->height()});
 }
@@ -81,7 +81,7 @@ void GuildMembersTab::onMemberTapped(int row) {
     if (!shown() || row < 0 || row >= std::ssize(MemberVtr_)) return;
     const MemberOfConstortia& member = MemberVtr_[row];
     if (member.playerId == GameData::getInstance().playerID) return;
-    host().putOver(make<GameConsortiaExt>())->makeMemberList(member, member.office + 1);
+    GameConsortiaExt::makeMemberList(host(), member, member.office + 1);
 }
 
 }  // namespace nimbo

@@ -9,7 +9,6 @@
 namespace nimbo {
 namespace {
 
-constexpr int backgroundTag = 0;
 constexpr float indicatorGap = 4;
 
 }  // namespace
@@ -29,15 +28,9 @@ Node* makeGuildRow(int background) {
     Sprite* ground = getSprite(npic(background));
     if (ground) {
         row->setSize(ground->size());
-        row->add(ground, {.at = ground->size().center(), .tag = backgroundTag});
+        row->add(ground, {.at = ground->size().center(), .tag = guildRowGroundTag});
     }
     return row;
-}
-
-void setRowBackground(Node& row, int background) {
-    auto* ground = row.childAs<Sprite>(backgroundTag);
-    if (!ground) return;
-    if (TexturePtr texture = getTexture(npic(background))) ground->setTexture(texture);
 }
 
 TextScroller::TextScroller(Size size, int touchPriority, bool indicated) {

@@ -16,10 +16,10 @@ class SkLabelExtHTML;
 /// A bar with caption pictures spread evenly over it, less a margin at its right end; anchored at its centre.
 Node* makeSignLabelForm(int bar, const std::vector<int>& captions, Size margin = {});
 
+/// The tag of a guild row's background, which a list swaps for the chosen row's.
+inline constexpr int guildRowGroundTag = 0;
 /// A row on its background picture, which is child 0 and gives the row its size; anchored at its lower left corner.
 Node* makeGuildRow(int background);
-/// Swaps a row's background picture.
-void setRowBackground(Node& row, int background);
 /// How the texts of a guild row stand in its columns: by their centres, tagged from 1.
 inline constexpr ColumnCells guildCells{.anchor = anchor::center, .firstTag = 1};
 

@@ -110,11 +110,12 @@ void GameMail::makeMailListPanel(Node& side) {
     const float top = side.height() - sideMargin;
     const Point panelCorner{0, top - listPanelSize.height};
     side.add(makePanel(Panel::content, listPanelSize), {.at = panelCorner + listPanelSize.center()});
-    mailTable_ =
-        side.add(make<ScrollList>(ScrollListOptions{.size = {listPanelSize.width - 10, listPanelSize.height - 10},
-                                                    .gap = 2,
-                                                    .onTap = [this](int row) { notifyForIndex(row); }}),
-                 {.at = panelCorner + Point{5, 5}, .z = 1});
+    mailTable_ = side.add(
+        make<ScrollList>(ScrollListOptions{.size = {listPanelSize.width - 10, listPanelSize.height - 10},
+                                           .gap = 2,
+                                           .onTap = [this](int row) { notifyForIndex(row); },
+                                           .mark = markGround(backgroundTag, rowPicture, highlightedRowPicture)}),
+        {.at = panelCorner + Point{5, 5}, .z = 1});
 
     auto* notice = make<SkLabelExtHTML>(text::mailExpiryHint, RichTextStyle{.size = static_cast<int>(textSize),
                                                                             .color = noticeColour,
@@ -192,7 +193,7 @@ void GameMail::makeMailTable() {
     std::vector<Node*> rows;
     for (const MailInfo& mail : mailListVtr_) rows.push_back(makeMailTableItem(mail));
     mailTable_->setRows(rows);
-    highlight(preSelect_, true);
+    mailTable_->select(preSelect_);
 }
 
 Node* GameMail::makeMailTableItem(const MailInfo& mail) const {
@@ -220,8 +221,7 @@ void GameMail::notifyForIndex(int current) {
     currentSelect_ = current;
     if (mailListVtr_.empty() || current < 0 || current >= std::ssize(mailListVtr_)) return;
     if (current != preSelect_) {
-        highlight(preSelect_, false);
-        highlight(current, true);
+        mailTable_->select(current);
         askForOperation(Operation::open, mailListVtr_[static_cast<size_t>(current)].mailId);
         operType_ = MailOperation::open;
     }
@@ -339,15 +339,6 @@ void GameMail::markTaken(int row) {
     mailListVtr_[static_cast<size_t>(row)].goodsFlag = 0;
     Node* shown = mailTable_->row(row);
     if (shown) showIf(shown->child(goodsMarkTag), false);
-}
-
-void GameMail::highlight(int row, bool highlighted) {
-    Node* shown = mailTable_->row(row);
-    auto* background = shown ? shown->childAs<Sprite>(backgroundTag) : nullptr;
-    if (!background) return;
-    if (TexturePtr texture = getTexture(npic(highlighted ? highlightedRowPicture : rowPicture))) {
-        background->setTexture(texture);
-    }
 }
 
 }  // namespace nimbo

@@ -62,7 +62,6 @@ private:
     int rowOf(int32_t mailId) const;
     void markRead(int row);
     void markTaken(int row);
-    void highlight(int row, bool highlighted);
 
     WindowFrame* frame_ = nullptr;
     ScrollList* mailTable_ = nullptr;
