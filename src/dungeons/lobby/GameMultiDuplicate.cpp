@@ -19,6 +19,7 @@
 #include "windows/CaptionedButton.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
+#include "windows/Selection.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -74,11 +75,7 @@ Node* makeRow(Size cell) {
 }
 
 /// A chosen row shows on its ground.
-void markRow(Node& row, bool chosen) {
-    auto* ground = dynamic_cast<Sprite*>(row.child(0));
-    if (!ground) return;
-    if (TexturePtr texture = getTexture(npic(chosen ? selectedRowPicture : rowPicture))) ground->setTexture(texture);
-}
+const SelectionMark markRow = markGround(0, rowPicture, selectedRowPicture);
 
 /// Places a label by its left edge and middle.
 void placeLeftMiddle(Node* label, Point at) {
