@@ -61,7 +61,7 @@ Announcement Announcement::read(BuffPacket& packet) {
     Announcement announcement;
     for (std::string& part : announcement.parts) {
         part = packet.ReadString();
-        if (part.empty()) part = " ";
+        if (part.empty()) part.push_back(' ');
     }
     return announcement;
 }
