@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Quests.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 namespace sandbox {
@@ -19,11 +22,10 @@ constexpr int8_t toNpc = 1, toMap = 2;
 constexpr int32_t chief = 1;
 
 struct Activity {
-    const char* name;
+    Hours hours;
     uint8_t iconType;  ///< 0 an item's picture, 1 a monster's portrait.
     int16_t icon;
     const char* detail;
-    const char* summary;
     const char* note;
     int8_t pathKind;
     int32_t target;
@@ -32,42 +34,39 @@ struct Activity {
 
 const std::vector<Activity>& activities() {
     static const std::vector<Activity> all{
-        {"<html><t>讨伐灰狼<t/><c>255,255,0<c/><html/>",
+        {hours::wolfHunt,
          1,
          4,
-         "落霞原的灰狼越发凶猛，每日12:00至14:00前往讨伐，击败狼王可得丰厚奖励。",
-         "12:00-14:00",
+         "落霞原的灰狼越发凶猛，每日按时前往讨伐，击败狼王可得丰厚奖励。",
          "等级10级以上可参加",
          toMap,
          fieldMap,
-         {{1, 50}, {0, 5000}, {2, 501, "回春丹", 381, 2}, {2, 131, "青锋剑", 101, 3}}},
-        {"<html><t>村长答题<t/><c>255,255,0<c/><html/>",
+         {{1, 50}, {0, 5000}, ware::potion.goods(501), {2, 131, "青锋剑", 101, 3}}},
+        {hours::quiz,
          0,
          450,
          "每日答题时间内与村长交谈，回答问题赢取经验与银两。答对越多，奖励越多。",
-         "全天开放",
          "每日可参加一次",
          toNpc,
          chief,
-         {{0, 3000}, {2, 481, "经验书", 481, 2}}},
-        {"<html><t>史莱姆潮<t/><c>255,255,0<c/><html/>",
+         {{0, 3000}, ware::experienceBook.goods(481)}},
+        {hours::slimeTide,
          1,
          1,
          "史莱姆在野外成群出没，清剿它们可以获得强化石。",
-         "19:00-20:00",
          "组队参加效果更佳",
          toMap,
          fieldMap,
-         {{2, 561, "神秘宝箱", 501, 4}}},
-        {"<html><t>押镖<t/><c>255,255,0<c/><html/>",
+         {ware::enhancementStone.goods(561, 5)}},
+        {hours::convoy,
          0,
          530,
-         "护送镖车安全抵达目的地，可获得大量银两。镖车被劫则奖励减半。",
-         "全天开放",
+         "护送镖车安全抵达目的地，可获得大量银两。镖车品质越高，银两越多。",
          "与村长交谈开始护送",
          toNpc,
          chief,
-         {{0, 20000}}},
+         // The best cart's pay, which is what a player can reach.
+         {{0, reward::convoySilver.back()}}},
     };
     return all;
 }
@@ -80,11 +79,11 @@ const bool rewardsHaveDetails = [] {
 Fields latest() {
     Fields fields = Fields().i8(std::ssize(activities()));
     for (const Activity& activity : activities()) {
-        fields.str(activity.name)
+        fields.str(fmt::format("<html><t>{}<t/><c>255,255,0<c/><html/>", activity.hours.name))
             .i8(activity.iconType)
             .i16(activity.icon)
             .str(activity.detail)
-            .str(activity.summary)
+            .str(activity.hours.open)
             .str(activity.note)
             .i8(activity.pathKind)
             .i32(activity.target)
@@ -116,13 +115,24 @@ const char* kindName(int8_t kind) {
 }
 
 /// What a player reads in a row: the first kind's seven, then a few of each other kind's.
-constexpr std::array<const char*, 7> everyDay{"悬赏任务", "讨伐灰狼", "村长答题", "史莱姆潮",
-                                              "每日签到", "材料收集", "帮会捐献"};
+constexpr std::array<Hours, 7> everyDay{{{"悬赏任务", "全天"},
+                                         hours::wolfHunt,
+                                         hours::quiz,
+                                         hours::slimeTide,
+                                         {"每日签到", "全天"},
+                                         {"材料收集", "全天"},
+                                         {"帮会捐献", "全天"}}};
 constexpr std::array<const char*, 4> otherDays{"挑战", "巡逻", "争夺", "试炼"};
 
 std::string entryName(int8_t kind, int row) {
-    if (kind == 1) return everyDay[static_cast<size_t>(row) % everyDay.size()];
+    if (kind == 1) return everyDay[static_cast<size_t>(row) % everyDay.size()].name;
     return std::string(kindName(kind)) + otherDays[static_cast<size_t>(row) % otherDays.size()];
+}
+
+/// The first kind's rows keep the hours of their activities.
+const char* entryHours(int8_t kind, int row) {
+    if (kind == 1) return everyDay[static_cast<size_t>(row) % everyDay.size()].open;
+    return row % 2 == 0 ? "全天" : "20:00";
 }
 
 /// The first kind has the longest list, so that it scrolls; the rest have three rows or four.
@@ -133,7 +143,7 @@ std::vector<Entry> schedule(int8_t kind) {
     for (int row = 0; row < rows; ++row) {
         const auto state = static_cast<int8_t>(kind <= 10 && row == 1 ? 2 : row % 3 == 2 ? 1 : 0);
         entries.push_back({.name = entryName(kind, row),
-                           .text = row % 2 == 0 ? "全天" : "20:00",
+                           .text = entryHours(kind, row),
                            .done = static_cast<int8_t>(state == 2 ? 3 : row % 3),
                            .limit = static_cast<int8_t>(row == 3 ? 0 : 3),
                            .state = state,

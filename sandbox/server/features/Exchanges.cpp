@@ -1,6 +1,7 @@
 #include "sandbox/server/features/Exchanges.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -38,52 +40,58 @@ struct Page {
     std::vector<Offer> offers;
 };
 
-Item goods(int32_t id, const char* name, int16_t icon, int8_t quality, const char* description) {
-    return {.id = id, .name = name, .icon = icon, .quality = quality, .batch = true, .description = description};
+/// What an offer asks: so many of a ware.
+Demand demand(int32_t id, const Ware& ware, uint32_t count) {
+    return {id, ware.name, ware.icon, ware.quality, count, ware.description};
 }
 
-const Demand ruby{8001, "红宝石", 400, 3, 2, "镶嵌后攻击+5"};
-const Demand potion{8002, "回春丹", 380, 1, 5, "恢复200点生命"};
-const Demand stone{8003, "精练石", 425, 2, 3, "精练装备的材料"};
+const Demand ruby = demand(8001, ware::ruby, 2);
+const Demand potion = demand(8002, ware::potion, 5);
+const Demand stone = demand(8003, ware::refiningStone, 3);
 
-Offer swap(Item item, std::vector<Demand> demands) {
-    return {.goods = std::move(item), .demands = std::move(demands)};
+Offer swap(const Ware& ware, int32_t id, std::vector<Demand> demands) {
+    return {.goods = ware.item(id), .demands = std::move(demands)};
 }
 
-Offer forReputation(Item item, int32_t reputation) {
-    return {.goods = std::move(item), .reputation = reputation, .line = fmt::format("消耗声望:{}", reputation)};
+Offer forReputation(const Ware& ware, int32_t id, int32_t reputation) {
+    return {.goods = ware.item(id), .reputation = reputation, .line = fmt::format("消耗声望:{}", reputation)};
 }
 
 const std::vector<Page>& pages() {
     static const std::vector<Page> table{
         // The tabs: materials, gems, medicines, pets, events, and the dragon tower's.
-        {30,
-         {swap(goods(8102, "幸运符", 460, 3, "强化时增加成功率"), {ruby, stone}),
-          swap(goods(8111, "高级强化石", 441, 3, "强化高级装备"), {stone, ruby})}},
-        {31, {swap(goods(8121, "蓝宝石", 401, 3, "镶嵌后防御+5"), {ruby})}},
+        {30, {swap(ware::luckCharm, 8102, {ruby, stone}), swap(ware::greatEnhancementStone, 8111, {stone, ruby})}},
+        {31, {swap(ware::sapphire, 8121, {ruby})}},
         {32,
-         {swap(goods(8101, "大还丹", 381, 2, "恢复800点生命"), {potion}),
-          swap(goods(8103, "经验丹", 480, 4, "获得大量经验"), {ruby, potion, stone}),
-          swap(goods(8104, "清心散", 382, 2, "解除中毒"), {potion})}},
-        {33, {swap(goods(8131, "宠物口粮", petFoodIcon, 2, "宠物的食物"), {potion})}},
+         {swap(ware::greatPotion, 8101, {potion}), swap(ware::experiencePill, 8103, {ruby, potion, stone}),
+          swap(ware::antidote, 8104, {potion})}},
+        {33, {swap(ware::petFood, 8131, {potion})}},
         {34,
-         {swap(goods(8141, "回城卷轴", returnScrollIcon, 3, "立即回到小镇"), {potion}),
-          swap(goods(8142, "灵芝", lingzhiIcon, 4, "珍贵的药材"), {ruby}),
-          swap(goods(8143, "绿宝石", 402, 3, "镶嵌后生命+50"), {ruby, potion}),
-          swap(goods(8144, "藏宝图", treasureMapIcon, 3, "指向一处宝藏"), {stone}),
-          swap(goods(8145, "翅膀羽毛", featherIcon, 4, "提升翅膀"), {stone, potion}),
-          swap(goods(8146, "高级经验丹", 481, 4, "获得海量经验"), {ruby, stone}),
-          swap(goods(8147, "凤凰羽", 382, 5, "死亡后原地复活"), {ruby, stone, potion})}},
-        {35, {swap(goods(8151, "龙鳞", 420, 5, "龙塔的战利品"), {ruby, stone})}},
+         {swap(ware::returnScroll, 8141, {potion}), swap(ware::lingzhi, 8142, {ruby}),
+          swap(ware::emerald, 8143, {ruby, potion}), swap(ware::treasureMap, 8144, {stone}),
+          swap(ware::wingFeather, 8145, {stone, potion}), swap(ware::greatExperiencePill, 8146, {ruby, stone}),
+          swap(ware::phoenixFeather, 8147, {ruby, stone, potion})}},
+        {35, {swap(ware::dragonScale, 8151, {ruby, stone})}},
         {40,
-         {forReputation(goods(8201, "荣誉勋章", honourMedalIcon, 4, "声望的证明"), 100),
-          forReputation(goods(8202, "侠客头饰", headwearIcon, 4, "侠客的头饰"), 300),
-          forReputation(goods(8203, "武林外衣", coatIcon, 5, "武林高手的外衣"), 600)}},
-        {41, {forReputation(goods(8211, "坐骑礼包", 520, 4, "打开获得坐骑"), 500)}},
-        {42, {forReputation(goods(8221, "神秘宝箱", 500, 5, "打开获得宝物"), 900)}},
+         {forReputation(ware::honourMedal, 8201, 100), forReputation(ware::heroHeadwear, 8202, 300),
+          forReputation(ware::heroCoat, 8203, 600)}},
+        {41, {forReputation(ware::mountPack, 8211, 500)}},
+        {42, {forReputation(ware::mysteryChest, 8221, 900)}},
     };
     return table;
 }
+
+/// Every offer and every demand has its details, which the exchange asks for by their ids.
+const bool offersHaveDetails = [] {
+    for (const Page& page : pages()) {
+        for (const Offer& offer : page.offers) describeAll(std::array{offer.goods});
+    }
+    for (const auto& [asked, kind] :
+         {std::pair{&ruby, &ware::ruby}, {&potion, &ware::potion}, {&stone, &ware::refiningStone}}) {
+        describeAll(std::array{kind->item(asked->id)});
+    }
+    return true;
+}();
 
 const Page* findPage(int32_t code) {
     const auto found = std::ranges::find(pages(), code, &Page::code);

@@ -1,10 +1,12 @@
 // The gifts of the first top-up, which the window only shows: no payment reaches the sandbox.
 
+#include <array>
 #include <vector>
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -16,21 +18,28 @@ struct Gift {
     int32_t id;
     const char* name;
     int16_t kind;
-    int8_t count;
+    uint8_t count;  ///< The cell draws it; for the gold, its amount.
     int16_t icon;
     int8_t quality;
     const char* description;
 };
 
+/// An item among the gifts, whose details the window asks for by its id.
+Gift gift(int32_t id, const Ware& ware, uint8_t count) {
+    describeAll(std::array{ware.item(id, count)});
+    return {id, ware.name, item, count, ware.icon, ware.quality, ware.description};
+}
+
 const std::vector<Gift>& gifts() {
     static const std::vector<Gift> list{
-        {188, "<html><t>金币<t/><c>255,215,0<c/><html/>", gold, 1, 10000, 0, "首充赠送188金币"},
-        {9102, "高级强化石", item, 5, 441, 3, "强化高级装备"},
-        {9103, "幸运符", item, 2, 460, 3, "强化时增加成功率"},
-        {9105, "宠物蛋", item, 1, 540, 5, "孵化一只灵宠"},
-        {9106, "翅膀羽毛", item, 10, featherIcon, 4, "提升翅膀"},
-        {9141, "武林外衣", item, 1, 250, 4, "武林高手的外衣"},
-        {9104, "经验丹", item, 3, 480, 4, "获得大量经验"},
+        {reward::firstTopUpGold, "<html><t>金币<t/><c>255,215,0<c/><html/>", gold, reward::firstTopUpGold, 10000, 0,
+         "首充赠送188金币"},
+        gift(9102, ware::greatEnhancementStone, 5),
+        gift(9103, ware::luckCharm, 2),
+        gift(9105, ware::petEgg, 1),
+        gift(9106, ware::wingFeather, 10),
+        gift(9141, ware::heroCoat, 1),
+        gift(9104, ware::experiencePill, 3),
     };
     return list;
 }

@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -21,12 +22,24 @@ struct GiftGoods {
     int8_t count;
 };
 
+constexpr GiftGoods gift(const Ware& ware, int8_t count) {
+    return {ware.name, ware.icon, ware.quality, count};
+}
+
 /// One gift after another, the last one again and again.
 const std::array<std::vector<GiftGoods>, 3> gifts{{
-    {{"回春丹", 381, 2, 2}, {"大还丹", 382, 3, 1}},
-    {{"经验书", 481, 2, 3}, {"红宝石", 401, 3, 1}, {"紫水晶", 421, 4, 1}},
-    {{"神秘宝箱", 501, 4, 1}},
+    {gift(ware::potion, 2), gift(ware::greatPotion, 1)},
+    {gift(ware::experienceBook, 3), gift(ware::ruby, 1), gift(ware::amethyst, 1)},
+    {gift(ware::mysteryChest, 1)},
 }};
+
+const bool giftsHaveDetails = [] {
+    for (const auto& gift : gifts) {
+        for (const GiftGoods& goods : gift)
+            describe(std::array{Prize{goods.icon, goods.name, goods.icon, goods.quality}}, "在线礼包所得");
+    }
+    return true;
+}();
 
 struct OnlineGift {
     size_t next = 0;

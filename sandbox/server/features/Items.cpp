@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -216,6 +217,11 @@ Fields& goodsEntry(Fields& fields, const Goods& goods) {
 
 void describe(std::span<const Prize> prizes, std::string_view description) {
     for (const Prize& prize : prizes) {
+        // A ware of the table reads as it does in the shops; what the table lacks, as the list names it.
+        if (const Ware* ware = wareNamed(prize.name)) {
+            catalogue().try_emplace(prize.id, ware->item(prize.id, prize.count));
+            continue;
+        }
         catalogue().try_emplace(prize.id, Item{.id = prize.id,
                                                .name = prize.name,
                                                .count = prize.count,

@@ -11,6 +11,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -25,40 +26,36 @@ constexpr const char* prizeLine = "天梯奖励";
 /// Each floor's prizes grow in worth and fall in number.
 const std::array<std::vector<Prize>, floors>& ladderPrizes() {
     static const std::array<std::vector<Prize>, floors> all{{
-        {{1101, "回春丹", 381, 1, 5},
-         {1102, "经验书", 481, 2, 1},
-         {1103, "强化石", 440, 1, 3},
-         {1104, "回春丹", 381, 1, 2},
+        {ware::potion.prize(1101, 5),
+         ware::experienceBook.prize(1102, 1),
+         ware::enhancementStone.prize(1103, 3),
+         ware::potion.prize(1104, 2),
          {1105, "银两袋", 520, 1, 1},
-         {1106, "红宝石", 400, 2, 1},
-         {1107, "经验书", 481, 2, 2}},
-        {{1201, "大还丹", 382, 2, 3},
-         {1202, "强化石", 440, 2, 5},
-         {1203, "紫水晶", 421, 3, 1},
-         {1204, "经验书", 481, 2, 3},
-         {1205, "红宝石", 400, 2, 2},
-         {1206, "灵兽蛋", 540, 3, 1}},
+         ware::ruby.prize(1106, 1),
+         ware::experienceBook.prize(1107, 2)},
+        {ware::greatPotion.prize(1201, 3), ware::enhancementStone.prize(1202, 5), ware::amethyst.prize(1203, 1),
+         ware::experienceBook.prize(1204, 3), ware::ruby.prize(1205, 2), ware::spiritEgg.prize(1206, 1)},
         {{1301, "青锋剑", 101, 3, 1},
-         {1302, "紫水晶", 421, 3, 2},
-         {1303, "大还丹", 382, 2, 5},
-         {1304, "强化石", 440, 3, 8},
-         {1305, "灵兽蛋", 540, 3, 1},
-         {1306, "经验书", 481, 3, 5}},
+         ware::amethyst.prize(1302, 2),
+         ware::greatPotion.prize(1303, 5),
+         ware::enhancementStone.prize(1304, 8),
+         ware::spiritEgg.prize(1305, 1),
+         ware::experienceBook.prize(1306, 5)},
         {{1401, "玄铁甲", 201, 3, 1},
-         {1402, "紫水晶", 421, 4, 3},
-         {1403, "神秘宝箱", 501, 4, 1},
-         {1404, "强化石", 440, 3, 10},
-         {1405, "灵兽蛋", 540, 4, 1}},
+         ware::amethyst.prize(1402, 3),
+         ware::mysteryChest.prize(1403, 1),
+         ware::enhancementStone.prize(1404, 10),
+         ware::spiritEgg.prize(1405, 1)},
         {{1501, "烈焰戒", 241, 4, 1},
-         {1502, "神秘宝箱", 501, 4, 2},
-         {1503, "紫水晶", 421, 4, 5},
-         {1504, "灵兽蛋", 540, 4, 2},
+         ware::mysteryChest.prize(1502, 2),
+         ware::amethyst.prize(1503, 5),
+         ware::spiritEgg.prize(1504, 2),
          {1505, "天翼", 361, 4, 1}},
         {{1601, "龙鳞甲", 221, 5, 1},
-         {1602, "神秘宝箱", 501, 5, 3},
+         ware::mysteryChest.prize(1602, 3),
          {1603, "天翼", 361, 5, 1},
-         {1604, "灵兽蛋", 540, 5, 3}},
-        {{1701, "屠龙刀", 141, 5, 1}, {1702, "神秘宝箱", 501, 5, 5}, {1703, "天翼", 361, 5, 1}},
+         ware::spiritEgg.prize(1604, 3)},
+        {{1701, "屠龙刀", 141, 5, 1}, ware::mysteryChest.prize(1702, 5), {1703, "天翼", 361, 5, 1}},
     }};
     return all;
 }

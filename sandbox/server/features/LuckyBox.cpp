@@ -12,6 +12,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -22,14 +23,10 @@ constexpr int jackpotEvery = 4;  ///< Openings.
 constexpr int jackpotShare = 5;  ///< Per cent.
 constexpr size_t winnersKept = 10;
 
-constexpr std::array<Prize, 8> prizes{{{2001, "回春丹", 381, 1, 5},
-                                       {2002, "大还丹", 382, 2, 3},
-                                       {2003, "强化石", 440, 2, 5},
-                                       {2004, "红宝石", 400, 3, 1},
-                                       {2005, "紫水晶", 421, 4, 1},
-                                       {2006, "经验书", 481, 2, 2},
-                                       {2007, "灵兽蛋", 540, 4, 1},
-                                       {2008, "神秘宝箱", 501, 5, 1}}};
+constexpr std::array<Prize, 8> prizes{{ware::potion.prize(2001, 5), ware::greatPotion.prize(2002, 3),
+                                       ware::enhancementStone.prize(2003, 5), ware::ruby.prize(2004, 1),
+                                       ware::amethyst.prize(2005, 1), ware::experienceBook.prize(2006, 2),
+                                       ware::spiritEgg.prize(2007, 1), ware::mysteryChest.prize(2008, 1)}};
 
 const bool prizesHaveDetails = [] {
     describe(prizes, "幸运宝箱中开出");

@@ -10,6 +10,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -23,7 +24,7 @@ constexpr int16_t tradeScreen = 13;
 constexpr int16_t merchant = 1057;
 constexpr float priceEvery = 300;  ///< Seconds.
 
-struct Goods {
+struct Cargo {
     int32_t id;
     const char* name;
     int16_t icon;
@@ -31,16 +32,16 @@ struct Goods {
     bool speciality;
 };
 
-const std::vector<Goods>& merchantsGoods() {
-    static const std::vector<Goods> goods{
+const std::vector<Cargo>& merchantsGoods() {
+    static const std::vector<Cargo> goods{
         {7001, "丝绸", 520, 120, false}, {7002, "茶叶", 530, 80, false},  {7003, "瓷器", 500, 300, false},
         {7011, "人参", 562, 900, true},  {7012, "珍珠", 402, 1500, true},
     };
     return goods;
 }
 
-const Goods* findGoods(int32_t id) {
-    const auto found = std::ranges::find(merchantsGoods(), id, &Goods::id);
+const Cargo* findGoods(int32_t id) {
+    const auto found = std::ranges::find(merchantsGoods(), id, &Cargo::id);
     return found != merchantsGoods().end() ? &*found : nullptr;
 }
 
@@ -58,12 +59,12 @@ struct Trade {
 };
 
 /// Today's price: each turn moves it up or down by a tenth.
-int32_t priceNow(const Trade& trade, const Goods& goods) {
+int32_t priceNow(const Trade& trade, const Cargo& goods) {
     static constexpr int swing[] = {0, 10, -10, 20, -5};
     return goods.price * (100 + swing[(trade.turn + goods.id) % 5]) / 100;
 }
 
-Fields goodsFields(const Goods& goods, int32_t count, int32_t price) {
+Fields goodsFields(const Cargo& goods, int32_t count, int32_t price) {
     return Fields()
         .i32(goods.id)
         .str(goods.name)
@@ -80,7 +81,7 @@ Fields goodsFields(const Goods& goods, int32_t count, int32_t price) {
 Fields carriedFields(const Trade& trade) {
     Fields fields = Fields().i8(static_cast<int64_t>(trade.carried.size()));
     for (const auto& [id, held] : trade.carried) {
-        const Goods* goods = findGoods(id);
+        const Cargo* goods = findGoods(id);
         fields.add(goodsFields(*goods, held.count, held.paid)).i32(priceNow(trade, *goods) * 9 / 10);
     }
     return fields;
@@ -89,9 +90,15 @@ Fields carriedFields(const Trade& trade) {
 Fields viewOf(const Trade& trade) {
     Fields fields = Fields().i16(merchant).i8(trade.runsDone).i8(trade.runsAllowed).i32(trade.money);
     fields.i32(trade.target).i32(trade.limit).i32(static_cast<int32_t>(priceEvery - trade.sincePrices));
-    fields.i8(2).i32(1).str("村长").str("主城：").i32(5).str("药师").str("药铺：");
+    fields.i8(2)
+        .i32(townsman::chief.id)
+        .str(townsman::chief.name)
+        .str("主城：")
+        .i32(townsman::healer.id)
+        .str(townsman::healer.name)
+        .str("药铺：");
     fields.i8(static_cast<int64_t>(merchantsGoods().size()));
-    for (const Goods& goods : merchantsGoods()) {
+    for (const Cargo& goods : merchantsGoods()) {
         fields.add(goodsFields(goods, 1, priceNow(trade, goods))).i8(goods.speciality ? 1 : 0);
     }
     return fields.add(carriedFields(trade)).i8(0);
@@ -99,7 +106,7 @@ Fields viewOf(const Trade& trade) {
 
 void buyGoods(Session& session, const Command& command) {
     Trade& trade = session.state<Trade>();
-    const Goods* goods = findGoods(command.number(1));
+    const Cargo* goods = findGoods(command.number(1));
     const int count = command.number(2);
     if (!goods || count < 1) return session.push(1102, requestError(buy, "没有这种商品"));
     const int32_t price = priceNow(trade, *goods);

@@ -8,6 +8,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fund.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -42,9 +43,9 @@ struct LevelGift {
 struct Rewards {
     int8_t signedDays = 4;
     bool signedToday = false;
-    std::vector<LevelGift> levelGifts{{1, 10, {{2, 501, "回春丹", 381, 2, 5}, {0, 2000}}},
+    std::vector<LevelGift> levelGifts{{1, 10, {ware::potion.goods(501, 5), {0, 2000}}},
                                       {2, 20, {{2, 131, "青锋剑", 101, 3, 1}, {1, 50}}},
-                                      {3, 30, {{2, 561, "神秘宝箱", 501, 4, 1}}}};
+                                      {3, 30, {ware::mysteryChest.goods(561, 1)}}};
     bool offlineClaimed = false;
     bool vipDrawn = false;
     bool fundBought = false;
@@ -54,7 +55,7 @@ struct Rewards {
 
 /// The goods of a day of the month: every fifth day an item, else silver that grows through the month.
 Goods dayGoods(int day) {
-    if (day % 5 == 0) return {2, 500 + day / 5, "回春丹", static_cast<int16_t>(380 + day / 5), 2, 2};
+    if (day % 5 == 0) return ware::potion.goods(501, 2);
     return {0, 100 * day};
 }
 
@@ -108,12 +109,16 @@ Fields fund(Session& session) {
     return fields;
 }
 
-const std::array<Goods, 6> vipGoods{{{2, 501, "回春丹", 381, 2, 3},
-                                     {2, 502, "大还丹", 382, 3, 2},
-                                     {2, 561, "神秘宝箱", 501, 4, 1},
-                                     {2, 401, "红宝石", 401, 3, 1},
-                                     {2, 421, "紫水晶", 421, 4, 1},
-                                     {2, 481, "经验书", 481, 2, 5}}};
+const std::array<Goods, 6> vipGoods{{ware::potion.goods(501, 3), ware::greatPotion.goods(502, 2),
+                                     ware::mysteryChest.goods(561, 1), ware::ruby.goods(401, 1),
+                                     ware::amethyst.goods(421, 1), ware::experienceBook.goods(481, 5)}};
+
+const bool rewardsHaveDetails = [] {
+    describe(vipGoods, "VIP礼包所得");
+    for (const LevelGift& gift : Rewards().levelGifts) describe(gift.goods, "等级礼包所得");
+    describe(std::array{dayGoods(5)}, "签到所得");
+    return true;
+}();
 
 const Feature rewards([](Handlers& on) {
     on.after(checkIn, [](Session& session) { session.push(checkInReady, Fields().i8(1)); });

@@ -12,6 +12,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -38,18 +39,32 @@ struct Day {
     std::vector<DayGift> gifts;
 };
 
+constexpr DayGift gift(const Ware& ware, int32_t count) {
+    return {item, count, ware.name, ware.icon, ware.quality};
+}
+
 const std::array<Day, days>& streak() {
     static const std::array<Day, days> all{{
-        {381, "第一天", {{silver, 500}, {item, 2, "回春丹", 380, 1}}},
-        {382, "第二天", {{silver, 800}, {item, 2, "大还丹", 381, 2}}},
-        {481, "第三天", {{gold, 20}, {item, 1, "经验书", 481, 2}, {silver, 1000}}},
-        {440, "第四天", {{item, 3, "强化石", 440, 2}, {silver, 1200}}},
-        {421, "第五天", {{gold, 30}, {item, 1, "紫水晶", 421, 3}}},
-        {540, "第六天", {{item, 1, "灵兽蛋", 540, 3}, {silver, 2000}}},
-        {501, "第七天", {{gold, 50}, {item, 1, "神秘宝箱", 501, 4}, {silver, 5000}}},
+        {381, "第一天", {{silver, 500}, gift(ware::potion, 2)}},
+        {382, "第二天", {{silver, 800}, gift(ware::greatPotion, 2)}},
+        {481, "第三天", {{gold, 20}, gift(ware::experienceBook, 1), {silver, 1000}}},
+        {440, "第四天", {gift(ware::enhancementStone, 3), {silver, 1200}}},
+        {421, "第五天", {{gold, 30}, gift(ware::amethyst, 1)}},
+        {540, "第六天", {gift(ware::spiritEgg, 1), {silver, 2000}}},
+        {501, "第七天", {{gold, 50}, gift(ware::mysteryChest, 1), {silver, 5000}}},
     }};
     return all;
 }
+
+const bool giftsHaveDetails = [] {
+    for (const Day& each : streak()) {
+        for (const DayGift& gift : each.gifts) {
+            if (gift.kind == item)
+                describe(std::array{Prize{7000 + gift.icon, gift.name, gift.icon, gift.quality}}, "七日礼包所得");
+        }
+    }
+    return true;
+}();
 
 struct Streak {
     int takenOn = -1;  ///< The day whose gift was taken last.

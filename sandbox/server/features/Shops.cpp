@@ -9,13 +9,13 @@
 #include "sandbox/server/features/Exchanges.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int openScreen = 1100, shopView = 1350, shopBuy = 1351, requestFailed = 1102, notice = 1601;
 constexpr int16_t shopScreen = 4, mallScreen = 7;
-constexpr int16_t healer = 5;
 constexpr int32_t healersShop = 5;
 /// What a VIP reaches from the bag anywhere: the healer's goods, on the same screen beside the bag.
 constexpr int32_t remoteShop = 1004;
@@ -24,44 +24,9 @@ constexpr int mostAtOnce = 99;
 
 /// What the healer sells, for silver.
 const std::vector<Item>& healersGoods() {
-    static const std::vector<Item> goods{
-        {.id = 9001, .name = "回春丹", .icon = 380, .price = 30, .batch = true, .description = "恢复200点生命"},
-        {.id = 9002,
-         .name = "大还丹",
-         .icon = 381,
-         .quality = 2,
-         .price = 120,
-         .batch = true,
-         .description = "恢复800点生命"},
-        {.id = 9003,
-         .name = "清心散",
-         .icon = 382,
-         .quality = 2,
-         .price = 60,
-         .batch = true,
-         .description = "解除中毒"},
-        {.id = 9004,
-         .name = "回城卷轴",
-         .icon = returnScrollIcon,
-         .quality = 3,
-         .price = 200,
-         .batch = true,
-         .description = "立即回到小镇"},
-        {.id = 9005,
-         .name = "灵芝",
-         .icon = lingzhiIcon,
-         .quality = 4,
-         .price = 500,
-         .batch = true,
-         .description = "珍贵的药材"},
-        {.id = 9006,
-         .name = "凤凰羽",
-         .icon = 382,
-         .quality = 5,
-         .price = 2000,
-         .batch = true,
-         .description = "死亡后原地复活"},
-    };
+    static const std::vector<Item> goods{ware::potion.item(9001),   ware::greatPotion.item(9002),
+                                         ware::antidote.item(9003), ware::returnScroll.item(9004),
+                                         ware::lingzhi.item(9005),  ware::phoenixFeather.item(9006)};
     return goods;
 }
 
@@ -73,43 +38,47 @@ struct MallShop {
 };
 
 const std::vector<MallShop>& mallShops() {
-    const auto item = [](int32_t id, const char* name, int16_t icon, int8_t quality, int32_t price, const char* text) {
-        return Item{.id = id,
-                    .name = name,
-                    .icon = icon,
-                    .quality = quality,
-                    .price = price,
-                    .batch = true,
-                    .description = text};
+    const auto item = [](int32_t id, const Ware& ware, int32_t price, const char* line = nullptr) {
+        Item offer = ware.item(id);
+        offer.price = price;
+        if (line) offer.description = line;
+        return offer;
     };
     static const std::vector<MallShop> shops{
         {10,
-         {item(9101, "强化石", 440, 2, 10, "限时八折"), item(9102, "高级强化石", 441, 3, 30, "限时八折"),
-          item(9103, "幸运符", 460, 3, 50, "限时特价"), item(9104, "经验丹", 480, 4, 88, "限时特价"),
-          item(9105, "宠物蛋", 540, 5, 200, "限时特价"), item(9106, "翅膀羽毛", featherIcon, 4, 66, "限时特价"),
-          item(9107, "藏宝图", treasureMapIcon, 3, 20, "限时特价")},
+         {item(9101, ware::enhancementStone, 10, "限时八折"), item(9102, ware::greatEnhancementStone, 30, "限时八折"),
+          item(9103, ware::luckCharm, 50, "限时特价"), item(9104, ware::experiencePill, 88, "限时特价"),
+          item(9105, ware::petEgg, 200, "限时特价"), item(9106, ware::wingFeather, 66, "限时特价"),
+          item(9107, ware::treasureMap, 20, "限时特价")},
          {0, 0, 60, 100, 260, 0, 25}},
         {11,
-         {item(9111, "回春丹", 380, 1, 2, ""), item(9112, "大还丹", 381, 2, 5, ""),
-          item(9113, "凤凰羽", 382, 5, 50, ""), item(9114, "回城卷轴", returnScrollIcon, 3, 3, "")},
+         {item(9111, ware::potion, 2), item(9112, ware::greatPotion, 5), item(9113, ware::phoenixFeather, 50),
+          item(9114, ware::returnScroll, 3)},
          {}},
-        {12,
-         {item(9121, "红宝石", 400, 3, 40, ""), item(9122, "蓝宝石", 401, 3, 40, ""),
-          item(9123, "绿宝石", 402, 3, 40, "")},
-         {}},
-        {13, {item(9131, "坐骑礼包", 520, 4, 300, ""), item(9132, "宠物口粮", petFoodIcon, 2, 8, "")}, {}},
-        {14, {item(9141, "武林外衣", coatIcon, 4, 388, ""), item(9142, "侠客头饰", headwearIcon, 4, 188, "")}, {}},
-        {22, {item(9221, "初级强化石", 440, 1, 500, ""), item(9222, "金创药", 380, 1, 200, "")}, {}},
+        {12, {item(9121, ware::ruby, 40), item(9122, ware::sapphire, 40), item(9123, ware::emerald, 40)}, {}},
+        // The mounts' tab: what rides and what trains a mount.
+        {13, {item(9131, ware::mountPack, 300), item(9132, ware::ridingManual, 8)}, {}},
+        {14, {item(9141, ware::heroCoat, 388), item(9142, ware::heroHeadwear, 188)}, {}},
+        {22, {item(9221, ware::basicEnhancementStone, 500), item(9222, ware::woundSalve, 200)}, {}},
         // The smith's materials, which the quick-buy offers; each keeps the id of its kind, which the smith counts.
         {smithsShop,
-         {item(6001, "精练石", 425, 2, 10, ""), item(6101, "玄铁锭", 441, 2, 5, ""), item(6102, "陨铁", 444, 2, 8, ""),
-          item(6201, "神格碎片", 430, 2, 20, ""), item(6301, "继承卷轴", 465, 2, 15, "")},
+         {item(6001, ware::refiningStone, 10), item(6101, {"玄铁锭", 441, 2, 50, "精练高级装备的材料", 5}, 5),
+          item(6102, {"陨铁", 444, 2, 80, "精练顶级装备的材料", 5}, 8),
+          item(6201, {"神格碎片", 430, 2, 200, "提升装备品质的材料", 5}, 20),
+          item(6301, {"继承卷轴", 465, 2, 150, "将强化等级传给另一件装备", 5}, 15)},
          {}},
-        {3, {item(9301, "神秘宝箱", 500, 5, 999, ""), item(9302, "荣誉勋章", honourMedalIcon, 4, 99, "")}, {}},
-        {4, {item(9401, "节日礼包", 520, 5, 168, "")}, {}},
+        {3, {item(9301, ware::mysteryChest, 999), item(9302, ware::honourMedal, 99)}, {}},
+        {4, {item(9401, ware::festivalPack, 168)}, {}},
     };
     return shops;
 }
+
+/// Every offer has its details, which the shops ask for by the offer's id.
+const bool offersHaveDetails = [] {
+    describeAll(healersGoods());
+    for (const MallShop& shop : mallShops()) describeAll(shop.goods);
+    return true;
+}();
 
 const MallShop* mallShop(int32_t shopId) {
     const auto found = std::ranges::find(mallShops(), shopId, &MallShop::id);
@@ -179,7 +148,7 @@ void buy(Session& session, const Command& command) {
 
 const bool healerKeepsAShop = [] {
     npcOptionMakers().push_back([](Session&, int16_t npcId) -> std::vector<NpcOption> {
-        if (npcId != healer) return {};
+        if (npcId != townsman::healer.id) return {};
         return {{.text = "<html><t>购买药品<t/><html/>",
                  .command = fmt::format("S:1{}&{}", shopView, healersShop),
                  .waitId = shopView}};
