@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
 #include "hud/guide/GameGuideManage.h"
 #include "sandbox/server/features/Items.h"
@@ -201,6 +202,13 @@ TEST_F(ExchangeTest, TheReputationShopShowsTheOwnReputationAndEachOffersLine) {
     tap(window->row(1));
     EXPECT_EQ(window->exchangeTips(), "消耗声望:300");
     screenshot("reputation-shop");
+
+    // An exchange spends reputation; the form shows what is left.
+    GameData::getInstance().ownPlayer->repute = 340;
+    worldEvents().assetsChanged.emit();
+    EXPECT_TRUE(showsText("340", window->requirementForm()));
+    EXPECT_FALSE(showsText("640", window->requirementForm()));
+    EXPECT_EQ(window->exchangeTips(), "消耗声望:300") << "the chosen offer stays chosen";
 
     takeSent();
     tap(window->tabs()->item(2));

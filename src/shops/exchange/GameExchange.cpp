@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/data/GameData.h"
+#include "core/data/WorldEvents.h"
 #include "core/texts/Fill.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
@@ -89,6 +90,12 @@ GameExchange::GameExchange(Kind kind, const WindowArguments& arguments)
     // Someone else's goods may still be unknown: none counts as none.
     const auto& own = GameData::getInstance().ownPlayer;
     reputation_ = own ? own->repute : 0;
+    // An exchange spends reputation: the form shows what is left, as the purse does.
+    listen(worldEvents().assetsChanged, [this] {
+        const auto& player = GameData::getInstance().ownPlayer;
+        reputation_ = player ? player->repute : 0;
+        if (kind_ == Kind::reputation && chosen_ >= 0) chooseRow(chosen_);
+    });
 }
 
 void GameExchange::gameInit() {
