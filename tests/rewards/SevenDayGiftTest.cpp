@@ -85,6 +85,7 @@ TEST_F(SevenDayGiftTest, ShowsTheStreakWithTodaysGiftsAndTakesThem) {
     // Another day shows its gifts, and only today's can be taken.
     tap(box.dayCell(6));
     EXPECT_EQ(box.shownDay(), 6);
+    EXPECT_EQ(box.dayNumber()->text(), "7") << "the heading names the day shown";
     EXPECT_EQ(box.giftTable()->children().size(), 3u);
     EXPECT_TRUE(showsPicture("npic_1851", box.giftTable()->child(2)));
     EXPECT_TRUE(box.receiveButton()->disabled());
@@ -93,7 +94,10 @@ TEST_F(SevenDayGiftTest, ShowsTheStreakWithTodaysGiftsAndTakesThem) {
     screenshot("seven-day-gift-other-day");
     tap(box.giftTable()->child(0));
     EXPECT_THAT(sentCommands(), IsEmpty()) << "a gift has no details here";
+    tap(box.dayCell(3));
+    EXPECT_EQ(box.dayNumber()->text(), "4");
     tap(box.dayCell(2));
+    EXPECT_EQ(box.dayNumber()->text(), "3");
     EXPECT_FALSE(box.receiveButton()->disabled());
 
     takeSent();

@@ -241,6 +241,8 @@ Node* GameSevenDayGiftBox::makeInnerGiftItemNode(const CommonGoodsInfo* gift) {
 void GameSevenDayGiftBox::notifyForIndex(int previous, int current) {
     if (previous != current && previous != GameTableView::noRow) setDayLook(previous, false);
     if (previous != current) setDayLook(current, true);
+    // The heading names the day whose gifts are shown.
+    setDesNodeWithDayth(current + 1);
     const bool today = summary_ && current == summary_->Today;
     makeInnerGiftTableAndBtn(current, today && summary_->CanReceive && summary_->day(current));
 }
