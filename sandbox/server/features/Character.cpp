@@ -240,6 +240,7 @@ void listStatuses(Session& session, FieldReader&) {
 void pushOwnState(Session& session) {
     Character& character = session.state<Character>();
     if (!std::exchange(character.checkedIn, true)) character.level = session.server().state<FirstLevel>().level;
+    character.grow();
     session.push(playerChange, ownStats(session));
     pushAssets(session);
     pushLook(session);
@@ -296,6 +297,21 @@ int32_t Character::rating(Session& session) const {
     return static_cast<int32_t>(std::min<int64_t>(power, INT32_MAX));
 }
 
+void Character::grow() {
+    // What each level adds; level 12's figures are the defaults.
+    constexpr int32_t lifePerLevel = 30, manaPerLevel = 15, baseExp = 400, expPerLevel = 50;
+    const int steps = level - std::exchange(grownTo, level);
+    if (steps == 0) return;
+    const int64_t lifeShare = maxHp > 0 ? int64_t{hp} * 1000 / maxHp : 1000;
+    maxHp = std::max(1, maxHp + lifePerLevel * steps);
+    hp = static_cast<int32_t>(std::clamp<int64_t>(lifeShare * maxHp / 1000, 1, maxHp));
+    maxMp = std::max(1, maxMp + manaPerLevel * steps);
+    mp = std::min(mp, maxMp);
+    for (int16_t& value : trained) value = static_cast<int16_t>(std::max(1, value + steps));
+    maxExp = baseExp + expPerLevel * level;
+    exp = std::min(exp, maxExp - 1);
+}
+
 void Character::wearWingsLife(int32_t life) {
     maxHp += life - wingsLife;
     wingsLife = life;
@@ -337,6 +353,7 @@ void pushFigures(Session& session) {
 void raiseLevel(Session& session, int8_t level) {
     Character& character = session.state<Character>();
     const int8_t old = std::exchange(character.level, level);
+    character.grow();
     pushFigures(session);
     openFeaturesOnTheWay(session, old, level);
 }

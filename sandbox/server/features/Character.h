@@ -20,6 +20,8 @@ struct FirstLevel {
 /// What the character sheet shows of a player, as the sandbox keeps it.
 struct Character {
     int8_t level = 12;  ///< The server's `FirstLevel` from the first check-in on; kills raise it.
+    /// The level that the figures below stand at: they start at level 12's and `grow` follows the level.
+    int8_t grownTo = 12;
     bool checkedIn = false;
     /// The life that the worn wings give is part of `maxHp`, as are the achievements' bonuses once taken.
     int32_t hp = 860, maxHp = 1000;
@@ -50,6 +52,9 @@ struct Character {
     std::array<int32_t, 10> derivedWith(const std::map<int16_t, Item>& worn) const;
     /// The combat power, which the sheet calls the rating: it grows with the level, what is worn and the life.
     int32_t rating(Session& session) const;
+    /// Brings life, mana, the trained values and the experience that the next level takes to what the level gives,
+    /// keeping what wings, achievements and training added.
+    void grow();
     /// Takes the new life of the worn wings into `maxHp`.
     void wearWingsLife(int32_t life);
 };

@@ -279,7 +279,9 @@ Fields ownState(Session& session) {
 }
 
 Fields ownStats(Session& session) {
-    const Character& character = session.state<Character>();
+    // A level reached elsewhere brings its figures with it.
+    Character& character = session.state<Character>();
+    character.grow();
     return Fields()
         .i8(0)
         .i32(session.state<Role>().playerId)
