@@ -153,7 +153,8 @@ TEST_F(ArenaTest, TheBrawlTabShowsTheOwnFigureAndScoreAndEntersTheBrawlMap) {
 TEST_F(ArenaTest, EveryListOfTheRoomSeatsItsPlayersAnewAndAQuitLeadsBackToTheHall) {
     auto* room = openWindowAs<GameArenaRoom>(WindowId::arenaRoom);
     ASSERT_NE(room, nullptr);
-    EXPECT_TRUE(showsText("LV:1"));
+    EXPECT_FALSE(showsText("LV:", room)) << "an empty seat shows no one's level";
+    EXPECT_FALSE(showsText("战斗力", room));
     EXPECT_EQ(findNode<AvatarPreview>(room), nullptr);
 
     GameGc::show(msg::arenaJoin);
