@@ -30,6 +30,7 @@ inline constexpr std::string_view attemptsOfBase = "%d/%d";
 inline constexpr std::string_view coolDown = "%02d:%02d";
 
 // Duel records.
+inline constexpr std::string_view duelAwards = "获得奖励";
 inline constexpr std::string_view duelLevel = "<html><t>LV:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view duelCombatPower = "<html><t>战斗力:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view duelWins = "<html><t>胜利次数:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
