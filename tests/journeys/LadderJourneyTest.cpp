@@ -95,6 +95,8 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
     screenshot("ladder-journey-5-colosseum");
     tap(colosseum->rewards()->cell(0));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArticleInfo>() != nullptr; }));
+    EXPECT_TRUE(appears("兽王木箱")) << "the reward's own name";
+    EXPECT_FALSE(showsText("兽王宝箱1"));
     tap(findNode<WindowFrame>(findNode<GameArticleInfo>())->closeButton());
 
     tap(colosseum->challenge(0));
