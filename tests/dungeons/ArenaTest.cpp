@@ -153,7 +153,8 @@ TEST_F(ArenaTest, TheBrawlTabShowsTheOwnFigureAndScoreAndEntersTheBrawlMap) {
 TEST_F(ArenaTest, EveryListOfTheRoomSeatsItsPlayersAnewAndAQuitLeadsBackToTheHall) {
     auto* room = openWindowAs<GameArenaRoom>(WindowId::arenaRoom);
     ASSERT_NE(room, nullptr);
-    EXPECT_TRUE(showsText("LV:1"));
+    EXPECT_FALSE(showsText("LV:", room)) << "an empty seat shows no one's level";
+    EXPECT_FALSE(showsText("战斗力", room));
     EXPECT_EQ(findNode<AvatarPreview>(room), nullptr);
 
     GameGc::show(msg::arenaJoin);
@@ -230,9 +231,17 @@ TEST_F(ArenaTest, TheBrawlBoardWritesTheOwnLineAndTheThreeRanksAsTheyChange) {
 TEST_F(ArenaTest, TheDuelsOutcomeClosesEveryWindowShowsOnceAndATapLeavesTheMapOnce) {
     auto* hud = worldLayer()->add(make<GameArenaLayer>(), {.z = 6});
     gotoArena();
-    push(msg::arenaResult, writeGoods(Fields().i8(1).i8(1), {.icon = 380}, goodsLayouts::brief));
+    Fields won = Fields().i8(1).i8(2);
+    writeGoods(won, {.id = 501, .name = "回春丹", .icon = 380}, goodsLayouts::brief);
+    push(msg::arenaResult, writeGoods(won, {.id = 600, .name = "竞技勋章", .icon = 505}, goodsLayouts::brief));
     EXPECT_EQ(windowContainer(), nullptr);
     EXPECT_TRUE(showsPicture("npic/npic_2061"));
+    EXPECT_TRUE(showsText("获得奖励")) << "the prizes are shown with the outcome";
+    EXPECT_TRUE(showsText("回春丹"));
+    EXPECT_TRUE(showsText("竞技勋章"));
+    EXPECT_TRUE(showsPicture("props/380"));
+    EXPECT_TRUE(showsPicture("props/505"));
+    screenshot("arena-duel-won");
     push(msg::arenaResult, Fields().i8(0).i8(0));
     EXPECT_EQ(findAll<GameArenaLayerExt>(hud).size(), 1u);
     EXPECT_TRUE(showsPicture("npic/npic_2060"));

@@ -75,6 +75,10 @@ TEST_F(ChallengeTest, TheLadderShowsTheOwnStandingAndCountsTheCoolDownToItsEnd) 
     EXPECT_EQ(window->messageTable()->rowCount(), 9) << "seven lines make three pages";
     EXPECT_TRUE(window->messageTable()->indicator()->visible());
     screenshot("challenge");
+    const Sprite* title = findSprite("npic/npic_1224");
+    ASSERT_NE(title, nullptr);
+    EXPECT_LE(title->worldBounds().top(), windowSize().height) << "the title inside the screen";
+    EXPECT_GT(title->worldBounds().top(), window->frame()->worldBounds().top()) << "and on the frame's edge";
 
     wait(1.05f);
     EXPECT_EQ(label(GameChallenge::coolDownLabel), "01:04");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
@@ -6,6 +7,7 @@
 #include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "world/registry/Windows.h"
 
@@ -21,7 +23,7 @@ Fields tower(int floors, std::initializer_list<int> current) {
     Fields fields = Fields().i8(2).i8(floors);
     for (int floor = 1; floor <= floors; ++floor) {
         const bool marked = std::ranges::find(current, floor) != current.end();
-        fields.i32(3000 + floor).i16(0).str("层").i8(marked ? 1 : 0).i8(3);
+        fields.i32(3000 + floor).i16(0).str(fmt::format("第{}层", floor)).i8(marked ? 1 : 0).i8(3);
         for (int award = 0; award < 3; ++award) {
             writeGoods(fields, {.id = 600 + award, .name = "龙鳞", .icon = 445 + award, .des = "说明"});
         }
@@ -74,6 +76,7 @@ TEST_F(DragonTowerTest, TheFigureStandsOnTheCurrentFloorWhoseStairChallengesIt) 
     push(msg::colosseumInfo, tower(12, {3, 7}));
     EXPECT_EQ(window->getCurTowerStep(), 7) << "the later of two marked";
     EXPECT_TRUE(showsText("当前位置：7层"));
+    EXPECT_EQ(textOf(window->messages()), "第7层挑战本层可得：龙鳞x1、龙鳞x1、龙鳞x1") << "the box tells of the floor";
     EXPECT_NE(window->figure(), nullptr);
     EXPECT_EQ(window->stair(4), nullptr) << "floors 6 to 10 are shown";
     EXPECT_FALSE(window->stair(6)->disabled());
@@ -108,6 +111,8 @@ TEST_F(DragonTowerTest, ASweepMovesOnPastThePageAndAResetGoesBackToTheFirstFloor
     EXPECT_EQ(window->getCurTowerStep(), 1);
     EXPECT_FALSE(window->stair(0)->disabled());
     EXPECT_TRUE(showsText("当前位置：1层"));
+    EXPECT_TRUE(textOf(window->messages()).starts_with("第1层挑战本层可得"))
+        << "the sweep's gains were of a floor left behind";
 }
 
 TEST_F(DragonTowerTest, TheLastFloorCanBeFoughtAndAClimbedTowerNoMore) {

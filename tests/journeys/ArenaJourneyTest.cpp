@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/data/GameData.h"
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
@@ -91,6 +93,10 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     ASSERT_NE(hall, nullptr);
     EXPECT_TRUE(showsText("流浪剑客"));
     EXPECT_TRUE(showsText("2/30"));
+    // The rooms are of the player's own ten levels.
+    const int level = GameData::getInstance().ownPlayer->level;
+    const int low = (level - 1) / 10 * 10 + 1;
+    EXPECT_TRUE(showsText(fmt::format("{}~{}", low, low + 9), hall)) << "at level " << level;
     wait(0.5f);
     screenshot("arena-journey-1-hall");
 
@@ -116,6 +122,8 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     ASSERT_NO_FATAL_FAILURE(fightDown(9001, "arena-journey-4-duel"));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }));
     EXPECT_TRUE(showsPicture("npic/npic_2061"));
+    EXPECT_TRUE(showsText("获得奖励")) << "the prizes come with the outcome";
+    EXPECT_TRUE(showsText("竞技勋章"));
     wait(0.5f);
     screenshot("arena-journey-4-won");
 
@@ -130,6 +138,7 @@ TEST_F(ArenaJourney, EntersTheBrawlAndWatchesTheBoardCountTheKills) {
     ASSERT_NE(hall, nullptr);
     tap(hall->tabs()->item(GameArana::brawl));
     ASSERT_TRUE(waitInRealTime([&] { return hall->warView().has_value(); }));
+    EXPECT_TRUE(showsText("1~120", hall)) << "the brawl takes every level";
     wait(0.5f);
     screenshot("arena-journey-5-brawl-tab");
 

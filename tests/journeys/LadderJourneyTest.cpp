@@ -95,6 +95,8 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
     screenshot("ladder-journey-5-colosseum");
     tap(colosseum->rewards()->cell(0));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArticleInfo>() != nullptr; }));
+    EXPECT_TRUE(appears("兽王木箱")) << "the reward's own name";
+    EXPECT_FALSE(showsText("兽王宝箱1"));
     tap(findNode<WindowFrame>(findNode<GameArticleInfo>())->closeButton());
 
     tap(colosseum->challenge(0));
@@ -142,9 +144,16 @@ TEST_F(LadderJourney, ClimbsTheDragonTowerPastItsFirstPageResetsItAndSweepsBackU
     EXPECT_NE(tower->stair(5), nullptr) << "the page of floors 6 to 10";
     EXPECT_EQ(tower->stair(0), nullptr);
 
+    EXPECT_TRUE(showsText("第7层", tower)) << "the box tells of the floor stood on";
+    wait(1.2f);
+    screenshot("ladder-journey-7b-tower-floor-7");
     tap(tower->button(GameDragonTower::reset));
     ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 1; }));
     EXPECT_NE(tower->stair(0), nullptr);
+    EXPECT_TRUE(showsText("第1层", tower)) << "and after a reset of the first floor again";
+    EXPECT_FALSE(showsText("第7层", tower));
+    wait(1.2f);
+    screenshot("ladder-journey-7c-tower-reset");
 
     // The sweep passes again the six floors beaten before the reset, and pays for all of them.
     wait(0.4f);

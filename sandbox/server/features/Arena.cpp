@@ -5,6 +5,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
@@ -19,10 +20,29 @@ constexpr int openWindow = 1100, arenaList = 1780, join = 1781, roomView = 1782,
 constexpr int16_t hallScreen = 53, roomScreen = 54;
 constexpr int roomCount = 30;
 constexpr int8_t brawlType = 12, duelType = 23;
-constexpr int8_t levelLow = 1, levelHigh = 60;
+/// The brawl takes every level, up to the highest that a role reaches; a duel room those of the player's ten levels.
+constexpr int8_t firstLevel = 1, topLevel = 120;
+constexpr int duelBracket = 10;
 /// Of a fighter on an arena's map, low enough that a young role's sword and skills fell him in half a minute.
 constexpr int32_t fighterLife = 150;
 constexpr double fighterReturns = 5;
+
+/// What a won duel gives, each with the details that its cell shows.
+const std::vector<Item>& duelPrizes() {
+    static const std::vector<Item> prizes = [] {
+        const std::vector<Item> each{
+            {.id = 501, .name = "回春丹", .icon = 380, .quality = 2, .batch = true, .description = "恢复200点生命"},
+            {.id = 600,
+             .name = "竞技勋章",
+             .icon = 505,
+             .quality = 3,
+             .batch = true,
+             .description = "竞技场胜者的勋章"}};
+        for (const Item& item : each) catalogue().try_emplace(item.id, item);
+        return each;
+    }();
+    return prizes;
+}
 
 /// Who sits in a room, with his figure and record.
 struct Seat {
@@ -107,9 +127,11 @@ ArenaDesk& desk(Session& session) {
     return desk;
 }
 
-Fields roomList(ArenaDesk& desk) {
+Fields roomList(Session& session, ArenaDesk& desk) {
     const auto used = std::ranges::count_if(desk.rooms, [](const auto& room) { return !room.empty(); });
-    Fields fields = Fields().i8(used).i8(roomCount).i8(levelLow).i8(levelHigh).i8(roomCount);
+    const int low = (std::max<int>(session.state<Character>().level, 1) - 1) / duelBracket * duelBracket + 1;
+    const int high = std::min<int>(low + duelBracket - 1, topLevel);
+    Fields fields = Fields().i8(used).i8(roomCount).i8(low).i8(high).i8(roomCount);
     for (int index = 0; index < roomCount; ++index) {
         const auto& room = desk.rooms[static_cast<size_t>(index)];
         // A full room fights, and takes no one else.
@@ -131,7 +153,7 @@ Fields roomOf(const std::vector<Seat>& room) {
 
 void showHall(Session& session) {
     session.push(openWindow, Fields().i16(hallScreen));
-    session.push(arenaList, roomList(desk(session)));
+    session.push(arenaList, roomList(session, desk(session)));
 }
 
 /// Seats the player; a room that is full then starts its duel.
@@ -271,9 +293,12 @@ void duelEnds(Session& session) {
     desk.rival.reset();
     if (session.state<Whereabouts>().mapId != duelMap) return;
     ++desk.wins;
-    Fields result = Fields().i8(1).i8(2);
-    result.i32(501).str("回春丹").i16(380).i8(2).i8(0).i16(0);
-    result.i32(600).str("竞技勋章").i16(505).i8(3).i8(0).i16(0);
+    // What the result names is what the player then holds.
+    Fields result = Fields().i8(1).i8(std::ssize(duelPrizes()));
+    for (const Item& prize : duelPrizes()) {
+        result.i32(prize.id).str(prize.name).i16(prize.icon).i8(prize.quality).i8(0).i16(0);
+        giveItem(session, prize);
+    }
     session.push(duelResult, result);
 }
 
@@ -298,7 +323,7 @@ const Feature arena([](Handlers& on) {
         if (type == brawlType) startBrawl(session);
     });
     on.message(warView, [](Session& session, FieldReader&) {
-        session.reply(Fields().i8(levelLow).i8(levelHigh).i32(session.state<ArenaDesk>().brawlScore));
+        session.reply(Fields().i8(firstLevel).i8(topLevel).i32(session.state<ArenaDesk>().brawlScore));
     });
     on.after(leave, [](Session& session) {
         const int32_t here = session.state<Whereabouts>().mapId;

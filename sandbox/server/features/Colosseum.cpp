@@ -35,11 +35,11 @@ constexpr std::string_view rewardLine = "斗兽场的奖励";
 /// What a monster may leave, at most five kinds: the beast king's chests, which the pack draws as chests, each with a
 /// record that its card reads.
 const std::array<Prize, 5>& rewardPrizes() {
-    static const std::array<Prize, 5> prizes{{{700, "兽王宝箱1", 500, 1},
-                                              {701, "兽王宝箱2", 501, 2},
-                                              {702, "兽王宝箱3", 502, 3},
-                                              {703, "兽王宝箱4", 503, 1},
-                                              {704, "兽王宝箱5", 504, 2}}};
+    static const std::array<Prize, 5> prizes{{{700, "兽王木箱", 500, 1},
+                                              {701, "兽王铜箱", 501, 2},
+                                              {702, "兽王银箱", 502, 3},
+                                              {703, "兽王金箱", 503, 1},
+                                              {704, "兽王宝箱", 504, 2}}};
     return prizes;
 }
 

@@ -21,7 +21,11 @@ struct Rival {
 };
 
 /// Where the player stands, and what has happened on the ladder.
+/// `times` is the attempts left and `timesBase` the day's allowance, the free five and those bought: the ladder's
+/// third figure, times - timesBase + 10, is then what is left of the day's ten, bought or still to buy.
 struct Ladder {
+    static constexpr int8_t mostADay = 10;
+
     int16_t rank = 38;
     int32_t extraValue = 560;
     int32_t reputation = 120;
@@ -92,8 +96,13 @@ const Feature ladder([](Handlers& on) {
     on.message(challenge, fight);
     on.message(buyAttempt, [](Session& session, FieldReader&) {
         Ladder& ladder = session.state<Ladder>();
-        ladder.times = static_cast<int8_t>(ladder.times + 1);
+        if (ladder.timesBase >= Ladder::mostADay) {
+            return session.push(1102, requestError(buyAttempt, "今日购买次数已用完"));
+        }
+        ++ladder.times;
+        ++ladder.timesBase;
         session.reply(Fields().i8(ladder.times));
+        session.push(view, ladderView(session));
     });
     on.message(clearCoolDown, [](Session& session, FieldReader&) {
         session.state<Ladder>().coolUntil = 0;

@@ -30,6 +30,7 @@ inline constexpr std::string_view attemptsOfBase = "%d/%d";
 inline constexpr std::string_view coolDown = "%02d:%02d";
 
 // Duel records.
+inline constexpr std::string_view duelAwards = "获得奖励";
 inline constexpr std::string_view duelLevel = "<html><t>LV:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view duelCombatPower = "<html><t>战斗力:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
 inline constexpr std::string_view duelWins = "<html><t>胜利次数:%d<t/><c>246,226,198<c/><m>76,33,13<m/><html/>";
@@ -44,6 +45,10 @@ inline constexpr std::string_view highestFloor = "最高位置：%d层";
 inline constexpr std::string_view currentFloor = "当前位置：%d层";
 inline constexpr std::string_view rewardLabel = "奖励：";
 inline constexpr std::string_view towerRewards = "获得经验：%d\n获得银币：%d\n%s";
+inline constexpr std::string_view towerFloor = "%s\n挑战本层可得：%s";
+inline constexpr std::string_view towerClimbed = "%s\n已登顶，可重置后再次挑战";
+inline constexpr std::string_view towerAward = "%sx%d";
+inline constexpr std::string_view listSeparator = "、";
 inline constexpr std::string_view ownBrawlScore = "你的积分：%d    %s";
 inline constexpr std::string_view brawlScoreRow = "%d、%s      %d";
 

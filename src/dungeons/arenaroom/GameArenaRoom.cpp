@@ -93,7 +93,7 @@ void GameArenaRoom::updateArenaRoomPanel() {
 }
 
 Node* GameArenaRoom::getArenaRoomCombatNode(Size size, Seat side, const ArenaRoomPlayerInfo* player) {
-    const ArenaRoomPlayerInfo shown = player ? *player : ArenaRoomPlayerInfo{.level = 1};
+    const ArenaRoomPlayerInfo shown = player ? *player : ArenaRoomPlayerInfo{};
     auto* seat = make<Node>();
     seat->setSize(size);
     seat->add(makePanel(Panel::inner, size), {.at = size.center()});
@@ -116,6 +116,8 @@ Node* GameArenaRoom::getArenaRoomCombatNode(Size size, Seat side, const ArenaRoo
                                                {.at = modelArea.center(), .scale = figureScale});
     }
 
+    // An empty seat shows its glow alone: a level and record of no one would read as someone's.
+    if (!player) return seat;
     auto* level = seat->add(make<SkLabelExtHTML>(text::fill(text::duelLevel, shown.level), textStyle), {.z = 3});
     level->setPosition({modelCorner.x + 4, modelTop - 2 - level->height()});
     auto* name = seat->add(make<SkLabelExtHTML>(shown.name, textStyle), {.z = 3});

@@ -73,7 +73,12 @@ void GameChallenge::gameInit() {
     addVeil();
     frame_ = addWindowFrame(*this, {.size = bodySize, .onClose = [this] { close(); }});
     standInMiddle(*frame_);
-    frame_->add(getSprite(npic(1224)), {.at = {bodySize.width / 2, bodySize.height}, .z = 3});
+    // The title stands on the frame's top edge, lowered as far as it must be to stay inside the screen.
+    if (Sprite* title = getSprite(npic(1224))) {
+        const float frameTop = frame_->position().y + bodySize.height / 2;
+        const float room = windowSize().height - frameTop - title->height() / 2 - 1;
+        frame_->add(title, {.at = {bodySize.width / 2, bodySize.height + std::min(0.0f, room)}, .z = 3});
+    }
     makeChallengeBasicPanel();
     makeChallengeTitlePanel();
 }

@@ -159,6 +159,21 @@ void GameDragonTower::updateStairsNode(int step) {
     floorLine_->setString(text::fill(text::currentFloor, curTowerStep_));
     updateAwardGoodsTable();
     makeStairsNode(curTowerStep_);
+    // The box tells of the floor the player now stands on, until a sweep tells what it brought.
+    updateDragonChallegeMsg(floorMessage());
+}
+
+std::string GameDragonTower::floorMessage() const {
+    const int floor = curTowerStep_ - 1;
+    if (floor < 0 || floor >= std::ssize(floors_)) return {};
+    const DragonTowerInfo& shown = floors_[static_cast<size_t>(floor)];
+    if (done_) return text::fill(text::towerClimbed, shown.name);
+    std::string gains;
+    for (const CommonGoodsInfo& award : shown.awards) {
+        if (!gains.empty()) gains += text::listSeparator;
+        gains += text::fill(text::towerAward, award.name, award.count);
+    }
+    return text::fill(text::towerFloor, shown.name, gains);
 }
 
 void GameDragonTower::makeStairsNode(int step) {

@@ -44,6 +44,7 @@ private:
     void makeStairsNode(int step);
     void updateAwardGoodsTable();
     void updateDragonChallegeMsg(const std::string& text);
+    std::string floorMessage() const;
     void onEnterDragonTowerCallBack(int floor);
     void onResetCallBack();
     void onWipeOutCallBack();

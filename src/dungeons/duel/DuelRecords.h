@@ -9,7 +9,7 @@ namespace nimbo {
 
 class BuffPacket;
 
-/// The duel's outcome (1787). The awards are the server's to give; the panel shows the outcome only.
+/// The duel's outcome (1787), with the awards that the server gives for it.
 struct ArenaScore {
     static constexpr int8_t lost = 0, won = 1, drawn = 2;
 

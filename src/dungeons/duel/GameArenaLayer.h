@@ -21,7 +21,7 @@ private:
     void onGetInstanceArenaScoreCallBack(const ArenaScore& score);
 };
 
-/// The outcome over the whole screen; a tap anywhere takes the player off the duel map.
+/// The outcome over the whole screen, with what it brought; a tap anywhere takes the player off the duel map.
 class GameArenaLayerExt : public Layer {
 public:
     explicit GameArenaLayerExt(ArenaScore score);
@@ -33,10 +33,12 @@ public:
 
 private:
     void makeEndDesPanel(int8_t result);
+    void makeAwardsPanel(float top);
     void onExitInstanceCallback();
 
     ArenaScore score_;
     Node* grey_ = nullptr;
+    Node* awards_ = nullptr;
 };
 
 }  // namespace nimbo
