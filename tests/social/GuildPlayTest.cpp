@@ -375,7 +375,6 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     settle();
     EXPECT_TRUE(showsText("副会长", rows.row(2))) << "and a vice-chair again";
 
-
     // 铁匠学徒, an ordinary member, is expelled after a question.
     tap(rows.row(3));
     settle();

@@ -28,12 +28,11 @@ Node* makeMemberOne(const MemberOfConstortia& member) {
     Node* row = makeGuildRow(rowPicture);
     const Rgb colour = member.online ? color::white : awayGrey;
     auto label = [&](std::string_view text) { return make<TextLabel>(text, TextStyle{.size = 12, .color = colour}); };
-    ColumnRow::even(5).fill(
-        *row,
-        {label(member.name), label(text::fill("%d", member.level)), label(officeName(member.office)),
-         label(text::onlineStates[member.online ? 1 : 0]),
-         label(member.online ? std::string() : text::fill(text::offlineDays, member.offlineDays))},
-        guildCells);
+    ColumnRow::even(5).fill(*row,
+                            {label(member.name), label(text::fill("%d", member.level)),
+                             label(officeName(member.office)), label(text::onlineStates[member.online ? 1 : 0]),
+                             label(member.online ? std::string() : text::fill(text::offlineDays, member.offlineDays))},
+                            guildCells);
     return row;
 }
 

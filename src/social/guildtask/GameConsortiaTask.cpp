@@ -103,9 +103,8 @@ void GameConsortiaTask::makeConsortiaTaskBasicPanel() {
     third->add(action_, {.at = {shortBox.width - 5 - action_->width() / 2, 5 + action_->height() / 2}, .tag = 2});
 
     const int done = state >= doneState && state != noTask ? dailyTasks : 0;
-    auto* line = content_->add(getRichLabel(text::fill(text::duelsToday, done, dailyTasks),
-                                            {.size = 10, .color = color::red}),
-                               {.tag = 3});
+    auto* line = content_->add(
+        getRichLabel(text::fill(text::duelsToday, done, dailyTasks), {.size = 10, .color = color::red}), {.tag = 3});
     line->setPosition({inner.width - 120, thirdBottom - 2 - line->height()});
 }
 
