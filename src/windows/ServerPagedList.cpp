@@ -96,6 +96,10 @@ void ServerPagedList::next() {
     ask(pages_.wanted() + 1);
 }
 
+void ServerPagedList::askAgain() {
+    ask(pages_.page());
+}
+
 void ServerPagedList::ask(int page) {
     if (options_.mayAsk && !options_.mayAsk()) return;
     if (pages_.want(page) && options_.onAsk) options_.onAsk(page);

@@ -89,6 +89,8 @@ public:
     /// Ask for the page before or after the one wanted; nothing past the ends.
     void previous();
     void next();
+    /// Asks for the page shown again, as after a change that the server made to what the list holds.
+    void askAgain();
     /// Shows a reply's page and its rows; false, and nothing shown, for a page no longer asked for.
     template <class Row>
     bool show(const ServerPage<Row>& page, const std::function<Node*(const Row&)>& makeRow) {

@@ -10,14 +10,17 @@
 #include "social/guild/GuildAffairsTab.h"
 #include "social/guild/GuildInfoTab.h"
 #include "social/guild/GuildList.h"
+#include "social/guild/GuildManagementTab.h"
 #include "social/guild/GuildMembersTab.h"
 #include "social/guildtask/GameConsortiaTask.h"
 #include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/popup/PopUpDialog.h"
 #include "windows/CountPicker.h"
 #include "windows/OptionColumn.h"
+#include "windows/PlayerMenu.h"
 #include "windows/ServerPagedList.h"
 #include "windows/TabBar.h"
 #include "world/actors/GameRole.h"
@@ -58,6 +61,15 @@ protected:
         press(window()->tabBar()->item(static_cast<int>(page)));
         wait(0.5f);
     }
+    /// Answers the server's question, once it shows.
+    void answerYes() {
+        PopUpDialog* question = nullptr;
+        if (!waitInRealTime([&] { return (question = findNode<PopUpDialog>()) != nullptr; })) {
+            return ADD_FAILURE() << "no question came";
+        }
+        wait(0.5f);
+        tap(findSprite("npic_1151", question));
+    }
 };
 
 TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDissolved) {
@@ -70,17 +82,31 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     // Joined at once as an ordinary member, whose guild's name shows under his role.
     press(guilds().rows().row(0));
     ASSERT_TRUE(waitInRealTime([] { return !guilds().applyButton().disabled(); }));
+    EXPECT_TRUE(showsText("23/50", guilds().rows().row(0)));
     press(&guilds().applyButton());
     ASSERT_TRUE(waitInRealTime(ownGuildShown));
+    ASSERT_TRUE(appears("公会名称: 青龙会"));
+    EXPECT_TRUE(appears("公会成员: 24/50")) << "the list's members and the player";
+
+    // Logged in again, the role is still of the guild.
+    restart();
+    logIn();
+    settleInTheWorld();
+    tapFeatureIcon(feature::guild);
+    ASSERT_TRUE(waitInRealTime(ownGuildShown)) << "the guild is kept with the role";
     ASSERT_TRUE(appears("公会名称: 青龙会"));
     EXPECT_TRUE(showsText("青龙会", GameData::getInstance().getPlayer())) << "the guild's name stands under the role";
     wait(0.5f);
     screenshot("guild-journey-2-member");
     chooseTab(GuildPage::members);
-    ASSERT_TRUE(appears("流浪剑客"));
+    ASSERT_TRUE(appears("龙啸天")) << "the chair whom the list named";
     screenshot("guild-journey-3-members");
     chooseTab(GuildPage::information);
     press(window()->content().child(0)->child(3));
+    ASSERT_TRUE(appears("确定要退出公会吗？")) << "leaving is asked first";
+    wait(0.5f);
+    screenshot("guild-journey-3b-leave-question");
+    answerYes();
     ASSERT_TRUE(waitInRealTime([] { return window()->ForGui() == GameConsortia::Mode::list; }));
     ASSERT_TRUE(waitInRealTime([] { return guilds().rows().rowCount() == 5; }));
 
@@ -103,14 +129,32 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     screenshot("guild-journey-4-donation");
     press(over()->confirmButton());
     ASSERT_TRUE(waitInRealTime([] { return GameData::getInstance().ownPlayer->money == 22000; }));
-    chooseTab(GuildPage::information);
-    chooseTab(GuildPage::affairs);
-    ASSERT_TRUE(appears("公会财富: 3/10000"));
+    ASSERT_TRUE(appears("公会财富: 3/10000")) << "the wealth grows where it is shown";
+
+    // An applicant taken in, then expelled after a question.
+    chooseTab(GuildPage::management);
+    ASSERT_TRUE(appears("新来的"));
+    auto* management = window()->tabAs<GuildManagementTab>(GuildPage::management);
+    press(management->list()->row(0)->child(10));
+    chooseTab(GuildPage::members);
+    ASSERT_TRUE(appears("新来的"));
+    auto* members = window()->tabAs<GuildMembersTab>(GuildPage::members);
+    press(members->list()->row(1));
+    ASSERT_TRUE(waitInRealTime([] { return window()->overAs<PlayerMenu>() != nullptr; }));
+    wait(0.5f);
+    screenshot("guild-journey-4a-chair-menu");
+    press(window()->overAs<PlayerMenu>()->column().button(6));
+    ASSERT_TRUE(appears("确定要将新来的踢出公会吗？"));
+    answerYes();
+    ASSERT_TRUE(appears("已将新来的踢出公会"));
+    ASSERT_TRUE(waitInRealTime([&] { return members->list()->rowCount() == 1; })) << "the list shows him gone";
+    wait(0.5f);
+    screenshot("guild-journey-4b-expelled");
 
     // The guild's task, over the guild window: taken, then handed in.
     chooseTab(GuildPage::information);
     press(window()->tabAs<GuildInfoTab>(GuildPage::information)->activityButton(0));
-    ASSERT_TRUE(appears("今日已完成次数：10/10"));
+    ASSERT_TRUE(appears("今日已完成次数：0/1"));
     auto* task = dynamic_cast<GameConsortiaTask*>(window()->over());
     ASSERT_NE(task, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return task->getConsortiaTaskInfo() != nullptr; }));
@@ -118,15 +162,11 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     screenshot("guild-journey-5-task");
     press(task->actionButton());
     ASSERT_TRUE(appears("公会任务 向公会捐献物资(可提交)"));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture("npic/npic_2024", task->actionButton()); }))
+        << "the taken task is handed in by the same button";
     wait(0.5f);
     screenshot("guild-journey-6-accepted");
-    task->close();
-    press(window()->tabAs<GuildInfoTab>(GuildPage::information)->activityButton(0));
-    ASSERT_TRUE(waitInRealTime([] {
-        auto* shown = dynamic_cast<GameConsortiaTask*>(window()->over());
-        return shown && shown->getConsortiaTaskInfo() && shown->getConsortiaTaskInfo()->taskState == 3;
-    }));
-    press(dynamic_cast<GameConsortiaTask*>(window()->over())->actionButton());
+    press(task->actionButton());
     ASSERT_TRUE(waitInRealTime([] { return window()->over() == nullptr; }));
 
     press(window()->content().child(0)->child(3));

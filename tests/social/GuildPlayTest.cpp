@@ -24,6 +24,7 @@
 #include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SoTableView.h"
+#include "widgets/popup/PopUpDialog.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CountPicker.h"
@@ -87,6 +88,14 @@ protected:
         tap(findSprite("npic_1107"));
         settle();
     }
+    /// Answers the question on screen, which shows at the next poll.
+    void answer(bool yes) {
+        wait(0.6f);
+        PopUpDialog* question = findNode<PopUpDialog>();
+        ASSERT_NE(question, nullptr) << "a question is asked";
+        tap(findSprite(yes ? "npic_1151" : "npic_1145", question));
+        settle();
+    }
     /// Founds the guild 云砂盟 from the list, which makes the player its chair.
     void found() {
         openFromTheIcon();
@@ -114,7 +123,7 @@ TEST_F(GuildPlayTest, TheListShowsAPageOfGuildsWithTheChosenOnesNoticeAndPagesBy
     EXPECT_THAT(sent(), Contains(request(msg::guildInfo, "00000065")));
     ASSERT_EQ(list().rows().rowCount(), 5);
     EXPECT_TRUE(showsText("青龙会", guildRow(0)));
-    EXPECT_TRUE(showsText("38/50", guildRow(0)));
+    EXPECT_TRUE(showsText("23/50", guildRow(0)));
     EXPECT_TRUE(showsText("公会会长:龙啸天", &list().leader()));
     EXPECT_TRUE(showsText("每晚八点公会战，准时上线！", &list().notice()));
     EXPECT_TRUE(showsPicture("npic/npic_5415", guildRow(0))) << "the first is chosen";
@@ -135,12 +144,13 @@ TEST_F(GuildPlayTest, TheListShowsAPageOfGuildsWithTheChosenOnesNoticeAndPagesBy
     pull(list().rows(), 160);
     EXPECT_THAT(sent(msg::guildList), ElementsAre(request(msg::guildList, "00 01")));
     EXPECT_TRUE(showsText("听雨轩", guildRow(0)));
-    EXPECT_TRUE(showsText("1", guildRow(0))) << "ranked from 1 again";
+    EXPECT_THAT(shownTexts(guildRow(0)), ElementsAre("6", "听雨轩", "3", "18/50")) << "the ranks go on over the pages";
     EXPECT_FALSE(list().applyButton().disabled());
     pull(list().rows(), 160);
     pull(list().rows(), 160);
     EXPECT_EQ(list().rows().pages().page(), 2);
     EXPECT_EQ(list().rows().rowCount(), 1);
+    EXPECT_THAT(shownTexts(guildRow(0)), ElementsAre("11", "风雷营", "1", "3/50"));
     takeSent();
     pull(list().rows(), 160);
     EXPECT_THAT(sent(msg::guildList), IsEmpty()) << "nothing past the last page";
@@ -158,7 +168,8 @@ TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLe
     EXPECT_EQ(GameData::getInstance().ownPlayer->confName, "青龙会");
     EXPECT_EQ(GameConsortia::ownOffice(), 4);
     EXPECT_TRUE(showsText("公会名称: 青龙会", &window()->content()));
-    EXPECT_TRUE(showsText("公会会长: 流浪剑客", &window()->content()));
+    EXPECT_TRUE(showsText("公会会长: 龙啸天", &window()->content())) << "the chair whom the list named";
+    EXPECT_TRUE(showsText("公会成员: 24/50", &window()->content())) << "the 23 of the list and the player";
     EXPECT_TRUE(showsText("每晚八点公会战，准时上线！", &window()->content()));
     auto* information = window()->tabAs<GuildInfoTab>(GuildPage::information);
     EXPECT_FALSE(information->editButton()->visible());
@@ -166,9 +177,12 @@ TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLe
 
     chooseTab(GuildPage::management);
     EXPECT_THAT(popUps(), ElementsAre("您没有权限进入该界面"));
+    EXPECT_EQ(window()->tabBar()->selected(), 0) << "the tab of the page shown stays marked";
+    EXPECT_EQ(window()->GuiType(), 0);
     dismiss();
     chooseTab(GuildPage::notOpen);
     EXPECT_THAT(popUps(), ElementsAre("功能未开放"));
+    EXPECT_EQ(window()->tabBar()->selected(), 0);
     dismiss();
 
     chooseTab(GuildPage::members);
@@ -190,6 +204,14 @@ TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLe
     tap(window()->content().child(0)->child(3));
     settle();
     EXPECT_THAT(sent(), Contains(command("S:11838&1")));
+    EXPECT_THAT(popUps(), ElementsAre("确定要退出公会吗？")) << "leaving is asked first";
+    answer(false);
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11838&1", "S:11838&2&1"));
+    EXPECT_EQ(window()->ForGui(), GameConsortia::Mode::ownGuild) << "a no keeps the guild";
+    tap(window()->content().child(0)->child(3));
+    settle();
+    answer(true);
+    EXPECT_THAT(sentCommands().back(), "S:11838&1&1");
     EXPECT_EQ(window()->ForGui(), GameConsortia::Mode::list);
     EXPECT_EQ(list().rows().rowCount(), 5);
 }
@@ -240,6 +262,8 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
     tap(affairs->donateButton(0));
     settle();
     ASSERT_NE(over(), nullptr);
+    EXPECT_TRUE(showsPicture("npic/npic_5459", over())) << "titled by what it gives";
+    EXPECT_FALSE(showsPicture("npic/npic_5059", over()));
     CountPicker& picker = *over()->picker();
     EXPECT_EQ(picker.count(), 0);
     tap(picker.stepper(10));
@@ -257,9 +281,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
     EXPECT_THAT(sent(msg::guildContribute), ElementsAre(request(msg::guildContribute, "00 00000003")));
     EXPECT_EQ(over(), nullptr);
     EXPECT_EQ(GameData::getInstance().ownPlayer->money, 22000);
-    chooseTab(GuildPage::information);
-    chooseTab(GuildPage::affairs);
-    EXPECT_TRUE(showsText("公会财富: 3/10000", &window()->content()));
+    EXPECT_TRUE(showsText("公会财富: 3/10000", &window()->content())) << "the guild's record is asked again";
 
     // Typed past what the player owns, the amount comes down to it as the keyboard goes.
     tap(affairs->donateButton(0));
@@ -292,6 +314,9 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     ASSERT_EQ(rows.rowCount(), 6);
     EXPECT_TRUE(showsText("离线", rows.row(3)));
     EXPECT_TRUE(showsText("离线2天", rows.row(3)));
+    EXPECT_FALSE(showsText("离线0天", rows.row(2))) << "an online member has no days away";
+    EXPECT_TRUE(showsText("在线", rows.row(2)));
+    expectReadable(*this, *window(), "guild-members", screenshot("guild-members"));
     pull(rows, 160);
     EXPECT_EQ(rows.pages().page(), 1);
     EXPECT_EQ(rows.rowCount(), 3);
@@ -312,13 +337,6 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     ASSERT_EQ(openMenu(), 8);
     EXPECT_EQ(menu()->player().name, "小法师");
     screenshot("guild-chair-menu");
-    takeSent();
-    tap(menuButton(1));
-    settle();
-    EXPECT_THAT(sent(msg::guildOffice), ElementsAre(request(msg::guildOffice, "0000232A 02")));
-    EXPECT_EQ(menu(), nullptr);
-
-    openMenu();
     tap(menuButton(3));
     settle();
     EXPECT_THAT(sent(), Contains(request(1206, "0000232A")));
@@ -345,10 +363,40 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     EXPECT_THAT(sentCommands(), ElementsAre("S:11460&0&9002"));
 
     openMenu();
+    takeSent();
+    tap(menuButton(1));
+    settle();
+    EXPECT_THAT(sent(msg::guildOffice), ElementsAre(request(msg::guildOffice, "0000232A 02")));
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_THAT(sent(msg::guildMembers), ElementsAre(request(msg::guildMembers, "00"))) << "the page is asked again";
+    EXPECT_TRUE(showsText("精英", rows.row(2))) << "小法师 is an elite now";
+    ASSERT_EQ(openMenu(), 7);
+    tap(menuButton(0));
+    settle();
+    EXPECT_TRUE(showsText("副会长", rows.row(2))) << "and a vice-chair again";
+
+    // 铁匠学徒, an ordinary member, is expelled after a question.
+    tap(rows.row(3));
+    settle();
+    ASSERT_EQ(menuSize(), 7);
+    EXPECT_EQ(menu()->player().name, "铁匠学徒");
+    takeSent();
+    tap(menuButton(6));
+    settle();
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11839&1&9303"));
+    EXPECT_THAT(popUps(), ElementsAre("确定要将铁匠学徒踢出公会吗？"));
+    answer(true);
+    EXPECT_THAT(sentCommands().back(), "S:11839&1&9303&1");
+    EXPECT_FALSE(showsText("铁匠学徒", &rows)) << "the page shown is asked again";
+    EXPECT_TRUE(showsText("已将铁匠学徒踢出公会"));
+
+    openMenu();
     tap(menuButton(0));
     settle();
     EXPECT_THAT(sent(msg::guildHandOver), ElementsAre(request(msg::guildHandOver, "0000232A")));
     EXPECT_EQ(GameConsortia::ownOffice(), 4) << "the player is an ordinary member now";
+    EXPECT_TRUE(showsText("会长", rows.row(2)));
+    EXPECT_TRUE(showsText("普通成员", rows.row(0))) << "the list shows the handover at once";
 }
 
 TEST_F(GuildPlayTest, TheManagementTabListsTheApplicationsEachOfWhichLeavesAtOnce) {
@@ -361,6 +409,8 @@ TEST_F(GuildPlayTest, TheManagementTabListsTheApplicationsEachOfWhichLeavesAtOnc
     EXPECT_EQ(window()->MGuiType(), 2);
     EXPECT_TRUE(showsText("新来的", rows.row(0)));
     EXPECT_TRUE(showsText("剑士", rows.row(0)));
+    EXPECT_TRUE(showsPicture("npic/npic_1536", management->list()->parent())) << "the careers' column says so";
+    EXPECT_FALSE(showsPicture("npic/npic_5464", management->list()->parent()));
     EXPECT_TRUE(showsText("42分钟前", rows.row(1)));
     screenshot("guild-applications");
 
@@ -393,7 +443,7 @@ TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself
     ASSERT_NE(task, nullptr);
     EXPECT_TRUE(showsText("为公会出一份力", task));
     EXPECT_TRUE(showsText("向公会捐献物资", task));
-    EXPECT_TRUE(showsText("今日已完成次数：10/10", task));
+    EXPECT_TRUE(showsText("今日已完成次数：0/1", task)) << "the day's task, not yet done";
     EXPECT_FALSE(task->actionButton()->disabled());
     screenshot("guild-task");
     takeSent();
@@ -401,22 +451,24 @@ TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself
     settle();
     EXPECT_THAT(sentCommands(), ElementsAre("S:11552&0&103&1&0"));
     EXPECT_TRUE(findSprite("effect_1028_00")) << "the accepted task's cheer";
-    wait(2);
-    tap(&task->content());
-    task->close();
-    settle();
-
-    tap(information->activityButton(0));
-    settle();
-    task = dynamic_cast<GameConsortiaTask*>(window()->over());
-    ASSERT_NE(task, nullptr);
-    EXPECT_TRUE(showsPicture("npic/npic_2024", task->actionButton()));
+    EXPECT_THAT(sent(msg::guildMissions), ElementsAre(request(msg::guildMissions))) << "asked again, taken";
+    EXPECT_TRUE(showsPicture("npic/npic_2024", task->actionButton())) << "the button hands the task in now";
+    EXPECT_FALSE(task->actionButton()->disabled());
     takeSent();
     tap(task->actionButton());
     settle();
     EXPECT_THAT(sentCommands(), ElementsAre("S:11554&103&0&0&0"));
     EXPECT_EQ(window()->over(), nullptr) << "handed in, the task window closes";
     EXPECT_NE(window(), nullptr);
+    wait(0.4f);
+    tap(information->activityButton(0));
+    settle();
+    task = dynamic_cast<GameConsortiaTask*>(window()->over());
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(showsText("今日已完成次数：1/1", task));
+    EXPECT_TRUE(task->actionButton()->disabled());
+    task->close();
+    settle();
 
     // The server's screen opens it by itself, and its close goes through the container.
     push(1100, Fields().i16(55));

@@ -4,6 +4,7 @@
 #include "sandbox/server/features/Guild.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ranges>
 #include <vector>
@@ -20,9 +21,13 @@ namespace sandbox {
 namespace {
 
 constexpr int list = 1831, members = 1832, apply = 1833, applicants = 1834, accept = 1835, refuse = 1836;
-constexpr int found = 1830, leave = 1838, office = 1840, info = 1841, notice = 1842, dissolve = 1843;
+constexpr int found = 1830, leave = 1838, expel = 1839, office = 1840, info = 1841, notice = 1842, dissolve = 1843;
 constexpr int donate = 1844, ownInfo = 1845, handOver = 1846, impeach = 1848, station = 1850;
-constexpr int playerChange = 1228, questReport = 1553, requestFailed = 1102;
+constexpr int checkIn = 1202, playerChange = 1228, questReport = 1553, requestFailed = 1102, told = 1601;
+constexpr int question = 1602;
+/// A question's answers come back as its command with this first and the question's argument after.
+constexpr int yes = 1;
+constexpr int8_t yesOrNo = 1;
 constexpr int8_t guildChange = 2;
 constexpr int guildsAPage = 5, membersAPage = 6;
 /// Offices as the member list numbers them; the own player's record counts from 1.
@@ -32,24 +37,27 @@ struct Guild {
     int32_t id;
     const char* name;
     int8_t level;
+    /// Without the player; the roster that he finds on joining has these and him.
     int16_t members;
-    const char* leader;
+    /// The chair, one of the guild chairs that the sandbox knows as people.
+    int32_t chairId;
     const char* notice;
 };
 
 constexpr Guild guilds[] = {
-    {101, "青龙会", 5, 38, "龙啸天", "每晚八点公会战，准时上线！"},
-    {102, "白虎堂", 4, 31, "虎啸林", "只收五十级以上的勇士。"},
-    {103, "朱雀阁", 4, 27, "凤清歌", "欢迎新人，互帮互助。"},
-    {104, "玄武门", 3, 24, "石坚", "稳扎稳打，共同进步。"},
-    {105, "落霞山庄", 3, 20, "晚晴", "山庄广纳贤才。"},
-    {106, "听雨轩", 3, 18, "雨眠", "休闲公会，不强制活动。"},
-    {107, "铁血盟", 2, 15, "铁牛", "打宝刷怪，一起发财。"},
-    {108, "星辰殿", 2, 12, "摘星", "仰望星空，脚踏实地。"},
-    {109, "流云宗", 2, 9, "云起", "新公会，求壮大。"},
-    {110, "碧水居", 1, 6, "碧瑶", ""},
-    {111, "风雷营", 1, 3, "雷震", "刚刚成立，欢迎加入。"},
+    {101, "青龙会", 5, 23, 9501, "每晚八点公会战，准时上线！"},
+    {102, "白虎堂", 4, 22, 9502, "只收五十级以上的勇士。"},
+    {103, "朱雀阁", 4, 21, 9503, "欢迎新人，互帮互助。"},
+    {104, "玄武门", 3, 20, 9504, "稳扎稳打，共同进步。"},
+    {105, "落霞山庄", 3, 19, 9505, "山庄广纳贤才。"},
+    {106, "听雨轩", 3, 18, 9506, "休闲公会，不强制活动。"},
+    {107, "铁血盟", 2, 15, 9507, "打宝刷怪，一起发财。"},
+    {108, "星辰殿", 2, 12, 9508, "仰望星空，脚踏实地。"},
+    {109, "流云宗", 2, 9, 9509, "新公会，求壮大。"},
+    {110, "碧水居", 1, 6, 9510, ""},
+    {111, "风雷营", 1, 3, 9511, "刚刚成立，欢迎加入。"},
 };
+constexpr int guildCapacity = 50;
 /// The player has applied here already, before the sandbox started.
 constexpr int32_t appliedTo = 102;
 
@@ -90,12 +98,18 @@ std::string ownName(Session& session) {
     return name.empty() ? "云游" : name;
 }
 
-/// The player, and with him the town's walkers and some more who are away, with the chair and the vice-chair among
-/// them.
-std::vector<Member> membersWith(Session& session, int8_t ownOffice, bool alone) {
+/// The player, and with him the town's walkers, some more who are away and, to fill a known guild to the members that
+/// the list gives it, the town's crowd. A known guild's chair is its own; the town's guild has the swordsman.
+std::vector<Member> membersWith(Session& session, int8_t ownOffice, bool alone, const Guild* known = nullptr) {
     std::vector<Member> members{{session.state<Role>().playerId, ownName(session),
                                  static_cast<uint8_t>(session.state<Character>().level), ownOffice, true, 0}};
     if (alone) return members;
+    const size_t wanted = known ? static_cast<size_t>(known->members) + 1 : SIZE_MAX;
+    auto take = [&](int32_t id, int8_t office, bool online, int8_t daysAway) {
+        const Person* person = findPerson(id);
+        if (person && members.size() < wanted)
+            members.push_back({person->id, person->name, person->level, office, online, daysAway});
+    };
     struct Place {
         int32_t id;
         int8_t office;
@@ -105,9 +119,16 @@ std::vector<Member> membersWith(Session& session, int8_t ownOffice, bool alone) 
     constexpr Place places[] = {{9001, chair, true, 0},    {9002, viceChair, true, 0}, {9303, ordinary, false, 2},
                                 {9304, ordinary, true, 0}, {9305, elite, false, 7},    {9306, ordinary, false, 1},
                                 {9307, ordinary, true, 0}, {9308, ordinary, false, 15}};
+    if (known) take(known->chairId, chair, true, 0);
     for (const Place& place : places) {
-        if (const Person* person = findPerson(place.id))
-            members.push_back({person->id, person->name, person->level, place.office, place.online, place.daysAway});
+        if (!known || place.office != chair) take(place.id, place.office, place.online, place.daysAway);
+    }
+    if (!known) return members;
+    int index = 0;
+    for (const Person& person : nearby() | std::views::drop(2)) {
+        const bool online = index % 3 == 0;
+        take(person.id, ordinary, online, static_cast<int8_t>(online ? 0 : 1 + index % 5));
+        ++index;
     }
     return members;
 }
@@ -122,10 +143,12 @@ void tellGuild(Session& session, const std::string& name, int8_t ownCode) {
 
 /// A guild that the player founds has him alone until he takes someone in.
 void join(Session& session, const std::string& name, int8_t ownOffice, bool alone) {
-    OwnGuild guild{.name = name, .members = membersWith(session, ownOffice, alone)};
+    const auto* known = std::ranges::find(guilds, name, &Guild::name);
+    const Guild* listed = ownOffice != chair && known != std::end(guilds) ? known : nullptr;
+    OwnGuild guild{.name = name, .members = membersWith(session, ownOffice, alone, listed)};
     if (ownOffice == chair) {
         guild.notice = "新公会成立，欢迎各位！";
-    } else if (const auto* known = std::ranges::find(guilds, name, &Guild::name); known != std::end(guilds)) {
+    } else if (listed) {
         guild.level = static_cast<uint8_t>(known->level);
         guild.wealth = 3200;
         guild.notice = known->notice;
@@ -133,6 +156,11 @@ void join(Session& session, const std::string& name, int8_t ownOffice, bool alon
     guild.applicants = waitingApplicants();
     session.state<GuildDesk>().own = std::move(guild);
     tellGuild(session, name, static_cast<int8_t>(ownOffice + 1));
+}
+
+/// Asks the player yes or no; his answer comes back as `command` with `yes` or another number, then `argument`.
+void ask(Session& session, int command, const std::string& argument, const std::string& text) {
+    session.push(question, Fields().i8(0).i16(static_cast<int16_t>(command)).str(argument).i8(yesOrNo).str(text));
 }
 
 void quit(Session& session) {
@@ -164,7 +192,7 @@ Fields page(const std::vector<Row>& rows, int wanted, int perPage, Write write) 
 Fields guildPage(int wanted) {
     const std::vector<Guild> rows(std::begin(guilds), std::end(guilds));
     return page(rows, wanted, guildsAPage, [](Fields& fields, const Guild& guild) {
-        fields.i32(guild.id).str(guild.name).i8(guild.level).i16(guild.members).i16(50);
+        fields.i32(guild.id).str(guild.name).i8(guild.level).i16(guild.members).i16(guildCapacity);
         fields.i8(guild.id == appliedTo ? 1 : 0);
     });
 }
@@ -176,7 +204,7 @@ Fields ownGuildInfo(const OwnGuild& guild) {
         .i32(guild.wealth)
         .i32(guild.wealthMax)
         .i16(static_cast<int16_t>(guild.members.size()))
-        .i16(50)
+        .i16(guildCapacity)
         .i32(0)
         .str(guild.notice)
         .str(leaderOf(guild));
@@ -199,7 +227,8 @@ const Feature guild([](Handlers& on) {
         const int32_t id = in.i32();
         const auto* known = std::ranges::find(guilds, id, &Guild::id);
         if (known == std::end(guilds)) return session.reply(Fields().i32(id).str("").str(""));
-        session.reply(Fields().i32(id).str(known->leader).str(known->notice));
+        const Person* leader = findPerson(known->chairId);
+        session.reply(Fields().i32(id).str(leader ? leader->name : "").str(known->notice));
     });
     // An application is granted at once.
     on.message(apply, [](Session& session, FieldReader& in) {
@@ -266,7 +295,9 @@ const Feature guild([](Handlers& on) {
         });
     });
     on.message(notice, [](Session& session, FieldReader& in) {
-        if (auto& own = session.state<GuildDesk>().own) own->notice = in.str();
+        auto& own = session.state<GuildDesk>().own;
+        if (own) own->notice = in.str();
+        session.reply(Fields().i8(own ? 1 : 0));
     });
     on.message(donate, [](Session& session, FieldReader& in) {
         const int8_t kind = in.i8();
@@ -286,9 +317,37 @@ const Feature guild([](Handlers& on) {
             session.push(requestFailed, requestError(absent, "此功能暂未开放"));
         });
     }
-    on.command(leave, [](Session& session, const Command&) {
+    // Leaving is asked first; the answer names the argument of the question, "1", after itself.
+    on.command(leave, [](Session& session, const Command& command) {
+        if (!session.state<GuildDesk>().own) return session.push(told, Fields().str("你还没有加入公会"));
+        if (command.text(1).empty()) return ask(session, leave, "1", "确定要退出公会吗？");
+        // Either answer ends the wait that it holds.
+        session.reply(Fields().i8(command.number(0) == yes ? 1 : 0));
+        if (command.number(0) == yes) quit(session);
+    });
+    // So is an expulsion, whose question carries the member and a mark that it has been asked.
+    on.command(expel, [](Session& session, const Command& command) {
+        auto& own = session.state<GuildDesk>().own;
+        const int32_t id = command.number(1);
+        const Member* member = own ? memberOf(*own, id) : nullptr;
+        const Member* self = own ? memberOf(*own, session.state<Role>().playerId) : nullptr;
+        if (!member || !self || member == self) return session.push(told, Fields().str("该成员不在公会中"));
+        if (self->office >= member->office || self->office > viceChair)
+            return session.push(told, Fields().str("你没有权限踢出该成员"));
+        if (command.text(2).empty())
+            return ask(session, expel, fmt::format("{}&1", id), fmt::format("确定要将{}踢出公会吗？", member->name));
+        if (command.number(0) != yes) return session.reply(Fields().i8(0));
+        const std::string name = member->name;
+        std::erase_if(own->members, [&](const Member& each) { return each.id == id; });
         session.reply(Fields().i8(1));
-        quit(session);
+        session.push(told, Fields().str(fmt::format("已将{}踢出公会", name)));
+    });
+    // A role that logs in again finds the guild that it had.
+    on.after(checkIn, [](Session& session) {
+        auto& own = session.state<GuildDesk>().own;
+        if (!own) return;
+        const Member* self = memberOf(*own, session.state<Role>().playerId);
+        tellGuild(session, own->name, static_cast<int8_t>((self ? self->office : ordinary) + 1));
     });
     on.message(dissolve, [](Session& session, FieldReader&) {
         session.reply(Fields().i8(1));

@@ -47,11 +47,26 @@ const std::vector<Person>& guildFolk() {
     return people;
 }
 
+const std::vector<Person>& guildChairs() {
+    static const std::vector<Person> people{{.id = 9501, .name = "龙啸天", .job = 0, .sex = 0, .level = 62},
+                                            {.id = 9502, .name = "虎啸林", .job = 1, .sex = 0, .level = 57},
+                                            {.id = 9503, .name = "凤清歌", .job = 2, .sex = 1, .level = 55},
+                                            {.id = 9504, .name = "石坚", .job = 1, .sex = 0, .level = 49},
+                                            {.id = 9505, .name = "晚晴", .job = 2, .sex = 1, .level = 46},
+                                            {.id = 9506, .name = "雨眠", .job = 0, .sex = 1, .level = 44},
+                                            {.id = 9507, .name = "铁牛", .job = 1, .sex = 0, .level = 40},
+                                            {.id = 9508, .name = "摘星", .job = 2, .sex = 0, .level = 38},
+                                            {.id = 9509, .name = "云起", .job = 0, .sex = 0, .level = 35},
+                                            {.id = 9510, .name = "碧瑶", .job = 2, .sex = 1, .level = 31},
+                                            {.id = 9511, .name = "雷震", .job = 1, .sex = 0, .level = 28}};
+    return people;
+}
+
 const Person* findPerson(int32_t id) {
     static const std::vector<Person> others{{.id = 9003, .name = "铁匠之子", .job = 1, .sex = 0, .level = 19},
                                             {.id = 9004, .name = "夜行者", .job = 0, .sex = 1, .level = 27},
                                             {.id = 9201, .name = "黑风寨主", .job = 1, .sex = 0, .level = 33}};
-    for (const auto* people : {&nearby(), &others, &leaders(), &guildFolk()}) {
+    for (const auto* people : {&nearby(), &others, &leaders(), &guildFolk(), &guildChairs()}) {
         const auto found = std::ranges::find(*people, id, &Person::id);
         if (found != people->end()) return &*found;
     }

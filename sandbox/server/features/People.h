@@ -25,6 +25,8 @@ const Person* findPerson(int32_t id);
 const std::vector<Person>& leaders();
 /// Those who belong to the guilds that the player may join.
 const std::vector<Person>& guildFolk();
+/// The chairs of the guilds that the list shows.
+const std::vector<Person>& guildChairs();
 
 /// The figure of a career and sex, as the pack draws them: weapon, cloth, wings, hair, face, tiara, mask. `tier` is
 /// the weapon's of the career's three, 0 for none.

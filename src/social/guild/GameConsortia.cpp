@@ -113,13 +113,17 @@ void GameConsortia::makeConsortiaDetail() {
 }
 
 void GameConsortia::onSelectSignKidCallback(int index) {
-    // A refused tab is still the one chosen: what comes for the page below it is stored and not drawn.
-    turnTo(static_cast<GuildPage>(index));
+    // A refused tab is not chosen: the column keeps marking the page that stays on screen, which goes on hearing its
+    // replies.
+    const auto keep = [&](std::string_view why) {
+        if (tabBar_) tabBar_->setMenuItemSelected(static_cast<int>(currentTab()));
+        refuse(why);
+    };
     switch (static_cast<GuildPage>(index)) {
         case GuildPage::management:
-            if (!isGetConfPermission(2)) return refuse(text::noPermission);
+            if (!isGetConfPermission(2)) return keep(text::noPermission);
             break;
-        case GuildPage::notOpen: return refuse(text::featureNotOpen);
+        case GuildPage::notOpen: return keep(text::featureNotOpen);
         default: break;
     }
     choose(static_cast<GuildPage>(index));

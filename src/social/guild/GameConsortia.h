@@ -38,7 +38,7 @@ public:
     void askForGuilds();
 
     Mode ForGui() const { return ForGui_; }
-    /// The own-guild tab chosen last, refused ones included; -1 while the list is shown.
+    /// The own-guild tab shown; -1 while the list is shown.
     int GuiType() const { return static_cast<int>(currentTab()); }
     /// The management sub-tab chosen last; -1 before the management page is built.
     int MGuiType() const { return MGuiType_; }

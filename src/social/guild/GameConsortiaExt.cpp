@@ -127,8 +127,10 @@ void GameConsortiaExt::showDevoteDialog(Donation currency) {
     ForGui_ = Form::donation;
     DevType_ = currency;
     removeChildren();
+    // Titled by what it gives, as the affairs tab's button that opens it says.
+    const int title = currency == Donation::silver ? 5459 : 5434;
     auto* dialog =
-        add(make<DialogFrame>(DialogOptions{.title = 5059, .onClose = [this] { close(); }}), {.z = 1, .tag = 1});
+        add(make<DialogFrame>(DialogOptions{.title = title, .onClose = [this] { close(); }}), {.z = 1, .tag = 1});
     const std::string_view rate =
         currency == Donation::silver ? text::guildSilverDonationRate : text::guildGoldDonationRate;
     dialog->add(getRichLabel(rate, {.size = 12}),

@@ -22,6 +22,15 @@ constexpr ButtonLook donationLook{.normal = 5409, .pressed = 5410};
 
 }  // namespace
 
+GuildAffairsTab::GuildAffairsTab(GameConsortia& window) : GuildTab(window, GuildPage::affairs) {
+    onReply(msg::guildContribute, &GuildAffairsTab::onDonated);
+}
+
+void GuildAffairsTab::onDonated(const Outcome& outcome) {
+    // The guild's wealth has grown: its record is asked for again.
+    if (outcome.success && shown()) askAndWait(msg::guildAllInfo, &GameApp::send_Conf_AllInfo);
+}
+
 void GuildAffairsTab::request() {
     makeConsortiaDetail01();
     askAndWait(msg::guildAllInfo, &GameApp::send_Conf_AllInfo);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/wire/Outcome.h"
 #include "social/guild/GuildTab.h"
 
 namespace nimbo {
@@ -13,7 +14,7 @@ class SkLabelExtHTML;
 /// dissolve.
 class GuildAffairsTab : public GuildTab {
 public:
-    explicit GuildAffairsTab(GameConsortia& window) : GuildTab(window, GuildPage::affairs) {}
+    explicit GuildAffairsTab(GameConsortia& window);
 
     void request() override;
     void infoChanged() override;
@@ -25,6 +26,7 @@ public:
 private:
     void makeConsortiaDetail01();
     void showDevoteDialog(int currency);
+    void onDonated(const Outcome& outcome);
 
     std::array<SkLabelExtHTML*, 5> labels_{};
     std::array<SkButton*, 2> donate_{};

@@ -1,5 +1,7 @@
 #include "social/guild/GuildList.h"
 
+#include <algorithm>
+
 #include "core/requests/GameApp.h"
 #include "core/texts/GuildTexts.h"
 #include "core/wire/MessageIds.h"
@@ -97,8 +99,10 @@ Node* GuildList::makeConsortiaOne(const Consortia& guild, int rank) {
 }
 
 bool GuildList::show(const ServerPage<Consortia>& page) {
-    // The rank counts from 1 on every page.
-    int rank = 0;
+    // The rank goes on over the pages: the server fills every page but the last alike, and the list is paged from its
+    // first page on.
+    if (page.page < page.pageCount - 1) pageRows_ = std::max(pageRows_, static_cast<int>(page.rows.size()));
+    int rank = page.page * pageRows_;
     if (!rows_->show<Consortia>(page, [&](const Consortia& guild) { return makeConsortiaOne(guild, ++rank); })) {
         return false;
     }

@@ -42,6 +42,8 @@ private:
 
     GameConsortia& window_;
     std::vector<Consortia> guilds_;
+    /// The rows of a page before the last, as the server fills them; the ranks of later pages go on from there.
+    int pageRows_ = 0;
     ServerPagedList* rows_ = nullptr;
     SkLabelExtHTML* leader_ = nullptr;
     TextScroller* notice_ = nullptr;

@@ -24,6 +24,7 @@ constexpr float subTabHeight = 28;
 constexpr TabLook subTabLook{.normal = 1174, .selected = 1173};
 /// Of a row, what the two buttons take at its right.
 constexpr float buttonsWidth = 136;
+constexpr int careerCaption = 1536;
 
 /// White, as on the member rows, whose dark ground they share.
 TextLabel* rowText(std::string_view text) {
@@ -66,7 +67,8 @@ void GuildManagementTab::makeConsortiaDetail03() {
 void GuildManagementTab::makeConsortiaDetail03_02() {
     subPage_->removeChildren();
     float top = subPage_->height();
-    if (Node* header = makeSignLabelForm(5420, {5441, 5413, 5464, 5471}, {146, 0})) {
+    // The third column holds careers, so it is headed as the social window heads them, not by the members' office.
+    if (Node* header = makeSignLabelForm(5420, {5441, 5413, careerCaption, 5471}, {146, 0})) {
         subPage_->add(header, {.at = {subPage_->width() / 2, top - 2 - header->height() / 2}, .tag = 0});
         top -= header->height() + 4;
     }

@@ -21,17 +21,18 @@ namespace {
 constexpr Size panelSize{406, 262};
 constexpr Size rowsSize{390, 204};
 constexpr int rowPicture = 5462, chosenRowPicture = 5463;
-constexpr Rgb awayGrey{166, 166, 166};
+/// Away members are told apart by a lighter text that still reads on the dark row.
+constexpr Rgb awayGrey{200, 200, 200};
 
 Node* makeMemberOne(const MemberOfConstortia& member) {
     Node* row = makeGuildRow(rowPicture);
     const Rgb colour = member.online ? color::white : awayGrey;
     auto label = [&](std::string_view text) { return make<TextLabel>(text, TextStyle{.size = 12, .color = colour}); };
-    ColumnRow::even(5).fill(
-        *row,
-        {label(member.name), label(text::fill("%d", member.level)), label(officeName(member.office)),
-         label(text::onlineStates[member.online ? 1 : 0]), label(text::fill(text::offlineDays, member.offlineDays))},
-        guildCells);
+    ColumnRow::even(5).fill(*row,
+                            {label(member.name), label(text::fill("%d", member.level)),
+                             label(officeName(member.office)), label(text::onlineStates[member.online ? 1 : 0]),
+                             label(member.online ? std::string() : text::fill(text::offlineDays, member.offlineDays))},
+                            guildCells);
     return row;
 }
 
@@ -39,6 +40,9 @@ Node* makeMemberOne(const MemberOfConstortia& member) {
 
 GuildMembersTab::GuildMembersTab(GameConsortia& window) : GuildTab(window, GuildPage::members) {
     onReply(msg::guildMembers, &GuildMembersTab::onGetConsoriaMembersCallback);
+    for (const int16_t change : {msg::guildOffice, msg::guildHandOver, msg::guildExpel}) {
+        onReply(change, &GuildMembersTab::onMembersChanged);
+    }
 }
 
 void GuildMembersTab::request() {
@@ -75,6 +79,10 @@ void GuildMembersTab::onGetConsoriaMembersCallback(const ServerPage<MemberOfCons
         return;
     }
     if (list_->show<MemberOfConstortia>(page, makeMemberOne)) MemberVtr_ = page.rows;
+}
+
+void GuildMembersTab::onMembersChanged(const Outcome& outcome) {
+    if (outcome.success && shown() && list_) list_->askAgain();
 }
 
 void GuildMembersTab::onMemberTapped(int row) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/wire/Outcome.h"
 #include "social/guild/GuildRecords.h"
 #include "social/guild/GuildTab.h"
 #include "windows/ServerPagedList.h"
@@ -24,6 +25,8 @@ private:
     void makeConsortiaDetail02();
     void onGetConsoriaMembersCallback(const ServerPage<MemberOfConstortia>& page);
     void onMemberTapped(int row);
+    /// The server has changed an office, the chair or the roster: the page shown is asked for again.
+    void onMembersChanged(const Outcome& outcome);
 
     std::vector<MemberOfConstortia> MemberVtr_;
     ServerPagedList* list_ = nullptr;

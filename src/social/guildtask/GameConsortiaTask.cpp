@@ -27,8 +27,9 @@ constexpr float boxInset = 4;
 constexpr Rgb taskText{80, 29, 12};
 /// No task of the guild's kind: the button stays disabled.
 constexpr int noTask = 255;
-/// The server does not say how often the task may be done.
-constexpr int dailyCompletions = 10;
+/// The guild's task is given once a day; a task past its hand-in is the day's done.
+constexpr int dailyTasks = 1;
+constexpr int doneState = 4;
 
 bool handsIn(int state) {
     return state == 2 || state == 3;
@@ -101,9 +102,9 @@ void GameConsortiaTask::makeConsortiaTaskBasicPanel() {
                           {shortBox.width - 10, shortBox.height - 16 - textBottom}, {5, textBottom}, shown.text4);
     third->add(action_, {.at = {shortBox.width - 5 - action_->width() / 2, 5 + action_->height() / 2}, .tag = 2});
 
-    auto* line = content_->add(getRichLabel(text::fill(text::duelsToday, dailyCompletions, dailyCompletions),
-                                            {.size = 10, .color = color::red}),
-                               {.tag = 3});
+    const int done = state >= doneState && state != noTask ? dailyTasks : 0;
+    auto* line = content_->add(
+        getRichLabel(text::fill(text::duelsToday, done, dailyTasks), {.size = 10, .color = color::red}), {.tag = 3});
     line->setPosition({inner.width - 120, thirdBottom - 2 - line->height()});
 }
 
@@ -126,6 +127,8 @@ void GameConsortiaTask::onSelectBtnItemCallBack() {
 void GameConsortiaTask::onGetTaskAcceptCallBack(const QuestAccepted& accepted) {
     playQuestCheer(QuestCheer::accepted, windowSize().center() + Point{0, 100}, 0);
     markAcceptedQuest(accepted.questId);
+    // Taken, the task has a state of its own, which its button shows: the list is asked for again.
+    askAndWait(msg::guildMissions, &GameApp::send_Conf_Mission);
 }
 
 void GameConsortiaTask::onGetTaskPostCallBack(const Outcome& handedIn) {
