@@ -133,7 +133,7 @@ TEST_F(SandboxWorld, AGuildJustFoundedHasItsFounderAloneAndOneJoinedHasItsPeople
 
     session.answer({{1101, Fields().str("S:11838").bytes()}});
     session.answer({{1833, Fields().i32(101).bytes()}});
-    EXPECT_THAT(members(), Contains(std::pair<std::string, int>{"流浪剑客", 22})) << "the walker at his own level";
+    EXPECT_THAT(members(), Contains(std::pair<std::string, int>{"小法师", 24})) << "the walker at her own level";
 }
 
 TEST_F(SandboxWorld, EveryColosseumRewardHasARecordAndShowsAChest) {
