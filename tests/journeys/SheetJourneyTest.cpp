@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -68,7 +69,8 @@ TEST_P(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     const std::string health = textOf(&sheet->attributePanel()->gauge(true));
     ASSERT_EQ(std::sscanf(health.c_str(), "%d/%d", &hp, &maxHp), 2) << health;
     ASSERT_GT(maxHp, 0);
-    EXPECT_TRUE(showsText(fmt::format("{}%", hp * 100 / maxHp), hud->portrait()));
+    // The portrait's bar rounds its share, as its label is drawn.
+    EXPECT_TRUE(showsText(fmt::format("{}%", std::lround(hp * 100.0 / maxHp)), hud->portrait()));
     auto* combat = hud->child(GameControlPanel::combatTag)->childAs<TTCounterDown>(1);
     ASSERT_NE(combat, nullptr);
     EXPECT_TRUE(showsText(std::to_string(combat->number()), sheet->leftPanel())) << "the rating beside the job";

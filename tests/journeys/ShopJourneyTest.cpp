@@ -157,9 +157,9 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
     ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
     wait(0.5f);
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
-    ASSERT_TRUE(waitInRealTime([] { return !bagCellsShowing("props/382").empty(); }));
+    ASSERT_TRUE(waitInRealTime([] { return !bagCellsShowing("props/384").empty(); }));
     wait(0.5f);
-    const auto feathers = bagCellsShowing("props/382");
+    const auto feathers = bagCellsShowing("props/384");
     ASSERT_EQ(feathers.size(), 1u);
     EXPECT_TRUE(showsText("2", feathers.front())) << "the count bought";
     screenshot("shop-journey-8-mall-bag");
