@@ -1,4 +1,5 @@
 #include "core/data/GameData.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "equipment/gems/GameGemstone.h"
@@ -57,18 +58,33 @@ TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) 
     tap(window()->lowerGrid()->cell(0));
     tap(window()->actionButton(GameGemstone::inlayGem));
     ASSERT_TRUE(appears("已镶嵌1个宝石"));
+    const auto hole = [&] { return window()->panelCell(GameGemstone::firstHoleCell); };
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(ruby, hole()) && idle(); }));
     wait(0.5);
     screenshot("gem-journey-inlay");
+
+    // The filled hole, chosen, carries the mark; the ruby then comes out of it again and back into the gems to set.
+    // Tapped where a finger lands, off its middle.
+    const Rect holeBox = hole()->worldBounds();
+    tap(Point{holeBox.left() + 12, holeBox.bottom() + 12});
+    EXPECT_TRUE(showsPicture("pic/pic_6138", hole()));
+    tap(window()->actionButton(GameGemstone::removeGem));
+    ASSERT_TRUE(appears("已镶嵌0个宝石"));
+    ASSERT_TRUE(waitInRealTime([&] { return !showsPicture(ruby, hole()) && idle(); }));
+    EXPECT_FALSE(showsPicture("pic/pic_6138", hole()));
+    EXPECT_TRUE(showsPicture(ruby, window()->lowerGrid()));
+    wait(0.5);
+    screenshot("gem-journey-removal");
 
     tap(window()->tabBar().item(static_cast<int>(GemTab::purify)));
     ASSERT_TRUE(waitInRealTime([&] { return showsPictureFrom("props", window()->upperGrid()) && idle(); }));
     tap(window()->upperGrid()->cell(0));
     ASSERT_TRUE(waitInRealTime(idle));
     // Purified, one ruby leaves the stack for a pure gem of its own, and the silver pays for it.
-    EXPECT_TRUE(showsText("6", window()->upperGrid()->cell(0)));
+    EXPECT_TRUE(showsText("7", window()->upperGrid()->cell(0)));
     EXPECT_FALSE(showsPicture(ruby, window()->lowerGrid()));
     tap(window()->actionButton(GameGemstone::purify));
-    ASSERT_TRUE(waitInRealTime([&] { return showsText("5", window()->upperGrid()->cell(0)) && idle(); }));
+    ASSERT_TRUE(waitInRealTime([&] { return showsText("6", window()->upperGrid()->cell(0)) && idle(); }));
     EXPECT_TRUE(showsPicture(ruby, window()->lowerGrid())) << "the pure gem among those to purify with";
     EXPECT_TRUE(showsText("50300", window()));
     tap(window()->closeButton());

@@ -15,9 +15,11 @@ WorkCell::WorkCell(int touchPriority, std::function<void()> onTap, std::string_v
     setSize({GoodsCell::side, GoodsCell::side});
     button_ =
         add(make<SkButton>(touchPriority, std::move(onTap)), {.at = size().center(), .z = buttonTag, .tag = buttonTag});
-    // Without pictures of its own the button takes the size of an empty node.
+    // Without pictures of its own the button takes the size of an empty node, centred on the button as the cell's
+    // form is, so that the whole cell answers a tap.
     auto* area = make<Node>();
     area->setSize(size());
+    area->setAnchor(anchor::center);
     button_->setImageForState(area, ButtonState::normal);
     if (!hint.empty()) hint_ = add(getSprite(hint), {.at = size().center(), .z = hintTag, .tag = hintTag});
     clear();
