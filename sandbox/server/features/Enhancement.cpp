@@ -435,10 +435,27 @@ void saveWashed(Session& session, const Command& command) {
     if (saved) session.push(washData, washDetail(*piece->item));
 }
 
+int activeLines(const Item& piece) {
+    return static_cast<int>(std::ranges::count_if(piece.wash, [](const WashLine& line) { return line.state != 0; }));
+}
+
+/// Why the old piece cannot give its growth to the new one, which it would lower; null when it can.
+const char* whyNotInherited(const Item& old, const Item& young) {
+    const bool lowers = old.count < young.count || old.refine < young.refine || activeLines(old) < activeLines(young);
+    return lowers ? "新装备的成长高于旧装备，继承会使其降低" : nullptr;
+}
+
 void answerInheritData(Session& session, FieldReader& in) {
     if (in.i8() == 0) return session.reply(Fields().i8(0));
     const auto old = findPiece(session, in.i32());
+    const auto young = findPiece(session, in.i32());
     if (!old) return session.refuse();
+    // Told before the player pays: a server gives no growth that takes levels away.
+    if (young && young->item != old->item) {
+        if (const char* refusal = whyNotInherited(*old->item, *young->item)) {
+            return session.push(requestFailed, requestError(inheritData, refusal));
+        }
+    }
     Fields reply = Fields().i8(1).i8(old->item->count).i8(old->item->refine);
     for (const WashLine& line : old->item->wash) reply.str(line.state == 0 ? "无" : line.text);
     session.reply(reply);
@@ -449,6 +466,9 @@ void inheritGrowth(Session& session, const Command& command) {
     const auto old = findPiece(session, command.number(1));
     const auto young = findPiece(session, command.number(2));
     if (!old || !young || old->item == young->item) return session.refuse();
+    if (const char* refusal = whyNotInherited(*old->item, *young->item)) {
+        return session.push(requestFailed, requestError(inherit, refusal));
+    }
     Character& character = session.state<Character>();
     const bool byGold = held(session, inheritScroll) < 1;
     const bool paid = !byGold || (command.number(3) != 0 && character.gold >= scrollGold);
