@@ -158,7 +158,9 @@ TEST_F(EnhancementPlayTest, MissingMaterialsAreBoughtForGoldAndTheCompoundReplac
     settle();
     EXPECT_EQ(inventory().equipment.at(19).quality, 3);
     EXPECT_EQ(window.getEGoodsVtr()[0].quality, 3);
-    EXPECT_FALSE(showsText("共计消费", &window)) << "the emptied cells cost nothing";
+    // The belt stays chosen for its next rise, and the panel shows it with the shard that this one takes.
+    EXPECT_TRUE(showsPictureFrom("props", window.workCell(Reinforcement::pieceCell)));
+    EXPECT_TRUE(showsText("共计消费：20金币", &window));
 }
 
 TEST_F(EnhancementPlayTest, ALineIsActivatedLockedWashedAndKept) {

@@ -2,10 +2,13 @@
 
 #include "core/data/GameData.h"
 #include "engine/text/TextLabel.h"
+#include "equipment/common/WorkCell.h"
 #include "equipment/enhancement/CompoundTab.h"
+#include "equipment/enhancement/InheritTab.h"
 #include "equipment/enhancement/IntensifyTab.h"
 #include "equipment/enhancement/RefineTab.h"
 #include "equipment/enhancement/Reinforcement.h"
+#include "equipment/enhancement/ReinforcementExt.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/features/Character.h"
@@ -16,6 +19,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/CurrencyStrip.h"
+#include "windows/OptionColumn.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
 #include "world/WorldLayers.h"
@@ -87,6 +91,63 @@ TEST_F(EnhancementJourney, RaisesTheSwordRefinesTheBeltToSevenAndCompoundsWithBo
         << testing::PrintToString(picturesIn(&window()->grid()));
     wait(0.5);
     screenshot("enhancement-journey-compound");
+}
+
+TEST_F(EnhancementJourney, GivesNoGrowthThatLowersTheNewSwordAndShowsTheBeltAgainAfterItsRise) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(45));
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::compound));
+    const auto window = [] { return findWindow<Reinforcement>(WindowId::rein); };
+    const auto idle = [] { return !GameGc::isShow(); };
+    ASSERT_TRUE(waitInRealTime([&] { return window() && showsPictureFrom("props", &window()->grid()) && idle(); }));
+    const auto gold = [&] { return std::stoll(findNode<CurrencyStrip>(window())->amount(Currency::gold)->text()); };
+    const auto choose = [&](int cell) {
+        tap(window()->grid().cell(cell));
+        ReinforcementExt* form = nullptr;
+        ASSERT_TRUE(waitInRealTime([&] { return (form = findNode<ReinforcementExt>(window())) != nullptr; }));
+        tap(form->column()->button(0));
+    };
+
+    // The worn +1 sword as the old piece, the +4 sword of the bag as the new one: the server says why not, before and
+    // when the player asks, and takes nothing.
+    tap(window()->tabBar().item(static_cast<int>(ReinTab::inherit)));
+    ASSERT_TRUE(waitInRealTime(idle));
+    ASSERT_NO_FATAL_FAILURE(choose(0));
+    TabBar* sides = nullptr;
+    for (TabBar* bar : findAll<TabBar>(window())) {
+        if (bar != &window()->tabBar()) sides = bar;
+    }
+    ASSERT_NE(sides, nullptr);
+    tap(sides->item(1));
+    ASSERT_TRUE(showsText("4", window()->grid().cell(0)));
+    ASSERT_NO_FATAL_FAILURE(choose(0));
+    constexpr std::string_view refusal = "新装备的成长高于旧装备，继承会使其降低";
+    ASSERT_TRUE(appears(refusal));
+    wait(0.5);
+    screenshot("enhancement-journey-inherit");
+    ASSERT_TRUE(waitInRealTime([&] { return !showsText(refusal) && idle(); }, 10));
+    const int64_t before = gold();
+    tap(window()->workCell(Reinforcement::pieceCell)->parent()->child(8));
+    tap(window()->actionButton(InheritTab::inheritTag));
+    ASSERT_TRUE(appears(refusal));
+    ASSERT_TRUE(waitInRealTime(idle));
+    EXPECT_EQ(gold(), before);
+    EXPECT_TRUE(showsText("4", window()->grid().cell(0))) << "the new sword keeps its level";
+
+    // The belt's rise with the shard bought: afterwards the panel shows the belt again with what its next rise takes,
+    // and the grid still marks it.
+    tap(window()->tabBar().item(static_cast<int>(ReinTab::deity)));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPictureFrom("props", &window()->grid()) && idle(); }));
+    tap(window()->grid().cell(0));
+    ASSERT_TRUE(appears("共计消费：20金币"));
+    tap(window()->actionButton(CompoundTab::deityBuyTag));
+    ASSERT_TRUE(appears("共计消费：0金币"));
+    tap(window()->actionButton(CompoundTab::qualityUpTag));
+    ASSERT_TRUE(appears("共计消费：20金币"));
+    ASSERT_TRUE(waitInRealTime(idle));
+    EXPECT_TRUE(showsPictureFrom("props", window()->workCell(Reinforcement::pieceCell)));
+    EXPECT_TRUE(showsPicture("pic/pic_1012", window()->grid().cell(0)));
+    wait(0.5);
+    screenshot("enhancement-journey-deity");
 }
 
 }  // namespace

@@ -165,6 +165,9 @@ void CompoundTab::onEquipQualityUpCallBack(const Outcome& result) {
     bench().emptyCells();
     // The cells that the cost was for are empty now.
     clearDescription();
+    // The piece stays chosen for the next rise: it is shown again with what that one takes, so that the button never
+    // acts on a piece that the panel no longer shows.
+    if (const CharmGoods* piece = bench().choiceEquip()) requestDetail(*piece);
 }
 
 }  // namespace nimbo

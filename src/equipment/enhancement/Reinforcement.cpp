@@ -202,6 +202,13 @@ void Reinforcement::tableViewRefresh() {
     grid_->setCells(cells);
     // The tip belonged to the cell chosen, which a new grid no longer marks.
     if (synopsis_) synopsis_->removeChildren();
+    // The piece worked on keeps its mark, so that the grid shows what the panel acts on.
+    if (const CharmGoods* piece = bench_.choiceEquip(); piece && !bench_.isFromKnapsack()) {
+        const auto chosen = std::ranges::find_if(list, [piece](const CharmGoods& record) {
+            return record.goodsId == piece->goodsId && record.isWorn == piece->isWorn;
+        });
+        if (chosen != list.end()) grid_->select(static_cast<int>(chosen - list.begin()));
+    }
 }
 
 GoodsCell* Reinforcement::makeStoneForm(const CharmGoods* record, bool showCount, bool mark) const {
@@ -368,9 +375,9 @@ void Reinforcement::showEquipmentList(int16_t replyId, const std::vector<int8_t>
         }
     }
     markedKinds_.insert(marked.begin(), marked.end());
-    tableViewRefresh();
     // The pieces chosen were found in the lists that have just gone.
     if ((bench_.choiceEquip() || bench_.choiceOtherEquip()) && !bench_.isFromKnapsack()) startAfresh();
+    tableViewRefresh();
     reportListToGuide(replyId);
 }
 
