@@ -56,6 +56,8 @@ void GameWings::gameInit() {
         *this,
         {.size = frameSize, .title = npic(5370), .inner = innerSize, .innerBottom = 6, .onClose = [this] { close(); }});
     frame_->setTag(panelTag);
+    // A frame as tall as the game's screen keeps its title plate below the screen's top.
+    standInMiddle(*frame_);
 
     tabBar_ = addTabBar(*frame_, {.captions = {Tab(5295, 5297), Tab(5292, 5294)},
                                   .look = wingsTabLook,
