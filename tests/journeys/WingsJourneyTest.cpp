@@ -65,8 +65,11 @@ TEST_P(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     ASSERT_FALSE(bare.empty());
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::wings));
     const auto window = [] { return findWindow<GameWings>(WindowId::wings); };
-    ASSERT_TRUE(appears("天使之翼"));
+    ASSERT_TRUE(appears("翠羽之翼"));
     ASSERT_TRUE(waitInRealTime(idle));
+    const Rect frameBox = window()->frame().worldBounds();
+    EXPECT_LE(frameBox.top() + window()->frame().plateOverhang(), windowSize().height) << "the title plate is whole";
+    EXPECT_GE(frameBox.bottom(), 0);
     StrengtheningTab& strong = *window()->tabAs<StrengtheningTab>(WingsTabId::strengthening);
     EXPECT_TRUE(appears("生命：200"));
     EXPECT_TRUE(appears("经验值：0.0%"));

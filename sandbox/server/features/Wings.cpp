@@ -26,8 +26,9 @@ struct Kind {
     int16_t icon;
     int16_t price;  ///< Gold.
 };
+/// Named for the colour that their picture and the figure's wings share: green, purple, frost blue and fire orange.
 constexpr std::array<Kind, 4> kinds{
-    {{1, "天使之翼", 360, 100}, {2, "暗夜之翼", 361, 200}, {3, "火凤之翼", 362, 300}, {4, "霜华之翼", 363, 500}}};
+    {{1, "翠羽之翼", 360, 100}, {2, "暗夜之翼", 364, 200}, {3, "霜华之翼", 362, 300}, {4, "火凤之翼", 361, 500}}};
 
 struct Wings {
     std::set<int16_t> owned{1};

@@ -25,7 +25,7 @@ constexpr std::array<Outfit, 6> outfits{{{blue, silver, navy, false},
                                          {cream, pink, bronze, true}}};
 constexpr std::array eyeColors{rgb(0x4a3020), blue, green};
 constexpr std::array gradeColors{silver, cyan, yellow};
-constexpr std::array wingColors{white, rgb(0x6b4a9e), cyan, orange};
+constexpr std::array wingColors{green, rgb(0x6b4a9e), cyan, orange};
 
 Point along(double length, double angle) {
     return {length * std::sin(angle), length * std::cos(angle)};
