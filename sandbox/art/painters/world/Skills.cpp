@@ -94,11 +94,12 @@ std::vector<std::pair<std::string, std::string>> skillRow(int job, int number, i
     };
     std::vector<std::pair<std::string, std::string>> row;
     for (const auto& [column, value] : numbers) row.emplace_back(column, std::to_string(value));
+    // A passive skill's window tells under its level what learning or raising it costs, beside what it does.
     row.insert(row.end(), {{"sName", skill.name},
                            {"des", description(level)},
                            {"nextDes", description(level + 1)},
-                           {"zeroexplain", description(1)},
-                           {"nextexplain", description(level + 1)}});
+                           {"zeroexplain", fmt::format("学习消耗：{}银币", 100)},
+                           {"nextexplain", fmt::format("升级消耗：{}银币", 100 * (level + 1))}});
     return row;
 }
 
