@@ -415,10 +415,22 @@ void GameControlPanel::makeDownIconSkills(const std::vector<uint32_t>& skillIds)
         };
         button->setImageForState(face("skill"), ButtonState::normal);
         button->setImageForState(face("skill_1"), ButtonState::pressed);
-        column->setSize({skillColumnWidth, column->height() + button->height()});
+        button->setTag(skill->ID);
+        buttons.push_back(button);
+    }
+    // Up to four buttons stand whole in the column, smaller where they must; more scroll, a whole button at a time,
+    // so that none is cut at the column's foot.
+    constexpr int wholeInView = 4;
+    const float tallest = buttons.empty() ? 0.f : std::ranges::max(buttons, {}, &Node::height)->height();
+    const int shown = std::min<int>(static_cast<int>(buttons.size()), wholeInView);
+    const float scale = shown > 0 ? std::min(1.f, skillColumnHeight / (shown * tallest)) : 1.f;
+    for (SkButton* button : buttons) {
+        const float step = tallest * scale;
+        button->setScale(scale);
+        column->setSize({skillColumnWidth, column->height() + step});
         column->add(
             button,
-            {.at = {skillColumnWidth / 2, column->height() - button->height() / 2}, .z = skill->ID, .tag = skill->ID});
+            {.at = {skillColumnWidth / 2, column->height() - step / 2}, .z = button->tag(), .tag = button->tag()});
     }
     auto* view = make<ScrollView>(Size{skillColumnWidth, skillColumnHeight}, ScrollDirection::vertical, column);
     view->setTouchPriority(priority::window);
