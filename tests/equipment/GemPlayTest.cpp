@@ -139,7 +139,7 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     EXPECT_FALSE(showsText("12", window().upperGrid()->cell(ruby)));
     const int pure = indexOf(window().getAllCharmVtr(), "纯净红宝石");
     ASSERT_GE(pure, 0) << "the pure ruby is offered below";
-    EXPECT_TRUE(showsPicture("props/400", window().lowerGrid()->cell(pure)));
+    EXPECT_TRUE(showsPicture("props/428", window().lowerGrid()->cell(pure))) << "a crystal of the ruby's colour";
     EXPECT_FALSE(showsText("镶嵌后攻击+5", &window()));
     screenshot("gems-purified");
 
@@ -148,7 +148,7 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     ASSERT_GE(indexOf(window().getEGoodsVtr(), "纯净红宝石"), 0);
     choose("纯净红宝石");
     EXPECT_TRUE(window().bench().ready());
-    EXPECT_TRUE(showsPicture("props/400", form(1)));
+    EXPECT_TRUE(showsPicture("props/428", form(1)));
 }
 
 TEST_F(GemPlayTest, TheMorePanelOpensTheDrawAndAFreeDrawBringsGemsAndStartsTheWait) {

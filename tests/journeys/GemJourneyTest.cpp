@@ -22,7 +22,7 @@ namespace {
 /// A player at level 45 with the bag's rubies: the gem window and the gem draw over the sandbox.
 using GemJourney = JourneyTest;
 
-constexpr std::string_view ruby = "props/400";
+constexpr std::string_view ruby = "props/400", pureRuby = "props/428";
 
 /// The cells of the grid that show that picture.
 int cellsShowing(std::string_view picture, const PagedGrid& grid) {
@@ -85,8 +85,25 @@ TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) 
     EXPECT_FALSE(showsPicture(ruby, window()->lowerGrid()));
     tap(window()->actionButton(GameGemstone::purify));
     ASSERT_TRUE(waitInRealTime([&] { return showsText("6", window()->upperGrid()->cell(0)) && idle(); }));
-    EXPECT_TRUE(showsPicture(ruby, window()->lowerGrid())) << "the pure gem among those to purify with";
+    // The pure ruby is a crystal of its own, and gives more than the plain one.
+    EXPECT_FALSE(showsPicture(ruby, window()->lowerGrid()));
+    EXPECT_TRUE(showsPicture(pureRuby, window()->lowerGrid())) << "the pure gem among those to purify with";
     EXPECT_TRUE(showsText("50300", window()));
+
+    // One pure ruby of the five that a synthesis takes: the server says so, and the panel keeps what it showed.
+    tap(window()->tabBar().item(static_cast<int>(GemTab::pureSynthesis)));
+    ASSERT_TRUE(waitInRealTime([&] { return showsPicture(pureRuby, window()->upperGrid()) && idle(); }));
+    tap(window()->upperGrid()->cell(0));
+    ASSERT_TRUE(appears("镶嵌后攻击+10"));
+    ASSERT_TRUE(waitInRealTime(
+        [&] { return showsPictureFrom("props", window()->panelCell(GameGemstone::productCell)) && idle(); }));
+    tap(window()->actionButton(GameGemstone::pureSynthesiseOnce));
+    ASSERT_TRUE(appears("需要五颗相同的宝石"));
+    ASSERT_TRUE(waitInRealTime(idle));
+    EXPECT_TRUE(showsPictureFrom("props", window()->panelCell(GameGemstone::productCell)));
+    EXPECT_TRUE(showsPicture(pureRuby, window()->upperGrid()));
+    wait(0.5);
+    screenshot("gem-journey-pure-synthesis");
     tap(window()->closeButton());
     ASSERT_TRUE(waitInRealTime([&] { return !window(); }));
 

@@ -9,12 +9,14 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int inlayData = 1417, inlay = 1418, removal = 1419, synthesisData = 1421, synthesis = 1422;
 constexpr int purifyData = 1425, purify = 1426, pureSynthesisData = 1428, pureSynthesis = 1429;
+constexpr int requestFailed = 1102;
 constexpr int8_t equipmentCategory = 2;
 constexpr int holeCount = 5, perGem = 5, highestGrade = 9;
 constexpr int32_t inlaySilver = 200, purifySilver = 500;
@@ -40,20 +42,32 @@ std::string gradeName(const Item& gem, int grade, bool pure) {
     return pure ? "纯净" + graded : graded;
 }
 
+/// What a gem gives once set in: its kind's attribute, five a grade, and twice as much purified.
+std::string effectOf(const Item& gem) {
+    constexpr std::array<const char*, 4> attributes{"攻击", "防御", "生命", "暴击"};
+    const char* attribute = attributes[static_cast<size_t>(std::clamp<int>(gem.gemKind, 1, 4) - 1)];
+    return fmt::format("镶嵌后{}+{}", attribute, 5 * std::max<int>(gem.grade, 1) * (gem.pure ? 2 : 1));
+}
+
 Item better(const Item& gem) {
     Item made = gem;
     made.count = 1;
     made.grade = static_cast<int8_t>(std::min(gem.grade + 1, highestGrade));
     made.quality = static_cast<int8_t>(std::min(gem.quality + 1, 5));
     made.name = gradeName(gem, made.grade, gem.pure);
+    made.description = effectOf(made);
     return made;
 }
 
 Item purified(const Item& gem) {
+    // A purified gem is a crystal of the gem's colour: the pack's crystals follow its gems' colours 28 pictures on.
+    constexpr int16_t crystalOfGem = 28;
     Item made = gem;
     made.count = 1;
     made.pure = true;
+    if (!gem.pure) made.icon = static_cast<int16_t>(gem.icon + crystalOfGem);
     made.name = gradeName(gem, gem.grade, true);
+    made.description = effectOf(made);
     return made;
 }
 
@@ -236,6 +250,11 @@ void synthesise(Session& session, const Command& command, bool pure) {
             result.count = static_cast<int16_t>(made);
             giveItem(session, result);
             pushAssets(session);
+        } else {
+            // Nothing is made, and the player is told why rather than shown a success.
+            const bool enough = std::min<int>(wanted, stack.count) >= perGem;
+            return session.push(requestFailed, requestError(pure ? pureSynthesis : synthesis,
+                                                            enough ? "银币不足" : "需要五颗相同的宝石"));
         }
     }
     session.reply(gemList(session, pure));
