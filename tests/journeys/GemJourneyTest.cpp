@@ -11,6 +11,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "windows/PagedGrid.h"
 #include "windows/TabBar.h"
 #include "world/WorldLayers.h"
@@ -113,6 +114,15 @@ TEST_F(GemJourney, CombinesRubiesSetsOneIntoTheSwordPurifiesOneAndDrawsForFree) 
     tap(draw()->chest(Gemdraw::leftChestTag));
     ASSERT_TRUE(waitInRealTime([&] { return draw()->result() != nullptr; }));
     ASSERT_TRUE(appears("10分00秒"));
+    // Each gem's name stands inside its cell.
+    const auto names = findAll<SkLabelExtHTML>(draw()->result());
+    ASSERT_FALSE(names.empty());
+    for (SkLabelExtHTML* name : names) {
+        const Rect cell = name->parent()->worldBounds();
+        const Rect text = name->worldBounds();
+        EXPECT_GE(text.bottom(), cell.bottom()) << name->getUrlString();
+        EXPECT_LE(text.top(), cell.top()) << name->getUrlString();
+    }
     wait(0.5);
     screenshot("gem-journey-draw");
 }

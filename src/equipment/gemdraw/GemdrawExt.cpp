@@ -104,19 +104,26 @@ Node* GemdrawExt::MakeGenFrom(const sGems* gem, bool withEffect) const {
     const Point centre = cell->size().center();
     if (withEffect) setGemEffct(*cell, mainPrizeEffect, 0);
     cell->add(getSprite(npic(1057)), {.at = centre, .z = 1, .tag = 1});
-    cell->add(getSprite(propsPicture(gem->icon)), {.at = centre, .z = 2, .tag = 2});
+    // The name stands inside the cell's foot, under a smaller picture, as the gem window's holes show their gems: the
+    // cells of a draw lie too close together for a name beneath them.
+    constexpr float namedPictureScale = 0.7f, pictureRise = 6;
+    if (Sprite* picture = getSprite(propsPicture(gem->icon))) {
+        picture->setScale(namedPictureScale);
+        cell->add(picture, {.at = centre + Point{0, pictureRise}, .z = 2, .tag = 2});
+    }
     if (gem->rarity >= 2) setGemEffct(*cell, gem->effectId, 3);
-    // The name lies across the cell's edge and the burst behind it: a dark rim keeps it readable on both.
+    // A dark rim keeps the name readable over the burst behind the prize.
     auto* name = make<SkLabelExtHTML>(gem->name, RichTextStyle{.size = 10,
                                                                .color = palette::nameColour(gem->quality),
                                                                .outline = color::black,
-                                                               .wrap = {60, 0},
+                                                               .wrap = {cellSide - 8, 0},
                                                                .maxLines = 1,
                                                                .align = Align::center});
-    cell->add(name, {.at = {cellSide / 2, 0}, .anchor = anchor::center, .z = 4, .tag = 4});
+    cell->add(name, {.at = {cellSide / 2, 4}, .anchor = anchor::bottom, .z = 4, .tag = 4});
     if (gem->count >= 2) {
         if (auto* digits = makeNumberFrame(digitStrip(3), gem->count, 11)) {
-            cell->add(digits, {.at = {cellSide - 7 - digits->width() / 2, 7 + digits->height() / 2},
+            // At the top, clear of the name.
+            cell->add(digits, {.at = {cellSide - 7 - digits->width() / 2, cellSide - 7 - digits->height() / 2},
                                .anchor = anchor::center,
                                .z = 5,
                                .tag = 5});
