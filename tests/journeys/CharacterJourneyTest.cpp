@@ -10,6 +10,7 @@
 #include "character/warehouse/GameStorageExt.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
 #include "dungeons/challenge/GameChallenge.h"
 #include "dungeons/challenge/GameChallengeExt.h"
 #include "hud/FeatureIcons.h"
@@ -34,6 +35,26 @@ class CharacterJourney : public JourneyTest {
 protected:
     GameControlPanel& hud() { return *findNode<GameControlPanel>(); }
 };
+
+TEST_F(CharacterJourney, AGreyIconSaysThatItsFeatureIsNotOpenYet) {
+    // A new role of level 12, for whom forging, gems and guilds are still closed.
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const auto notices = [] { return std::ranges::count(shownTexts(), std::string(text::featureNotOpen)); };
+    for (const int id : {feature::compound, feature::gemstone, feature::guild}) {
+        auto* button = findNode<SkButton>(hud().featureIcon(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(button->disabled()) << id;
+        const auto before = notices();
+        tap(button);
+        EXPECT_TRUE(waitInRealTime([&] { return notices() > before; }, 15)) << "the notice of feature " << id;
+        if (id == feature::compound) screenshot("character-journey-locked-icon");
+        // The notice's own button takes it away, once it has come up.
+        wait(0.6f);
+        tap(findSprite("npic_1107"));
+        ASSERT_TRUE(waitInRealTime([&] { return notices() == before; }));
+    }
+}
 
 TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAnotherPlayerAndTheAchievements) {
     ASSERT_NO_FATAL_FAILURE(logIn());
