@@ -31,6 +31,9 @@
 namespace nimbo {
 namespace {
 
+/// The frame that marks the chosen cell of the bag or the warehouse.
+constexpr std::string_view selectionMark = "pic/pic_1012";
+
 class CharacterJourney : public JourneyTest {
 protected:
     GameControlPanel& hud() { return *findNode<GameControlPanel>(); }
@@ -107,13 +110,18 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_TRUE(waitInRealTime([&] { return bag->cell(2) && showsPicture("props/400", bag->cell(2)); }));
     screenshot("journey-warehouse");
     tap(bag->cell(2));
+    EXPECT_TRUE(showsPicture(selectionMark, bag->cell(2)));
     tap(findNode<GameKnapsackExt>()->button(BagAction::store));
     ASSERT_TRUE(waitInRealTime([&] { return storage->cell(1) && showsPicture("props/400", storage->cell(1)); }));
     wait(0.5f);
+    // The bag's cell that gave the gem up is no longer marked as chosen.
+    EXPECT_FALSE(showsPicture(selectionMark, bag->cell(2)));
     screenshot("journey-warehouse-stored");
     tap(storage->cell(1));
+    EXPECT_TRUE(showsPicture(selectionMark, storage->cell(1)));
     tap(findNode<GameStorageExt>()->button(StorageAction::takeOut));
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture("props/400", bag->cell(2)); }));
+    EXPECT_FALSE(showsPicture(selectionMark, storage->cell(1)));
     tap(findNode<WindowFrame>(storage)->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::storage) == nullptr; }));
     wait(0.5f);
