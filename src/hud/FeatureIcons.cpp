@@ -6,6 +6,7 @@
 
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "hud/GameControlPanel.h"
@@ -13,6 +14,7 @@
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/popup/GamePopUp.h"
 #include "windows/Asking.h"
 #include "world/WorldLayers.h"
 #include "world/registry/Windows.h"
@@ -216,6 +218,8 @@ Node* getSkButtonWithIcon(int id, int touchPriority, bool showEffect, int effect
          .disabled = hasLockedLook(id) ? HD_PNG(fmt::format("csi_{}_2", *picture)) : std::string(),
          .priority = touchPriority});
     button->onClick = [id, weak = Weak<SkButton>(button)] { pressFeature(id, weak.get()); };
+    // A grey icon stands for a feature that the server has not opened yet, and says so when tapped.
+    button->onDisabledClick = [] { GamePopUp::notice(text::featureNotOpen); };
     if (hasLowerSize(id)) button->setSize(lowerIconSize);
 
     auto* icon = make<Node>();

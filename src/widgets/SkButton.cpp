@@ -172,6 +172,7 @@ bool SkButton::touchBegan(const Touch& touch) {
     playClickSound();
 
     const auto now = gameClock().steady();
+    refused_ = disabled();
     if (disabled() || (lastPress_ && now - *lastPress_ < intervalTime)) return true;
     lastPress_ = now;
     pressed_ = true;
@@ -185,6 +186,10 @@ void SkButton::touchMoved(const Touch& touch) {
 }
 
 void SkButton::touchEnded(const Touch& touch) {
+    if (std::exchange(refused_, false) && disabled() && containsTouchLocation(touch) && onDisabledClick) {
+        onDisabledClick();
+        return;
+    }
     if (!std::exchange(pressed_, false) || disabled()) return;
     showReleased();
     if (containsTouchLocation(touch) && !repeatStarted_ && onClick) {
@@ -194,6 +199,7 @@ void SkButton::touchEnded(const Touch& touch) {
 }
 
 void SkButton::touchCancelled(const Touch&) {
+    refused_ = false;
     if (std::exchange(pressed_, false)) showReleased();
 }
 

@@ -68,6 +68,8 @@ public:
     void touchCancelled(const Touch& touch) override;
 
     std::function<void()> onClick;
+    /// A tap on the button while it is disabled: where set, the owner says why nothing happens.
+    std::function<void()> onDisabledClick;
     /// Touches count only inside this world rectangle. Lists and other clipping ancestors need none.
     std::optional<Rect> viewRect;
     /// A press that comes sooner than this after the last accepted one only sounds.
@@ -104,6 +106,7 @@ private:
     std::optional<std::chrono::microseconds> lastPress_;
     float repeatTime_ = 0;
     bool pressed_ = false;
+    bool refused_ = false;  ///< A press began while the button was disabled.
     bool repeatStarted_ = false;
 };
 

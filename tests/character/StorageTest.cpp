@@ -289,7 +289,7 @@ TEST_F(StorageRoundTripTest, AnItemGoesIntoTheWarehouseAndComesBack) {
     tap(storage()->cell(0));
     tap(findNode<GameStorageExt>()->button(StorageAction::view));
     settle();
-    EXPECT_TRUE(showsText("炼丹的材料"));
+    EXPECT_TRUE(showsText("珍贵的药材"));
     screenshot("storage_item_details");
 }
 

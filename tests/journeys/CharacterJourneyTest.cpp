@@ -10,6 +10,7 @@
 #include "character/warehouse/GameStorageExt.h"
 #include "core/data/GameData.h"
 #include "core/requests/GameApp.h"
+#include "core/texts/CommonTexts.h"
 #include "dungeons/challenge/GameChallenge.h"
 #include "dungeons/challenge/GameChallengeExt.h"
 #include "hud/FeatureIcons.h"
@@ -30,10 +31,33 @@
 namespace nimbo {
 namespace {
 
+/// The frame that marks the chosen cell of the bag or the warehouse.
+constexpr std::string_view selectionMark = "pic/pic_1012";
+
 class CharacterJourney : public JourneyTest {
 protected:
     GameControlPanel& hud() { return *findNode<GameControlPanel>(); }
 };
+
+TEST_F(CharacterJourney, AGreyIconSaysThatItsFeatureIsNotOpenYet) {
+    // A new role of level 12, for whom forging, gems and guilds are still closed.
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const auto notices = [] { return std::ranges::count(shownTexts(), std::string(text::featureNotOpen)); };
+    for (const int id : {feature::compound, feature::gemstone, feature::guild}) {
+        auto* button = findNode<SkButton>(hud().featureIcon(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(button->disabled()) << id;
+        const auto before = notices();
+        tap(button);
+        EXPECT_TRUE(waitInRealTime([&] { return notices() > before; }, 15)) << "the notice of feature " << id;
+        if (id == feature::compound) screenshot("character-journey-locked-icon");
+        // The notice's own button takes it away, once it has come up.
+        wait(0.6f);
+        tap(findSprite("npic_1107"));
+        ASSERT_TRUE(waitInRealTime([&] { return notices() == before; }));
+    }
+}
 
 TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAnotherPlayerAndTheAchievements) {
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -86,13 +110,18 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_TRUE(waitInRealTime([&] { return bag->cell(2) && showsPicture("props/400", bag->cell(2)); }));
     screenshot("journey-warehouse");
     tap(bag->cell(2));
+    EXPECT_TRUE(showsPicture(selectionMark, bag->cell(2)));
     tap(findNode<GameKnapsackExt>()->button(BagAction::store));
     ASSERT_TRUE(waitInRealTime([&] { return storage->cell(1) && showsPicture("props/400", storage->cell(1)); }));
     wait(0.5f);
+    // The bag's cell that gave the gem up is no longer marked as chosen.
+    EXPECT_FALSE(showsPicture(selectionMark, bag->cell(2)));
     screenshot("journey-warehouse-stored");
     tap(storage->cell(1));
+    EXPECT_TRUE(showsPicture(selectionMark, storage->cell(1)));
     tap(findNode<GameStorageExt>()->button(StorageAction::takeOut));
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture("props/400", bag->cell(2)); }));
+    EXPECT_FALSE(showsPicture(selectionMark, storage->cell(1)));
     tap(findNode<WindowFrame>(storage)->closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::storage) == nullptr; }));
     wait(0.5f);

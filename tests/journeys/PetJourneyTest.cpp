@@ -22,6 +22,7 @@
 #include "social/chat/GameChatExt.h"
 #include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SkScrollMenu.h"
@@ -183,6 +184,7 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     tap(findSprite("npic_1107"));
     ASSERT_TRUE(waitInRealTime([&] { return !showsText("(+", cultivation->valueLabel(0)) && idle(); }));
     EXPECT_EQ(textOf(cultivation->valueLabel(0)), "45");
+    EXPECT_EQ(textOf(cultivation->valueLabel(4)), "21") << "the cultivation counted";
     EXPECT_NE(textOf(cultivation->combatPower()), power) << "the combat power that the kept aptitudes give";
 
     // A closed skill slot opened, and a skill described.
@@ -191,10 +193,11 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     EXPECT_TRUE(showsPicture(closedSkill, skills->list()->row(3)));
     press(skills->list()->row(3));
     ASSERT_TRUE(waitInRealTime([&] { return !showsPicture(closedSkill, skills->list()->row(3)) && idle(); }));
+    EXPECT_FALSE(showsText("LV:", skills->list()->row(1))) << "an empty slot tells no level";
     press(skills->list()->row(0));
     ASSERT_NE(skills->description(), nullptr);
     wait(0.5f);
-    screenshot(shot("06-skills"));
+    expectReadable(*this, *skills->description(), shot("06-skills"), screenshot(shot("06-skills")));
 
     // Evolved into its next form.
     pressFrame(Button::evolution);
@@ -214,9 +217,12 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     pressFrame(Button::qualityUp);
     auto* quality = layer()->tabAs<QualityUpTab>(PetTabId::qualityUp);
     ASSERT_TRUE(waitInRealTime([&] { return quality->list() && quality->list()->rowCount() == 1 && idle(); }));
+    const auto starsLit = [&] { return findSprites("npic_5288", layer()).size(); };
+    EXPECT_EQ(starsLit(), 4u);
     press(quality->list()->row(0));
     press(quality->qualityUpButton());
     ASSERT_TRUE(appears("升品成功"));
+    ASSERT_TRUE(waitInRealTime([&] { return starsLit() == 0 && idle(); })) << "the stars count from none again";
     // The dragon, of the quality that the fox has reached, is the partner now.
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture("portrait/monster14", quality->list()) && idle(); }));
     EXPECT_FALSE(showsPicture("portrait/monster12", quality->list()));
@@ -245,6 +251,7 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     auto* fusion = layer()->tabAs<FusionTab>(PetTabId::fusion);
     press(fusion->list()->row(0));
     press(fusion->fusionButton());
+    ASSERT_TRUE(appears("融合了小龙"));
     ASSERT_TRUE(waitInRealTime([] { return !layer() && idle() && petsListed() == 1; }));
     press(book()->releaseButton(0));
     ASSERT_TRUE(waitInRealTime([] { return idle() && petsListed() == 0; }));
@@ -259,11 +266,11 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_TRUE(waitInRealTime([&] { return entries->activateButton(0)->disabled(); }));
     EXPECT_TRUE(showsPicture("npic/npic_5145", entries->row(0)));
     wait(0.5f);
-    screenshot(shot("09-entry"));
+    expectReadable(*this, *entries, shot("09-entry"), screenshot(shot("09-entry")));
     press(&entries->closeButton());
     wait(0.5f);
     EXPECT_EQ(findSprites("npic_5145", book()->grid().cell(0)).size(), 1u);
-    screenshot(shot("10-handbook"));
+    expectReadable(*this, book()->grid(), shot("10-handbook"), screenshot(shot("10-handbook")));
 }
 
 TEST_P(PetJourney, OpensThePetDrawFromItsIconWithItsStakeStepsItsExchangeAndReadsItsHistory) {

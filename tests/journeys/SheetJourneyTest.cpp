@@ -17,6 +17,7 @@
 #include "sandbox/server/features/World.h"
 #include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
+#include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/TTCounterDown.h"
@@ -63,6 +64,19 @@ TEST_P(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     ASSERT_NE(sheet, nullptr);
     wait(0.5);
     screenshot(shot("attributes"));
+    // The second page of cases holds the rest of the slots, each with its silhouette while nothing is worn there.
+    PortraitLeftPanel* left = sheet->leftPanel();
+    ASSERT_NE(left, nullptr);
+    tap(&left->pageButton());
+    ASSERT_EQ(left->shownPage(), 1);
+    for (const int slot : {26, 24, 25, 27, 22, 23, 20}) {
+        EXPECT_TRUE(showsPicture(fmt::format("npic/eqMask_{}", slot), &left->page(1))) << slot;
+    }
+    wait(0.5);
+    EXPECT_FALSE(left->page(0).visible()) << "the first page's cases do not show through the grey squares";
+    screenshot(shot("second-page"));
+    tap(&left->pageButton());
+    ASSERT_EQ(left->shownPage(), 0);
     // The HUD and the sheet tell of one player: the same health and the same combat power.
     ASSERT_NE(sheet->attributePanel(), nullptr);
     int hp = 0, maxHp = 0;

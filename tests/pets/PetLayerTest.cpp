@@ -234,10 +234,11 @@ TEST_F(PetLayerTest, TheSkillsTabOpensClosedSlotsAndDescribesSkills) {
     for (int slot = 0; slot < petSkillSlots; ++slot) EXPECT_TRUE(layer.getCurPet().skills[slot].isOpen) << slot;
     EXPECT_FALSE(showsPicture("props/20000", tab->list()->row(4)));
 
+    const size_t labels = findAll<SkLabelExtHTML>(&layer.content()).size();
     tap(tab->list()->row(0));
     tap(tab->list()->row(0));
     ASSERT_NE(tab->description(), nullptr);
-    EXPECT_EQ(findAll<SkLabelExtHTML>(&layer.content()).size() - 10, 1u) << "one description beside the rows";
+    EXPECT_EQ(findAll<SkLabelExtHTML>(&layer.content()).size(), labels + 1) << "one description beside the rows";
     EXPECT_TRUE(showsText("撕咬：造成120%的物理伤害", tab->description()));
     wait(0.5f);
     screenshot("pets-skills");
@@ -245,7 +246,7 @@ TEST_F(PetLayerTest, TheSkillsTabOpensClosedSlotsAndDescribesSkills) {
     push(msg::petSkills, skillBlock(2, {}));
     EXPECT_EQ(layer.getCurPet().skills[0], (PetSkillInfo{.isOpen = true}));
     EXPECT_FALSE(showsText("撕咬", tab->list()->row(0)));
-    EXPECT_TRUE(showsText("LV: 0", tab->list()->row(0)));
+    EXPECT_FALSE(showsText("LV:", tab->list()->row(0))) << "an emptied slot tells no level";
 }
 
 TEST_F(PetLayerTest, FusionWaitsForAPartnerAndClosesTheWindowWhenDone) {

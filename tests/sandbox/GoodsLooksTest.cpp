@@ -12,6 +12,7 @@
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -86,6 +87,17 @@ TEST_F(SandboxGoods, EachNameLooksTheSameInTheBagTheWarehouseAndEveryShop) {
     for (const auto& [name, kind] : {std::pair{"灵芝", 560}, {"藏宝图", 460}, {"回城卷轴", 460}, {"翅膀羽毛", 360}}) {
         ASSERT_TRUE(looks.contains(name)) << name;
         EXPECT_EQ(*looks.at(name).begin() / 20, kind / 20) << name;
+    }
+}
+
+TEST_F(SandboxGoods, WhatTheBagAndTheWarehouseHoldIsOfTheQualityThatTheShopsSell) {
+    for (const auto* place : {&session.state<Inventory>().bag, &session.state<Inventory>().storage}) {
+        for (const auto& [slot, item] : *place) {
+            const Ware* sold = wareNamed(item.name);
+            if (!sold) continue;
+            EXPECT_EQ(item.quality, sold->quality) << item.name << " has the frame of another quality";
+            EXPECT_EQ(item.icon, sold->icon) << item.name;
+        }
     }
 }
 

@@ -121,6 +121,25 @@ TEST_F(RichTextTest, AClosingMarkStartsNoLineAndTakesTheCharacterBeforeItDown) {
     EXPECT_THAT(linesOf("一二三四"), ElementsAre("一二三", "四"));
 }
 
+TEST_F(RichTextTest, AFigureOrAWordGoesDownWholeUnlessItFillsALineAlone) {
+    const auto linesOf = [this](std::string_view markup) {
+        scene().removeChildren();
+        show(markup, {.wrap = {70, 0}});
+        return shownTexts();
+    };
+    // "一二" is 40 points wide; "120%" fits the 70 of a line only on one of its own.
+    const float figure = measureText("120%", {.size = 20}).width;
+    ASSERT_GT(40 + figure, 70);
+    ASSERT_LE(figure, 70);
+    EXPECT_THAT(linesOf("一二120%"), ElementsAre("一二", "120%"));
+    EXPECT_THAT(linesOf("一二+200"), ElementsAre("一二", "+200"));
+    const std::vector<std::string> long_ = linesOf("ABCDEFGHIJKLMNOP");
+    EXPECT_GT(long_.size(), 1u) << "a word longer than the line still breaks";
+    std::string joined;
+    for (const std::string& line : long_) joined += line;
+    EXPECT_EQ(joined, "ABCDEFGHIJKLMNOP");
+}
+
 TEST_F(RichTextTest, ALineLimitEndsTheLastLineKeptInAnEllipsis) {
     const float line = lineHeight();
     const auto shownAt = [this](std::string_view markup, int maxLines) {

@@ -13,6 +13,7 @@
 #include "support/game/HudTest.h"
 #include "support/game/Legibility.h"
 #include "support/game/WindowRows.h"
+#include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -42,6 +43,8 @@ const std::vector<SightException> sightExceptions{
     {"window-08", SightRule::inHolder, "请输入内容",
      "the field's placeholder lies in the strip under the chat panel that holds it"},
     {"window-17", SightRule::inHolder, "幽灵洞穴",
+     "the dungeon's name sits on the title plate across the frame's top edge"},
+    {"window-17", SightRule::straddles, "幽灵洞穴",
      "the dungeon's name sits on the title plate across the frame's top edge"},
 };
 
@@ -283,7 +286,8 @@ testing::AssertionResult failsOn(const std::vector<SightFigure>& figures, SightR
                                        << " among the failures: " << testing::PrintToString(failed);
 }
 
-TEST_F(RegistryWalkTest, TheSightCheckNamesADarkenedGroundATextMovedOverAnotherAndAShiftedTouchArea) {
+TEST_F(RegistryWalkTest,
+       TheSightCheckNamesADarkenedGroundATextMovedOverAnotherAPlateEdgeABadgeAWrapAndAShiftedTouchArea) {
     showHud({.mapType = 0});
     const WindowRow& row = rowOf(WindowId::portrait);
     Weak<WorldWindow> window = openRow(row);
@@ -329,7 +333,25 @@ TEST_F(RegistryWalkTest, TheSightCheckNamesADarkenedGroundATextMovedOverAnotherA
     const Rect face = button->worldRect();
     button->viewRect = Rect{face.origin + Point{face.size.width * 0.6f, 0}, face.size};
 
+    // A plate whose edge runs through the middle of a text, a badge over a corner of the button, and a figure in a box
+    // too narrow for it.
+    const Point spare = window->toLocal(dark->worldBounds().center());
+    auto* crossed = window->add(make<TextLabel>("穿过边缘", TextStyle{.size = 12, .color = color::black}),
+                                {.at = spare + Point{0, -40}, .z = 1000});
+    Sprite* plate = getSprite("npic/npic_1057");
+    ASSERT_NE(plate, nullptr);
+    // Its left edge runs down the text's middle.
+    window->add(plate, {.at = crossed->position() + Point{plate->width() / 2, 0}, .z = 999});
+    Sprite* badge = getSprite("npic/npic_1055");
+    ASSERT_NE(badge, nullptr);
+    window->add(badge, {.at = window->toLocal(face.origin + Point{face.size.width, face.size.height}), .z = 1000});
+    auto* narrow = window->add(make<TextLabel>("120%", TextStyle{.size = 12, .color = color::black, .box = {12, 0}}),
+                               {.at = spare + Point{0, 40}, .z = 1000});
+
     const std::vector<SightFigure> after = measureSight(*this, *windowContainer(), capture());
+    EXPECT_TRUE(failsOn(after, SightRule::straddles, crossed->text(), place));
+    EXPECT_TRUE(failsOn(after, SightRule::covered, "button", place));
+    EXPECT_TRUE(failsOn(after, SightRule::wraps, narrow->text(), place));
     EXPECT_TRUE(failsOn(after, SightRule::contrast, dark->text(), place));
     EXPECT_TRUE(failsOn(after, SightRule::overlap, moved->text(), place));
     EXPECT_TRUE(failsOn(after, SightRule::overlap, under->text(), place));

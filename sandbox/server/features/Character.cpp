@@ -1,6 +1,7 @@
 #include "sandbox/server/features/Character.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,9 @@ Fields strangersSheet(const Person& person) {
     return reply;
 }
 
+/// The sheet's slots, in the order of its cases.
+constexpr std::array<int16_t, 18> sheetSlots{11, 16, 19, 12, 14, 17, 13, 15, 18, 21, 26, 24, 25, 27, 22, 23, 20, 28};
+
 void sendAttributes(Session& session, FieldReader& in) {
     const Role& role = session.state<Role>();
     const int32_t asked = in.remaining() >= 4 ? in.i32() : role.playerId;
@@ -146,8 +150,12 @@ void sendAttributes(Session& session, FieldReader& in) {
     }
     const auto& worn = session.state<Inventory>().equipment;
     const auto& shown = other ? strangerEquipment() : worn;
-    reply.i8(static_cast<int8_t>(shown.size()));
-    for (const auto& [slot, item] : shown) reply.add(listedItem(slot, &item));
+    // Every slot of the sheet, an empty one too: the sheet draws its silhouette.
+    reply.i8(static_cast<int8_t>(sheetSlots.size()));
+    for (const int16_t slot : sheetSlots) {
+        const auto item = shown.find(slot);
+        reply.add(listedItem(slot, item == shown.end() ? nullptr : &item->second));
+    }
     session.reply(reply);
 }
 

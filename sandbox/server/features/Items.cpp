@@ -104,14 +104,8 @@ Inventory::Inventory() {
                      .category = 2,
                      .level = 10,
                      .deity = true};
-    storage[0] = {.id = newId(),
-                  .name = "灵芝",
-                  .count = 15,
-                  .icon = lingzhiIcon,
-                  .quality = 2,
-                  .price = 12,
-                  .category = 5,
-                  .description = "炼丹的材料"};
+    // The shop's and the exchange's 灵芝, of one quality and price wherever it lies.
+    storage[0] = ware::lingzhi.item(newId(), 15);
     // The egg that the first pet lesson has the player use, and food for the pets.
     bag[12] = {
         .id = newId(), .name = "灵宠蛋", .icon = 540, .kind = petEgg, .quality = 3, .description = "孵化后获得灵宠"};

@@ -141,6 +141,7 @@ void cultivatePet(Session& session, FieldReader& in) {
     if (!pet) return session.refuse();
     pet->pending = cultivationRolls[pet->cultivations++ % cultivationRolls.size()];
     pet->hasPending = true;
+    ++pet->extraAptitude;
     Fields fields = Fields().i32(pet->id);
     for (const int16_t change : pet->pending) fields.i16(change);
     session.reply(fields);
@@ -215,7 +216,7 @@ void showQualityUp(Session& session, FieldReader& in) {
         candidates.i32(other.id).i8(other.model).i8(other.level).i8(0).i32(other.power());
         ++count;
     }
-    session.reply(Fields().i8(4).i8(count).add(candidates).i32(allPurposePrice).i8(50));
+    session.reply(Fields().i8(pet->perfection).i8(count).add(candidates).i32(allPurposePrice).i8(50));
 }
 
 /// Raising always succeeds here; the partner is given up whatever happens.
@@ -227,6 +228,8 @@ void raiseQuality(Session& session, const Command& command) {
     const Pet* other = kennel.find(partner);
     if (!pet || partner == pet->id || (!other && !autoBuy)) return session.refuse();
     pet->quality = static_cast<uint8_t>(std::min(pet->quality + 1, mostQuality));
+    // The stars count towards the next quality from none.
+    pet->perfection = 0;
     if (other) eraseId(kennel, partner);
     session.reply(Fields().i8(1));
     session.push(notice, Fields().str("升品成功"));
@@ -236,10 +239,13 @@ void fusePets(Session& session, const Command& command) {
     Kennel& kennel = session.state<Kennel>();
     Pet* pet = kennel.find(command.number(1));
     const int32_t partner = command.number(2);
-    if (!pet || partner == pet->id || !kennel.find(partner)) return session.refuse();
+    const Pet* other = kennel.find(partner);
+    if (!pet || partner == pet->id || !other) return session.refuse();
     for (int32_t& value : pet->attributes) value += 20;
+    const std::string notice_ = pet->name + "融合了" + other->name + "，各项属性+20";
     eraseId(kennel, partner);
     session.reply(Fields().i8(1));
+    session.push(notice, Fields().str(notice_));
 }
 
 /// An own pet, or the pet of whoever else is named last: the chat's link and the ranking put the owner there.

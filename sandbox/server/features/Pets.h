@@ -36,7 +36,8 @@ struct Pet {
     std::array<int32_t, 4> combat{};  ///< The wire's values 9 to 12.
     int8_t openSkillSlots = 1;
     std::vector<PetSkill> skills;
-    int16_t extraAptitude = 20;
+    int16_t extraAptitude = 20;  ///< "培养次数": the cultivations that the pet has had.
+    int8_t perfection = 4;       ///< The stars towards a sure quality-up, out of ten.
     /// A cultivation that waits to be kept or dropped.
     std::array<int16_t, 4> pending{};
     bool hasPending = false;

@@ -235,6 +235,12 @@ void GameKnapsack::onItemChgCallBack(const GoodsInfo& item, bool isChange) {
     const int index = cells_.apply(item, tab_, !isChange || tab_ != BagTab::all);
     // The cell may lie past what was drawn.
     if (cell(index)) grid_->replaceCell(index, makeGoodsForm(shownList()[index], openTime_));
+    // A cell that has been emptied holds nothing to be chosen.
+    if (index == grid_->selected() && index >= 0 && index < static_cast<int>(shownList().size()) &&
+        shownList()[index].isEmpty) {
+        grid_->select(-1);
+        discard(tip_);
+    }
 }
 
 void GameKnapsack::onSelectSignAsParcelCallback(int tab) {

@@ -202,6 +202,8 @@ void PortraitLeftPanel::onChangeEquipmentPanel() {
     clearSelection();
     shownPage_ = 1 - shownPage_;
     pages_[0]->isEnabled = shownPage_ == 0;
+    // The second page's grey squares are see-through: the first page's cases would show through them.
+    pages_[0]->setVisible(shownPage_ == 0);
     pages_[1]->setVisible(shownPage_ == 1);
     pageButton_->setImageForState(getSprite(npic(shownPage_ == 0 ? 1124 : 1123)), ButtonState::normal);
 }

@@ -104,6 +104,10 @@ void GameStorage::onItemChgCallBack(const GoodsInfo& item) {
     const int index = cells_.apply(item);
     // Cells past the last whole page are not drawn.
     if (cell(index)) grid_->replaceCell(index, makeGoodsForm(cells_.all()[index]));
+    // A cell that has been emptied holds nothing to be chosen.
+    if (index == selected() && index >= 0 && index < cells_.shownCount() && cells_.all()[index].isEmpty) {
+        grid_->select(-1);
+    }
 }
 
 void GameStorage::notifyForIndex(int current) {

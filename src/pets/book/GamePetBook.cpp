@@ -83,7 +83,8 @@ Node* makePetBookTableViewItem(const PetBookVtr& card) {
     Node* face = makeCard(0);
     face->add(makeName(card.name, 10), {.at = {66, face->height() - 20}, .z = 2});
     addCentered(face->child(1), getSprite(petPortrait(card.model)));
-    face->add(makePetLevelLine(cardLevel, 12), {.at = {6, 4}, .z = 2});
+    // Between the name and the quality markers, clear of the portrait's frame.
+    face->add(makePetLevelLine(cardLevel, 10), {.at = {66, 18}, .z = 2});
     face->add(getQualityNode(card), {.at = {56, 6}, .z = 2, .tag = 2});
     return makeCell(face);
 }

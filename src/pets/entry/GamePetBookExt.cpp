@@ -19,11 +19,15 @@ namespace {
 constexpr Size frameSize{400, 220};
 constexpr Size modelFormSize{146, 198};
 constexpr Size entryPanelSize{243, 198};
+// As wide as the room between the row's star and its button: the longest bonus keeps to one line.
+constexpr float bonusWidth = 130;
 constexpr int litIcon = 5145, unlitIcon = 5146;
 constexpr Rgb nameColor{80, 29, 12};
 /// The bonus of each quality is written in its colour.
 constexpr std::array<Rgb, GamePetBookExt::rows> qualityColors{
     {{255, 255, 255}, {0, 255, 0}, {135, 206, 255}, {205, 105, 201}, {255, 128, 0}}};
+/// The light colours of the qualities read on the panel's brown by a dark edge.
+constexpr Rgb bonusOutline{40, 20, 8};
 
 /// A panel with an inset 6 points smaller on it, placed by its lower left corner.
 Node* makeBox(Size size) {
@@ -80,9 +84,11 @@ Node* GamePetBookExt::getRightTableViewItem(int index, Size size) {
 
     Sprite* icon = getSprite(npic(entry->active ? litIcon : unlitIcon));
     row->add(icon, {.at = {10 + sizeOf(icon).width / 2, size.height / 2}, .tag = 0});
-    auto* bonus = make<SkLabelExtHTML>(
-        bonusText(*entry),
-        RichTextStyle{.size = 10, .color = qualityColors[index], .wrap = {100, 0}, .align = Align::center});
+    auto* bonus = make<SkLabelExtHTML>(bonusText(*entry), RichTextStyle{.size = 10,
+                                                                        .color = qualityColors[index],
+                                                                        .outline = bonusOutline,
+                                                                        .wrap = {bonusWidth, 0},
+                                                                        .align = Align::center});
     row->add(bonus, {.at = {size.width / 2 - 15 - bonus->width() / 2, (size.height - bonus->height()) / 2}, .tag = 1});
     if (index < rows - 1) {
         if (Node* line = makeDivider(size.width)) row->add(line, {.at = {size.width / 2, 0}, .tag = 2});

@@ -26,7 +26,8 @@ Node* makeSkillTableViewItem(const PetSkillInfo& slot) {
     }
     row->add(make<SkLabelExtHTML>(slot.name, RichTextStyle{.size = 10, .color = color::black}),
              {.at = {73, 30}, .tag = 2});
-    row->add(makePetLevelLine(slot.filled() ? slot.level : 0, 10), {.at = {73, 10}, .tag = 3});
+    // An open or closed slot without a skill has no level to tell.
+    if (slot.filled()) row->add(makePetLevelLine(slot.level, 10), {.at = {73, 10}, .tag = 3});
     return row;
 }
 

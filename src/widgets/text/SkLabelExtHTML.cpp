@@ -1,6 +1,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/util/Strings.h"
 #include "engine/base/Utf8.h"
@@ -20,6 +21,12 @@ std::string_view withoutLastCharacter(std::string_view text) {
     size_t end = text.size();
     while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
     return text.substr(0, end > 0 ? end - 1 : 0);
+}
+
+/// A letter, digit or sign of a figure, which keeps to the line of its word: "LV", "120%", "+5", "1.3".
+bool inWord(char32_t character) {
+    return character < 0x80 && (std::isalnum(static_cast<int>(character)) || character == '%' || character == '.' ||
+                                character == '+' || character == '-' || character == '/');
 }
 
 /// Breaks pieces into runs and lines. A run never spans two pieces or two lines; lines break at any character.
@@ -55,16 +62,22 @@ public:
 
             const bool newline = character.front() == '\n';
             if (newline || (wraps_ && overflows(measureText(character, look).width))) {
-                // A closing mark starts no line: the character before it goes down with it. Latin words still break
-                // at any letter, as they always have here.
+                // A closing mark starts no line: the character before it goes down with it. A figure or a Latin
+                // word ("120%") goes down whole, unless it fills the line alone, when it breaks at any letter.
                 std::string carried;
                 const size_t keep = withoutLastCharacter(run).size();
                 if (!newline && !run.empty() && (keep > 0 || !lines_.back().empty())) {
                     const std::string_view before = std::string_view(run).substr(keep);
                     const char32_t last = utf8::decode(before).front(), next = utf8::decode(character).front();
-                    if (!mayBreakBetween(last, next) && !(last < 0x80 && next < 0x80)) {
-                        carried = before;
-                        run.resize(run.size() - before.size());
+                    size_t from = run.size();
+                    if (inWord(last) && inWord(static_cast<char32_t>(next))) {
+                        while (from > 0 && inWord(static_cast<unsigned char>(run[from - 1]))) --from;
+                    } else if (!mayBreakBetween(last, next) && !(last < 0x80 && next < 0x80)) {
+                        from = keep;
+                    }
+                    if (from < run.size() && (from > 0 || !lines_.back().empty())) {
+                        carried = run.substr(from);
+                        run.resize(from);
                         x_ += measureText(carried, look).width;
                     }
                 }

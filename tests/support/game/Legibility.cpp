@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <typeinfo>
 
@@ -14,6 +15,7 @@
 #include "engine/text/TextLabel.h"
 #include "widgets/SkButton.h"
 #include "widgets/frames/TiledPanel.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CheckBox.h"
 #include "windows/GoodsCell.h"
 #include "windows/WindowFrame.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr double leastContrast = 3;
 constexpr double textSlack = 1;  // points that a text may stand over its holder's edge or another text
+// Points by which a text's box, which holds the line's leading as well as its glyphs, may cross a plate's edge.
+constexpr double edgeSlack = 2;
 constexpr double areaSlack = 2;  // points a side by which a touch area may fall short of its picture
 // The first finger: the game keeps a second one from most of what it shows.
 constexpr int probeFinger = 0;
@@ -144,6 +148,40 @@ float overflowOf(const Rect& inner, const Rect& outer) {
     return std::max({0.f, outer.left() - inner.left(), inner.right() - outer.right(), outer.bottom() - inner.bottom(),
                      inner.top() - outer.top()});
 }
+
+/// How far a text lies across the edges of a box that holds part of it: on each side where the text is mostly within
+/// the box the other way, the lesser of its part inside and its part outside. 0 for a text wholly in or wholly out.
+float straddleOf(const Rect& text, const Rect& box) {
+    const Rect both = text.intersection(box);
+    if (both.empty()) return 0;
+    const float inX = both.size.width, inY = both.size.height;
+    float figure = 0;
+    if (inY * 2 >= text.size.height) figure = std::max(figure, std::min(inX, text.size.width - inX));
+    if (inX * 2 >= text.size.width) figure = std::max(figure, std::min(inY, text.size.height - inY));
+    return figure;
+}
+
+/// A picture drawn over part of a text or button that is not made to lie over it: one no larger than a few times
+/// what it covers, as a scroll bar, a tip or a badge is. A dialog over a window is larger, and covers it whole.
+constexpr float coverRatio = 4;
+constexpr float strikeWidth = 3;
+
+float area(const Rect& box) {
+    return box.empty() ? 0 : box.size.width * box.size.height;
+}
+
+size_t characters(std::string_view text) {
+    return static_cast<size_t>(
+        std::ranges::count_if(text, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; }));
+}
+
+/// A character that belongs to a figure or a word that a line must not break: "120%", "LV", "+5".
+bool figureCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '%' || c == '.' || c == '+' || c == '-';
+}
+
+/// A caption, name or figure is at most this many characters long, and keeps to one line; a longer text may wrap.
+constexpr size_t oneLineText = 12;
 
 bool clipped(const Node& node) {
     for (const Node* up = node.parent(); up; up = up->parent()) {
@@ -281,6 +319,9 @@ std::string_view nameOf(SightRule rule) {
         case SightRule::inHolder: return "inside its plate";
         case SightRule::overlap: return "overlap";
         case SightRule::covers: return "covers";
+        case SightRule::straddles: return "straddles";
+        case SightRule::covered: return "covered";
+        case SightRule::wraps: return "wraps";
         case SightRule::reach: return "reach";
         case SightRule::touchArea: return "touch area";
     }
@@ -292,6 +333,9 @@ double SightFigure::limit() const {
         case SightRule::contrast: return leastContrast;
         case SightRule::touchArea: return areaSlack;
         case SightRule::reach: return 1;
+        case SightRule::wraps: return 0;
+        case SightRule::straddles:
+        case SightRule::covered: return edgeSlack;
         default: return textSlack;
     }
 }
@@ -312,6 +356,7 @@ std::string SightFigure::describe(std::string_view place) const {
     const std::string value =
         rule == SightRule::contrast ? fmt::format("{:.2f} : 1 (at least {:.0f} : 1)", figure, limit())
         : rule == SightRule::reach  ? std::string(figure >= 1 ? "reached" : "not reached")
+        : rule == SightRule::wraps  ? fmt::format("{:.0f} lines", figure + 1)
                                     : fmt::format("{:.1f} points (at most {:.0f})", figure, limit());
     return fmt::format("{}: {} of {}: {}{}{}", place, nameOf(rule), subject, value, detail.empty() ? "" : "; ", detail);
 }
@@ -415,6 +460,108 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         }
     }
 
+    // What each text and button is drawn over and under, by the order of drawing.
+    std::map<const Node*, size_t> order;
+    for (size_t at = 0; at < drawn.size(); ++at) order.emplace(drawn[at], at);
+    const auto boxOfPicture = [](const Node& picture) {
+        return clipped(picture) ? shownPart(picture) : picture.worldBounds();
+    };
+    const Rect wholeScreen{{}, windowSize()};
+    // The plates of the screen measured: what lies beside it, the map and the HUD, is no plate of its texts.
+    const auto isPlate = [&](const Node* node) {
+        if (!hasPicture(node) || node->opacity() == 0 || !isAncestor(&root, node)) return false;
+        const Rect box = node->worldBounds();
+        // A ground of the whole screen has no edge that a text could cross.
+        return !box.empty() && (box.size.width < wholeScreen.size.width || box.size.height < wholeScreen.size.height);
+    };
+    const auto lastOf = [&](Node* node) {
+        size_t last = order.at(node);
+        for (Node* part : shownNodes(node)) last = std::max(last, order.count(part) ? order.at(part) : last);
+        return last;
+    };
+    const auto coverOf = [&](Node* node, const Rect& box) -> std::optional<SightFigure> {
+        for (size_t at = lastOf(node) + 1; at < drawn.size(); ++at) {
+            const Node* over = drawn[at];
+            if (!isPlate(over) || isAncestor(over, node)) continue;
+            const Rect cover = boxOfPicture(*over);
+            // A line drawn through a text strikes it out, as an old price is.
+            if (std::min(cover.size.width, cover.size.height) <= strikeWidth) continue;
+            const float overlap = overlapOf(box, cover);
+            if (overlap <= 0 || area(cover) > coverRatio * area(box) || cover.intersection(box) == box) continue;
+            return SightFigure{SightRule::covered,
+                               {},
+                               overlap,
+                               fmt::format("{} under {} {}", where(box), pictureOf(over), where(cover))};
+        }
+        return std::nullopt;
+    };
+    for (const ShownText& text : seen) {
+        if (!order.count(text.label)) continue;
+        const size_t at = order.at(text.label);
+        std::optional<SightFigure> across;
+        for (size_t before = 0; before < at; ++before) {
+            const Node* under = drawn[before];
+            if (!isPlate(under) || isAncestor(under, text.label)) continue;
+            const Rect plate = boxOfPicture(*under);
+            const float figure = straddleOf(text.box, plate);
+            if (figure > 0 && (!across || figure > across->figure)) {
+                across = SightFigure{SightRule::straddles, shortText(text.label->text()), figure,
+                                     fmt::format("{} across {} {}", where(text.box), pictureOf(under), where(plate))};
+            }
+        }
+        if (across) figures.push_back(*across);
+        if (auto cover = coverOf(text.label, text.box)) {
+            cover->subject = shortText(text.label->text());
+            figures.push_back(*cover);
+        }
+        // A plain text laid out in a box narrower than its one line.
+        if (const auto* label = dynamic_cast<const TextLabel*>(text.label)) {
+            TextStyle unwrapped = label->style();
+            const float box = unwrapped.box.width;
+            unwrapped.box = {};
+            const bool ownBreak = label->text().find('\n') != std::string::npos;
+            if (box > 0 && !ownBreak && characters(label->text()) <= oneLineText &&
+                measureText(label->text(), unwrapped).width > box + 0.5f) {
+                figures.push_back(
+                    {SightRule::wraps, shortText(label->text()), 1, fmt::format("in a box {:.0f} wide", box)});
+            }
+        }
+    }
+    // Rich text lays each line of a run out as a label of its own.
+    for (SkLabelExtHTML* rich : findAll<SkLabelExtHTML>(&root)) {
+        if (rich->lineSizes().size() < 2) continue;
+        std::vector<TextLabel*> pieces;
+        for (TextLabel* piece : findAll<TextLabel>(rich)) {
+            if (std::ranges::any_of(seen, [&](const ShownText& text) { return text.label == piece; }))
+                pieces.push_back(piece);
+        }
+        if (pieces.empty()) continue;
+        std::string whole;
+        for (TextLabel* piece : pieces) whole += piece->text();
+        const bool ownBreak = rich->getUrlString().find('\n') != std::string::npos;
+        const std::string subject = shortText(whole);
+        if (!ownBreak && characters(whole) <= oneLineText) {
+            figures.push_back({SightRule::wraps, subject, static_cast<double>(rich->lineSizes().size() - 1),
+                               where(rich->worldBounds())});
+            continue;
+        }
+        for (size_t next = 1; next < pieces.size(); ++next) {
+            const TextLabel &first = *pieces[next - 1], &second = *pieces[next];
+            const bool newLine = second.worldBounds().top() <= first.worldBounds().bottom() + 0.5f;
+            // A line that the wrap ended, not one that the text's own break did: it runs to within a glyph of the end.
+            const float wrap = rich->style().wrap.width;
+            const bool wrapped = wrap > 0 && first.worldBounds().right() >= rich->worldBounds().left() + wrap -
+                                                                                static_cast<float>(rich->style().size);
+            if (newLine && wrapped && !first.text().empty() && !second.text().empty() &&
+                figureCharacter(first.text().back()) && figureCharacter(second.text().front())) {
+                figures.push_back(
+                    {SightRule::wraps, subject, 1,
+                     fmt::format("a line ends in \"{}\" and the next begins \"{}\"",
+                                 first.text().substr(first.text().size() - 1), second.text().substr(0, 1))});
+            }
+        }
+    }
+
     bool pressed = false;
     for (SkButton* button : findAll<SkButton>(&root)) {
         if (button->disabled()) continue;
@@ -423,6 +570,10 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         const Point middle = face->center();
         if (!screen.contains(middle) || button->clippedAt(middle)) continue;
         const std::string subject = buttonName(*button, *face);
+        if (auto cover = coverOf(button, *face)) {
+            cover->subject = subject;
+            figures.push_back(*cover);
+        }
 
         const TouchDispatcher::Contact contact{probeFinger, middle};
         touchDispatcher().dispatch(TouchPhase::began, {&contact, 1});

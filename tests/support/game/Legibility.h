@@ -17,6 +17,9 @@ enum class SightRule {
     inHolder,   ///< ... and inside the plate, frame or button that holds it.
     overlap,    ///< Two texts cover each other.
     covers,     ///< A text lies over a tick box or a cell that is not its own.
+    straddles,  ///< A text lies across the edge of a plate, strip, cell or picture drawn under it.
+    covered,    ///< A picture not much larger than a text or button is drawn over part of it: a bar, a tip, a badge.
+    wraps,      ///< A short text without a break of its own runs over two lines, or a line breaks inside a figure.
     reach,      ///< A tap at the middle of a button's picture reaches that button.
     touchArea,  ///< A button answers on all of its picture.
 };
