@@ -20,7 +20,8 @@ LinkWatch::LinkWatch(GameWorld& world) : WorldConcern(world) {}
 
 void LinkWatch::socketRestarted(bool reopened) {
     if (world().maps().isReconnecting()) return;
-    if (!reopened) return sessionLost();
+    // A socket lost again while the server is being asked after is a server that will not have the session.
+    if (!reopened || asking()) return sessionLost();
     askWhoWeAre();
 }
 

@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         WireTest::SetUp();
         GameNetEngine::getInstance().addEventListeners(1, noteAs("got"));
+        link().listener.socketRestarted = [this](bool reopened) { events.push_back(reopened ? "reopened" : "lost"); };
     }
 
     bool openSocket() { return link().initThread("localhost", server.port, 7, NetworkType::socket) && server.accept(); }
@@ -103,29 +104,33 @@ TEST_F(Transport, AResetInMidFrameRestartsTheSocket) {
     ASSERT_TRUE(server.accept());
     EXPECT_TRUE(carriesRequests());
     server.write(reply("second"));
-    ASSERT_TRUE(waitForEvents(2));
+    ASSERT_TRUE(waitForEvents(3));
 
     server.refuseConnections();
     server.reset();
-    ASSERT_TRUE(waitForEvents(3));
-    EXPECT_THAT(events, ElementsAre("got first", "got second", failureNotice));
+    ASSERT_TRUE(waitForEvents(5));
+    EXPECT_THAT(events, ElementsAre("got first", "reopened", "got second", failureNotice, "lost"));
 }
 
-TEST_F(Transport, AfterACloseInMidFrameItSleepsUntilASendFails) {
+TEST_F(Transport, AServerThatHangsUpIsLostAtOnceAndOneThatHangsUpOnTheNewSocketIsGone) {
     ASSERT_TRUE(openSocket());
     server.write(reply("first") + reply("lost").substr(0, 12));
-    server.hangUp();
     ASSERT_TRUE(waitForEvents(1));
+    server.hangUp();
+    // No request has to fail first, and no silence has to pass: the socket is opened again at once.
+    ASSERT_TRUE(server.accept(2000));
+    ASSERT_TRUE(waitForEvents(2));
+    EXPECT_TRUE(carriesRequests());
 
+    // The server hangs up on the new socket before it says a word: the link is lost, and it does not knock again.
+    server.hangUp();
+    ASSERT_TRUE(waitForEvents(3));
     const std::clock_t cpuBefore = std::clock();
     EXPECT_FALSE(server.accept(300));
     EXPECT_LT(std::clock() - cpuBefore, CLOCKS_PER_SEC / 50);
-
-    EXPECT_TRUE(waitInRealTime([&] {
-        GameApp::send_SystemTime();
-        return server.accept(10);
-    }));
-    EXPECT_THAT(events, ElementsAre("got first"));
+    GameApp::send_SystemTime();
+    EXPECT_FALSE(server.accept(100));
+    EXPECT_THAT(events, ElementsAre("got first", "reopened", "lost"));
 }
 
 TEST_F(Transport, OnlyASilenceOf31To60SecondsRestarts) {

@@ -96,11 +96,13 @@ Connection::Received Connection::receive() {
     const ssize_t count = recv(descriptor_, chunk.data(), chunk.size(), 0);
     if (count > 0) {
         lastActivity_ = now();
+        heard_ = true;
         received.garbled = !cutter_.feed(ByteView(chunk).first(count), received.sections);
     } else if (count == 0) {
+        // A server that hangs up has gone or let the session go: waiting out a silence would only hide it.
         peerClosed_ = true;
         cutter_ = {};
-        received.health = judgeSilence();
+        received.health = heard_ ? Health::needsRestart : Health::closed;
     } else if (errno == EAGAIN) {
         received.health = judgeSilence();
     } else if (errno == ECONNRESET || errno == ENETDOWN || errno == EINTR) {

@@ -19,7 +19,9 @@ std::optional<std::string> resolveHost(const std::string& host);
 /// is for any thread but the sender.
 class Connection {
 public:
-    enum class Health { good, needsRestart, timedOut };
+    /// `closed`: the server hung up on a socket that had brought nothing since it was opened, as one does that no
+    /// longer knows the session; opening it again would only be hung up on again.
+    enum class Health { good, needsRestart, timedOut, closed };
 
     struct Received {
         std::vector<ByteArray> sections;
@@ -53,6 +55,7 @@ private:
     FrameCutter cutter_;
     std::chrono::seconds lastActivity_{};
     bool peerClosed_ = false;
+    bool heard_ = false;  ///< Whether anything has arrived since it was opened.
 };
 
 /// Lets the sender thread sleep until its socket or another thread needs it.

@@ -231,7 +231,8 @@ void PublicMsgHandler::serveSocket(Lock& lock) {
 
     disconnect();
     outgoing_.clear();
-    const bool reopened = received.health != Health::timedOut && connect(lock);
+    const bool reopens = received.health == Health::needsRestart;
+    const bool reopened = reopens && connect(lock);
     if (received.health == Health::timedOut) setState(LinkState::timedOut);
     tellOnMainThread([reopened](const LinkListener& listener) { listener.socketRestarted(reopened); });
 }
