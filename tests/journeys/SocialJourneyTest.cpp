@@ -76,10 +76,11 @@ TEST_F(SocialJourney, TheFriendsAreListedAndEachActionOnTheChosenOneIsAnswered) 
     EXPECT_TRUE(showsText("小法师", &friends.details()));
 
     press(friends.button(Button::charm));
-    ASSERT_TRUE(waitInRealTime([&] { return friends.relationModelVtr()[1].charm == 53; }));
+    ASSERT_TRUE(waitInRealTime([&] { return friends.relationModelVtr()[1].charm == 453; }));
     EXPECT_TRUE(showsPicture("npic/npic_1498", friends.button(Button::charm)));
     EXPECT_TRUE(friends.button(Button::charm)->disabled()) << "what has been given is no live button";
-    EXPECT_TRUE(showsText("53", &friends.details()));
+    EXPECT_TRUE(showsText("453", &friends.details()))
+        << "小法师's one charm, which the flowers and the ranking show too";
 
     press(friends.button(Button::shield));
     ASSERT_TRUE(waitInRealTime([] { return shieldMarked(1); }));
