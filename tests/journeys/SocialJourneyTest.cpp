@@ -163,16 +163,21 @@ TEST_F(SocialJourney, TheEnemiesTheNearbyPagesAndTheirOptions) {
     auto* options = dynamic_cast<GameSocialExt*>(social()->over());
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->player().name, "小法师");
+    EXPECT_EQ(options->column().button(3), nullptr) << "a friend is not offered to be befriended";
     wait(0.5f);
     screenshot("social-journey-8-options");
-    tap(options->column().button(1));
+    tap(Point{470, 10});
     wait(0.5f);
     EXPECT_EQ(social()->over(), nullptr);
     tap(nearby()->playerRow(2));
     tap(nearby()->playerRow(2));
-    ASSERT_NE(social()->over(), nullptr);
-    tap(Point{470, 10});
-    wait(0.5f);
+    options = dynamic_cast<GameSocialExt*>(social()->over());
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->column().button(3), nullptr) << "a stranger is";
+    const std::string stranger = options->player().name;
+    tap(options->column().button(1));
+    ASSERT_TRUE(appears("已添加" + stranger + "为好友")) << "the request is answered";
+    wait(3);
     EXPECT_EQ(social()->over(), nullptr);
 
     tap(&nearby()->searchButton());

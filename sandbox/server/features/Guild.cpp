@@ -231,11 +231,13 @@ const Feature guild([](Handlers& on) {
         const Person* leader = findPerson(known->chairId);
         session.reply(Fields().i32(id).str(leader ? leader->name : "").str(known->notice));
     });
-    // An application is granted at once.
+    // An application is granted at once, and the player told so.
     on.message(apply, [](Session& session, FieldReader& in) {
         const auto* known = std::ranges::find(guilds, in.i32(), &Guild::id);
         session.reply(Fields().i8(known != std::end(guilds) ? 1 : 0));
-        if (known != std::end(guilds)) join(session, known->name, ordinary, false);
+        if (known == std::end(guilds)) return session.push(told, Fields().str("该公会不存在"));
+        join(session, known->name, ordinary, false);
+        session.push(told, Fields().str(fmt::format("申请已通过，你加入了{}", known->name)));
     });
     on.command(found, [](Session& session, const Command& command) {
         // The dialog waits on the quest report's id.

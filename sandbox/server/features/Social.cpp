@@ -157,10 +157,15 @@ void operate(Session& session, FieldReader& in) {
         return session.reply(Fields().i8(1).i32(id));
     }
     const Person* person = findNearby(id);
-    if (operation == addFriend && person && !findRelation(circle.friends, id)) {
-        circle.friends.push_back({.person = *person});
-    }
     session.reply(Fields().i8(0));
+    if (operation != addFriend) return;
+    // Whoever is asked takes the request at once; the player is told what came of it.
+    if (!person) return session.push(notice, Fields().str("找不到该玩家"));
+    if (findRelation(circle.friends, id)) {
+        return session.push(notice, Fields().str(fmt::format("{}已经是你的好友", person->name)));
+    }
+    circle.friends.push_back({.person = *person});
+    session.push(notice, Fields().str(fmt::format("已添加{}为好友", person->name)));
 }
 
 void shield(Session& session, FieldReader& in) {
