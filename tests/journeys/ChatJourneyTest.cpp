@@ -7,6 +7,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
+#include "widgets/lists/SkScrollMenu.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
@@ -31,6 +32,7 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     wait(0.5f);
     screenshot("chat-journey-insert");
     const int icon = findNode<GameChatExt>()->additiveAsItemVtr().front().icon;
+    const std::string name = findNode<GameChatExt>()->additiveAsItemVtr().front().name;
     tap(findNode<GameChatExt>()->table()->child(0));
     tap(chat->bar().child(1));
     screenshot("chat-journey-faces");
@@ -42,6 +44,8 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() >= 1; }));
     wait(0.5f);
     screenshot("chat-journey-line");
+    EXPECT_TRUE(showsText("[" + name + "]", chat->list().row(0))) << "the link names its item";
+    EXPECT_FALSE(showsText("[-", chat->list().row(0)));
     Sprite* link = findSprite(propsPicture(icon), chat->list().row(0));
     ASSERT_NE(link, nullptr);
     tap(link);
@@ -75,6 +79,26 @@ TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     wait(0.5f);
     screenshot("chat-journey-whisper");
     EXPECT_EQ(whisper->list().rowCount(), 2);
+    // The insert panel over the whisper shades what lies beneath it, the close buttons of the windows under it too.
+    tap(whisper->controls().child(3));
+    ASSERT_TRUE(waitInRealTime(
+        [] { return findNode<GameChatExt>() && !findNode<GameChatExt>()->additiveAsItemVtr().empty(); }));
+    wait(0.5f);
+    screenshot("chat-journey-whisper-insert");
+    tap(findNode<SkButton>(findNode<GameChatExt>()));
+    tap(findNode<WindowFrame>(whisper)->closeButton());
+    tap(findNode<WindowFrame>(findNode<GameOtherRolePortrait>())->closeButton());
+    wait(0.5f);
+
+    // A line for a team that the player does not have is not sent to no one without a word.
+    tap(chat->bar().child(0));
+    ASSERT_NE(findNode<GameChatExt>(), nullptr);
+    tap(findNode<GameChatExt>()->table()->child(2));
+    tap(&chat->editBox());
+    type("有人吗");
+    tap(chat->bar().child(4));
+    ASSERT_TRUE(appears("你还没有队伍，无法在队伍频道发言"));
+    EXPECT_TRUE(showsPicture("chat/csfN03", &chat->tabs())) << "the guild's tab";
 }
 
 }  // namespace

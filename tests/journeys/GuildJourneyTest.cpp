@@ -85,6 +85,7 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     EXPECT_TRUE(showsText("23/50", guilds().rows().row(0)));
     press(&guilds().applyButton());
     ASSERT_TRUE(waitInRealTime(ownGuildShown));
+    EXPECT_TRUE(appears("申请已通过，你加入了青龙会")) << "the application is answered";
     ASSERT_TRUE(appears("公会名称: 青龙会"));
     EXPECT_TRUE(appears("公会成员: 24/50")) << "the list's members and the player";
 

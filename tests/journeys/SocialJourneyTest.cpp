@@ -76,10 +76,11 @@ TEST_F(SocialJourney, TheFriendsAreListedAndEachActionOnTheChosenOneIsAnswered) 
     EXPECT_TRUE(showsText("小法师", &friends.details()));
 
     press(friends.button(Button::charm));
-    ASSERT_TRUE(waitInRealTime([&] { return friends.relationModelVtr()[1].charm == 53; }));
+    ASSERT_TRUE(waitInRealTime([&] { return friends.relationModelVtr()[1].charm == 453; }));
     EXPECT_TRUE(showsPicture("npic/npic_1498", friends.button(Button::charm)));
     EXPECT_TRUE(friends.button(Button::charm)->disabled()) << "what has been given is no live button";
-    EXPECT_TRUE(showsText("53", &friends.details()));
+    EXPECT_TRUE(showsText("453", &friends.details()))
+        << "小法师's one charm, which the flowers and the ranking show too";
 
     press(friends.button(Button::shield));
     ASSERT_TRUE(waitInRealTime([] { return shieldMarked(1); }));
@@ -162,16 +163,21 @@ TEST_F(SocialJourney, TheEnemiesTheNearbyPagesAndTheirOptions) {
     auto* options = dynamic_cast<GameSocialExt*>(social()->over());
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->player().name, "小法师");
+    EXPECT_EQ(options->column().button(3), nullptr) << "a friend is not offered to be befriended";
     wait(0.5f);
     screenshot("social-journey-8-options");
-    tap(options->column().button(1));
+    tap(Point{470, 10});
     wait(0.5f);
     EXPECT_EQ(social()->over(), nullptr);
     tap(nearby()->playerRow(2));
     tap(nearby()->playerRow(2));
-    ASSERT_NE(social()->over(), nullptr);
-    tap(Point{470, 10});
-    wait(0.5f);
+    options = dynamic_cast<GameSocialExt*>(social()->over());
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->column().button(3), nullptr) << "a stranger is";
+    const std::string stranger = options->player().name;
+    tap(options->column().button(1));
+    ASSERT_TRUE(appears("已添加" + stranger + "为好友")) << "the request is answered";
+    wait(3);
     EXPECT_EQ(social()->over(), nullptr);
 
     tap(&nearby()->searchButton());

@@ -7,6 +7,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Flowers.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
 
@@ -131,9 +132,64 @@ TEST_F(SandboxWorld, AGuildJustFoundedHasItsFounderAloneAndOneJoinedHasItsPeople
     info.i32();
     EXPECT_EQ(info.i16(), 1) << "one member of fifty";
 
-    session.answer({{1101, Fields().str("S:11838").bytes()}});
+    session.answer({{1101, Fields().str("S:11838&1&1").bytes()}});
     session.answer({{1833, Fields().i32(101).bytes()}});
     EXPECT_THAT(members(), Contains(std::pair<std::string, int>{"小法师", 24})) << "the walker at her own level";
+}
+
+TEST_F(SandboxWorld, ACharmAndThePlayersPowerReadTheSameInEveryList) {
+    constexpr int32_t swordsman = 9001;
+    const std::string friendsPayload = only(1340, {{1340, Fields().i8(0).bytes()}});
+    FieldReader friends(friendsPayload);
+    int32_t inFriends = -1;
+    for (int count = friends.i8(); count > 0; --count) {
+        friends.i8();
+        const int32_t id = friends.i32();
+        friends.str();
+        friends.raw(4);
+        const int32_t charm = friends.i32();
+        friends.raw(6);
+        if (id == swordsman) inFriends = charm;
+    }
+
+    useFlower(session);
+    int32_t inFlowers = -1;
+    for (const Reply& reply : session.advance(0)) {
+        if (reply.id != 1213) continue;
+        FieldReader flowers(reply.payload);
+        EXPECT_EQ(flowers.i32(), swordsman);
+        flowers.str();
+        for (int kinds = flowers.i8(); kinds > 0; --kinds) {
+            flowers.i32();
+            flowers.str();
+            flowers.raw(10);
+        }
+        for (int lines = flowers.i8(); lines > 0; --lines) flowers.str();
+        inFlowers = flowers.i32();
+    }
+
+    // The charm list and the power list, each of which ranks by its figure.
+    const auto ranked = [&](int8_t kind, int32_t who) {
+        const std::string payload = only(1450, {{1450, Fields().i8(kind).bytes()}});
+        FieldReader in(payload);
+        in.i8();
+        int32_t value = -1;
+        std::vector<int32_t> values;
+        for (int rows = in.i8(); rows > 0; --rows) {
+            const int32_t id = in.i32();
+            in.str();
+            in.i8();
+            values.push_back(in.i32());
+            if (id == who) value = values.back();
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(values, std::greater{})) << "kind " << int{kind} << " ranks by its figure";
+        return value;
+    };
+    EXPECT_GT(inFriends, 0);
+    EXPECT_EQ(inFlowers, inFriends) << "the flower window and the friends show one charm";
+    EXPECT_EQ(ranked(5, swordsman), inFriends) << "and so does the charm ranking";
+    session.state<Character>().level = 60;
+    EXPECT_EQ(ranked(1, playerId), session.state<Character>().rating(session)) << "the power is the sheet's rating";
 }
 
 TEST_F(SandboxWorld, EveryColosseumRewardHasARecordAndShowsAChest) {

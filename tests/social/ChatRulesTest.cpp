@@ -45,16 +45,20 @@ TEST_F(ChatComposerTest, APendingLinkReplacesItsLabelOnceAndIsUsedUp) {
     EXPECT_EQ(composer.onSetContent(chat::itemLink(sword, 7)), "");
     EXPECT_THAT(popUps(), ElementsAre("不能超过一个"));
 
-    const std::string link = "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>";
-    // Every occurrence of the name goes, and the markers stay round the link.
-    EXPECT_EQ(composer.onAnalysisContent("剑看[-剑-]"), link + "看[-" + link + "-]");
+    const std::string link =
+        "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>"
+        "<html><t>[剑]<t/><c>135,206,255<c/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>";
+    // The label with its markers becomes the link, which shows the item's picture and its name; the name typed by
+    // itself stays a word.
+    EXPECT_EQ(composer.onAnalysisContent("剑看[-剑-]"), "剑看" + link);
     EXPECT_THAT(composer.analysisChatStrVtr(), IsEmpty());
     EXPECT_EQ(composer.onAnalysisContent("看[-剑-]"), "看[-剑-]") << "typed by hand, it goes as typed";
 }
 
 TEST_F(ChatComposerTest, APetLinkNamesThePetAndItsOwner) {
     EXPECT_EQ(chat::petLink({.petId = 55, .portrait = 3, .name = "小狼"}, 7),
-              "[-小狼-]@<html><p>portrait/monster3<p/><i>1530<i/><v>S:11530&55&&7<v/><html/>");
+              "[-小狼-]@<html><p>portrait/monster3<p/><i>1530<i/><v>S:11530&55&&7<v/><html/>"
+              "<html><t>[小狼]<t/><c>135,206,255<c/><i>1530<i/><v>S:11530&55&&7<v/><html/>");
 }
 
 TEST(ChatRulesTest, ALinkIsFollowedOnlyInTheFormOfItsKind) {

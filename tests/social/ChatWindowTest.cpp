@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Stage.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GameChatExt.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
 #include "widgets/SkButton.h"
+#include "widgets/frames/TiledPanel.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SkScrollMenu.h"
 #include "widgets/popup/GameGc.h"
@@ -19,7 +21,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::string_view swordLink = "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>";
+/// The sword's picture and its name, each a link to it.
+constexpr std::string_view swordLink =
+    "<html><p>props/101<p/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>"
+    "<html><t>[剑]<t/><c>135,206,255<c/><i>1378<i/><v>S:11378&0&3&901&7<v/><html/>";
 
 Fields insertList(const std::vector<chat::AdditiveAsItem>& items, const std::vector<chat::AdditiveAsPet>& pets) {
     Fields fields;
@@ -99,7 +104,7 @@ TEST_F(ChatWindowTest, SendsALineWithAFaceAndAnItemLinkOnTheChosenChannel) {
     EXPECT_EQ(chat().editBox().getTextFieldString(), "看[F03/][-剑-]");
 
     tap(barButton(4));
-    const std::string sent = "看<html><p>face/f03<p/><html/>[-" + std::string(swordLink) + "-]";
+    const std::string sent = "看<html><p>face/f03<p/><html/>" + std::string(swordLink);
     EXPECT_THAT(takeSent(), ElementsAre(request(1600, Fields().i8(2).i32(0).str(sent))));
     EXPECT_EQ(chat().editBox().getTextFieldString(), "");
     EXPECT_EQ(chat().editBox().getPlaceHolder(), "请输入内容");
@@ -126,9 +131,55 @@ TEST_F(ChatWindowTest, TheInsertPanelSelectsFirstDescribesAndListsPetsApart) {
     panel()->tabs()->setMenuItemSelected(GameChatExt::petTab, true);
     EXPECT_EQ(panel()->synopsis(), nullptr);
     ASSERT_TRUE(showsPicture("portrait/monster3", panel()));
+    EXPECT_TRUE(showsText("小狼", panel()->table()->child(0))) << "a pet is named on its cell";
     tap(panel()->table()->child(0));
     EXPECT_EQ(chat().editBox().getTextFieldString(), "[-小狼-]");
 }
+
+TEST_F(ChatWindowTest, TheFacesLieOnAWholePanel) {
+    tap(barButton(1));
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_NE(findNode<TiledPanel>(panel()), nullptr) << "the lines beneath do not show through";
+}
+
+/// The insert panel on each screen that the game is played on.
+class ChatInsertScreens : public ChatWindowTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+};
+
+TEST_P(ChatInsertScreens, AnItemsDescriptionCoversNoCellAndStaysOnScreen) {
+    std::vector<chat::AdditiveAsItem> items;
+    for (int index = 0; index < 12; ++index) {
+        items.push_back({.itemId = 900 + index,
+                         .name = "物品" + std::to_string(index),
+                         .slot = static_cast<int16_t>(index),
+                         .amount = 1,
+                         .icon = 101,
+                         .quality = 2,
+                         .des = "一件可以在聊天里展示的物品，说明有好几行那么长，需要换行才放得下。"});
+    }
+    openInsert(insertList(items, {}));
+    for (int chosen : {0, 6, 11}) {
+        if (chosen != 0) tap(panel()->table()->child(chosen));
+        Node* bubble = panel()->synopsis();
+        ASSERT_NE(bubble, nullptr);
+        const Rect described = bubble->worldBounds();
+        for (Node* cell : panel()->table()->children()) {
+            EXPECT_FALSE(described.intersects(cell->worldBounds()))
+                << "the description of " << chosen << " covers a cell";
+        }
+        EXPECT_GE(described.left(), 0);
+        EXPECT_LE(described.right(), windowSize().width);
+        EXPECT_GE(described.bottom(), 0);
+    }
+    screenshot(fmt::format("chat-insert-{}x{}", GetParam().width, GetParam().height));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatInsertScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(ChatWindowTest, AnEmptyOrCutShortInsertListGivesAnEmptyTable) {
     openInsert(insertList({}, {}));

@@ -5,13 +5,16 @@
 #include "character/sheet/GamePortrait.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "social/chat/GamePrivateChat.h"
 #include "social/flower/GameSendFlower.h"
 #include "social/flower/GameSendFlowerExt.h"
 #include "social/ranking/GameRanking.h"
 #include "support/game/GameTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CountPicker.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/DialogFrame.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/registry/Windows.h"
@@ -73,6 +76,14 @@ TEST_F(FlowerTest, TheReceiverCardsAndHistoryReplaceThePlaceholder) {
     EXPECT_LT(history.child(5)->position().y, 0) << "a sixth line lies below the table";
     screenshot("flowers");
 
+    // The words to go with the flowers go to the receiver.
+    tap(&window->messageButton());
+    auto* whisper = dynamic_cast<GamePrivateChat*>(window->over());
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_EQ(whisper->targetID(), 9001);
+    whisper->close();
+    step();
+
     push(msg::playerFlowers, flowersFor({0, 4, 0}, {"x"}, 619));
     EXPECT_TRUE(showsText("他的魅力值：619"));
     EXPECT_EQ(window->history().children().size(), 1u) << "a new reply replaces the lines";
@@ -116,7 +127,9 @@ TEST_F(FlowerTest, TheBuyDialogStepsTheCountWithinNinetyNineAndBuysForTheReceive
     EXPECT_TRUE(picker.stepper(-10)->disabled());
     EXPECT_TRUE(showsText("单价:880", &dialog->panel()));
     EXPECT_TRUE(showsText("总价:880", &dialog->panel()));
-    screenshot("flowers-buy");
+    EXPECT_TRUE(showsPicture("npic/npic_5059", &dialog->panel())) << "the dialog says that it buys";
+    EXPECT_EQ(findSprites(coinPicture(Currency::gold), &dialog->panel()).size(), 2u) << "in gold, each price";
+    expectReadable(*this, *dialog, "flowers-buy", screenshot("flowers-buy"));
 
     picker.setCount(85);
     tap(picker.stepper(10));

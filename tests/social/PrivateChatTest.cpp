@@ -3,6 +3,7 @@
 #include "social/chat/GameChatExt.h"
 #include "social/chat/GamePrivateChat.h"
 #include "support/game/GameTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -72,6 +73,14 @@ TEST_F(PrivateChatTest, WhispersToThePartnerWithAFaceAndShowsTheirLines) {
     tap(control(4));
     EXPECT_THAT(takeSent(), IsEmpty());
     EXPECT_THAT(popUps(), ElementsAre("请输入内容"));
+}
+
+TEST_F(PrivateChatTest, TheNamesTheLinesAndTheHintReadOnTheirGround) {
+    // A name as the server sends it: yellow, underlined, a link to the sender's sheet.
+    const std::string name = "<html><t>[铁山]<t/><c>255,255,13<c/><u>1<u/><i>1206<i/><v>1042<v/><html/>:";
+    window().onGetChatInfo({{.senderId = 1042, .secondId = 7, .name = name, .content = "在吗", .channel = 6}});
+    wait(0.5f);
+    expectReadable(*this, window(), "whisper", screenshot("whisper"));
 }
 
 TEST_F(PrivateChatTest, TheHintKeepsClearOfTheInputFramesBorder) {

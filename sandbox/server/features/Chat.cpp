@@ -2,15 +2,17 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Social.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int chatLine = 1600, insertList = 1604, viewPlayer = 1206;
-constexpr int8_t world = 1, personal = 6;
+constexpr int chatLine = 1600, insertList = 1604, viewPlayer = 1206, told = 1601;
+constexpr int8_t world = 1, team = 2, guild = 3, personal = 6;
 
 /// A sender's name as lines carry it: a link to his sheet.
 std::string nameLink(std::string_view name, int32_t id) {
@@ -28,6 +30,12 @@ void say(Session& session, FieldReader& in) {
     const std::string text = in.str();
     const Role& role = session.state<Role>();
     if (text.empty()) return;
+    // A line for a team or a guild that the player does not have goes to no one, and he is told so.
+    if (channel == team && !inATeam(session))
+        return session.push(told, Fields().str("你还没有队伍，无法在队伍频道发言"));
+    if (channel == guild && !inAGuild(session)) {
+        return session.push(told, Fields().str("你还没有加入公会，无法在公会频道发言"));
+    }
     if (channel != personal) {
         session.push(chatLine, line(channel, role.name, role.playerId, 0, text));
         // Whoever walks the town greets a line on the world channel.

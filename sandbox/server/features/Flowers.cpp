@@ -11,6 +11,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -38,7 +39,6 @@ constexpr std::array<Kind, 3> kinds{{
 struct Receiver {
     int32_t id = 9001;
     std::string name = "流浪剑客";
-    int32_t charm = 520;
     std::deque<std::string> history{
         "<html><t>小法师<t/><c>255,255,0<c/><u>1<u/><i>1<i/><v>9002<v/><html/><html><t>送了99朵鲜花<t/><html/>"};
 };
@@ -65,13 +65,13 @@ Fields flowersFor(Session& session) {
     }
     fields.i8(std::ssize(receiver.history));
     for (const std::string& line : receiver.history) fields.str(line);
-    return fields.i32(receiver.charm).i8(0).i8(0);
+    return fields.i32(charmOf(session, receiver.id)).i8(0).i8(0);
 }
 
 /// The receiver's charm rises, and his history names the giver first.
 void give(Session& session, const Kind& kind, int count) {
     Receiver& receiver = session.state<Receiver>();
-    receiver.charm += kind.targetCharm * count;
+    charmOf(session, receiver.id) += kind.targetCharm * count;
     const Role& role = session.state<Role>();
     receiver.history.push_front(
         fmt::format("<html><t>{}<t/><c>255,255,0<c/><u>1<u/><i>1<i/><v>{}<v/><html/><html><t>送了{}束{}<t/><html/>",

@@ -119,9 +119,10 @@ std::vector<Member> membersWith(Session& session, int8_t ownOffice, bool alone, 
     constexpr Place places[] = {{9001, chair, true, 0},    {9002, viceChair, true, 0}, {9303, ordinary, false, 2},
                                 {9304, ordinary, true, 0}, {9305, elite, false, 7},    {9306, ordinary, false, 1},
                                 {9307, ordinary, true, 0}, {9308, ordinary, false, 15}};
+    // A known guild has its own chair, and the swordsman, who chairs the town's, among its elite.
     if (known) take(known->chairId, chair, true, 0);
     for (const Place& place : places) {
-        if (!known || place.office != chair) take(place.id, place.office, place.online, place.daysAway);
+        take(place.id, known && place.office == chair ? elite : place.office, place.online, place.daysAway);
     }
     if (!known) return members;
     int index = 0;
@@ -230,11 +231,13 @@ const Feature guild([](Handlers& on) {
         const Person* leader = findPerson(known->chairId);
         session.reply(Fields().i32(id).str(leader ? leader->name : "").str(known->notice));
     });
-    // An application is granted at once.
+    // An application is granted at once, and the player told so.
     on.message(apply, [](Session& session, FieldReader& in) {
         const auto* known = std::ranges::find(guilds, in.i32(), &Guild::id);
         session.reply(Fields().i8(known != std::end(guilds) ? 1 : 0));
-        if (known != std::end(guilds)) join(session, known->name, ordinary, false);
+        if (known == std::end(guilds)) return session.push(told, Fields().str("该公会不存在"));
+        join(session, known->name, ordinary, false);
+        session.push(told, Fields().str(fmt::format("申请已通过，你加入了{}", known->name)));
     });
     on.command(found, [](Session& session, const Command& command) {
         // The dialog waits on the quest report's id.
@@ -356,6 +359,10 @@ const Feature guild([](Handlers& on) {
 });
 
 }  // namespace
+
+bool inAGuild(Session& session) {
+    return session.state<GuildDesk>().own.has_value();
+}
 
 void chairGuildOfTheTown(Session& session, const std::string& name) {
     join(session, name, chair, false);

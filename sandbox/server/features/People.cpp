@@ -1,8 +1,13 @@
 #include "sandbox/server/features/People.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
+
+#include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
 
@@ -71,6 +76,36 @@ const Person* findPerson(int32_t id) {
         if (found != people->end()) return &*found;
     }
     return nullptr;
+}
+
+namespace {
+
+/// What the session's world has done to the people's charms since it started.
+struct Charms {
+    std::map<int32_t, int32_t> byId;
+};
+
+/// Before any gift: the walkers are the town's favourites, everyone else as his level goes.
+int32_t startingCharm(int32_t id) {
+    if (id == 9001) return 520;
+    if (id == 9002) return 452;
+    const Person* person = findPerson(id);
+    return person ? 3 * person->level : 0;
+}
+
+}  // namespace
+
+int32_t& charmOf(Session& session, int32_t id) {
+    auto& byId = session.state<Charms>().byId;
+    const auto [found, fresh] = byId.try_emplace(id, 0);
+    if (fresh) found->second = startingCharm(id);
+    return found->second;
+}
+
+int32_t powerOf(Session& session, int32_t id) {
+    if (id == session.state<Role>().playerId) return session.state<Character>().rating(session);
+    const Person* person = findPerson(id);
+    return person ? 45 * person->level + 7 * (id % 13) : 0;
 }
 
 Look careerLook(int8_t career, int8_t sex, int tier) {

@@ -38,4 +38,11 @@ struct Look {
 };
 Look careerLook(int8_t career, int8_t sex, int tier);
 
+class Session;
+/// Someone's charm as the session's world has it: the friends, the flowers and the rankings all read this one figure,
+/// and whatever raises it raises it here.
+int32_t& charmOf(Session& session, int32_t id);
+/// Someone's combat power, which the power ranking lists; the player's own is his rating.
+int32_t powerOf(Session& session, int32_t id);
+
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,22 @@ namespace {
 constexpr int rankList = 1450;
 constexpr int rowCount = 10;
 constexpr int defaultOwnPlace = 7;
-enum Kind : int8_t { level = 0, pet = 2, wing = 4, arena = 10, lastKind = 10 };
+enum Kind : int8_t { level = 0, power = 1, pet = 2, wing = 4, charm = 5, arena = 10, lastKind = 10 };
 
 struct Ranked {
     int32_t id = 0;
     std::string name;
     int level = 0;
+    int32_t value = 0;  ///< What the list ranks by, where it is a figure that other windows show too.
 };
+
+/// The figure that the list ranks by, where the sandbox keeps it elsewhere: the same one that the sheet, the friends
+/// and the flowers show.
+std::optional<int32_t> keptFigure(Session& session, int8_t kind, int32_t id) {
+    if (kind == power) return powerOf(session, id);
+    if (kind == charm) return charmOf(session, id);
+    return std::nullopt;
+}
 
 struct Ranking {
     std::vector<Ranked> rows;
@@ -42,6 +52,20 @@ Ranking ranked(Session& session, int8_t kind) {
     }
     for (const Person& leader : leaders()) all.push_back({leader.id, leader.name, leader.level});
     const Ranked own{role.playerId, role.name, session.state<Character>().level};
+    if (keptFigure(session, kind, own.id)) {
+        // Everyone stands by that figure, the whole town with the leaders and the player among them.
+        all.clear();
+        for (const auto* people : {&leaders(), &nearby()}) {
+            for (const Person& person : *people) all.push_back({person.id, person.name, person.level});
+        }
+        all.push_back(own);
+        for (Ranked& each : all) each.value = *keptFigure(session, kind, each.id);
+        std::ranges::stable_sort(all, std::greater{}, &Ranked::value);
+        if (std::ssize(all) > rowCount) all.resize(rowCount);
+        const auto found = std::ranges::find(all, own.id, &Ranked::id);
+        if (found != all.end()) ranking.ownPlace = static_cast<int8_t>(found - all.begin() + 1);
+        return ranking;
+    }
     if (kind == level) {
         // Everyone stands by level here, the whole town with the leaders, wherever the player is.
         all.clear();
@@ -79,6 +103,8 @@ Fields list(Session& session, int8_t kind) {
         } else if (kind == arena) {
             // Wins, losses and the last season's change, which falls below zero.
             fields.i8(20 - place).i8(place).i8(3 - place);
+        } else if (keptFigure(session, kind, player.id)) {
+            fields.i32(player.value);
         } else {
             fields.i32(kind == level ? player.level : value * (kind + 1));
         }

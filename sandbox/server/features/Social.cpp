@@ -1,3 +1,5 @@
+#include "sandbox/server/features/Social.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -35,26 +37,23 @@ struct Relation {
     Person person;
     bool online = true;
     bool shielded = false;
-    int32_t charm = 0;
     bool charmGiven = false;
     int32_t intimacy = 100;
 };
 
 /// Whom the player knows, and his team.
 struct Circle {
-    std::vector<Relation> friends{{.person = nearby()[0], .charm = 36, .intimacy = 320},
-                                  {.person = nearby()[1], .charm = 52, .intimacy = 180},
-                                  {.person = *findPerson(9003), .online = false, .charm = 8},
-                                  {.person = *findPerson(9004), .shielded = true, .charm = 15}};
-    std::vector<Relation> enemies{{.person = *findPerson(9201), .charm = 3, .intimacy = 0}};
-    /// Of those who are no friend, as the dungeon's result gives it.
-    std::map<int32_t, int32_t> charms;
+    std::vector<Relation> friends{{.person = nearby()[0], .intimacy = 320},
+                                  {.person = nearby()[1], .intimacy = 180},
+                                  {.person = *findPerson(9003), .online = false},
+                                  {.person = *findPerson(9004), .shielded = true}};
+    std::vector<Relation> enemies{{.person = *findPerson(9201), .intimacy = 0}};
     /// Besides the own player; empty without a team.
     std::vector<Person> team;
     bool leads = false;
 };
 
-Fields relationEntry(const Relation& relation) {
+Fields relationEntry(Session& session, const Relation& relation) {
     const Person& person = relation.person;
     return Fields()
         .i8(relation.online ? 0 : 1)
@@ -64,15 +63,15 @@ Fields relationEntry(const Relation& relation) {
         .i8(person.level)
         .i8(person.sex)
         .i8(relation.shielded ? 1 : 0)
-        .i32(relation.charm)
+        .i32(charmOf(session, person.id))
         .i32(relation.intimacy)
         .i8(0)
         .i8(relation.charmGiven ? 1 : 0);
 }
 
-Fields relations(const std::vector<Relation>& list) {
+Fields relations(Session& session, const std::vector<Relation>& list) {
     Fields fields = Fields().i8(std::ssize(list));
-    return fields.each(list, [](Fields& out, const Relation& each) { out.add(relationEntry(each)); });
+    return fields.each(list, [&](Fields& out, const Relation& each) { out.add(relationEntry(session, each)); });
 }
 
 Relation* findRelation(std::vector<Relation>& list, int32_t id) {
@@ -158,10 +157,15 @@ void operate(Session& session, FieldReader& in) {
         return session.reply(Fields().i8(1).i32(id));
     }
     const Person* person = findNearby(id);
-    if (operation == addFriend && person && !findRelation(circle.friends, id)) {
-        circle.friends.push_back({.person = *person});
-    }
     session.reply(Fields().i8(0));
+    if (operation != addFriend) return;
+    // Whoever is asked takes the request at once; the player is told what came of it.
+    if (!person) return session.push(notice, Fields().str("找不到该玩家"));
+    if (findRelation(circle.friends, id)) {
+        return session.push(notice, Fields().str(fmt::format("{}已经是你的好友", person->name)));
+    }
+    circle.friends.push_back({.person = *person});
+    session.push(notice, Fields().str(fmt::format("已添加{}为好友", person->name)));
 }
 
 void shield(Session& session, FieldReader& in) {
@@ -179,12 +183,13 @@ void giveCharm(Session& session, const Command& command) {
     if (command.number(1) == flowerGift) return sendFlower(session, command);
     const int32_t id = command.number(0);
     Circle& circle = session.state<Circle>();
+    int32_t& charm = charmOf(session, id);
     if (Relation* relation = findRelation(circle.friends, id)) {
-        if (!relation->charmGiven) ++relation->charm;
+        if (!relation->charmGiven) ++charm;
         relation->charmGiven = true;
-        return session.reply(Fields().i32(id).i32(relation->charm));
+        return session.reply(Fields().i32(id).i32(charm));
     }
-    session.reply(Fields().i32(id).i32(++circle.charms[id]));
+    session.reply(Fields().i32(id).i32(++charm));
 }
 
 /// Whoever is asked takes the invitation at once; the player is told what came of it either way.
@@ -232,7 +237,7 @@ void handOverLead(Session& session, const Command& command) {
 const Feature social([](Handlers& on) {
     on.message(friendList, [](Session& session, FieldReader& in) {
         Circle& circle = session.state<Circle>();
-        session.reply(relations(in.i8() == enemies ? circle.enemies : circle.friends));
+        session.reply(relations(session, in.i8() == enemies ? circle.enemies : circle.friends));
     });
     on.message(relationOperate, operate);
     on.message(relationShield, shield);
@@ -258,4 +263,9 @@ const Feature social([](Handlers& on) {
 });
 
 }  // namespace
+
+bool inATeam(Session& session) {
+    return !session.state<Circle>().team.empty();
+}
+
 }  // namespace sandbox

@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 16> chatChannelNames{
     "综合",
     "世界",
     "队伍",
-    "工会",
+    "公会",
     "喇叭",
     "系统",
     "私聊",

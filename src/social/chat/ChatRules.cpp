@@ -16,6 +16,8 @@ namespace {
 
 constexpr int viewPlayerLink = msg::playerAttributes, joinTeamLink = 1716, joinArenaLink = 1781;
 constexpr int coloursInTable = 12, magentaEntry = 5;
+/// A link's name reads as a link, apart from the line's own text.
+constexpr std::string_view linkColour = "135,206,255";
 
 bool onlyOf(std::string_view text, std::string_view allowed) {
     return std::ranges::all_of(
@@ -37,14 +39,22 @@ std::string faceCode(int face) {
     return fmt::format("[F{:02d}/]", face);
 }
 
+/// A link shows its picture and then its name in brackets, and a tap on either opens what it names.
+std::string linkMarkup(std::string_view picture, std::string_view name, int id, std::string_view command) {
+    return fmt::format("<html><p>{}<p/><i>{}<i/><v>{}<v/><html/><html><t>[{}]<t/><c>{}<c/><i>{}<i/><v>{}<v/><html/>",
+                       picture, id, command, name, linkColour, id, command);
+}
+
 std::string itemLink(const AdditiveAsItem& item, int32_t owner) {
-    return fmt::format("[-{}-]@<html><p>props/{}<p/><i>{}<i/><v>S:1{}&{}&{}&{}&{}<v/><html/>", item.name, item.icon,
-                       msg::itemView, msg::itemView, 0, item.slot, item.itemId, owner);
+    const std::string command = fmt::format("S:1{}&{}&{}&{}&{}", msg::itemView, 0, item.slot, item.itemId, owner);
+    return fmt::format("[-{}-]@{}", item.name,
+                       linkMarkup(fmt::format("props/{}", item.icon), item.name, msg::itemView, command));
 }
 
 std::string petLink(const AdditiveAsPet& pet, int32_t owner) {
-    return fmt::format("[-{}-]@<html><p>portrait/monster{}<p/><i>{}<i/><v>S:1{}&{}&{}&{}<v/><html/>", pet.name,
-                       pet.portrait, msg::petView, msg::petView, pet.petId, "", owner);
+    const std::string command = fmt::format("S:1{}&{}&{}&{}", msg::petView, pet.petId, "", owner);
+    return fmt::format("[-{}-]@{}", pet.name,
+                       linkMarkup(fmt::format("portrait/monster{}", pet.portrait), pet.name, msg::petView, command));
 }
 
 std::string getValueByKeyString(std::string_view text, std::string_view key) {
@@ -87,9 +97,12 @@ std::string ChatComposer::onAnalysisContent(std::string text) {
     }
     text = std::move(result);
 
+    // The label goes with its markers: the link shows the name itself, so none of "[-" and "-]" is left standing.
     const std::string label = getValueByKeyString(text, "-");
     if (!label.empty() && !analysisChatStrVtr_.empty()) {
-        Replace_all_distinct(text, label, analysisChatStrVtr_.front().value);
+        const std::string marked = fmt::format("[-{}-]", label);
+        Replace_all_distinct(text, text.find(marked) != std::string::npos ? marked : label,
+                             analysisChatStrVtr_.front().value);
     }
     analysisChatStrVtr_.clear();
     return text;

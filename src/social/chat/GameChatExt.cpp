@@ -6,7 +6,9 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/TextLabel.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
@@ -20,21 +22,27 @@ namespace {
 
 constexpr float cell = 56;
 constexpr int columns = 5;
-constexpr Size insertView{columns * cell, 224};
+constexpr Size insertView{columns * cell, 3 * cell};
 constexpr Size insertBackground{312, 256};
 constexpr float tabColumnWidth = 56;
 constexpr Size panelSize{tabColumnWidth + insertBackground.width, insertBackground.height};
 constexpr float panelRise = 24;
-constexpr Point tableCorner{70, 8};
-constexpr float synopsisWidth = 280, synopsisTop = 168, synopsisLift = 8;
+constexpr Size synopsisSize{columns * cell, 52};
+constexpr int synopsisLines = 3;
+constexpr Point synopsisCorner{70, 8};
+constexpr Point tableCorner{70, synopsisCorner.y + synopsisSize.height + 6};
 
 constexpr Size faceGrid{336, 168};
 constexpr int faceColumns = 8;
 constexpr float faceWidth = 42, faceHeight = 84;
 
+/// The windows under the grid and the insert panel, their own close buttons among them, are shaded: only the panel's
+/// own closes it.
+constexpr Rgba coveredShade{0, 0, 0, 120};
+
 /// Children of the content node.
 enum PanelChild { backgroundTag = 0, tabsTag = 1, closeTag = 3, tableTag = 4, synopsisTag = 5 };
-enum CellMark { amountTag = 4 };
+enum CellMark { amountTag = 4, petNameTag = 11 };
 
 std::string chatPicture(std::string_view name) {
     return fmt::format("chat/{}", name);
@@ -46,8 +54,12 @@ GoodsCell* makeAdditiveAsItemForm(const chat::AdditiveAsItem& item) {
     return make<GoodsCell>(look);
 }
 
+/// A pet's portrait does not say which of the player's pets it is: its name stands over the cell's foot.
 GoodsCell* makeAdditiveAsPetItemForm(const chat::AdditiveAsPet& pet) {
-    return make<GoodsCell>(GoodsLook{.picture = fmt::format("portrait/monster{}", pet.portrait)});
+    auto* cell = make<GoodsCell>(GoodsLook{.picture = fmt::format("portrait/monster{}", pet.portrait)});
+    auto* name = make<TextLabel>(pet.name, TextStyle{.size = 10, .outline = Rgb{40, 24, 12}, .outlineWidth = 1.5f});
+    cell->add(name, {.at = {cell->width() / 2, 2 + name->height() / 2}, .z = 6, .tag = petNameTag});
+    return cell;
 }
 
 /// Lays cells out five a row from the top of a table just as tall as its rows.
@@ -106,7 +118,11 @@ void GameChatExt::makeChannelSelForm(const Node& button) {
 void GameChatExt::makeFaceForm() {
     form_ = Form::face;
     clearContent();
+    add(make<ColorLayer>(coveredShade), {.tag = 0});
     const Point middle = content_->size().center();
+    // The bubble's ground lets the lines beneath show through: a whole panel lies under it.
+    const Size ground{faceGrid.width + 16, faceGrid.height + 16};
+    content_->add(getSkScale9Tile(npic(1054), ground), {.at = middle - ground.center()});
     if (Sprite* background = getSkSprite(HD_PNG("cbd18"), HD_NAME("chat/chat", "plist"))) {
         background->setScale(faceGrid.width / std::max(background->width(), 1.f),
                              faceGrid.height / std::max(background->height(), 1.f));
@@ -131,6 +147,7 @@ void GameChatExt::makeFaceForm() {
 void GameChatExt::makeInsertForm() {
     form_ = Form::insert;
     clearContent();
+    add(make<ColorLayer>(coveredShade), {.tag = 0});
     panel_ =
         content_->add(make<Node>(), {.at = content_->size().center() + Point{0, panelRise}, .anchor = anchor::center});
     panel_->setSize(panelSize);
@@ -200,22 +217,19 @@ void GameChatExt::makeInsertTable() {
 void GameChatExt::makeSynopsisForm(int index) {
     panel_->removeTagged(synopsisTag);
     const bool listed = index >= 0 && index < std::ssize(additiveAsItemVtr_);
-    auto* label = make<SkLabelExtHTML>(listed ? additiveAsItemVtr_[static_cast<size_t>(index)].des : "",
-                                       RichTextStyle{.size = 14, .wrap = {synopsisWidth, 0}});
+    // The description has a strip of its own under the cells, so that on a small screen it covers none of them.
     auto* bubble = make<Node>();
-    float widest = 0;
-    for (const Size& line : label->lineSizes()) widest = std::max(widest, line.width);
-    bubble->setSize({widest + 4, label->height()});
+    bubble->setSize(synopsisSize);
     if (Sprite* ground = getSkSprite(HD_PNG("cbd18"), HD_NAME("chat/chat", "plist"))) {
         ground->setScale(bubble->width() / std::max(ground->width(), 1.f),
                          bubble->height() / std::max(ground->height(), 1.f));
         bubble->add(ground, {.at = bubble->size().center(), .anchor = anchor::center});
     }
-    bubble->add(label, {.at = {2, 0}, .z = 1, .tag = 1});
-    const int at = std::max(index, 0);
-    const Point corner{panelSize.width - insertBackground.width + cell * (at % columns),
-                       synopsisTop - bubble->height() + synopsisLift - cell * (at / columns)};
-    panel_->add(bubble, {.at = corner, .z = 5, .tag = synopsisTag});
+    auto* label =
+        make<SkLabelExtHTML>(listed ? additiveAsItemVtr_[static_cast<size_t>(index)].des : "",
+                             RichTextStyle{.size = 12, .wrap = {synopsisSize.width - 8, 0}, .maxLines = synopsisLines});
+    bubble->add(label, {.at = {4, synopsisSize.height - 4 - label->height()}, .z = 1, .tag = 1});
+    panel_->add(bubble, {.at = synopsisCorner, .z = 5, .tag = synopsisTag});
 }
 
 void GameChatExt::notifyForIndex(int previous, int current) {

@@ -27,6 +27,7 @@ constexpr float margin = 14;
 constexpr float fieldInset = 6;
 constexpr float firstLine = 28;
 constexpr int rowTextSize = 14;
+constexpr std::string_view chatGround = "chat/cbd00";
 
 enum Control { titleTag = 0, listTag = 1, faceTag = 2, insertTag = 3, sendTag = 4, editTag = 5 };
 
@@ -66,13 +67,15 @@ void GamePrivateChat::gameInit() {
     controls_->add(getLabel(nickName_, 14),
                    {.at = {panelSize.width / 2, panelSize.height - 24}, .anchor = anchor::center, .tag = titleTag});
     const Point listCorner{(panelSize.width - listSize.width) / 2, panelSize.height - 40 - listSize.height};
-    controls_->add(makePanel(Panel::content, listSize), {.at = listCorner + listSize.center(), .z = -1});
+    // The lines and the field lie on the chat's own dark ground, on which the names' yellow and the place-holder's
+    // grey read as they do in the chat window.
+    controls_->add(getSkScale9Tile(chatGround, listSize), {.at = listCorner, .z = -1});
     list_ = controls_->add(
         make<ScrollList>(ScrollListOptions{.size = listSize, .priority = kSkMenuHandlerPriorityAsButton_}),
         {.at = listCorner, .tag = listTag});
 
     const Point inputCorner{margin, margin};
-    controls_->add(makePanel(Panel::content, inputSize), {.at = inputCorner + inputSize.center(), .z = -1});
+    controls_->add(getSkScale9Tile(chatGround, inputSize), {.at = inputCorner, .z = -1});
     // The whole input frame takes the tap that opens the keyboard; the text keeps clear of its border, on its first
     // line, as in the main chat's field.
     const Size fieldSize{inputSize.width - 2 * fieldInset, inputSize.height};

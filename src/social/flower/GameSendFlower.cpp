@@ -101,18 +101,24 @@ void GameSendFlower::makeRoleDetailsForm() {
     rankingLink_ = roleForm_->add(
         make<SkLabelExtHTML>(text::fill(text::charmRankingLink, "Rank"), formText(this, priority::window)),
         {.at = {roleTextX, 40}, .z = 1, .tag = 4});
-    // A button of the form that has no use yet.
-    SkButton* idle =
-        roleForm_->add(makeCaptionedButton(ButtonLook::accept, {.normal = npic(5254), .pressed = npic(5255)}, [] {}),
-                       {.z = 1, .tag = 5});
-    idle->setPosition({roleTextX + idle->width() / 2, 18});
+    // A few words to go with the flowers: a whisper to the receiver.
+    message_ = roleForm_->add(makeCaptionedButton(ButtonLook::accept, {.normal = npic(5254), .pressed = npic(5255)},
+                                                  [this] { onMessageButtonCallBack(); }),
+                              {.z = 1, .tag = 5});
+    message_->setPosition({roleTextX + message_->width() / 2, 18});
     history_ = roleForm_->add(make<Node>(), {.at = {rolePanelWidth + 6, 4}, .z = 1, .tag = 6});
     history_->setSize(historySize);
     // Until the server names the receiver.
     showRole("abcdef", 999, 1);
 }
 
+void GameSendFlower::onMessageButtonCallBack() {
+    if (playerID_ <= 0) return;
+    if (const auto& whisper = featureSeams().openWhisper) whisper(*this, playerID_, receiverName_, priority::dialog);
+}
+
 void GameSendFlower::showRole(std::string_view name, int32_t charm, int portrait) {
+    receiverName_ = name;
     name_->setString(name);
     charm_->setString(text::fill(text::theirCharm, charm));
     if (!portraitHolder_) return;

@@ -36,6 +36,7 @@ public:
     Node* card(int index) const;
     SkButton* sendButton(int index) const;
     SkLabelExtHTML& rankingLink() const { return *rankingLink_; }
+    SkButton& messageButton() const { return *message_; }
     Node& history() const { return *history_; }
     Node& flowerStage() const { return *flowerStage_; }
 
@@ -47,10 +48,12 @@ private:
     Node* makeRoleDetailsHistoryOne(const std::string& line, bool separator);
     Node* makeFlowerDetailOne(const FlowerInfo& flower);
     void onSendFlowerButtonCallBack(int index);
+    void onMessageButtonCallBack();
     void clearMemory();
 
     std::vector<FlowerInfo> flowerVtr_;
     int32_t playerID_ = 0;
+    std::string receiverName_;
 
     WindowFrame* frame_ = nullptr;
     Node* roleForm_ = nullptr;
@@ -58,6 +61,7 @@ private:
     SkLabelExtHTML* name_ = nullptr;
     SkLabelExtHTML* charm_ = nullptr;
     SkLabelExtHTML* rankingLink_ = nullptr;
+    SkButton* message_ = nullptr;
     Node* history_ = nullptr;
     Node* cards_ = nullptr;
     Node* flowerStage_ = nullptr;

@@ -10,6 +10,7 @@
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
 #include "windows/CountPicker.h"
+#include "windows/CurrencyStrip.h"
 #include "windows/DialogFrame.h"
 
 namespace nimbo {
@@ -17,21 +18,33 @@ namespace {
 
 constexpr int firstFlowerIcon = 3090;
 constexpr float pickerMiddle = 74;
+constexpr int buyTitle = 5059;
+constexpr float coinGap = 3;
+
+void followWithCoin(const Node& price, Node* coin) {
+    if (!coin) return;
+    coin->setPosition(
+        {price.position().x + price.width() + coinGap + coin->width() / 2, price.position().y + price.height() / 2});
+}
 constexpr RichTextStyle priceStyle{.size = 12, .priority = priority::dialog + 3};
 
 }  // namespace
 
 GameSendFlowerExt::GameSendFlowerExt(int32_t playerID, const FlowerInfo& flower)
     : flower_(flower), playerID_(playerID) {
-    panel_ = add(make<DialogFrame>(DialogOptions{}), {.z = 2, .tag = 2});
+    panel_ = add(make<DialogFrame>(DialogOptions{.title = buyTitle}), {.z = 2, .tag = 2});
     const Size size = panel_->size();
 
     if (Sprite* cell = panel_->add(getSprite(npic(1057)), {.at = {60, 116}, .z = 1})) {
         addCentered(cell, getSprite(fmt::format("props/{}", firstFlowerIcon + flower_.index)));
     }
-    panel_->add(make<SkLabelExtHTML>(text::fill(text::unitPrice, flower_.price, flower_.price), priceStyle),
-                {.at = {130, 132}, .z = 1});
+    auto* unit =
+        panel_->add(make<SkLabelExtHTML>(text::fill(text::unitPrice, flower_.price, flower_.price), priceStyle),
+                    {.at = {130, 132}, .z = 1});
     totalLabel_ = panel_->add(make<SkLabelExtHTML>("", priceStyle), {.at = {130, 106}, .z = 1, .tag = 1});
+    // The flowers are paid in gold, which the coin after each price says.
+    followWithCoin(*unit, panel_->add(getSprite(coinPicture(Currency::gold)), {.z = 1}));
+    totalCoin_ = panel_->add(getSprite(coinPicture(Currency::gold)), {.z = 1});
 
     picker_ = panel_->add(make<CountPicker>(CountPickerOptions{.maximum = mostFlowers,
                                                                .plusTen = PlusTen::whileTenFit,
@@ -56,6 +69,7 @@ int64_t GameSendFlowerExt::total() const {
 
 void GameSendFlowerExt::showTotal() {
     totalLabel_->setString(text::fill(text::totalPrice, total(), total()));
+    followWithCoin(*totalLabel_, totalCoin_);
 }
 
 void GameSendFlowerExt::onBuyFlowerButtonCallBack() {

@@ -43,6 +43,7 @@ private:
     SkButton* buy_ = nullptr;
     SkButton* cancel_ = nullptr;
     SkLabelExtHTML* totalLabel_ = nullptr;
+    Node* totalCoin_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -104,6 +104,10 @@ void GameSocial::whisperTo(int32_t playerId, std::string_view name) {
 void GameSocial::onGetFriendListCallBack(const FriendList& list) {
     auto* relations = tabAs<RelationsTab>();
     if (!relations) return;
+    if (relations->kind() == RelationsTab::Kind::friends) {
+        friendIds_.clear();
+        for (const RelationList& each : list.relations) friendIds_.insert(each.playerId);
+    }
     relations->onGetFriendListCallBack(list);
     const Rect bar = guideBox(tabs_);
     guide().offer({6, 3}, nearbyTabSlot,

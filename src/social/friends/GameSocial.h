@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string_view>
 
 #include "social/friends/SocialRecords.h"
@@ -40,6 +41,8 @@ public:
     // What the tabs open over the window for a player.
     void viewPlayer(int32_t playerId);
     void whisperTo(int32_t playerId, std::string_view name);
+    /// By the friends list that the window has shown last; nobody before it.
+    bool isFriend(int32_t playerId) const { return friendIds_.contains(playerId); }
 
 private:
     void onSelectSignCallback(int tab);
@@ -56,6 +59,7 @@ private:
 
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
+    std::set<int32_t> friendIds_;
 };
 
 /// One tab of the social window. Made when it is chosen and gone when another is, it builds into the window's content
