@@ -117,6 +117,12 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     tap(room->inviteButton());
     ASSERT_TRUE(waitInRealTime([&] { return room->getArenaPlayerVtr().size() == 2; }));
     ASSERT_TRUE(appears("4秒后自动进入竞技场"));
+    const Node* countdown = findText("4秒后自动进入竞技场");
+    for (const char* name : {"流浪剑客", "LV:22"}) {
+        const Node* shown = findText(name, room->seat(GameArenaRoom::right));
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_FALSE(countdown->worldBounds().intersects(shown->worldBounds())) << "the countdown covers " << name;
+    }
     wait(0.6f);
     screenshot("arena-journey-3-countdown");
     ASSERT_TRUE(standsOn(sandbox::duelMap));
