@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "character/sheet/AttributePanel.h"
+#include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
 #include "dungeons/arena/GameArana.h"
 #include "dungeons/arenaroom/GameArenaRoom.h"
@@ -87,7 +89,8 @@ protected:
 };
 
 TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    // Past the level that protects a young role, so that the sheet offers its modes.
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(61));
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     GameArana* hall = openHall();
     ASSERT_NE(hall, nullptr);
@@ -114,9 +117,29 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     tap(room->inviteButton());
     ASSERT_TRUE(waitInRealTime([&] { return room->getArenaPlayerVtr().size() == 2; }));
     ASSERT_TRUE(appears("4秒后自动进入竞技场"));
+    const Node* countdown = findText("4秒后自动进入竞技场");
+    for (const char* name : {"流浪剑客", "LV:22"}) {
+        const Node* shown = findText(name, room->seat(GameArenaRoom::right));
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_FALSE(countdown->worldBounds().intersects(shown->worldBounds())) << "the countdown covers " << name;
+    }
     wait(0.6f);
     screenshot("arena-journey-3-countdown");
     ASSERT_TRUE(standsOn(sandbox::duelMap));
+    // A mode chosen in the sheet does not take on the duel's map, where every player strikes every other.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
+    GamePortrait* sheet = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        sheet = findWindow<GamePortrait>(WindowId::portrait);
+        return sheet && sheet->attributePanel();
+    }));
+    wait(0.5f);
+    tap(&sheet->attributePanel()->arrow(true));
+    ASSERT_TRUE(appears("竞技场中不能切换攻击模式"));
+    EXPECT_EQ(GameData::getInstance().ownPlayer->pkMode, -1);
+    screenshot("arena-journey-3b-duel-sheet");
+    tap(sheet->frame().closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::portrait) == nullptr; }));
     // The rival stands on the map; the role walks about, and fights him down.
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
     ASSERT_NO_FATAL_FAILURE(fightDown(9001, "arena-journey-4-duel"));

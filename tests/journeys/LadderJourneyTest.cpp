@@ -5,6 +5,7 @@
 #include "dungeons/colosseum/GameColosseum.h"
 #include "dungeons/dragontower/GameDragonTower.h"
 #include "hud/FeatureIcons.h"
+#include "sandbox/server/features/World.h"
 #include "social/chat/GamePrivateChat.h"
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
@@ -16,6 +17,7 @@
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
+#include "world/actors/GameMonster.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -99,12 +101,27 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
     EXPECT_FALSE(showsText("兽王宝箱1"));
     tap(findNode<WindowFrame>(findNode<GameArticleInfo>())->closeButton());
 
+    // The challenge takes the player to the monster, alone on the colosseum's map, who is fought down by taps.
     tap(colosseum->challenge(0));
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::colosseum) == nullptr; }));
-    ASSERT_TRUE(openColosseum());
+    ASSERT_TRUE(standsOn(sandbox::colosseumMap));
+    ASSERT_TRUE(waitInRealTime([] { return !findAll<GameMonster>().empty(); })) << "the monster comes";
+    wait(1);
+    screenshot("ladder-journey-5b-colosseum-fight");
+    ASSERT_TRUE(fightByTaps([] { return showsText("挑战史莱姆王成功！获得经验150，银币400"); }, 90))
+        << "the fall is the challenge's result";
+    screenshot("ladder-journey-5c-colosseum-won");
+    // Back in the town, the colosseum shows the ladder again: the monster beaten and the next open.
+    ASSERT_TRUE(standsOn(sandbox::townMap, 20));
+    ASSERT_TRUE(waitInRealTime([] {
+        const auto* again = findWindow<GameColosseum>(WindowId::colosseum);
+        return again && !again->getMonsterVtr().empty();
+    }));
     colosseum = findWindow<GameColosseum>(WindowId::colosseum);
     EXPECT_TRUE(colosseum->challenge(0)->disabled()) << "beaten";
     EXPECT_FALSE(colosseum->challenge(1)->disabled()) << "the next is open";
+    wait(0.5f);
+    screenshot("ladder-journey-5d-colosseum-next");
 
     tap(colosseum->arrow(GameColosseum::next));
     ASSERT_TRUE(waitInRealTime([&] { return colosseum->getCurPhase() == 2; }));

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int openWindow = 1100, arenaList = 1780, join = 1781, roomView = 1782, enter = 1783, countdown = 1784,
               quit = 1785, invite = 1786, duelResult = 1787, warView = 1789, brawlRank = 1790, leave = 1705;
+constexpr int pkStatus = 1330, notice = 1601;
+constexpr int8_t arenaPkMode = -1;
 constexpr int16_t hallScreen = 53, roomScreen = 54;
 constexpr int roomCount = 30;
 constexpr int8_t brawlType = 12, duelType = 23;
@@ -344,6 +346,14 @@ const Feature arena([](Handlers& on) {
         const int32_t skill = in.i32();
         const int kind = in.i8();
         strikeFighter(session, kind, in.i32(), skill);
+    });
+    // The arenas are fought by every player against every other: a mode chosen there does not take, and the player
+    // is told so, lest he be left unable to strike his rival.
+    on.after(pkStatus, [](Session& session) {
+        const int32_t here = session.state<Whereabouts>().mapId;
+        if (here != duelMap && here != brawlMap) return;
+        session.push(pkStatus, Fields().i8(arenaPkMode));
+        session.push(notice, Fields().str("竞技场中不能切换攻击模式"));
     });
     on.tick([](Session& session, float) {
         duelEnds(session);

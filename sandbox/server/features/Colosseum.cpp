@@ -1,12 +1,16 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/DragonTower.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/World.h"
 
-// The colosseum's two ladders of stages, whose monsters fall one after another. It answers the dragon tower's
-// requests too, which come under the same ids.
+// The colosseum's two ladders of stages, whose monsters are fought one after another, each on a map of its own. It
+// answers the dragon tower's requests too, which come under the same ids.
 
 namespace sandbox {
 namespace {
@@ -100,6 +104,96 @@ int kindOf(const Command& command) {
     return std::clamp(command.number(0), 0, 1);
 }
 
+/// The colosseum's fight under way: the monster stands alone on the colosseum's map until the player fells it, which
+/// beats it, pays, and takes him back to the colosseum, where the next one is open. A player who leaves or falls
+/// first has beaten nothing.
+struct Bout {
+    int kind = 0;
+    int32_t foe = 0;
+    int16_t portrait = 0;
+    std::string name;
+    bool fighting = false;
+};
+
+constexpr int notice = 1601, openScreen = 1100, leave = 1705;
+constexpr int16_t colosseumScreen = 17;
+constexpr int foeCol = 10, arrivalCol = 4;
+constexpr double backToTheColosseum = 3;
+constexpr int32_t boutExperience = 150, boutSilver = 400;
+
+/// The field's kind of monster that each portrait stands for on the map.
+int16_t monsterTypeOf(int16_t portrait) {
+    switch (portrait) {
+        case 1: return 1;
+        case 2: return 2;
+        case 4: return 4;
+        case 7: return 7;
+        case 8: return 9;
+        default: return 6;
+    }
+}
+
+const Foe* foeOf(int kind, int32_t id) {
+    const auto& stages = stagesOf(kind);
+    for (int at = 0; at < std::ssize(stages); ++at) {
+        for (int index = 0; index < std::ssize(stages[static_cast<size_t>(at)]); ++index) {
+            if (foeId(kind, at, index) == id) return &stages[static_cast<size_t>(at)][static_cast<size_t>(index)];
+        }
+    }
+    return nullptr;
+}
+
+void startBout(Session& session, int kind, int32_t foe) {
+    const Foe* found = foeOf(kind, foe);
+    session.state<Bout>() = {
+        .kind = kind, .foe = foe, .portrait = found->portrait, .name = found->name, .fighting = true};
+    session.reply(Fields().i8(1));
+    travelTo(session, colosseumMap, arrivalCol);
+}
+
+/// The monster stands on the map as it loads, as a map's own monsters do; `told` is false where the map's monsters
+/// have been cleared after the client heard of it, and only the sandbox's record is made again.
+void foeStands(Session& session, bool told) {
+    const Bout& bout = session.state<Bout>();
+    Population& population = session.state<Population>();
+    if (!bout.fighting) return;
+    population.mapId = colosseumMap;
+    const int16_t type = monsterTypeOf(bout.portrait);
+    const MonsterKind* kind = monsterKind(type);
+    const int32_t life = kind ? kind->maxHp : 100;
+    const MapLayout* map = session.server().state<Atlas>().find(colosseumMap);
+    const int ground = map ? map->groundRow : 7;
+    population.monsters = {{.id = 0, .type = type, .col = foeCol, .row = ground, .hp = life, .maxHp = life}};
+    if (!told) return;
+    session.push(1221, monsterPage(population));
+    session.push(1223, monsterState(population.monsters.front(), bout.name));
+}
+
+/// The fallen monster stays down: the bout is won, paid, and the colosseum shows the ladder again.
+void watchBout(Session& session) {
+    Bout& bout = session.state<Bout>();
+    Population& population = session.state<Population>();
+    if (!bout.fighting) return;
+    if (session.state<Whereabouts>().mapId != colosseumMap) {
+        bout.fighting = false;
+        return;
+    }
+    // The map's arrival clears who stands on it, whichever hears of it first.
+    if (population.mapId == colosseumMap && population.monsters.empty()) foeStands(session, false);
+    if (population.mapId != colosseumMap || population.monsters.empty() || !population.monsters.front().dead) return;
+    population.monsters.front().respawnAt = std::numeric_limits<double>::infinity();
+    bout.fighting = false;
+    ++session.state<Arena>().beaten[static_cast<size_t>(bout.kind)];
+    payFor(session, boutExperience, boutSilver);
+    session.push(notice,
+                 Fields().str(fmt::format("挑战{}成功！获得经验{}，银币{}", bout.name, boutExperience, boutSilver)));
+    session.after(backToTheColosseum, [](Session& later) {
+        if (later.state<Whereabouts>().mapId != colosseumMap) return;
+        travelTo(later, townMap, 8);
+        later.push(openScreen, Fields().i16(colosseumScreen));
+    });
+}
+
 const Feature colosseum([](Handlers& on) {
     on.message(stageView, [](Session& session, FieldReader& in) {
         const int8_t kind = static_cast<int8_t>(in.i8());
@@ -110,11 +204,9 @@ const Feature colosseum([](Handlers& on) {
     on.command(battle, [](Session& session, const Command& command) {
         if (command.number(0) == dragonTowerKind) return challengeDragonTower(session, command);
         const int kind = kindOf(command);
-        int& beaten = session.state<Arena>().beaten[static_cast<size_t>(kind)];
+        const int beaten = session.state<Arena>().beaten[static_cast<size_t>(kind)];
         if (command.number(1) != foeAt(kind, beaten)) return session.push(1102, requestError(battle, "无法挑战"));
-        ++beaten;
-        payFor(session, 150, 400);
-        session.reply(Fields().i8(1));
+        startBout(session, kind, command.number(1));
     });
     on.command(reset, [](Session& session, const Command& command) {
         if (command.number(0) == dragonTowerKind) return resetDragonTower(session);
@@ -132,6 +224,13 @@ const Feature colosseum([](Handlers& on) {
         payFor(session, 60 * beaten, 150 * beaten);
         session.reply(Fields().i8(swept).i32(foeAt(kind, beaten - 1)).i32(60 * beaten).i32(150 * beaten).str(""));
     });
+    on.after(1221, [](Session& session, FieldReader& in) {
+        if (in.i8() == 0 && in.i32() == colosseumMap) foeStands(session, true);
+    });
+    on.after(leave, [](Session& session) {
+        if (session.state<Whereabouts>().mapId == colosseumMap) travelTo(session, townMap, 8);
+    });
+    on.tick([](Session& session, float) { watchBout(session); });
 });
 
 }  // namespace

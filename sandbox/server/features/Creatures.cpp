@@ -80,20 +80,6 @@ const std::map<int32_t, Layout>& layouts() {
     return all;
 }
 
-Fields monsterPage(const Population& population) {
-    Fields page;
-    page.i8(2).i8(std::size(kinds));
-    for (const MonsterKind& kind : kinds) {
-        page.i16(kind.type).i8(kind.model).str(kind.name).i16(kind.level).i32(kind.maxHp).i8(0).i8(kind.rank).i8(0);
-        page.i16(kind.height).i8(kind.rank > 2 ? 1 : 0).i16(kind.reach).i8(0).i16(0);
-    }
-    page.i8(static_cast<int64_t>(population.monsters.size()));
-    for (const Monster& monster : population.monsters) {
-        page.i16(monster.type).i32(positionWord(monster.col, monster.row, 0));
-    }
-    return page;
-}
-
 /// The pet at a role's side.
 Fields petOut(int32_t owner, const Pet& pet) {
     return Fields().i8(6).i32(owner).i32(pet.id).str(pet.name).i8(pet.model).i8(80).i8(2).i16(0).i16(1055);
@@ -220,6 +206,20 @@ const Feature creatures([](Handlers& on) {
 });
 
 }  // namespace
+
+Fields monsterPage(const Population& population) {
+    Fields page;
+    page.i8(2).i8(std::size(kinds));
+    for (const MonsterKind& kind : kinds) {
+        page.i16(kind.type).i8(kind.model).str(kind.name).i16(kind.level).i32(kind.maxHp).i8(0).i8(kind.rank).i8(0);
+        page.i16(kind.height).i8(kind.rank > 2 ? 1 : 0).i16(kind.reach).i8(0).i16(0);
+    }
+    page.i8(static_cast<int64_t>(population.monsters.size()));
+    for (const Monster& monster : population.monsters) {
+        page.i16(monster.type).i32(positionWord(monster.col, monster.row, 0));
+    }
+    return page;
+}
 
 const MonsterKind* monsterKind(int16_t type) {
     const auto found = std::ranges::find(kinds, type, &MonsterKind::type);

@@ -101,6 +101,8 @@ int64_t stateBits(const Population& population);
 Fields ownState(Session& session);
 /// 1228 of kind 0: the own level, gauges and combat power, as the character sheet shows them.
 Fields ownStats(Session& session);
+/// The kinds of monster and where those of the map stand: 1221 of kind 2.
+Fields monsterPage(const Population& population);
 /// A monster's HP, and whether it is dead: 1223.
 Fields monsterState(const Monster& monster, std::string_view shout = {});
 /// Something to gather, or gone: 1229.

@@ -120,7 +120,8 @@ Atlas::Atlas() {
                             MapLayout{.id = duelMap, .name = "竞技场", .type = 23, .resource = 40013},
                             MapLayout{.id = giftBubbleMap, .name = "欢乐泡泡", .type = 19, .resource = 40013},
                             MapLayout{.id = goldMap, .name = "金币副本", .type = 21, .resource = 40015},
-                            MapLayout{.id = worldBossMap, .name = "世界BOSS", .type = 22, .resource = 40015}}) {
+                            MapLayout{.id = worldBossMap, .name = "世界BOSS", .type = 22, .resource = 40015},
+                            MapLayout{.id = colosseumMap, .name = "斗兽场", .type = 6, .resource = 40013}}) {
         event.cols = 23;
         event.groundRow = 7;
         // The arenas are fought player against player.

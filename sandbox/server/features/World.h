@@ -48,6 +48,8 @@ inline constexpr int32_t townMap = 40001, fieldMap = 40002, dungeonMap = 40003;
 /// The event maps, drawn as the pack's flat arenas.
 inline constexpr int32_t brawlMap = 40012, fallingTreasureMap = 40020, duelMap = 40023;
 inline constexpr int32_t towerDefenceMap = 40018, giftBubbleMap = 40019, goldMap = 40021, worldBossMap = 40022;
+/// Where a colosseum's monster is fought, one at a time.
+inline constexpr int32_t colosseumMap = 40024;
 inline constexpr int mapCell = 32;  ///< Points.
 
 /// Where a session's own role is, in map points.

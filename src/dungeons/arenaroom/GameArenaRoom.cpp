@@ -118,8 +118,10 @@ Node* GameArenaRoom::getArenaRoomCombatNode(Size size, Seat side, const ArenaRoo
 
     // An empty seat shows its glow alone: a level and record of no one would read as someone's.
     if (!player) return seat;
+    // The level and the name stand at the foot of the figure, clear of the notices that the world shows across the
+    // screen's upper part, the duel's countdown among them.
     auto* level = seat->add(make<SkLabelExtHTML>(text::fill(text::duelLevel, shown.level), textStyle), {.z = 3});
-    level->setPosition({modelCorner.x + 4, modelTop - 2 - level->height()});
+    level->setPosition({modelCorner.x + 4, modelCorner.y + 1});
     auto* name = seat->add(make<SkLabelExtHTML>(shown.name, textStyle), {.z = 3});
     name->setPosition({48, level->position().y});
 
