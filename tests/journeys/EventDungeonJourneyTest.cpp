@@ -95,6 +95,7 @@ protected:
 
 TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    const BagSight before = lookInTheBag({});
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::hitMoney));
     ASSERT_TRUE(appears("今日进入次数：0/2(vip1+1次)"));
     screenshot("event-journey-gold-entry");
@@ -116,10 +117,13 @@ TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
     ASSERT_NE(result, nullptr);
     tap(result->leaveButton());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    EXPECT_EQ(lookInTheBag({}).silver, before.silver + 7200) << "the silver that the result named is in the purse";
 }
 
 TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    constexpr std::string_view scale = "props/420", potion = "props/380";
+    const BagSight before = lookInTheBag({scale, potion});
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "世界BOSS"));
     ASSERT_TRUE(standsOn(sandbox::worldBossMap, 40));
     ASSERT_TRUE(appears("你的伤害：0.00%    未上榜"));
@@ -128,7 +132,18 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     auto* boss = dynamic_cast<GameWorldBoss*>(instancePanel());
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(waitInRealTime([boss] { return boss->child(GameWorldBoss::resultTag) != nullptr; }));
-    EXPECT_EQ(textOf(&boss->line(GameWorldBoss::ownLine)), "你的伤害：100.00%    1");
+    // The board's shares are of the damage dealt, and the three ranks with the rest make up no more than the whole.
+    const std::string own = textOf(&boss->line(GameWorldBoss::ownLine));
+    EXPECT_TRUE(own.starts_with("你的伤害：") && own.ends_with("%    1")) << own;
+    double shares = 0;
+    for (int rank = 1; rank <= GameWorldBoss::ranks; ++rank) {
+        const std::string line = textOf(&boss->line(rank));
+        const auto spaces = line.find_last_of(' ');
+        ASSERT_NE(spaces, std::string::npos) << line;
+        shares += std::stod(line.substr(spaces + 1));
+    }
+    EXPECT_GT(shares, 99.0);
+    EXPECT_LE(shares, 100.0 + 1e-6);
     // The fallen dragon stays down behind the result: no frame of it, full again, comes back.
     wait(9);
     const BossTargetFrame* frame = hud()->bossFrame();
@@ -137,6 +152,11 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     auto* result = boss->childAs<GameWorldBossExt>(GameWorldBoss::resultTag);
     tap(result->leaveButton());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    // What the result named, the first place's silver, the dragon's scale and a potion, is in the bag.
+    const BagSight after = lookInTheBag({scale, potion});
+    EXPECT_EQ(after.silver, before.silver + 5000);
+    EXPECT_EQ(after.count(scale), before.count(scale) + 1);
+    EXPECT_EQ(after.count(potion), before.count(potion) + 1);
 }
 
 TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
@@ -297,6 +317,8 @@ TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough
 
 TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    constexpr std::string_view scale = "props/420", potion = "props/380";
+    const BagSight before = lookInTheBag({scale, potion});
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
     GameTowerDefend* levels = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
@@ -343,6 +365,11 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     wait(1.5f);
     screenshot("event-journey-tower-won-home");
     EXPECT_EQ(worldChild(WorldChild::npcDialogue), nullptr) << "the chief says nothing";
+    // Both levels' silver, potions and scales, as their ends named them, are in the bag.
+    const BagSight after = lookInTheBag({scale, potion});
+    EXPECT_EQ(after.silver, before.silver + 200 + 400);
+    EXPECT_EQ(after.count(scale), before.count(scale) + 2);
+    EXPECT_EQ(after.count(potion), before.count(potion) + 2);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
+
+#include "sandbox/server/features/Items.h"
 
 namespace sandbox {
 
@@ -18,5 +21,14 @@ std::map<int32_t, EventEntrance>& eventEntrances();
 /// adds its own, and the one reply on every map is sent by it.
 using ScorePayer = std::function<void(Session&, FieldReader&)>;
 std::map<int32_t, ScorePayer>& eventScorePayers();
+
+/// The goods that the events give, one record each, so that a result draws them as the exchange and the bag do.
+const Item& eventPotion();
+const Item& dragonScale();
+/// Pays what a result names: the experience and the silver, and each of the goods into the bag, each told to the
+/// player as it lands.
+void payWinnings(Session& session, int32_t experience, int32_t silver, std::initializer_list<Item> goods = {});
+/// The goods as the events' results list them: id, name, icon, a frame of 0, quality, and no effect.
+Fields& resultGoods(Fields& fields, const Item& item);
 
 }  // namespace sandbox

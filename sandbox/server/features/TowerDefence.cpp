@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/EventDungeons.h"
 #include "sandbox/server/features/World.h"
 
 // The tower defence: seven levels, each three waves of monsters that walk left to the map's exit; the player strikes
@@ -43,8 +44,8 @@ Fields levelList(const TowerDesk& desk) {
         fields.i16(kind->model).str(kind->name).i8(kind->level + level).i32(400 * level).i32(200 * level);
         fields.i8(wavesAStage).i16(wavesAStage * monstersAWave).i8(desk.best[static_cast<size_t>(level - 1)]);
         fields.i8(2);
-        fields.i32(501).str("回春丹").i16(38).i8(0).i8(1).i16(0);
-        fields.i32(610).str("龙鳞").i16(45).i8(0).i8(3).i16(0);
+        resultGoods(fields, eventPotion());
+        resultGoods(fields, dragonScale());
     }
     return fields.i8(desk.current == 0 ? 1 : 0);
 }
@@ -115,10 +116,13 @@ Fields stageEnd(Session& session, int count) {
     if (count <= 2) {
         int8_t& best = desk.best[static_cast<size_t>(std::clamp<int>(level, 1, levelCount) - 1)];
         best = best < 0 ? static_cast<int8_t>(count) : std::min(best, static_cast<int8_t>(count));
+        payWinnings(session, 400 * level, 200 * level, {eventPotion(), dragonScale()});
         Fields fields = Fields().i8(1).i8(1).i8(0).i8(level).i8(count).i32(200 * level).i32(400 * level).i8(2);
-        fields.i32(501).str("回春丹").i16(38).i8(0).i8(1).i16(0);
-        return fields.i32(610).str("龙鳞").i16(45).i8(0).i8(3).i16(0);
+        resultGoods(fields, eventPotion());
+        return resultGoods(fields, dragonScale());
     }
+    // The task's own rewards are paid now; the next stage's are told, and paid when it ends.
+    payWinnings(session, 200 * level, 100 * level, {eventPotion()});
     return Fields()
         .i8(1)
         .i8(2)
