@@ -90,8 +90,16 @@ Fields runSoFar(Session& session) {
     const MapLayout* here = session.server().state<Atlas>().find(session.state<Whereabouts>().mapId);
     Fields fields;
     if (!here || here->id != dungeonMap) {
-        fields.str(here ? here->name : "").i16(gains.killed).i16(std::ssize(population.monsters)).i8(0).i8(0);
-        return fields.str("无").i32(0).i32(0).i8(0);
+        // An event map's boss is the monster of a boss's rank on it, the world boss's dragon; its fall clears the map.
+        const auto boss = std::ranges::find_if(population.monsters, [](const Monster& each) {
+            const MonsterKind* kind = monsterKind(each.type);
+            return kind && kind->rank > 2;
+        });
+        const bool hasBoss = boss != population.monsters.end();
+        fields.str(here ? here->name : "").i16(gains.killed).i16(std::ssize(population.monsters));
+        fields.i8(hasBoss && boss->dead ? 1 : 0).i8(hasBoss ? 1 : 0);
+        // Their falls paid experience as they came; the events pay their silver with their results.
+        return fields.str(hasBoss ? monsterKind(boss->type)->name : "无").i32(gains.experience).i32(0).i8(0);
     }
     fields.str(here->name).i16(gains.killed).i16(std::ssize(population.monsters)).i8(bossDown ? 1 : 0).i8(1);
     fields.str("石魔像").i32(gains.experience).i32(gains.silver);
