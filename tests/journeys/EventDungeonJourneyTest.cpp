@@ -11,6 +11,7 @@
 #include "character/details/GameArticleInfo.h"
 #include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
+#include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
 #include "dungeons/gold/GameEventDuplicate_Gold.h"
 #include "dungeons/gold/GameInstanceGold.h"
@@ -127,6 +128,17 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "世界BOSS"));
     ASSERT_TRUE(standsOn(sandbox::worldBossMap, 40));
     ASSERT_TRUE(appears("你的伤害：0.00%    未上榜"));
+    // The HUD's way out tells of the dragon that stands there, by the name that its frame and the reminder give.
+    tap(hud()->child(GameControlPanel::exitTag));
+    ASSERT_TRUE(
+        waitInRealTime([] { return findNode<GameDuplicateExit>() && findNode<GameDuplicateExit>()->leaveButton(); }));
+    EXPECT_TRUE(appears("BOSS：洛图"));
+    EXPECT_TRUE(appears("怪物数量：0/1"));
+    EXPECT_TRUE(appears("通关：0/1"));
+    wait(0.5f);
+    screenshot("event-journey-boss-exit");
+    tap(findNode<WindowFrame>(findNode<GameDuplicateExit>())->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameDuplicateExit>() == nullptr; }));
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
     ASSERT_NO_FATAL_FAILURE(fightDown("event-journey-boss-fight"));
     auto* boss = dynamic_cast<GameWorldBoss*>(instancePanel());
