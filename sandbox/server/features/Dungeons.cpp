@@ -5,6 +5,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 namespace sandbox {
@@ -21,8 +22,7 @@ constexpr int notice = 1601;
 
 // What the cave gives: a potion from each chest, and the golem's heart with a potion when it falls. The cloak is
 // offered among the rewards that the lobby's detail shows.
-const Item potion{
-    .id = 7301, .name = "回春丹", .icon = 380, .price = 30, .batch = true, .description = "恢复200点生命"};
+const Item potion = ware::potion.item(7301);
 const Item golemHeart{.id = 7302,
                       .name = "石魔之心",
                       .icon = 430,

@@ -4,6 +4,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 // Entering the event dungeons, and the town's headman who offers them.
@@ -49,29 +50,7 @@ std::map<int32_t, ScorePayer>& eventScorePayers() {
     return payers;
 }
 
-const Item& eventPotion() {
-    static const Item potion{
-        .id = 7301, .name = "回春丹", .icon = 380, .price = 30, .batch = true, .description = "恢复200点生命"};
-    return potion;
-}
-
-const Item& dragonScale() {
-    static const Item scale{.id = 8151,
-                            .name = "龙鳞",
-                            .icon = 420,
-                            .quality = 5,
-                            .price = 500,
-                            .batch = true,
-                            .description = "龙塔的战利品"};
-    return scale;
-}
-
-const bool eventGoodsDescribed = [] {
-    for (const Item& each : {eventPotion(), dragonScale()}) catalogue().try_emplace(each.id, each);
-    return true;
-}();
-
-void payWinnings(Session& session, int32_t experience, int32_t silver, std::initializer_list<Item> goods) {
+void payWinnings(Session& session, int32_t experience, int32_t silver, std::span<const Goods> goods) {
     Character& character = session.state<Character>();
     if (experience > 0) {
         character.exp += experience;
@@ -79,11 +58,14 @@ void payWinnings(Session& session, int32_t experience, int32_t silver, std::init
     }
     character.money += silver;
     pushAssets(session);
-    for (const Item& each : goods) giveItem(session, each);
+    for (const Goods& each : goods) {
+        if (const Ware* ware = each.isItem() ? wareNamed(each.name) : nullptr)
+            giveItem(session, ware->item(each.id, each.count));
+    }
 }
 
-Fields& resultGoods(Fields& fields, const Item& item) {
-    return fields.i32(item.id).str(item.name).i16(item.icon).i8(0).i8(item.quality).i16(0);
+Fields& resultGoods(Fields& fields, const Goods& goods) {
+    return fields.i32(goods.id).str(goods.name).i16(goods.icon).i8(0).i8(goods.quality).i16(0);
 }
 
 }  // namespace sandbox

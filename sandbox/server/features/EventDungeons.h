@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <map>
+#include <span>
 
 #include "sandbox/server/features/Items.h"
 
@@ -22,13 +22,10 @@ std::map<int32_t, EventEntrance>& eventEntrances();
 using ScorePayer = std::function<void(Session&, FieldReader&)>;
 std::map<int32_t, ScorePayer>& eventScorePayers();
 
-/// The goods that the events give, one record each, so that a result draws them as the exchange and the bag do.
-const Item& eventPotion();
-const Item& dragonScale();
-/// Pays what a result names: the experience and the silver, and each of the goods into the bag, each told to the
-/// player as it lands.
-void payWinnings(Session& session, int32_t experience, int32_t silver, std::initializer_list<Item> goods = {});
+/// Pays what a result names: the experience and the silver, and each of the goods into the bag as the table draws
+/// and describes it, each told to the player as it lands.
+void payWinnings(Session& session, int32_t experience, int32_t silver, std::span<const Goods> goods = {});
 /// The goods as the events' results list them: id, name, icon, a frame of 0, quality, and no effect.
-Fields& resultGoods(Fields& fields, const Item& item);
+Fields& resultGoods(Fields& fields, const Goods& goods);
 
 }  // namespace sandbox

@@ -5,6 +5,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/EventDungeons.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 // The world boss: a dragon that the player fights beside two strangers, ranked by their shares of its HP.
@@ -68,16 +69,16 @@ void rank(Session& session) {
     fight.over = true;
     const auto own = std::ranges::find(fight.fighters, std::string(), &Fighter::name);
     const int place = static_cast<int>(own - fight.fighters.begin()) + 1;
-    const int32_t silver = 5000 / place;
+    const int32_t silver = reward::bossSilver / place;
     Fields fields = Fields().i32(static_cast<int32_t>(own->damage)).i32(place).i32(silver);
-    fields.i8(2);
-    resultGoods(fields, dragonScale());
-    resultGoods(fields, eventPotion());
-    payWinnings(session, 0, silver, {dragonScale(), eventPotion()});
+    fields.i8(std::ssize(reward::bossSpoils));
+    for (const Goods& each : reward::bossSpoils) resultGoods(fields, each);
+    payWinnings(session, 0, silver, reward::bossSpoils);
     session.push(result, fields);
 }
 
 const bool worldBossOpens = [] {
+    describe(reward::bossSpoils, "世界BOSS的战利品");
     eventEntrances()[worldBoss] = [](Session& session) {
         session.state<BossFight>() = {.fighters = {{.name = "剑圣"}, {.name = "铁拳"}, {.name = ""}}};
         travelTo(session, worldBossMap, 4);
