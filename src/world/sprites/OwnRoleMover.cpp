@@ -461,6 +461,12 @@ void OwnRoleMover::showIndicators() {
     } else if (!autoCombat) {
         showIf(indicator(autoRouteTag, autoRouteEffect, 2), true);
     }
+    // The banners stand over the map, never over a window: the world map that sent the walk, or any other, covers
+    // them while it is open.
+    const Node* windows = manage_.parent() ? manage_.parent()->child(static_cast<int>(WorldChild::windows)) : nullptr;
+    if (windows && !windows->children().empty()) {
+        for (const int tag : {autoCombatTag, autoRouteTag}) showIf(effects ? effects->child(tag) : nullptr, false);
+    }
 }
 
 }  // namespace nimbo
