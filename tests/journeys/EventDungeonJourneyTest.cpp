@@ -164,11 +164,11 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     auto* result = boss->childAs<GameWorldBossExt>(GameWorldBoss::resultTag);
     tap(result->leaveButton());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
-    // What the result named, the first place's silver, the dragon's scale and a potion, is in the bag.
+    // What the result named, the first place's silver, three of the dragon's scales and two potions, is in the bag.
     const BagSight after = lookInTheBag({scale, potion});
     EXPECT_EQ(after.silver, before.silver + 5000);
-    EXPECT_EQ(after.count(scale), before.count(scale) + 1);
-    EXPECT_EQ(after.count(potion), before.count(potion) + 1);
+    EXPECT_EQ(after.count(scale), before.count(scale) + 3);
+    EXPECT_EQ(after.count(potion), before.count(potion) + 2);
 }
 
 TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
@@ -343,12 +343,25 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     ASSERT_TRUE(appears("第1波怪物来袭"));
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
 
-    // The player goes after each comer as it comes on, until the stage ends.
-    const auto ended = [] { return findNode<GameEventDuplicate_TowerDefendExt>() != nullptr; };
+    // The player goes after each comer as it comes on, until the stage ends; the frame of the one he strikes stays
+    // clear of the wave board.
+    bool framed = false, covered = false;
+    const auto ended = [&] {
+        const TargetFrame* frame = hud() ? hud()->targetFrame() : nullptr;
+        const Node* board =
+            instancePanel() ? instancePanel()->child(GameEventDuplicate_TowerDefend::statusTag) : nullptr;
+        if (frame && frame->visible() && board) {
+            framed = true;
+            covered = covered || worldBoundsOf(frame).intersects(worldBoundsOf(board));
+        }
+        return findNode<GameEventDuplicate_TowerDefendExt>() != nullptr;
+    };
     const auto strikeEveryComer = [&] { return fightByTaps(ended, 240); };
     ASSERT_TRUE(strikeEveryComer()) << dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->wavesReceived()
                                     << " waves, " << GameData::getInstance().monsters.size() << " monsters";
     ASSERT_TRUE(appears("副本评价：S"));
+    EXPECT_TRUE(framed) << "the struck monster's frame shows";
+    EXPECT_FALSE(covered) << "the wave board covers the monster's frame";
     EXPECT_TRUE(appears("经验奖励：400"));
     EXPECT_TRUE(appears("银币奖励：200"));
     auto* end = findNode<GameEventDuplicate_TowerDefendExt>();
