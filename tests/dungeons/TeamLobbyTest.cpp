@@ -115,9 +115,10 @@ TEST_F(TeamLobbyTest, CreatesATeamLeadsItAndEntersTheDungeon) {
     push(msg::teamDungeonView, teams(true, 1, false, true));
     EXPECT_THAT(strip(), ElementsAre(Button::enterAlone, Button::quit, Button::invite));
 
-    // The leader looks at his own team: he may disband it.
-    tap(lobby().TeamTable()->cell(1));
+    // His new team is chosen at once with its members shown, untapped; as its leader he may disband it.
     ASSERT_NE(lobby().MemberTable(), nullptr);
+    EXPECT_EQ(lobby().TeamTable()->selected(), 1);
+    EXPECT_TRUE(showsText("云游", lobby().MemberTable()));
     Node* row = lobby().MemberTable()->row(0);
     ASSERT_NE(row->child(3), nullptr);
     tap(row->child(3));
@@ -149,6 +150,10 @@ TEST_F(TeamLobbyTest, ATappedTeamTurnsAutoJoinIntoJoinUntilTheNextPress) {
     EXPECT_EQ(lobby().MulTiDuplicateTeamVtr()[0].Members.size(), 3u);
     EXPECT_TRUE(showsText("(3/5)", lobby().TeamTable()->cell(0)));
     EXPECT_THAT(strip(), ElementsAre(Button::leave));
+    ASSERT_NE(lobby().MemberTable(), nullptr) << "the team joined shows its members";
+    EXPECT_TRUE(showsText("云游", lobby().MemberTable()));
+    wait(0.5f);
+    expectReadable(*this, lobby(), "team-lobby-joined", screenshot("team-lobby-joined"));
 }
 
 TEST_F(TeamLobbyTest, ATappedMemberIsMarkedAndAsksForNothing) {

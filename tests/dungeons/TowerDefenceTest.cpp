@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/data/GameData.h"
@@ -170,12 +172,12 @@ TEST_F(TowerDefenceTest, AFailureOffersTheWayOutAndAnEndShowsItsPanelWhoseContin
     EXPECT_TRUE(showsPicture("props/07"));
     EXPECT_NE(end->cell(4), nullptr);
     EXPECT_EQ(end->cell(5), nullptr);
-    // Its title plate stands clear of the status box above it.
+    // It stands alone on the screen: the stage's board is put away, and its title plate is on the screen.
     const auto clearOfTheStatus = [this, &end] {
         auto* frame = findNode<WindowFrame>(end);
         ASSERT_NE(frame, nullptr);
-        EXPECT_LE(frame->worldBounds().top() + frame->plateOverhang(),
-                  panel->child(GameEventDuplicate_TowerDefend::statusTag)->worldBounds().bottom());
+        EXPECT_FALSE(panel->child(GameEventDuplicate_TowerDefend::statusTag)->visible());
+        EXPECT_LE(frame->worldBounds().top() + frame->plateOverhang(), windowSize().height);
         EXPECT_GE(frame->worldBounds().bottom(), 0);
     };
     clearOfTheStatus();
@@ -191,6 +193,9 @@ TEST_F(TowerDefenceTest, AFailureOffersTheWayOutAndAnEndShowsItsPanelWhoseContin
     EXPECT_FALSE(showsText("副本评价：A")) << "the second end takes the first's place";
     EXPECT_TRUE(showsText("物品：回春丹x2"));
     EXPECT_TRUE(showsText("物品：宝箱x1"));
+    // What was gained is headed so once; the next stage's rewards are what continuing gains.
+    EXPECT_EQ(std::ranges::count(shownTexts(end), std::string("获得奖励：")), 1);
+    EXPECT_TRUE(showsText("下关奖励：", end));
     clearOfTheStatus();
     screenshot("tower-defence-task-end");
     wait(0.4f);

@@ -121,6 +121,15 @@ TEST_F(TowerLevelsTest, TheGuideFlagPointsAtTheChallengeOnce) {
     int arrows = 0;
     for (const auto& child : window->button(GameTowerDefend::challengeTag)->children()) arrows += child->tag() == 100;
     EXPECT_EQ(arrows, 1);
+    // It points at the button from beside it, off the map, where no level's mark could be taken for it.
+    const Node* arrow = window->button(GameTowerDefend::challengeTag)->child(100);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(worldBoundsOf(arrow).intersects(worldBoundsOf(window->levelList())));
+    const Rect button = worldBoundsOf(window->button(GameTowerDefend::challengeTag));
+    const Rect shown = worldBoundsOf(arrow);
+    EXPECT_GT(shown.left(), button.center().x) << "right of the button";
+    wait(0.5f);
+    screenshot("tower-levels-guide");
 }
 
 TEST_F(TowerLevelsTest, ALevelsPopupShowsItsMonsterAndFiveGoodsAndClosesOnATapOutside) {

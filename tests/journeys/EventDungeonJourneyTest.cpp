@@ -11,6 +11,7 @@
 #include "character/details/GameArticleInfo.h"
 #include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
+#include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
 #include "dungeons/gold/GameEventDuplicate_Gold.h"
 #include "dungeons/gold/GameInstanceGold.h"
@@ -95,6 +96,7 @@ protected:
 
 TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    const BagSight before = lookInTheBag({});
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::hitMoney));
     ASSERT_TRUE(appears("今日进入次数：0/2(vip1+1次)"));
     screenshot("event-journey-gold-entry");
@@ -116,19 +118,44 @@ TEST_F(EventDungeonJourney, StrikesTheGoldStatueForSilverAndLeaves) {
     ASSERT_NE(result, nullptr);
     tap(result->leaveButton());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    EXPECT_EQ(lookInTheBag({}).silver, before.silver + 7200) << "the silver that the result named is in the purse";
 }
 
 TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    constexpr std::string_view scale = "props/420", potion = "props/380";
+    const BagSight before = lookInTheBag({scale, potion});
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "世界BOSS"));
     ASSERT_TRUE(standsOn(sandbox::worldBossMap, 40));
     ASSERT_TRUE(appears("你的伤害：0.00%    未上榜"));
+    // The HUD's way out tells of the dragon that stands there, by the name that its frame and the reminder give.
+    tap(hud()->child(GameControlPanel::exitTag));
+    ASSERT_TRUE(
+        waitInRealTime([] { return findNode<GameDuplicateExit>() && findNode<GameDuplicateExit>()->leaveButton(); }));
+    EXPECT_TRUE(appears("BOSS：洛图"));
+    EXPECT_TRUE(appears("怪物数量：0/1"));
+    EXPECT_TRUE(appears("通关：0/1"));
+    wait(0.5f);
+    screenshot("event-journey-boss-exit");
+    tap(findNode<WindowFrame>(findNode<GameDuplicateExit>())->closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameDuplicateExit>() == nullptr; }));
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
     ASSERT_NO_FATAL_FAILURE(fightDown("event-journey-boss-fight"));
     auto* boss = dynamic_cast<GameWorldBoss*>(instancePanel());
     ASSERT_NE(boss, nullptr);
     ASSERT_TRUE(waitInRealTime([boss] { return boss->child(GameWorldBoss::resultTag) != nullptr; }));
-    EXPECT_EQ(textOf(&boss->line(GameWorldBoss::ownLine)), "你的伤害：100.00%    1");
+    // The board's shares are of the damage dealt, and the three ranks with the rest make up no more than the whole.
+    const std::string own = textOf(&boss->line(GameWorldBoss::ownLine));
+    EXPECT_TRUE(own.starts_with("你的伤害：") && own.ends_with("%    1")) << own;
+    double shares = 0;
+    for (int rank = 1; rank <= GameWorldBoss::ranks; ++rank) {
+        const std::string line = textOf(&boss->line(rank));
+        const auto spaces = line.find_last_of(' ');
+        ASSERT_NE(spaces, std::string::npos) << line;
+        shares += std::stod(line.substr(spaces + 1));
+    }
+    EXPECT_GT(shares, 99.0);
+    EXPECT_LE(shares, 100.0 + 1e-6);
     // The fallen dragon stays down behind the result: no frame of it, full again, comes back.
     wait(9);
     const BossTargetFrame* frame = hud()->bossFrame();
@@ -137,6 +164,11 @@ TEST_F(EventDungeonJourney, FightsTheWorldBossUpTheRankingToItsFall) {
     auto* result = boss->childAs<GameWorldBossExt>(GameWorldBoss::resultTag);
     tap(result->leaveButton());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
+    // What the result named, the first place's silver, three of the dragon's scales and two potions, is in the bag.
+    const BagSight after = lookInTheBag({scale, potion});
+    EXPECT_EQ(after.silver, before.silver + 5000);
+    EXPECT_EQ(after.count(scale), before.count(scale) + 3);
+    EXPECT_EQ(after.count(potion), before.count(potion) + 2);
 }
 
 TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
@@ -297,6 +329,8 @@ TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough
 
 TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    constexpr std::string_view scale = "props/420", potion = "props/380";
+    const BagSight before = lookInTheBag({scale, potion});
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
     GameTowerDefend* levels = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
@@ -309,12 +343,25 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     ASSERT_TRUE(appears("第1波怪物来袭"));
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(40));
 
-    // The player goes after each comer as it comes on, until the stage ends.
-    const auto ended = [] { return findNode<GameEventDuplicate_TowerDefendExt>() != nullptr; };
+    // The player goes after each comer as it comes on, until the stage ends; the frame of the one he strikes stays
+    // clear of the wave board.
+    bool framed = false, covered = false;
+    const auto ended = [&] {
+        const TargetFrame* frame = hud() ? hud()->targetFrame() : nullptr;
+        const Node* board =
+            instancePanel() ? instancePanel()->child(GameEventDuplicate_TowerDefend::statusTag) : nullptr;
+        if (frame && frame->visible() && board) {
+            framed = true;
+            covered = covered || worldBoundsOf(frame).intersects(worldBoundsOf(board));
+        }
+        return findNode<GameEventDuplicate_TowerDefendExt>() != nullptr;
+    };
     const auto strikeEveryComer = [&] { return fightByTaps(ended, 240); };
     ASSERT_TRUE(strikeEveryComer()) << dynamic_cast<GameEventDuplicate_TowerDefend*>(instancePanel())->wavesReceived()
                                     << " waves, " << GameData::getInstance().monsters.size() << " monsters";
     ASSERT_TRUE(appears("副本评价：S"));
+    EXPECT_TRUE(framed) << "the struck monster's frame shows";
+    EXPECT_FALSE(covered) << "the wave board covers the monster's frame";
     EXPECT_TRUE(appears("经验奖励：400"));
     EXPECT_TRUE(appears("银币奖励：200"));
     auto* end = findNode<GameEventDuplicate_TowerDefendExt>();
@@ -343,6 +390,11 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     wait(1.5f);
     screenshot("event-journey-tower-won-home");
     EXPECT_EQ(worldChild(WorldChild::npcDialogue), nullptr) << "the chief says nothing";
+    // Both levels' silver, potions and scales, as their ends named them, are in the bag.
+    const BagSight after = lookInTheBag({scale, potion});
+    EXPECT_EQ(after.silver, before.silver + 200 + 400);
+    EXPECT_EQ(after.count(scale), before.count(scale) + 2);
+    EXPECT_EQ(after.count(potion), before.count(potion) + 2);
 }
 
 }  // namespace

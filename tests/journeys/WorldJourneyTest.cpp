@@ -22,6 +22,7 @@
 #include "world/WorldLayers.h"
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
+#include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 namespace {
@@ -72,7 +73,58 @@ protected:
                     at.y <= picture.top())
             << where << ": marker at " << at.x << ", " << at.y << " on the map's picture from " << picture.left()
             << ", " << picture.bottom() << " to " << picture.right() << ", " << picture.top();
+        const float half = role->frameSize().width / 2;
+        const float drawnAt = role->parent()->toWorld(role->position()).x;
+        EXPECT_GT(half, 0) << where;
+        EXPECT_TRUE(drawnAt - half >= 0 && drawnAt + half <= windowSize().width)
+            << where << ": the figure is drawn whole, its middle at " << drawnAt << " and half of it " << half;
         screenshot(fmt::format("world-journey-end-{}", where));
+    }
+
+    /// Holds the joystick that way, as a thumb does, until the world stands on that map: a walk on through the exit
+    /// at the map's end.
+    bool walkOnInto(float dx, int32_t mapId) {
+        const HRocker* joystick = findNode<HRocker>();
+        const Point thumb = joystick ? joystick->getCenterPoint() : GameControlPanel::rockerCentre;
+        press(thumb);
+        moveTo(thumb + Point{dx / 2, 0});
+        moveTo(thumb + Point{dx, 0});
+        const bool arrived = standsOn(mapId, 60);
+        release();
+        wait(0.5);
+        return arrived;
+    }
+
+    /// Where the exit's glow is drawn on the screen.
+    static Point exitOnScreen(const sandbox::Exit& exit, int cols) {
+        const auto* map = dynamic_cast<GameMap*>(worldChild(WorldChild::map));
+        const Point centre = coverBlockToPostion(exit.block, cols, sandbox::mapCell, true);
+        return map ? map->toScreen(static_cast<int>(centre.x), static_cast<int>(centre.y)) : Point{};
+    }
+
+    /// Walks by the joystick towards the exit until its glow is in sight a few cells away and clear of the pad, then
+    /// taps the glow once, as a player taps the portal that he sees.
+    void tapTheExitFromAfar(const sandbox::Exit& exit, int cols) {
+        const auto role = [] { return GameData::getInstance().getPlayer(); };
+        ASSERT_TRUE(waitUntil([&] { return role() && role()->isStand(); }, 5));
+        const int exitX = exit.block % cols * sandbox::mapCell + sandbox::mapCell / 2;
+        const auto inSight = [&] {
+            const Point at = exitOnScreen(exit, cols);
+            // Left of the pad's buttons, which take a tap before the map does.
+            return at.x >= 24 && at.x <= windowSize().width - 100;
+        };
+        if (!inSight()) {
+            const HRocker* joystick = findNode<HRocker>();
+            const Point thumb = joystick ? joystick->getCenterPoint() : GameControlPanel::rockerCentre;
+            press(thumb);
+            moveTo(thumb + Point{exitX > role()->x ? 40.0f : -40.0f, 0});
+            const bool seen = waitUntil(inSight, 30);
+            release();
+            ASSERT_TRUE(seen) << "the exit comes into sight";
+            ASSERT_TRUE(waitUntil([&] { return role()->isStand(); }, 5));
+        }
+        ASSERT_GE(std::abs(role()->x - exitX), 2 * sandbox::mapCell) << "the role stands away from the exit";
+        tap(Spot(exitOnScreen(exit, cols)));
     }
 };
 
@@ -108,23 +160,47 @@ TEST_F(WorldJourney, EntersTheTownWalksThroughTheFieldIntoTheDungeonAndIsKickedO
     screenshot("world-journey-back");
 }
 
-TEST_F(WorldJourney, TheJoystickHeldToEachEndOfTheTownAndTheFieldLeavesTheRoleOnTheFloor) {
+TEST_F(WorldJourney, TheJoystickHeldToEachEndOfTheTownAndTheFieldLeavesTheRoleWholeOnTheFloorOrWalksThroughItsExit) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     const sandbox::MapLayout town = layoutOf(sandbox::townMap);
-    // Past the exit, which a walk goes by: only a push up or a tap on it takes it.
-    holdTheJoystickToTheEnd(60);
-    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("云砂镇", town.groundRow, "town-right"));
-    holdTheJoystickToTheEnd(-60);
-    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("云砂镇", town.groundRow, "town-left"));
-
-    takeExit(town.exits.front(), town.cols);
-    ASSERT_TRUE(standsOn(sandbox::fieldMap));
-    wait(1);
     const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
     holdTheJoystickToTheEnd(-60);
-    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("落霞原", field.groundRow, "field-left"));
+    ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("云砂镇", town.groundRow, "town-left"));
+    // The exits at the ends are walked through, both ways alike.
+    ASSERT_TRUE(walkOnInto(60, sandbox::fieldMap)) << "the town's exit, walked into, leads to the field";
     holdTheJoystickToTheEnd(60);
     ASSERT_NO_FATAL_FAILURE(expectStandingOnTheFloor("落霞原", field.groundRow, "field-right"));
+    ASSERT_TRUE(walkOnInto(-60, sandbox::townMap)) << "the field's exit, walked into, leads home";
+    wait(0.5);
+    screenshot("world-journey-end-walked-home");
+}
+
+TEST_F(WorldJourney, EveryExitOfTheTownTheFieldAndTheCaveTappedFromAfarLeadsWhereItSays) {
+    struct Way {
+        int32_t from;
+        size_t exit;
+        int32_t to;
+        std::string_view shot;
+    };
+    // One walk round: each exit in turn, each tapped where it glows, from a few cells away.
+    const std::vector<Way> ways{{sandbox::townMap, 0, sandbox::fieldMap, "town-to-field"},
+                                {sandbox::fieldMap, 1, sandbox::dungeonMap, "field-to-cave"},
+                                {sandbox::dungeonMap, 0, sandbox::fieldMap, "cave-to-field"},
+                                {sandbox::fieldMap, 0, sandbox::townMap, "field-to-town"}};
+    ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.shot);
+        ASSERT_TRUE(standsOn(way.from));
+        const sandbox::MapLayout here = layoutOf(way.from);
+        ASSERT_LT(way.exit, here.exits.size());
+        const sandbox::Exit& exit = here.exits[way.exit];
+        ASSERT_EQ(exit.to, way.to) << "the sandbox's exit leads where the table says";
+        wait(0.5);
+        ASSERT_NO_FATAL_FAILURE(tapTheExitFromAfar(exit, here.cols));
+        screenshot(fmt::format("world-journey-exit-{}", way.shot));
+        ASSERT_TRUE(standsOn(way.to, 40)) << "the exit named " << exit.name;
+        EXPECT_TRUE(showsText(exit.name, findNode<SmallMap>())) << "the small map names the map the exit named";
+    }
 }
 
 TEST_F(WorldJourney, PlaysWithTheControlPanelAndLetsAutoCombatFight) {

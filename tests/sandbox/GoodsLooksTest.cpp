@@ -138,7 +138,7 @@ TEST_F(SandboxGoods, TheExchangesTabsHoldWhatTheirCaptionsName) {
 TEST_F(SandboxGoods, TheDragonIsDrawnAsADragonAndTheWolfHuntByTheWolfsPortrait) {
     // The pack's models: 4 a hound, 7 a stone golem, 8 a dragon.
     ASSERT_NE(monsterKind(9), nullptr);
-    EXPECT_STREQ(monsterKind(9)->name, "魔龙");
+    EXPECT_STREQ(monsterKind(9)->name, "洛图") << "as the reminder of its attack names it";
     EXPECT_EQ(monsterKind(9)->model, 8);
 
     const auto replies = session.answer({{1665}});

@@ -102,6 +102,14 @@ TEST_F(CombatTest, TheAutomaticWalksBannerShowsOnAWalkToAPlaceAndNeverOnTheSword
     step();
     ASSERT_FALSE(manage->route.empty());
     EXPECT_TRUE(banner()) << "a walk to a place";
+    // A window in front, as the world map that sends such a walk, covers it; it comes back as the window goes.
+    Node* windows = world->add(make<Node>(), {.z = 7, .tag = 7});
+    Node* window = windows->add(make<Node>());
+    step();
+    EXPECT_FALSE(banner()) << "over an open window";
+    windows->remove(window);
+    step();
+    EXPECT_TRUE(banner()) << "the window gone";
 
     // The sword's target is far off: the role runs after it, which is a fight and no automatic walk.
     putMonster(3, 16);

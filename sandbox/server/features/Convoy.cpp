@@ -9,6 +9,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/DragonTower.h"
 #include "sandbox/server/features/Quests.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 namespace sandbox {
@@ -19,8 +20,8 @@ constexpr int accept = 1552, terms = 1557, setOut = 1582;
 constexpr int16_t escortScreen = 12;
 constexpr int16_t villageHead = 1;
 constexpr int32_t escortQuest = 2001001;
-constexpr std::array<int32_t, 5> silverOf{2000, 3000, 5000, 8000, 12000};
-constexpr std::array<int16_t, 5> reputeOf{10, 15, 20, 30, 50};
+constexpr const auto& silverOf = reward::convoySilver;
+constexpr const auto& reputeOf = reward::convoyRepute;
 
 struct Escort {
     int8_t left = 3;

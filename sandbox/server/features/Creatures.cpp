@@ -25,7 +25,7 @@ constexpr MonsterKind kinds[] = {
     {7, 7, "石魔像", 12, 600, 3, 84, 112, 20, 300},
     // The event maps' bosses: a statue that strikes no one, and a dragon that all may fight.
     {8, 7, "黄金石像", 20, 240, 3, 84, 0, 0, 0},
-    {9, 8, "魔龙", 40, 300, 4, 84, 112, 8, 500},
+    {9, 8, "洛图", 40, 300, 4, 84, 112, 8, 500},
 };
 
 struct Spawn {

@@ -5,6 +5,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 namespace sandbox {
@@ -21,8 +22,7 @@ constexpr int notice = 1601;
 
 // What the cave gives: a potion from each chest, and the golem's heart with a potion when it falls. The cloak is
 // offered among the rewards that the lobby's detail shows.
-const Item potion{
-    .id = 7301, .name = "回春丹", .icon = 380, .price = 30, .batch = true, .description = "恢复200点生命"};
+const Item potion = ware::potion.item(7301);
 const Item golemHeart{.id = 7302,
                       .name = "石魔之心",
                       .icon = 430,
@@ -90,8 +90,16 @@ Fields runSoFar(Session& session) {
     const MapLayout* here = session.server().state<Atlas>().find(session.state<Whereabouts>().mapId);
     Fields fields;
     if (!here || here->id != dungeonMap) {
-        fields.str(here ? here->name : "").i16(gains.killed).i16(std::ssize(population.monsters)).i8(0).i8(0);
-        return fields.str("无").i32(0).i32(0).i8(0);
+        // An event map's boss is the monster of a boss's rank on it, the world boss's dragon; its fall clears the map.
+        const auto boss = std::ranges::find_if(population.monsters, [](const Monster& each) {
+            const MonsterKind* kind = monsterKind(each.type);
+            return kind && kind->rank > 2;
+        });
+        const bool hasBoss = boss != population.monsters.end();
+        fields.str(here ? here->name : "").i16(gains.killed).i16(std::ssize(population.monsters));
+        fields.i8(hasBoss && boss->dead ? 1 : 0).i8(hasBoss ? 1 : 0);
+        // Their falls paid experience as they came; the events pay their silver with their results.
+        return fields.str(hasBoss ? monsterKind(boss->type)->name : "无").i32(gains.experience).i32(0).i8(0);
     }
     fields.str(here->name).i16(gains.killed).i16(std::ssize(population.monsters)).i8(bossDown ? 1 : 0).i8(1);
     fields.str("石魔像").i32(gains.experience).i32(gains.silver);

@@ -1,7 +1,10 @@
 #include "sandbox/server/features/EventDungeons.h"
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 // Entering the event dungeons, and the town's headman who offers them.
@@ -45,6 +48,24 @@ std::map<int32_t, EventEntrance>& eventEntrances() {
 std::map<int32_t, ScorePayer>& eventScorePayers() {
     static std::map<int32_t, ScorePayer> payers;
     return payers;
+}
+
+void payWinnings(Session& session, int32_t experience, int32_t silver, std::span<const Goods> goods) {
+    Character& character = session.state<Character>();
+    if (experience > 0) {
+        character.exp += experience;
+        session.push(1228, Fields().i8(4).i32(session.state<Role>().playerId).i32(character.exp));
+    }
+    character.money += silver;
+    pushAssets(session);
+    for (const Goods& each : goods) {
+        if (const Ware* ware = each.isItem() ? wareNamed(each.name) : nullptr)
+            giveItem(session, ware->item(each.id, each.count));
+    }
+}
+
+Fields& resultGoods(Fields& fields, const Goods& goods) {
+    return fields.i32(goods.id).str(goods.name).i16(goods.icon).i8(0).i8(goods.quality).i16(0);
 }
 
 }  // namespace sandbox

@@ -33,7 +33,9 @@ void payOut(Session& session, float) {
     const auto statue = std::ranges::find_if(monsters, [](const Monster& each) { return each.dead; });
     if (statue == monsters.end()) return;
     run.paid = true;
-    session.push(result, Fields().i32(statue->maxHp * silverPerHp).i32(statue->maxHp));
+    const int32_t silver = statue->maxHp * silverPerHp;
+    payWinnings(session, 0, silver);
+    session.push(result, Fields().i32(silver).i32(statue->maxHp));
 }
 
 const bool goldDungeonOpens = [] {

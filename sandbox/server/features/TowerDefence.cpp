@@ -5,6 +5,8 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/EventDungeons.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 // The tower defence: seven levels, each three waves of monsters that walk left to the map's exit; the player strikes
@@ -20,6 +22,8 @@ constexpr int levelCount = 7, wavesAStage = 3, monstersAWave = 4;
 constexpr int startCol = 21, exitCol = 1, monsterRow = 7;
 constexpr double firstWave = 2, betweenWaves = 12;
 constexpr int mostInvaders = 9;
+/// What a stage pays beside its experience and silver: a clean one both, a task's end the potion, the next its scale.
+constexpr std::array<Goods, 2> stageGoods{ware::potion.goods(501), ware::dragonScale.goods(610)};
 
 /// How far the player has come, and the stage under way.
 struct TowerDesk {
@@ -42,9 +46,8 @@ Fields levelList(const TowerDesk& desk) {
         fields.i8(level).i16(60 + 150 * place).i16(place % 2 ? 220 : 60).str(fmt::format("第{}关", level));
         fields.i16(kind->model).str(kind->name).i8(kind->level + level).i32(400 * level).i32(200 * level);
         fields.i8(wavesAStage).i16(wavesAStage * monstersAWave).i8(desk.best[static_cast<size_t>(level - 1)]);
-        fields.i8(2);
-        fields.i32(501).str("回春丹").i16(38).i8(0).i8(1).i16(0);
-        fields.i32(610).str("龙鳞").i16(45).i8(0).i8(3).i16(0);
+        fields.i8(std::ssize(stageGoods));
+        for (const Goods& each : stageGoods) resultGoods(fields, each);
     }
     return fields.i8(desk.current == 0 ? 1 : 0);
 }
@@ -115,10 +118,14 @@ Fields stageEnd(Session& session, int count) {
     if (count <= 2) {
         int8_t& best = desk.best[static_cast<size_t>(std::clamp<int>(level, 1, levelCount) - 1)];
         best = best < 0 ? static_cast<int8_t>(count) : std::min(best, static_cast<int8_t>(count));
-        Fields fields = Fields().i8(1).i8(1).i8(0).i8(level).i8(count).i32(200 * level).i32(400 * level).i8(2);
-        fields.i32(501).str("回春丹").i16(38).i8(0).i8(1).i16(0);
-        return fields.i32(610).str("龙鳞").i16(45).i8(0).i8(3).i16(0);
+        payWinnings(session, 400 * level, 200 * level, stageGoods);
+        Fields fields = Fields().i8(1).i8(1).i8(0).i8(level).i8(count).i32(200 * level).i32(400 * level);
+        fields.i8(std::ssize(stageGoods));
+        for (const Goods& each : stageGoods) resultGoods(fields, each);
+        return fields;
     }
+    // The task's own rewards are paid now; the next stage's are told, and paid when it ends.
+    payWinnings(session, 200 * level, 100 * level, std::span(stageGoods).first(1));
     return Fields()
         .i8(1)
         .i8(2)
@@ -126,11 +133,16 @@ Fields stageEnd(Session& session, int count) {
         .i8(0)
         .i32(100 * level)
         .i32(200 * level)
-        .str("回春丹x1")
+        .str(fmt::format("{}x1", stageGoods[0].name))
         .i32(200 * (level + 1))
         .i32(400 * (level + 1))
-        .str("龙鳞x1");
+        .str(fmt::format("{}x1", stageGoods[1].name));
 }
+
+const bool stageGoodsDescribed = [] {
+    describe(stageGoods, "守卫边疆的奖励");
+    return true;
+}();
 
 const Feature towerDefence([](Handlers& on) {
     on.command(levels, [](Session& session, const Command&) {

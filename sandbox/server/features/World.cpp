@@ -109,8 +109,10 @@ Atlas::Atlas() {
     MapLayout town{.id = townMap, .name = "云砂镇", .type = 5, .cols = 48, .groundRow = 11};
     MapLayout field{.id = fieldMap, .name = "落霞原", .type = 1, .cols = 60, .groundRow = 13};
     MapLayout dungeon{.id = dungeonMap, .name = "幽影洞", .type = 6, .cols = 40, .groundRow = 11};
-    town.exits = {{town.standingBlock(46), fieldMap, field.standingBlock(4), "落霞原"}};
-    field.exits = {{field.standingBlock(1), townMap, town.standingBlock(43), "云砂镇"},
+    // The exits at the ends stand a few cells in, where their glow is clear of the joystick and the jump button once
+    // the view has stopped at the map's end; each way arrives beside the other's exit, out of its reach.
+    town.exits = {{town.standingBlock(44), fieldMap, field.standingBlock(6), "落霞原"}};
+    field.exits = {{field.standingBlock(3), townMap, town.standingBlock(41), "云砂镇"},
                    {field.standingBlock(18), dungeonMap, dungeon.standingBlock(4), "幽影洞"}};
     dungeon.exits = {{dungeon.standingBlock(1), fieldMap, field.standingBlock(13), "落霞原"}};
     for (MapLayout& map : {std::ref(town), std::ref(field), std::ref(dungeon)}) maps.emplace(map.id, std::move(map));

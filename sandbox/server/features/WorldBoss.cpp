@@ -5,6 +5,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/EventDungeons.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 // The world boss: a dragon that the player fights beside two strangers, ranked by their shares of its HP.
@@ -17,8 +18,9 @@ constexpr int32_t worldBoss = 40022;
 constexpr int ranked = 3;
 
 struct Fighter {
-    std::string name;  ///< Empty for the own role.
-    int share = 0;     ///< Of the boss's HP, in tenths of a per cent.
+    std::string name;    ///< Empty for the own role.
+    int64_t damage = 0;  ///< HP taken off the dragon.
+    int share = 0;       ///< Of all the damage dealt so far, in tenths of a per cent.
 };
 
 struct BossFight {
@@ -32,17 +34,31 @@ bool onBossMap(Session& session) {
     return session.state<Whereabouts>().mapId == worldBossMap && session.state<Population>().mapId == worldBossMap;
 }
 
-/// The own share is what the player has taken off the dragon; the strangers strike a little each time he does.
+/// Shares of the damage dealt so far, in tenths of a per cent, which add up to the whole: the rounding's remainder goes
+/// to the one who dealt the most.
+void shareOut(std::vector<Fighter>& fighters) {
+    int64_t total = 0;
+    for (const Fighter& each : fighters) total += each.damage;
+    int given = 0;
+    for (Fighter& each : fighters) {
+        each.share = total > 0 ? static_cast<int>(each.damage * 1000 / total) : 0;
+        given += each.share;
+    }
+    std::ranges::stable_sort(fighters, std::ranges::greater{}, &Fighter::damage);
+    if (total > 0) fighters.front().share += 1000 - given;
+}
+
+/// The own damage is what the player has taken off the dragon; the strangers strike a little each time he does.
 void rank(Session& session) {
     BossFight& fight = session.state<BossFight>();
     const auto& monsters = session.state<Population>().monsters;
     if (fight.over || monsters.empty() || !onBossMap(session)) return;
     const Monster& dragon = monsters.front();
     for (Fighter& each : fight.fighters) {
-        each.share = each.name.empty() ? (dragon.maxHp - dragon.hp) * 1000 / std::max(dragon.maxHp, 1)
-                                       : each.share + (each.name == "剑圣" ? 9 : 4);
+        each.damage = each.name.empty() ? dragon.maxHp - dragon.hp
+                                        : each.damage + int64_t{dragon.maxHp} * (each.name == "剑圣" ? 9 : 4) / 1000;
     }
-    std::ranges::stable_sort(fight.fighters, std::ranges::greater{}, &Fighter::share);
+    shareOut(fight.fighters);
     for (int place = 1; place <= std::ssize(fight.fighters); ++place) {
         const Fighter& each = fight.fighters[static_cast<size_t>(place - 1)];
         if (!each.name.empty() && place <= ranked)
@@ -53,16 +69,18 @@ void rank(Session& session) {
     fight.over = true;
     const auto own = std::ranges::find(fight.fighters, std::string(), &Fighter::name);
     const int place = static_cast<int>(own - fight.fighters.begin()) + 1;
-    Fields fields = Fields().i32(own->share * dragon.maxHp / 1000).i32(place).i32(5000 / place);
-    fields.i8(2);
-    fields.i32(610).str("龙鳞").i16(445).i8(0).i8(3).i16(0);
-    fields.i32(501).str("回春丹").i16(380).i8(0).i8(2).i16(0);
+    const int32_t silver = reward::bossSilver / place;
+    Fields fields = Fields().i32(static_cast<int32_t>(own->damage)).i32(place).i32(silver);
+    fields.i8(std::ssize(reward::bossSpoils));
+    for (const Goods& each : reward::bossSpoils) resultGoods(fields, each);
+    payWinnings(session, 0, silver, reward::bossSpoils);
     session.push(result, fields);
 }
 
 const bool worldBossOpens = [] {
+    describe(reward::bossSpoils, "世界BOSS的战利品");
     eventEntrances()[worldBoss] = [](Session& session) {
-        session.state<BossFight>() = {.fighters = {{"剑圣", 0}, {"铁拳", 0}, {"", 0}}};
+        session.state<BossFight>() = {.fighters = {{.name = "剑圣"}, {.name = "铁拳"}, {.name = ""}}};
         travelTo(session, worldBossMap, 4);
         return true;
     };

@@ -1,5 +1,6 @@
 #include "dungeons/lobby/GameMultiDuplicate.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <fmt/format.h>
@@ -34,6 +35,7 @@ constexpr int rowsPerPage = 4;
 constexpr Size stripSize{300, 38};
 constexpr int popupTag = 2, popupZ = 2;
 constexpr Rgb rowText{80, 29, 12};
+constexpr Rgb joinedColour{0, 255, 0}, notJoinedColour{166, 166, 166};
 constexpr int rowPicture = 1674, selectedRowPicture = 1675;
 
 enum Column { dungeonPanel, teamPanel, memberPanel };
@@ -170,6 +172,10 @@ void GameMultiDuplicate::onGetDuplicateTeamViewCallBack(const TeamsView& view) {
     MulTiDuplicateTeamVtr_ = view.teams;
     DulplicateState_ = updateTeamState(DulplicateState_, view.memberFlag, view.leaderFlag, view.phase);
     makeTeamTablePanel();
+    // The team that the player has made or joined is chosen at once, its members shown, as a tap on it would.
+    const auto own = std::ranges::find_if(
+        MulTiDuplicateTeamVtr_, [](const DuplicateTeamMapInfo& team) { return isInTeam(team.Members, ownId()); });
+    if (own != MulTiDuplicateTeamVtr_.end()) onSelectTeam(static_cast<int>(own - MulTiDuplicateTeamVtr_.begin()));
     updateBtnState();
     GameGc::disappear();
 }
@@ -185,27 +191,27 @@ void GameMultiDuplicate::onGetDuplicateTeamJoinCallBack(const TeamMembersReply& 
     for (const auto& [id, member] : JoinedMembers_) {
         if (member.IsLeader) leader = id;
     }
-    const int team = PreTeamSelect();
-    const bool inSelected = team >= 0 && team < std::ssize(MulTiDuplicateTeamVtr_) &&
-                            isInTeam(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members, ownId());
-    if (TeamTable_ && inSelected) makeTeamMemberTablePanel(JoinedMembers_);
-
     for (int index = 0; index < std::ssize(MulTiDuplicateTeamVtr_); ++index) {
         DuplicateTeamMapInfo& team = MulTiDuplicateTeamVtr_[static_cast<size_t>(index)];
         if (!team.Members.contains(leader)) continue;
         team.Members = JoinedMembers_;
         if (Node* row = TeamTable_ ? TeamTable_->cell(index) : nullptr) {
+            // In the row's own colours, which read on its ground.
             if (auto* count = row->childAs<SkLabelExtHTML>(1)) {
-                count->setStringColor(color::white);
                 count->setString(text::fill(text::teamHeadCount, std::ssize(JoinedMembers_)));
             }
             if (auto* status = row->childAs<SkLabelExtHTML>(3)) {
-                status->setStringColor(color::white);
+                status->setStringColor(joinedColour);
                 status->setString(text::teamJoined);
             }
         }
         break;
     }
+    // The chosen team, now with the player among its members, shows them.
+    const int team = PreTeamSelect();
+    const bool inSelected = team >= 0 && team < std::ssize(MulTiDuplicateTeamVtr_) &&
+                            isInTeam(MulTiDuplicateTeamVtr_[static_cast<size_t>(team)].Members, ownId());
+    if (TeamTable_ && inSelected) makeTeamMemberTablePanel(JoinedMembers_);
     DulplicateState_ = updateTeamState(DulplicateState_, join.memberFlag, join.leaderFlag, 1);
     updateBtnState();
 }
@@ -237,10 +243,10 @@ Node* GameMultiDuplicate::makeTeamRow(const DuplicateTeamMapInfo& team, int inde
                     {16, cell.height - 12});
     auto* name = row->add(rowLabel(leaderName), {.z = 1, .tag = 2});
     placeLeftMiddle(name, {16, name->height() / 2 + 10});
-    placeLeftMiddle(row->add(rowLabel(joined ? text::teamJoined : text::teamNotJoined,
-                                      joined ? Rgb{0, 255, 0} : Rgb{166, 166, 166}),
-                             {.z = 1, .tag = 3}),
-                    {90, cell.height / 2});
+    placeLeftMiddle(
+        row->add(rowLabel(joined ? text::teamJoined : text::teamNotJoined, joined ? joinedColour : notJoinedColour),
+                 {.z = 1, .tag = 3}),
+        {90, cell.height / 2});
     return row;
 }
 

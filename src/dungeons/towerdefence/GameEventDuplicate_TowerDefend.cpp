@@ -29,7 +29,7 @@ namespace nimbo {
 namespace {
 
 constexpr Size statusSize{164, GameEventDuplicate_TowerDefend::statusHeight};
-constexpr float smallMapWidth = 115;
+constexpr float boardDrop = 130;
 constexpr int statusBox = 5140, countdownDigits = 14, bannerPicture = 5261;
 constexpr float lineSize = 10, lineX = 16;
 constexpr float waveCountdown = 15;
@@ -54,9 +54,9 @@ void GameEventDuplicate_TowerDefend::gameInit() {
     const Size screen = windowSize();
     Node* status = child(statusTag);
     status->setSize(statusSize);
-    // From the middle, unless that would put its right end over the small map in the top right corner.
-    status->setPosition({std::min(screen.width / 2, screen.width - smallMapWidth - 4 - statusSize.width),
-                         screen.height - statusSize.height});
+    // Down the left side, under the portrait and the quest list's tab, as the world boss's board stands: the top
+    // middle holds the chosen monster's frame, and the top right the small map.
+    status->setPosition({4, screen.height - boardDrop - statusSize.height});
     status->add(getSkScale9Tile(npic(statusBox), statusSize));
 
     const RichTextStyle style{.size = static_cast<int>(lineSize)};
@@ -289,8 +289,9 @@ void GameEventDuplicate_TowerDefend::onGetTowerDefendEndCallBack(const TowerEnd&
     if (end.kind != TowerEnd::gameEnd && end.kind != TowerEnd::taskEnd) return;
     mapIndex_ = end.level;
     otherGuiClear();
-    // A second end takes the place of the first.
+    // A second end takes the place of the first. The stage is over: its board goes, so that the panel stands alone.
     removeTagged(endTag);
+    if (Node* status = child(statusTag)) status->setVisible(false);
     auto* panel =
         add(make<GameEventDuplicate_TowerDefendExt>(static_cast<int8_t>(mapIndex_ + 1)), {.z = endTag, .tag = endTag});
     if (end.kind == TowerEnd::gameEnd) {

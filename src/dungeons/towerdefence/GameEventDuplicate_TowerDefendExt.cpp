@@ -112,10 +112,11 @@ void GameEventDuplicate_TowerDefendExt::makeTaskEndDesPanel(const TowerEnd& end)
         top -= 1;
     };
     next(std::string(text::askContinueDungeon), margin);
-    // Both blocks are headed alike.
-    for (const auto& [experience, silver, items] : {std::tuple{end.experience, end.silver, end.items},
-                                                    std::tuple{end.nextExperience, end.nextSilver, end.nextItems}}) {
-        next(std::string(text::waveRewardsLabel), margin);
+    // What the task has gained, then what continuing gains: the second block is not yet won, and says so.
+    for (const auto& [heading, experience, silver, items] :
+         {std::tuple{text::waveRewardsLabel, end.experience, end.silver, end.items},
+          std::tuple{text::waveNextRewardsLabel, end.nextExperience, end.nextSilver, end.nextItems}}) {
+        next(std::string(heading), margin);
         next(text::fill(text::waveExperience, experience), margin + 12);
         next(text::fill(text::waveSilver, silver), margin + 12);
         next(text::fill(text::waveItems, items), margin + 12);

@@ -202,7 +202,9 @@ void GameTowerDefend::onGetInstanceTowerView(const TowerLevels& levels) {
     // A second list replaces the first.
     levels_ = levels.levels;
     reloadChallengeLevelForm();
-    if (levels.guide && challenge_ && !challenge_->child(100)) addButtonGuideHint(*challenge_, HintSide::above);
+    // Beside the button, between it and the reset: above it the arrow would stand on the map, where it reads as the
+    // mark of a level.
+    if (levels.guide && challenge_ && !challenge_->child(100)) addButtonGuideHint(*challenge_, HintSide::right);
 }
 
 void GameTowerDefend::onGetInstanceTowerReset(const TowerReset& reset) {

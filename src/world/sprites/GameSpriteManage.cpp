@@ -226,6 +226,7 @@ void GameSpriteManage::playDelHp(GameAction& actor, int kind, int32_t value) {
 
 void GameSpriteManage::steer(Direction direction) {
     if (steering_ == Direction::none && direction != Direction::none) firstTouch = true;
+    if (direction != Direction::none) walkingToExit = false;
     steering_ = direction;
 }
 
@@ -346,10 +347,13 @@ void GameSpriteManage::takeExitAt(Point mapPoint) {
     const GameMap* ground = map();
     GameRole* own = role();
     SpriteWorld* host = world();
+    walkingToExit = false;
     for (const int block : host->exitBlocks()) {
         const Point centre = coverBlockToPostion(block, ground->cols(), ground->tile(), true);
         const Rect area({centre.x - exitArea.width / 2, centre.y - exitArea.height / 2}, exitArea);
-        if (!area.contains({static_cast<float>(own->x), static_cast<float>(own->y)}) || !area.contains(mapPoint)) {
+        if (!area.contains(mapPoint)) continue;
+        if (!area.contains({static_cast<float>(own->x), static_cast<float>(own->y)})) {
+            walkingToExit = own->isAuto;
             continue;
         }
         if (!host->isLoading()) {

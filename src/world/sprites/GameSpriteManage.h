@@ -69,6 +69,8 @@ public:
     Direction steering() const { return steering_; }
     /// The joystick's first-touch flag: set when a finger takes it, cleared when an exit is taken with it.
     bool firstTouch = false;
+    /// A tap on an exit that the role did not stand at walks it there, and the walk's end takes the exit.
+    bool walkingToExit = false;
     /// The jump button; false when the role may not jump now.
     bool jump();
     /// The attack button: on the selection, or else on the nearest monster. False when there is nothing to attack.
@@ -153,6 +155,8 @@ protected:
 
 private:
     void logic(float dt);
+    /// Takes the exit tapped at where the role stands at it; else, when the tap is on an exit, marks the walk that
+    /// the tap starts as one to that exit.
     void takeExitAt(Point mapPoint);
     void addTreasureBtn();
 

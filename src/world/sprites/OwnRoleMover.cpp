@@ -24,6 +24,11 @@ constexpr int autoCombatTag = 2, autoRouteTag = 3;
 // Above the middle, under the second row of the top icons (the mail's) and the boss's frame, so that the banner
 // covers no control.
 constexpr float bannerRise = 50;
+/// Maps of this type and below are the world's own, whose end exits a walk goes through; instances are left by their
+/// own ways out.
+constexpr int ordinaryMapType = 5;
+/// How near an end of the map an exit lies for a walk to go through it.
+constexpr int endCells = 5;
 
 int windowHeight() {
     return static_cast<int>(windowSize().height);
@@ -33,6 +38,30 @@ int windowHeight() {
 
 bool OwnRoleMover::ownsExits(const GameAction& actor) const {
     return &actor == manage_.role();
+}
+
+void OwnRoleMover::keepWithinEnds(GameAction& actor) const {
+    const GameMap* map = manage_.map();
+    if (!ownsExits(actor) || !map) return;
+    // No wider than a column and a half, so that the outer columns' neighbours, where a route may end, stay in reach.
+    const int tile = manage_.tile();
+    const int margin = std::clamp(static_cast<int>(actor.frameSize().width), tile / 2, tile + tile / 2);
+    const int width = map->cols() * tile;
+    if (width <= 2 * margin) return;
+    actor.setXY(std::clamp(actor.x, margin, width - 1 - margin), actor.y);
+}
+
+void OwnRoleMover::walkThroughEndExit(GameAction& actor, Direction dir) {
+    SpriteWorld* world = manage_.world();
+    const GameMap* map = manage_.map();
+    if (!ownsExits(actor) || actor.isAuto || !world || !map || world->mapType() > ordinaryMapType) return;
+    const int tile = manage_.tile();
+    const int width = map->cols() * tile;
+    const bool towardsTheEnd = dir == Direction::right ? actor.x > width - endCells * tile : actor.x < endCells * tile;
+    if (!towardsTheEnd || !world->isCutMap() || !manage_.firstTouch) return;
+    manage_.firstTouch = false;
+    world->cutMap(10001, -1);
+    world->setTransfer(false);
 }
 
 void OwnRoleMover::objectLogic() {
@@ -242,6 +271,8 @@ void OwnRoleMover::moveActionPos(GameAction& actor, Direction dir) {
                 actor.switchAction(ActionType::walk);
             }
             actor.move(sloped ? slopeStep : walkStep, dy);
+            keepWithinEnds(actor);
+            walkThroughEndExit(actor, dir);
             break;
         }
         default: break;
@@ -258,6 +289,8 @@ Route OwnRoleMover::routeFor(const GameAction& actor, int targetCol, int targetR
         if (steps >= rows - targetRow) return {};
         ++targetRow;
     }
+    // The own role keeps off the outermost columns (`keepWithinEnds`): a walk there ends a column in.
+    if (ownsExits(actor) && map->cols() > 2) targetCol = std::clamp(targetCol, 1, map->cols() - 2);
     // Floor that the path finder may not enter is the body of the ground or of a hill, where no foot goes: the tap
     // meant the surface above it.
     while (!map->getAutoAisle(targetRow, targetCol) && map->getMapAisle(targetRow - 1, targetCol)) --targetRow;
@@ -358,6 +391,7 @@ void OwnRoleMover::findingRoute(Route& route, GameAction& actor) {
             actor.curAttMove = true;
             actor.move(std::min(dx, walkStep), 0);
             actor.curAttMove = false;
+            keepWithinEnds(actor);
             manage_.centerOnOwnRole();
         }
         return;
@@ -414,7 +448,9 @@ void OwnRoleMover::showIndicators() {
         showIf(effects ? effects->child(autoRouteTag) : nullptr, false);
         if (role && role->isAuto && role->isStand()) {
             role->isAuto = false;
-            if (world && world->crossMap()) world->cutMap(10001, -1);
+            // A walk to a tapped exit, or along a route over several maps, goes on through the exit it ends at.
+            if (world && (world->crossMap() || manage_.walkingToExit)) world->cutMap(10001, -1);
+            manage_.walkingToExit = false;
             if (data.selectStatus && world && !world->transfer()) manage_.selectSprite();
         } else if (data.selectStatus) {
             manage_.selectSprite();
@@ -424,6 +460,12 @@ void OwnRoleMover::showIndicators() {
         showIf(effects ? effects->child(autoRouteTag) : nullptr, false);
     } else if (!autoCombat) {
         showIf(indicator(autoRouteTag, autoRouteEffect, 2), true);
+    }
+    // The banners stand over the map, never over a window: the world map that sent the walk, or any other, covers
+    // them while it is open.
+    const Node* windows = manage_.parent() ? manage_.parent()->child(static_cast<int>(WorldChild::windows)) : nullptr;
+    if (windows && !windows->children().empty()) {
+        for (const int tag : {autoCombatTag, autoRouteTag}) showIf(effects ? effects->child(tag) : nullptr, false);
     }
 }
 

@@ -26,6 +26,11 @@ public:
 
 private:
     bool ownsExits(const GameAction& actor) const;
+    /// The own role stops short of the map's ends by its figure's width, where the view follows it no further, so
+    /// that it is drawn whole, clear of the screen's edge.
+    void keepWithinEnds(GameAction& actor) const;
+    /// Walking into an exit at an end of an ordinary map takes it, whichever end it is.
+    void walkThroughEndExit(GameAction& actor, Direction dir);
     void showIndicators();
 
     GameSpriteManage& manage_;
