@@ -20,6 +20,7 @@ void Handlers::command(int id, OnCommand handler) {
 }
 
 void Handlers::ignore(int id) {
+    ignored_.insert(id);
     message(id, [](Session&, FieldReader&) {});
 }
 

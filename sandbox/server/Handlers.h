@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "sandbox/server/Fields.h"
@@ -43,6 +44,7 @@ private:
     std::multimap<int, ReadingFollowUp> followUps_;
     std::vector<Tick> ticks_;
     std::vector<int> replaced_;
+    std::set<int> ignored_;
 };
 
 /// Adds a file's handlers to every server:

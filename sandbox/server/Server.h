@@ -33,6 +33,9 @@ public:
     std::map<std::string, std::string> downloads;
     /// The ids of messages and commands that came and found no handler.
     std::set<int> unanswered;
+    /// The ids of requests that a handler heard and answered with nothing at all, neither a reply nor a notice; those
+    /// that need no answer are ignored rather than handled.
+    std::set<int> silent;
 
 private:
     std::map<std::string, Session> sessions_;

@@ -59,6 +59,7 @@ void Session::handle(const Request& request) {
         request.id == Command::messageId ? Command::parse(FieldReader(request.payload).str()) : std::nullopt;
 
     answering_ = command ? command->id : request.id;
+    const size_t sent = outbox_.size();
     const bool handled = command ? callHandler(handlers.commands_, answering_, *this, *command)
                                  : callHandler(handlers.messages_, answering_, *this, fields);
 
@@ -68,6 +69,9 @@ void Session::handle(const Request& request) {
         followUp->second(*this, again);
     }
 
+    if ((handled || first != last) && outbox_.size() == sent && !handlers.ignored_.contains(answering_)) {
+        server_.silent.insert(answering_);
+    }
     if (!handled && first == last && server_.unanswered.insert(answering_).second) {
         server_.log(fmt::format("no answer for {} {}", command ? "command" : "message", answering_));
     }

@@ -8,7 +8,8 @@
 namespace nimbo {
 namespace {
 
-constexpr float titleInset = 7;
+/// The title stands inside the picture's border, clear of its corner.
+constexpr Point titleInset{10, 6};
 /// The cross's middle, in from the top right corner.
 constexpr float crossInset = 5;
 constexpr int backgroundZ = -1, trimZ = 1000;
@@ -20,8 +21,9 @@ DialogFrame::DialogFrame(DialogOptions options) : options_(std::move(options)) {
     setSize(sizeOf(background_));
     add(background_, {.at = size().center(), .z = backgroundZ});
     if (options_.title != 0) {
-        if (Sprite* title = add(getSprite(npic(options_.title)))) {
-            title->setPosition({title->width() / 2 + titleInset, height() - title->height() / 2});
+        title_ = add(getSprite(npic(options_.title)));
+        if (title_) {
+            title_->setPosition({title_->width() / 2 + titleInset.x, height() - title_->height() / 2 - titleInset.y});
         }
     }
     if (options_.onClose) {

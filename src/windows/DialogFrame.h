@@ -32,6 +32,7 @@ public:
     Sprite* background() const { return background_; }
     /// Null for a dialog that has none.
     SkButton* closeButton() const { return closeButton_; }
+    Sprite* title() const { return title_; }
 
     bool touchBegan(const Touch&) override { return onStage(); }
     void touchEnded(const Touch&) override;
@@ -42,6 +43,7 @@ protected:
 private:
     DialogOptions options_;
     Sprite* background_ = nullptr;
+    Sprite* title_ = nullptr;
     SkButton* closeButton_ = nullptr;
 };
 

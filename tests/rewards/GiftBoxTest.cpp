@@ -91,6 +91,17 @@ TEST_F(GiftBoxTest, TakingTheGiftAsksForTheNextAndTurnsToCounting) {
     EXPECT_THAT(sent(msg::onlineGiftView), IsEmpty());
 }
 
+TEST_F(GiftBoxTest, AReadyGiftCanBeLeftForLaterByTheCloseButton) {
+    GameGiftBox& box = open(0);
+    push(msg::onlineGiftView, gift(2));
+    ASSERT_NE(box.closeButton(), nullptr);
+    screenshot("gift-box-ready-close");
+    tap(box.closeButton());
+    wait(0.3f);
+    EXPECT_FALSE(isWindowOpen(WindowId::giftBox));
+    EXPECT_THAT(sent(msg::onlineGiftGet), IsEmpty()) << "the gift waits";
+}
+
 TEST_F(GiftBoxTest, AGiftCutShortIsNotShown) {
     GameGiftBox& box = open(0);
     push(msg::onlineGiftView, gift(2));

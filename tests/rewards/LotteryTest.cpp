@@ -2,6 +2,7 @@
 
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
 #include "rewards/lottery/GameLottery.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
@@ -179,6 +180,9 @@ TEST_F(LotteryTest, SpinsToThePrizeClimbsAFloorAndEndsTheRun) {
     EXPECT_GT(window.prizeCell(3, 4)->position().x, window.prizeCell(3, 0)->position().x);
     EXPECT_EQ(window.prizeCell(3, 4)->position().x, window.prizeCell(0, 6)->position().x);
     EXPECT_GT(window.prizeCell(1, 0)->position().y, window.prizeCell(0, 0)->position().y);
+    // The title's plate shows whole under the screen's top.
+    ASSERT_NE(window.title(), nullptr);
+    EXPECT_LE(window.title()->worldBounds().top(), windowSize().height);
     screenshot("lottery-ladder");
 
     tap(window.button(GameLottery::Control::spin));

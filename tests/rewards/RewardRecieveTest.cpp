@@ -412,11 +412,19 @@ TEST_F(RewardsInWorldTest, TheDayAfterTheSignedOnesSignsWhileTodaysSignInWaits) 
     ASSERT_NE(window, nullptr);
     push(msg::signInView, month(30, 5));
     takeSent();
+    const auto marked = [&](int cell) {
+        return dynamic_cast<GoodsCell*>(checkin(*window).grid()->cell(cell))->selected();
+    };
+    EXPECT_TRUE(marked(5)) << "today's cell shows where to tap";
+    EXPECT_FALSE(marked(4));
+    EXPECT_FALSE(marked(6));
+    screenshot("rewards-check-in-today");
     tap(checkin(*window).grid()->cell(5));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::signInGet, "01 06")));
     EXPECT_EQ(awaitedReply(), msg::signInGet);
     push(msg::signInGet, Fields().i8(6));
     EXPECT_TRUE(isStamped(*checkin(*window).grid()->cell(5)));
+    EXPECT_FALSE(marked(5)) << "a signed day is no longer to tap";
     EXPECT_FALSE(isStamped(*checkin(*window).grid()->cell(6)));
     // A count past the month, or of none, stamps nothing.
     for (int days : {99, 0, -5}) push(msg::signInGet, Fields().i8(days));

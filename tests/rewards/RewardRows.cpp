@@ -98,10 +98,10 @@ Fields giftPacks() {
     return fields;
 }
 
-/// The online gift box's one button, which closes it while the gift counts.
+/// The online gift box's close button, which no frame holds.
 Node* giftBoxButton(WorldWindow& window) {
     auto* box = dynamic_cast<GameGiftBox*>(&window);
-    return box ? box->button() : nullptr;
+    return box ? box->closeButton() : nullptr;
 }
 
 const WindowRows rewardRows([] {

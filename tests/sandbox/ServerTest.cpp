@@ -66,6 +66,12 @@ TEST(SandboxServer, AnswersCommandsUnderTheirOwnIdWithEachPlayersState) {
 
     EXPECT_THAT(server.session("a").answer({{30003}}), IsEmpty());
     EXPECT_THAT(server.unanswered, ElementsAre(30003));
+
+    // A handler that sends nothing leaves the player without a word, unless the request needs none.
+    server.on.message(30004, [](Session&, FieldReader&) {});
+    server.on.ignore(30005);
+    server.session("a").answer({{30004}, {30005}});
+    EXPECT_THAT(server.silent, ElementsAre(30004));
 }
 
 TEST(SandboxServer, EachRoleBeginsAtTheServersLevelAndKeepsItsOwn) {

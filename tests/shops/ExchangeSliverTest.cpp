@@ -46,14 +46,22 @@ TEST_F(ExchangeSliverTest, ShowsThePlaceholdersUntilTheTermsComeAndThenTheServer
     EXPECT_TRUE(showsText("(今日可兑用3/10)", window.countLine()));
     EXPECT_TRUE(showsText("20", window.goldAmount()));
     EXPECT_TRUE(showsText("50000", window.silverAmount()));
-    // The price and the yield stand clear of the arrow's plate on either side, and inside the panel.
-    ASSERT_NE(window.arrow(), nullptr);
-    const Rect arrow = window.arrow()->bounds();
-    EXPECT_LT(window.goldAmount()->bounds().right(), arrow.left());
-    EXPECT_GE(window.goldAmount()->bounds().left(), 0);
-    EXPECT_GT(window.silverAmount()->bounds().left(), arrow.right());
-    EXPECT_LE(window.silverAmount()->bounds().right(), window.arrow()->parent()->width());
+    // The price and the yield stand clear of the arrow's plate on either side, and clear of the panel's frame, with
+    // the figures of the view or longer ones.
+    const auto expectClear = [&](const std::string& what) {
+        ASSERT_NE(window.arrow(), nullptr);
+        const Rect arrow = window.arrow()->bounds();
+        constexpr float frame = 8;
+        EXPECT_LT(window.goldAmount()->bounds().right(), arrow.left()) << what;
+        EXPECT_GE(window.goldAmount()->bounds().left(), frame) << what;
+        EXPECT_GT(window.silverAmount()->bounds().left(), arrow.right()) << what;
+        EXPECT_LE(window.silverAmount()->bounds().right(), window.arrow()->parent()->width() - frame) << what;
+    };
+    expectClear("the view's");
     screenshot("exchange-sliver");
+    push(msg::silverExchangeView, Fields().i16(10).i16(3).i32(2000).i32(9999999));
+    expectClear("longer figures");
+    push(msg::silverExchangeView, Fields().i16(10).i16(3).i32(20).i32(50000));
 
     // A view cut short changes nothing.
     push(msg::silverExchangeView, Fields().i16(10).i16(2));
@@ -87,7 +95,7 @@ TEST_F(ExchangeSliverTest, AnExchangeRisesFromTheMiddleAndGoesOnTopOfTheHistory)
     EXPECT_FALSE(showsText("暴击x2.0", window.cartoon()));
     EXPECT_FALSE(showsText("银币+100000", window.cartoon()));
 
-    // Without a critical the silver rises at once; the history still names a multiplier.
+    // Without a critical the silver rises at once, and the history names no multiplier.
     push(msg::silverExchangeGet, result(20, 50000, 0));
     EXPECT_FALSE(showsText("暴击x0.0", window.cartoon()));
     Node* plain = findText("银币+50000", window.cartoon());
@@ -96,7 +104,7 @@ TEST_F(ExchangeSliverTest, AnExchangeRisesFromTheMiddleAndGoesOnTopOfTheHistory)
 
     ASSERT_EQ(window.history()->rowCount(), 2);
     EXPECT_TRUE(showsText("50000", window.history()->row(0)));
-    EXPECT_TRUE(showsText("暴击x0.0", window.history()->row(0)));
+    EXPECT_FALSE(showsText("暴击", window.history()->row(0)));
     EXPECT_TRUE(showsText("100000", window.history()->row(1)));
     EXPECT_TRUE(showsText("暴击x2.0", window.history()->row(1)));
     EXPECT_GT(window.history()->row(0)->worldBounds().bottom(), window.history()->row(1)->worldBounds().bottom());

@@ -224,6 +224,11 @@ TEST_F(BuyDialogTest, AnEmptyOrZeroFieldBuysNothing) {
 TEST_F(BuyDialogTest, IsModalOverTheShopAndClosesByItsCross) {
     GameShop& shop = openShop(shopWith(3));
     GameShopExt& dialog = openDialog(shop, 0);
+    // Its title stands inside the frame's border, clear of the corner.
+    ASSERT_NE(dialog.panel().title(), nullptr);
+    const Rect title = dialog.panel().title()->worldBounds(), frame = dialog.panel().worldBounds();
+    EXPECT_LE(title.top(), frame.top() - 5);
+    EXPECT_GE(title.left(), frame.left() + 8);
     tap(shop.iconButton(1));
     EXPECT_THAT(sentCommands(), IsEmpty());
     tap(&dialog.closeButton());

@@ -100,12 +100,12 @@ protected:
 };
 
 TEST_F(RichTextTest, WrapsAtAnyCharacterAndAlignsEachLine) {
-    for (const auto& [align, left] : {std::pair{Align::left, 0.f}, {Align::center, 25.f}, {Align::right, 50.f}}) {
+    for (const auto& [align, left] : {std::pair{Align::left, 0.f}, {Align::center, 15.f}, {Align::right, 30.f}}) {
         scene().removeChildren();
-        auto* label = show("一二<html><t>三四五六七<t/><html/>", {.wrap = {70, 0}, .align = align});
-        EXPECT_THAT(shownTexts(), ElementsAre("一二", "三", "四五六", "七"));
+        auto* label = show("一二<html><t>三四五六七八<t/><html/>", {.wrap = {70, 0}, .align = align});
+        EXPECT_THAT(shownTexts(), ElementsAre("一二", "三", "四五六", "七八"));
         EXPECT_EQ(label->size(), Size(70, 3 * lineHeight()));
-        EXPECT_EQ(boxOf("七").origin, Point(left, 0));
+        EXPECT_EQ(boxOf("七八").origin, Point(left, 0));
         EXPECT_EQ(boxOf("三").origin, boxOf("一二").origin + Point(40, 0));
     }
 }
@@ -116,9 +116,23 @@ TEST_F(RichTextTest, AClosingMarkStartsNoLineAndTakesTheCharacterBeforeItDown) {
         show(markup, {.wrap = {70, 0}});
         return shownTexts();
     };
-    EXPECT_THAT(linesOf("一二三，四五"), ElementsAre("一二", "三，四", "五"));
-    EXPECT_THAT(linesOf("一二三。"), ElementsAre("一二", "三。"));
-    EXPECT_THAT(linesOf("一二三四"), ElementsAre("一二三", "四"));
+    EXPECT_THAT(linesOf("一二三，四五六"), ElementsAre("一二", "三，四", "五六"));
+    EXPECT_THAT(linesOf("一二三。四五六"), ElementsAre("一二", "三。四", "五六"));
+    EXPECT_THAT(linesOf("一二三四五"), ElementsAre("一二三", "四五"));
+}
+
+TEST_F(RichTextTest, NoCharacterStandsAloneOnTheLastLineOfAWrappedText) {
+    const auto linesOf = [this](std::string_view markup) {
+        scene().removeChildren();
+        show(markup, {.wrap = {70, 0}});
+        return shownTexts();
+    };
+    EXPECT_THAT(linesOf("一二三四"), ElementsAre("一二", "三四"));
+    EXPECT_THAT(linesOf("一二三四\""), ElementsAre("一二", "三四\"")) << "a closing mark counts for none";
+    EXPECT_THAT(linesOf("一二三四五六，"), ElementsAre("一二三", "四五", "六，")) << "nor is one left alone above";
+    EXPECT_THAT(linesOf("一二<html><t>三<t/><c>255,0,0<c/><html/>四"), ElementsAre("一二", "三", "四"))
+        << "the character before goes down in its own look";
+    EXPECT_THAT(linesOf("一二三\n四"), ElementsAre("一二三", "四")) << "a line that the text itself starts";
 }
 
 TEST_F(RichTextTest, AFigureOrAWordGoesDownWholeUnlessItFillsALineAlone) {
@@ -152,7 +166,7 @@ TEST_F(RichTextTest, ALineLimitEndsTheLastLineKeptInAnEllipsis) {
     EXPECT_THAT(shownAt("一二三四五六", 2), ElementsAre("一二三", "四五六")) << "what fits is left whole";
     EXPECT_THAT(shownAt("一二三四<html><t>五<t/><c>255,0,0<c/><html/>六七", 2), ElementsAre("一二三", "四", "五", "…"));
     EXPECT_EQ(enclosing<TextLabel>(findText("…"))->style().color, color::red) << "in the look of the text before it";
-    EXPECT_THAT(shownAt("一二三四五六七", 0), ElementsAre("一二三", "四五六", "七"));
+    EXPECT_THAT(shownAt("一二三四五六七", 0), ElementsAre("一二三", "四五", "六七"));
 }
 
 TEST_F(RichTextTest, IsAsLargeAsItsLines) {

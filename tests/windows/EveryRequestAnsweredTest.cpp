@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
@@ -7,6 +9,7 @@
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
+#include "windows/TabBar.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -82,11 +85,85 @@ TEST_P(EveryRequestAnswered, WhenTheWindowOpensAndAtEachOfItsButtons) {
     clearWindows();
 }
 
+/// The shops', the gifts' and the rewards' windows also say what became of each request, on every tab: the sandbox
+/// answers each of their taps with a reply or a notice, never with nothing.
+class EveryTabAnsweredInWords : public EveryRequestAnswered {
+protected:
+    static TabBar* tabsOf(Node* window) {
+        const auto bars = window ? findAll<TabBar>(window) : std::vector<TabBar*>{};
+        return bars.empty() ? nullptr : bars.front();
+    }
+
+    /// Opens the window anew on that tab, as a player's tap on it shows it.
+    Weak<WorldWindow> openOnTab(int tab) {
+        Weak<WorldWindow> window = openAsAPlayerDoes();
+        TabBar* tabs = tabsOf(window.get());
+        if (tabs && tab > 0 && tab < tabs->itemCount() && tabs->item(tab)) {
+            tap(shownPart(*tabs->item(tab)).center());
+            settle();
+        }
+        server().silent.clear();
+        GameGc::disappear();
+        return window;
+    }
+
+    void expectAWord(const std::string& what) {
+        expectAnswered(what);
+        EXPECT_THAT(server().silent, testing::IsEmpty()) << what << " got no word back";
+        server().silent.clear();
+    }
+};
+
+TEST_P(EveryTabAnsweredInWords, AtEachButtonOfEachTab) {
+    const int id = static_cast<int>(GetParam().id);
+    Weak<WorldWindow> window = openAsAPlayerDoes();
+    ASSERT_NE(window.get(), nullptr);
+    const TabBar* tabs = tabsOf(window.get());
+    const int tabCount = tabs ? tabs->itemCount() : 1;
+    for (int tab = 0; tab < tabCount; ++tab) {
+        window = openOnTab(tab);
+        const size_t buttons = liveButtons(window.get()).size();
+        for (size_t index = 0; index < buttons; ++index) {
+            window = openOnTab(tab);
+            const auto shown = liveButtons(window.get());
+            if (index >= shown.size()) continue;
+            SkButton* button = shown[index];
+            const std::string caption = button->titleForState(ButtonState::normal).value_or("");
+            tap(shownPart(*button).center());
+            expectAWord(fmt::format("button {} \"{}\" of tab {} of window {}", index, caption, tab, id));
+        }
+    }
+    clearWindows();
+}
+
+std::vector<WindowRow> shopAndRewardRows() {
+    static const std::set<WindowId> ours{WindowId::shop,
+                                         WindowId::shoppingMall,
+                                         WindowId::vip,
+                                         WindowId::exchange,
+                                         WindowId::reputationShop,
+                                         WindowId::businessman,
+                                         WindowId::rechargeGift,
+                                         WindowId::bank,
+                                         WindowId::exchangeSliver,
+                                         WindowId::checkin,
+                                         WindowId::welfare,
+                                         WindowId::multiGiftBox,
+                                         WindowId::sevenDayGiftBox,
+                                         WindowId::rewardRecieve};
+    std::vector<WindowRow> rows;
+    for (const WindowRow& row : windowRows()) {
+        if (ours.contains(row.id)) rows.push_back(row);
+    }
+    return rows;
+}
+
 std::string rowName(const testing::TestParamInfo<WindowRow>& info) {
     return fmt::format("window{}", static_cast<int>(info.param.id));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, EveryRequestAnswered, testing::ValuesIn(windowRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(ShopsAndRewards, EveryTabAnsweredInWords, testing::ValuesIn(shopAndRewardRows()), rowName);
 
 }  // namespace
 }  // namespace nimbo

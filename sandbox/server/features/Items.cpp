@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/Table.h"
 
@@ -246,6 +247,20 @@ bool giveItem(Session& session, Item item) {
     inventory.bag[*free] = item;
     pushAdded(session, Place::bag, *free, inventory.bag[*free]);
     return true;
+}
+
+void pay(Session& session, std::span<const Goods> goods) {
+    Character& character = session.state<Character>();
+    for (const Goods& each : goods) {
+        if (each.kind == 0) character.money += each.id;
+        if (each.kind == 1) character.gold += each.id;
+        if (!each.isItem()) continue;
+        const Ware* ware = wareNamed(each.name);
+        Item item = ware ? ware->item(each.id) : Item{.name = each.name, .icon = each.icon, .quality = each.quality};
+        item.count = std::max<int16_t>(each.count, 1);
+        giveItem(session, item);
+    }
+    pushAssets(session);
 }
 
 bool moveItem(Session& session, Place from, int16_t slot, Place to) {

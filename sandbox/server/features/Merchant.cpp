@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/Table.h"
@@ -19,10 +22,12 @@ constexpr int checkIn = 1202, playerChange = 1228;
 constexpr int8_t stateBitsKind = 21;
 /// The own role is on a trading run, which puts the merchant's icon on the control panel.
 constexpr int64_t onTradeRun = int64_t{1} << 16;
-constexpr int openScreen = 1100, view = 1591, buy = 1592, sell = 1593, post = 1594, cancel = 1595;
+constexpr int notice = 1601, openScreen = 1100, view = 1591, buy = 1592, sell = 1593, post = 1594, cancel = 1595;
 constexpr int16_t tradeScreen = 13;
 constexpr int16_t merchant = 1057;
 constexpr float priceEvery = 300;  ///< Seconds.
+/// What a new ticket holds; a run that reaches the target pays what it earned beyond it.
+constexpr int32_t startingMoney = 10000;
 
 struct Cargo {
     int32_t id;
@@ -51,7 +56,7 @@ struct Carried {
 };
 
 struct Trade {
-    int32_t money = 10000, target = 30000, limit = 50000;
+    int32_t money = startingMoney, target = 30000, limit = 50000;
     int8_t runsDone = 1, runsAllowed = 5;
     float sincePrices = 0;
     int turn = 0;  ///< Each turn of the prices changes them.
@@ -145,15 +150,29 @@ const Feature merchantTrade([](Handlers& on) {
     });
     on.command(buy, buyGoods);
     on.command(sell, sellGoods);
-    // The client reads nothing of these; an empty reply would never reach it.
+    // The window closes as it sends these; the notice is what tells the player how the run ended. The client reads
+    // nothing of the replies, and an empty one would never reach it.
     on.message(post, [](Session& session, FieldReader&) {
         Trade& trade = session.state<Trade>();
-        trade.runsDone = static_cast<int8_t>(std::min<int>(trade.runsDone + 1, trade.runsAllowed));
         session.reply(Fields().i8(0));
+        if (trade.money < trade.target) {
+            return session.push(
+                notice, Fields().str(fmt::format("商票金额{}未达到目标{}，无法交票", trade.money, trade.target)));
+        }
+        const int32_t profit = trade.money - startingMoney;
+        session.state<Character>().money += profit;
+        pushAssets(session);
+        trade.runsDone = static_cast<int8_t>(std::min<int>(trade.runsDone + 1, trade.runsAllowed));
+        trade.money = startingMoney;
+        trade.carried.clear();
+        session.push(notice, Fields().str(fmt::format("交票成功，获得{}银币", profit)));
     });
     on.message(cancel, [](Session& session, FieldReader&) {
-        session.state<Trade>().carried.clear();
+        Trade& trade = session.state<Trade>();
+        trade.carried.clear();
+        trade.money = startingMoney;
         session.reply(Fields().i8(0));
+        session.push(notice, Fields().str("已放弃本次跑商，商票已收回"));
     });
     on.tick([](Session& session, float seconds) {
         Trade& trade = session.state<Trade>();

@@ -4,18 +4,23 @@
 #include <ctime>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Fund.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int checkIn = 1202, checkInReady = 1245, signView = 1491, signGet = 1492, offlineView = 1481,
-              offlineClaim = 1482, vipGiftDraw = 1483, vipGiftView = 1486, giftCode = 1490, fundBuy = 1621,
-              fundView = 1623, fundGet = 1624, levelGifts = 1680, levelGiftGet = 1681;
+constexpr int checkIn = 1202, checkInReady = 1245, signView = 1491, signGet = 1492, signAgain = 1493,
+              offlineView = 1481, offlineClaim = 1482, vipGiftDraw = 1483, vipGiftView = 1486, giftCode = 1490,
+              fundBuy = 1621, fundView = 1623, fundGet = 1624, levelGifts = 1680, levelGiftGet = 1681,
+              requestFailed = 1102, notice = 1601;
+constexpr int32_t fundPrice = 1000;
 
 /// The month of the machine's clock and how many days it has, as the sign-in lists it.
 struct Month {
@@ -50,7 +55,6 @@ struct Rewards {
     bool vipDrawn = false;
     bool fundBought = false;
     std::array<int8_t, 4> fundStates{0, 0, 0, 0};  ///< 0 not reached, 1 to take, 2 taken.
-    std::vector<std::string> codes;
 };
 
 /// The goods of a day of the month: every fifth day an item, else silver that grows through the month.
@@ -96,15 +100,20 @@ Fields levelGiftList(const Rewards& rewards) {
     return fields;
 }
 
+/// The gold that a row of the growth fund returns.
+int16_t fundReturn(int row) {
+    return static_cast<int16_t>(500 * (row + 1));
+}
+
 Fields fund(Session& session) {
     Rewards& rewards = session.state<Rewards>();
     const int level = session.state<Character>().level;
-    Fields fields = Fields().i16(1).i16(1000).i8(static_cast<int64_t>(rewards.fundStates.size()));
+    Fields fields = Fields().i16(1).i16(fundPrice).i8(static_cast<int64_t>(rewards.fundStates.size()));
     for (size_t row = 0; row < rewards.fundStates.size(); ++row) {
         const int needed = 10 * static_cast<int>(row + 1);
         int8_t& state = rewards.fundStates[row];
         if (state == 0 && rewards.fundBought && level >= needed) state = 1;
-        fields.i8(needed).i16(500 * static_cast<int>(row + 1)).i8(state);
+        fields.i8(needed).i16(fundReturn(static_cast<int>(row))).i8(state);
     }
     return fields;
 }
@@ -136,17 +145,29 @@ const Feature rewards([](Handlers& on) {
         session.push(checkInReady, Fields().i8(rewards.signedToday ? 0 : 1));
     });
 
+    // Every day before today is signed: there is nothing to sign again, and the calendar hears so with its days.
+    on.command(signAgain, [](Session& session, const Command&) {
+        const Rewards& rewards = session.state<Rewards>();
+        Fields fields = Fields().i8(rewards.signedToday ? -1 : 1).i8(rewards.signedDays).i8(rewards.signedDays);
+        for (int day = 1; day <= rewards.signedDays; ++day) fields.i8(day);
+        session.reply(fields);
+        session.push(notice, Fields().str("本月没有需要补签的日子"));
+    });
     on.message(levelGifts,
                [](Session& session, FieldReader&) { session.reply(levelGiftList(session.state<Rewards>())); });
     on.message(levelGiftGet, [](Session& session, FieldReader& in) {
         Rewards& rewards = session.state<Rewards>();
         const uint8_t id = static_cast<uint8_t>(in.i8());
         const auto gift = std::ranges::find(rewards.levelGifts, id, &LevelGift::id);
-        if (gift == rewards.levelGifts.end() || gift->level > session.state<Character>().level) {
-            return session.reply(Fields().i8(0));
+        if (gift == rewards.levelGifts.end())
+            return session.push(requestFailed, requestError(levelGiftGet, "该礼包已领取"));
+        if (gift->level > session.state<Character>().level) {
+            return session.push(requestFailed, requestError(levelGiftGet, "等级不足，无法领取"));
         }
+        pay(session, gift->goods);
         rewards.levelGifts.erase(gift);
         session.reply(Fields().i8(id));
+        session.push(notice, Fields().str("领取成功，等级礼包已放入背包"));
     });
 
     on.command(offlineView, [](Session& session, const Command&) {
@@ -164,17 +185,31 @@ const Feature rewards([](Handlers& on) {
     on.command(fundBuy, [](Session& session, const Command& command) {
         const auto id = static_cast<int16_t>(command.number(0));
         if (isFundPlan(id)) return deposit(session, id);
-        session.state<Rewards>().fundBought = true;
+        Rewards& rewards = session.state<Rewards>();
+        Character& character = session.state<Character>();
+        if (rewards.fundBought) return session.push(requestFailed, requestError(fundBuy, "已购买成长基金"));
+        if (character.gold < fundPrice) return session.push(requestFailed, requestError(fundBuy, "金币不足"));
+        character.gold -= fundPrice;
+        rewards.fundBought = true;
+        pushAssets(session);
+        // The rows that the role has reached are now to take.
+        session.reply();
+        session.push(fundView, fund(session));
+        session.push(notice, Fields().str(fmt::format("购买成功，花费{}金币", fundPrice)));
     });
     on.message(fundGet, [](Session& session, FieldReader& in) {
         Rewards& rewards = session.state<Rewards>();
         in.i16();
         const int8_t row = in.i8();
         if (row < 0 || row >= static_cast<int>(rewards.fundStates.size()) || rewards.fundStates[row] != 1) {
-            return session.reply(Fields().i8(-1));
+            return session.push(requestFailed, requestError(fundGet, "尚不能领取"));
         }
         rewards.fundStates[row] = 2;
+        const int32_t gold = fundReturn(row);
+        session.state<Character>().gold += gold;
+        pushAssets(session);
         session.reply(Fields().i8(row));
+        session.push(notice, Fields().str(fmt::format("领取成功，获得{}金币", gold)));
     });
 
     on.message(vipGiftView, [](Session& session, FieldReader&) {
@@ -190,13 +225,16 @@ const Feature rewards([](Handlers& on) {
             fields.i8(0);
         } else {
             fields.i8(2).add(fullGoods(vipGoods[0])).add(fullGoods(vipGoods[3]));
+            pay(session, std::array{vipGoods[0], vipGoods[3]});
         }
         rewards.vipDrawn = true;
         session.reply(fields.i8(1));
     });
 
+    // The sandbox hands out no codes; the player hears so rather than nothing.
     on.command(giftCode, [](Session& session, const Command& command) {
-        session.state<Rewards>().codes.push_back(command.text(1));
+        const bool empty = command.text(1).empty();
+        session.push(notice, Fields().str(empty ? "请输入礼包兑换码" : "兑换码无效，请检查后重新输入"));
     });
 });
 

@@ -13,19 +13,22 @@ namespace {
 constexpr int vipView = 1480, recharge = 1900, rechargeView = 1901;
 constexpr int32_t zone = 1;
 
+constexpr int notice = 1601;
+
 struct TopUp {
     int8_t id;
     const char* name;
     int16_t icon;
     int32_t yuan;
     bool recommended;
+    int32_t gold;  ///< What the purse gains once the channel has charged the order.
 };
 
-constexpr std::array<TopUp, 5> topUps{{{1, "60元宝", 420, 6, false},
-                                       {2, "300元宝", 421, 30, true},
-                                       {3, "980元宝", 422, 98, false},
-                                       {4, "1980元宝", 423, 198, false},
-                                       {5, "月卡", 424, 25, false}}};
+constexpr std::array<TopUp, 5> topUps{{{1, "60金币", 420, 6, false, 60},
+                                       {2, "300金币", 421, 30, true, 300},
+                                       {3, "980金币", 422, 98, false, 980},
+                                       {4, "1980金币", 423, 198, false, 1980},
+                                       {5, "月卡", 424, 25, false, 250}}};
 
 /// How far the player is from the next VIP level; the sandbox takes no money, so it never moves.
 struct VipStanding {
@@ -54,6 +57,11 @@ void order(Session& session, FieldReader& in) {
                     session.state<Role>().account, offer->yuan, zone, ++standing.orders, session.state<Role>().playerId,
                     offer->name);
     session.reply(Fields().i8(1).i8(id).i16(0).str(json));
+    // The sandbox stands in for the payment server as well: the order is charged at once and credited.
+    standing.recharged += offer->yuan * 10;
+    session.state<Character>().gold += offer->gold;
+    pushAssets(session);
+    session.push(notice, Fields().str(fmt::format("充值成功，获得{}金币", offer->gold)));
 }
 
 const Feature vip([](Handlers& on) {

@@ -22,7 +22,7 @@ constexpr int columns = 3;
 constexpr ButtonLook buttonLook{.normal = 5221, .pressed = 5220};
 
 enum Child { shieldTag = 0, contentTag = 1 };
-enum ContentChild { panelTag = 0, buttonTag = 3, tableTag = 4 };
+enum ContentChild { panelTag = 0, buttonTag = 3, tableTag = 4, closeTag = 5 };
 
 ButtonCaptions captionsFor(GameGiftBox::State state) {
     return state == GameGiftBox::State::take ? ButtonCaptions{.normal = npic(5223), .pressed = npic(5224)}
@@ -35,7 +35,7 @@ GameGiftBox::GameGiftBox(const WindowArguments& arguments)
     : state_(arguments.tab == 1 ? State::counting : State::take) {
     onReply(msg::onlineGiftView, &GameGiftBox::onGetOnlineGiftViewCallBack);
     add(make<ColorLayer>(Rgba{0, 0, 0, 0}, size()), {.tag = shieldTag});
-    // The box holds every touch while it is open; its button is the way out.
+    // The box holds every touch while it is open; its close button is the way out, whether or not the gift is taken.
     claimTouches(priority::window);
 }
 
@@ -56,6 +56,13 @@ void GameGiftBox::build() {
     if (Sprite* plate = content_->add(getSprite(npic(1047)), {.at = {middle.x, top - 14}, .anchor = anchor::bottom})) {
         plate->add(getSprite(npic(5222)), {.at = plate->size().center() - Point{0, 4}, .anchor = anchor::center});
     }
+
+    // A gift left untaken waits for the next opening.
+    closeButton_ = makeCloseButton([] { exitGiftBox(); });
+    content_->add(closeButton_, {.at = middle + Point{panelSize.width / 2 - 6, panelSize.height / 2 - 6},
+                                 .anchor = anchor::center,
+                                 .z = 2,
+                                 .tag = closeTag});
 
     button_ = makeCaptionedButton(buttonLook, captionsFor(state_), [this] { onGetGiftBoxCallback(); });
     content_->add(button_, {.at = {middle.x, bottom + 8 + button_->height() / 2}, .tag = buttonTag});

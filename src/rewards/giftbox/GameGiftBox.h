@@ -25,6 +25,7 @@ public:
     State state() const { return state_; }
     const std::vector<CommonGoodsInfo>& gifts() const { return gifts_; }
     SkButton* button() const { return button_; }
+    SkButton* closeButton() const { return closeButton_; }
     GameTableView* cells() const { return cells_; }
 
 private:
@@ -38,6 +39,7 @@ private:
     std::vector<CommonGoodsInfo> gifts_;
     Node* content_ = nullptr;
     SkButton* button_ = nullptr;
+    SkButton* closeButton_ = nullptr;
     GameTableView* cells_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "core/texts/DungeonTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
 #include "rewards/RewardParts.h"
 #include "widgets/Pictures.h"
@@ -52,8 +53,12 @@ void GameLottery::gameInit() {
                                         onCloseLotteryCallback();
                                     }});
     standInMiddle(*frame_);
-    if (Sprite* title = getCaptionedSprite(npic(5126), npic(5110))) {
-        frame_->add(title, {.at = {frameSize.width / 2, frameSize.height - 8 + title->height() / 2}, .z = 1000});
+    // The title's plate sits on the frame's top edge, and the frame stands low enough for the plate to show whole.
+    if ((title_ = getCaptionedSprite(npic(5126), npic(5110)))) {
+        const float overhang = title_->height() / 2 + 2;
+        frame_->add(title_, {.at = {frameSize.width / 2, frameSize.height + 2}, .z = 1000});
+        const float middle = std::max(frameSize.height / 2, (windowSize().height - overhang) / 2);
+        frame_->setPosition({frame_->position().x, std::min(frame_->position().y, middle)});
     }
 
     Node* ladderPanel = frame_->add(getSkScale9Tile(npic(1053), {310, 270}), {.at = {60, 10}});

@@ -11,6 +11,7 @@ class GameTableView;
 class GoodsCell;
 class SkButton;
 class SkLabelExtHTML;
+class Sprite;
 class WindowFrame;
 
 /// The prize ladder: seven floors of prizes. A spin runs the highlight along the floor, slowing, to the prize that the
@@ -27,6 +28,7 @@ public:
     const LotteryLadder& ladder() const { return ladder_; }
     SkButton* button(Control control) const { return buttons_[static_cast<size_t>(control)]; }
     SkButton* closeButton() const;
+    Sprite* title() const { return title_; }
     /// A prize's cell on the board; null past the floor's end.
     GoodsCell* prizeCell(int floor, int index) const;
     Node* highlight() const { return highlight_; }
@@ -56,6 +58,7 @@ private:
 
     LotteryLadder ladder_;
     WindowFrame* frame_ = nullptr;
+    Sprite* title_ = nullptr;
     GameTableView* board_ = nullptr;
     Node* rewardSlot_ = nullptr;
     SkLabelExtHTML* rewardName_ = nullptr;

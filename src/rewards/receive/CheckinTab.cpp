@@ -60,9 +60,11 @@ void CheckinTab::updateCheckinTable() {
     if (!checkin_) {
         for (int cell = 0; cell < placeholderDays; ++cell) cells.push_back(makeGoodsForm(nullptr));
     } else {
+        // The day to sign today carries the selection frame, so that the player sees where to tap.
+        const int today = checkInWaiting() ? checkin_->SignedDays : -1;
         for (size_t day = 0; day < checkin_->DayGoods.size(); ++day) {
-            cells.push_back(
-                makeGoodsForm(&checkin_->DayGoods[day], false, static_cast<int>(day) < checkin_->SignedDays));
+            const int at = static_cast<int>(day);
+            cells.push_back(makeGoodsForm(&checkin_->DayGoods[day], at == today, at < checkin_->SignedDays));
         }
     }
     grid_->setCells(cells);
@@ -88,7 +90,10 @@ void CheckinTab::onGetSignGetCallBack(const SignedDays& signedDays) {
     if (!checkin_) return;
     checkin_->SignedDays = signedDays.days;
     if (!shown()) return;
-    if (auto* cell = dynamic_cast<GoodsCell*>(grid_->cell(checkin_->SignedDays - 1))) stampSigned(*cell);
+    if (auto* cell = dynamic_cast<GoodsCell*>(grid_->cell(checkin_->SignedDays - 1))) {
+        cell->setSelected(false);
+        stampSigned(*cell);
+    }
 }
 
 }  // namespace nimbo

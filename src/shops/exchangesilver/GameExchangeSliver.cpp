@@ -111,13 +111,22 @@ void GameExchangeSliver::reloadExchangeForm(const SilverExchangeView& view) {
 }
 
 void GameExchangeSliver::placeAmounts() {
-    // The price and the yield stand on either side of the arrow's plate, clear of it whatever their figures, so
-    // that the plate never hides a coin or a digit.
-    constexpr float gap = 4;
-    const float goldRight = arrow_ ? arrow_->bounds().left() - gap : 46 + goldAmount_->width();
-    const float silverLeft = arrow_ ? arrow_->bounds().right() + gap : 146;
-    placeCorner(goldAmount_, {goldRight - goldAmount_->width(), 61 - goldAmount_->height() / 2});
-    placeCorner(silverAmount_, {silverLeft, 61 - silverAmount_->height() / 2});
+    // The price and the yield stand on either side of the arrow's plate, clear of it and of the panel's edges whatever
+    // their figures: the three are centred together, and the plate narrows where they would not fit.
+    constexpr float gap = 4, inset = 12;
+    const float gold = goldAmount_->width(), silver = silverAmount_->width();
+    if (!arrow_) {
+        placeCorner(goldAmount_, {46, 61 - goldAmount_->height() / 2});
+        placeCorner(silverAmount_, {146, 61 - silverAmount_->height() / 2});
+        return;
+    }
+    const float room = panelSize.width - 2 * inset - gold - silver - 2 * gap;
+    arrow_->setScale(std::clamp(room / std::max(arrow_->width(), 1.f), 0.f, 1.f), 1);
+    const float plate = arrow_->width() * arrow_->scaleX();
+    const float left = (panelSize.width - (gold + gap + plate + gap + silver)) / 2;
+    placeCorner(goldAmount_, {left, 61 - goldAmount_->height() / 2});
+    arrow_->setPosition({left + gold + gap + plate / 2, arrow_->position().y});
+    placeCorner(silverAmount_, {left + gold + gap + plate + gap, 61 - silverAmount_->height() / 2});
 }
 
 void GameExchangeSliver::onGetLDSGViewCallBack(const SilverExchangeView& view) {
@@ -167,16 +176,19 @@ Node* GameExchangeSliver::makeExchangeHistoryItem(const SilverExchangeResult& re
     Node* spent = row->add(makeMoneyForm(gold, result.spent), {.z = 1, .tag = 1});
     auto* get = row->add(make<SkLabelExtHTML>(text::goldHandGet, style), {.z = 2, .tag = 2});
     Node* gained = row->add(makeMoneyForm(silver, result.gained), {.z = 3, .tag = 3});
-    auto* critical =
-        row->add(make<SkLabelExtHTML>(text::fill(text::goldHandCrit, result.multiplier()), style), {.z = 4, .tag = 4});
-    const float height =
-        std::max({use->height(), spent->height(), get->height(), gained->height(), critical->height()});
+    // An exchange without a critical names no multiplier: "x0.0" would read as if it had given nothing.
+    auto* critical = result.critical > 0
+                         ? row->add(make<SkLabelExtHTML>(text::fill(text::goldHandCrit, result.multiplier()), style),
+                                    {.z = 4, .tag = 4})
+                         : nullptr;
+    const float height = std::max(
+        {use->height(), spent->height(), get->height(), gained->height(), critical ? critical->height() : 0.f});
     placeCorner(use, {0, 0});
     placeCorner(spent, {use->width() + 1, (height - spent->height()) / 2});
     placeCorner(get, {76, 0});
     placeCorner(gained, {76 + get->width() + 1, (height - gained->height()) / 2});
     placeCorner(critical, {174, 0});
-    row->setSize({174 + critical->width(), height});
+    row->setSize({174 + (critical ? critical->width() : 0.f), height});
     return row;
 }
 

@@ -16,6 +16,14 @@ namespace {
 constexpr float underlineHeight = 2;
 constexpr std::string_view ellipsis = "…";
 
+/// Marks that stand beside a word rather than for one: ASCII punctuation, CJK and full-width marks, quotes.
+bool isPunctuation(char32_t c) {
+    const bool ascii = c < 0x80 && c > 0x20 && !(c >= '0' && c <= '9') && !((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    return ascii || c == 0x20 || (c >= 0x2010 && c <= 0x2027) || (c >= 0x3000 && c <= 0x303F) ||
+           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
+           (c >= 0xFF5B && c <= 0xFF65);
+}
+
 /// The text without its last character.
 std::string_view withoutLastCharacter(std::string_view text) {
     size_t end = text.size();
@@ -42,7 +50,10 @@ public:
 
     void addPicture(const CStringHTML& record, Node* picture) {
         if (!picture) return;
-        if (overflows(picture->width())) lines_.emplace_back();
+        if (overflows(picture->width())) {
+            lines_.emplace_back();
+            wrappedLast_ = true;
+        }
         lines_.back().push_back({record, picture});
     }
 
@@ -83,6 +94,7 @@ public:
                 }
                 closeRun();
                 lines_.emplace_back();
+                wrappedLast_ = !newline;
                 run = std::move(carried);
             }
             if (newline) {
@@ -95,6 +107,47 @@ public:
     }
 
     std::vector<Line>& lines() { return lines_; }
+
+    /// A text that wrapped ends with two characters at least on its last line, closing marks aside: one character
+    /// alone there reads as if it were left over. The character before it goes down with it.
+    void keepNoCharacterAlone() {
+        if (!wraps_ || !wrappedLast_ || lines_.size() < 2) return;
+        Line& last = lines_.back();
+        Line& before = lines_[lines_.size() - 2];
+        const auto counted = [](const Line& line) {
+            size_t count = 0;
+            for (const Piece& piece : line) {
+                if (piece.record.isPicture) return size_t{2};
+                for (const char32_t character : utf8::decode(piece.record.text)) {
+                    if (!isPunctuation(character)) ++count;
+                }
+            }
+            return count;
+        };
+        // The line above keeps two at least.
+        if (counted(last) != 1 || counted(before) < 3 || before.back().record.isPicture) return;
+        Piece& tail = before.back();
+        const size_t keep = withoutLastCharacter(tail.record.text).size();
+        if (keep == 0 && before.size() == 1) return;
+        std::string moved = tail.record.text.substr(keep);
+        CStringHTML record = tail.record;
+        tail.record.text.resize(keep);
+        if (keep == 0) {
+            before.pop_back();
+        } else {
+            tail.node = make<TextLabel>(tail.record.text, lookOf(tail.record));
+        }
+        // A piece of one segment stays one run.
+        Piece& first = last.front();
+        if (first.record.segment == record.segment) {
+            first.record.text = moved + first.record.text;
+            first.node = make<TextLabel>(first.record.text, lookOf(first.record));
+            return;
+        }
+        record.text = std::move(moved);
+        Node* node = make<TextLabel>(record.text, lookOf(record));
+        last.insert(last.begin(), Piece{std::move(record), node});
+    }
 
     /// Leaves out the lines past `count`, and ends the last one kept with an ellipsis in the look of the text before
     /// it, shortening that line to make room.
@@ -180,6 +233,7 @@ private:
     const bool wraps_;
     std::vector<Line> lines_{1};
     float x_ = 0;
+    bool wrappedLast_ = false;  ///< The last line began where the one before it ran out of room.
 };
 
 float indent(Align align, float spare) {
@@ -238,6 +292,7 @@ void SkLabelExtHTML::build(std::string markup, const std::vector<CStringHTML>& p
             typesetter.addText(piece);
         }
     }
+    typesetter.keepNoCharacterAlone();
     if (style_.maxLines > 0) typesetter.cutAfter(static_cast<size_t>(style_.maxLines));
     lineSizes_ = typesetter.lineSizes();
     setSize(typesetter.sizeAround(lineSizes_));

@@ -1,0 +1,110 @@
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sandbox/server/Server.h"
+#include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Items.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int notice = 1601, requestFailed = 1102;
+
+Request command(int id, const std::string& arguments = "") {
+    return {
+        1101,
+        Fields().str(arguments.empty() ? fmt::format("S:1{}", id) : fmt::format("S:1{}&{}", id, arguments)).bytes()};
+}
+
+/// What the player reads after a request: the notices and the refusals' texts.
+std::vector<std::string> words(const std::vector<Reply>& replies) {
+    std::vector<std::string> read;
+    for (const Reply& reply : replies) {
+        FieldReader in(reply.payload);
+        if (reply.id == notice) read.push_back(in.str());
+        if (reply.id == requestFailed) {
+            in.i16();
+            read.push_back(in.str());
+        }
+    }
+    return read;
+}
+
+int bagCount(Session& session, std::string_view name) {
+    int count = 0;
+    for (const auto& [slot, item] : session.state<Inventory>().bag) {
+        if (item.name == name) count += item.count;
+    }
+    return count;
+}
+
+/// Where a window closes or stays unchanged as it sends, the sandbox says what came of it, and pays what it names.
+class SandboxAnswers : public testing::Test {
+protected:
+    SandboxAnswers() { session.answer({{1202, Fields().str("a").bytes()}}); }
+
+    Server server;
+    Session& session = server.session("a");
+    Character& character = session.state<Character>();
+};
+
+TEST_F(SandboxAnswers, AGiftCodeIsAnsweredInWords) {
+    EXPECT_THAT(words(session.answer({command(1490, "0&ABC123")})), testing::ElementsAre(testing::HasSubstr("兑换码")));
+}
+
+TEST_F(SandboxAnswers, TheGrowthFundIsPaidForOnceAndPaysItsRowsInGold) {
+    character.level = 25;
+    const int32_t gold = character.gold = 3000;
+    EXPECT_THAT(words(session.answer({command(1621, "1&0")})), testing::ElementsAre(testing::HasSubstr("购买成功")));
+    EXPECT_EQ(character.gold, gold - 1000);
+    EXPECT_THAT(words(session.answer({command(1621, "1&0")})), testing::ElementsAre("已购买成长基金"));
+    EXPECT_EQ(character.gold, gold - 1000);
+
+    EXPECT_THAT(words(session.answer({{1624, Fields().i16(1).i8(1).bytes()}})),
+                testing::ElementsAre("领取成功，获得1000金币"));
+    EXPECT_EQ(character.gold, gold);
+    EXPECT_THAT(words(session.answer({{1624, Fields().i16(1).i8(1).bytes()}})), testing::ElementsAre("尚不能领取"));
+    EXPECT_THAT(words(session.answer({{1624, Fields().i16(1).i8(3).bytes()}})), testing::ElementsAre("尚不能领取"))
+        << "a row above the role's level";
+}
+
+TEST_F(SandboxAnswers, ALevelGiftIsPaidIntoTheBagOnceTheRoleHasItsLevel) {
+    character.level = 15;
+    const int potions = bagCount(session, "回春丹");
+    const int32_t silver = character.money;
+    EXPECT_THAT(words(session.answer({{1681, Fields().i8(2).bytes()}})), testing::ElementsAre("等级不足，无法领取"));
+    EXPECT_THAT(words(session.answer({{1681, Fields().i8(1).bytes()}})),
+                testing::ElementsAre(testing::HasSubstr("领取成功")));
+    EXPECT_EQ(bagCount(session, "回春丹"), potions + 5);
+    EXPECT_EQ(character.money, silver + 2000);
+    EXPECT_THAT(words(session.answer({{1681, Fields().i8(1).bytes()}})), testing::ElementsAre("该礼包已领取"));
+}
+
+TEST_F(SandboxAnswers, TheVipDrawPaysWhatItShows) {
+    const int potions = bagCount(session, "回春丹");
+    session.answer({{1483}});
+    EXPECT_EQ(bagCount(session, "回春丹"), potions + 3);
+    session.answer({{1483}});
+    EXPECT_EQ(bagCount(session, "回春丹"), potions + 3) << "once a day";
+}
+
+TEST_F(SandboxAnswers, AHandedInTicketSaysWhetherItReachedItsTarget) {
+    const int32_t silver = character.money;
+    EXPECT_THAT(words(session.answer({{1594}})), testing::ElementsAre("商票金额10000未达到目标30000，无法交票"));
+    EXPECT_EQ(character.money, silver);
+    EXPECT_THAT(words(session.answer({{1595}})), testing::ElementsAre(testing::HasSubstr("放弃")));
+}
+
+TEST_F(SandboxAnswers, ATopUpIsCreditedToThePurse) {
+    const int32_t gold = character.gold;
+    const auto replies = session.answer({{1900, Fields().i8(0).i8(2).str("android").bytes()}});
+    EXPECT_THAT(words(replies), testing::ElementsAre("充值成功，获得300金币"));
+    EXPECT_EQ(character.gold, gold + 300);
+}
+
+}  // namespace
+}  // namespace sandbox
