@@ -80,7 +80,8 @@ TEST_F(SteeringTest, TheJoystickHeldToAMapsEndLeavesTheRoleStandingOnItsFloor) {
 
         manage().steer(test.way);
         wait(1.5f);
-        EXPECT_EQ(role().x / tile, test.way == Direction::right ? last : 0) << where << ": walked to the edge";
+        // It stops a figure's width short of the end, so that it is drawn whole inside the screen.
+        EXPECT_EQ(role().x / tile, test.way == Direction::right ? last - 1 : 1) << where << ": walked to the edge";
         manage().steer(Direction::none);
         step(3);
         EXPECT_TRUE(role().isStand()) << where;

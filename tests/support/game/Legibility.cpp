@@ -470,6 +470,8 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
     // The plates of the screen measured: what lies beside it, the map and the HUD, is no plate of its texts.
     const auto isPlate = [&](const Node* node) {
         if (!hasPicture(node) || node->opacity() == 0 || !isAncestor(&root, node)) return false;
+        // An effect's glow or spark shines through what stands on it: it has no edge that a text could cross.
+        if (pictureOf(node).starts_with("effect_")) return false;
         const Rect box = node->worldBounds();
         // A ground of the whole screen has no edge that a text could cross.
         return !box.empty() && (box.size.width < wholeScreen.size.width || box.size.height < wholeScreen.size.height);
