@@ -145,14 +145,17 @@ TEST_F(OwnRoleTest, AnUnreachableTapGivesNoRoute) {
     EXPECT_EQ(manage->route.back(), 11 * 48 + 15);
 }
 
-TEST_F(OwnRoleTest, ATapOnAnExitTakesItOnlyWhenTheRoleStandsThere) {
+TEST_F(OwnRoleTest, ATappedExitIsWalkedToAndTakenOnArrivalButNotWhileAMapLoads) {
     enter(40001, 2);
     world->exits = {11 * 48 + 1};
     tapMap(cellX(1), rowY(11));
-    EXPECT_THAT(world->cuts, IsEmpty());
+    EXPECT_THAT(world->cuts, IsEmpty()) << "not before the role is there";
     ASSERT_TRUE(waitUntil([&] { return standsAt(1, 11) && role->isStand(); }, 5));
+    EXPECT_THAT(world->cuts, ElementsAre(std::pair{10001, -1})) << "taken on arrival";
+
+    world->cuts.clear();
     tapMap(cellX(1), rowY(11));
-    EXPECT_THAT(world->cuts, ElementsAre(std::pair{10001, -1}));
+    EXPECT_THAT(world->cuts, ElementsAre(std::pair{10001, -1})) << "standing on it, a tap takes it at once";
 
     world->cuts.clear();
     world->loading = true;
