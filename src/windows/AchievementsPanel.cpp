@@ -107,6 +107,10 @@ Node* AchievementsPanel::getAchieveTableCellNode(int type) {
 
     Node* title = getSkScale9Tile(npic(1216), sizeOf(getSprite(npic(1216))));
     const Size titleSize = title->size();
+    // The whole title folds its type; its button, asked first, shows the press where it is drawn.
+    auto* titleTap = make<SkButton>(priority::window, [this, type] { fold(type); });
+    titleTap->setImageForState(makeClearFace(titleSize), ButtonState::normal);
+    title->add(titleTap, {.at = titleSize.center(), .z = -1});
     auto* folder =
         getButton({.normal = npic(open ? 1212 : 1214), .pressed = npic(open ? 1213 : 1215), .onClick = [this, type] {
                        fold(type);

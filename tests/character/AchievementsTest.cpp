@@ -257,6 +257,13 @@ TEST_F(AchievementsTest, ALongGroupScrollsAndTypesFoldAndUnfold) {
     EXPECT_EQ(panel().subCategory(2, 10), nullptr);
     tap(panel().foldButton(2));
     EXPECT_NE(panel().subCategory(2, 10), nullptr);
+    // The type's caption, in the middle of its title, folds it as its button does.
+    wait(0.5f);
+    tap(panel().foldButton(2)->parent()->child(1));
+    EXPECT_FALSE(panel().unfolded(2)) << "a tap on the title";
+    wait(0.5f);
+    tap(panel().foldButton(2)->parent()->child(1));
+    EXPECT_TRUE(panel().unfolded(2));
     // A type without definitions lists its sub-categories, each taken in full.
     EXPECT_NE(panel().subCategory(4, 50), nullptr);
 }
