@@ -572,7 +572,10 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         const Point middle = face->center();
         if (!screen.contains(middle) || button->clippedAt(middle)) continue;
         const std::string subject = buttonName(*button, *face);
-        if (auto cover = coverOf(button, *face)) {
+        // An area without a picture of its own, as a title that folds, lies under what is drawn on it.
+        const bool pictured =
+            std::ranges::any_of(shownNodes(button), [](const Node* part) { return hasPicture(part); });
+        if (auto cover = pictured ? coverOf(button, *face) : std::nullopt) {
             cover->subject = subject;
             figures.push_back(*cover);
         }
