@@ -229,8 +229,9 @@ void AchievementsPanel::makeAchieveRightDownPanel() {
     const TypeGroupMap& groups = model_.getDataMapWithType(shown_.type);
     const auto group = groups.find(shown_.functiontype);
     if (group == groups.end()) return;
+    // The list runs to the panel's edge, so that its scroll bar stands right of the rows' take buttons.
     details_ =
-        detailNode_->add(make<ScrollList>(ScrollListOptions{.size = Size{size.width - 10, size.height - 25}, .gap = 3}),
+        detailNode_->add(make<ScrollList>(ScrollListOptions{.size = Size{size.width - 4, size.height - 25}, .gap = 3}),
                          {.z = 1, .tag = 1});
     placeCorner(details_, {2, 5});
     std::vector<Node*> rows;

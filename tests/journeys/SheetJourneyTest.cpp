@@ -17,6 +17,7 @@
 #include "sandbox/server/features/World.h"
 #include "support/engine/Find.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -111,7 +112,7 @@ TEST_P(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
         tap(sheet->tabBar().item(tab));
         ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
         wait(0.5);
-        screenshot(shot(tabs.at(tab - 1)));
+        expectReadable(*this, *windowContainer(), shot(tabs.at(tab - 1)), screenshot(shot(tabs.at(tab - 1))));
     }
 
     tap(sheet->tabBar().item(1));
@@ -119,6 +120,8 @@ TEST_P(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     ASSERT_TRUE(waitInRealTime([&] { return bag() && showsPictureFrom("props", &bag()->grid()) && idle(); }));
     const auto popup = [] { return findNode<GameKnapsackExt>(); };
     tap(bag()->cell(0));
+    wait(0.5);
+    expectReadable(*this, *popup(), shot("item-popup"), screenshot(shot("item-popup")));
     tap(popup()->button(BagAction::use));
     ASSERT_TRUE(appears("19"));
 

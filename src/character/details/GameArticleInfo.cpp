@@ -32,6 +32,8 @@ constexpr int linkPriority = priority::scene;
 
 enum RootChild { frameTag = 0, holderTag = 1, closeTag = 2 };
 
+constexpr Rgb nameEdge{76, 33, 13};
+
 RichTextStyle textStyle(Rgb colour = color::white, int size = 10) {
     return {.size = size, .color = colour, .priority = linkPriority};
 }
@@ -162,7 +164,10 @@ Node* makeItemSignForm(const ArticleInfo& info, bool showState, int priority) {
     panel->setPosition({block->width() - infoSize.width / 2, block->height() / 2});
     const std::string name =
         info.kind == ArticleInfo::Kind::equipment ? info.name + fmt::format("(+{})", info.plusLevel) : info.name;
-    auto* nameLabel = make<SkLabelExtHTML>(name, textStyle(palette::darkBrown));
+    // Light with a dark edge, as the headings are: on the panel's brown a brown name is hard to read.
+    RichTextStyle nameStyle = textStyle();
+    nameStyle.outline = nameEdge;
+    auto* nameLabel = make<SkLabelExtHTML>(name, nameStyle);
     panel->add(nameLabel, {.at = {4, infoSize.height - nameLabel->height() - 2}, .tag = 0});
     panel->add(make<SkLabelExtHTML>(text::fill(text::levelToUse, info.useLevel), textStyle()),
                {.at = {4, 2}, .tag = 1});

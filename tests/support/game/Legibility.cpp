@@ -334,8 +334,7 @@ double SightFigure::limit() const {
         case SightRule::touchArea: return areaSlack;
         case SightRule::reach: return 1;
         case SightRule::wraps: return 0;
-        case SightRule::straddles:
-        case SightRule::covered: return edgeSlack;
+        case SightRule::straddles: return edgeSlack;
         default: return textSlack;
     }
 }
@@ -444,22 +443,6 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         }
     }
 
-    std::vector<Node*> boxes;
-    for (Node* node : shownNodes(&root)) {
-        if (dynamic_cast<CheckBox*>(node) || dynamic_cast<GoodsCell*>(node)) boxes.push_back(node);
-    }
-    for (const ShownText& text : seen) {
-        for (Node* box : boxes) {
-            if (isAncestor(box, text.label)) continue;
-            if (const float overlap = overlapOf(text.box, shownPart(*box)); overlap > 0) {
-                figures.push_back(
-                    {SightRule::covers, shortText(text.label->text()), overlap,
-                     fmt::format("{} over the {} {}", where(text.box),
-                                 dynamic_cast<CheckBox*>(box) ? "tick box" : "cell", where(box->worldBounds()))});
-            }
-        }
-    }
-
     // What each text and button is drawn over and under, by the order of drawing.
     std::map<const Node*, size_t> order;
     for (size_t at = 0; at < drawn.size(); ++at) order.emplace(drawn[at], at);
@@ -481,6 +464,35 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         for (Node* part : shownNodes(node)) last = std::max(last, order.count(part) ? order.at(part) : last);
         return last;
     };
+    // The plate that a text is written on: the last picture before it that holds it whole. What was drawn before that
+    // plate lies hidden under it.
+    const auto groundOf_ = [&](const ShownText& text) -> size_t {
+        if (!order.count(text.label)) return 0;
+        for (size_t at = order.at(text.label); at-- > 0;) {
+            const Node* under = drawn[at];
+            if (!isPlate(under)) continue;
+            if (overflowOf(text.box, boxOfPicture(*under)) <= edgeSlack) return at;
+        }
+        return 0;
+    };
+
+    std::vector<Node*> boxes;
+    for (Node* node : shownNodes(&root)) {
+        if (dynamic_cast<CheckBox*>(node) || dynamic_cast<GoodsCell*>(node)) boxes.push_back(node);
+    }
+    for (const ShownText& text : seen) {
+        const size_t ground = groundOf_(text);
+        for (Node* box : boxes) {
+            if (isAncestor(box, text.label) || (order.count(box) && lastOf(box) < ground)) continue;
+            if (const float overlap = overlapOf(text.box, shownPart(*box)); overlap > 0) {
+                figures.push_back(
+                    {SightRule::covers, shortText(text.label->text()), overlap,
+                     fmt::format("{} over the {} {}", where(text.box),
+                                 dynamic_cast<CheckBox*>(box) ? "tick box" : "cell", where(box->worldBounds()))});
+            }
+        }
+    }
+
     const auto coverOf = [&](Node* node, const Rect& box) -> std::optional<SightFigure> {
         for (size_t at = lastOf(node) + 1; at < drawn.size(); ++at) {
             const Node* over = drawn[at];
@@ -501,7 +513,7 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         if (!order.count(text.label)) continue;
         const size_t at = order.at(text.label);
         std::optional<SightFigure> across;
-        for (size_t before = 0; before < at; ++before) {
+        for (size_t before = groundOf_(text); before < at; ++before) {
             const Node* under = drawn[before];
             if (!isPlate(under) || isAncestor(under, text.label)) continue;
             const Rect plate = boxOfPicture(*under);
