@@ -28,6 +28,9 @@ Node* makePetBox() {
     return box;
 }
 
+/// Small enough that the three rules fit between the stars and the button.
+constexpr int ruleSize = 11;
+
 void showModelIn(Node* box, int model) {
     if (!box) return;
     box->removeTagged(actorTag);
@@ -65,13 +68,14 @@ QualityUpPanel::QualityUpPanel(Size size, int ownModel, bool autoBuy, Actions ac
     right.add(autoBuy_,
               {.at = {80 + autoBuy_->width() / 2, own->position().y - 4 - autoBuy_->height() / 2}, .z = 1, .tag = 4});
 
+    // The stars head the lower panel, over the rules that they count towards, clear of the panels' seam.
     perfection_ = right.add(make<PerfectionStars>(0), {.tag = 5});
-    perfection_->setPosition({size.width / 2, autoBuy_->position().y - 30});
+    perfection_->setPosition({size.width / 2, 9 + half.height - 4 - perfection_->height() / 2});
 
-    rule_ =
-        right.add(make<SkLabelExtHTML>(text::fill(text::petQualityRules, 0),
-                                       RichTextStyle{.size = 12, .color = color::black, .wrap = {size.width - 26, 0}}),
-                  {.tag = 6});
+    rule_ = right.add(
+        make<SkLabelExtHTML>(text::fill(text::petQualityRules, 0),
+                             RichTextStyle{.size = ruleSize, .color = color::black, .wrap = {size.width - 26, 0}}),
+        {.tag = 6});
     rule_->setPosition({13, perfection_->position().y - perfection_->height() / 2 - 4 - rule_->height()});
 
     button_ =
