@@ -174,6 +174,12 @@ protected:
 TEST_F(BuyDialogTest, StepsTheCountWithinOneAndNinetyNineAndShowsTheTotal) {
     GameShop& shop = openShop(shopWith(1));
     GameShopExt& dialog = openDialog(shop, 0);
+    // The name stands under the strip that the title is written on.
+    const Node* title = dialog.panel().title();
+    ASSERT_NE(title, nullptr);
+    const Node* name = dialog.panel().child(2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LE(name->worldBounds().top(), title->worldBounds().bottom());
     CountPicker& picker = dialog.picker();
     EXPECT_TRUE(picker.stepper(-1)->disabled());
     EXPECT_TRUE(picker.stepper(-10)->disabled());

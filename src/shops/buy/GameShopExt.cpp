@@ -59,15 +59,17 @@ GameShopExt::GameShopExt(const sGoods& offer, int32_t shopId, Seller seller)
 
     auto* unit = panel_->add(make<SkLabelExtHTML>(priceMarkup(text::unitPrice, goods_.price), labelStyle(size.width)),
                              {.z = unitPriceTag, .tag = unitPriceTag});
-    placeCorner(unit, {95, 122});
-    // In the colour of its quality, like the shop's card, and clear of the price below it.
+    placeCorner(unit, {95, 110});
+    // In the colour of its quality, like the shop's card, under the title's strip and clear of the price below it.
     RichTextStyle nameStyle = labelStyle(size.width);
     nameStyle.color = palette::nameColour(goods_.quality);
     auto* name = panel_->add(make<SkLabelExtHTML>(goods_.name, nameStyle), {.z = nameTag, .tag = nameTag});
-    placeCorner(name, {95, std::max(size.height - 20 - name->height(), 122 + unit->height() + 2)});
+    const Sprite* title = panel_->title();
+    const float stripBottom = title ? title->position().y - title->height() / 2 - 2 : size.height - 20;
+    placeCorner(name, {95, std::max(stripBottom - name->height(), 110 + unit->height() + 2)});
     totalLabel_ = panel_->add(make<SkLabelExtHTML>(priceMarkup(text::totalPrice, goods_.price), labelStyle(size.width)),
                               {.z = totalTag, .tag = totalTag});
-    placeCorner(totalLabel_, {95, 100});
+    placeCorner(totalLabel_, {95, 90});
 
     picker_ = panel_->add(make<CountPicker>(CountPickerOptions{.maximum = mostOnWire,
                                                                .plusTen = PlusTen::whileTenFit,
