@@ -244,6 +244,9 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_TRUE(dialogue->showsQuestPanel());
     tap(dialogue->goodsList()->child(1));
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; })) << "its details";
+    // The leather armour guards: it lists no weapon's figures.
+    EXPECT_TRUE(appears("物防+"));
+    EXPECT_FALSE(appears("攻击+", 0.3f));
     wait(0.3f);
     screenshot("quest-journey-6-reward-details");
     if (auto* details = findWindow<Window>(WindowId::articleInfo)) details->close();
