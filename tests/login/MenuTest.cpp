@@ -143,6 +143,15 @@ TEST_P(AnnouncementSightTest, TheMenuDimsWholeAndTheAnnouncementReads) {
     auto* panel = menu_->child(GameMenu::announcementTag);
     ASSERT_NE(panel, nullptr);
     expectReadable(*this, *panel, place, screenshot(place));
+    // Its close button keeps apart from the account button in the corner.
+    const Sprite* close = findSprite("npic_1055", panel);
+    const Node* account = findSprite("menu05", menu_);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(account, nullptr);
+    const Rect apart = close->worldBounds();
+    EXPECT_FALSE(Rect(apart.origin - Point{4, 4}, Size{apart.size.width + 8, apart.size.height + 8})
+                     .intersects(account->worldBounds()))
+        << "the close button abuts the account button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AnnouncementSightTest,
