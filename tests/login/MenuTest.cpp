@@ -91,6 +91,12 @@ TEST_F(MenuTest, AFirstStartChecksTheVersionAndTakesTheNewestServer) {
     EXPECT_THAT(sentIds(), IsEmpty()) << "no announcement for a player without a last server";
     EXPECT_TRUE(showsText("丙"));
     EXPECT_EQ(awaitedReply(), std::nullopt);
+
+    // The servers' page names no last log-in before there has been one.
+    menu_->gameInit(GameMenu::Page::servers);
+    wait(0.2f);
+    EXPECT_TRUE(showsText("最近登陆:"));
+    EXPECT_FALSE(showsText("最近登陆:丙"));
 }
 
 TEST_F(MenuTest, ARememberedServerIsKeptAndTheAnnouncementShown) {
