@@ -15,11 +15,21 @@ namespace nimbo {
 namespace {
 
 constexpr float frameHeight = 40;
+/// The face's plate: its centre from the frame's left, and the side that a face is shrunk to within its rim.
+constexpr float faceCentre = 14, faceSide = 24;
 constexpr int layerCount = 4;
 constexpr float perLayer = 25;
 
 StripLabel* levelLabel(int level) {
     return makeNumberFrame(digitStrip(0), level, 11, false);
+}
+
+/// Shrinks or grows a picture until its longer side is `side` points.
+void fitInto(Node* node, float side) {
+    if (!node) return;
+    const Size size = node->size();
+    const float longer = std::max(size.width, size.height);
+    if (longer > 0) node->setScale(side / longer);
 }
 
 std::string bossLayer(int layer) {
@@ -32,22 +42,32 @@ TargetFrame::TargetFrame(const TargetAsObject& target) {
     Sprite* frame = getSpriteWithFileNameFromCache(HD_PNG("gui02"));
     setSize({sizeOf(frame).width, frameHeight});
     trough_ = add(frame, {.at = size().center(), .tag = 0});
-    const Point plate{width() / 2 + 5, frameHeight - 6};
-    add(getSpriteWithFileNameFromCache(HD_PNG("targetname")), {.at = plate, .z = 1, .tag = 1});
-    name_ = add(getLabel(target.name, 8), {.at = plate, .z = 2, .tag = 2});
-    hp_ = add(make<StrandBar>("ncontrolPanel/hpStrandRatio_00", 0), {.at = {12, 20}, .z = 5, .tag = 5});
+    // The round plate on the left holds the target's face; the bar and the name lie right of it.
+    Sprite* plate = getSpriteWithFileNameFromCache(HD_PNG("targetFace"));
+    plate_ = add(plate, {.at = {faceCentre, frameHeight / 2}, .z = 4, .tag = 4});
+    const float barLeft = std::max(faceCentre * 2, sizeOf(plate).width);
+    const Point namePlate{(barLeft + width()) / 2, frameHeight - 6};
+    add(getSpriteWithFileNameFromCache(HD_PNG("targetname")), {.at = namePlate, .z = 1, .tag = 1});
+    name_ = add(getLabel(target.name, 8), {.at = namePlate, .z = 2, .tag = 2});
+    hp_ = add(make<StrandBar>("ncontrolPanel/hpStrandRatio_00", 0), {.at = {barLeft, 20}, .z = 5, .tag = 5});
     show(target);
 }
 
 void TargetFrame::show(const TargetAsObject& target) {
     name_->setText(target.name);
+    remove(face_);
+    face_ = add(getSprite(target.portrait), {.at = {faceCentre, frameHeight / 2}, .z = 6, .tag = 6});
+    fitInto(face_, faceSide);
     remove(level_);
-    level_ = add(levelLabel(target.level), {.at = {7, 20}, .anchor = anchor::center, .z = 3, .tag = 3});
+    // On the plate's lower rim, inside the frame, as a badge of the face.
+    level_ = add(levelLabel(target.level), {.at = {faceCentre, 9}, .anchor = anchor::center, .z = 7, .tag = 3});
     setVisible(true);
     // An NPC has no life to show, and a level no one fights him at: the name plate alone, with no empty trough
     // beneath it that reads as a life run out.
     const bool npc = target.kind == static_cast<int8_t>(SelectKind::npc);
     showIf(trough_, !npc);
+    showIf(plate_, !npc);
+    showIf(face_, !npc);
     showIf(level_, !npc);
     hp_->setVisible(!npc);
     updateTargetHp(target.hpPercent);

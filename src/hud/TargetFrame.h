@@ -24,9 +24,13 @@ public:
     float percent() const;
     bool showsLife() const;
     bool showsLevel() const;
+    /// The target's face on the round plate; null when the pack has no picture for it.
+    const Node* face() const { return face_; }
 
 private:
     Node* trough_ = nullptr;
+    Node* plate_ = nullptr;
+    Node* face_ = nullptr;
     TextLabel* name_ = nullptr;
     StripLabel* level_ = nullptr;
     StrandBar* hp_ = nullptr;

@@ -40,6 +40,8 @@ constexpr const char* careerSound = "music/cJob.mp3";
 constexpr const char* sexSound = "music/cSex.mp3";
 constexpr const char* portraitSheet = "creater/career";
 constexpr int circleEffect = 1053;
+/// Where the chosen role stands, from the screen's centre.
+constexpr Point figureFeet{97, -81};
 constexpr float turnSeconds = 0.5f, easeRate = 3;
 constexpr float selectedCareerScale = 1, otherCareerScale = 0.6f;
 constexpr float selectedSexScale = 2, otherSexScale = 1.2f;
@@ -182,13 +184,17 @@ void GameCSRole::makeCSRole00() {
 
     auto* figure = make<GameAction>(roleModel(sex_, career_));
     figure->switchAction(ActionType::stand);
-    panel->add(figure, {.at = centre + Point{97, -81}, .z = actorTag, .tag = actorTag});
+    panel->add(figure, {.at = centre + figureFeet, .z = actorTag, .tag = actorTag});
     figure->runActionCallBack();  // its clock would show nothing for a second
 
-    auto* effect =
-        panel->add(make<Node>(), {.at = centre + Point{-204, -125}, .anchor = anchor::center, .tag = effectTag});
-    effect->setSize({200, 200});
-    GameEffectCache::playCartoon_UnRecycle(effect, circleEffect, {.at = Point{100, 100}, .scale = 2});
+    // The ring glows under the chosen role's feet, behind him, where it marks whom the player is making; alone in
+    // the corner it would stand half off a low screen.
+    auto* effect = panel->add(
+        make<Node>(), {.at = centre + figureFeet, .anchor = anchor::center, .z = actorTag - 1, .tag = effectTag});
+    // As large as the ring it draws, which is flat on the ground.
+    constexpr Size ring{120, 48};
+    effect->setSize(ring);
+    GameEffectCache::playCartoon_UnRecycle(effect, circleEffect, {.at = ring.center(), .scale = 2});
 }
 
 void GameCSRole::makeCSRole01(int8_t career) {
@@ -353,7 +359,7 @@ void GameCSRole::loadRoleAction(int8_t career, int8_t sex) {
     auto* figure = make<GameAction>(roleModel(sex, career));
     figure->switchAction(ActionType::stand);
     figure->setAvatar(-(2 * career + sex + 1), AvatarPart::wings);
-    panel->add(figure, {.at = windowSize().center() + Point{97, -81}, .z = actorTag, .tag = actorTag});
+    panel->add(figure, {.at = windowSize().center() + figureFeet, .z = actorTag, .tag = actorTag});
     figure->runActionCallBack();
 }
 

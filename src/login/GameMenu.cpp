@@ -358,7 +358,8 @@ void GameMenu::onUpdateInsCallBack(const Announcement& announcement) {
     removeTagged(announcementTag);
     auto* panel = make<GameExplainCase>(priority::panel);
     panel->explainCaseDelegate = this;
-    panel->setSecTitlePicture("menu/menu19", getSkScale9Tile(npic(5140), {300, 250}));
+    // Low enough for its close button to keep apart from the account button in the corner above.
+    panel->setSecTitlePicture("menu/menu19", getSkScale9Tile(npic(5140), {300, 220}));
     panel->addToSecTextVtr({.tag = 0, .text = parts[0] + "\n \n" + parts[1] + "\n \n" + parts[2]});
     panel->makeFrameCell();
     add(panel, {.z = announcementTag, .tag = announcementTag});

@@ -3,6 +3,7 @@
 
 #include "core/bridge/SDKCenter.h"
 #include "core/login/LoginLink.h"
+#include "core/storage/GameDataBase.h"
 #include "core/texts/LoginTexts.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/scene/Stage.h"
@@ -155,7 +156,8 @@ void GameMenu::makeMenu01() {
     const float centre = window.width - 172;
     Sprite* title = getCaptionedSprite("menu/menu20", "menu/menu16");
     const float plateHeight = sizeOf(title).height;
-    Node* recent = makeDisplayForm(text::recentServerLabel, selService);
+    // The server of the last log-in, which a fresh install has not had.
+    Node* recent = makeDisplayForm(text::recentServerLabel, GameDataBase::getInstance().getService().serverName);
     Node* recommended = makeDisplayForm(text::recommendedServerLabel, recommendService_);
     const Size view{upperPanel.width - 10, upperPanel.height - 48};
 

@@ -18,6 +18,7 @@
 #include "widgets/TouchPriority.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
+#include "widgets/popup/PopUpDialog.h"
 #include "world/GameLoading.h"
 
 namespace nimbo {
@@ -37,9 +38,10 @@ PlayerQuery readRole(BuffPacket& packet) {
 GameReconnect::GameReconnect() {
     const Size window = windowSize();
     auto* dim = add(make<ColorLayer>(Rgba{0, 0, 0, 100}), {.tag = 0});
-    dim->add(make<ColorLayer>(Rgba{0, 0, 0, 255}, Size{window.width / 2, window.height / 4}),
-             {.at = {window.width / 4, window.height * 3 / 8}, .tag = 0});
-    label_ = dim->add(make<TextLabel>(text::tapToReconnect, TextStyle{.size = 12}), {.at = window.center(), .tag = 1});
+    // The prompt stands in the notices' panel, where "网络连接失败" is told too: one over the other, they are one box.
+    dim->add(makeNoticeFrame(), {.at = window.center(), .anchor = anchor::center, .tag = 0});
+    label_ = dim->add(make<TextLabel>(text::tapToReconnect, TextStyle{.size = 16, .color = color::black}),
+                      {.at = window.center(), .tag = 1});
 
     listenForTouches({.priority = priority::reconnect});
     listenForReply(*this, msg::login, &GameReconnect::onLoginCallBack, [] { GameGc::disappear(msg::login); });

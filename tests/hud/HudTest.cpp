@@ -85,6 +85,33 @@ TEST_F(HudTest, BarsStayWithinTheirPictureWhateverTheNumbers) {
     EXPECT_EQ(portrait.bar(PortraitFrame::Bar::mp)->label()->text(), "100%");
 }
 
+/// The frame's round plate holds the face of what is chosen, a monster's or a player's by his sex and career; the life
+/// bar lies beside the plate, and the level stays within the frame.
+TEST_F(HudTest, TheTargetFrameShowsTheTargetsFaceOnItsPlateBesideItsLife) {
+    GameControlPanel& panel = showHud({.mapType = 0});
+    struct Case {
+        TargetAsObject target;
+        const char* face;
+    };
+    for (const auto& [target, face] : {
+             Case{{.name = "灰狼", .level = 6, .portrait = "portrait/monster4", .hpPercent = 70, .kind = 2, .id = 5},
+                  "portrait/monster4"},
+             Case{
+                 {.name = "紫萱", .level = 12, .portrait = "portrait/portrait_12", .hpPercent = 90, .kind = 1, .id = 9},
+                 "portrait/portrait_12"},
+         }) {
+        panel.setTargetForm(target, false);
+        TargetFrame* frame = panel.targetFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(showsPicture(face, frame)) << target.name;
+        const Rect plate = frame->child(4)->worldBounds();
+        ASSERT_NE(frame->face(), nullptr);
+        EXPECT_TRUE(plate.contains(frame->face()->worldBounds())) << target.name << "'s face overflows its plate";
+        EXPECT_GE(frame->child(5)->worldBounds().left(), plate.right() - 1) << "the life bar crosses the plate";
+        EXPECT_TRUE(frame->worldBounds().contains(frame->child(3)->worldBounds())) << "the level hangs off the frame";
+    }
+}
+
 TEST_F(HudTest, TheTargetFrameHidesAtNoLifeAndTheBossBarCountsItsQuarters) {
     GameControlPanel& panel = showHud({.mapType = 0});
     panel.setTargetForm({.name = "史莱姆", .level = 3, .hpPercent = 40, .kind = 2, .id = 5}, false);

@@ -115,6 +115,8 @@ TEST_F(QuestDialoguesTest, AnNpcsWordsShowTrimmedAndAChosenOptionSendsItsCommand
     EXPECT_EQ(windowContainer(), nullptr) << "the NPC's words close every window";
     EXPECT_EQ(box->nameLabel()->getUrlString(), "村长");
     EXPECT_EQ(box->textLabel()->getUrlString(), "野狼又来了。");
+    EXPECT_GE(box->textLabel()->worldBounds().left(), box->nameLabel()->worldBounds().left() - 3)
+        << "the words stand inside their plate, where the name begins, clear of its rim";
     EXPECT_EQ(box->optionRow(0)->child(100), nullptr);
     const Node* arrow = box->optionRow(1)->child(100);
     ASSERT_NE(arrow, nullptr) << "the tutorial's option carries the arrow";

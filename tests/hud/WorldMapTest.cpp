@@ -174,6 +174,34 @@ TEST_F(WorldMapTest, EachPlaceIsDrawnWhereItsButtonIs) {
     screenshot("worldmap-world");
 }
 
+/// The title plate stands within the screen, and a place's box leaves the flag of the current place, and of the place
+/// chosen, in sight.
+TEST_F(WorldMapTest, TheTitleFitsTheScreenAndAPlacesBoxLeavesItsFlagInSight) {
+    GameWorldMap& map = open();
+    const Rect screen{{0, 0}, windowSize()};
+    const Node* plate = findSprite("npic_1047", &map);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(screen.contains(plate->worldBounds())) << "the title plate is cut by the screen's top";
+    // The NPC's name stands clear of the list's rim.
+    const Node* row = map.npcRow(7);
+    ASSERT_NE(row, nullptr);
+    EXPECT_GE(row->children().front()->worldBounds().left(), row->worldBounds().left() + 4);
+    map.tabs()->select(GameWorldMap::world);
+    wait(0.2f);
+    for (const int32_t place : {WorldTest::town, WorldTest::field}) {
+        tap(map.picture()->child(place));
+        push(villageInfo, Fields().i8(0).str("野外"));
+        Node* flag = map.picture()->child(GameWorldMap::flagTag);
+        ASSERT_NE(flag, nullptr);
+        ASSERT_NE(map.popup(), nullptr);
+        // The box: the parent of the panel that holds its buttons.
+        const Rect box = map.popup()->villageButton(GameWorldMapExt::walkTag)->parent()->parent()->worldBounds();
+        EXPECT_FALSE(box.intersects(flag->worldBounds())) << place << ": the box covers the flag";
+        map.popup()->detach();
+        wait(0.1f);
+    }
+}
+
 TEST_F(WorldMapTest, ADungeonAsksForNoLines) {
     loadMap(40003, 6);
     takeSent();

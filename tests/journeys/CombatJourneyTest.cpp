@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/GameManage.h"
 #include "core/data/GameData.h"
 #include "hud/GameControlPanel.h"
@@ -9,6 +11,7 @@
 #include "hud/HRocker.h"
 #include "hud/PortraitFrame.h"
 #include "hud/TargetFrame.h"
+#include "hud/dialogue/GameDialogue.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
 #include "sandbox/server/Session.h"
@@ -36,17 +39,20 @@ constexpr int32_t weakLife = 60;
 /// fight to the death on both sides, played by taps on what is drawn and read from the screen.
 class CombatJourney : public JourneyTest {
 protected:
+    /// The column that the role checks in at on the field.
+    virtual int startColumn() const { return 3; }
+
     void SetUp() override {
         JourneyTest::SetUp();
         // The player checks in on the field rather than in the town, with the little life of a role that has only
         // just set out, so that the field's slimes can bring it down.
-        withServer([](sandbox::Server& server) {
-            server.on.message(1202, [](sandbox::Session& session, sandbox::FieldReader&) {
+        withServer([col = startColumn()](sandbox::Server& server) {
+            server.on.message(1202, [col](sandbox::Session& session, sandbox::FieldReader&) {
                 const sandbox::Role& role = session.state<sandbox::Role>();
                 sandbox::Character& character = session.state<sandbox::Character>();
                 character.hp = character.maxHp = weakLife;
                 sandbox::Whereabouts& place = session.state<sandbox::Whereabouts>();
-                place = {.mapId = sandbox::fieldMap, .x = 3 * tile + tile / 2, .y = 13 * tile, .entered = true};
+                place = {.mapId = sandbox::fieldMap, .x = col * tile + tile / 2, .y = 13 * tile, .entered = true};
                 session.reply(
                     sandbox::checkInReply(session.id(), role.playerId, role.name, role.career, role.sex, place));
             });
@@ -215,6 +221,43 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     ASSERT_TRUE(waitInRealTime([] { return role()->visible() && lifeShown() == 100; }, 10));
     screenshot("combat-revived-in-town");
 }
+
+/// The role checks in among the field's wolves, whose blows take it down sooner than the slimes'.
+class AmongTheWolves : public CombatJourney, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+    int startColumn() const override { return 42; }
+    std::string shot(std::string_view moment) const {
+        return fmt::format("wolves-{}-{}x{}", moment, GetParam().width, GetParam().height);
+    }
+};
+
+/// The offer waits while the player makes up his mind: ten gold raise the role where it fell, however late in the
+/// countdown they are paid, and the gold that the bag shows is ten less.
+TEST_P(AmongTheWolves, TenGoldPaidLateInTheCountdownRaiseTheRoleWhereItFell) {
+    ASSERT_NO_FATAL_FAILURE(enterField());
+    BagSight bag = lookInTheBag({});
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t gold = bag.gold;
+    ASSERT_NO_FATAL_FAILURE(fallAmongTheMonsters(shot("struck")));
+    wait(5.5f);
+    screenshot(shot("dead-four-seconds-left"));
+    Sprite* pay = findSprite("npic_1347");
+    ASSERT_NE(pay, nullptr) << "the offer is still up";
+    tap(pay);
+    ASSERT_TRUE(waitInRealTime([] { return role()->visible() && lifeShown() == 100; }, 10))
+        << "the role stands again at full life";
+    wait(1);
+    EXPECT_TRUE(standsOn(sandbox::fieldMap, 1)) << "where it fell";
+    EXPECT_EQ(findNode<GameDialogue>(), nullptr) << "no one speaks to it";
+    screenshot(shot("revived-on-the-spot"));
+    bag = lookInTheBag({});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(bag.gold, gold - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AmongTheWolves, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace nimbo

@@ -9,6 +9,7 @@
 #include "hud/quest/GameTask.h"
 #include "hud/quest/GameTaskDialogue.h"
 #include "hud/worldmap/GameWorldMap.h"
+#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/OpenWindow.h"
@@ -54,29 +55,41 @@ protected:
     }
 };
 
-/// The first three quests, by the tracker's taps alone: each leads to the one who offers the quest, to its prey, and to
-/// the one who takes it in, and nothing waits for an answer that has come.
-TEST_F(QuestJourney, PlaysTheFirstThreeQuestsWhereTheTrackerLeads) {
+/// The whole road of quests, by the tracker's taps alone: each leads to the one who offers the quest, to its prey, and
+/// to the one who takes it in, nothing waits for an answer that has come, and each quest handed in offers the next,
+/// from the town's slimes to the cave's ghosts and home to the chief.
+TEST_F(QuestJourney, FollowsTheTrackerFromTheFirstQuestToTheLast) {
+    withServer([](sandbox::Server& server) { server.state<sandbox::FirstLevel>().level = 1; });
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     ASSERT_TRUE(waitInRealTime([] { return trackerText().find("清剿史莱姆") != std::string::npos; }));
 
-    // Follows the tracker to whoever it leads to, and takes the first of his answers.
-    const auto followTrackerToNpc = [this](int16_t npcId) {
+    // Follows the tracker to whoever it leads to, reads what he says, and takes the first of his answers.
+    const auto followTrackerToNpc = [this](int16_t npcId, std::string_view says = {}) {
         wait(1);
         tap(hud()->tracker()->text());
         // The route is the answer: the screen is not held dark while the role walks.
         ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }, 2)) << "the wait overlay stays up";
-        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 60)) << "the tracker leads to an NPC";
+        ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 90)) << "the tracker leads to an NPC";
         EXPECT_EQ(npcBox()->data().npcId, npcId);
+        if (!says.empty()) {
+            EXPECT_TRUE(showsText(says, npcBox()));
+        }
         askChief();
     };
-    const auto hunt = [this](std::string_view prey) {
+    const auto hunt = [this](std::string_view prey, int32_t mapId) {
         wait(1);
         tap(hud()->tracker()->text());
-        ASSERT_TRUE(standsOn(sandbox::fieldMap, 60)) << "the tracker leads to the " << prey;
-        ASSERT_TRUE(waitInRealTime(roleAtRest, 40));
-        screenshot(fmt::format("quest-three-field-{}", prey));
+        ASSERT_TRUE(standsOn(mapId, 90)) << "the tracker leads to the " << prey;
+        // The cave's guard tells his story to the role that comes in: the player reads it to its end.
+        ASSERT_TRUE(waitInRealTime(
+            [this] {
+                if (worldChild(WorldChild::storyDialogue) == nullptr) return roleAtRest();
+                tap(Point{240, 160});
+                return false;
+            },
+            40));
+        screenshot(fmt::format("quest-road-field-{}", prey));
         SkButton* attack = hud()->pad()->attackButton();
         ASSERT_TRUE(waitInRealTime(
             [&] {
@@ -86,7 +99,7 @@ TEST_F(QuestJourney, PlaysTheFirstThreeQuestsWhereTheTrackerLeads) {
             },
             150))
             << trackerText();
-        screenshot(fmt::format("quest-three-hunt-{}", prey));
+        screenshot(fmt::format("quest-road-hunt-{}", prey));
     };
     const auto accept = [this](std::string_view objective) {
         ASSERT_NE(questDialogue()->acceptButton(), nullptr);
@@ -101,17 +114,18 @@ TEST_F(QuestJourney, PlaysTheFirstThreeQuestsWhereTheTrackerLeads) {
         tap(questDialogue()->actionButton(GameTaskDialogue::secondActionTag));
         ASSERT_TRUE(waitInRealTime([] { return questDialogue() == nullptr; }));
         ASSERT_TRUE(waitInRealTime([&] { return trackerText().find(next) != std::string::npos; })) << trackerText();
+        EXPECT_NE(trackerText().find("(可接受)"), std::string::npos) << trackerText();
     };
 
     // The chief's slimes.
     ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1));
     ASSERT_NO_FATAL_FAILURE(accept("0/3"));
-    ASSERT_NO_FATAL_FAILURE(hunt("slimes"));
+    ASSERT_NO_FATAL_FAILURE(hunt("slimes", sandbox::fieldMap));
     ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1));
-    screenshot("quest-three-1-chief-hand-in");
+    screenshot("quest-road-1-chief-hand-in");
 
     // A hand-in without a chosen reward says why it is refused; the raised reward reads raised at once; the reward's
-    // tip names it.
+    // tip names it, and a role that has just set out may use it.
     tap(questDialogue()->actionButton(GameTaskDialogue::secondActionTag));
     ASSERT_TRUE(appears("请先选择一件奖励"));
     ASSERT_NE(questDialogue(), nullptr);
@@ -123,14 +137,15 @@ TEST_F(QuestJourney, PlaysTheFirstThreeQuestsWhereTheTrackerLeads) {
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; }));
     ASSERT_TRUE(appears("铁剑"));
     EXPECT_FALSE(appears("神秘物品", 0.5f));
-    screenshot("quest-three-2-reward-tip");
+    EXPECT_FALSE(appears("使用等级 10", 0.5f));
+    screenshot("quest-road-2-reward-tip");
     closeByItsCross(WindowId::articleInfo);
     ASSERT_NO_FATAL_FAILURE(handIn("拜访铁匠"));
-    EXPECT_NE(trackerText().find("(可接受)"), std::string::npos) << trackerText();
 
     // The chief sends the role to the smith, who takes the visit in.
-    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1));
-    screenshot("quest-three-3-visit-offered");
+    // He speaks of the slimes as gone.
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1, "多亏了你，野外的史莱姆已经不再泛滥了。"));
+    screenshot("quest-road-3-visit-offered");
     ASSERT_NO_FATAL_FAILURE(accept("可提交"));
     ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
     ASSERT_NO_FATAL_FAILURE(handIn("灰狼之患"));
@@ -138,13 +153,38 @@ TEST_F(QuestJourney, PlaysTheFirstThreeQuestsWhereTheTrackerLeads) {
     // The smith's wolves, taken in by the smith.
     ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
     ASSERT_NO_FATAL_FAILURE(accept("0/2"));
-    ASSERT_NO_FATAL_FAILURE(hunt("wolves"));
+    ASSERT_NO_FATAL_FAILURE(hunt("wolves", sandbox::fieldMap));
     ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
-    screenshot("quest-three-4-wolves-hand-in");
+    screenshot("quest-road-4-wolves-hand-in");
+    ASSERT_NO_FATAL_FAILURE(handIn("守卫的消息"));
+
+    // The smith sends the role to the field's guard, who sends it after the mushrooms and into the cave.
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
+    ASSERT_NO_FATAL_FAILURE(accept("可提交"));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    screenshot("quest-road-5-guard");
+    ASSERT_NO_FATAL_FAILURE(handIn("蘑菇怪作乱"));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(accept("0/2"));
+    ASSERT_NO_FATAL_FAILURE(hunt("mushrooms", sandbox::fieldMap));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(handIn("幽影洞的幽灵"));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(accept("0/2"));
+    ASSERT_NO_FATAL_FAILURE(hunt("ghosts", sandbox::dungeonMap));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(handIn("回报村长"));
+
+    // Home to the chief, who takes the last quest in: the road has taken the role past level 20.
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(accept("可提交"));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(1));
+    screenshot("quest-road-6-chief-home");
     tap(questDialogue()->actionButton(GameTaskDialogue::secondActionTag));
     ASSERT_TRUE(waitInRealTime([] { return questDialogue() == nullptr; }));
-    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("灰狼之患") == std::string::npos; })) << trackerText();
-    screenshot("quest-three-5-done");
+    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("回报村长") == std::string::npos; })) << trackerText();
+    EXPECT_GE(GameData::getInstance().ownPlayer->level, 20);
+    screenshot("quest-road-7-done");
 }
 
 TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravelsByTheMapAndReadsTheDungeonsStory) {
@@ -204,6 +244,9 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_TRUE(dialogue->showsQuestPanel());
     tap(dialogue->goodsList()->child(1));
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; })) << "its details";
+    // The leather armour guards: it lists no weapon's figures.
+    EXPECT_TRUE(appears("物防+"));
+    EXPECT_FALSE(appears("攻击+", 0.3f));
     wait(0.3f);
     screenshot("quest-journey-6-reward-details");
     if (auto* details = findWindow<Window>(WindowId::articleInfo)) details->close();

@@ -3,11 +3,19 @@
 #include "character/sheet/GamePortrait.h"
 #include "core/data/GameData.h"
 #include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/ShortcutPanels.h"
+#include "hud/dialogue/GameDialogue.h"
+#include "hud/quest/GameTaskDialogue.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "world/GameReconnect.h"
 #include "world/GameWorld.h"
+#include "world/LinkWatch.h"
 #include "world/registry/WindowRegistry.h"
+#include "world/registry/Windows.h"
 
 namespace nimbo {
 namespace {
@@ -18,6 +26,31 @@ enum class Restart { slow, withinASecond };
 /// A role in the town whose link to the game server is lost.
 class LostLink : public JourneyTest {
 protected:
+    static GameControlPanel* hud() { return GameControlPanel::current(); }
+    static std::string trackerText() {
+        QuestTracker* tracker = hud() ? hud()->tracker() : nullptr;
+        return tracker && tracker->text() ? tracker->text()->getUrlString() : "";
+    }
+    /// The tracker leads the role to the chief, whose quest the player takes.
+    void takeTheChiefsQuest() {
+        ASSERT_TRUE(waitInRealTime([] { return trackerText().find("清剿史莱姆") != std::string::npos; }));
+        tap(hud()->tracker()->text());
+        GameDialogue* npc = nullptr;
+        ASSERT_TRUE(waitInRealTime([&] { return (npc = findNode<GameDialogue>()) != nullptr; }, 40));
+        wait(0.3f);
+        tap(npc->optionRow(0));
+        GameTaskDialogue* quest = nullptr;
+        ASSERT_TRUE(waitInRealTime([&] {
+            quest = findWindow<GameTaskDialogue>(WindowId::taskDialogue);
+            return quest && quest->acceptButton();
+        }));
+        wait(0.3f);
+        tap(quest->acceptButton());
+        ASSERT_TRUE(waitInRealTime([] { return trackerText().find("0/3") != std::string::npos; })) << trackerText();
+        tap(quest->closeButton());
+        ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::taskDialogue) == nullptr; }));
+    }
+
     /// What the sheet shows of the role: its id, and its level and health as the first line of figures.
     std::string sheetFigures() {
         tapFeatureIcon(feature::role);
@@ -49,6 +82,7 @@ protected:
 
 TEST_P(ReconnectJourney, TheOverlaysTapBringsTheRoleBackToTheTown) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    ASSERT_NO_FATAL_FAILURE(takeTheChiefsQuest());
     const std::string before = sheetFigures();
     const Node* firstWorld = gameWorld();
 
@@ -67,12 +101,14 @@ TEST_P(ReconnectJourney, TheOverlaysTapBringsTheRoleBackToTheTown) {
         ASSERT_NE(findNode<GameReconnect>(), nullptr);
         startTheSandboxAgain();
     } else {
-        // Back at once: the socket opens again, to a server that has never heard of this session.
+        // Back at once: the hung-up socket is opened again at once, to no server yet or to one that has never heard
+        // of this session; either way the link is lost, and the overlay is up well within the half-minute of silence
+        // that the link bears.
         startTheSandboxAgain();
-        ASSERT_TRUE(waitInRealTime([] { return findNode<GameReconnect>() != nullptr; }));
-        EXPECT_EQ(findText("网络连接失败"), nullptr);
+        ASSERT_TRUE(waitInRealTime([] { return findNode<GameReconnect>() != nullptr; }, LinkWatch::longestSilence / 3));
         wait(0.5f);
         screenshot(shot("stranger"));
+        dismissNotices();
     }
     ASSERT_TRUE(appears("点击重新连接"));
     tap(findText("点击重新连接"));
@@ -81,6 +117,7 @@ TEST_P(ReconnectJourney, TheOverlaysTapBringsTheRoleBackToTheTown) {
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     screenshot(shot("back"));
     EXPECT_EQ(sheetFigures(), before);
+    EXPECT_NE(trackerText().find("0/3"), std::string::npos) << "the quest taken is still taken: " << trackerText();
     withSession([&](sandbox::Session& session) { EXPECT_TRUE(session.state<sandbox::Whereabouts>().entered); });
 }
 

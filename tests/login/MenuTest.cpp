@@ -91,6 +91,12 @@ TEST_F(MenuTest, AFirstStartChecksTheVersionAndTakesTheNewestServer) {
     EXPECT_THAT(sentIds(), IsEmpty()) << "no announcement for a player without a last server";
     EXPECT_TRUE(showsText("丙"));
     EXPECT_EQ(awaitedReply(), std::nullopt);
+
+    // The servers' page names no last log-in before there has been one.
+    menu_->gameInit(GameMenu::Page::servers);
+    wait(0.2f);
+    EXPECT_TRUE(showsText("最近登陆:"));
+    EXPECT_FALSE(showsText("最近登陆:丙"));
 }
 
 TEST_F(MenuTest, ARememberedServerIsKeptAndTheAnnouncementShown) {
@@ -143,6 +149,15 @@ TEST_P(AnnouncementSightTest, TheMenuDimsWholeAndTheAnnouncementReads) {
     auto* panel = menu_->child(GameMenu::announcementTag);
     ASSERT_NE(panel, nullptr);
     expectReadable(*this, *panel, place, screenshot(place));
+    // Its close button keeps apart from the account button in the corner.
+    const Sprite* close = findSprite("npic_1055", panel);
+    const Node* account = findSprite("menu05", menu_);
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(account, nullptr);
+    const Rect apart = close->worldBounds();
+    EXPECT_FALSE(Rect(apart.origin - Point{4, 4}, Size{apart.size.width + 8, apart.size.height + 8})
+                     .intersects(account->worldBounds()))
+        << "the close button abuts the account button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AnnouncementSightTest,

@@ -70,6 +70,18 @@ TEST_F(RoleCreationTest, AnotherCareerTurnsTheCarouselShowsItsFigureAndAsksForAN
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 
+/// The glowing ring marks the chosen role where he stands, whole on the screen, and not alone in a corner.
+TEST_F(RoleCreationTest, TheRingGlowsUnderTheChosenRolesFeet) {
+    open();
+    wait(0.6f);
+    Node* panel = creation_->actor()->parent();
+    Node* ring = panel->child(GameCSRole::effectTag);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_LT(ring->z(), creation_->actor()->z()) << "behind the figure";
+    EXPECT_TRUE(ring->worldBounds().contains(creation_->actor()->toWorld({}))) << "around his feet";
+    EXPECT_TRUE(Rect({0, 0}, windowSize()).contains(ring->worldBounds()));
+}
+
 TEST_F(RoleCreationTest, EitherPortraitSwitchesTheSex) {
     open();
     tap(portrait(1));

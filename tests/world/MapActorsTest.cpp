@@ -94,7 +94,7 @@ TEST_F(MapActorsTest, ATappedPlayerIsTheTarget) {
     wait(1.1f);
     tap(*player(8));
     EXPECT_EQ(GameData::getInstance().select, SelectKind::player);
-    EXPECT_EQ(hud->target().portrait, "portrait_00");
+    EXPECT_EQ(hud->target().portrait, "portrait/portrait_00");
     EXPECT_EQ(hud->target().name, "路人8");
 }
 

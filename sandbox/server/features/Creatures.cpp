@@ -7,6 +7,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Pets.h"
+#include "sandbox/server/features/Quests.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
 
@@ -98,7 +99,8 @@ void talk(Session& session, FieldReader& in) {
             }
             options.push_back({.text = "再见"});
             Fields talk;
-            talk.i16(id).str(npc.name).i8(0).str(npc.greeting).i8(std::ssize(options));
+            const std::string greeting = questGreeting(session, id);
+            talk.i16(id).str(npc.name).i8(0).str(greeting.empty() ? npc.greeting : greeting).i8(std::ssize(options));
             for (const NpcOption& option : options) {
                 talk.str(option.text).str(option.command).i16(option.waitId).i8(option.guide);
             }

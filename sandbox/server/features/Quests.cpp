@@ -4,8 +4,10 @@
 #include "sandbox/server/features/Quests.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
@@ -28,9 +30,10 @@ constexpr int lineList = 1800, lineSwitch = 1801, story = 1730, storyRead = 1731
 constexpr int errorNotice = 1102;
 constexpr int8_t expKind = 4, levelUpKind = 20, maxLevel = 100;
 constexpr int16_t questScreen = 10, storyScreen = 18;
-constexpr int16_t chief = 1, smith = 2, noNpc = 0;
-constexpr int16_t slime = 1, wolf = 4;
-constexpr int32_t chiefsQuest = 101, smithsQuest = 102, guildTask = 103, wolvesQuest = 104;
+constexpr int16_t chief = 1, smith = 2, guard = 4, noNpc = 0;
+constexpr int16_t slime = 1, mushroom = 2, wolf = 4, ghost = 6;
+constexpr int32_t chiefsQuest = 101, smithsQuest = 102, guildTask = 103, wolvesQuest = 104, guardsQuest = 105,
+                  mushroomsQuest = 106, ghostsQuest = 107, homeQuest = 108;
 constexpr int8_t mainKind = 3, sideKind = 4, guildKind = 9;
 constexpr int8_t toMonster = 2, toNpc = 4, toPlace = -1;
 constexpr int8_t normalLine = 3, busyLine = 1;
@@ -44,7 +47,7 @@ struct NpcSpot {
     int32_t mapId;
     int col;
 };
-constexpr NpcSpot npcSpots[] = {{chief, townMap, 8}, {smith, townMap, 14}};
+constexpr NpcSpot npcSpots[] = {{chief, townMap, 8}, {smith, townMap, 14}, {guard, fieldMap, 2}};
 
 struct Reward {
     int32_t id;
@@ -72,28 +75,43 @@ struct Quest {
     const char* target;
     int16_t prey;  ///< The monster to hunt; 0: done once taken, by going to the one who takes it in.
     int neededKills;
-    int huntCol;     ///< Where on the field the prey is found,
-    int16_t preyId;  ///< and the first of it, by its place in the field's list, as the client numbers monsters.
+    int32_t huntMap;  ///< Where the prey is found,
+    int huntCol;
+    int16_t preyId;  ///< and the first of it, by its place in that map's list, as the client numbers monsters.
     bool chooseReward;
     int32_t exp;
     int32_t silver;  ///< Raising the reward doubles both.
 };
 
+/// One road, each quest offered once the one before it is done, from the town's slimes to the cave's ghosts and home
+/// again: together with what falls on the way, it takes a new role past level 20, where the features that the lessons
+/// teach have all opened.
 constexpr Quest quests[] = {
     {chiefsQuest, "清剿史莱姆", mainKind, chief, chief, 0, "野外的史莱姆越来越多了，去落霞原击败它们吧。", "击败史莱姆",
-     slime, 3, 12, 0, true, 500, 100},
+     slime, 3, fieldMap, 12, 0, true, 500, 100},
     {smithsQuest, "拜访铁匠", sideKind, chief, smith, chiefsQuest, "铁匠有话要对你说，去镇上的铁匠铺找他吧。",
-     "与铁匠交谈", 0, 0, 0, 0, false, 200, 50},
+     "与铁匠交谈", 0, 0, 0, 0, 0, false, 200, 50},
     {guildTask, "公会任务", guildKind, noNpc, noNpc, 0, "为公会出一份力，公会的繁荣离不开每一位成员。",
-     "向公会捐献物资", 0, 0, 0, 0, false, 800, 0},
+     "向公会捐献物资", 0, 0, 0, 0, 0, false, 800, 0},
     {wolvesQuest, "灰狼之患", mainKind, smith, smith, smithsQuest, "落霞原深处的灰狼伤了送矿的伙计，替我赶走它们吧。",
-     "击败灰狼", wolf, 2, 44, 5, false, 800, 150},
+     "击败灰狼", wolf, 2, fieldMap, 44, 5, false, 800, 150},
+    {guardsQuest, "守卫的消息", mainKind, smith, guard, wolvesQuest,
+     "落霞原入口的守卫托人捎信，说有要事相告，去见见他吧。", "与守卫交谈", 0, 0, 0, 0, 0, false, 2000, 200},
+    {mushroomsQuest, "蘑菇怪作乱", mainKind, guard, guard, guardsQuest, "高台上的蘑菇怪挡住了商队的路，去击败它们吧。",
+     "击败蘑菇怪", mushroom, 2, fieldMap, 28, 3, false, 4000, 300},
+    {ghostsQuest, "幽影洞的幽灵", mainKind, guard, guard, mushroomsQuest,
+     "幽影洞里飘出了幽灵，从落霞原的洞口进去，击败它们吧。", "击败幽灵", ghost, 2, dungeonMap, 8, 0, false, 6000, 400},
+    {homeQuest, "回报村长", mainKind, guard, chief, ghostsQuest, "幽灵已经退去，回云砂镇把好消息告诉村长吧。",
+     "与村长交谈", 0, 0, 0, 0, 0, false, 6000, 500},
 };
 
 /// The player's quests, and the monsters already seen dead on the map he is on.
 struct QuestBook {
-    std::map<int32_t, Stage> stages{
-        {chiefsQuest, Stage::open}, {smithsQuest, Stage::open}, {guildTask, Stage::open}, {wolvesQuest, Stage::open}};
+    std::map<int32_t, Stage> stages = [] {
+        std::map<int32_t, Stage> open;
+        for (const Quest& quest : quests) open.emplace(quest.id, Stage::open);
+        return open;
+    }();
     std::map<int32_t, int> kills;
     std::set<int32_t> raised;
     int32_t deadSeenOn = 0;
@@ -173,7 +191,8 @@ Item itemOf(const Reward& reward) {
             .quality = reward.quality,
             .price = 50,
             .category = reward.category,
-            .level = 10,
+            // The chief's first reward is for the role that has just set out.
+            .level = 1,
             .description = reward.description};
 }
 
@@ -194,12 +213,15 @@ void pay(Session& session, const Quest& quest, bool raised, const Reward& item) 
     const int32_t own = session.state<Role>().playerId;
     character.money += quest.silver * times;
     character.exp += quest.exp * times;
-    while (character.exp >= character.maxExp && character.level < maxLevel) {
+    int8_t level = character.level;
+    while (character.exp >= character.maxExp && level < maxLevel) {
         character.exp -= character.maxExp;
-        ++character.level;
+        ++level;
         session.push(1228, Fields().i8(levelUpKind).i32(own).i16(0));
     }
     session.push(1228, Fields().i8(expKind).i32(own).i32(character.exp));
+    // The features that open on the way open now, as they do for a level reached by the sword.
+    if (level != character.level) raiseLevel(session, level);
     session.push(1228, ownStats(session));
     pushAssets(session);
     giveItem(session, itemOf(item));
@@ -337,7 +359,8 @@ void goToQuest(Session& session, int32_t questId) {
     if (quest->type == guildKind) return session.push(flight, Fields().i8(toPlace).i16(0));
     if (stage == Stage::open) return routeToNpc(session, quest->giver);
     if (stage == Stage::taken && quest->prey != 0) {
-        return sendRoute(session, fieldMap, standing(session, fieldMap, quest->huntCol), toMonster, quest->preyId);
+        return sendRoute(session, quest->huntMap, standing(session, quest->huntMap, quest->huntCol), toMonster,
+                         quest->preyId);
     }
     routeToNpc(session, quest->taker);
 }
@@ -447,6 +470,7 @@ const Feature questsFeature([](Handlers& on) {
         book.stages[quest->id] = quest->prey == 0 ? Stage::ready : Stage::taken;
         session.reply(Fields().i16(0).i16(quest->id));
         session.push(questLines, trackerLines(book));
+        keepRoles(session.server());
     });
     on.command(report, [](Session&, const Command&) {});
     on.message(guildMissions,
@@ -471,6 +495,7 @@ const Feature questsFeature([](Handlers& on) {
             : choice == sword.id ? sword
                                  : potion);
         session.push(questLines, trackerLines(book));
+        keepRoles(session.server());
         session.server().log(fmt::format("{} hands in quest {} for reward {}", session.id(), quest->id, choice));
     });
     on.command(levelUp, [](Session& session, const Command& command) {
@@ -515,6 +540,44 @@ const Feature questsFeature([](Handlers& on) {
 });
 
 }  // namespace
+
+std::string questGreeting(Session& session, int16_t npc) {
+    if (npc != chief) return {};
+    const QuestBook& book = session.state<QuestBook>();
+    switch (book.stages.at(chiefsQuest)) {
+        case Stage::open: return {};
+        case Stage::taken: return "史莱姆还在落霞原作乱，就拜托你了。";
+        case Stage::ready: return "史莱姆少多了！快来领取你的报酬吧。";
+        case Stage::done: break;
+    }
+    return book.stages.at(homeQuest) == Stage::done ? "你赶走了幽影洞的幽灵，云砂镇以你为荣！"
+                                                    : "多亏了你，野外的史莱姆已经不再泛滥了。";
+}
+
+std::string questsKept(Session& session) {
+    const QuestBook& book = session.state<QuestBook>();
+    std::string kept;
+    for (const auto& [id, stage] : book.stages) {
+        if (stage == Stage::open) continue;
+        const auto kills = book.kills.find(id);
+        kept += fmt::format("{}{}:{}:{}", kept.empty() ? "" : ",", id, static_cast<int>(stage),
+                            kills == book.kills.end() ? 0 : kills->second);
+    }
+    return kept;
+}
+
+void keepQuests(Session& session, std::string_view kept) {
+    QuestBook& book = session.state<QuestBook>();
+    for (const auto entry : std::views::split(kept, ',')) {
+        int32_t id = 0;
+        int stage = 0, kills = 0;
+        if (std::sscanf(std::string(entry.begin(), entry.end()).c_str(), "%d:%d:%d", &id, &stage, &kills) != 3)
+            continue;
+        if (!book.stages.contains(id) || stage < 0 || stage > static_cast<int>(Stage::done)) continue;
+        book.stages[id] = static_cast<Stage>(stage);
+        if (kills > 0) book.kills[id] = kills;
+    }
+}
 
 void walkTo(Session& session, int8_t kind, int32_t target, int32_t tile) {
     constexpr int8_t toMap = 3;

@@ -6,11 +6,13 @@
 #include <iomanip>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Quests.h"
 
 namespace sandbox {
 namespace {
@@ -24,6 +26,7 @@ struct KeptRole {
     Role role;
     int8_t level = 0;  ///< 0 for a role that has not come into the world yet.
     int32_t exp = 0;
+    std::string quests;  ///< As `questsKept` writes them.
 };
 
 /// Who has logged in, and the names that roles have taken.
@@ -123,6 +126,7 @@ std::string admit(Server& server, const std::string& account) {
             character.exp = kept->second.exp;
             character.checkedIn = true;
         }
+        keepQuests(session, kept->second.quests);
         registry.kept.erase(kept);
     } else if (isNew) {
         role.account = account;
@@ -135,11 +139,16 @@ void keepRolesIn(Server& server, const std::string& path) {
     Registry& registry = server.state<Registry>();
     registry.file = path;
     std::ifstream in(path);
-    std::string account, sessionId;
-    KeptRole kept;
-    int career = 0, sex = 0, level = 0;
-    while (in >> std::quoted(account) >> std::quoted(sessionId) >> kept.role.userId >> kept.role.playerId >>
-           std::quoted(kept.role.name) >> career >> sex >> level >> kept.exp) {
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string account, sessionId;
+        KeptRole kept;
+        int career = 0, sex = 0, level = 0;
+        if (!(fields >> std::quoted(account) >> std::quoted(sessionId) >> kept.role.userId >> kept.role.playerId >>
+              std::quoted(kept.role.name) >> career >> sex >> level >> kept.exp))
+            continue;
+        // A file of a server that kept no quests has none to give back.
+        fields >> std::quoted(kept.quests);
         kept.role.account = account;
         kept.role.career = static_cast<int8_t>(career);
         kept.role.sex = static_cast<int8_t>(sex);
@@ -170,11 +179,13 @@ void keepRoles(Server& server) {
                 const Character& character = session.state<Character>();
                 kept = {.role = session.state<Role>(),
                         .level = character.checkedIn ? character.level : int8_t{0},
-                        .exp = character.exp};
+                        .exp = character.exp,
+                        .quests = questsKept(session)};
             }
             out << std::quoted(account) << ' ' << std::quoted(sessionId) << ' ' << kept.role.userId << ' '
                 << kept.role.playerId << ' ' << std::quoted(kept.role.name) << ' ' << int{kept.role.career} << ' '
-                << int{kept.role.sex} << ' ' << int{kept.level} << ' ' << kept.exp << '\n';
+                << int{kept.role.sex} << ' ' << int{kept.level} << ' ' << kept.exp << ' ' << std::quoted(kept.quests)
+                << '\n';
         }
     }
     std::filesystem::rename(draft, registry.file);

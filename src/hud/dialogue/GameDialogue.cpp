@@ -16,7 +16,7 @@ namespace nimbo {
 namespace {
 
 constexpr int panelTag = 1, contentTag = 2;
-constexpr float textAreaHeight = 50, optionsHeight = 135, margin = 10;
+constexpr float textAreaHeight = 50, optionsHeight = 135, margin = 10, textInset = margin + 8;
 /// The options' list shows this much right of its rows, where the arrow that points at a guided option lies.
 constexpr float arrowRoom = 50;
 constexpr Rgb nameColour{255, 255, 0}, textColour{80, 29, 12};
@@ -56,10 +56,11 @@ void GameDialogue::build() {
     name_->setAnchor(anchor::topLeft);
     name_->setPosition({20, box.height - 28});
 
-    const float areaWidth = box.width - 2 * margin;
+    // The words stand inside the plate, clear of its rim, where the name begins.
+    const float areaWidth = box.width - 2 * textInset;
     auto* area =
         content->add(make<ScrollView>(Size{areaWidth, textAreaHeight}, ScrollDirection::vertical),
-                     {.at = {margin, box.height - (name_->height() + 28) - textAreaHeight - 3}, .z = 2, .tag = 2});
+                     {.at = {textInset, box.height - (name_->height() + 28) - textAreaHeight - 3}, .z = 2, .tag = 2});
     area->setTouchPriority(touchPriority);
     text_ = getRichLabel(data_.body, {.size = 10, .color = textColour, .wrap = {areaWidth, 0}});
     area->container().add(text_, {.tag = 0});

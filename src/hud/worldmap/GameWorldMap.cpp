@@ -32,6 +32,9 @@ namespace {
 
 constexpr int8_t pathToNpc = 1, pathToMap = 3;
 constexpr float npcRowHeight = 30;
+/// The names stand clear of the list's rim.
+constexpr float nameInset = 8;
+constexpr float titleRoom = 8;
 constexpr int contentTag = 3;
 constexpr Rgb rowColour{80, 29, 12};
 
@@ -68,9 +71,11 @@ GameWorldMap::GameWorldMap() {
 
 void GameWorldMap::gameInit() {
     setSize(windowSize());
+    // A little below the middle: the title plate stands above the frame's top, and would be cut by the screen's.
     frame_ = addWindowFrame(*this, {.size = frameSize,
                                     .title = npic(1486),
                                     .inner = {frameSize.width - 14, frameSize.height - 44},
+                                    .offset = {0, -titleRoom},
                                     .onClose = [this] { close(); }});
     tabs_ = addTabBar(*frame_, {.captions = {nimbo::Tab(1481, 1482, 1480), nimbo::Tab(1483, 1484, 1482)},
                                 .look = TabLook::wide,
@@ -144,7 +149,7 @@ void GameWorldMap::loadNpcTableList() {
             getRichLabel(fmt::format("{}<html><t>{}<t/><c>0,0,255<c/><m>255,255,255<m/><u>1<u/><i>{}<i/><html/>",
                                      npc.namePrefix, npc.name, npc.npcId),
                          {.size = 10, .color = rowColour, .priority = priority::window, .delegate = this});
-        row->add(name, {.at = {0, npcRowHeight / 2}, .anchor = anchor::left});
+        row->add(name, {.at = {nameInset, npcRowHeight / 2}, .anchor = anchor::left});
         SkButton* go = getButton({.normal = pic(1226), .onClick = [this, npcId = npc.npcId] { quickGoToNPC(npcId); }});
         // The pin keeps its own size, so that it is drawn and answers where the row's end places it.
         row->add(go, {.at = {view.width - go->width() / 2 - 4, npcRowHeight / 2}, .z = 1, .tag = 1});

@@ -63,9 +63,13 @@ SkLabelExtHTML* GameWorldMapExt::villageText() const {
 }
 
 void GameWorldMapExt::makeOptionForm(Point at) {
-    Node* village = getSkScale9Tile(npic(1220), {140, 80});
-    village->setAnchor(anchor::center);
-    base_->add(village, {.at = base_->toLocal(at), .tag = villageTag});
+    // Below the village, or above it where there is no room below: the village's flag and name stay in sight.
+    constexpr Size box{140, 80};
+    constexpr float clearance = 22;
+    Node* village = getSkScale9Tile(npic(1220), box);
+    const bool below = at.y - clearance - box.height >= 0;
+    village->setAnchor(below ? anchor::top : anchor::bottom);
+    base_->add(village, {.at = base_->toLocal(at + Point{0, below ? -clearance : clearance}), .tag = villageTag});
     auto* content = village->add(make<Node>(), {.tag = 0});
     content->setSize(village->size());
     for (int i = 0; i < 2; ++i) {

@@ -61,14 +61,19 @@ void PopUpDialog::buildPanel(const GamePopUpData& record) {
     content_->run(act::scaleTo(0.1f, 1));
 }
 
-void PopUpDialog::addFrame() {
-    Node* frame = content_->add(getSkScale9Tile(npic(1054), frameSize),
-                                {.at = size().center(), .anchor = anchor::center, .z = 1, .tag = frameTag});
+Node* makeNoticeFrame() {
+    Node* frame = getSkScale9Tile(npic(1054), frameSize);
+    if (!frame) return nullptr;
     const float middle = frame->width() / 2;
     frame->add(getSkScale9Tile(npic(1051), {frameSize.width - 12, frameSize.height - 22}),
                {.at = {middle, 6}, .anchor = anchor::bottom});
     frame->add(getSkScale9Tile(npic(1053), {frameSize.width - 18, frameSize.height - 28}),
                {.at = {middle, 9}, .anchor = anchor::bottom, .z = 1});
+    return frame;
+}
+
+void PopUpDialog::addFrame() {
+    content_->add(makeNoticeFrame(), {.at = size().center(), .anchor = anchor::center, .z = 1, .tag = frameTag});
 }
 
 void PopUpDialog::addTexts(const GamePopUpData& record) {

@@ -9,6 +9,9 @@ namespace nimbo {
 
 class Label;
 
+/// The notices' panel, 216 x 152 points: the frame of every pop-up, for whatever else speaks as one.
+Node* makeNoticeFrame();
+
 /// Shows one record of the pop-up queue: a panel that swallows every touch, or a toast that takes none.
 class PopUpDialog : public Layer {
 public:

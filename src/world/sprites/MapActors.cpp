@@ -321,7 +321,7 @@ void MapActors::callBackNpc(GameAction& node) {
 TargetAsObject MapActors::npcTarget(const GameAction& node) {
     return {.name = node.actionName,
             .level = node.level,
-            .portrait = "portrait_00",
+            .portrait = "portrait/portrait_00",
             .hpPercent = 100,
             .kind = static_cast<int8_t>(SelectKind::npc),
             .id = node.tag()};

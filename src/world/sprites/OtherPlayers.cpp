@@ -240,7 +240,7 @@ void OtherPlayers::callBackOtherPlayer(GameAction& touched) {
         if (SpriteHud* hud = manage_.hud()) {
             hud->setTargetForm({.name = node->actionName,
                                 .level = node->level,
-                                .portrait = fmt::format("portrait_{:02d}", node->sex * 10 + node->job),
+                                .portrait = fmt::format("portrait/portrait_{:02d}", node->sex * 10 + node->job),
                                 .hpPercent = resetProgressRatio(percentOfMaximum(node->hp, node->maxHp)),
                                 .kind = static_cast<int8_t>(SelectKind::player),
                                 .id = node->tag()},
