@@ -100,7 +100,7 @@ std::function<void()> commanded(int16_t id, Args... arguments) {
 const GuildRequest requests[] = {
     {"the list", Standing::guildless, asked(msg::guildList, &GameApp::send_Conf_List, 1, 0), msg::guildList},
     {"a guild's notice", Standing::guildless, asked(msg::guildInfo, &GameApp::send_Conf_Info, 101), msg::guildInfo},
-    {"applying", Standing::guildless, asked(msg::guildApply, &GameApp::send_Conf_Request, 103), msg::guildApply},
+    {"applying", Standing::guildless, asked(msg::guildApply, &GameApp::send_Conf_Request, 103), told},
     {"founding", Standing::guildless, commanded(msg::guildFound, TypedText{"铁血"}, 1), questReport},
     {"the own guild", Standing::member, asked(msg::guildAllInfo, &GameApp::send_Conf_AllInfo), msg::guildAllInfo},
     {"the members", Standing::member, asked(msg::guildMembers, &GameApp::send_Conf_Members, 1), msg::guildMembers},
@@ -119,8 +119,9 @@ const GuildRequest requests[] = {
      msg::guildHandOver},
     {"a member's sheet", Standing::member,
      asked<int32_t>(msg::playerAttributes, &GameApp::send_Check_Player_Att, viceChair), msg::playerAttributes},
-    {"befriending", Standing::member, [] { GameApp::send_Social_RelationOperate(0, 0, ordinaryMember); }, 1341},
-    {"a team invitation", Standing::member, commanded(1460, 0, ordinaryMember), 1460},
+    // Each of these is answered with a word for the player, besides its reply.
+    {"befriending", Standing::member, [] { GameApp::send_Social_RelationOperate(0, 0, ordinaryMember); }, told},
+    {"a team invitation", Standing::member, commanded(1460, 0, ordinaryMember), told},
     {"the guild task", Standing::member, asked(msg::guildMissions, &GameApp::send_Conf_Mission), msg::guildMissions},
     {"taking the task", Standing::member, [] { askAndWait(msg::questAccept, 0, 103, 1, 0); }, msg::questAccept},
     {"dissolving", Standing::chair, asked(msg::guildDissolve, &GameApp::send_Conf_Dissolute), playerChange},

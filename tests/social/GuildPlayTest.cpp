@@ -274,7 +274,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
         tap(picker.stepper(-1));
     }
     EXPECT_EQ(picker.count(), 3);
-    screenshot("guild-donation");
+    expectReadable(*this, *over(), "guild-donation", screenshot("guild-donation"));
     takeSent();
     tap(over()->confirmButton());
     settle();
@@ -336,7 +336,7 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     };
     ASSERT_EQ(openMenu(), 8);
     EXPECT_EQ(menu()->player().name, "小法师");
-    screenshot("guild-chair-menu");
+    expectReadable(*this, *menu(), "guild-chair-menu", screenshot("guild-chair-menu"));
     tap(menuButton(3));
     settle();
     EXPECT_THAT(sent(), Contains(request(1206, "0000232A")));
@@ -412,7 +412,7 @@ TEST_F(GuildPlayTest, TheManagementTabListsTheApplicationsEachOfWhichLeavesAtOnc
     EXPECT_TRUE(showsPicture("npic/npic_1536", management->list()->parent())) << "the careers' column says so";
     EXPECT_FALSE(showsPicture("npic/npic_5464", management->list()->parent()));
     EXPECT_TRUE(showsText("42分钟前", rows.row(1)));
-    screenshot("guild-applications");
+    expectReadable(*this, *window(), "guild-applications", screenshot("guild-applications"));
 
     takeSent();
     tap(rows.row(0)->child(10));
@@ -445,7 +445,7 @@ TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself
     EXPECT_TRUE(showsText("向公会捐献物资", task));
     EXPECT_TRUE(showsText("今日已完成次数：0/1", task)) << "the day's task, not yet done";
     EXPECT_FALSE(task->actionButton()->disabled());
-    screenshot("guild-task");
+    expectReadable(*this, *task, "guild-task", screenshot("guild-task"));
     takeSent();
     tap(task->actionButton());
     settle();
