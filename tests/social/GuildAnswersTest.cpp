@@ -8,11 +8,11 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Roles.h"
+#include "social/GuildTown.h"
 #include "support/engine/Find.h"
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/PopUpDialog.h"
-#include "world/WorldFixture.h"
 
 namespace nimbo {
 namespace {
@@ -36,19 +36,8 @@ constexpr int32_t viceChair = 9002, ordinaryMember = 9303;
 constexpr int question = 1602, requestFailed = 1102, playerChange = 1228, questReport = 1553, told = 1601;
 
 /// The sandbox's guild desk answers each, in the standing in which a window can send it.
-class GuildAnswersTest : public WorldTest, public testing::WithParamInterface<GuildRequest> {
+class GuildAnswersTest : public GuildTown, public testing::WithParamInterface<GuildRequest> {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        takeSent();
-        useSandbox();
-        session().state<sandbox::Role>().playerId = playerId;
-        session().state<sandbox::Role>().name = "阿福";
-        sandbox::pushAssets(session());
-        settle();
-    }
-
     void stand(Standing standing) {
         if (standing == Standing::chair) sandbox::chairGuildOfTheTown(session(), "云砂盟");
         if (standing == Standing::member) {

@@ -10,6 +10,8 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Roles.h"
+#include "social/CountSight.h"
+#include "social/GuildTown.h"
 #include "social/chat/GamePrivateChat.h"
 #include "social/guild/GameConsortia.h"
 #include "social/guild/GameConsortiaExt.h"
@@ -32,7 +34,6 @@
 #include "windows/PlayerMenu.h"
 #include "windows/ServerPagedList.h"
 #include "windows/TabBar.h"
-#include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -42,20 +43,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The guild window in a world that the sandbox answers, which keeps the guilds and the player's place in one.
-class GuildPlayTest : public WorldTest {
+/// The guild window in the town that the sandbox answers.
+class GuildPlayTest : public GuildTown {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        takeSent();
-        useSandbox();
-        session().state<sandbox::Role>().playerId = playerId;
-        session().state<sandbox::Role>().name = "阿福";
-        sandbox::pushAssets(session());
-        settle();
-    }
-
     /// As a tap on the guild's icon does.
     GameConsortia& openFromTheIcon() {
         push(1750, Fields().i8(1).i8(feature::guild));
@@ -274,7 +264,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
         tap(picker.stepper(-1));
     }
     EXPECT_EQ(picker.count(), 3);
-    expectReadable(*this, *over(), "guild-donation", screenshot("guild-donation"));
+    expectReadable(*this, *over(), "guild-donation", screenshot("guild-donation"), countFieldOverItsPlate);
     takeSent();
     tap(over()->confirmButton());
     settle();
