@@ -9,6 +9,7 @@
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 #include "social/CountSight.h"
 #include "social/GuildTown.h"
@@ -420,6 +421,14 @@ TEST_F(GuildPlayTest, TheManagementTabListsTheApplicationsEachOfWhichLeavesAtOnc
     settle();
     EXPECT_EQ(window()->MGuiType(), 0);
     EXPECT_THAT(popUps(), ElementsAre("功能未开放"));
+    dismiss();
+
+    // The one taken in is a member of his own: his sheet is no one else's.
+    chooseTab(GuildPage::members);
+    const auto& members = window()->tabAs<GuildMembersTab>(GuildPage::members)->MemberVtr();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1].name, "新来的");
+    EXPECT_EQ(sandbox::findPerson(members[1].playerId), nullptr) << members[1].playerId;
 }
 
 TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself) {
