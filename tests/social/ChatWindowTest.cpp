@@ -5,6 +5,7 @@
 #include "social/chat/GameChatExt.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/frames/TiledPanel.h"
 #include "widgets/lists/GameTableView.h"
@@ -173,7 +174,8 @@ TEST_P(ChatInsertScreens, AnItemsDescriptionCoversNoCellAndStaysOnScreen) {
         EXPECT_LE(described.right(), windowSize().width);
         EXPECT_GE(described.bottom(), 0);
     }
-    screenshot(fmt::format("chat-insert-{}x{}", GetParam().width, GetParam().height));
+    const std::string place = fmt::format("chat-insert-{}x{}", GetParam().width, GetParam().height);
+    expectReadable(*this, *panel(), place, screenshot(place));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatInsertScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),

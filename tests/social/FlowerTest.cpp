@@ -5,6 +5,7 @@
 #include "character/sheet/GamePortrait.h"
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "social/CountSight.h"
 #include "social/chat/GamePrivateChat.h"
 #include "social/flower/GameSendFlower.h"
 #include "social/flower/GameSendFlowerExt.h"
@@ -129,7 +130,7 @@ TEST_F(FlowerTest, TheBuyDialogStepsTheCountWithinNinetyNineAndBuysForTheReceive
     EXPECT_TRUE(showsText("总价:880", &dialog->panel()));
     EXPECT_TRUE(showsPicture("npic/npic_5059", &dialog->panel())) << "the dialog says that it buys";
     EXPECT_EQ(findSprites(coinPicture(Currency::gold), &dialog->panel()).size(), 2u) << "in gold, each price";
-    expectReadable(*this, *dialog, "flowers-buy", screenshot("flowers-buy"));
+    expectReadable(*this, *dialog, "flowers-buy", screenshot("flowers-buy"), countFieldOverItsPlate);
 
     picker.setCount(85);
     tap(picker.stepper(10));

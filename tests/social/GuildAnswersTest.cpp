@@ -8,11 +8,11 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Roles.h"
+#include "social/GuildTown.h"
 #include "support/engine/Find.h"
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/PopUpDialog.h"
-#include "world/WorldFixture.h"
 
 namespace nimbo {
 namespace {
@@ -36,19 +36,8 @@ constexpr int32_t viceChair = 9002, ordinaryMember = 9303;
 constexpr int question = 1602, requestFailed = 1102, playerChange = 1228, questReport = 1553, told = 1601;
 
 /// The sandbox's guild desk answers each, in the standing in which a window can send it.
-class GuildAnswersTest : public WorldTest, public testing::WithParamInterface<GuildRequest> {
+class GuildAnswersTest : public GuildTown, public testing::WithParamInterface<GuildRequest> {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        takeSent();
-        useSandbox();
-        session().state<sandbox::Role>().playerId = playerId;
-        session().state<sandbox::Role>().name = "阿福";
-        sandbox::pushAssets(session());
-        settle();
-    }
-
     void stand(Standing standing) {
         if (standing == Standing::chair) sandbox::chairGuildOfTheTown(session(), "云砂盟");
         if (standing == Standing::member) {
@@ -100,7 +89,7 @@ std::function<void()> commanded(int16_t id, Args... arguments) {
 const GuildRequest requests[] = {
     {"the list", Standing::guildless, asked(msg::guildList, &GameApp::send_Conf_List, 1, 0), msg::guildList},
     {"a guild's notice", Standing::guildless, asked(msg::guildInfo, &GameApp::send_Conf_Info, 101), msg::guildInfo},
-    {"applying", Standing::guildless, asked(msg::guildApply, &GameApp::send_Conf_Request, 103), msg::guildApply},
+    {"applying", Standing::guildless, asked(msg::guildApply, &GameApp::send_Conf_Request, 103), told},
     {"founding", Standing::guildless, commanded(msg::guildFound, TypedText{"铁血"}, 1), questReport},
     {"the own guild", Standing::member, asked(msg::guildAllInfo, &GameApp::send_Conf_AllInfo), msg::guildAllInfo},
     {"the members", Standing::member, asked(msg::guildMembers, &GameApp::send_Conf_Members, 1), msg::guildMembers},
@@ -119,8 +108,9 @@ const GuildRequest requests[] = {
      msg::guildHandOver},
     {"a member's sheet", Standing::member,
      asked<int32_t>(msg::playerAttributes, &GameApp::send_Check_Player_Att, viceChair), msg::playerAttributes},
-    {"befriending", Standing::member, [] { GameApp::send_Social_RelationOperate(0, 0, ordinaryMember); }, 1341},
-    {"a team invitation", Standing::member, commanded(1460, 0, ordinaryMember), 1460},
+    // Each of these is answered with a word for the player, besides its reply.
+    {"befriending", Standing::member, [] { GameApp::send_Social_RelationOperate(0, 0, ordinaryMember); }, told},
+    {"a team invitation", Standing::member, commanded(1460, 0, ordinaryMember), told},
     {"the guild task", Standing::member, asked(msg::guildMissions, &GameApp::send_Conf_Mission), msg::guildMissions},
     {"taking the task", Standing::member, [] { askAndWait(msg::questAccept, 0, 103, 1, 0); }, msg::questAccept},
     {"dissolving", Standing::chair, asked(msg::guildDissolve, &GameApp::send_Conf_Dissolute), playerChange},

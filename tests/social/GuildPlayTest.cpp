@@ -9,7 +9,10 @@
 #include "hud/GameControlPanel.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Guild.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
+#include "social/CountSight.h"
+#include "social/GuildTown.h"
 #include "social/chat/GamePrivateChat.h"
 #include "social/guild/GameConsortia.h"
 #include "social/guild/GameConsortiaExt.h"
@@ -32,7 +35,6 @@
 #include "windows/PlayerMenu.h"
 #include "windows/ServerPagedList.h"
 #include "windows/TabBar.h"
-#include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -42,20 +44,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The guild window in a world that the sandbox answers, which keeps the guilds and the player's place in one.
-class GuildPlayTest : public WorldTest {
+/// The guild window in the town that the sandbox answers.
+class GuildPlayTest : public GuildTown {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        takeSent();
-        useSandbox();
-        session().state<sandbox::Role>().playerId = playerId;
-        session().state<sandbox::Role>().name = "阿福";
-        sandbox::pushAssets(session());
-        settle();
-    }
-
     /// As a tap on the guild's icon does.
     GameConsortia& openFromTheIcon() {
         push(1750, Fields().i8(1).i8(feature::guild));
@@ -274,7 +265,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
         tap(picker.stepper(-1));
     }
     EXPECT_EQ(picker.count(), 3);
-    screenshot("guild-donation");
+    expectReadable(*this, *over(), "guild-donation", screenshot("guild-donation"), countFieldOverItsPlate);
     takeSent();
     tap(over()->confirmButton());
     settle();
@@ -336,7 +327,7 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     };
     ASSERT_EQ(openMenu(), 8);
     EXPECT_EQ(menu()->player().name, "小法师");
-    screenshot("guild-chair-menu");
+    expectReadable(*this, *menu(), "guild-chair-menu", screenshot("guild-chair-menu"));
     tap(menuButton(3));
     settle();
     EXPECT_THAT(sent(), Contains(request(1206, "0000232A")));
@@ -412,7 +403,7 @@ TEST_F(GuildPlayTest, TheManagementTabListsTheApplicationsEachOfWhichLeavesAtOnc
     EXPECT_TRUE(showsPicture("npic/npic_1536", management->list()->parent())) << "the careers' column says so";
     EXPECT_FALSE(showsPicture("npic/npic_5464", management->list()->parent()));
     EXPECT_TRUE(showsText("42分钟前", rows.row(1)));
-    screenshot("guild-applications");
+    expectReadable(*this, *window(), "guild-applications", screenshot("guild-applications"));
 
     takeSent();
     tap(rows.row(0)->child(10));
@@ -430,6 +421,14 @@ TEST_F(GuildPlayTest, TheManagementTabListsTheApplicationsEachOfWhichLeavesAtOnc
     settle();
     EXPECT_EQ(window()->MGuiType(), 0);
     EXPECT_THAT(popUps(), ElementsAre("功能未开放"));
+    dismiss();
+
+    // The one taken in is a member of his own: his sheet is no one else's.
+    chooseTab(GuildPage::members);
+    const auto& members = window()->tabAs<GuildMembersTab>(GuildPage::members)->MemberVtr();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1].name, "新来的");
+    EXPECT_EQ(sandbox::findPerson(members[1].playerId), nullptr) << members[1].playerId;
 }
 
 TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself) {
@@ -445,7 +444,7 @@ TEST_F(GuildPlayTest, TheGuildTaskIsTakenAndHandedInOverTheGuildWindowOrByItself
     EXPECT_TRUE(showsText("向公会捐献物资", task));
     EXPECT_TRUE(showsText("今日已完成次数：0/1", task)) << "the day's task, not yet done";
     EXPECT_FALSE(task->actionButton()->disabled());
-    screenshot("guild-task");
+    expectReadable(*this, *task, "guild-task", screenshot("guild-task"));
     takeSent();
     tap(task->actionButton());
     settle();

@@ -30,6 +30,8 @@ constexpr int yes = 1;
 constexpr int8_t yesOrNo = 1;
 constexpr int8_t guildChange = 2;
 constexpr int guildsAPage = 5, membersAPage = 6;
+/// An accepted applicant's player id is this and his key: ids that none of the people that the sandbox knows has.
+constexpr int32_t newcomerIds = 9700;
 /// Offices as the member list numbers them; the own player's record counts from 1.
 constexpr int8_t chair = 0, viceChair = 1, elite = 2, ordinary = 3;
 
@@ -273,7 +275,7 @@ const Feature guild([](Handlers& on) {
                 const auto found = std::ranges::find(guild.applicants, key, &Applicant::key);
                 if (found == guild.applicants.end()) return;
                 if (answer == accept)
-                    guild.members.push_back({9100 + key, found->name, found->level, ordinary, true, 0});
+                    guild.members.push_back({newcomerIds + key, found->name, found->level, ordinary, true, 0});
                 guild.applicants.erase(found);
             });
         });

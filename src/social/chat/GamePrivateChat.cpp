@@ -26,6 +26,8 @@ constexpr Size inputSize{220, 108};
 constexpr float margin = 14;
 constexpr float fieldInset = 6;
 constexpr float firstLine = 28;
+/// The title's middle under the panel's top, clear of the inner frame's edge and above the lines.
+constexpr float titleDrop = 29;
 constexpr int rowTextSize = 14;
 constexpr std::string_view chatGround = "chat/cbd00";
 
@@ -64,8 +66,9 @@ void GamePrivateChat::gameInit() {
     controls_ = frame_->add(make<Node>(), {.z = 2, .tag = 1});
     controls_->setSize(panelSize);
 
-    controls_->add(getLabel(nickName_, 14),
-                   {.at = {panelSize.width / 2, panelSize.height - 24}, .anchor = anchor::center, .tag = titleTag});
+    controls_->add(
+        getLabel(nickName_, 14),
+        {.at = {panelSize.width / 2, panelSize.height - titleDrop}, .anchor = anchor::center, .tag = titleTag});
     const Point listCorner{(panelSize.width - listSize.width) / 2, panelSize.height - 40 - listSize.height};
     // The lines and the field lie on the chat's own dark ground, on which the names' yellow and the place-holder's
     // grey read as they do in the chat window.
