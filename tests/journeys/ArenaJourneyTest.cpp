@@ -142,6 +142,9 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::portrait) == nullptr; }));
     // The rival stands on the map; the role walks about, and fights him down.
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
+    ASSERT_TRUE(waitInRealTime([] { return fighter(9001) && fighter(9001)->visible(); }));
+    EXPECT_GT(fighter(9001)->frameSize().width, 0) << "the rival's figure comes with his name";
+    wait(1);  // as long as a player takes to see him
     ASSERT_NO_FATAL_FAILURE(fightDown(9001, "arena-journey-4-duel"));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }));
     EXPECT_TRUE(showsPicture("npic/npic_2061"));
