@@ -137,6 +137,7 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     tap(&sheet->attributePanel()->arrow(true));
     ASSERT_TRUE(appears("竞技场中不能切换攻击模式"));
     EXPECT_EQ(GameData::getInstance().ownPlayer->pkMode, -1);
+    EXPECT_FALSE(showsPicture("npic/npic_1125", sheet)) << "the sheet does not call the arena's mode peace";
     screenshot("arena-journey-3b-duel-sheet");
     tap(sheet->frame().closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::portrait) == nullptr; }));
