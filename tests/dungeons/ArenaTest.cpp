@@ -136,6 +136,8 @@ TEST_F(ArenaTest, TheBrawlTabShowsTheOwnFigureAndScoreAndEntersTheBrawlMap) {
     EXPECT_TRUE(showsText("云游"));
     EXPECT_TRUE(showsText("12"));
     EXPECT_TRUE(showsPicture("portrait/portrait_00"));
+    EXPECT_FALSE(showsText("/30", hall)) << "no count of rooms on the brawl";
+    EXPECT_FALSE(showsPicture("npic/npic_1978", hall));
     screenshot("arena-brawl");
 
     tap(hall->enterButton());
