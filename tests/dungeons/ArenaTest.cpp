@@ -10,6 +10,7 @@
 #include "support/engine/PackCopy.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -136,6 +137,8 @@ TEST_F(ArenaTest, TheBrawlTabShowsTheOwnFigureAndScoreAndEntersTheBrawlMap) {
     EXPECT_TRUE(showsText("云游"));
     EXPECT_TRUE(showsText("12"));
     EXPECT_TRUE(showsPicture("portrait/portrait_00"));
+    EXPECT_FALSE(showsText("/30", hall)) << "no count of rooms on the brawl";
+    EXPECT_FALSE(showsPicture("npic/npic_1978", hall));
     screenshot("arena-brawl");
 
     tap(hall->enterButton());
@@ -241,7 +244,7 @@ TEST_F(ArenaTest, TheDuelsOutcomeClosesEveryWindowShowsOnceAndATapLeavesTheMapOn
     EXPECT_TRUE(showsText("竞技勋章"));
     EXPECT_TRUE(showsPicture("props/380"));
     EXPECT_TRUE(showsPicture("props/505"));
-    screenshot("arena-duel-won");
+    expectReadable(*this, *findNode<GameArenaLayerExt>(), "arena-duel-won", screenshot("arena-duel-won"));
     push(msg::arenaResult, Fields().i8(0).i8(0));
     EXPECT_EQ(findAll<GameArenaLayerExt>(hud).size(), 1u);
     EXPECT_TRUE(showsPicture("npic/npic_2060"));

@@ -76,7 +76,7 @@ TEST_F(DragonTowerTest, TheFigureStandsOnTheCurrentFloorWhoseStairChallengesIt) 
     push(msg::colosseumInfo, tower(12, {3, 7}));
     EXPECT_EQ(window->getCurTowerStep(), 7) << "the later of two marked";
     EXPECT_TRUE(showsText("当前位置：7层"));
-    EXPECT_EQ(textOf(window->messages()), "第7层挑战本层可得：龙鳞x1、龙鳞x1、龙鳞x1") << "the box tells of the floor";
+    EXPECT_EQ(textOf(window->messages()), "第7层挑战本层可得：龙鳞x1龙鳞x1龙鳞x1") << "the box tells of the floor";
     EXPECT_NE(window->figure(), nullptr);
     EXPECT_EQ(window->stair(4), nullptr) << "floors 6 to 10 are shown";
     EXPECT_FALSE(window->stair(6)->disabled());

@@ -137,11 +137,15 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     tap(&sheet->attributePanel()->arrow(true));
     ASSERT_TRUE(appears("竞技场中不能切换攻击模式"));
     EXPECT_EQ(GameData::getInstance().ownPlayer->pkMode, -1);
+    EXPECT_FALSE(showsPicture("npic/npic_1125", sheet)) << "the sheet does not call the arena's mode peace";
     screenshot("arena-journey-3b-duel-sheet");
     tap(sheet->frame().closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::portrait) == nullptr; }));
     // The rival stands on the map; the role walks about, and fights him down.
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
+    ASSERT_TRUE(waitInRealTime([] { return fighter(9001) && fighter(9001)->visible(); }));
+    EXPECT_GT(fighter(9001)->frameSize().width, 0) << "the rival's figure comes with his name";
+    wait(1);  // as long as a player takes to see him
     ASSERT_NO_FATAL_FAILURE(fightDown(9001, "arena-journey-4-duel"));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }));
     EXPECT_TRUE(showsPicture("npic/npic_2061"));

@@ -180,6 +180,9 @@ void AttributePanel::switchAttackType(int16_t mode) {
             modeHolder_->removeChildren();
             modeHolder_->add(picture);
         }
+    } else {
+        // A mode of no name, as an arena's map sets it, shows none: the picture of the mode before would claim it.
+        modeHolder_->removeChildren();
     }
     const bool locked = mode == static_cast<int16_t>(AttackMode::protectedPlayer);
     for (SkButton* arrow : arrows_) arrow->setDisable(locked);

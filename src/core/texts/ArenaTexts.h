@@ -45,10 +45,9 @@ inline constexpr std::string_view highestFloor = "最高位置：%d层";
 inline constexpr std::string_view currentFloor = "当前位置：%d层";
 inline constexpr std::string_view rewardLabel = "奖励：";
 inline constexpr std::string_view towerRewards = "获得经验：%d\n获得银币：%d\n%s";
-inline constexpr std::string_view towerFloor = "%s\n挑战本层可得：%s";
+inline constexpr std::string_view towerFloor = "%s\n挑战本层可得：\n%s";
 inline constexpr std::string_view towerClimbed = "%s\n已登顶，可重置后再次挑战";
 inline constexpr std::string_view towerAward = "%sx%d";
-inline constexpr std::string_view listSeparator = "、";
 inline constexpr std::string_view ownBrawlScore = "你的积分：%d    %s";
 inline constexpr std::string_view brawlScoreRow = "%d、%s      %d";
 

@@ -118,8 +118,12 @@ Node* GameArana::getArenaListTitleNode() {
     };
     // The values are anchored at their left middle, so that a new one keeps its place.
     range_ = strip->add(makeText(text::arenaFirstRange), {.at = {caption(1979, 10), middle}, .anchor = anchor::left});
-    count_ = strip->add(makeText(text::arenaNoRooms),
-                        {.at = {caption(1978, strip->width() / 2 + 10), middle}, .anchor = anchor::left});
+    // The brawl has no rooms: its strip gives the range alone, not a count of rooms that it does not use.
+    count_ = nullptr;
+    if (curSelType_ == dailyDuel) {
+        count_ = strip->add(makeText(text::arenaNoRooms),
+                            {.at = {caption(1978, strip->width() / 2 + 10), middle}, .anchor = anchor::left});
+    }
     return strip;
 }
 

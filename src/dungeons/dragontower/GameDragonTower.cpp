@@ -159,7 +159,8 @@ void GameDragonTower::updateStairsNode(int step) {
     floorLine_->setString(text::fill(text::currentFloor, curTowerStep_));
     updateAwardGoodsTable();
     makeStairsNode(curTowerStep_);
-    // The box tells of the floor the player now stands on, until a sweep tells what it brought.
+    // The box tells of the floor the player now stands on, a line for each thing it gives, until a sweep tells what
+    // it brought.
     updateDragonChallegeMsg(floorMessage());
 }
 
@@ -170,7 +171,7 @@ std::string GameDragonTower::floorMessage() const {
     if (done_) return text::fill(text::towerClimbed, shown.name);
     std::string gains;
     for (const CommonGoodsInfo& award : shown.awards) {
-        if (!gains.empty()) gains += text::listSeparator;
+        if (!gains.empty()) gains += '\n';
         gains += text::fill(text::towerAward, award.name, award.count);
     }
     return text::fill(text::towerFloor, shown.name, gains);

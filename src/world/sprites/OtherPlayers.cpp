@@ -115,6 +115,8 @@ void OtherPlayers::logicOtherPlayer() {
         if (!wasVisible) {
             node->setXY(record.x, record.y);
             node->setVisible(true);
+            // Drawn at once, so that the figure comes with the name over it rather than at the animation's next step.
+            node->runActionCallBack();
         }
         manage_.updataActionPos(*node);
 
