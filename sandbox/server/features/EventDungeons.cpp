@@ -1,9 +1,8 @@
 #include "sandbox/server/features/EventDungeons.h"
 
 #include "sandbox/server/Server.h"
-#include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
-#include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/DragonTower.h"
 #include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
@@ -51,13 +50,7 @@ std::map<int32_t, ScorePayer>& eventScorePayers() {
 }
 
 void payWinnings(Session& session, int32_t experience, int32_t silver, std::span<const Goods> goods) {
-    Character& character = session.state<Character>();
-    if (experience > 0) {
-        character.exp += experience;
-        session.push(1228, Fields().i8(4).i32(session.state<Role>().playerId).i32(character.exp));
-    }
-    character.money += silver;
-    pushAssets(session);
+    payFor(session, experience, silver);
     for (const Goods& each : goods) {
         if (const Ware* ware = each.isItem() ? wareNamed(each.name) : nullptr)
             giveItem(session, ware->item(each.id, each.count));

@@ -8,6 +8,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/EventDungeons.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Table.h"
 #include "sandbox/server/features/World.h"
 
 namespace sandbox {
@@ -18,12 +19,11 @@ constexpr int16_t smith = 2;
 constexpr int entryColumn = 11, townColumn = 14;
 constexpr int pointsPerPotion = 25;
 
-// The prizes keep ids of their own, by which their details are found.
-const Item specialPrize{
-    .id = 7103, .name = "天降宝石", .icon = 420, .quality = 4, .category = 3, .description = "天降宝箱里的宝石"};
-const Item potionPrize{.id = 7101, .name = "回春丹", .icon = 380, .description = "恢复200点生命"};
-const Item stonePrize{
-    .id = 7102, .name = "精练石", .icon = 425, .quality = 2, .category = 3, .description = "精练装备的材料"};
+// The prizes keep ids of their own, by which their details are found, and are drawn and described as the table
+// draws them everywhere: the special chest holds the crystal that the exchange takes.
+const Item specialPrize = ware::amethyst.item(7103);
+const Item potionPrize = ware::potion.item(7101);
+const Item stonePrize = ware::refiningStone.item(7102);
 
 Fields goodsEntry(const Item& item) {
     return Fields().i32(item.id).str(item.name).i16(item.icon).i8(item.quality).i8(0).i16(0);
