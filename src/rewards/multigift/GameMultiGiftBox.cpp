@@ -62,8 +62,11 @@ void GameMultiGiftBox::gameInit() {
                   {.at = {inner.width - 2 - listPanelSize.width / 2, 2 + listPanelSize.height / 2}, .tag = 1});
     recharge_ =
         getButton({.normal = npic(1832), .pressed = npic(1833), .onClick = [this] { onRechargeButtonCallback(); }});
-    content_->add(recharge_,
-                  {.at = {inner.width - 2 - recharge_->width() / 2, inner.height - recharge_->height() / 2}, .tag = 2});
+    // Left of the frame's cross, which stands over the paper's top right corner.
+    constexpr float clearOfCross = 18;
+    content_->add(recharge_, {.at = {inner.width - 2 - clearOfCross - recharge_->width() / 2,
+                                     inner.height - recharge_->height() / 2},
+                              .tag = 2});
     updateTableNode(true);
 
     frame->add(makeTitlePlate(npic(1831)), {.at = {frameSize.width / 2, frameSize.height}, .tag = 1});
