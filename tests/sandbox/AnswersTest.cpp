@@ -84,6 +84,17 @@ TEST_F(SandboxAnswers, ALevelGiftIsPaidIntoTheBagOnceTheRoleHasItsLevel) {
     EXPECT_THAT(words(session.answer({{1681, Fields().i8(1).bytes()}})), testing::ElementsAre("该礼包已领取"));
 }
 
+TEST_F(SandboxAnswers, SigningInPaysTheDaysGoodsOnce) {
+    const int32_t silver = character.money;
+    const int potions = bagCount(session, "回春丹");
+    const Request sign{1492, Fields().i8(1).i8(5).bytes()};
+    EXPECT_THAT(words(session.answer({sign})), testing::ElementsAre("签到成功，获得回春丹x2"))
+        << "the fifth day's potions";
+    EXPECT_EQ(bagCount(session, "回春丹"), potions + 2);
+    EXPECT_THAT(words(session.answer({{1492, Fields().i8(1).i8(6).bytes()}})), testing::IsEmpty()) << "once a day";
+    EXPECT_EQ(character.money, silver);
+}
+
 TEST_F(SandboxAnswers, TheVipDrawPaysWhatItShows) {
     const int potions = bagCount(session, "回春丹");
     session.answer({{1483}});
