@@ -6,13 +6,16 @@
 #include "core/wire/MessageIds.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
+#include "hud/PortraitFrame.h"
 #include "rewards/RewardParts.h"
 #include "rewards/giftbox/GameGiftBox.h"
 #include "rewards/multigift/GameMultiGiftBox.h"
 #include "rewards/receive/CheckinTab.h"
 #include "rewards/receive/GameRewardRecieve.h"
+#include "rewards/receive/GrowthFundTab.h"
 #include "rewards/receive/LevelGiftsTab.h"
 #include "rewards/sevenday/GameSevenDayGiftBox.h"
+#include "shops/vip/GameVIP.h"
 #include "support/game/JourneyTest.h"
 #include "support/game/OpenWindow.h"
 #include "widgets/SkButton.h"
@@ -72,10 +75,13 @@ TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
     ASSERT_NE(take, nullptr);
     ASSERT_FALSE(take->disabled()) << "the level-10 gift is open to the player";
     screenshot("rewards-journey-3-level-gifts");
+    const int potions = bagCount("回春丹");
     tap(take);
+    ASSERT_TRUE(appears("领取成功，等级礼包已放入背包")) << "the claim says what came of it";
     ASSERT_TRUE(waitInRealTime([&] { return gifts.GiftLevelVtr().size() == giftCount - 1; }));
     wait(0.5f);
     EXPECT_NE(gifts.GiftLevelVtr().front().Level, 10);
+    EXPECT_EQ(bagCount("回春丹"), potions + 5) << "the gift's goods reach the bag";
     screenshot("rewards-journey-4-gift-taken");
 
     // Opened again, the month remembers the day and the gift stays taken.
@@ -87,6 +93,54 @@ TEST_F(RewardsJourney, SignsInForTheDayAndTakesALevelGift) {
     const LevelGiftsTab& giftsAgain = *again->tabAs<LevelGiftsTab>(RewardsTab::levelGifts);
     ASSERT_TRUE(waitInRealTime([&] { return !giftsAgain.GiftLevelVtr().empty(); }));
     EXPECT_EQ(giftsAgain.GiftLevelVtr().size(), giftCount - 1);
+}
+
+TEST_F(RewardsJourney, TopsUpBuysTheGrowthFundAndTakesWhatItReturns) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const int64_t gold = lookInTheBag({}).gold;
+
+    // A top-up from the VIP window's amounts: the window closes, and the purse says what came.
+    tap(findNode<PortraitFrame>(findNode<GameControlPanel>())->vipButton());
+    GameVIP* vip = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] {
+        vip = findWindow<GameVIP>(WindowId::vip);
+        return vip && vip->cards() != nullptr;
+    }));
+    wait(0.5f);
+    tap(vip->toggleButton());
+    ASSERT_TRUE(waitInRealTime([&] { return vip->offerCell(3) != nullptr; }));
+    wait(0.5f);
+    tap(vip->offerCell(3));
+    ASSERT_TRUE(appears("充值成功，获得1980金币"));
+    screenshot("fund-journey-1-topped-up");
+    ASSERT_EQ(findWindow(WindowId::vip), nullptr);
+    EXPECT_EQ(lookInTheBag({}).gold, gold + 1980);
+
+    // The growth fund is bought for 1000 and pays its first row, which the role has long reached.
+    ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::welfare));
+    auto* rewards = findWindow<GameRewardRecieve>(WindowId::rewardRecieve);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return rewards->tabAs<CheckinTab>(RewardsTab::checkin)->info().has_value(); }));
+    wait(0.5f);
+    tap(rewards->tabBar()->item(static_cast<int>(RewardsTab::growthFund)));
+    GrowthFundTab& fund = *rewards->tabAs<GrowthFundTab>(RewardsTab::growthFund);
+    ASSERT_TRUE(waitInRealTime([&] { return fund.info().has_value() && fund.buyButton(); }));
+    wait(0.5f);
+    ASSERT_NE(fund.fundButton(0), nullptr);
+    EXPECT_TRUE(fund.fundButton(0)->disabled()) << "nothing to take before the fund is bought";
+    tap(fund.buyButton());
+    ASSERT_TRUE(appears("购买成功，花费1000金币"));
+    ASSERT_TRUE(waitInRealTime([&] { return fund.fundButton(0) && !fund.fundButton(0)->disabled(); }));
+    wait(0.5f);
+    screenshot("fund-journey-2-bought");
+    tap(fund.fundButton(0));
+    ASSERT_TRUE(appears("领取成功，获得500金币"));
+    ASSERT_TRUE(waitInRealTime([&] { return fund.fundButton(0)->disabled(); }));
+    screenshot("fund-journey-3-taken");
+    tap(findNode<WindowFrame>(rewards)->closeButton());
+    wait(0.5f);
+    EXPECT_EQ(lookInTheBag({}).gold, gold + 1980 - 1000 + 500);
 }
 
 TEST_F(RewardsJourney, TakesTheOnlineGiftOnceItsCountdownIsOver) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
+#include "engine/text/TextLabel.h"
 #include "rewards/luckybox/GameLuckyBox.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
@@ -68,6 +70,10 @@ TEST_F(LuckyBoxTest, ShowsTheBoxesTheJackpotThePrizesAndTheWinnersNewestInTheTit
     EXPECT_GT(window.winners()->row(0)->position().y, window.winners()->row(2)->position().y);
     EXPECT_EQ(textOf(window.freeLabel()), "剩余免费开启宝箱次数:3");
     EXPECT_EQ(textOf(window.costLabel()), "花费20金币开启宝箱");
+    ASSERT_NE(findText("20", window.costLabel()), nullptr);
+    EXPECT_EQ(enclosing<TextLabel>(findText("20", window.costLabel()))->style().color, color::red)
+        << "the price stands out in the colour that its text names";
+    EXPECT_TRUE(showsPicture("npic/npic_1047", &window)) << "the title stands on a plate";
     EXPECT_EQ(textOf(window.purchasesLabel()), "剩余购买次数:2/5");
     EXPECT_TRUE(showsText("123456", window.jackpotLabel()));
     for (int box = 0; box < GameLuckyBox::boxCount; ++box) EXPECT_TRUE(showsPicture("pic/pic_6362", window.box(box)));
@@ -96,6 +102,7 @@ TEST_F(LuckyBoxTest, ASecondTapOnABoxOpensItOnceWhileItsEffectRuns) {
     EXPECT_TRUE(selected(window.box(3)));
     EXPECT_FALSE(selected(window.prizeCell(1))) << "choosing a box lets the prize go";
     EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_THAT(popUps(), testing::Contains("再次点击宝箱即可开启")) << "the player learns what the next tap does";
     tap(window.box(3));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::luckyBoxOpen)));
     EXPECT_EQ(awaitedReply(), msg::luckyBoxOpen);
@@ -110,6 +117,16 @@ TEST_F(LuckyBoxTest, ASecondTapOnABoxOpensItOnceWhileItsEffectRuns) {
     tap(window.prizeCell(0));
     EXPECT_FALSE(selected(window.box(3)));
     EXPECT_TRUE(selected(window.prizeCell(0)));
+}
+
+TEST_F(LuckyBoxTest, TheSandboxsWinnersReadOnTheDarkPlateAndOnTheLightList) {
+    useSandbox();
+    GameLuckyBox& window = open();
+    GameApp::send_LuckyBox_View();
+    settle();
+    ASSERT_GT(window.winners()->rowCount(), 1);
+    expectReadable(*this, *window.winners(), "lucky-box-winners", screenshot("lucky-box-sandbox"));
+    expectReadable(*this, *window.newestWinner(), "lucky-box-newest", screenshot("lucky-box-sandbox"));
 }
 
 TEST_F(LuckyBoxTest, AViewReplacesTheLastAndOneWithoutRecordsKeepsTheNewestWinner) {

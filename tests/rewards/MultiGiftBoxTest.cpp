@@ -73,6 +73,14 @@ TEST_F(MultiGiftBoxTest, ListsThePacksFirstOnTopAndTakesOne) {
     EXPECT_TRUE(showsText("20", box.row(2)));
     EXPECT_TRUE(showsText("200", box.goodsButton(2, 0))) << "a count is read unsigned";
     EXPECT_EQ(box.goodsButton(2, 1), nullptr);
+    // Each price plate stands wholly beside the paper that its pack lies on, never across its edge.
+    for (int index = 0; index < 3; ++index) {
+        Node* plate = box.row(index)->child(1);
+        Node* paper = box.row(index)->child(0);
+        ASSERT_NE(plate, nullptr);
+        ASSERT_NE(paper, nullptr);
+        EXPECT_LT(plate->worldBounds().right(), paper->worldBounds().left() - 5) << "pack " << index;
+    }
     screenshot("multi-gift-box");
 
     tap(box.goodsButton(1, 1));

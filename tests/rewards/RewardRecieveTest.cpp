@@ -13,6 +13,7 @@
 #include "shops/vip/GameVIP.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
@@ -270,7 +271,9 @@ TEST_F(RewardsTest, OfflineExperienceOffersOneTwoAndFourTimes) {
     EXPECT_TRUE(showsText("120", offline(window).panel()));
     for (const char* amount : {"300", "600", "1200"}) EXPECT_TRUE(showsText(amount, offline(window).panel())) << amount;
     for (int option = 0; option < 3; ++option) EXPECT_FALSE(offline(window).offlineButton(option)->disabled());
-    screenshot("rewards-offline");
+    // Each figure and the red note read on the dark sheet.
+    expectReadable(*this, window, "rewards-offline", screenshot("rewards-offline"),
+                   [](const SightFigure& figure) { return figure.rule != SightRule::contrast; });
 
     takeSent();
     tap(offline(window).offlineButton(2));

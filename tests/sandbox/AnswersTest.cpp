@@ -84,6 +84,17 @@ TEST_F(SandboxAnswers, ALevelGiftIsPaidIntoTheBagOnceTheRoleHasItsLevel) {
     EXPECT_THAT(words(session.answer({{1681, Fields().i8(1).bytes()}})), testing::ElementsAre("该礼包已领取"));
 }
 
+TEST_F(SandboxAnswers, SigningInPaysTheDaysGoodsOnce) {
+    const int32_t silver = character.money;
+    const int potions = bagCount(session, "回春丹");
+    const Request sign{1492, Fields().i8(1).i8(5).bytes()};
+    EXPECT_THAT(words(session.answer({sign})), testing::ElementsAre("签到成功，获得回春丹x2"))
+        << "the fifth day's potions";
+    EXPECT_EQ(bagCount(session, "回春丹"), potions + 2);
+    EXPECT_THAT(words(session.answer({{1492, Fields().i8(1).i8(6).bytes()}})), testing::IsEmpty()) << "once a day";
+    EXPECT_EQ(character.money, silver);
+}
+
 TEST_F(SandboxAnswers, TheVipDrawPaysWhatItShows) {
     const int potions = bagCount(session, "回春丹");
     session.answer({{1483}});
@@ -102,8 +113,12 @@ TEST_F(SandboxAnswers, AHandedInTicketSaysWhetherItReachedItsTarget) {
 TEST_F(SandboxAnswers, ATopUpIsCreditedToThePurse) {
     const int32_t gold = character.gold;
     const auto replies = session.answer({{1900, Fields().i8(0).i8(2).str("android").bytes()}});
-    EXPECT_THAT(words(replies), testing::ElementsAre("充值成功，获得300金币"));
-    EXPECT_EQ(character.gold, gold + 300);
+    EXPECT_THAT(words(replies), testing::ElementsAre("充值成功，获得300金币", "首充礼包已发放，请查看背包"));
+    EXPECT_EQ(character.gold, gold + 300 + 188) << "with the first top-up's gold";
+    EXPECT_EQ(bagCount(session, "高级强化石"), 5) << "and its goods";
+    session.answer({{1900, Fields().i8(0).i8(1).str("android").bytes()}});
+    EXPECT_EQ(character.gold, gold + 300 + 188 + 60) << "a second top-up pays its own gold only";
+    EXPECT_EQ(bagCount(session, "高级强化石"), 5);
 }
 
 }  // namespace

@@ -49,13 +49,8 @@ TEST(MarkupTest, SplitsATextIntoSegments) {
 
 TEST(MarkupTest, ReadsColours) {
     const std::pair<std::string_view, Rgb> cases[] = {
-        {"255,0,0", {255, 0, 0}},
-        {"10,20,30,40", {10, 20, 30}},
-        {"7,128", {7, 255, 255}},
-        {"7,8,", {7, 8, 255}},
-        {"300, -1,x", {44, 255, 0}},
-        {"12", color::white},
-        {"", plain},
+        {"255,0,0", {255, 0, 0}}, {"<255,0,0>", {255, 0, 0}},  {"10,20,30,40", {10, 20, 30}}, {"7,128", {7, 255, 255}},
+        {"7,8,", {7, 8, 255}},    {"300, -1,x", {44, 255, 0}}, {"12", color::white},          {"", plain},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(segmentsOf(fmt::format("<html><t>a<t/><c>{}<c/><html/>", value)).at(0).color, expected) << value;

@@ -44,7 +44,7 @@ const std::vector<Activity>& activities() {
          {{1, 50}, {0, 5000}, ware::potion.goods(501), {2, 131, "青锋剑", 101, 3}}},
         {hours::quiz,
          0,
-         450,
+         484,
          "每日答题时间内与村长交谈，回答问题赢取经验与银两。答对越多，奖励越多。",
          "每日可参加一次",
          toNpc,
@@ -79,7 +79,8 @@ const bool rewardsHaveDetails = [] {
 Fields latest() {
     Fields fields = Fields().i8(std::ssize(activities()));
     for (const Activity& activity : activities()) {
-        fields.str(fmt::format("<html><t>{}<t/><c>255,255,0<c/><html/>", activity.hours.name))
+        // Yellow with a dark outline: the name stands on the dark list and on the light details alike.
+        fields.str(fmt::format("<html><t>{}<t/><c>255,255,0<c/><m>60,30,10<m/><html/>", activity.hours.name))
             .i8(activity.iconType)
             .i16(activity.icon)
             .str(activity.detail)

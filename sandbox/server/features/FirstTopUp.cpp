@@ -1,4 +1,6 @@
-// The gifts of the first top-up, which the window only shows: no payment reaches the sandbox.
+// The gifts of the first top-up, which the window shows and the first credited top-up pays.
+
+#include "sandbox/server/features/FirstTopUp.h"
 
 #include <array>
 #include <vector>
@@ -43,6 +45,22 @@ const std::vector<Gift>& gifts() {
     };
     return list;
 }
+
+}  // namespace
+
+void payFirstTopUpGifts(Session& session) {
+    std::vector<Goods> goods;
+    for (const Gift& each : gifts()) {
+        if (each.kind == gold) {
+            goods.push_back({1, each.count});
+        } else {
+            goods.push_back({2, each.id, each.name, each.icon, each.quality, static_cast<int8_t>(each.count)});
+        }
+    }
+    pay(session, goods);
+}
+
+namespace {
 
 const Feature firstTopUp([](Handlers& on) {
     on.message(view, [](Session& session, FieldReader&) {

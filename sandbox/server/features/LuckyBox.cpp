@@ -33,6 +33,16 @@ const bool prizesHaveDetails = [] {
     return true;
 }();
 
+/// A line of the winners: who, what befell him and what he won. The window shows it on a dark plate and on a light
+/// one, so every run carries a dark outline that reads on both.
+std::string winnerLine(std::string_view who, std::string_view what, std::string_view prize = {}) {
+    constexpr std::string_view outline = "<m>60,30,10<m/>";
+    std::string line = fmt::format("<html><t>{}<t/><c>120,200,255<c/>{}<html/>", who, outline);
+    line += fmt::format("<html><t>{}<t/><c>255,255,255<c/>{}<html/>", what, outline);
+    if (!prize.empty()) line += fmt::format("<html><t>{}<t/><c>255,230,90<c/>{}<html/>", prize, outline);
+    return line;
+}
+
 /// The player's boxes for the day; the sandbox forgets them with the session.
 struct LuckyBoxes {
     int8_t freeTimes = 2;
@@ -40,9 +50,8 @@ struct LuckyBoxes {
     int8_t buyTimesMax = 5;
     int32_t pond = 88888;
     int openings = 0;
-    std::vector<std::string> winners{
-        "<html><t>风清扬<t/><c>0,0,255<c/><html/>开启宝箱获得<html><t>紫水晶<t/><c>205,105,201<c/><html/>",
-        "<html><t>小龙女<t/><c>0,0,255<c/><html/>获得5.00%奖池奖金"};
+    std::vector<std::string> winners{winnerLine("风清扬", "开启宝箱获得", "紫水晶"),
+                                     winnerLine("小龙女", "获得5.00%奖池奖金")};
 };
 
 Fields boxView(const LuckyBoxes& boxes) {
@@ -80,14 +89,12 @@ void openBox(Session& session) {
     const std::string& player = session.state<Role>().name;
     const Prize& prize = prizes[static_cast<size_t>(boxes.openings++) % prizes.size()];
     giveItem(session, {.name = prize.name, .count = prize.count, .icon = prize.icon, .quality = prize.quality});
-    boxes.winners.push_back(fmt::format(
-        "<html><t>{}<t/><c>0,0,255<c/><html/>开启宝箱获得<html><t>{}<t/><c>255,255,0<c/><html/>", player, prize.name));
+    boxes.winners.push_back(winnerLine(player, "开启宝箱获得", prize.name));
     if (boxes.openings % jackpotEvery == 0) {
         const int32_t share = boxes.pond / 100 * jackpotShare;
         boxes.pond -= share;
         session.state<Character>().money += share;
-        boxes.winners.push_back(
-            fmt::format("<html><t>{}<t/><c>0,0,255<c/><html/>获得{}.00%奖池奖金", player, jackpotShare));
+        boxes.winners.push_back(winnerLine(player, fmt::format("获得{}.00%奖池奖金", jackpotShare)));
     }
     if (boxes.winners.size() > winnersKept) {
         boxes.winners.erase(boxes.winners.begin(), boxes.winners.end() - static_cast<long>(winnersKept));

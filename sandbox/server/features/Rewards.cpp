@@ -137,9 +137,17 @@ const Feature rewards([](Handlers& on) {
         Rewards& rewards = session.state<Rewards>();
         in.i8();
         // Only the next day of the month signs, and only once a day.
-        if (!rewards.signedToday && in.i8() == rewards.signedDays + 1 && rewards.signedDays < Month::now().days) {
+        const bool signs =
+            !rewards.signedToday && in.i8() == rewards.signedDays + 1 && rewards.signedDays < Month::now().days;
+        if (signs) {
             ++rewards.signedDays;
             rewards.signedToday = true;
+            // The day's goods, which the month shows in its cell.
+            const Goods goods = dayGoods(rewards.signedDays);
+            pay(session, std::array{goods});
+            session.push(notice,
+                         Fields().str(goods.isItem() ? fmt::format("签到成功，获得{}x{}", goods.name, goods.count)
+                                                     : fmt::format("签到成功，获得{}银币", goods.id)));
         }
         session.reply(Fields().i8(rewards.signedDays));
         session.push(checkInReady, Fields().i8(rewards.signedToday ? 0 : 1));

@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/FirstTopUp.h"
 #include "sandbox/server/features/Roles.h"
 
 namespace sandbox {
@@ -62,6 +63,10 @@ void order(Session& session, FieldReader& in) {
     session.state<Character>().gold += offer->gold;
     pushAssets(session);
     session.push(notice, Fields().str(fmt::format("充值成功，获得{}金币", offer->gold)));
+    if (standing.orders == 1) {
+        payFirstTopUpGifts(session);
+        session.push(notice, Fields().str("首充礼包已发放，请查看背包"));
+    }
 }
 
 const Feature vip([](Handlers& on) {

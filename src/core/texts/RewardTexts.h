@@ -51,6 +51,7 @@ inline constexpr std::string_view fullAttendanceReward = "全勤奖，可得%s,�
 
 // Treasure boxes and jackpot.
 inline constexpr std::string_view freeBoxOpensLeft = "剩余免费开启宝箱次数:<html><t>%d<t/><c><0,255,0><c/><html/>";
+inline constexpr std::string_view tapAgainToOpen = "再次点击宝箱即可开启";
 inline constexpr std::string_view openBoxForGold = "花费<html><t>%d<t/><c><255,0,0><c/><html/>金币开启宝箱";
 inline constexpr std::string_view purchasesLeft = "剩余购买次数:<html><t>%d<t/><c><0,255,0><c/><html/>/<html><t>%d<t/><c><255,0,0><c/><html/>";
 inline constexpr std::string_view jackpotWinner = "<html><t>%s<t/><c>0,0,255<c/><u>1<u/><html/>获得%.2f%%奖池奖金";

@@ -9,6 +9,7 @@
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CellGrid.h"
@@ -48,12 +49,12 @@ GameLuckyBox::GameLuckyBox() {
 void GameLuckyBox::gameInit() {
     addVeil();
     frame_ = addWindowFrame(*this, {.size = frameSize,
+                                    .title = npic(1410),
                                     .inner = {322, 278},
                                     .innerBottom = 6,
                                     .innerShift = 313 - frameSize.width / 2,
                                     .offset = {0, -10},
                                     .onClose = [this] { close(); }});
-    frame_->add(getSprite(npic(1410)), {.at = {frameSize.width / 2, frameSize.height}, .z = 1000});
 
     auto* content = frame_->add(make<Node>(), {.z = 2, .tag = 2});
     content->setSize(frameSize);
@@ -112,7 +113,8 @@ Node* GameLuckyBox::getRecordTableCellNode(const std::string& record, float widt
 void GameLuckyBox::makePondPanel(Node& panel) {
     auto* strip = panel.add(make<Node>(), {.at = {0, panel.height() - 30}, .tag = 0});
     strip->setSize({pondSize.width, 30});
-    const RichTextStyle style{.size = 10, .wrap = {154, 0}};
+    // The figures' colours read on the strip's tan by their outline.
+    const RichTextStyle style{.size = 10, .outline = {60, 30, 10}, .wrap = {154, 0}};
     costLabel_ = strip->add(make<SkLabelExtHTML>("", style), {.tag = 0});
     purchasesLabel_ = strip->add(make<SkLabelExtHTML>("", style), {.at = {8, 0}, .tag = 4});
     freeLabel_ = strip->add(make<SkLabelExtHTML>("", style), {.at = {196, 0}, .tag = 5});
@@ -187,6 +189,8 @@ void GameLuckyBox::onBoxTapped(int cell) {
     if (boxes_->selected() != cell) {
         boxes_->select(cell);
         if (prizes_) prizes_->select(-1);
+        // The first tap only chooses; the player is told what the second does.
+        GamePopUp::toast(text::tapAgainToOpen);
         return;
     }
     // The second tap on a box opens it, once while its effect runs.

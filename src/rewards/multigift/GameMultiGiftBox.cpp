@@ -24,9 +24,11 @@ namespace {
 
 constexpr Size frameSize{470, 300};
 constexpr Size listPanelSize{296, 244};
-/// The rows with the strip left of them, where the price plates hang out.
-constexpr Size listSize{376, 236};
-constexpr float plateStrip = 80, rowGap = 2;
+/// The rows with the strip left of them, where the price plates stand, wholly on the box's side of its edge.
+constexpr Size listSize{390, 236};
+constexpr float plateStrip = 94, rowGap = 2;
+/// Between a price plate and the edge of the paper that the packs lie on.
+constexpr float plateGap = 11;
 constexpr int firstGoodsTag = 2, discountTag = 4, takeTag = 5;
 constexpr int goodsButtons = 2;
 /// The window's children: its frame and list, and the VIP window that its recharge button opens over them.
@@ -60,8 +62,11 @@ void GameMultiGiftBox::gameInit() {
                   {.at = {inner.width - 2 - listPanelSize.width / 2, 2 + listPanelSize.height / 2}, .tag = 1});
     recharge_ =
         getButton({.normal = npic(1832), .pressed = npic(1833), .onClick = [this] { onRechargeButtonCallback(); }});
-    content_->add(recharge_,
-                  {.at = {inner.width - 2 - recharge_->width() / 2, inner.height - recharge_->height() / 2}, .tag = 2});
+    // Left of the frame's cross, which stands over the paper's top right corner.
+    constexpr float clearOfCross = 18;
+    content_->add(recharge_, {.at = {inner.width - 2 - clearOfCross - recharge_->width() / 2,
+                                     inner.height - recharge_->height() / 2},
+                              .tag = 2});
     updateTableNode(true);
 
     frame->add(makeTitlePlate(npic(1831)), {.at = {frameSize.width / 2, frameSize.height}, .tag = 1});
@@ -107,7 +112,7 @@ Node* GameMultiGiftBox::makeTableItemNode(const MultiGiftBoxInfo* pack, int inde
     if (background) row->add(background, {.at = {left + own.width / 2, middle}, .tag = 0});
 
     Node* plate = makeLabelNode(pack ? pack->oldPrice : 0, pack ? pack->nowPrice : 0);
-    row->add(plate, {.at = {left + 10 - plate->width() / 2, middle}, .anchor = anchor::center, .z = 1, .tag = 1});
+    row->add(plate, {.at = {left - plateGap - plate->width() / 2, middle}, .anchor = anchor::center, .z = 1, .tag = 1});
 
     const size_t goodsShown = pack ? std::min<size_t>(pack->goods.size(), goodsButtons) : goodsButtons;
     for (size_t goods = 0; goods < goodsShown; ++goods) {

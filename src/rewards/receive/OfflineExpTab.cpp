@@ -50,7 +50,10 @@ void OfflineExpTab::makeOfflineExpPanel() {
     for (int option = 0; option < options; ++option) {
         rows->add(getOfflineExpCellNode(option), {.at = {0, rows->height() - (option + 1) * optionSize.height}});
     }
-    auto* note = panel.add(make<SkLabelExtHTML>(text::offlineGoldHint, rewardText(10, color::red)));
+    // Red reads on the dark sheet by a light rim, as the red amount above it does.
+    RichTextStyle noteStyle = rewardText(10, color::red);
+    noteStyle.outline = color::white;
+    auto* note = panel.add(make<SkLabelExtHTML>(text::offlineGoldHint, noteStyle));
     bottom = placeUnder(panel, note, bottom - 2, 30);
     // Drawn once, as the tab is built.
     auto* vip = panel.add(

@@ -105,7 +105,7 @@ Node* WelfarePanel::getLeftCellNode(int option) {
     Sprite* picture = row->add(getSprite(npic(1635 + option)), {.tag = 0});
     float right = 20;
     if (picture) {
-        picture->setPosition({20 + picture->width() / 2, optionSize.height - 2 - picture->height() / 2});
+        picture->setPosition({20 + picture->width() / 2, optionSize.height - picture->height() / 2});
         right += picture->width() + 2;
     }
     shown.experience =
@@ -116,11 +116,12 @@ Node* WelfarePanel::getLeftCellNode(int option) {
         make<SkLabelExtHTML>(text::fill(text::vipExperienceMultiple, ownVipLevel() / 10.0 + 1),
                              RichTextStyle{.size = 8, .wrap = {optionSize.width - 4, 0}, .align = Align::center}),
         {.tag = 3});
-    placeCorner(vip, {2, 28});
     shown.take =
         makeCaptionedButton(ButtonLook::accept, takeCaptions(false), [this, option] { actions_.take(option); });
     shown.take->setDisable(true);
-    row->add(shown.take, {.at = {optionSize.width / 2, 3 + shown.take->height() / 2}, .tag = 1000 + option});
+    row->add(shown.take, {.at = {optionSize.width / 2, 1 + shown.take->height() / 2}, .tag = 1000 + option});
+    // The note stands between the button and the picture, touching neither: the row has just the room for the three.
+    placeCorner(vip, {2, 1 + shown.take->height()});
     return row;
 }
 

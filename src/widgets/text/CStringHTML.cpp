@@ -12,8 +12,10 @@ constexpr std::string_view segmentOpen = "<html>", segmentClose = "<html/>", tex
 /// Each "<html/>" ahead of its "<html>" repeats the rest of the text, so a crafted line would grow by the square.
 constexpr size_t maxBytesRead = 1 << 17;
 
-/// What the value leaves out keeps the starting component; without a comma that is all three.
+/// What the value leaves out keeps the starting component; without a comma that is all three. Some texts write the
+/// components in angle brackets, "<255,0,0>", which read as the same colour.
 Rgb readColor(std::string_view value, Rgb color) {
+    if (value.starts_with('<')) value.remove_prefix(1);
     const auto component = [](std::string_view text) { return static_cast<uint8_t>(leadingInt(text)); };
     const size_t first = value.find(',');
     if (first == npos) return color;
