@@ -8,6 +8,7 @@
 #include "fuzz/CorpusPath.h"
 #include "fuzz/support/Seeds.h"
 #include "fuzz/support/Target.h"
+#include "fuzz/support/Town.h"
 #include "support/engine/Garble.h"
 
 // Every kept input of every target, the faults that the fuzzing found among them, goes through every target again, so
@@ -38,6 +39,7 @@ const fs::path* inFlight = nullptr;
 class ReplayTest : public testing::TestWithParam<Target> {};
 
 TEST_P(ReplayTest, TakesEveryKeptInput) {
+    Town::drawEveryInput = true;
     const std::vector<fs::path> inputs = keptInputs();
     ASSERT_FALSE(inputs.empty()) << "no kept inputs under " << corpusDirectory();
     reportOnEveryEnd([] {

@@ -103,9 +103,12 @@ void GameData::clearTreasure() {
 }
 
 void GameData::loadSkillTables(int job) {
-    skills_.clear();
-    for (int file = 0; file < skillFiles; ++file) {
-        readDeployableTurretConfigDataByFullPath(fmt::format("skill/iskillConf_{}.csv", file));
+    // The skills of all jobs are the same files whatever the job: every entry into a map asks for the tables, and
+    // reading these again took longer than the rest of the entry.
+    if (skills_.empty()) {
+        for (int file = 0; file < skillFiles; ++file) {
+            readDeployableTurretConfigDataByFullPath(fmt::format("skill/iskillConf_{}.csv", file));
+        }
     }
     skillSounds_.clear();
     readDeployableTurretSoundDataByFullPath(fmt::format("skill/iskillSound_{}.csv", job));

@@ -252,6 +252,15 @@ std::shared_ptr<Shader> Gpu::shader(std::string_view fragmentSource) {
     return known;
 }
 
+Gpu::~Gpu() {
+    for (const auto& [name, deleter] : bin_->ended) {
+        if (deleter) deleter(name);
+    }
+    for (const GpuObject* object : bin_->alive) {
+        if (object->deleter()) object->deleter()(object->name());
+    }
+}
+
 void Gpu::contextLost() {
     bin_ = std::make_shared<GpuObject::Bin>();
 }

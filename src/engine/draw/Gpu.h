@@ -11,6 +11,8 @@ namespace nimbo {
 class Gpu : public Singleton<Gpu> {
 public:
     Gpu();
+    /// Deletes what it made in the context, alive or not: a context can outlast the engine that drew into it.
+    ~Gpu();
 
     std::shared_ptr<Shader> shader(std::string_view fragmentSource);
 

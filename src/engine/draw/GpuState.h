@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     /// One to a context, and it ends with the context.
     struct Bin {
         std::vector<Ended> ended;
+        std::set<const GpuObject*> alive;
         size_t textureBytes = 0;  ///< Of the textures alive in it.
     };
 
@@ -34,9 +36,13 @@ public:
     void reset(unsigned name = 0, Deleter deleter = nullptr, std::weak_ptr<Bin> bin = {}, size_t textureBytes = 0) {
         if (const auto old = bin_.lock()) {
             old->ended.push_back({name_, deleter_});
+            old->alive.erase(this);
             old->textureBytes -= textureBytes_;
         }
-        if (const auto fresh = bin.lock()) fresh->textureBytes += textureBytes;
+        if (const auto fresh = bin.lock()) {
+            fresh->alive.insert(this);
+            fresh->textureBytes += textureBytes;
+        }
         name_ = name;
         deleter_ = deleter;
         bin_ = std::move(bin);
@@ -44,6 +50,7 @@ public:
     }
     explicit operator bool() const { return !bin_.expired(); }
     unsigned name() const { return name_; }
+    Deleter deleter() const { return deleter_; }
 
 private:
     unsigned name_ = 0;

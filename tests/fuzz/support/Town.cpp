@@ -8,8 +8,13 @@
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/net/PublicMsgHandler.h"
+#include "engine/draw/Caches.h"
+#include "engine/draw/Sprite.h"
+#include "hud/GameControlPanel.h"
 #include "platform/Log.h"
 #include "world/GameWorld.h"
+#include "world/MapLoader.h"
+#include "world/actors/GameRole.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo::fuzz {
@@ -20,8 +25,11 @@ constexpr int inputsPerEngine = 20000;
 
 /// An id as an input names it: below this, a place in `knownIds`; from it on, the id itself plus this.
 constexpr uint16_t ownId = 0x8000;
-/// A length with this bit leaves the next reply in the same frame; all bits set is a reply with the error flag.
+/// A length with this bit leaves the next reply in the same frame, with the next one draws the frame after it, and the
+/// rest is the length; all bits set is a reply with the error flag.
 constexpr uint16_t sameFrameBit = 0x8000;
+constexpr uint16_t drawnBit = 0x4000;
+constexpr uint16_t lengthBits = drawnBit - 1;
 constexpr uint16_t failedLength = 0xFFFF;
 /// The first two bytes, for an input that opens no window.
 constexpr uint16_t noWindow = 0xFFFF;
@@ -44,11 +52,16 @@ std::unique_ptr<Town>& current() {
 }  // namespace
 
 Town& Town::get() {
-    std::unique_ptr<Town>& town = current();
-    if (town && !town->inTown()) town.reset();
     Town& game = stage();
-    if (!game.inTown()) game.enter();
-    return game;
+    if (game.inTown()) return game;
+    // The same engine enters the town again: a new one for each input that left it took a fifth of the search's time.
+    // Only where the way back does not lead there does a fresh engine take over.
+    game.enter();
+    if (game.inTown()) return game;
+    current().reset();
+    Town& fresh = stage();
+    fresh.enter();
+    return fresh;
 }
 
 Town& Town::stage() {
@@ -87,7 +100,15 @@ void Town::enter() {
     useSandbox();
     GameManage::getInstance().replaceScene(GameWorld::scene(), SceneType::world);
     settle();
-    wait(3);
+    // Until the map stands with the role on it under the control panel: an input that left the town pays for the
+    // way back, and one in twelve does.
+    std::ignore = waitUntil(
+        [] {
+            const GameWorld* world = gameWorld();
+            return world && !world->maps().isLoading() && GameData::getInstance().getPlayer() &&
+                   GameControlPanel::current();
+        },
+        3);
     settle();
     useSandbox(false);
     entryReplies_ = takeSandboxReplies();
@@ -135,7 +156,24 @@ void Town::frame() {
     engine().render();
 }
 
+void Town::logic() {
+    step();
+}
+
+void Town::holdPictures() {
+    for (const Sprite* sprite : findAll<Sprite>()) {
+        const TexturePtr& picture = sprite->texture();
+        // Only what the cache gives out again by its name: a text's own picture is never asked for twice.
+        if (picture && !heldPictures_.contains(picture) && !picture->file().empty() &&
+            textureCache().find(picture->file()) == picture)
+            heldPictures_.insert(picture);
+    }
+}
+
 void Town::tidy() {
+    // The game lets the pictures of the closed windows go; decoding them again for the next input took a seventh of
+    // its time, and tests the same each time.
+    holdPictures();
     clearWindows();
     step();
     takeSent();
@@ -173,7 +211,8 @@ ReplyScript ReplyScript::read(std::span<const uint8_t> input) {
             step.reply.failed = true;
         } else {
             step.sameFrame = (*length & sameFrameBit) != 0;
-            const size_t size = std::min<size_t>(*length & ~sameFrameBit, input.size() - at);
+            step.drawn = (*length & drawnBit) != 0;
+            const size_t size = std::min<size_t>(*length & lengthBits, input.size() - at);
             step.reply.payload.assign(reinterpret_cast<const char*>(input.data() + at), size);
             at += size;
         }
@@ -195,8 +234,8 @@ std::vector<uint8_t> ReplyScript::write() const {
             u16(failedLength);
             continue;
         }
-        const size_t size = std::min<size_t>(step.reply.payload.size(), sameFrameBit - 1);
-        u16(static_cast<uint32_t>(size) | (step.sameFrame ? sameFrameBit : 0));
+        const size_t size = std::min<size_t>(step.reply.payload.size(), lengthBits);
+        u16(static_cast<uint32_t>(size) | (step.sameFrame ? sameFrameBit : 0) | (step.drawn ? drawnBit : 0));
         out.insert(out.end(), step.reply.payload.begin(), step.reply.payload.begin() + static_cast<ptrdiff_t>(size));
     }
     return out;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <span>
 #include <vector>
 
+#include "engine/draw/Texture.h"
 #include "sandbox/server/Frames.h"
 #include "support/engine/OffscreenGl.h"
 #include "support/game/GameTest.h"
@@ -30,12 +32,18 @@ public:
     void hand(const sandbox::Reply& reply);
     /// A frame of logic, then drawn.
     void frame();
+    /// A frame of logic only.
+    void logic();
     /// Closes what the input left open and forgets what the game sent.
     void tidy();
 
     /// Whether pictures share texture pages, as in the game; without, each is a texture of its own and a window opens
     /// in half the time. Set it before the first call of `get`.
     static inline bool sharedPages = true;
+
+    /// Whether the last frame of every input is drawn, asked for or not: the replay of the kept inputs draws it, so
+    /// that an input kept from before inputs asked for their frames still shows what it found.
+    static inline bool drawEveryInput = false;
 
     /// What the sandbox sent as the game entered the town.
     const std::vector<sandbox::Reply>& entryReplies() const { return entryReplies_; }
@@ -48,13 +56,18 @@ private:
     void enter();
     bool inTown() const;
 
+    /// Holds the pictures that inputs have shown, so that the next input finds them decoded.
+    void holdPictures();
+
     Weak<Node> world_;
+    std::set<TexturePtr> heldPictures_;
     std::vector<sandbox::Reply> entryReplies_;
     int inputs_ = 0;
 };
 
-/// Reads an input of the windows' target: a window row (or none), then replies, each a frame apart unless it says
-/// that the next comes in the same frame.
+/// Reads an input of the windows' target: a window row (or none), then replies, each a frame of logic apart unless it
+/// says that the next comes in the same frame, and drawn where it asks to be: drawing every frame took a third of an
+/// input's time, and what one draw of a window finds the next finds too.
 struct ReplyScript {
     /// The replies that one input holds at most, so that no input runs for long only by holding many.
     static constexpr size_t mostSteps = 64;
@@ -64,6 +77,8 @@ struct ReplyScript {
     struct Step {
         sandbox::Reply reply;
         bool sameFrame = false;
+        /// The frame after it is drawn.
+        bool drawn = false;
     };
     std::vector<Step> steps;
 
