@@ -97,7 +97,10 @@ TEST_F(GemPlayTest, ARubyGoesIntoTheWornSwordAndComesBackOut) {
 
     tap(shown.lowerGrid()->cell(0));
     EXPECT_TRUE(showsText("镶嵌后攻击+5", &shown)) << "the ruby's tip";
+    const int32_t before = silver();
     press(GameGemstone::inlayGem);
+    EXPECT_EQ(silver(), before - 200) << "an inlay costs 200 silver";
+    EXPECT_TRUE(showsText(std::to_string(before - 200), &shown)) << "the purse shows what is left";
     EXPECT_TRUE(showsText("已镶嵌1个宝石", shown.countLabel()));
     EXPECT_FALSE(showsText("镶嵌后攻击+5", &shown)) << "the tip goes with the next action";
     EXPECT_TRUE(showsPicture("props/400", form(GameGemstone::firstHoleCell)));

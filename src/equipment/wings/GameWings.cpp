@@ -95,7 +95,6 @@ void GameWings::makeRoleShowForm(Node& panel) {
 
 void GameWings::onSelectSignAsParcelCallback(int tab) {
     if (tab < 0 || tab >= wingsTabCount) return;
-    forgetTabs();
     content().removeChildren();
     const auto chosen = static_cast<WingsTabId>(tab);
     // A row of the other list is no row of this one.

@@ -75,25 +75,21 @@ void MetamorphosisTab::dropList() {
     rows_.clear();
 }
 
-void MetamorphosisTab::forget() {
-    list_ = nullptr;
-    rows_.clear();
-}
-
 void MetamorphosisTab::makeCommonMetamorphoseForm() {
     Node& box = content();
     box.removeChildren();
     rows_.clear();
     const Size size = box.size();
     // The list takes a touch before its rows' buttons, and lets it go on to them.
-    list_ = box.add(make<CellGrid>(CellGridOptions{.width = size.width - 2 * listInset,
-                                                   .viewHeight = size.height - 2 * listInset,
-                                                   .columns = 2,
-                                                   .cell = rowSize(),
-                                                   .priority = priority::dialog,
-                                                   .onTap = [this](int row) { notifyForIndex(row); }}),
-                    {.tag = 1});
-    placeCorner(list_, {listInset, listInset});
+    auto* list = box.add(make<CellGrid>(CellGridOptions{.width = size.width - 2 * listInset,
+                                                        .viewHeight = size.height - 2 * listInset,
+                                                        .columns = 2,
+                                                        .cell = rowSize(),
+                                                        .priority = priority::dialog,
+                                                        .onTap = [this](int row) { notifyForIndex(row); }}),
+                         {.tag = 1});
+    placeCorner(list, {listInset, listInset});
+    list_ = list;
     reloadMetamorphoseTableView();
 }
 
@@ -119,12 +115,13 @@ Node* MetamorphosisTab::makeMetamorphoseTableViewItem(int index) {
 void MetamorphosisTab::setMetamorphoseTableViewItem(int index) {
     const WingsInfo& wings = wings_[static_cast<size_t>(index)];
     Row& parts = rows_[static_cast<size_t>(index)];
-    Node* row = parts.price ? parts.price->parent() : nullptr;
+    SkLabelExtHTML* price = parts.price;
+    Node* row = price ? price->parent() : nullptr;
     if (!row) return;
     const Size size = row->size();
     const float textMiddle = size.width / 2 + GoodsCell::side / 2 + 2;
-    parts.price->setString(priceText(wings));
-    placeCorner(parts.price, {textMiddle - parts.price->width() / 2, priceBottom});
+    price->setString(priceText(wings));
+    placeCorner(price, {textMiddle - price->width() / 2, priceBottom});
 
     const std::optional<RowButton> look = rowButtonFor(wings.status);
     if (!look) {
@@ -132,16 +129,17 @@ void MetamorphosisTab::setMetamorphoseTableViewItem(int index) {
         parts.button = nullptr;
         return;
     }
-    if (!parts.button) {
-        parts.button =
-            makeCaptionedButton(look->look, look->captions, [this, index] { onMatamorphoseButtonCall(index); });
-        row->add(parts.button, {.tag = buttonTag});
+    SkButton* button = parts.button;
+    if (!button) {
+        button = makeCaptionedButton(look->look, look->captions, [this, index] { onMatamorphoseButtonCall(index); });
+        row->add(button, {.tag = buttonTag});
+        parts.button = button;
     } else {
-        recaption(*parts.button, look->look, look->captions);
+        recaption(*button, look->look, look->captions);
     }
-    parts.button->setDisable(look->disabled);
-    const Size button = parts.button->size();
-    parts.button->setPosition({size.width - buttonInset - button.width / 2, buttonInset + button.height / 2});
+    button->setDisable(look->disabled);
+    const Size buttonSize = button->size();
+    button->setPosition({size.width - buttonInset - buttonSize.width / 2, buttonInset + buttonSize.height / 2});
 }
 
 void MetamorphosisTab::reloadMetamorphoseTableView() {
@@ -192,11 +190,11 @@ void MetamorphosisTab::wingsPutOn(int32_t wingsId, int row) {
 }
 
 SkButton* MetamorphosisTab::rowButton(int row) const {
-    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].button : nullptr;
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].button.get() : nullptr;
 }
 
 SkLabelExtHTML* MetamorphosisTab::priceLabel(int row) const {
-    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].price : nullptr;
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)].price.get() : nullptr;
 }
 
 }  // namespace nimbo

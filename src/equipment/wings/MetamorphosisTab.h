@@ -18,12 +18,11 @@ public:
     explicit MetamorphosisTab(GameWings& window);
 
     void request() override;
-    void forget() override;
     /// The server put on the wings of that id; `row` is the row whose button asked for it, or -1.
     void wingsPutOn(int32_t wingsId, int row);
 
     const std::vector<WingsInfo>& wings() const { return wings_; }
-    CellGrid* list() const { return list_; }
+    CellGrid* list() const { return list_.get(); }
     /// Null for a row that is not there, or whose status has no button.
     SkButton* rowButton(int row) const;
     SkLabelExtHTML* priceLabel(int row) const;
@@ -34,9 +33,10 @@ public:
 private:
     /// Lets go of the list that the last reply brought.
     void dropList();
+    /// A row's parts, which turn null when the content is emptied for the other tab.
     struct Row {
-        SkLabelExtHTML* price = nullptr;
-        SkButton* button = nullptr;
+        Weak<SkLabelExtHTML> price;
+        Weak<SkButton> button;
     };
 
     void makeCommonMetamorphoseForm();
@@ -47,7 +47,7 @@ private:
     void onGetWingsSunRealDataCallBack(const WingsMetamorphosis& list);
 
     std::vector<WingsInfo> wings_;
-    CellGrid* list_ = nullptr;
+    Weak<CellGrid> list_;
     std::vector<Row> rows_;
 };
 

@@ -43,18 +43,16 @@ void StrengtheningTab::dropList() {
     curWings_ = -1;
 }
 
-void StrengtheningTab::forget() {
-    form_ = nullptr;
-}
-
 void StrengtheningTab::makeCommonIntensifyForm() {
     Node& box = content();
     box.removeChildren();
-    form_ = box.add(make<StrengtheningForm>(box.size(), cellsPerPage, isAutoUse_,
-                                            StrengtheningForm::Actions{.choose = [this](int cell) { choose(cell); },
-                                                                       .strengthen = [this] { strengthen(); },
-                                                                       .flipAutoUse = [this] { toggleAutoUse(); }}));
-    form_->showData(data_);
+    auto* form =
+        box.add(make<StrengtheningForm>(box.size(), cellsPerPage, isAutoUse_,
+                                        StrengtheningForm::Actions{.choose = [this](int cell) { choose(cell); },
+                                                                   .strengthen = [this] { strengthen(); },
+                                                                   .flipAutoUse = [this] { toggleAutoUse(); }}));
+    form_ = form;
+    form->showData(data_);
 }
 
 void StrengtheningTab::reloadIntensifyTableView() {

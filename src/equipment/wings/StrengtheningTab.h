@@ -24,7 +24,6 @@ public:
     explicit StrengtheningTab(GameWings& window);
 
     void request() override;
-    void forget() override;
     /// The empty form, as the window opens before the list comes.
     void makeCommonIntensifyForm();
     /// The server put on the wings of that id.
@@ -45,7 +44,7 @@ public:
     void toggleAutoUse();
 
     /// Null while the tab is not shown.
-    StrengtheningForm* form() const { return form_; }
+    StrengtheningForm* form() const { return form_.get(); }
     PagedGrid* list() const { return form_ ? &form_->list() : nullptr; }
     PerfectionStars* stars() const { return form_ ? &form_->stars() : nullptr; }
     /// "第N阶" and the four lines under it, of the current stage (0) and the next (1).
@@ -71,7 +70,8 @@ private:
     int curWings_ = -1;
     bool isAutoUse_ = false;
 
-    StrengtheningForm* form_ = nullptr;
+    /// The form drawn into the window's content, which turns null when the content is emptied for the other tab.
+    Weak<StrengtheningForm> form_;
 };
 
 /// The rich text of a wings' name, as both tabs write it.
