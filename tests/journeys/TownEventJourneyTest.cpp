@@ -48,6 +48,7 @@ TEST_F(TownEventJourney, AnswersTheVillageHeadsTwentyQuestionsRightAndWrong) {
 
 TEST_F(TownEventJourney, RollsTheEscortsQualityAndSetsOutWithThePackBoar) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
+    const BagSight before = lookInTheBag({});
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "护送商队"));
     GameConvoy* convoy = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
@@ -77,6 +78,12 @@ TEST_F(TownEventJourney, RollsTheEscortsQualityAndSetsOutWithThePackBoar) {
     if (auto* open = findWindow<GameConvoy>(WindowId::convoy)) tap(open->frame()->closeButton());
     wait(1.5f);
     screenshot("town-event-journey-6-boar");
+
+    // The boar leads the role out of the town to the field, where the escort ends and pays what the window named.
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 60)) << "the escort's walk reaches the field";
+    ASSERT_TRUE(appears("护送完成，获得5000银币", 30));
+    wait(1);
+    EXPECT_EQ(lookInTheBag({}).silver, before.silver + 5000) << "the blue escort's silver is in the purse";
 }
 
 TEST_F(TownEventJourney, PlaysTheFallingTreasureTiltingTheRoleAndLeavesWithTheRewardsInTheBag) {
