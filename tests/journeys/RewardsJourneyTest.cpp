@@ -113,9 +113,14 @@ TEST_F(RewardsJourney, TopsUpBuysTheGrowthFundAndTakesWhatItReturns) {
     wait(0.5f);
     tap(vip->offerCell(3));
     ASSERT_TRUE(appears("充值成功，获得1980金币"));
+    ASSERT_TRUE(appears("首充礼包已发放，请查看背包"));
     screenshot("fund-journey-1-topped-up");
     ASSERT_EQ(findWindow(WindowId::vip), nullptr);
-    EXPECT_EQ(lookInTheBag({}).gold, gold + 1980);
+    // The first top-up brings the gifts of its window too, the 188 gold among them.
+    constexpr int64_t firstTopUpGold = 188;
+    const BagSight topped = lookInTheBag({"props/441"});
+    EXPECT_EQ(topped.gold, gold + 1980 + firstTopUpGold);
+    EXPECT_EQ(topped.count("props/441"), 5) << "the first top-up's great enhancement stones";
 
     // The growth fund is bought for 1000 and pays its first row, which the role has long reached.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::welfare));
@@ -140,7 +145,7 @@ TEST_F(RewardsJourney, TopsUpBuysTheGrowthFundAndTakesWhatItReturns) {
     screenshot("fund-journey-3-taken");
     tap(findNode<WindowFrame>(rewards)->closeButton());
     wait(0.5f);
-    EXPECT_EQ(lookInTheBag({}).gold, gold + 1980 - 1000 + 500);
+    EXPECT_EQ(lookInTheBag({}).gold, gold + 1980 + firstTopUpGold - 1000 + 500);
 }
 
 TEST_F(RewardsJourney, TakesTheOnlineGiftOnceItsCountdownIsOver) {

@@ -301,11 +301,16 @@ Node* GameCheckIn::getCheckinNumberNode(int day, bool marked) const {
     node->setSize({30, 20});
     const Point middle = node->size().center();
     TexturePtr strip = getTexture("npic/digit13");
+    float numberRight = middle.x;
     if (StripLabel* number = makeStripLabel("npic/digit13", ":" + std::to_string(day), 10)) {
         const float glyph = strip ? strip->size().width / 10 : 0;
         node->add(number, {.at = middle - Point{glyph / 2, 0}, .anchor = anchor::center});
+        numberRight = number->bounds().right();
     }
-    if (marked) node->add(getSprite(npic(1261)), {.at = middle + Point{10, 0}, .tag = 1});
+    // The mark stands beside the number, 10 points right of the middle or clear of a longer number's last digit.
+    if (Sprite* mark = marked ? getSprite(npic(1261)) : nullptr) {
+        node->add(mark, {.at = {std::max(middle.x + 10, numberRight + 1 + mark->width() / 2), middle.y}, .tag = 1});
+    }
     return node;
 }
 
