@@ -44,11 +44,11 @@ Fields equipmentRecord(const Item& item, bool worn) {
     constexpr int16_t weaponSlot = 11;
     const std::vector<std::pair<std::string, int>> attributes =
         item.kind == weaponSlot ? std::vector<std::pair<std::string, int>>{{"攻击+", 12 * item.quality + 6 * level},
-                                                                          {"命中+", 4 * item.quality},
-                                                                          {"暴击+", 2 * level}}
+                                                                           {"命中+", 4 * item.quality},
+                                                                           {"暴击+", 2 * level}}
                                 : std::vector<std::pair<std::string, int>>{{"物防+", 10 * item.quality + 5 * level},
-                                                                          {"魔防+", 8 * item.quality + 4 * level},
-                                                                          {"生命+", 30 * item.quality + 15 * level}};
+                                                                           {"魔防+", 8 * item.quality + 4 * level},
+                                                                           {"生命+", 30 * item.quality + 15 * level}};
     Fields fields;
     fields.i32(item.id).str(item.name).i16(item.icon).i8(static_cast<int8_t>(item.level)).i8(item.quality).i16(0);
     fields.i8(static_cast<int8_t>(std::min(level * 2, 10))).i16(0).i8(static_cast<int8_t>(level)).i8(worn ? 1 : 0);
