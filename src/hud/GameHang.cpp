@@ -83,10 +83,11 @@ void GameHang::gameInit() {
     frame_ = addWindowFrame(*this, {.size = frameSize, .title = npic(5298), .onClose = [this] { close(); }});
     frame_->setTag(frameTag);
     frame_->add(makePanel(Panel::content, {frameSize.width - 30, 100}), {.at = {frameSize.width / 2, 130}});
+    // The heading stands under the inner panel's top edge, the note clear of the grid's lower row.
     frame_->add(getRichLabel(text::autoCombatSkillsTitle, {.size = 12}),
-                {.at = {frameSize.width / 2, frameSize.height - 20}, .anchor = anchor::center});
+                {.at = {frameSize.width / 2, frameSize.height - 26}, .anchor = anchor::center});
     frame_->add(getLabelExt(text::autoCombatSkillsHint, 10), {.at = {frameSize.width / 2, 192}});
-    frame_->add(getLabelExt(text::autoCombatStopHint, 10), {.at = {frameSize.width / 2, 68}});
+    frame_->add(getLabelExt(text::autoCombatStopHint, 10), {.at = {frameSize.width / 2, 62}});
 
     const float gridWidth = perRow * (cellSide + cellGap) - cellGap;
     grid_ = frame_->add(make<Node>(), {.at = {(frameSize.width - gridWidth) / 2, 157}, .z = gridTag, .tag = gridTag});

@@ -286,8 +286,9 @@ testing::AssertionResult failsOn(const std::vector<SightFigure>& figures, SightR
                                        << " among the failures: " << testing::PrintToString(failed);
 }
 
-TEST_F(RegistryWalkTest,
-       TheSightCheckNamesADarkenedGroundATextMovedOverAnotherAPlateEdgeABadgeAWrapAndAShiftedTouchArea) {
+TEST_F(
+    RegistryWalkTest,
+    TheSightCheckNamesADarkenedGroundATextMovedOverAnotherAPlateEdgeABadgeAWrapAndAShiftedTouchAreaButNotALevelOnItsIcon) {
     showHud({.mapType = 0});
     const WindowRow& row = rowOf(WindowId::portrait);
     Weak<WorldWindow> window = openRow(row);
@@ -317,6 +318,12 @@ TEST_F(RegistryWalkTest,
         if (!candidate->disabled() && candidate->worldRect().size.width >= 20) button = candidate;
     }
     ASSERT_NE(button, nullptr);
+    SkButton* ledged = nullptr;
+    for (SkButton* candidate : findAll<SkButton>(window.get())) {
+        if (candidate != button && !candidate->disabled() && candidate->worldRect().size.width >= 20)
+            ledged = candidate;
+    }
+    ASSERT_NE(ledged, nullptr);
 
     // A ground of the text's own colour, a little darker.
     TextLabel* dark = plain[0];
@@ -348,7 +355,33 @@ TEST_F(RegistryWalkTest,
     auto* narrow = window->add(make<TextLabel>("120%", TextStyle{.size = 12, .color = color::black, .box = {12, 0}}),
                                {.at = spare + Point{0, 40}, .z = 1000});
 
+    // A level written on the foot of an item's icon and centred on it, in the cell that holds both, is a badge; the
+    // same level moved aside lies across the icon's edge.
+    auto* cell = window->add(make<Node>(), {.at = spare + Point{70, -30}, .z = 1000});
+    cell->setSize({51, 51});
+    cell->add(getSprite("npic/npic_1057"), {.at = cell->size().center()});
+    Sprite* icon = getSprite("props/2");
+    ASSERT_NE(icon, nullptr);
+    cell->add(icon, {.at = cell->size().center()});
+    const TextStyle badgeStyle{.size = 10, .color = color::white, .outline = color::black, .outlineWidth = 1};
+    cell->add(make<TextLabel>("LV:7", badgeStyle), {.at = {cell->width() / 2, 6}, .z = 1});
+    auto* aside = make<TextLabel>("LV:8", badgeStyle);
+    cell->add(aside, {.at = {aside->width() / 2, 6}, .z = 1});
+
+    // A ledge a little wider than a button, drawn over the last two points of its foot.
+    const Rect ledgedFace = ledged->worldRect();
+    Sprite* ledge = getSprite("npic/npic_10018");
+    ASSERT_NE(ledge, nullptr);
+    ledge->setScale((ledgedFace.size.width + 10) / ledge->width(), 1);
+    window->add(ledge, {.at = window->toLocal({ledgedFace.center().x, ledgedFace.bottom() + 2 - ledge->height() / 2}),
+                        .z = 1000});
+
     const std::vector<SightFigure> after = measureSight(*this, *windowContainer(), capture());
+    EXPECT_FALSE(std::ranges::any_of(failing(after), [](const SightFigure& figure) {
+        return figure.subject.starts_with("button") && figure.detail.find("npic_10018") != std::string::npos;
+    })) << "a ledge under a button's foot";
+    EXPECT_FALSE(failsOn(after, SightRule::straddles, "LV:7", place));
+    EXPECT_TRUE(failsOn(after, SightRule::straddles, "LV:8", place));
     EXPECT_TRUE(failsOn(after, SightRule::straddles, crossed->text(), place));
     EXPECT_TRUE(failsOn(after, SightRule::covered, "button", place));
     EXPECT_TRUE(failsOn(after, SightRule::wraps, narrow->text(), place));

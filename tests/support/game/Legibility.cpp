@@ -165,6 +165,7 @@ float straddleOf(const Rect& text, const Rect& box) {
 /// what it covers, as a scroll bar, a tip or a badge is. A dialog over a window is larger, and covers it whole.
 constexpr float coverRatio = 4;
 constexpr float strikeWidth = 3;
+constexpr float ledgeHeight = 8;
 
 float area(const Rect& box) {
     return box.empty() ? 0 : box.size.width * box.size.height;
@@ -182,6 +183,18 @@ bool figureCharacter(char c) {
 
 /// A caption, name or figure is at most this many characters long, and keeps to one line; a longer text may wrap.
 constexpr size_t oneLineText = 12;
+
+/// A text written on the foot or head of an item's or skill's icon in the cell that holds both, centred on it, as a
+/// level or a name badge is: it crosses the icon's edge by design, and stays inside its cell.
+bool badgeOn(const Label& text, const Rect& box, const Node& icon) {
+    if (!pictureOf(&icon).starts_with("props/")) return false;
+    const Node* cell = icon.parent();
+    if (!cell || !isAncestor(cell, &text)) return false;
+    const Rect face = icon.worldBounds();
+    const Rect holder = cell->worldBounds();
+    return std::abs(box.center().x - face.center().x) <= textSlack && !holder.empty() &&
+           overflowOf(box, holder) <= edgeSlack;
+}
 
 bool clipped(const Node& node) {
     for (const Node* up = node.parent(); up; up = up->parent()) {
@@ -493,7 +506,15 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         }
     }
 
-    const auto coverOf = [&](Node* node, const Rect& box) -> std::optional<SightFigure> {
+    // A ledge that a row of buttons stands on, drawn over their feet: a thin strip as wide as the button or wider that
+    // reaches only a few points into its foot or head, where a button's rim is, and leaves its face and caption clear.
+    const auto ledgeUnder = [](const Rect& button, const Rect& cover) {
+        const bool across = cover.size.width >= button.size.width;
+        const bool foot = cover.bottom() < button.bottom() && cover.top() - button.bottom() <= strikeWidth;
+        const bool head = cover.top() > button.top() && button.top() - cover.bottom() <= strikeWidth;
+        return across && cover.size.height <= ledgeHeight && (foot || head);
+    };
+    const auto coverOf = [&](Node* node, const Rect& box, bool button) -> std::optional<SightFigure> {
         for (size_t at = lastOf(node) + 1; at < drawn.size(); ++at) {
             const Node* over = drawn[at];
             if (!isPlate(over) || isAncestor(over, node)) continue;
@@ -502,6 +523,7 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
             if (std::min(cover.size.width, cover.size.height) <= strikeWidth) continue;
             const float overlap = overlapOf(box, cover);
             if (overlap <= 0 || area(cover) > coverRatio * area(box) || cover.intersection(box) == box) continue;
+            if (button && ledgeUnder(box, cover)) continue;
             return SightFigure{SightRule::covered,
                                {},
                                overlap,
@@ -515,7 +537,7 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         std::optional<SightFigure> across;
         for (size_t before = groundOf_(text); before < at; ++before) {
             const Node* under = drawn[before];
-            if (!isPlate(under) || isAncestor(under, text.label)) continue;
+            if (!isPlate(under) || isAncestor(under, text.label) || badgeOn(*text.label, text.box, *under)) continue;
             const Rect plate = boxOfPicture(*under);
             const float figure = straddleOf(text.box, plate);
             if (figure > 0 && (!across || figure > across->figure)) {
@@ -524,7 +546,7 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
             }
         }
         if (across) figures.push_back(*across);
-        if (auto cover = coverOf(text.label, text.box)) {
+        if (auto cover = coverOf(text.label, text.box, false)) {
             cover->subject = shortText(text.label->text());
             figures.push_back(*cover);
         }
@@ -587,7 +609,7 @@ std::vector<SightFigure> measureSight(EngineTest& test, Node& root, const Screen
         // An area without a picture of its own, as a title that folds, lies under what is drawn on it.
         const bool pictured =
             std::ranges::any_of(shownNodes(button), [](const Node* part) { return hasPicture(part); });
-        if (auto cover = pictured ? coverOf(button, *face) : std::nullopt) {
+        if (auto cover = pictured ? coverOf(button, *face, true) : std::nullopt) {
             cover->subject = subject;
             figures.push_back(*cover);
         }
