@@ -30,14 +30,19 @@ void dropTarget() {
     if (auto* sprites = worldChildAs<GameSpriteManage>(WorldChild::sprites)) sprites->touchActionSelect(-1);
 }
 
-/// Beside the bag, which stands right of the middle.
+/// The warehouse or the shop and the bag meet in the middle, so that nothing of the HUD shows between them and the
+/// pair keeps clear of the screen's sides; on a taller screen they stand as high as on the game's own, over the HUD's
+/// second row of icons.
+constexpr float besideBagWidth = 236;
+constexpr float pairHeight = 320;
+
 Point leftOfBag() {
     const Size window = windowSize();
-    return {window.width / 2 - 236 - 2, (window.height - 320) / 2};
+    return {window.width / 2 - besideBagWidth, window.height - pairHeight};
 }
 Point rightOfMiddle() {
     const Size window = windowSize();
-    return {window.width / 2 + 2, (window.height - 320) / 2};
+    return {window.width / 2, window.height - pairHeight};
 }
 
 struct Screen {

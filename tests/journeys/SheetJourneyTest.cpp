@@ -154,6 +154,45 @@ TEST_P(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     screenshot(shot("dressed-role"));
 }
 
+TEST_P(SheetJourney, OpensTheWarehouseBesideTheBagClearOfTheScreensEdgesAndTheHud) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(25));
+    auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(waitInRealTime([&] { return hud->featureIcon(feature::role) != nullptr; }));
+    tap(hud->featureIcon(feature::role));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && idle(); }));
+    wait(0.5);
+    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(1));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::knapsack) && idle(); }));
+    wait(0.5);
+    tap(findSprite("npic_1097", findWindow(WindowId::knapsack)));
+    ASSERT_TRUE(
+        waitInRealTime([] { return findWindow(WindowId::storage) && findWindow(WindowId::knapsack) && idle(); }));
+    wait(0.5);
+    const Screenshot shown = screenshot(shot("warehouse"));
+    expectReadable(*this, *windowContainer(), shot("warehouse"), shown);
+
+    // Each frame stands clear of the screen's sides, and the HUD shows nowhere between the two.
+    const Rect screen{{}, windowSize()};
+    std::vector<Rect> frames;
+    for (const WindowId id : {WindowId::storage, WindowId::knapsack}) {
+        const auto* frame = findNode<WindowFrame>(findWindow(id));
+        ASSERT_NE(frame, nullptr);
+        const Rect box = frame->worldBounds();
+        frames.push_back(box);
+        EXPECT_GE(box.left(), screen.left() + 4) << static_cast<int>(id);
+        EXPECT_LE(box.right(), screen.right() - 4) << static_cast<int>(id);
+    }
+    const Rect between{frames[0].right(), frames[0].bottom(), frames[1].left() - frames[0].right(),
+                       std::max(frames[0].top(), frames[1].top()) + 30 - frames[0].bottom()};
+    for (Node* part : shownNodes(hud)) {
+        if (!dynamic_cast<Sprite*>(part) || part->opacity() == 0) continue;
+        const Rect box = part->worldBounds();
+        EXPECT_TRUE(box.intersection(between).empty() || box.size.width >= screen.size.width)
+            << "the HUD shows between the frames at " << box.left() << "," << box.bottom();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SheetJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 

@@ -71,11 +71,11 @@ void clearWindows() {
 }
 
 Point rightOfMiddle(Size screen) {
-    return {screen.width / 2 + 2, (screen.height - 320) / 2};
+    return {screen.width / 2, screen.height - 320};
 }
 
 Point leftOfBag(Size screen) {
-    return {screen.width / 2 - 236 - 2, (screen.height - 320) / 2};
+    return {screen.width / 2 - 236, screen.height - 320};
 }
 
 WindowRows::WindowRows(std::vector<WindowRow> (*rows)()) {
