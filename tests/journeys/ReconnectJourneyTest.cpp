@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "character/sheet/GamePortrait.h"
@@ -101,14 +104,15 @@ TEST_P(ReconnectJourney, TheOverlaysTapBringsTheRoleBackToTheTown) {
         ASSERT_NE(findNode<GameReconnect>(), nullptr);
         startTheSandboxAgain();
     } else {
-        // Back at once: the hung-up socket is opened again at once, to no server yet or to one that has never heard
-        // of this session; either way the link is lost, and the overlay is up well within the half-minute of silence
-        // that the link bears.
+        // Back within half a second: the hung-up socket knocks until the new server listens, and that one has never
+        // heard of this session. The link is lost without a failure to tell, and the overlay is up well within the
+        // half-minute of silence that the link bears.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         startTheSandboxAgain();
         ASSERT_TRUE(waitInRealTime([] { return findNode<GameReconnect>() != nullptr; }, LinkWatch::longestSilence / 3));
         wait(0.5f);
         screenshot(shot("stranger"));
-        dismissNotices();
+        EXPECT_EQ(findText("网络连接失败"), nullptr) << "the server was there to be asked";
     }
     ASSERT_TRUE(appears("点击重新连接"));
     tap(findText("点击重新连接"));

@@ -14,6 +14,7 @@ namespace nimbo {
 class Loopback {
 public:
     Loopback() {
+        allowRebinding();
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
@@ -23,12 +24,25 @@ public:
     }
     ~Loopback() {
         hangUp();
-        close(listener_);
+        if (listener_ >= 0) close(listener_);
     }
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
     /// The port stays taken, so that nothing else can answer there.
     void refuseConnections() { shutdown(listener_, SHUT_RDWR); }
+    /// As a server's process ends: the client is hung up on and the port is free.
+    void goAway() {
+        hangUp();
+        close(std::exchange(listener_, -1));
+    }
+    /// As the server started again: listening on the same port.
+    void comeBack() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        allowRebinding();
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        listen(listener_, 8);
+    }
 
     bool accept(int waitMs = patienceMs) {
         if (!readable(listener_, waitMs)) return false;
@@ -85,11 +99,16 @@ public:
         return request;
     }
 
-    int port = 0;
+    uint16_t port = 0;
 
 private:
     static constexpr int patienceMs = 15000;
 
+    /// The port of a server gone can be taken again while its last connections linger.
+    void allowRebinding() const {
+        const int on = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    }
     static bool readable(int descriptor, int waitMs) {
         pollfd watched{.fd = descriptor, .events = POLLIN};
         return descriptor >= 0 && poll(&watched, 1, waitMs) > 0;

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <thread>
 
 #include "core/data/GameData.h"
 #include "core/net/ClientLogCollectHandler.h"
@@ -131,6 +132,19 @@ TEST_F(Transport, AServerThatHangsUpIsLostAtOnceAndOneThatHangsUpOnTheNewSocketI
     GameApp::send_SystemTime();
     EXPECT_FALSE(server.accept(100));
     EXPECT_THAT(events, ElementsAre("got first", "reopened", "lost"));
+}
+
+TEST_F(Transport, AServerThatHangsUpAndListensAgainSoonAfterIsReachedWithoutAFailure) {
+    ASSERT_TRUE(openSocket());
+    server.write(reply("first"));
+    ASSERT_TRUE(waitForEvents(1));
+    server.goAway();
+    std::this_thread::sleep_for(400ms);
+    server.comeBack();
+    ASSERT_TRUE(server.accept(3000));
+    ASSERT_TRUE(waitForEvents(2));
+    EXPECT_TRUE(carriesRequests());
+    EXPECT_THAT(events, ElementsAre("got first", "reopened"));
 }
 
 TEST_F(Transport, OnlyASilenceOf31To60SecondsRestarts) {

@@ -15,6 +15,9 @@ namespace {
 constexpr int httpOk = 200;
 /// The requests of one tap are queued microseconds apart; this pause lets them share a frame.
 constexpr std::chrono::microseconds gatherTime{200};
+/// A server that hangs up may be one that is starting again: it gets this long to listen on its port once more, so
+/// that one back at once is asked after the session rather than reported as unreachable.
+constexpr std::chrono::milliseconds restartPatience{1500}, knockInterval{100};
 
 void tellOnMainThread(std::function<void(const LinkListener&)> tell) {
     postToMainThread([tell = std::move(tell)] {
@@ -140,7 +143,7 @@ bool PublicMsgHandler::open(Lock& lock) {
     return true;
 }
 
-bool PublicMsgHandler::connect(Lock& lock) {
+bool PublicMsgHandler::connect(Lock& lock, std::chrono::milliseconds patience) {
     if (host_.empty() || port_ == 0) return false;
     const std::string host = host_;
     const int port = port_;
@@ -152,7 +155,12 @@ bool PublicMsgHandler::connect(Lock& lock) {
         return generation == generation_;
     };
     const auto address = resolveHost(host);
-    auto connection = address ? Connection::open(*address, port, stillWanted) : nullptr;
+    std::shared_ptr<Connection> connection;
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    while (address && !(connection = Connection::open(*address, port, stillWanted)) && stillWanted() &&
+           std::chrono::steady_clock::now() + knockInterval < giveUp) {
+        std::this_thread::sleep_for(knockInterval);
+    }
     lock.lock();
 
     if (!address || generation != generation_) return false;
@@ -232,7 +240,7 @@ void PublicMsgHandler::serveSocket(Lock& lock) {
     disconnect();
     outgoing_.clear();
     const bool reopens = received.health == Health::needsRestart;
-    const bool reopened = reopens && connect(lock);
+    const bool reopened = reopens && connect(lock, restartPatience);
     if (received.health == Health::timedOut) setState(LinkState::timedOut);
     tellOnMainThread([reopened](const LinkListener& listener) { listener.socketRestarted(reopened); });
 }

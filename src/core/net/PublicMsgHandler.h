@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -84,7 +85,8 @@ private:
 
     /// The functions that take the lock need it held, and let go of it while they wait.
     bool open(Lock& lock);
-    bool connect(Lock& lock);
+    /// Opens the socket, knocking again while it is refused until `patience` has passed.
+    bool connect(Lock& lock, std::chrono::milliseconds patience = {});
     bool connectLocally(Lock& lock);
     void flushLocally(Lock& lock);
     void disconnect();
