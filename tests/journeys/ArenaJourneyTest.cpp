@@ -187,7 +187,9 @@ TEST_F(ArenaJourney, EntersTheBrawlAndWatchesTheBoardCountTheKills) {
     ASSERT_NE(exit, nullptr);
     tap(exit->child(0));
     GameDuplicateExit* panel = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] { return (panel = findWindow<GameDuplicateExit>(WindowId::duplicateExit)); }));
+    // The panel stands at once; its leave button comes with the reply that fills it.
+    ASSERT_TRUE(waitInRealTime(
+        [&] { return (panel = findWindow<GameDuplicateExit>(WindowId::duplicateExit)) && panel->leaveButton(); }));
     wait(0.5f);
     screenshot("arena-journey-7-brawl-exit");
     const Point leave = panel->leaveButton()->worldBounds().center();

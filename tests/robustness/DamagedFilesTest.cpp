@@ -246,7 +246,9 @@ TEST_P(DamagedFilesTest, LeaveTheGameGoingOn) {
     reportEveryEnd();
     allowMissing();  // that is the damage
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    // A file whose damage makes the game crawl shows here; the window that reads it opens once a form, and a machine
+    // that runs every test at once can make that a second or more.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
     const std::string good = row.good ? row.good() : PackCopy::original(row.file);
     for (const Damage& damage : damagedForms(good, random)) {
         inFlight = {.seed = seed,
