@@ -1,5 +1,6 @@
 #include "hud/GameControlPanel.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -355,9 +356,10 @@ void GameControlPanel::setTargetForm(const TargetAsObject& target, bool hide) {
     if (BossTargetFrame* boss = bossFrame()) boss->setVisible(false);
     if (frame) return frame->show(target);
     frame = make<TargetFrame>(target);
-    add(frame, {.at = {(width() - 420) / 2 + 165 - frame->width() / 2, height() - frame->height() - 10},
-                .z = targetTag,
-                .tag = targetTag});
+    // On a narrow screen the upper icons come close: the frame's bar ends short of the gift's icon and its clock.
+    const float upperLeft = width() - 135 - upperPanelSize.width;
+    const float left = std::min((width() - 420) / 2 + 165 - frame->width() / 2, upperLeft - 3 - frame->width());
+    add(frame, {.at = {left, height() - frame->height() - 10}, .z = targetTag, .tag = targetTag});
 }
 
 void GameControlPanel::updateTargetHp(float percent) {

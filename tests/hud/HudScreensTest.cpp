@@ -85,6 +85,12 @@ TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
         }
     }
 
+    // The target's bar ends clear of the gift's clock beside it, rather than against its first digit.
+    const Node* clock = panel.child(GameControlPanel::upperIconsTag)->child(controlPanel::giftLabelTag);
+    if (clock && clock->shown()) {
+        EXPECT_GE(clock->worldBounds().left() - panel.targetFrame()->worldBounds().right(), 2);
+    }
+
     // The other mode slides the panels away and brings the skills in; it must fit as well.
     panel.changeDownIconAndSkillIcon();
     wait(0.5f);

@@ -10,6 +10,7 @@
 #include "hud/GameShortcut.h"
 #include "hud/HRocker.h"
 #include "hud/PortraitFrame.h"
+#include "hud/SmallMap.h"
 #include "hud/TargetFrame.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "login/GameCSRole.h"
@@ -79,6 +80,10 @@ protected:
         return frame && frame->visible() ? shownFill(frame) : -1;
     }
     static bool numbersFloat() { return !findAll<FloatingNumber>().empty(); }
+    /// Where the role stands, as the small map names it.
+    static testing::AssertionResult smallMapNames(std::string_view place) {
+        return showsText(place, hud() ? hud()->smallMap() : nullptr);
+    }
 
     void enterField() {
         ASSERT_TRUE(waitInRealTime([] { return GameManage::getInstance().getcurScene() == SceneType::menu; }));
@@ -196,6 +201,7 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     ASSERT_TRUE(waitInRealTime([] { return role()->visible() && lifeShown() == 100; }, 10))
         << "the role stands again at full life";
     EXPECT_TRUE(standsOn(sandbox::fieldMap, 1)) << "where it fell";
+    EXPECT_TRUE(smallMapNames("落霞原"));
     screenshot("combat-revived-on-the-spot");
     bag = lookInTheBag({});
     ASSERT_FALSE(HasFatalFailure());
@@ -205,6 +211,7 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     ASSERT_NO_FATAL_FAILURE(fallAmongTheMonsters("combat-struck-again"));
     ASSERT_TRUE(standsOn(sandbox::townMap, 30)) << "the countdown revives in the town";
     ASSERT_TRUE(waitInRealTime([] { return role()->visible() && lifeShown() == 100; }, 30));
+    EXPECT_TRUE(smallMapNames("云砂镇"));
     wait(0.5f);
     screenshot("combat-revived");
 
@@ -219,6 +226,7 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     tap(toTown);
     ASSERT_TRUE(standsOn(sandbox::townMap, 8)) << "the town's revival";
     ASSERT_TRUE(waitInRealTime([] { return role()->visible() && lifeShown() == 100; }, 10));
+    EXPECT_TRUE(smallMapNames("云砂镇"));
     screenshot("combat-revived-in-town");
 }
 
@@ -249,6 +257,7 @@ TEST_P(AmongTheWolves, TenGoldPaidLateInTheCountdownRaiseTheRoleWhereItFell) {
         << "the role stands again at full life";
     wait(1);
     EXPECT_TRUE(standsOn(sandbox::fieldMap, 1)) << "where it fell";
+    EXPECT_TRUE(smallMapNames("落霞原"));
     EXPECT_EQ(findNode<GameDialogue>(), nullptr) << "no one speaks to it";
     screenshot(shot("revived-on-the-spot"));
     bag = lookInTheBag({});

@@ -166,6 +166,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AnnouncementSightTest,
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });
 
+TEST_F(MenuTest, TheAccountButtonLogsTheChannelsUserOutAndOpensItsLogInAgain) {
+    reachServerList();
+    settleChannel();
+    CNimboGameSdk& channel = CNimboGameSdk::getInstance();
+    const size_t before = channel.calls().size();
+    tap(findSprite("menu05"));
+    settleChannel();
+    const std::vector<std::string> calls = channel.calls();
+    EXPECT_THAT(std::vector(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end()),
+                ElementsAre("logout", testing::StartsWith("login("), "createFloatButton",
+                            testing::StartsWith("showFloatButton(")));
+    EXPECT_TRUE(SDKCenter_Android::NimboSdk_IsLogin()) << "the channel's user is logged in again";
+    EXPECT_FALSE(sid().empty());
+}
+
 TEST_F(MenuTest, LogsInOpensTheGameServerAndEntersTheWorld) {
     reachServerList();
     tapLogIn();

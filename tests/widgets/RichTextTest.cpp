@@ -111,9 +111,21 @@ TEST_F(RichTextTest, AClosingMarkStartsNoLineAndTakesTheCharacterBeforeItDown) {
         show(markup, {.wrap = {70, 0}});
         return shownTexts();
     };
-    EXPECT_THAT(linesOf("一二三，四五六"), ElementsAre("一二", "三，四", "五六"));
-    EXPECT_THAT(linesOf("一二三。四五六"), ElementsAre("一二", "三。四", "五六"));
+    EXPECT_THAT(linesOf("一二三，四五六"), ElementsAre("一二", "三，", "四五六"));
+    EXPECT_THAT(linesOf("一二三。四五六"), ElementsAre("一二", "三。", "四五六"));
     EXPECT_THAT(linesOf("一二三四五"), ElementsAre("一二三", "四五"));
+}
+
+TEST_F(RichTextTest, ALineBreaksWhereTheClauseBeganRatherThanInsideAWord) {
+    const auto linesOf = [this](std::string_view markup, float width) {
+        scene().removeChildren();
+        show(markup, {.wrap = {width, 0}});
+        return shownTexts();
+    };
+    // 240 points break "10金币" between its characters; the clause after the comma takes less than half a line.
+    EXPECT_THAT(linesOf("10秒后复活，或消耗10金币立即复活", 240), ElementsAre("10秒后复活，", "或消耗10金币立即复活"));
+    // A clause that would take more than half a line down breaks where the line is full.
+    EXPECT_THAT(linesOf("一，二三四五六七八九十", 140), ElementsAre("一，二三四五六", "七八九十"));
 }
 
 TEST_F(RichTextTest, NoCharacterStandsAloneOnTheLastLineOfAWrappedText) {

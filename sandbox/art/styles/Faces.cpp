@@ -112,6 +112,20 @@ void framed(Image& image, Rect box, const Look& look) {
     drawText(image, box.portion(0, 0.7, 1, 0.3), look.caption, look.lettering(14));
 }
 
+/// What every career shares, for a page that stands for all three: the swordsman's sword and the mage's staff crossed
+/// behind the machinist's gear, on a round plate.
+void careers(Image& image, Rect box, const Look& look) {
+    const Rect face = drawRim(image, box.square(), box.width, look.edge.value_or(bronze), 2);
+    image.ellipse(face).fill(Paint::vertical(face, {navy, navy.darker(0.5)}));
+    const Rect behind = face.square(0.7);
+    Emblem::named("sword").draw(image, behind);
+    image.scoped([&] {
+        image.translate({face.centre().x * 2, 0}).scale(-1, 1);
+        Emblem::named("staff").draw(image, behind);
+    });
+    Emblem::named("gear").draw(image, face.square(0.4).moved(0, face.height * 0.16));
+}
+
 void smiley(Image& image, Rect box, const Look& look) {
     constexpr std::array eyes{"M 35 36 L 35 46", "M 26 44 Q 35 30 44 44", "M 27 34 L 42 41 L 27 48", "M 26 42 L 43 42",
                               "M 25 30 L 43 39 M 35 42 L 35 47"};
@@ -133,11 +147,8 @@ void smiley(Image& image, Rect box, const Look& look) {
     if (const char* prop = props[look.number % props.size()]) Emblem::named(prop).draw(image, {62, 0, 38, 38});
 }
 
-const Styles styles{{"bust", bare<drawPerson>},
-                    {"portrait", framed<drawPerson>},
-                    {"beast", bare<drawBeast>},
-                    {"monster", framed<drawBeast>},
-                    {"smiley", smiley}};
+const Styles styles{{"bust", bare<drawPerson>}, {"portrait", framed<drawPerson>}, {"careers", careers},
+                    {"beast", bare<drawBeast>}, {"monster", framed<drawBeast>},   {"smiley", smiley}};
 
 }  // namespace
 }  // namespace sandbox::art

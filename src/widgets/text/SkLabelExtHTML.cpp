@@ -1,7 +1,10 @@
 #include "widgets/text/SkLabelExtHTML.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <optional>
+#include <string_view>
 
 #include "core/util/Strings.h"
 #include "engine/base/Utf8.h"
@@ -29,6 +32,22 @@ std::string_view withoutLastCharacter(std::string_view text) {
     size_t end = text.size();
     while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80) --end;
     return text.substr(0, end > 0 ? end - 1 : 0);
+}
+
+/// Where a clause ends, and a line breaks best: "，" "。" "；" "！" "？" "、".
+constexpr std::array<std::string_view, 6> clauseEnds{"，", "。", "；", "！", "？", "、"};
+
+/// Where in `run` the clause that `run` ends on begins, when it began on this line: breaking there keeps a word such
+/// as "金币" from being cut in two. None when the clause began on a line above or the run is one clause.
+std::optional<size_t> lastClauseStart(std::string_view run) {
+    std::optional<size_t> start;
+    for (const std::string_view mark : clauseEnds) {
+        const size_t at = run.rfind(mark);
+        if (at != std::string_view::npos && at + mark.size() < run.size() && (!start || at + mark.size() > *start)) {
+            start = at + mark.size();
+        }
+    }
+    return start;
 }
 
 /// A letter, digit or sign of a figure, which keeps to the line of its word: "LV", "120%", "+5", "1.3".
@@ -85,6 +104,14 @@ public:
                         while (from > 0 && inWord(static_cast<unsigned char>(run[from - 1]))) --from;
                     } else if (!mayBreakBetween(last, next) && !(last < 0x80 && next < 0x80)) {
                         from = keep;
+                    }
+                    // Inside a clause that began on this line, the line breaks where the clause began instead, as
+                    // long as what goes down with it takes no more than half a line.
+                    if (from == run.size()) {
+                        const auto clause = lastClauseStart(run);
+                        if (clause && measureText(run.substr(*clause), look).width <= style_.wrap.width / 2) {
+                            from = *clause;
+                        }
                     }
                     if (from < run.size() && (from > 0 || !lines_.back().empty())) {
                         carried = run.substr(from);
