@@ -66,7 +66,10 @@ TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
                 screen.mapPicture);
     featureIcons().addControlerIconItem({.iconId = feature::skill, .isOpen = true});
     featureIcons().addControlerIconItem({.iconId = feature::pet, .isOpen = true});
+    // With the day's activities open too, the mall's icon stands in the second row, under the gift and its clock.
+    featureIcons().addControlerIconItem({.iconId = feature::daily, .isOpen = true});
     panel.upDataDownIconPanel();
+    panel.upDataUpIconPanel();
     panel.setTargetForm({.name = "史莱姆", .level = 3, .hpPercent = 70, .kind = 2, .id = 5}, false);
     panel.updateTime(2, 125);
     wait(0.5f);
@@ -85,6 +88,21 @@ TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
             const Rect overlap = box.intersection(boxes[b].second);
             EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1)
                 << boxes[a].first << " overlaps " << boxes[b].first;
+        }
+    }
+
+    // The gift's clock, where the upper icons show, stands apart from the icons around it, as a figure of its own, not
+    // on the edge of one.
+    const auto clock = std::ranges::find(boxes, std::string("gift clock"), &std::pair<std::string, Rect>::first);
+    constexpr float apart = 2;
+    const Rect clear = clock == boxes.end()
+                           ? Rect{}
+                           : Rect{clock->second.origin - Point{apart, apart},
+                                  {clock->second.size.width + 2 * apart, clock->second.size.height + 2 * apart}};
+    EXPECT_TRUE(clock != boxes.end() || screen.mapType != maptype::mainCity);
+    for (const auto& [name, box] : clock == boxes.end() ? decltype(boxes){} : boxes) {
+        if (name.starts_with("icon ")) {
+            EXPECT_FALSE(clear.intersects(box)) << "the gift's clock touches " << name;
         }
     }
 
