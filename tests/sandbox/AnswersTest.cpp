@@ -121,5 +121,14 @@ TEST_F(SandboxAnswers, ATopUpIsCreditedToThePurse) {
     EXPECT_EQ(bagCount(session, "高级强化石"), 5);
 }
 
+TEST_F(SandboxAnswers, AnOpenedLuckyBoxSaysWhatCameOutOfItOrWhyItStaysShut) {
+    // Two free openings, then bought ones while the gold lasts.
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_THAT(words(session.answer({{1615}})), testing::ElementsAre(testing::StartsWith("开启宝箱获得")));
+    }
+    character.gold = 0;
+    EXPECT_THAT(words(session.answer({{1615}})), testing::ElementsAre(testing::HasSubstr("金币不足")));
+}
+
 }  // namespace
 }  // namespace sandbox
