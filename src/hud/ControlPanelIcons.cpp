@@ -141,12 +141,13 @@ void ControlPanelIcons::makeUpper() {
         gift->setVisible(false);
         featureIcons().addControlerIconItem({.iconId = feature::giftBox, .isOpen = false});
     }
-    // The clock goes under the gift's icon, where it covers neither the icon's caption nor the target's plate left of
-    // the panel: the gap to the lower row is as tall as the clock.
+    // The clock stands beside the gift's caption, left of the icon: the second row's first icon lies right under the
+    // gift, too close for a clock between them, and the sky left of the panel is clear of the portrait's plate.
     StripLabel* clock = makeStripLabel(digitStrip(14), "00:00", 11);
     const Size clockSize = sizeOf(clock);
-    const float giftBottom = top - sizeOf(panel->child(feature::giftBox)).height / 2;
-    panel->add(clock, {.at = {std::max(17.0f, clockSize.width / 2), giftBottom - clockSize.height / 2},
+    const Rect gift = boundsOf(panel->child(feature::giftBox));
+    constexpr float clockGap = 3;
+    panel->add(clock, {.at = {gift.left() - clockGap - clockSize.width / 2, gift.bottom() + clockSize.height / 2},
                        .anchor = anchor::center,
                        .z = giftLabelTag,
                        .tag = giftLabelTag});

@@ -25,6 +25,10 @@ enum class WorldChild {
     touchFilter = 18,
 };
 
+/// The tag under which an instance panel holds the panel of its end (a result, a lost stage): it covers the map as a
+/// window does.
+inline constexpr int instanceEndTag = 2;
+
 /// The world as a plain node, for code that only hangs things in it. Null outside the world scene, and then the
 /// functions below find, add and remove nothing.
 Node* worldLayer();

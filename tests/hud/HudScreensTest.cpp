@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/text/StripLabel.h"
 #include "hud/ChatStrip.h"
 #include "hud/ControlPanelParts.h"
 #include "hud/FeatureIcons.h"
@@ -7,6 +8,8 @@
 #include "hud/HRocker.h"
 #include "hud/ShortcutPanels.h"
 #include "hud/SmallMap.h"
+#include "hud/guide/GameGuideManage.h"
+#include "support/engine/Find.h"
 #include "support/game/HudTest.h"
 #include "widgets/SkButton.h"
 
@@ -63,7 +66,10 @@ TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
                 screen.mapPicture);
     featureIcons().addControlerIconItem({.iconId = feature::skill, .isOpen = true});
     featureIcons().addControlerIconItem({.iconId = feature::pet, .isOpen = true});
+    // With the day's activities open too, the mall's icon stands in the second row, under the gift and its clock.
+    featureIcons().addControlerIconItem({.iconId = feature::daily, .isOpen = true});
     panel.upDataDownIconPanel();
+    panel.upDataUpIconPanel();
     panel.setTargetForm({.name = "史莱姆", .level = 3, .hpPercent = 70, .kind = 2, .id = 5}, false);
     panel.updateTime(2, 125);
     wait(0.5f);
@@ -86,15 +92,73 @@ TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
     }
 
     // The target's bar ends clear of the gift's clock beside it, rather than against its first digit.
-    const Node* clock = panel.child(GameControlPanel::upperIconsTag)->child(controlPanel::giftLabelTag);
-    if (clock && clock->shown()) {
-        EXPECT_GE(clock->worldBounds().left() - panel.targetFrame()->worldBounds().right(), 2);
+    const Node* clockLabel = panel.child(GameControlPanel::upperIconsTag)->child(controlPanel::giftLabelTag);
+    if (clockLabel && clockLabel->shown()) {
+        EXPECT_GE(clockLabel->worldBounds().left() - panel.targetFrame()->worldBounds().right(), 2);
+    }
+
+    // The gift's clock, where the upper icons show, stands apart from the icons around it, as a figure of its own, not
+    // on the edge of one.
+    const auto clock = std::ranges::find(boxes, std::string("gift clock"), &std::pair<std::string, Rect>::first);
+    constexpr float apart = 2;
+    const Rect clear = clock == boxes.end()
+                           ? Rect{}
+                           : Rect{clock->second.origin - Point{apart, apart},
+                                  {clock->second.size.width + 2 * apart, clock->second.size.height + 2 * apart}};
+    EXPECT_TRUE(clock != boxes.end() || screen.mapType != maptype::mainCity);
+    for (const auto& [name, box] : clock == boxes.end() ? decltype(boxes){} : boxes) {
+        if (name.starts_with("icon ")) {
+            EXPECT_FALSE(clear.intersects(box)) << "the gift's clock touches " << name;
+        }
     }
 
     // The other mode slides the panels away and brings the skills in; it must fit as well.
     panel.changeDownIconAndSkillIcon();
     wait(0.5f);
     screenshot(fmt::format("hud-{}-{}x{}-other-mode", screen.place, screen.pixels.width, screen.pixels.height));
+}
+
+/// The boxes of what the upper icons' panel draws: the icons with their captions, and the gift's clock.
+std::vector<Rect> upperIconBoxes(GameControlPanel& hud) {
+    std::vector<Rect> boxes;
+    const auto walk = [&boxes](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->visible()) continue;
+            if (dynamic_cast<const Sprite*>(child.get()) || dynamic_cast<const StripLabel*>(child.get()))
+                boxes.push_back(child->worldBounds());
+            self(self, *child);
+        }
+    };
+    walk(walk, *hud.child(GameControlPanel::upperIconsTag));
+    return boxes;
+}
+
+TEST_P(HudScreensTest, TheGreetingStandsWholeBetweenTheUpperIconsAndTheLowerIconsCaptions) {
+    // The greeting comes in the town, where a new role enters.
+    if (GetParam().mapType != maptype::mainCity) GTEST_SKIP();
+    GameControlPanel& panel = showHud({.mapType = GetParam().mapType, .giftCountdown = 95, .mailCount = 2});
+    featureIcons().addControlerIconItem({.iconId = feature::skill, .isOpen = true});
+    panel.upDataDownIconPanel();
+    guide().onGuide_1_0_Callback();
+    wait(0.5f);
+    screenshot(fmt::format("hud-greeting-{}x{}", GetParam().pixels.width, GetParam().pixels.height));
+
+    Sprite* title = findSprite("guide/guide_3", worldChild(WorldChild::guide));
+    ASSERT_NE(title, nullptr);
+    const Rect titleBox = title->worldBounds();
+    const Rect greeting = title->parent()->worldBounds();
+    const auto icons = upperIconBoxes(panel);
+    ASSERT_FALSE(icons.empty());
+    for (const Rect& icon : icons) {
+        const Rect overlap = titleBox.intersection(icon);
+        EXPECT_TRUE(overlap.size.width < 1 || overlap.size.height < 1) << "the title lies over an upper icon";
+        const Rect under = greeting.intersection(icon);
+        EXPECT_TRUE(under.size.width < 1 || under.size.height < 1) << "the panel lies over an upper icon";
+    }
+    // The lower icons' captions, in their pictures' lower part, stay clear beneath it.
+    EXPECT_GE(greeting.bottom(), 29.5f);
+    EXPECT_LE(titleBox.top(), windowSize().height);
+    guide().stopGuideManage();
 }
 
 INSTANTIATE_TEST_SUITE_P(TownAndDungeon, HudScreensTest,

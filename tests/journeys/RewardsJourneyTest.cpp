@@ -112,8 +112,7 @@ TEST_F(RewardsJourney, TopsUpBuysTheGrowthFundAndTakesWhatItReturns) {
     ASSERT_TRUE(waitInRealTime([&] { return vip->offerCell(3) != nullptr; }));
     wait(0.5f);
     tap(vip->offerCell(3));
-    ASSERT_TRUE(appears("充值成功，获得1980金币"));
-    ASSERT_TRUE(appears("首充礼包已发放，请查看背包"));
+    ASSERT_TRUE(appears("充值成功，获得1980金币，首充礼包已发放，请查看背包"));
     screenshot("fund-journey-1-topped-up");
     ASSERT_EQ(findWindow(WindowId::vip), nullptr);
     // The first top-up brings the gifts of its window too, the 188 gold among them.

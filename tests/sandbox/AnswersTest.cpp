@@ -113,12 +113,21 @@ TEST_F(SandboxAnswers, AHandedInTicketSaysWhetherItReachedItsTarget) {
 TEST_F(SandboxAnswers, ATopUpIsCreditedToThePurse) {
     const int32_t gold = character.gold;
     const auto replies = session.answer({{1900, Fields().i8(0).i8(2).str("android").bytes()}});
-    EXPECT_THAT(words(replies), testing::ElementsAre("充值成功，获得300金币", "首充礼包已发放，请查看背包"));
+    EXPECT_THAT(words(replies), testing::ElementsAre("充值成功，获得300金币，首充礼包已发放，请查看背包"));
     EXPECT_EQ(character.gold, gold + 300 + 188) << "with the first top-up's gold";
     EXPECT_EQ(bagCount(session, "高级强化石"), 5) << "and its goods";
     session.answer({{1900, Fields().i8(0).i8(1).str("android").bytes()}});
     EXPECT_EQ(character.gold, gold + 300 + 188 + 60) << "a second top-up pays its own gold only";
     EXPECT_EQ(bagCount(session, "高级强化石"), 5);
+}
+
+TEST_F(SandboxAnswers, AnOpenedLuckyBoxSaysWhatCameOutOfItOrWhyItStaysShut) {
+    // Two free openings, then bought ones while the gold lasts.
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_THAT(words(session.answer({{1615}})), testing::ElementsAre(testing::StartsWith("开启宝箱获得")));
+    }
+    character.gold = 0;
+    EXPECT_THAT(words(session.answer({{1615}})), testing::ElementsAre(testing::HasSubstr("金币不足")));
 }
 
 }  // namespace

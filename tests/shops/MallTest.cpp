@@ -59,6 +59,8 @@ TEST_F(MallTest, OpensOnTheFirstTabWithSixCardsAPageAndTheBalances) {
     EXPECT_EQ(mall.grid()->page(), 0);
     EXPECT_TRUE(mall.indicator()->visible());
     ASSERT_NE(mall.timeLine(), nullptr);
+    // A clock's colon, not a full-width one that reads as "12： 00".
+    EXPECT_TRUE(showsText("12:00", mall.timeLine()));
     EXPECT_TRUE(showsText("52000", mall.coinForm()));
     EXPECT_TRUE(showsText("300", mall.coinForm()));
 

@@ -81,6 +81,15 @@ TEST_F(RechargeGiftTest, ShowsTheGiftsFiveToARowWithTheirCounts) {
     EXPECT_EQ(window.grid()->cellCount(), 3);
 }
 
+TEST_F(RechargeGiftTest, TheSandboxsGoldGiftShowsItsAmountOnItsPurse) {
+    useSandbox();
+    GameRechargeGift& window = open();
+    settle();
+    ASSERT_GT(window.grid()->cellCount(), 0);
+    // A count above a signed byte's reach, as the wire's unsigned byte carries it.
+    EXPECT_TRUE(showsText("188", cell(window, 0)));
+}
+
 TEST_F(RechargeGiftTest, AGiftShowsItsTipOnTheFirstTapAndItsDetailsOnTheSecond) {
     GameRechargeGift& window = open();
     push(msg::firstTopUpView, gifts(6));

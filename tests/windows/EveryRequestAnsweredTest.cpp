@@ -5,11 +5,16 @@
 #include "core/data/GameData.h"
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "shops/bank/GameBank.h"
+#include "shops/businessman/GameBusinessman.h"
+#include "shops/vip/GameVIP.h"
+#include "support/engine/Find.h"
 #include "support/game/HudTest.h"
 #include "support/game/WindowRows.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/TabBar.h"
+#include "world/WorldFixture.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -135,6 +140,71 @@ TEST_P(EveryTabAnsweredInWords, AtEachButtonOfEachTab) {
     }
     clearWindows();
 }
+
+/// A tap that closes its window, or changes what the server keeps, is told of in words: the player reads what
+/// became of the withdrawal, the handed-in ticket or the top-up.
+struct WordCase {
+    const char* name;
+    WindowId window;
+    /// The controls a player taps in turn, found in the window as it then stands.
+    std::vector<std::function<Node*(WorldWindow&)>> taps;
+    const char* word;
+};
+
+class TapsAreToldInWords : public WorldTest, public testing::WithParamInterface<WordCase> {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        allowMissing();
+        // The town of a world that shows the notices on their layer, as a player meets them.
+        enterTown();
+        GameData::getInstance().ownPlayer->vipLevel = sandbox::Character{}.vipLevel;
+        takeSent();
+        useSandbox();
+        step();
+    }
+};
+
+TEST_P(TapsAreToldInWords, WithANoticeOfWhatBecameOfThem) {
+    const WordCase& tapCase = GetParam();
+    const auto row = std::ranges::find(windowRows(), tapCase.window, &WindowRow::id);
+    ASSERT_NE(row, windowRows().end());
+    Weak<WorldWindow> window = askOnOpening(openRow(*row));
+    settle();
+    for (const auto& control : tapCase.taps) {
+        ASSERT_NE(window.get(), nullptr);
+        Node* target = control(*window);
+        ASSERT_NE(target, nullptr);
+        tap(shownPart(*target).center());
+        settle();
+    }
+    EXPECT_TRUE(waitUntil([&tapCase] { return findText(tapCase.word) != nullptr; }, answerSeconds))
+        << "no word of \"" << tapCase.word << "\"";
+    EXPECT_FALSE(GameGc::isShow());
+    clearWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShopsAndRewards, TapsAreToldInWords,
+    testing::Values(WordCase{"Withdrawal",
+                             WindowId::bank,
+                             {[](WorldWindow& window) { return dynamic_cast<GameBank&>(window).tabs()->item(1); },
+                              [](WorldWindow& window) { return dynamic_cast<GameBank&>(window).withdrawButton(0); }},
+                             "取出成功"},
+                    WordCase{"HandedInTicket",
+                             WindowId::businessman,
+                             {[](WorldWindow& window) { return dynamic_cast<GameBusinessman&>(window).runButton(0); }},
+                             "无法交票"},
+                    WordCase{"GivenUpRun",
+                             WindowId::businessman,
+                             {[](WorldWindow& window) { return dynamic_cast<GameBusinessman&>(window).runButton(1); }},
+                             "放弃"},
+                    WordCase{"TopUp",
+                             WindowId::vip,
+                             {[](WorldWindow& window) { return dynamic_cast<GameVIP&>(window).toggleButton(); },
+                              [](WorldWindow& window) { return dynamic_cast<GameVIP&>(window).offerCell(0); }},
+                             "充值成功"}),
+    [](const testing::TestParamInfo<WordCase>& info) { return info.param.name; });
 
 std::vector<WindowRow> shopAndRewardRows() {
     static const std::set<WindowId> ours{WindowId::shop,

@@ -1,4 +1,5 @@
 #include "world/SpriteTest.h"
+#include "world/WorldLayers.h"
 #include "world/actors/FloatingNumber.h"
 #include "world/actors/ModelFigure.h"
 #include "world/sprites/ActionLogic.h"
@@ -110,6 +111,14 @@ TEST_F(CombatTest, TheAutomaticWalksBannerShowsOnAWalkToAPlaceAndNeverOnTheSword
     windows->remove(window);
     step();
     EXPECT_TRUE(banner()) << "the window gone";
+    // An event's end panel, as the world boss's result, covers it too.
+    Node* instance = world->add(make<Node>(), {.z = 6, .tag = 6});
+    Node* end = instance->add(make<Node>(), {.tag = instanceEndTag});
+    step();
+    EXPECT_FALSE(banner()) << "over an event's end panel";
+    instance->remove(end);
+    step();
+    EXPECT_TRUE(banner()) << "the end panel gone";
 
     // The sword's target is far off: the role runs after it, which is a fight and no automatic walk.
     putMonster(3, 16);

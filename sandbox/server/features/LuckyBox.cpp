@@ -2,6 +2,7 @@
 // then a share of the jackpot, and a line among the winners.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int view = 1614, open = 1615;
+constexpr int view = 1614, open = 1615, notice = 1601;
 constexpr int16_t cost = 20;
 constexpr int jackpotEvery = 4;  ///< Openings.
 constexpr int jackpotShare = 5;  ///< Per cent.
@@ -66,41 +67,47 @@ Fields boxView(const LuckyBoxes& boxes) {
     return fields;
 }
 
-/// A free opening while there are any, else a bought one while gold and purchases last.
-bool payForOpening(Session& session, LuckyBoxes& boxes) {
+/// A free opening while there are any, else a bought one while gold and purchases last; why not, else.
+std::optional<std::string> payForOpening(Session& session, LuckyBoxes& boxes) {
     if (boxes.freeTimes > 0) {
         --boxes.freeTimes;
-        return true;
+        return std::nullopt;
     }
     Character& character = session.state<Character>();
-    if (boxes.buyTimes <= 0 || character.gold < cost) return false;
+    if (boxes.buyTimes <= 0) return "今日开启次数已用完";
+    if (character.gold < cost) return fmt::format("金币不足，开启宝箱需要{}金币", cost);
     --boxes.buyTimes;
     character.gold -= cost;
     boxes.pond += cost;
-    return true;
+    return std::nullopt;
 }
 
 void openBox(Session& session) {
     LuckyBoxes& boxes = session.state<LuckyBoxes>();
-    if (!payForOpening(session, boxes)) {
+    if (const auto refused = payForOpening(session, boxes)) {
         session.reply(Fields().i8(0));
+        session.push(notice, Fields().str(*refused));
         return session.push(view, boxView(boxes));
     }
     const std::string& player = session.state<Role>().name;
     const Prize& prize = prizes[static_cast<size_t>(boxes.openings++) % prizes.size()];
     giveItem(session, {.name = prize.name, .count = prize.count, .icon = prize.icon, .quality = prize.quality});
     boxes.winners.push_back(winnerLine(player, "开启宝箱获得", prize.name));
+    // The boxes look alike, opened or not: the word tells what came out of this one.
+    std::string word = fmt::format("开启宝箱获得{}x{}", prize.name, prize.count);
     if (boxes.openings % jackpotEvery == 0) {
         const int32_t share = boxes.pond / 100 * jackpotShare;
         boxes.pond -= share;
         session.state<Character>().money += share;
         boxes.winners.push_back(winnerLine(player, fmt::format("获得{}.00%奖池奖金", jackpotShare)));
+        word += fmt::format("，奖池奖金{}银币", share);
     }
     if (boxes.winners.size() > winnersKept) {
         boxes.winners.erase(boxes.winners.begin(), boxes.winners.end() - static_cast<long>(winnersKept));
     }
     pushAssets(session);
     session.reply(Fields().i8(1));
+    session.push(notice, Fields().str(word));
     session.push(view, boxView(boxes));
 }
 

@@ -62,11 +62,13 @@ void order(Session& session, FieldReader& in) {
     standing.recharged += offer->yuan * 10;
     session.state<Character>().gold += offer->gold;
     pushAssets(session);
-    session.push(notice, Fields().str(fmt::format("充值成功，获得{}金币", offer->gold)));
+    // One notice: two that come together rise over one another.
+    std::string word = fmt::format("充值成功，获得{}金币", offer->gold);
     if (standing.orders == 1) {
         payFirstTopUpGifts(session);
-        session.push(notice, Fields().str("首充礼包已发放，请查看背包"));
+        word += "，首充礼包已发放，请查看背包";
     }
+    session.push(notice, Fields().str(word));
 }
 
 const Feature vip([](Handlers& on) {

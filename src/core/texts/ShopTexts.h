@@ -51,7 +51,8 @@ inline constexpr std::string_view goldHandCrit = "<html><t>暴击x%.1f<t/><c>240
 inline constexpr std::string_view goldHandSilverGain = "<html><t>银币+%d<t/><c>240,78,150<c/><m>88,55,27<m/><html/>";
 
 // Progress and prices.
-inline constexpr std::string_view limitedTimeLeft = "剩余时间：12：00";
+// The clock keeps a narrow colon: a full-width one reads as a gap between the hours and the minutes.
+inline constexpr std::string_view limitedTimeLeft = "剩余时间：12:00";
 inline constexpr std::string_view currentPrice = "<html><t>现价: %d金币<t/><c>41,225,42<c/><m>88,55,27<m/><html/>";
 inline constexpr std::string_view formerPrice = "<html><t>原价: %d金币<t/><c>211,199,120<c/><m>88,55,27<m/><html/>";
 

@@ -5,13 +5,14 @@
 
 #include "dungeons/duel/DuelRecords.h"
 #include "engine/scene/Layer.h"
+#include "world/WorldLayers.h"
 
 namespace nimbo {
 
 /// The duel map's panel: it waits for the duel's outcome, then closes every window and shows it.
 class GameArenaLayer : public Layer {
 public:
-    static constexpr int resultTag = 2;
+    static constexpr int resultTag = instanceEndTag;
 
     GameArenaLayer();
 

@@ -4,6 +4,7 @@
 
 #include "dungeons/gold/GoldRecords.h"
 #include "engine/scene/Layer.h"
+#include "world/WorldLayers.h"
 #include "world/sprites/MonsterRules.h"
 
 namespace nimbo {
@@ -19,7 +20,7 @@ int lostStances(int32_t maxHp, int32_t hp);
 /// over everything at the end.
 class GameEventDuplicate_Gold : public Layer, public MonsterRules {
 public:
-    static constexpr int resultTag = 2;
+    static constexpr int resultTag = instanceEndTag;
 
     GameEventDuplicate_Gold();
 

@@ -293,7 +293,7 @@ void GameEventDuplicate_TowerDefend::onGetTowerDefendEndCallBack(const TowerEnd&
     removeTagged(endTag);
     if (Node* status = child(statusTag)) status->setVisible(false);
     auto* panel =
-        add(make<GameEventDuplicate_TowerDefendExt>(static_cast<int8_t>(mapIndex_ + 1)), {.z = endTag, .tag = endTag});
+        add(make<GameEventDuplicate_TowerDefendExt>(static_cast<int8_t>(mapIndex_ + 1)), {.z = endZ, .tag = endTag});
     if (end.kind == TowerEnd::gameEnd) {
         panel->makeGameEndDesPanel(end.rating, end.experience, end.silver, end.goods);
     } else {

@@ -8,6 +8,7 @@
 
 #include "dungeons/towerdefence/TowerDefenceRecords.h"
 #include "engine/scene/Layer.h"
+#include "world/WorldLayers.h"
 #include "world/sprites/MonsterRules.h"
 
 namespace nimbo {
@@ -20,7 +21,9 @@ class SkButton;
 /// fallen, the stage is reported, and its end shows over everything.
 class GameEventDuplicate_TowerDefend : public Layer, public MonsterRules {
 public:
-    static constexpr int statusTag = 1, bannerTag = 3, endTag = 4, leaveTag = 100;
+    static constexpr int statusTag = 1, bannerTag = 3, endTag = instanceEndTag, leaveTag = 100;
+    /// Over the wave board.
+    static constexpr int endZ = 4;
     static constexpr int monstersLine = 1, wavesLine = 2, invasionsLine = 3, countdownTag = 4;
     static constexpr int mostInvaders = 9, invasionScale = 10;
     static constexpr int keptWaves = 5;

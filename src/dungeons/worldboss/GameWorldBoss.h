@@ -7,6 +7,7 @@
 
 #include "dungeons/worldboss/WorldBossRecords.h"
 #include "engine/scene/Layer.h"
+#include "world/WorldLayers.h"
 
 namespace nimbo {
 
@@ -18,7 +19,7 @@ class SkLabelExtHTML;
 /// falls.
 class GameWorldBoss : public Layer {
 public:
-    static constexpr int rankingTag = 1, resultTag = 2;
+    static constexpr int rankingTag = 1, resultTag = instanceEndTag;
     static constexpr int ownLine = 0, ranks = 3;
 
     GameWorldBoss();

@@ -1,5 +1,7 @@
 #include "hud/guide/GameGuideManage.h"
 
+#include <algorithm>
+
 #include "core/requests/GameApp.h"
 #include "engine/scene/Stage.h"
 #include "hud/GameControlPanel.h"
@@ -17,7 +19,10 @@ namespace nimbo {
 namespace {
 
 constexpr int greetingChain = 1;
-constexpr float greetingDrop = 12;
+/// Where the lower icons' captions end: the greeting may cover the icons' tops, never their names.
+constexpr float greetingFloor = 30;
+/// Between the greeting's title and the captions of the upper icons above it.
+constexpr float greetingGap = 2;
 
 /// The greeting's reward panel: a framed picture under a title, and the button that takes the reward.
 Node* makeSmashEgg(std::function<void()> onReward) {
@@ -31,7 +36,7 @@ Node* makeSmashEgg(std::function<void()> onReward) {
                {.at = {(size.width - inner->width()) / 2, size.height - inner->height() - 16}, .z = 1, .tag = 1});
     addCentered(inner, getSkSprite(FIT_STR("guide/guide_10", "jpg")));
     if (Sprite* title = getSprite("guide/guide_3"))
-        panel->add(title, {.at = {size.width / 2, size.height + 2}, .z = 2});
+        panel->add(title, {.at = {size.width / 2, size.height + 2}, .z = 2, .tag = 2});
     SkButton* reward = getButton({.normal = "guide/guide_4",
                                   .pressed = "guide/guide_5",
                                   .caption = "guide/guide_8",
@@ -40,6 +45,38 @@ Node* makeSmashEgg(std::function<void()> onReward) {
                                   .onClick = std::move(onReward)});
     panel->add(reward, {.at = {size.width / 2, reward->height() / 2 + 8}, .z = 5, .tag = 5});
     return panel;
+}
+
+/// The lowest point that the HUD's upper icons, their captions and the gift's clock reach on the screen; the top of
+/// the screen without them.
+float belowUpperIcons(float screenTop) {
+    const GameControlPanel* hud = GameControlPanel::current();
+    const Node* icons = hud ? hud->child(GameControlPanel::upperIconsTag) : nullptr;
+    float lowest = screenTop;
+    if (!icons || !icons->shown()) return lowest;
+    const auto walk = [&lowest](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->visible()) continue;
+            if (const Rect box = child->worldBounds(); !box.empty()) lowest = std::min(lowest, box.bottom());
+            self(self, *child);
+        }
+    };
+    walk(walk, *icons);
+    return lowest;
+}
+
+/// The greeting stands between the upper icons and the lower icons' captions, made smaller where the screen is too low
+/// for it to fit between them whole.
+void placeGreeting(Node& overlay, Node& panel) {
+    const Node* title = panel.child(2);
+    const float overhang = title ? title->bounds().top() - panel.height() : 0;
+    const float ceiling = belowUpperIcons(overlay.height()) - greetingGap;
+    const float room = std::max(ceiling - greetingFloor, 1.0f);
+    const float tall = panel.height() + std::max(overhang, 0.0f);
+    const float scale = std::min(1.0f, room / tall);
+    panel.setScale(scale);
+    const float bottom = greetingFloor + (room - tall * scale) / 2;
+    overlay.add(&panel, {.at = {overlay.width() / 2, bottom + panel.height() * scale / 2}, .anchor = anchor::center});
 }
 
 class GuideConcern : public WorldConcern {
@@ -198,10 +235,7 @@ void GameGuideManage::onGuide_1_0_Callback() {
     if (GameControlPanel* hud = GameControlPanel::current()) hud->clearControlPanelExt();
     // The overlay has no target, so that nothing but the reward button can be touched.
     auto* overlay = addToWorld(make<GameGuide>(), WorldChild::guide);
-    Node* panel = makeSmashEgg([this] { onGetRewardCallback(); });
-    // A little below the middle: the title above the panel then stays under the gift icon's countdown, and the panel
-    // covers no more than the tops of the lower icons, their names clear.
-    overlay->add(panel, {.at = overlay->size().center() - Point{0, greetingDrop}, .anchor = anchor::center});
+    placeGreeting(*overlay, *makeSmashEgg([this] { onGetRewardCallback(); }));
 }
 
 void GameGuideManage::onGetRewardCallback() {

@@ -462,9 +462,11 @@ void OwnRoleMover::showIndicators() {
         showIf(indicator(autoRouteTag, autoRouteEffect, 2), true);
     }
     // The banners stand over the map, never over a window: the world map that sent the walk, or any other, covers
-    // them while it is open.
-    const Node* windows = manage_.parent() ? manage_.parent()->child(static_cast<int>(WorldChild::windows)) : nullptr;
-    if (windows && !windows->children().empty()) {
+    // them while it is open, and so does the end panel of an event.
+    const Node* layer = manage_.parent();
+    const Node* windows = layer ? layer->child(static_cast<int>(WorldChild::windows)) : nullptr;
+    const Node* instance = layer ? layer->child(static_cast<int>(WorldChild::instanceHud)) : nullptr;
+    if ((windows && !windows->children().empty()) || (instance && instance->child(instanceEndTag))) {
         for (const int tag : {autoCombatTag, autoRouteTag}) showIf(effects ? effects->child(tag) : nullptr, false);
     }
 }
