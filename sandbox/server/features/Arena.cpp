@@ -7,6 +7,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
@@ -243,7 +244,7 @@ void startBrawl(Session& session) {
 void fighterComes(Session& session, Walker walker) {
     walker.life = fighterLife;
     session.state<Fighters>().life[walker.id] = fighterLife;
-    session.push(1231, walkerComes(walker));
+    session.push(1231, walkerComes(walker, guildOf(session, walker.id)));
 }
 
 void showTheOthers(Session& session, int32_t mapId) {
