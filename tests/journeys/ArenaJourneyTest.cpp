@@ -94,8 +94,9 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     GameArana* hall = openHall();
     ASSERT_NE(hall, nullptr);
-    EXPECT_TRUE(showsText("流浪剑客"));
-    EXPECT_TRUE(showsText("2/30"));
+    // Only one of the realm is of the player's levels, and waits in the first room.
+    EXPECT_TRUE(showsText("踏雪寻梅"));
+    EXPECT_TRUE(showsText("1/30"));
     // The rooms are of the player's own ten levels.
     const int level = GameData::getInstance().ownPlayer->level;
     const int low = (level - 1) / 10 * 10 + 1;
@@ -118,7 +119,8 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     ASSERT_TRUE(waitInRealTime([&] { return room->getArenaPlayerVtr().size() == 2; }));
     ASSERT_TRUE(appears("4秒后自动进入竞技场"));
     const Node* countdown = findText("4秒后自动进入竞技场");
-    for (const char* name : {"流浪剑客", "LV:22"}) {
+    // The rival is of the levels that the hall names, with the power that the rankings give him.
+    for (const char* name : {"踏雪寻梅", "LV:66", "战斗力:3012"}) {
         const Node* shown = findText(name, room->seat(GameArenaRoom::right));
         ASSERT_NE(shown, nullptr) << name;
         EXPECT_FALSE(countdown->worldBounds().intersects(shown->worldBounds())) << "the countdown covers " << name;
@@ -142,11 +144,12 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     tap(sheet->frame().closeButton());
     ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::portrait) == nullptr; }));
     // The rival stands on the map; the role walks about, and fights him down.
+    constexpr int16_t rival = 9405;
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
-    ASSERT_TRUE(waitInRealTime([] { return fighter(9001) && fighter(9001)->visible(); }));
-    EXPECT_GT(fighter(9001)->frameSize().width, 0) << "the rival's figure comes with his name";
+    ASSERT_TRUE(waitInRealTime([] { return fighter(rival) && fighter(rival)->visible(); }));
+    EXPECT_GT(fighter(rival)->frameSize().width, 0) << "the rival's figure comes with his name";
     wait(1);  // as long as a player takes to see him
-    ASSERT_NO_FATAL_FAILURE(fightDown(9001, "arena-journey-4-duel"));
+    ASSERT_NO_FATAL_FAILURE(fightDown(rival, "arena-journey-4-duel"));
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameArenaLayerExt>() != nullptr; }));
     EXPECT_TRUE(showsPicture("npic/npic_2061"));
     EXPECT_TRUE(showsText("获得奖励")) << "the prizes come with the outcome";

@@ -113,7 +113,7 @@ TEST_P(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
         },
         15))
         << "the rival comes " << GameData::getInstance().otherPlayers.size();
-    EXPECT_TRUE(showsText("流浪剑客"));
+    EXPECT_TRUE(showsText("白云1")) << "the first of the town of the player's levels";
     wait(1.5f);
     screenshot(shot("duel-rival"));
     // The duel ends only when the rival falls to the player's blows, which the arena's journey strikes.

@@ -25,6 +25,7 @@
 #include "windows/TabBar.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/Windows.h"
+#include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 namespace {
@@ -51,6 +52,11 @@ protected:
     static GuildList& guilds() { return *window()->guildList(); }
     static bool ownGuildShown() { return window() && window()->ForGui() == GameConsortia::Mode::ownGuild; }
     static GameConsortiaExt* over() { return dynamic_cast<GameConsortiaExt*>(window()->over()); }
+    /// Another player of the town, drawn with his name and his guild's.
+    static GameRole* townsman(int16_t id) {
+        GameSpriteManage* sprites = GameData::getInstance().getManage();
+        return sprites ? sprites->inLayer<GameRole>(GameSpriteManage::otherPlayerLayer, id) : nullptr;
+    }
     /// Once the wait for the last request is over, which holds every touch.
     void press(Node* button) {
         wait(0.4f);
@@ -97,6 +103,11 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     ASSERT_TRUE(waitInRealTime(ownGuildShown)) << "the guild is kept with the role";
     ASSERT_TRUE(appears("公会名称: 青龙会"));
     EXPECT_TRUE(showsText("青龙会", GameData::getInstance().getPlayer())) << "the guild's name stands under the role";
+    // The town's swordsman, whom the members list among its elite, wears the same name, whether or not he walks in
+    // sight now.
+    constexpr int16_t swordsman = 9001;
+    ASSERT_TRUE(waitInRealTime([] { return townsman(swordsman) != nullptr; }));
+    EXPECT_EQ(townsman(swordsman)->confName(), "青龙会") << "under the swordsman";
     wait(0.5f);
     screenshot("guild-journey-2-member");
     chooseTab(GuildPage::members);
@@ -110,6 +121,8 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     answerYes();
     ASSERT_TRUE(waitInRealTime([] { return window()->ForGui() == GameConsortia::Mode::list; }));
     ASSERT_TRUE(waitInRealTime([] { return guilds().rows().rowCount() == 5; }));
+    EXPECT_TRUE(waitInRealTime([] { return townsman(swordsman)->confName().empty(); }))
+        << "the guild left is no longer the swordsman's: " << townsman(swordsman)->confName();
 
     // Founded anew, as its chair.
     press(&guilds().createButton());

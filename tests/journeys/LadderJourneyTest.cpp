@@ -141,6 +141,8 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
 TEST_F(LadderJourney, ClimbsTheDragonTowerPastItsFirstPageResetsItAndSweepsBackUp) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    constexpr std::string_view potion = "props/380", scale = "props/420";
+    const BagSight before = lookInTheBag({potion, scale});
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::dragonTower));
     ASSERT_TRUE(waitInRealTime([] {
         const auto* tower = findWindow<GameDragonTower>(WindowId::dragonTower);
@@ -178,7 +180,8 @@ TEST_F(LadderJourney, ClimbsTheDragonTowerPastItsFirstPageResetsItAndSweepsBackU
     ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 7; }));
     EXPECT_TRUE(showsText("获得经验：1170"));
     EXPECT_TRUE(showsText("获得银币：2550"));
-    EXPECT_TRUE(showsText("获得物品：龙鳞x6"));
+    EXPECT_TRUE(showsText("回春丹x12"));
+    EXPECT_TRUE(showsText("龙鳞x6"));
     wait(1.2f);
     screenshot("ladder-journey-8-tower-swept");
 
@@ -187,6 +190,14 @@ TEST_F(LadderJourney, ClimbsTheDragonTowerPastItsFirstPageResetsItAndSweepsBackU
     tap(tower->button(GameDragonTower::sweep));
     ASSERT_TRUE(appears("没有可扫荡的楼层，请先挑战"));
     EXPECT_EQ(tower->getCurTowerStep(), 7);
+
+    // What each floor's box named, two potions and a scale, is in the bag for the six climbed and the six swept.
+    wait(1);
+    tap(findSprite("npic_1055", tower));
+    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::dragonTower) == nullptr; }));
+    const BagSight after = lookInTheBag({potion, scale});
+    EXPECT_EQ(after.count(potion), before.count(potion) + 24);
+    EXPECT_EQ(after.count(scale), before.count(scale) + 12);
 }
 
 }  // namespace

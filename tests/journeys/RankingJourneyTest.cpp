@@ -1,5 +1,8 @@
+#include <string>
+
 #include <gmock/gmock.h>
 
+#include "character/other/GameOtherRolePortrait.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameControlPanelExt.h"
@@ -15,6 +18,7 @@
 #include "windows/OptionColumn.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -51,6 +55,24 @@ TEST_F(RankingJourney, ReadsTheListsFromTheIconAndBefriendsAndWhispersToARankedP
         ASSERT_TRUE(waitInRealTime([kind] { return shows(kind); })) << kind;
     }
     EXPECT_TRUE(showsText("-", &ranking()->table())) << "the arena's figures are signed";
+
+    // A ranked player's sheet, opened from his row of the power list, gives the power that the row gives him.
+    tap(ranking()->kindList().item(1));
+    ASSERT_TRUE(waitInRealTime([] { return shows(1); }));
+    const RankingEntry leader = ranking()->list(1).entries[3];
+    tap(ranking()->table().row(3));
+    ASSERT_NE(options(), nullptr);
+    tap(options()->column().button(0));
+    GameOtherRolePortrait* sheet = nullptr;
+    ASSERT_TRUE(waitInRealTime([&] { return (sheet = findNode<GameOtherRolePortrait>()) && sheet->sheet(); }));
+    EXPECT_TRUE(showsText(leader.playerName, sheet));
+    EXPECT_TRUE(showsText(std::to_string(leader.value), sheet)) << "the power of " << leader.playerName;
+    wait(0.5f);
+    screenshot("ranking-journey-2b-sheet");
+    tap(sheet->frame().closeButton());
+    ASSERT_TRUE(waitInRealTime([] { return findNode<GameOtherRolePortrait>() == nullptr; }));
+    tap(ranking()->kindList().item(8));
+    ASSERT_TRUE(waitInRealTime([] { return shows(10); }));
     wait(0.5f);
     screenshot("ranking-journey-2-arena");
     tap(ranking()->groupTabs().item(1));

@@ -79,6 +79,34 @@ TEST_F(SandboxWorld, AnotherPlayersCardShowsHisOwnNameLevelAndFigures) {
     }
 }
 
+TEST_F(SandboxWorld, TheLadderListsEachWhomTheFriendsKnowAtHisCardsLevelAndCareer) {
+    const std::string view = only(1451, {{1451, ""}});
+    FieldReader in(view);
+    in.i16();
+    in.i32();
+    in.i32();
+    in.i8();
+    in.i32();
+    std::map<std::string, std::pair<int, int>> listed;
+    for (const int rows : {0, 1}) {
+        const int count = in.i8();
+        for (int row = 0; row < count; ++row) {
+            in.i32();
+            in.i16();
+            const std::string name = in.str();
+            const int level = static_cast<uint8_t>(in.i8());
+            listed[name] = {level, in.i8()};
+        }
+        EXPECT_GT(count, 0) << "table " << rows;
+    }
+    // The swordsman at the top, and the friend who is away among those just above the player.
+    for (const auto& [id, name] : {std::pair{9001, "流浪剑客"}, std::pair{9004, "夜行者"}}) {
+        const Card card = readCard(only(1206, {{1206, Fields().i32(id).bytes()}}));
+        ASSERT_TRUE(listed.contains(name)) << name;
+        EXPECT_EQ(listed[name], std::pair(card.level, card.job)) << name;
+    }
+}
+
 TEST_F(SandboxWorld, TheLevelRankingListsThePlayerAtHisOwnLevelOrNotAtAll) {
     const auto levels = [&](int level) {
         session.state<Character>().level = static_cast<int8_t>(level);

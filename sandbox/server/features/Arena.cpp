@@ -1,16 +1,19 @@
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Items.h"
 #include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/World.h"
 
-// The arena desk: thirty duel rooms, two of them held by the town's walkers, and the brawl.
+// The arena desk: thirty duel rooms, two of them held by people of the player's levels, and the brawl.
 
 namespace sandbox {
 namespace {
@@ -87,17 +90,25 @@ const std::array<Walker, 2>& townWalkers() {
     return walkers;
 }
 
-Seat seatOf(const Walker& walker) {
-    // Of the level his card gives, and dressed as the town shows him.
-    const Person* person = findPerson(walker.id);
-    const Look look = careerLook(walker.job, walker.sex, 1 + walker.id % 3);
-    return {.id = walker.id,
-            .name = walker.name,
-            .level = person ? person->level : uint8_t{20},
-            .power = 1500 + walker.id % 10 * 120,
-            .sex = walker.sex,
-            .job = walker.job,
-            .look = {look.weapon, look.cloth, static_cast<int8_t>(walker.id % 2), look.hair, look.face, 0, 0},
+/// The levels of the duel rooms that a player of this level may join: those of his ten.
+struct Bracket {
+    int low = firstLevel, high = topLevel;
+};
+Bracket bracketOf(int level) {
+    const int low = (std::max(level, 1) - 1) / duelBracket * duelBracket + 1;
+    return {low, std::min(low + duelBracket - 1, int{topLevel})};
+}
+
+Seat seatOf(Session& session, const Person& person) {
+    // Of the level and power that his card and the rankings give, and dressed as the town shows him.
+    const Look look = careerLook(person.job, person.sex, 1 + person.id % 3);
+    return {.id = person.id,
+            .name = person.name,
+            .level = person.level,
+            .power = powerOf(session, person.id),
+            .sex = person.sex,
+            .job = person.job,
+            .look = {look.weapon, look.cloth, static_cast<int8_t>(person.id % 2), look.hair, look.face, 0, 0},
             .wins = 5,
             .draws = 2,
             .escapes = 1};
@@ -123,17 +134,24 @@ ArenaDesk& desk(Session& session) {
     ArenaDesk& desk = session.state<ArenaDesk>();
     if (!desk.opened) {
         desk.opened = true;
-        desk.rooms[0].push_back(seatOf(townWalkers()[0]));
-        desk.rooms[5].push_back(seatOf(townWalkers()[1]));
+        // The first two of the town and the realm whose levels the player's rooms take wait in two of them.
+        const Bracket bracket = bracketOf(session.state<Character>().level);
+        std::vector<const Person*> waiting;
+        for (const auto* people : {&nearby(), &leaders()}) {
+            for (const Person& person : *people) {
+                if (person.level >= bracket.low && person.level <= bracket.high) waiting.push_back(&person);
+            }
+        }
+        if (waiting.size() > 0) desk.rooms[0].push_back(seatOf(session, *waiting[0]));
+        if (waiting.size() > 1) desk.rooms[5].push_back(seatOf(session, *waiting[1]));
     }
     return desk;
 }
 
 Fields roomList(Session& session, ArenaDesk& desk) {
     const auto used = std::ranges::count_if(desk.rooms, [](const auto& room) { return !room.empty(); });
-    const int low = (std::max<int>(session.state<Character>().level, 1) - 1) / duelBracket * duelBracket + 1;
-    const int high = std::min<int>(low + duelBracket - 1, topLevel);
-    Fields fields = Fields().i8(used).i8(roomCount).i8(low).i8(high).i8(roomCount);
+    const Bracket bracket = bracketOf(session.state<Character>().level);
+    Fields fields = Fields().i8(used).i8(roomCount).i8(bracket.low).i8(bracket.high).i8(roomCount);
     for (int index = 0; index < roomCount; ++index) {
         const auto& room = desk.rooms[static_cast<size_t>(index)];
         // A full room fights, and takes no one else.
@@ -226,7 +244,7 @@ void startBrawl(Session& session) {
 void fighterComes(Session& session, Walker walker) {
     walker.life = fighterLife;
     session.state<Fighters>().life[walker.id] = fighterLife;
-    session.push(1231, walkerComes(walker));
+    session.push(1231, walkerComes(walker, guildOf(session, walker.id)));
 }
 
 void showTheOthers(Session& session, int32_t mapId) {

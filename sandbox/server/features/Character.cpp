@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,8 +100,8 @@ Fields avatarFields(const Character& character) {
 }
 
 /// Another player's sheet: his own name, level, career and figure, with figures that grow with his level, in a
-/// stranger's equipment.
-Fields strangersSheet(const Person& person) {
+/// stranger's equipment. One whom the rankings know has the power that they give him.
+Fields strangersSheet(const Person& person, std::optional<int32_t> ranked) {
     Character stranger;
     stranger.level = static_cast<int8_t>(person.level);
     stranger.maxHp = 640 + 30 * person.level;
@@ -123,7 +124,7 @@ Fields strangersSheet(const Person& person) {
                        .i8(stranger.level)
                        .i8(person.job)
                        .str("行者")
-                       .i32(static_cast<int32_t>(power));
+                       .i32(ranked.value_or(static_cast<int32_t>(power)));
     reply.add(gauges(stranger)).add(trainedValues(stranger.trained)).add(derivedToEight(derived));
     reply.i32(derived[7]).i32(derived[9]).i8(person.sex).add(avatarFields(stranger));
     return reply;
@@ -142,7 +143,7 @@ void sendAttributes(Session& session, FieldReader& in) {
     if (asked != role.playerId && !other) other = &passerBy;
     Fields reply;
     if (other) {
-        reply = strangersSheet(*other);
+        reply = strangersSheet(*other, other == &passerBy ? std::nullopt : std::optional{powerOf(session, asked)});
     } else {
         const auto derived = character.derived(session);
         reply = head(session).add(gauges(character)).add(trainedValues(character.trained)).add(derivedToEight(derived));

@@ -5,6 +5,7 @@
 
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Quests.h"
@@ -172,7 +173,7 @@ void enterMap(Session& session, int32_t mapId) {
         const int32_t own = later.state<Role>().playerId;
         later.push(1228, ownStats(later));
         if (const Pet* pet = later.state<Kennel>().fighting()) later.push(1228, petOut(own, *pet));
-        for (const Walker& walker : now.walkers) later.push(1231, walkerComes(walker));
+        for (const Walker& walker : now.walkers) later.push(1231, walkerComes(walker, guildOf(later, walker.id)));
         if (!now.walkers.empty()) later.push(1228, petOut(now.walkers.front().id, strangersPet()));
     });
 }
@@ -238,7 +239,7 @@ int groundOf(int32_t mapId) {
     return found == layouts().end() ? 11 : found->second.ground;
 }
 
-Fields walkerComes(const Walker& walker) {
+Fields walkerComes(const Walker& walker, std::string_view guild) {
     const Person* person = findPerson(walker.id);
     const int level = person ? person->level : 20;
     const int32_t life = walker.life > 0 ? walker.life : 640 + 30 * level;
@@ -265,8 +266,8 @@ Fields walkerComes(const Walker& walker) {
         .i8(1)
         .i8(0)
         .i64(0)
-        .str("晨曦")
-        .i8(4);
+        .str(guild)
+        .i8(guild.empty() ? 0 : 4);
 }
 
 int64_t stateBits(const Population& population) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sandbox/server/Fields.h"
@@ -93,8 +94,8 @@ struct MonsterKind {
 };
 const MonsterKind* monsterKind(int16_t type);
 
-/// A player who comes into sight: 1231.
-Fields walkerComes(const Walker& walker);
+/// A player who comes into sight: 1231, with the name of his guild under his figure, empty for none.
+Fields walkerComes(const Walker& walker, std::string_view guild);
 /// The own player's state bits, as 1222 and 1228 of kind 21 carry them.
 int64_t stateBits(const Population& population);
 /// The own player's HP, MP and state bits: 1222.

@@ -1,6 +1,7 @@
 #include "sandbox/server/features/DragonTower.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Roles.h"
+#include "sandbox/server/features/Table.h"
 
 // A tower of twelve floors, climbed one at a time.
 
@@ -32,6 +34,12 @@ int32_t experienceOf(int floor) {
 int32_t silverOf(int floor) {
     return 300 + 50 * floor;
 }
+/// What every floor gives besides experience and silver, as its box names it and the bag then holds it.
+constexpr int8_t potionsAFloor = 2, scalesAFloor = 1;
+std::array<Goods, 2> spoilsOf(int floors) {
+    return {ware::potion.goods(501, static_cast<int8_t>(potionsAFloor * floors)),
+            ware::dragonScale.goods(610, static_cast<int8_t>(scalesAFloor * floors))};
+}
 
 }  // namespace
 
@@ -48,8 +56,11 @@ Fields dragonTowerView(Session& session) {
     Fields fields = Fields().i8(dragonTowerKind).i8(floorCount);
     for (int floor = 0; floor < floorCount; ++floor) {
         fields.i32(floorId(floor)).i16(0).str(fmt::format("第{}层", floor + 1)).i8(floor == reached ? 1 : 0).i8(2);
-        fields.i32(501).str("回春丹").i16(0).i8(2 + floor / 4).i16(380).i8(2).i8(0).i16(0).str("恢复生命");
-        fields.i32(610 + floor).str("龙鳞").i16(0).i8(1).i16(445).i8(3 + floor / 6).i8(0).i16(0).str("龙之塔的战利品");
+        for (const Goods& spoil : spoilsOf(1)) {
+            const Ware* ware = wareNamed(spoil.name);
+            fields.i32(spoil.id).str(spoil.name).i16(0).i8(spoil.count).i16(spoil.icon).i8(spoil.quality).i8(0).i16(0);
+            fields.str(ware ? ware->description : "");
+        }
     }
     return fields;
 }
@@ -60,6 +71,7 @@ void challengeDragonTower(Session& session, const Command& command) {
         return session.push(1102, requestError(battle, "无法挑战该层"));
     }
     payFor(session, experienceOf(tower.reached), silverOf(tower.reached));
+    pay(session, spoilsOf(1));
     ++tower.reached;
     tower.best = std::max(tower.best, tower.reached);
     session.push(battle, Fields().i8(1));
@@ -83,15 +95,17 @@ void sweepDragonTower(Session& session) {
         experience += experienceOf(floor);
         silver += silverOf(floor);
     }
-    const int scales = tower.best - tower.reached;
+    const auto spoils = spoilsOf(tower.best - tower.reached);
     tower.reached = tower.best;
     payFor(session, experience, silver);
+    pay(session, spoils);
     session.push(sweep, Fields()
                             .i8(swept)
                             .i32(floorId(tower.best - 1))
                             .i32(experience)
                             .i32(silver)
-                            .str(fmt::format("获得物品：龙鳞x{}", scales)));
+                            .str(fmt::format("获得物品：\n{}x{}\n{}x{}", spoils[0].name, spoils[0].count,
+                                             spoils[1].name, spoils[1].count)));
 }
 
 }  // namespace sandbox

@@ -14,6 +14,7 @@
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 
@@ -140,8 +141,16 @@ std::vector<Applicant> waitingApplicants() {
     return {{1, "新来的", 12, 0, 5}, {2, "过路客", 16, 2, 42}};
 }
 
+/// Those about the player wear under their figures the guild that its roster has them in, once it changes.
+void tellTheTown(Session& session) {
+    for (const Walker& walker : session.state<Population>().walkers) {
+        session.push(playerChange, Fields().i8(guildChange).i32(walker.id).str(guildOf(session, walker.id)).i8(0));
+    }
+}
+
 void tellGuild(Session& session, const std::string& name, int8_t ownCode) {
     session.push(playerChange, Fields().i8(guildChange).i32(session.state<Role>().playerId).str(name).i8(ownCode));
+    tellTheTown(session);
 }
 
 /// A guild that the player founds has him alone until he takes someone in.
@@ -346,6 +355,7 @@ const Feature guild([](Handlers& on) {
         std::erase_if(own->members, [&](const Member& each) { return each.id == id; });
         session.reply(Fields().i8(1));
         session.push(told, Fields().str(fmt::format("已将{}踢出公会", name)));
+        tellTheTown(session);
     });
     // A role that logs in again finds the guild that it had.
     on.after(checkIn, [](Session& session) {
@@ -364,6 +374,11 @@ const Feature guild([](Handlers& on) {
 
 bool inAGuild(Session& session) {
     return session.state<GuildDesk>().own.has_value();
+}
+
+std::string guildOf(Session& session, int32_t id) {
+    auto& own = session.state<GuildDesk>().own;
+    return own && memberOf(*own, id) ? own->name : std::string();
 }
 
 void chairGuildOfTheTown(Session& session, const std::string& name) {

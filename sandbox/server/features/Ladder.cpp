@@ -2,6 +2,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/People.h"
 #include "sandbox/server/features/Roles.h"
 
 // The rank ladder: the player climbs it by challenging those just above him.
@@ -43,10 +44,18 @@ const std::vector<Rival>& topRivals() {
     return rivals;
 }
 
+/// Those further down are strangers of levels that rise with the rank, but for one whom the friends know, who is of
+/// his own card's level and career.
 Rival rivalAt(int rank) {
-    static const char* const names[] = {"青衣客", "石敢当", "夜行者", "白马郎", "铁拳", "云中鹤", "快刀手"};
-    return {9600 + rank, names[rank % std::size(names)], static_cast<uint8_t>(40 - rank / 2),
-            static_cast<int8_t>(rank % 3)};
+    struct Name {
+        const char* name;
+        int32_t known = 0;
+    };
+    static const Name names[] = {{"青衣客"}, {"石敢当"}, {"夜行者", 9004}, {"白马郎"},
+                                 {"铁拳"},   {"云中鹤"}, {"快刀手"}};
+    const Name& name = names[static_cast<size_t>(rank) % std::size(names)];
+    if (const Person* person = findPerson(name.known)) return {person->id, person->name, person->level, person->job};
+    return {9600 + rank, name.name, static_cast<uint8_t>(40 - rank / 2), static_cast<int8_t>(rank % 3)};
 }
 
 Fields role(const Rival& rival, int rank) {
