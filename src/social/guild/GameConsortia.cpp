@@ -38,8 +38,6 @@ GameConsortia::GameConsortia(const WindowArguments& arguments)
     addTab(GuildPage::affairs, std::make_unique<GuildAffairsTab>(*this));
     addTab(GuildPage::members, std::make_unique<GuildMembersTab>(*this));
     addTab(GuildPage::management, std::make_unique<GuildManagementTab>(*this));
-    onReply(msg::guildList, &GameConsortia::onGetConsoriaListCallback);
-    onReply(msg::guildInfo, &GameConsortia::onGetConsoriaInfoCallback);
     onReply(msg::guildAllInfo, &GameConsortia::onGetConsoriaAllInfoCallback);
     listen(worldEvents().guildChanged, [this](bool joined) {
         showMode(joined ? Mode::ownGuild : Mode::list);
@@ -93,7 +91,6 @@ void GameConsortia::makeConsortiaList() {
     ForGui_ = Mode::list;
     turnTo(GuildPage::none);
     list_ = content_->add(make<GuildList>(*this), {.tag = 1});
-    ConsortiaVtr_.clear();
 }
 
 void GameConsortia::makeConsortiaDetail() {
@@ -127,16 +124,6 @@ void GameConsortia::onSelectSignKidCallback(int index) {
         default: break;
     }
     choose(static_cast<GuildPage>(index));
-}
-
-void GameConsortia::onGetConsoriaListCallback(const ServerPage<Consortia>& page) {
-    if (ForGui_ != Mode::list || !list_) showMode(Mode::list);
-    if (list_->show(page)) ConsortiaVtr_ = page.rows;
-}
-
-void GameConsortia::onGetConsoriaInfoCallback(const ConsortiaNotice& notice) {
-    notice_ = notice;
-    if (ForGui_ == Mode::list && list_) list_->showNotice(*notice_);
 }
 
 void GameConsortia::onGetConsoriaAllInfoCallback(const ConstortiaInfo& info) {

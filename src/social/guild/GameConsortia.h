@@ -44,7 +44,6 @@ public:
     int MGuiType() const { return MGuiType_; }
     void setMGuiType(int subTab) { MGuiType_ = subTab; }
     const ConstortiaInfo& Info() const { return Info_; }
-    const std::vector<Consortia>& ConsortiaVtr() const { return ConsortiaVtr_; }
     /// Null while the list is not shown.
     GuildList* guildList() const { return list_; }
     /// Null while the own guild is not shown.
@@ -56,8 +55,6 @@ public:
     static bool isGetConfPermission(int office);
 
 private:
-    void onGetConsoriaListCallback(const ServerPage<Consortia>& page);
-    void onGetConsoriaInfoCallback(const ConsortiaNotice& notice);
     void onGetConsoriaAllInfoCallback(const ConstortiaInfo& info);
     void makeConsortiaList();
     void makeConsortiaDetail();
@@ -67,8 +64,6 @@ private:
     Mode ForGui_ = Mode::none;
     int MGuiType_ = -1;
     ConstortiaInfo Info_;
-    std::vector<Consortia> ConsortiaVtr_;
-    std::optional<ConsortiaNotice> notice_;
 
     WindowFrame* frame_ = nullptr;
     Node* content_ = nullptr;
