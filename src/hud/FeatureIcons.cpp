@@ -50,11 +50,6 @@ void clear(HudWorld::Counter counter) {
     if (hudWorld().clearCounter) hudWorld().clearCounter(counter);
 }
 
-bool inGuild() {
-    const auto& player = GameData::getInstance().ownPlayer;
-    return player && !player->confName.empty();
-}
-
 /// Every quest, with the finished ones first in view.
 constexpr TaskFocus everyQuest{.type = -1, .id = -1, .isFinished = 1, .fuc = true};
 
@@ -108,7 +103,7 @@ const std::array<Feature, feature::count>& features() {
         {"CIDTYPE_WELFARE", 49},
         {"CIDTYPE_RANKING", 50, plain, opens([] { return gotoRanking(); })},
         // A member of a guild sees his guild; anyone else the list of guilds to join.
-        {"CIDTYPE_UNION", 12, plain, opens([] { return gotoConsortia(inGuild() ? 1 : 0); })},
+        {"CIDTYPE_UNION", 12, plain, opens([] { return gotoConsortia(); })},
         {"CIDTYPE_ARENA", 52, plain, [] { askAndWait(msg::arenaList, &GameApp::send_Instance_Arena_List); }},
         {"CIDTYPE_HITMONEY", 51, plain, opens([] { return gotoInstanceGold(); })},
         {"CIDTYPE_GETGEM", 53, plain, opens([] { return gotoLdStoneView(); })},

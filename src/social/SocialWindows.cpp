@@ -32,9 +32,8 @@ void askForLevelRanking(const WindowArguments&) {
 
 /// A player without a guild sees the first page of guilds, which the list asks for; a member's tabs ask for what they
 /// show.
-void askForGuilds(const WindowArguments& arguments) {
-    if (arguments.tab != 0) return;
-    if (auto* guilds = findWindow<GameConsortia>(WindowId::consortia)) guilds->askForGuilds();
+void askForGuilds(WorldWindow& window, const WindowArguments&) {
+    if (auto* guilds = dynamic_cast<GameConsortia*>(&window)) guilds->askForGuilds();
 }
 
 }  // namespace

@@ -21,6 +21,20 @@ int pressedOf(const PlayerMenuRow& row) {
 
 }  // namespace
 
+PlayerMenuRow playerRow(PlayerAction action, PlayerRowOptions options) {
+    struct Captions {
+        int normal, pressed;
+    };
+    // By `PlayerAction`.
+    static constexpr Captions captions[] = {{1153, 1154}, {1277, 0}, {1279, 0}, {1707, 1708}};
+    const Captions& shared = captions[static_cast<size_t>(action)];
+    return {.action = action,
+            .caption = shared.normal,
+            .pressedCaption = shared.pressed,
+            .waits = options.waits,
+            .instead = std::move(options.instead)};
+}
+
 void showPlayerSheet(Window& window, int32_t playerId, int priority) {
     if (const auto& sheet = featureSeams().otherPlayerSheet) window.putOver(sheet(playerId, priority));
 }

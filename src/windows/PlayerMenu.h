@@ -39,6 +39,15 @@ struct PlayerMenuRow {
     std::function<void(const MenuPlayer&)> instead;
 };
 
+/// What a window adds to the row of an action, beside the captions that every window gives it.
+struct PlayerRowOptions {
+    bool waits = false;
+    std::function<void(const MenuPlayer&)> instead;
+};
+/// The row of that action with the captions that the player menus share: the sheet 1153 (pressed 1154), a friend
+/// request 1277, a whisper 1279 and a team invitation 1707 (pressed 1708).
+PlayerMenuRow playerRow(PlayerAction action, PlayerRowOptions options = {});
+
 /// What a menu's rows need of the window that opened it: the window, over which the sheet and the whisper open, and
 /// their touch priority.
 struct PlayerMenuHost {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/wire/BuffPacket.h"
 #include "windows/Window.h"
@@ -23,25 +24,42 @@ public:
     virtual void forget() {}
 };
 
+/// The replies that one tab listens for: heard while its window is on stage, and never once the tab has gone, so that a
+/// tab made anew at each choice leaves no handler behind on the freed one. The window holds only a weak hold on them.
+class TabReplies {
+public:
+    explicit TabReplies(Node& window);
+    ~TabReplies();
+    TabReplies(const TabReplies&) = delete;
+    TabReplies& operator=(const TabReplies&) = delete;
+
+    /// Heard from now on while the window is on stage; the wait overlay for it goes first.
+    void add(int16_t messageId, std::function<void(BuffPacket&)> handler);
+
+private:
+    struct Heard;
+    std::shared_ptr<Heard> heard_;
+};
+
 /// One tab of a window whose tabs are classes of their own. Chosen, it asks for its data; its replies store what they
 /// bring and, while it is the tab shown, draw it into the window's content. A tab listens for its replies from its
-/// constructor on, while the window is on stage.
+/// constructor on, while the window is on stage, and lets them go with itself.
 ///
 /// `Host` is the window, a `TabHost` of `Id`s: `currentTab()` tells which tab is shown, and `content()` is the node
 /// that the tab shown draws into.
 template <class Host, class Id>
 class WindowTab : public HostedTab {
 public:
-    WindowTab(Host& host, Id id) : host_(host), id_(id) {}
+    WindowTab(Host& host, Id id) : host_(host), id_(id), replies_(host) {}
 
 protected:
     Host& host() const { return host_; }
     bool shown() const { return host_.currentTab() == id_; }
     Node& content() const { return host_.content(); }
 
-    /// Handles that reply while the window is on stage; the wait overlay for it goes first.
+    /// Handles that reply while the window is on stage and the tab lives; the wait overlay for it goes first.
     void onReply(int16_t messageId, std::function<void(BuffPacket&)> handler) {
-        awaitReply(host_, messageId, std::move(handler));
+        replies_.add(messageId, std::move(handler));
     }
     template <class Self>
     void onReply(int16_t messageId, void (Self::*handler)(BuffPacket&)) {
@@ -73,6 +91,7 @@ protected:
 private:
     Host& host_;
     Id id_;
+    TabReplies replies_;
 };
 
 }  // namespace nimbo

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/net/GameNetEngine.h"
 #include "core/wire/MessageIds.h"
 #include "social/SocialTest.h"
 #include "social/chat/GamePrivateChat.h"
 #include "social/friends/RelationsTab.h"
+#include "social/friends/TeamTab.h"
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtShadow.h"
@@ -182,6 +184,44 @@ TEST_F(FriendsTabTest, TheEnemiesTabOffersOnlyTheSheetOfTheFirstEnemy) {
     takeAsked();
     press(Button::view);
     EXPECT_THAT(takeAsked(), ElementsAre(request(msg::playerAttributes, "000023F1")));
+}
+
+// Each tab is made as it is chosen and hears its own replies; one that has gone leaves no handler behind, so a reply
+// that was on its way to it finds no one, and the tab shown goes on with its own.
+TEST_F(FriendsTabTest, ATabThatGoesWhileItsReplyIsOnItsWayLeavesNoHandlerBehind) {
+    const GameNetEngine& net = GameNetEngine::getInstance();
+    openSocial();
+    EXPECT_TRUE(net.hasListener(msg::relationShield));
+    EXPECT_FALSE(net.hasListener(msg::teamMembers));
+
+    for (int round = 0; round < 3; ++round) {
+        tapTab(GameSocial::teamTab);
+        ASSERT_NE(social().tabAs<TeamTab>(), nullptr);
+        EXPECT_FALSE(net.hasListener(msg::relationShield)) << "the friends tab took its handlers with it";
+        EXPECT_FALSE(net.hasListener(msg::addCharm));
+        EXPECT_TRUE(net.hasListener(msg::teamMembers));
+        // The friends' answers, late: nobody hears them now, and the team tab is as it was.
+        push(msg::friendList, fourFriends());
+        push(msg::relationShield, "0000232A 01");
+        push(msg::addCharm, "0000232A 00000035");
+        EXPECT_EQ(social().tabAs<TeamTab>()->teamMemberTable(), nullptr);
+
+        tapTab(GameSocial::enemiesTab);
+        EXPECT_FALSE(net.hasListener(msg::teamMembers)) << "nor did the team tab leave its own";
+        push(msg::teamMembers, "00 01 00 00");
+        push(msg::friendList, fourFriends());
+        ASSERT_NE(social().tabAs<RelationsTab>(), nullptr);
+        EXPECT_EQ(social().tabAs<RelationsTab>()->kind(), RelationsTab::Kind::enemies);
+        EXPECT_EQ(tab().list().rowCount(), 4) << "the tab shown hears its own list";
+    }
+    EXPECT_FALSE(social().isFriend(9001)) << "the enemies are no friends";
+
+    tapTab(GameSocial::friendsTab);
+    push(msg::friendList, fourFriends());
+    EXPECT_TRUE(social().isFriend(9001));
+    social().close();
+    step();
+    EXPECT_FALSE(net.hasListener(msg::friendList)) << "nor does the window, once closed";
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST_F(GuildPlayTest, AnAppliedMemberSeesHisGuildWithoutTheRightsOfAnOfficeAndLe
     EXPECT_THAT(sent(), Contains(request(msg::guildApply, "00000065")));
     ASSERT_EQ(window()->ForGui(), GameConsortia::Mode::ownGuild);
     EXPECT_EQ(GameData::getInstance().ownPlayer->confName, "青龙会");
-    EXPECT_EQ(GameConsortia::ownOffice(), 4);
+    EXPECT_EQ(GameConsortia::ownOffice(), GuildOffice::member);
     EXPECT_TRUE(showsText("公会名称: 青龙会", &window()->content()));
     EXPECT_TRUE(showsText("公会会长: 龙啸天", &window()->content())) << "the chair whom the list named";
     EXPECT_TRUE(showsText("公会成员: 24/50", &window()->content())) << "the 23 of the list and the player";
@@ -230,7 +230,7 @@ TEST_F(GuildPlayTest, AFoundedGuildsChairEditsItsNoticeDonatesAndAsksForItsStati
     EXPECT_THAT(sentCommands(), ElementsAre("S:11830&云砂盟&1"));
     EXPECT_EQ(over(), nullptr);
     ASSERT_EQ(window()->ForGui(), GameConsortia::Mode::ownGuild);
-    EXPECT_EQ(GameConsortia::ownOffice(), 1);
+    EXPECT_EQ(GameConsortia::ownOffice(), GuildOffice::chair);
 
     auto* information = window()->tabAs<GuildInfoTab>(GuildPage::information);
     ASSERT_TRUE(information->editButton()->visible());
@@ -385,7 +385,7 @@ TEST_F(GuildPlayTest, TheChairActsOnAMemberThroughTheMenuAndAnswersTheApplicatio
     tap(menuButton(0));
     settle();
     EXPECT_THAT(sent(msg::guildHandOver), ElementsAre(request(msg::guildHandOver, "0000232A")));
-    EXPECT_EQ(GameConsortia::ownOffice(), 4) << "the player is an ordinary member now";
+    EXPECT_EQ(GameConsortia::ownOffice(), GuildOffice::member) << "the player is an ordinary member now";
     EXPECT_TRUE(showsText("会长", rows.row(2)));
     EXPECT_TRUE(showsText("普通成员", rows.row(0))) << "the list shows the handover at once";
 }

@@ -18,37 +18,53 @@ Record readFrom(std::string_view written) {
 }
 
 TEST(GuildRecordsTest, TheMenuFollowsTheOwnOfficeAndTheTargetsAndAnyOtherPairGetsTheFourCommonButtons) {
+    using enum GuildOffice;
     struct Case {
-        int own, target;
+        std::optional<GuildOffice> own, target;
         std::vector<MemberAction> actions;
     };
     const std::vector<MemberAction> common{view, addFriend, whisper, inviteToTeam};
     for (const Case& each : std::vector<Case>{
-             {1, 2, {handOver, setElite, setMember, view, addFriend, whisper, inviteToTeam, command1839}},
-             {1, 3, {setViceChair, setMember, view, addFriend, whisper, inviteToTeam, command1839}},
-             {1, 4, {setViceChair, setElite, view, addFriend, whisper, inviteToTeam, command1839}},
-             {2, 3, {setMember, view, addFriend, whisper, inviteToTeam, command1839}},
-             {2, 4, {setElite, view, addFriend, whisper, inviteToTeam, command1839}},
-             {2, 1, common},
-             {2, 2, common},
-             {3, 1, common},
-             {4, 1, common},
-             {0, 4, common},
+             {chair, viceChair, {handOver, setElite, setMember, view, addFriend, whisper, inviteToTeam, command1839}},
+             {chair, elite, {setViceChair, setMember, view, addFriend, whisper, inviteToTeam, command1839}},
+             {chair, member, {setViceChair, setElite, view, addFriend, whisper, inviteToTeam, command1839}},
+             {viceChair, elite, {setMember, view, addFriend, whisper, inviteToTeam, command1839}},
+             {viceChair, member, {setElite, view, addFriend, whisper, inviteToTeam, command1839}},
+             {viceChair, chair, common},
+             {viceChair, viceChair, common},
+             {elite, chair, common},
+             {member, chair, common},
+             {std::nullopt, member, common},
+             {chair, std::nullopt, common},
          }) {
-        EXPECT_EQ(memberActions(each.own, each.target), each.actions) << each.own << " on " << each.target;
+        EXPECT_EQ(memberActions(each.own, each.target), each.actions)
+            << (each.own ? static_cast<int>(*each.own) : -1) << " on "
+            << (each.target ? static_cast<int>(*each.target) : -1);
     }
 }
 
-TEST(GuildRecordsTest, AnOfficeHoldsItsOwnRightsAndThoseBelowAndNoGuildHoldsNone) {
-    EXPECT_TRUE(isGetConfPermission(1, 1));
-    EXPECT_FALSE(isGetConfPermission(2, 1));
-    EXPECT_TRUE(isGetConfPermission(2, 2));
-    EXPECT_FALSE(isGetConfPermission(3, 2));
-    EXPECT_FALSE(isGetConfPermission(0, 4));
-    EXPECT_EQ(officeName(0), "会长");
-    EXPECT_EQ(officeName(3), "普通成员");
-    EXPECT_EQ(officeName(4), "");
-    EXPECT_EQ(officeName(-1), "");
+// The member list counts the offices from 0, the own player's record from 1 with 0 for no guild: both read as one
+// office.
+TEST(GuildRecordsTest, BothCodesOfAnOfficeReadAsItAndAnOfficeHoldsItsOwnRightsAndThoseBelow) {
+    using enum GuildOffice;
+    EXPECT_EQ(officeOf(0), chair);
+    EXPECT_EQ(officeOf(3), member);
+    EXPECT_EQ(officeOf(4), std::nullopt);
+    EXPECT_EQ(officeOf(-1), std::nullopt);
+    EXPECT_EQ(ownOfficeOf(1), chair);
+    EXPECT_EQ(ownOfficeOf(4), member);
+    EXPECT_EQ(ownOfficeOf(0), std::nullopt) << "no guild";
+    EXPECT_EQ(ownOfficeOf(5), std::nullopt);
+
+    EXPECT_TRUE(isGetConfPermission(chair, chair));
+    EXPECT_FALSE(isGetConfPermission(viceChair, chair));
+    EXPECT_TRUE(isGetConfPermission(viceChair, viceChair));
+    EXPECT_TRUE(isGetConfPermission(chair, viceChair));
+    EXPECT_FALSE(isGetConfPermission(elite, viceChair));
+    EXPECT_FALSE(isGetConfPermission(std::nullopt, member));
+    EXPECT_EQ(officeName(chair), "会长");
+    EXPECT_EQ(officeName(officeOf(3)), "普通成员");
+    EXPECT_EQ(officeName(officeOf(4)), "");
 }
 
 TEST(GuildRecordsTest, ADonationTakesWholeUnitsOfWhatIsOwnedUpTo99) {

@@ -1,5 +1,7 @@
+#include "core/data/GameData.h"
 #include "core/wire/MessageIds.h"
 #include "support/game/WindowRows.h"
+#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
@@ -24,6 +26,15 @@ std::vector<sandbox::Reply> guildTabs() {
             {.id = msg::guildApplicants, .payload = applicants.bytes()}};
 }
 
+/// The guild window of a player who chairs 云砂盟, which it reads from his record.
+WorldWindow* openAsChair(const WindowArguments& arguments) {
+    if (auto& own = GameData::getInstance().ownPlayer) {
+        own->confName = "云砂盟";
+        own->confIcon = 1;
+    }
+    return openWindow(WindowId::consortia, arguments);
+}
+
 /// The guild's task, ready to be taken.
 Fields guildMissions() {
     return Fields()
@@ -45,10 +56,7 @@ Fields guildMissions() {
 
 const WindowRows guildRows([] {
     return std::vector<WindowRow>{
-        {.id = WindowId::consortia,
-         .samples = {guildTabs().front()},
-         .arguments = {.tab = 1},
-         .tabAnswers = guildTabs()},
+        {.id = WindowId::consortia, .samples = {guildTabs().front()}, .tabAnswers = guildTabs(), .open = openAsChair},
         {WindowId::consortiaTask, {{.id = msg::guildMissions, .payload = guildMissions().bytes()}}},
     };
 });

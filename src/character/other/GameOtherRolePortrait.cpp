@@ -72,10 +72,9 @@ void GameOtherRolePortrait::makePortraitBWH() {
 
     right_ = content_->add(make<AttributePanel>(panel, info, nullptr), {.tag = rightPanelTag});
     placeCorner(right_, {frameSize.width - panel.width - panelMargin, panelMargin});
-    // The whisper opens over the sheet, one step more urgent than its controls.
+    // The whisper opens over the sheet, one step more urgent than its controls; the friend request goes unawaited.
     buttons_ = right_->add(makePlayerButtons({*this, priority_ - 1}, {info.playerId, info.roleName},
-                                             {{.action = PlayerAction::befriend, .caption = 1277},
-                                              {.action = PlayerAction::whisper, .caption = 1279}},
+                                             {playerRow(PlayerAction::befriend), playerRow(PlayerAction::whisper)},
                                              buttonRow, ButtonLook::accept, priority_),
                            {.tag = buttonsTag});
     placeCorner(buttons_, {(panel.width - buttonRow.width) / 2, 8});

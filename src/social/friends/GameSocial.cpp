@@ -38,14 +38,6 @@ GameSocial::GameSocial(const WindowArguments& arguments)
     addTab(nearbyTab, [this] { return std::make_unique<NearbyTab>(*this); });
     // The window hears the end of every touch, which opens the nearby players' options where the finger lifts.
     claimTouches(priority::window);
-    onReply(msg::friendList, &GameSocial::onGetFriendListCallBack);
-    onReply(msg::relationShield, &GameSocial::onGetSocialShieldCallBack);
-    onReply(msg::addCharm, &GameSocial::onGetAddCharmCallBack);
-    onReply(msg::relationOperate, &GameSocial::onGetSocialOperateCallBack);
-    onReply(msg::nearbyPlayers, &GameSocial::onGetNearbyListCallBack);
-    onReply(msg::teamKick, &GameSocial::onGetTeamKickCallBack);
-    onReply(msg::teamHandOver, &GameSocial::onGetTeamChangeLeaderCallBack);
-    onReply(msg::teamMembers, &GameSocial::onGetTeamMsgCallBack);
 }
 
 GameSocial::~GameSocial() = default;
@@ -99,44 +91,15 @@ void GameSocial::whisperTo(int32_t playerId, std::string_view name) {
     openPrivateChat(*this, playerId, name, priority::dialog);
 }
 
-// Replies, for the tab that they concern while it is shown.
+void GameSocial::rememberFriends(const FriendList& list) {
+    friendIds_.clear();
+    for (const RelationList& each : list.relations) friendIds_.insert(each.playerId);
+}
 
-void GameSocial::onGetFriendListCallBack(const FriendList& list) {
-    auto* relations = tabAs<RelationsTab>();
-    if (!relations) return;
-    if (relations->kind() == RelationsTab::Kind::friends) {
-        friendIds_.clear();
-        for (const RelationList& each : list.relations) friendIds_.insert(each.playerId);
-    }
-    relations->onGetFriendListCallBack(list);
+void GameSocial::offerNearbyTab() {
     const Rect bar = guideBox(tabs_);
     guide().offer({6, 3}, nearbyTabSlot,
                   {{bar.origin.x + bar.size.width * 3 / 4, bar.origin.y}, {bar.size.width / 4, bar.size.height}});
-}
-
-void GameSocial::onGetSocialShieldCallBack(const ShieldChange& change) {
-    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialShieldCallBack(change);
-}
-
-void GameSocial::onGetAddCharmCallBack(const CharmChange& change) {
-    if (auto* relations = tabAs<RelationsTab>()) relations->onGetAddCharmCallBack(change);
-}
-
-void GameSocial::onGetSocialOperateCallBack(const RelationOperation& operation) {
-    if (auto* relations = tabAs<RelationsTab>()) relations->onGetSocialOperateCallBack(operation);
-}
-
-void GameSocial::onGetNearbyListCallBack(const NearbyPage& page) {
-    if (auto* nearby = tabAs<NearbyTab>()) return nearby->onGetNearbyListCallBack(page);
-    if (auto* team = tabAs<TeamTab>()) team->onGetNearbyListCallBack(page);
-}
-
-void GameSocial::onGetTeamChangeLeaderCallBack() {
-    if (auto* team = tabAs<TeamTab>()) team->onGetTeamChangeLeaderCallBack();
-}
-
-void GameSocial::onGetTeamMsgCallBack(const TeamView& view) {
-    if (auto* team = tabAs<TeamTab>()) team->onGetTeamMsgCallBack(view);
 }
 
 }  // namespace nimbo

@@ -43,27 +43,22 @@ public:
     void whisperTo(int32_t playerId, std::string_view name);
     /// By the friends list that the window has shown last; nobody before it.
     bool isFriend(int32_t playerId) const { return friendIds_.contains(playerId); }
+    /// The friends tab has shown that list, which what the window's menus offer follows.
+    void rememberFriends(const FriendList& list);
+    /// A list of relations has come: the tutorial may point at the nearby tab.
+    void offerNearbyTab();
 
 private:
     void onSelectSignCallback(int tab);
     void showTab(int tab);
-
-    void onGetFriendListCallBack(const FriendList& list);
-    void onGetSocialShieldCallBack(const ShieldChange& change);
-    void onGetAddCharmCallBack(const CharmChange& change);
-    void onGetSocialOperateCallBack(const RelationOperation& operation);
-    void onGetNearbyListCallBack(const NearbyPage& page);
-    void onGetTeamKickCallBack() {}
-    void onGetTeamChangeLeaderCallBack();
-    void onGetTeamMsgCallBack(const TeamView& view);
 
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     std::set<int32_t> friendIds_;
 };
 
-/// One tab of the social window. Made when it is chosen and gone when another is, it builds into the window's content
-/// and asks for its data; the window hands it the replies that concern it while it is shown.
+/// One tab of the social window. Made when it is chosen and gone when another is, it builds into the window's content,
+/// asks for its data and hears its own replies, which go with it.
 class SocialTab : public WindowTab<GameSocial, GameSocial::Tabs> {
 public:
     using WindowTab::WindowTab;

@@ -3,25 +3,21 @@
 #include "social/friends/GameSocial.h"
 
 namespace nimbo {
-namespace {
 
-const PlayerMenuRow viewRow{.action = PlayerAction::sheet, .caption = 1153, .pressedCaption = 1154};
-
-}  // namespace
-
-// A friend is not offered to be befriended again.
+// A friend is not offered to be befriended again. The nearby players' menu sends the friend request without waiting;
+// the team's holds the screen until it is answered.
 
 GameSocialExt* GameSocialExt::makeOptionForm(GameSocial& window, MenuPlayer player, Point at) {
-    std::vector<PlayerMenuRow> rows{viewRow};
-    if (!window.isFriend(player.id)) rows.push_back({.action = PlayerAction::befriend, .caption = 1277});
-    rows.push_back({.action = PlayerAction::whisper, .caption = 1279});
-    rows.push_back({.action = PlayerAction::invite, .caption = 1707, .pressedCaption = 1708});
+    std::vector<PlayerMenuRow> rows{playerRow(PlayerAction::sheet)};
+    if (!window.isFriend(player.id)) rows.push_back(playerRow(PlayerAction::befriend));
+    rows.push_back(playerRow(PlayerAction::whisper));
+    rows.push_back(playerRow(PlayerAction::invite));
     return window.putOver(make<GameSocialExt>(window, std::move(player), rows, at));
 }
 
 GameSocialExt* GameSocialExt::makeTeamOptionForm(GameSocial& window, MenuPlayer player, Point at) {
-    std::vector<PlayerMenuRow> rows{viewRow};
-    if (!window.isFriend(player.id)) rows.push_back({.action = PlayerAction::befriend, .caption = 1277, .waits = true});
+    std::vector<PlayerMenuRow> rows{playerRow(PlayerAction::sheet)};
+    if (!window.isFriend(player.id)) rows.push_back(playerRow(PlayerAction::befriend, {.waits = true}));
     return window.putOver(make<GameSocialExt>(window, std::move(player), rows, at));
 }
 

@@ -52,6 +52,7 @@ Point optionsPlace(Point at, Size window) {
 }
 
 NearbyTab::NearbyTab(GameSocial& window) : SocialTab(window, GameSocial::nearbyTab) {
+    onReply(msg::nearbyPlayers, &NearbyTab::onGetNearbyListCallBack);
     makeNearbyList();
 }
 

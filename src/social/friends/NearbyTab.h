@@ -22,7 +22,6 @@ public:
 
     void request() override;
 
-    void onGetNearbyListCallBack(const NearbyPage& page);
     /// A touch on the window has ended there, in the window's points.
     void touchEnded(Point at);
 
@@ -35,6 +34,7 @@ public:
     Node* playerRow(int index) const;
 
 private:
+    void onGetNearbyListCallBack(const NearbyPage& page);
     void makeNearbyList();
     Node* makeNearbyListItem(const NearbyPage& page);
     /// Writes the first six players into the rows.

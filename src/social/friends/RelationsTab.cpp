@@ -64,6 +64,10 @@ void floatText(std::string_view text) {
 
 RelationsTab::RelationsTab(GameSocial& window, Kind kind)
     : SocialTab(window, kind == Kind::friends ? GameSocial::friendsTab : GameSocial::enemiesTab), kind_(kind) {
+    onReply(msg::friendList, &RelationsTab::onGetFriendListCallBack);
+    onReply(msg::relationShield, &RelationsTab::onGetSocialShieldCallBack);
+    onReply(msg::addCharm, &RelationsTab::onGetAddCharmCallBack);
+    onReply(msg::relationOperate, &RelationsTab::onGetSocialOperateCallBack);
     makeFriendList();
 }
 
@@ -114,12 +118,17 @@ SkButton* RelationsTab::button(Button which) const {
 // Replies.
 
 void RelationsTab::onGetFriendListCallBack(const FriendList& list) {
+    if (kind_ == Kind::friends) window().rememberFriends(list);
     relationModelVtr_ = list.relations;
     loadFriendList();
     friendSelect_ = 0;
     loadFriendDetail(0);
-    if (!relationModelVtr_.empty()) return selectListAtIndex(0);
-    floatText(kind_ == Kind::friends ? text::noFriendsYet : text::noEnemiesYet);
+    if (relationModelVtr_.empty()) {
+        floatText(kind_ == Kind::friends ? text::noFriendsYet : text::noEnemiesYet);
+    } else {
+        selectListAtIndex(0);
+    }
+    window().offerNearbyTab();
 }
 
 void RelationsTab::onGetSocialOperateCallBack(const RelationOperation& operation) {

@@ -22,11 +22,6 @@ public:
 
     void request() override;
 
-    void onGetFriendListCallBack(const FriendList& list);
-    void onGetSocialOperateCallBack(const RelationOperation& operation);
-    void onGetSocialShieldCallBack(const ShieldChange& change);
-    void onGetAddCharmCallBack(const CharmChange& change);
-
     Kind kind() const { return kind_; }
     const std::vector<RelationList>& relationModelVtr() const { return relationModelVtr_; }
     /// The record whose details are shown.
@@ -37,6 +32,10 @@ public:
     SkButton* button(Button which) const;
 
 private:
+    void onGetFriendListCallBack(const FriendList& list);
+    void onGetSocialOperateCallBack(const RelationOperation& operation);
+    void onGetSocialShieldCallBack(const ShieldChange& change);
+    void onGetAddCharmCallBack(const CharmChange& change);
     void makeFriendList();
     void loadFriendList();
     void loadFriendDetail(int index);

@@ -74,6 +74,10 @@ std::pair<int, int> inviteCaptions(TeamState state, const TeamNearbyList& player
 }  // namespace
 
 TeamTab::TeamTab(GameSocial& window) : SocialTab(window, GameSocial::teamTab) {
+    onReply(msg::teamMembers, &TeamTab::onGetTeamMsgCallBack);
+    onReply(msg::nearbyPlayers, &TeamTab::onGetNearbyListCallBack);
+    onReply(msg::teamKick, [] {});
+    onReply(msg::teamHandOver, &TeamTab::onGetTeamChangeLeaderCallBack);
     makeTeamBasicPanel();
 }
 

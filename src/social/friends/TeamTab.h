@@ -26,10 +26,6 @@ public:
 
     void request() override;
 
-    void onGetTeamMsgCallBack(const TeamView& team);
-    void onGetNearbyListCallBack(const NearbyPage& page);
-    void onGetTeamChangeLeaderCallBack();
-
     TeamState roleTeamState() const { return roleTeamState_; }
     const std::vector<TeamMemberInfo>& teamMemberVtr() const { return teamMemberVtr_; }
     /// By player id, every page come so far.
@@ -45,6 +41,9 @@ public:
     SkButton* inviteButton(int32_t playerId) const;
 
 private:
+    void onGetTeamMsgCallBack(const TeamView& team);
+    void onGetNearbyListCallBack(const NearbyPage& page);
+    void onGetTeamChangeLeaderCallBack();
     void makeTeamBasicPanel();
     void upDateTeamState();
     void updateBtnState();

@@ -32,18 +32,15 @@ void refuse(std::string_view why) {
 
 }  // namespace
 
-GameConsortia::GameConsortia(const WindowArguments& arguments)
-    : TabHost(GuildPage::none), opening_(arguments.tab == 1 ? Mode::ownGuild : Mode::list) {
+GameConsortia::GameConsortia() : TabHost(GuildPage::none) {
     addTab(GuildPage::information, std::make_unique<GuildInfoTab>(*this));
     addTab(GuildPage::affairs, std::make_unique<GuildAffairsTab>(*this));
     addTab(GuildPage::members, std::make_unique<GuildMembersTab>(*this));
     addTab(GuildPage::management, std::make_unique<GuildManagementTab>(*this));
-    onReply(msg::guildList, &GameConsortia::onGetConsoriaListCallback);
-    onReply(msg::guildInfo, &GameConsortia::onGetConsoriaInfoCallback);
     onReply(msg::guildAllInfo, &GameConsortia::onGetConsoriaAllInfoCallback);
-    listen(worldEvents().guildChanged, [this](bool joined) {
-        showMode(joined ? Mode::ownGuild : Mode::list);
-        if (!joined) askForGuilds();
+    listen(worldEvents().guildChanged, [this](bool) {
+        showMode(ownMode());
+        askForGuilds();
     });
 }
 
@@ -55,12 +52,16 @@ void GameConsortia::gameInit() {
     frame_ = addWindowFrame(*this, {.size = frameSize, .title = npic(5421), .onClose = [this] { close(); }});
     content_ = frame_->add(make<Node>(), {.z = 1, .tag = 1});
     content_->setSize(frameSize);
-    showMode(opening_);
+    showMode(ownMode());
 }
 
-void GameConsortia::reopen(const WindowArguments& arguments) {
-    opening_ = arguments.tab == 1 ? Mode::ownGuild : Mode::list;
-    showMode(opening_);
+void GameConsortia::reopen(const WindowArguments&) {
+    showMode(ownMode());
+}
+
+GameConsortia::Mode GameConsortia::ownMode() {
+    const auto& own = GameData::getInstance().ownPlayer;
+    return own && !own->confName.empty() ? Mode::ownGuild : Mode::list;
 }
 
 void GameConsortia::showMode(Mode mode) {
@@ -80,12 +81,12 @@ void GameConsortia::askForGuilds() {
     if (list_) list_->rows().askFirst();
 }
 
-int GameConsortia::ownOffice() {
+std::optional<GuildOffice> GameConsortia::ownOffice() {
     const auto& own = GameData::getInstance().ownPlayer;
-    return own ? own->confIcon : 0;
+    return own ? ownOfficeOf(own->confIcon) : std::nullopt;
 }
 
-bool GameConsortia::isGetConfPermission(int office) {
+bool GameConsortia::isGetConfPermission(GuildOffice office) {
     return nimbo::isGetConfPermission(ownOffice(), office);
 }
 
@@ -93,7 +94,6 @@ void GameConsortia::makeConsortiaList() {
     ForGui_ = Mode::list;
     turnTo(GuildPage::none);
     list_ = content_->add(make<GuildList>(*this), {.tag = 1});
-    ConsortiaVtr_.clear();
 }
 
 void GameConsortia::makeConsortiaDetail() {
@@ -121,22 +121,12 @@ void GameConsortia::onSelectSignKidCallback(int index) {
     };
     switch (static_cast<GuildPage>(index)) {
         case GuildPage::management:
-            if (!isGetConfPermission(2)) return keep(text::noPermission);
+            if (!isGetConfPermission(GuildOffice::viceChair)) return keep(text::noPermission);
             break;
         case GuildPage::notOpen: return keep(text::featureNotOpen);
         default: break;
     }
     choose(static_cast<GuildPage>(index));
-}
-
-void GameConsortia::onGetConsoriaListCallback(const ServerPage<Consortia>& page) {
-    if (ForGui_ != Mode::list || !list_) showMode(Mode::list);
-    if (list_->show(page)) ConsortiaVtr_ = page.rows;
-}
-
-void GameConsortia::onGetConsoriaInfoCallback(const ConsortiaNotice& notice) {
-    notice_ = notice;
-    if (ForGui_ == Mode::list && list_) list_->showNotice(*notice_);
 }
 
 void GameConsortia::onGetConsoriaAllInfoCallback(const ConstortiaInfo& info) {

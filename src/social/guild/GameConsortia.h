@@ -17,23 +17,22 @@ class TabBar;
 class WindowFrame;
 
 /// The guild window. A player without a guild sees the list of guilds, may apply to one or found his own; a member
-/// sees his guild on five tabs, each a class of its own. The window turns from one to the other when the world tells
-/// it that the player's guild has changed.
+/// sees his guild on five tabs, each a class of its own. Which of the two it shows it reads from the own player's
+/// record alone, as it opens, as it is opened again and when the world tells it that the player's guild has changed.
 class GameConsortia : public Window, public TabHost<GuildPage, GuildTab> {
 public:
     static constexpr Size frameSize{480, 290};
     /// What the window shows: `ForGui`.
     enum class Mode { none = -1, list = 0, ownGuild = 1 };
 
-    /// `arguments.tab` is the mode to open in: 0 the list, 1 the own guild.
-    explicit GameConsortia(const WindowArguments& arguments = {});
+    GameConsortia();
     ~GameConsortia() override;
 
     void gameInit() override;
-    /// Opened again, it shows the mode that the new opening names.
+    /// Opened again, it builds its mode anew.
     void reopen(const WindowArguments& arguments) override;
-    /// Builds the mode anew, as a change of guild does.
-    void showMode(Mode mode);
+    /// The own guild for a player who has one, else the list.
+    static Mode ownMode();
     /// The list of guilds asks for its first page again, when it is shown.
     void askForGuilds();
 
@@ -44,31 +43,26 @@ public:
     int MGuiType() const { return MGuiType_; }
     void setMGuiType(int subTab) { MGuiType_ = subTab; }
     const ConstortiaInfo& Info() const { return Info_; }
-    const std::vector<Consortia>& ConsortiaVtr() const { return ConsortiaVtr_; }
     /// Null while the list is not shown.
     GuildList* guildList() const { return list_; }
     /// Null while the own guild is not shown.
     TabBar* tabBar() const { return tabBar_; }
 
-    /// The own office code: 1 chair to 4 member, 0 without a guild.
-    static int ownOffice();
-    /// Whether the own player holds that office or a higher one, by the own player's codes.
-    static bool isGetConfPermission(int office);
+    /// The own player's office; none without a guild.
+    static std::optional<GuildOffice> ownOffice();
+    /// Whether the own player holds that office or a higher one.
+    static bool isGetConfPermission(GuildOffice office);
 
 private:
-    void onGetConsoriaListCallback(const ServerPage<Consortia>& page);
-    void onGetConsoriaInfoCallback(const ConsortiaNotice& notice);
+    void showMode(Mode mode);
     void onGetConsoriaAllInfoCallback(const ConstortiaInfo& info);
     void makeConsortiaList();
     void makeConsortiaDetail();
     void onSelectSignKidCallback(int tab);
 
-    Mode opening_ = Mode::list;
     Mode ForGui_ = Mode::none;
     int MGuiType_ = -1;
     ConstortiaInfo Info_;
-    std::vector<Consortia> ConsortiaVtr_;
-    std::optional<ConsortiaNotice> notice_;
 
     WindowFrame* frame_ = nullptr;
     Node* content_ = nullptr;

@@ -28,7 +28,7 @@ constexpr int nameLength = 8;
 constexpr float menuOffset = 200;
 const ColumnLook menuLook{.panel = 5478, .padding = 8, .button = {.normal = 1147, .pressed = 1148}};
 
-/// The office codes of the office requests: 1 vice-chair, 2 elite, 3 member.
+/// The request names the new office by its code.
 void setOffice(int32_t playerId, GuildOffice office) {
     askAndWait(msg::guildOffice, &GameApp::send_Conf_Officer, playerId, static_cast<int8_t>(office));
 }
@@ -114,9 +114,9 @@ void GameConsortiaExt::onCreateButtonCallback(bool create) {
     close();
 }
 
-PlayerMenu* GameConsortiaExt::makeMemberList(GameConsortia& window, const MemberOfConstortia& member, int targetCode) {
+PlayerMenu* GameConsortiaExt::makeMemberList(GameConsortia& window, const MemberOfConstortia& member) {
     std::vector<PlayerMenuRow> rows;
-    for (MemberAction action : memberActions(GameConsortia::ownOffice(), targetCode)) rows.push_back(rowOf(action));
+    for (MemberAction action : memberActions(GameConsortia::ownOffice(), member.office)) rows.push_back(rowOf(action));
     const Size screen = windowSize();
     return window.putOver(
         make<PlayerMenu>(PlayerMenuHost{window, openedPriority}, MenuPlayer{member.playerId, member.name}, rows,

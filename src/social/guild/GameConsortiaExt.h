@@ -22,9 +22,9 @@ public:
 
     /// The create-guild dialog: a name to type, create and cancel.
     void createConsortiaInit();
-    /// The menu for that member over the guild window, whose office code counts from 1 as the own player's does. The
-    /// menu keeps a copy of the member's id and name.
-    static PlayerMenu* makeMemberList(GameConsortia& window, const MemberOfConstortia& member, int targetCode);
+    /// The menu for that member over the guild window, of what the own office may do to his. The menu keeps a copy of
+    /// the member's id and name.
+    static PlayerMenu* makeMemberList(GameConsortia& window, const MemberOfConstortia& member);
     /// The donation dialog for silver or gold: from 0 to as many units as the player can pay, at most 99.
     void showDevoteDialog(Donation currency);
 

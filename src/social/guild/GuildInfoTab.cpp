@@ -49,11 +49,11 @@ SkButton* makeImpeachButton(int pressedCaption) {
 }
 
 SkButton* makeDissolveButton() {
-    const bool chair = GameConsortia::isGetConfPermission(1);
+    const bool chair = GameConsortia::isGetConfPermission(GuildOffice::chair);
     const int caption = chair ? 5467 : 5481;
     return makeCaptionedButton(ButtonLook::refuse, {.normal = npic(caption)}, [] {
         // The chair dissolves the guild; anyone else leaves it.
-        if (GameConsortia::isGetConfPermission(1)) {
+        if (GameConsortia::isGetConfPermission(GuildOffice::chair)) {
             askAndWait(msg::guildDissolve, &GameApp::send_Conf_Dissolute);
         } else {
             askAndWait(msg::guildLeave, 1);
@@ -87,7 +87,7 @@ void GuildInfoTab::makeConsortiaDetail00() {
                                          }),
                      {.tag = 66});
     edit_->setPosition({boxSize.width - edit_->width() / 2 - 2, edit_->height() / 2 + 2});
-    edit_->setVisible(GameConsortia::isGetConfPermission(2));
+    edit_->setVisible(GameConsortia::isGetConfPermission(GuildOffice::viceChair));
 
     const Size viewSize{boxSize.width - 6, boxSize.height - edit_->height() - 4};
     notice_ =

@@ -14,6 +14,7 @@
 #include "widgets/popup/AskAndWait.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CaptionedButton.h"
+#include "windows/Window.h"
 #include "windows/WindowFrame.h"
 
 namespace nimbo {
@@ -34,6 +35,10 @@ TextLabel* rowText(std::string_view text) {
 }  // namespace
 
 GuildList::GuildList(GameConsortia& window) : window_(window) {
+    awaitReply<ServerPage<Consortia>>(*this, msg::guildList,
+                                      [this](const ServerPage<Consortia>& page) { onGetConsoriaListCallback(page); });
+    awaitReply<ConsortiaNotice>(*this, msg::guildInfo,
+                                [this](const ConsortiaNotice& notice) { onGetConsoriaInfoCallback(notice); });
     setSize(GameConsortia::frameSize);
     makeNoticeColumn();
     makeListColumn();
@@ -98,22 +103,19 @@ Node* GuildList::makeConsortiaOne(const Consortia& guild, int rank) {
     return row;
 }
 
-bool GuildList::show(const ServerPage<Consortia>& page) {
+void GuildList::onGetConsoriaListCallback(const ServerPage<Consortia>& page) {
     // The rank goes on over the pages: the server fills every page but the last alike, and the list is paged from its
     // first page on.
     if (page.page < page.pageCount - 1) pageRows_ = std::max(pageRows_, static_cast<int>(page.rows.size()));
     int rank = page.page * pageRows_;
-    if (!rows_->show<Consortia>(page, [&](const Consortia& guild) { return makeConsortiaOne(guild, ++rank); })) {
-        return false;
-    }
+    if (!rows_->show<Consortia>(page, [&](const Consortia& guild) { return makeConsortiaOne(guild, ++rank); })) return;
     guilds_ = page.rows;
-    if (guilds_.empty()) return true;
+    if (guilds_.empty()) return;
     setApplyState();
     askAndWait(msg::guildInfo, &GameApp::send_Conf_Info, guilds_.front().consortiaId);
-    return true;
 }
 
-void GuildList::showNotice(const ConsortiaNotice& notice) {
+void GuildList::onGetConsoriaInfoCallback(const ConsortiaNotice& notice) {
     leader_->setString(text::fill(text::guildListChair, notice.leaderName));
     notice_->setContent(make<TextLabel>(notice.notice, TextStyle{.size = 12, .box = {notice_->width(), 0}}));
 }

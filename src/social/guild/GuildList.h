@@ -14,13 +14,10 @@ class TextScroller;
 
 /// The guild window for a player without a guild: a page of guilds with their rank on the page, the chosen one's
 /// chair and notice beside it, and the buttons to apply to it or to found a guild. Its size is the window's content.
+/// It hears the pages and the notices itself while it is shown.
 class GuildList : public Node {
 public:
     explicit GuildList(GameConsortia& window);
-
-    /// False, and nothing shown, for a page no longer asked for. The first guild is chosen, and its notice asked for.
-    bool show(const ServerPage<Consortia>& page);
-    void showNotice(const ConsortiaNotice& notice);
 
     const std::vector<Consortia>& guilds() const { return guilds_; }
     /// The guild chosen, or null on an empty page.
@@ -32,6 +29,9 @@ public:
     SkButton& createButton() const { return *create_; }
 
 private:
+    /// A page no longer asked for shows nothing. The first guild is chosen, and its notice asked for.
+    void onGetConsoriaListCallback(const ServerPage<Consortia>& page);
+    void onGetConsoriaInfoCallback(const ConsortiaNotice& notice);
     void makeNoticeColumn();
     void makeListColumn();
     Node* makeConsortiaOne(const Consortia& guild, int rank);

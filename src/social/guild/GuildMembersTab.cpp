@@ -89,7 +89,7 @@ void GuildMembersTab::onMemberTapped(int row) {
     if (!shown() || row < 0 || row >= std::ssize(MemberVtr_)) return;
     const MemberOfConstortia& member = MemberVtr_[row];
     if (member.playerId == GameData::getInstance().playerID) return;
-    GameConsortiaExt::makeMemberList(host(), member, member.office + 1);
+    GameConsortiaExt::makeMemberList(host(), member);
 }
 
 }  // namespace nimbo

@@ -45,8 +45,17 @@ ConstortiaInfo ConstortiaInfo::read(BuffPacket& packet) {
     return info;
 }
 
-std::string_view officeName(int office) {
-    return office >= 0 && office < std::ssize(text::guildRanks) ? text::guildRanks[office] : std::string_view{};
+std::optional<GuildOffice> officeOf(int code) {
+    if (code < static_cast<int>(GuildOffice::chair) || code > static_cast<int>(GuildOffice::member)) return {};
+    return static_cast<GuildOffice>(code);
+}
+
+std::optional<GuildOffice> ownOfficeOf(int code) {
+    return code == 0 ? std::nullopt : officeOf(code - 1);
+}
+
+std::string_view officeName(std::optional<GuildOffice> office) {
+    return office ? text::guildRanks[static_cast<size_t>(*office)] : std::string_view{};
 }
 
 MemberOfConstortia MemberOfConstortia::read(BuffPacket& packet) {
@@ -54,7 +63,7 @@ MemberOfConstortia MemberOfConstortia::read(BuffPacket& packet) {
     member.playerId = packet.ReadInt32();
     member.name = packet.ReadString();
     member.level = packet.ReadUInt8();
-    member.office = packet.ReadInt8();
+    member.office = officeOf(packet.ReadInt8());
     member.online = packet.ReadInt8() != 0;
     member.offlineDays = packet.ReadInt8();
     return member;
@@ -71,23 +80,34 @@ ReviewInfo ReviewInfo::read(BuffPacket& packet) {
     return review;
 }
 
-bool isGetConfPermission(int ownCode, int office) {
-    return ownCode != 0 && ownCode <= office;
+bool isGetConfPermission(std::optional<GuildOffice> own, GuildOffice office) {
+    return own && *own <= office;
 }
 
-std::vector<MemberAction> memberActions(int ownCode, int targetCode) {
+std::vector<MemberAction> memberActions(std::optional<GuildOffice> own, std::optional<GuildOffice> target) {
     using enum MemberAction;
-    std::vector<MemberAction> actions;
-    switch (ownCode * 100 + targetCode * 10) {
-        case 120: actions = {handOver, setElite, setMember}; break;
-        case 130: actions = {setViceChair, setMember}; break;
-        case 140: actions = {setViceChair, setElite}; break;
-        case 230: actions = {setMember}; break;
-        case 240: actions = {setElite}; break;
-        default: return {view, addFriend, whisper, inviteToTeam};
+    using enum GuildOffice;
+    struct Changes {
+        GuildOffice own, target;
+        std::vector<MemberAction> actions;
+    };
+    // What an office may change of a lower one; the others may only do what anyone may.
+    static const Changes changes[] = {
+        {chair, viceChair, {handOver, setElite, setMember}},
+        {chair, elite, {setViceChair, setMember}},
+        {chair, member, {setViceChair, setElite}},
+        {viceChair, elite, {setMember}},
+        {viceChair, member, {setElite}},
+    };
+    const std::vector<MemberAction> common{view, addFriend, whisper, inviteToTeam};
+    for (const Changes& each : changes) {
+        if (own != each.own || target != each.target) continue;
+        std::vector<MemberAction> actions = each.actions;
+        actions.insert(actions.end(), common.begin(), common.end());
+        actions.push_back(command1839);
+        return actions;
     }
-    actions.insert(actions.end(), {view, addFriend, whisper, inviteToTeam, command1839});
-    return actions;
+    return common;
 }
 
 int32_t donationUnit(Donation currency) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,19 +45,23 @@ struct ConstortiaInfo {
     static ConstortiaInfo read(BuffPacket& packet);
 };
 
-/// A guild's offices as the member list numbers them, highest first. The own player's record counts them from 1,
-/// and 0 there is no guild.
+/// A guild's offices, highest first, by the codes of the member list and of the office requests. The own player's
+/// record counts the same offices from 1, with 0 for no guild (`ownOfficeOf`).
 enum class GuildOffice : int8_t { chair = 0, viceChair = 1, elite = 2, member = 3 };
 
-/// The office's name; none for a code outside them.
-std::string_view officeName(int office);
+/// The office of a member list's code; none for a code outside them.
+std::optional<GuildOffice> officeOf(int code);
+/// The office of the own player's record's code; none without a guild.
+std::optional<GuildOffice> ownOfficeOf(int code);
+/// The office's name; none for no office.
+std::string_view officeName(std::optional<GuildOffice> office);
 
 /// A member on a page of the member list.
 struct MemberOfConstortia {
     int32_t playerId = 0;
     std::string name;
     uint8_t level = 0;
-    int8_t office = 0;  ///< By `GuildOffice`.
+    std::optional<GuildOffice> office;  ///< None for a code that names no office.
     bool online = false;
     int8_t offlineDays = 0;
 
@@ -75,9 +80,9 @@ struct ReviewInfo {
     static ReviewInfo read(BuffPacket& packet);
 };
 
-/// Whether an own office code (1 chair to 4 member, 0 none) holds `office` or a higher one: 1 is the chair alone, 2
-/// the chair and the vice-chairs.
-bool isGetConfPermission(int ownCode, int office);
+/// Whether the own office is `office` or a higher one: the chair's rights are the chair's alone, the vice-chair's
+/// the chair's and the vice-chairs'. Without a guild there are none.
+bool isGetConfPermission(std::optional<GuildOffice> own, GuildOffice office);
 
 /// What the member menu may do to a member.
 enum class MemberAction {
@@ -92,8 +97,8 @@ enum class MemberAction {
     command1839,
 };
 
-/// The menu's buttons, top to bottom, for an own office code and a target's (its office + 1).
-std::vector<MemberAction> memberActions(int ownCode, int targetCode);
+/// The menu's buttons, top to bottom, for the own office and the member's.
+std::vector<MemberAction> memberActions(std::optional<GuildOffice> own, std::optional<GuildOffice> target);
 
 /// The two currencies that the guild takes.
 enum class Donation : int8_t { silver = 0, gold = 1 };

@@ -7,12 +7,9 @@ namespace nimbo {
 GameRankingExt::GameRankingExt(GameRanking& window, MenuPlayer player, Point at)
     : PlayerMenu({window}, std::move(player),
                  // A pet's row shows the pet rather than its owner's sheet.
-                 {{.action = PlayerAction::sheet,
-                   .caption = 1153,
-                   .pressedCaption = 1154,
-                   .instead = [&window](const MenuPlayer&) { window.onViewOtherRolePortraitCallBack(); }},
-                  {.action = PlayerAction::befriend, .caption = 1277, .waits = true},
-                  {.action = PlayerAction::whisper, .caption = 1279}},
+                 {playerRow(PlayerAction::sheet,
+                            {.instead = [&window](const MenuPlayer&) { window.onViewOtherRolePortraitCallBack(); }}),
+                  playerRow(PlayerAction::befriend, {.waits = true}), playerRow(PlayerAction::whisper)},
                  at) {}
 
 }  // namespace nimbo

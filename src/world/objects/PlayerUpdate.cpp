@@ -19,7 +19,6 @@
 #include "world/actors/GamePet.h"
 #include "world/actors/GameRole.h"
 #include "world/objects/NameColours.h"
-#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 namespace {
@@ -212,12 +211,10 @@ void PlayerUpdate::onGetPlayerChangeCallBack(const Change& change) {
             if (role) role->setConfName(name);
             if (!own || !record) return;
             record->confIcon = icon;
-            if (name.empty() && isWindowOpen(WindowId::consortia)) {
-                worldEvents().guildChanged.emit(false);
-            } else if (!name.empty() && name != record->confName && isWindowOpen(WindowId::consortia)) {
-                worldEvents().guildChanged.emit(true);
-            }
+            const bool left = name.empty(), joined = !left && name != record->confName;
             record->confName = name;
+            // Told whether the guild window is open or not, once the record says it: whoever shows the guild hears it.
+            if (left || joined) worldEvents().guildChanged.emit(joined);
             return;
         }
         case title: {

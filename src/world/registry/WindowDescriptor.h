@@ -1,8 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "world/registry/WorldWindow.h"
 
@@ -17,11 +19,31 @@ enum class SetUpOrder {
     addInit,       ///< Lays itself out around the point that it is given; the registry never places it.
 };
 
+/// What a window asks the server for when a player opens it: from what it was opened with, or from the window itself
+/// where the window has decided what it shows.
+class OpeningRequest {
+public:
+    OpeningRequest() = default;
+    // Both implicit, so that a descriptor names a plain function of either form.
+    template <class Ask>
+    requires std::invocable<Ask&, const WindowArguments&> OpeningRequest(Ask ask)
+        : ask_([ask = std::move(ask)](WorldWindow&, const WindowArguments& arguments) mutable { ask(arguments); }) {}
+    template <class Ask>
+    requires std::invocable<Ask&, WorldWindow&, const WindowArguments&> OpeningRequest(Ask ask)
+        : ask_(std::move(ask)) {}
+
+    explicit operator bool() const { return static_cast<bool>(ask_); }
+    void operator()(WorldWindow& window, const WindowArguments& arguments) const { ask_(window, arguments); }
+
+private:
+    std::function<void(WorldWindow&, const WindowArguments&)> ask_;
+};
+
 /// All that the world knows of one window. Its feature registers it as it is wired, so that adding a window touches
 /// only its own folders and its feature's registration.
 struct WindowDescriptor {
     using Factory = std::function<WorldWindow*(const WindowArguments&)>;
-    using Request = std::function<void(const WindowArguments&)>;
+    using Request = OpeningRequest;
 
     WindowId id;
     Factory make;

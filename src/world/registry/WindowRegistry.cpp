@@ -95,7 +95,7 @@ WorldWindow* openWindow(WindowId id, const WindowArguments& given) {
 WorldWindow* askOnOpening(WorldWindow* window) {
     if (!window) return nullptr;
     const WindowDescriptor* descriptor = WindowRegistry::getInstance().find(static_cast<WindowId>(window->tag()));
-    if (descriptor && descriptor->request) descriptor->request(window->openedWith());
+    if (descriptor && descriptor->request) descriptor->request(*window, window->openedWith());
     return window;
 }
 

@@ -115,7 +115,7 @@ WorldWindow* gotoExchangeSliver() { return openWindow(exchangeSliver); }
 void exitExchangeSliver() { closeWindow(exchangeSliver); }
 WorldWindow* gotoEquipPreview(Point at, int priority) { return openWindow(equipPreview, {.at = at, .priority = priority}); }
 void exitEquipPreview() { closeWindow(equipPreview); }
-WorldWindow* gotoConsortia(int tab, Point at) { return openWindow(consortia, {.at = at, .tab = tab}); }
+WorldWindow* gotoConsortia(Point at) { return openWindow(consortia, {.at = at}); }
 void exitConsortia() { closeWindow(consortia); }
 WorldWindow* gotoInstanceGold() { return openWindow(instanceGold); }
 void exitInstanceGold() { closeWindow(instanceGold); }

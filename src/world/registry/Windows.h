@@ -117,7 +117,8 @@ WorldWindow* gotoExchangeSliver();
 void exitExchangeSliver();
 WorldWindow* gotoEquipPreview(Point at, int priority);
 void exitEquipPreview();
-WorldWindow* gotoConsortia(int tab, Point at = {});
+/// On the list of guilds or on the own guild, as the own player's record says.
+WorldWindow* gotoConsortia(Point at = {});
 void exitConsortia();
 WorldWindow* gotoInstanceGold();
 void exitInstanceGold();
