@@ -3,6 +3,9 @@
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "equipment/gems/GameGemstone.h"
+#include "equipment/gems/InlayTab.h"
+#include "equipment/gems/PurifyTab.h"
+#include "equipment/gems/SynthesisTab.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameControlPanelExt.h"
@@ -36,79 +39,72 @@ std::function<bool()> showGemTab(GemTab tab) {
 /// Chooses the gem that the synthesis list found for the lesson, and asks what five of it make.
 bool chooseLessonGem() {
     GameGemstone* window = gemWindow();
+    auto* synthesis = window ? window->tabAs<SynthesisTab>(GemTab::synthesis) : nullptr;
     const int index = guide().indexes.gemIndexForSynthesis;
-    if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
-    const CharmGoods gem = window->getEGoodsVtr()[index];
-    window->setChoiceEquip(gem);
-    askAndWait(msg::gemSynthesisData, &GameApp::send_Stone_SyntheticData, 1, gem.slot, 3);
+    if (!synthesis || index < 0 || index >= static_cast<int>(synthesis->firstList().size())) return false;
+    const CharmGoods gem = synthesis->firstList()[index];
+    window->bench().choose(gem, WorkBench::From::list);
+    synthesis->requestDetail(gem);
     return true;
 }
 
 bool synthesiseLessonGem() {
     GameGemstone* window = gemWindow();
-    if (!window || !window->getChoiceEquip()) return false;
-    askAndWait(msg::gemSynthesis, 1, window->getChoiceEquip()->slot, 5);
+    if (!window || !window->bench().choiceEquip()) return false;
+    askAndWait(msg::gemSynthesis, 1, window->bench().choiceEquip()->slot, 5);
     return true;
 }
 
 /// Chooses the worn piece that the inlay list found, shows its holes and the gems that fit it.
 bool chooseLessonPiece() {
     GameGemstone* window = gemWindow();
+    auto* inlay = window ? window->tabAs<InlayTab>(GemTab::inlay) : nullptr;
     const int index = guide().indexes.equipIndexForGem;
-    if (!window || index < 0 || index >= static_cast<int>(window->getEGoodsVtr().size())) return false;
-    const CharmGoods piece = window->getEGoodsVtr()[index];
+    if (!inlay || index < 0 || index >= static_cast<int>(inlay->firstList().size())) return false;
+    const CharmGoods piece = inlay->firstList()[index];
     window->bench().allow();
-    window->previousIndex = -1;
-    window->setChoiceMaterial(-1);
-    window->setChoiceEquip(piece);
-    window->filterAllCharmVtrToUseCharmVtr(piece.kind);
-    window->gridRefresh(piece, GameGemstone::equipmentCell, 0, false, false);
-    askAndWait(msg::gemInlayData, &GameApp::send_Equip_StoneData, 1, piece.goodsId);
+    window->bench().choose(piece, WorkBench::From::list);
+    inlay->showPiece(piece);
+    inlay->requestDetail(piece);
     return true;
 }
 
 bool chooseLessonMaterial() {
     GameGemstone* window = gemWindow();
-    if (!window) return false;
+    auto* inlay = window ? window->tabAs<InlayTab>(GemTab::inlay) : nullptr;
+    if (!inlay) return false;
     if (!window->bench().ready()) return true;
     const int index = guide().indexes.gemIndexForInlay;
-    if (index < 0 || index >= static_cast<int>(window->getUseCharmVtr().size())) return false;
-    window->setChoiceMaterial(index);
+    if (index < 0 || index >= static_cast<int>(inlay->usable().size())) return false;
+    inlay->setChoiceMaterial(index);
     return true;
 }
 
 /// Sets the chosen gem into the piece's first empty hole.
 bool inlayLessonGem() {
     GameGemstone* window = gemWindow();
-    if (!window) return false;
-    const auto& piece = window->getChoiceEquip();
-    if (piece) {
-        const auto empty = std::ranges::find(piece->holes, 0);
-        if (empty != piece->holes.end()) window->equipPits = static_cast<int>(empty - piece->holes.begin());
-    }
-    const CharmGoods* gem = window->getChoiceMaterial();
-    if (piece && gem) {
-        askAndWait(msg::gemInlay, &GameApp::send_Equip_StoneAdd, piece->goodsId, gem->slot,
-                   static_cast<int8_t>(window->equipPits));
-    }
+    auto* inlay = window ? window->tabAs<InlayTab>(GemTab::inlay) : nullptr;
+    if (!inlay) return false;
+    if (const CharmGoods* piece = window->bench().choiceEquip()) inlay->inlay(*piece);
     return true;
 }
 
 bool chooseGemToPurify() {
     GameGemstone* window = gemWindow();
-    if (!window || window->getEGoodsVtr().empty()) return false;
-    const CharmGoods gem = window->getEGoodsVtr().front();
+    auto* purify = window ? window->tabAs<PurifyTab>(GemTab::purify) : nullptr;
+    if (!purify || purify->firstList().empty()) return false;
+    const CharmGoods gem = purify->firstList().front();
     window->bench().allow();
-    window->setChoiceEquip(gem);
-    askAndWait(msg::gemPurifyData, &GameApp::send_Stone_PureData, 1, gem.slot);
+    window->bench().choose(gem, WorkBench::From::list);
+    purify->requestDetail(gem);
     return true;
 }
 
 bool purifyLessonGem() {
     GameGemstone* window = gemWindow();
-    if (!window || !window->getChoiceEquip()) return false;
-    const CharmGoods* material = window->getChoiceMaterial();
-    askAndWait(msg::gemPurify, 0, window->getChoiceEquip()->slot, material ? material->goodsId : 0, 0);
+    auto* purify = window ? window->tabAs<PurifyTab>(GemTab::purify) : nullptr;
+    if (!purify || !window->bench().choiceEquip()) return false;
+    purify->act(GameGemstone::purify, *window->bench().choiceEquip());
     return true;
 }
 

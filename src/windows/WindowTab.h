@@ -19,8 +19,8 @@ public:
 
     /// The tab has been chosen: ask the server for what it shows.
     virtual void request() = 0;
-    /// Let go of what the tab holds, as the window asks: the nodes that it drew, when the content is emptied for
-    /// another tab, or what the replies brought, when a reply replaces what every tab shows.
+    /// Let go of what the replies brought, as the window asks when a reply replaces what every tab shows. The nodes
+    /// that a tab drew need no hook: it holds them by weak handles, which turn null once its content is emptied.
     virtual void forget() {}
 };
 

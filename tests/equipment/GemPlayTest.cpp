@@ -5,6 +5,7 @@
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "equipment/gems/GameGemstone.h"
+#include "equipment/gems/InlayTab.h"
 #include "hud/FeatureIcons.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameControlPanelExt.h"
@@ -31,6 +32,9 @@ constexpr int synopsisTag = 6;
 class GemPlayTest : public EquipmentWorldTest {
 protected:
     static GameGemstone& window() { return *findWindow<GameGemstone>(WindowId::gemstone); }
+    /// The lists of the tab shown, and the inlay tab.
+    static const GemstoneTab& lists() { return *window().tabAs<GemstoneTab>(); }
+    static InlayTab& inlay() { return *window().tabAs<InlayTab>(GemTab::inlay); }
     static int indexOf(const std::vector<CharmGoods>& list, std::string_view name) {
         const auto found = std::ranges::find(list, name, &CharmGoods::name);
         return found != list.end() ? static_cast<int>(found - list.begin()) : -1;
@@ -40,7 +44,7 @@ protected:
         return shown ? shown->form() : nullptr;
     }
     void choose(std::string_view name) {
-        const int index = indexOf(window().getEGoodsVtr(), name);
+        const int index = indexOf(lists().firstList(), name);
         ASSERT_GE(index, 0) << name;
         tap(window().upperGrid()->cell(index));
         settle();
@@ -75,15 +79,15 @@ TEST_F(GemPlayTest, TheIconOpensSynthesisAndFiveRubiesBecomeABetterOneForSilver)
     EXPECT_EQ(silver(), before - 1000);
     EXPECT_EQ(inventory().bag.at(rubySlot).count, 7);
     EXPECT_NE(findSprite("effect_1018", &window()), nullptr);
-    const int better = indexOf(window().getEGoodsVtr(), "2级红宝石");
+    const int better = indexOf(lists().firstList(), "2级红宝石");
     ASSERT_GE(better, 0) << "the better gem is in the list";
-    EXPECT_EQ(window().getEGoodsVtr()[better].count, 1);
+    EXPECT_EQ(lists().firstList()[better].count, 1);
 
     choose("红宝石");
     press(GameGemstone::synthesiseAll);
     EXPECT_EQ(silver(), before - 2000);
     EXPECT_EQ(inventory().bag.at(rubySlot).count, 2);
-    EXPECT_EQ(window().getEGoodsVtr()[indexOf(window().getEGoodsVtr(), "2级红宝石")].count, 2);
+    EXPECT_EQ(lists().firstList()[indexOf(lists().firstList(), "2级红宝石")].count, 2);
     screenshot("gems-synthesised");
 }
 
@@ -93,7 +97,7 @@ TEST_F(GemPlayTest, ARubyGoesIntoTheWornSwordAndComesBackOut) {
     GameGemstone& shown = window();
     choose("青锋剑");
     EXPECT_TRUE(showsText("已镶嵌0个宝石", shown.countLabel()));
-    ASSERT_EQ(shown.getUseCharmVtr().size(), 1u) << "of the bag's gems only the rubies fit a sword";
+    ASSERT_EQ(inlay().usable().size(), 1u) << "of the bag's gems only the rubies fit a sword";
 
     tap(shown.lowerGrid()->cell(0));
     EXPECT_TRUE(showsText("镶嵌后攻击+5", &shown)) << "the ruby's tip";
@@ -104,7 +108,7 @@ TEST_F(GemPlayTest, ARubyGoesIntoTheWornSwordAndComesBackOut) {
     EXPECT_TRUE(showsText("已镶嵌1个宝石", shown.countLabel()));
     EXPECT_FALSE(showsText("镶嵌后攻击+5", &shown)) << "the tip goes with the next action";
     EXPECT_TRUE(showsPicture("props/400", form(GameGemstone::firstHoleCell)));
-    EXPECT_EQ(shown.getUseCharmVtr()[0].count, 11);
+    EXPECT_EQ(inlay().usable()[0].count, 11);
     EXPECT_EQ(inventory().bag.at(rubySlot).count, 11);
     EXPECT_EQ(inventory().equipment.at(swordSlot).holes[0].name, "红宝石");
     screenshot("gems-inlaid");
@@ -114,7 +118,7 @@ TEST_F(GemPlayTest, ARubyGoesIntoTheWornSwordAndComesBackOut) {
     EXPECT_TRUE(showsText("已镶嵌0个宝石", shown.countLabel()));
     EXPECT_FALSE(showsPicture("props/400", form(GameGemstone::firstHoleCell)));
     EXPECT_EQ(inventory().bag.at(rubySlot).count, 12);
-    EXPECT_EQ(shown.getUseCharmVtr()[0].count, 12);
+    EXPECT_EQ(inlay().usable()[0].count, 12);
 }
 
 TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
@@ -136,11 +140,11 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
     EXPECT_EQ(inventory().bag.at(rubySlot).count, 11);
     // The grids show what the bag holds now: one ruby fewer, and the pure one among the gems below; the tip of the
     // gem that was worked on has gone with the old list.
-    const int ruby = indexOf(window().getEGoodsVtr(), "红宝石");
+    const int ruby = indexOf(lists().firstList(), "红宝石");
     ASSERT_GE(ruby, 0);
     EXPECT_TRUE(showsText("11", window().upperGrid()->cell(ruby)));
     EXPECT_FALSE(showsText("12", window().upperGrid()->cell(ruby)));
-    const int pure = indexOf(window().getAllCharmVtr(), "纯净红宝石");
+    const int pure = indexOf(lists().gems(), "纯净红宝石");
     ASSERT_GE(pure, 0) << "the pure ruby is offered below";
     EXPECT_TRUE(showsPicture("props/428", window().lowerGrid()->cell(pure))) << "a crystal of the ruby's colour";
     EXPECT_FALSE(showsText("镶嵌后攻击+5", &window()));
@@ -148,7 +152,7 @@ TEST_F(GemPlayTest, APurifiedRubyJoinsTheBagAndTheTabOfPureGems) {
 
     window().choose(GemTab::pureSynthesis);
     settle();
-    ASSERT_GE(indexOf(window().getEGoodsVtr(), "纯净红宝石"), 0);
+    ASSERT_GE(indexOf(lists().firstList(), "纯净红宝石"), 0);
     choose("纯净红宝石");
     EXPECT_TRUE(window().bench().ready());
     EXPECT_TRUE(showsPicture("props/428", form(1)));

@@ -2,6 +2,8 @@
 #include "core/wire/MessageIds.h"
 #include "equipment/common/WorkCell.h"
 #include "equipment/gems/GameGemstone.h"
+#include "equipment/gems/InlayTab.h"
+#include "equipment/gems/PurifyTab.h"
 #include "support/engine/Find.h"
 #include "support/game/GameTest.h"
 #include "widgets/SkButton.h"
@@ -71,6 +73,9 @@ protected:
     }
 
     static GameGemstone& window() { return *findWindow<GameGemstone>(WindowId::gemstone); }
+    /// The lists of the tab shown, and the inlay tab.
+    static const GemstoneTab& lists() { return *window().tabAs<GemstoneTab>(); }
+    static InlayTab& inlay() { return *window().tabAs<InlayTab>(GemTab::inlay); }
     static Node* upperCell(int index) { return window().upperGrid()->cell(index); }
     static Node* lowerCell(int index) { return window().lowerGrid()->cell(index); }
     static Node* form(int cell) {
@@ -131,7 +136,7 @@ TEST_F(GemstoneTest, SynthesisShowsTheProductTheCostAndTheStackAndSendsFivesOfIt
     EXPECT_TRUE(showsText("3", upperCell(0)));
     EXPECT_TRUE(showsText("2", upperCell(1)));
     EXPECT_FALSE(showsPicture("props/401", form(GameGemstone::productCell))) << "the cells are emptied";
-    EXPECT_FALSE(shown.getChoiceEquip()) << "the choice went with its list";
+    EXPECT_FALSE(shown.bench().choiceEquip()) << "the choice went with its list";
     press(GameGemstone::synthesiseOnce);
     EXPECT_THAT(takeSent(), IsEmpty());
 }
@@ -160,12 +165,12 @@ TEST_F(GemstoneTest, ALateReplyOfAnotherTabOrADetailWithoutAChoiceOnlyTakesTheOv
     GameGc::show(msg::gemInlayData);
     push(msg::gemInlayData, inlayLists());
     EXPECT_FALSE(awaitedReply());
-    EXPECT_TRUE(shown.getKGoodsVtr().size() == 1u) << "the synthesis lists stay";
-    EXPECT_TRUE(shown.getAllCharmVtr().empty());
+    EXPECT_TRUE(lists().secondList().size() == 1u) << "the synthesis lists stay";
+    EXPECT_TRUE(lists().gems().empty());
 
     // A new list drops the choice that was an entry of the old one, and a detail that comes after draws nothing.
     push(msg::gemSynthesisData, Fields().i8(0).i8(1).add(gem(6022, "红宝石", 2, 12, 1)));
-    EXPECT_FALSE(shown.getChoiceEquip());
+    EXPECT_FALSE(shown.bench().choiceEquip());
     press(GameGemstone::synthesiseOnce);
     EXPECT_THAT(takeSent(), IsEmpty());
     push(msg::gemSynthesisData, Fields().i8(1).add(product("2级红宝石")).i8(0).i32(3000));
@@ -181,8 +186,8 @@ TEST_F(GemstoneTest, InlayShowsTheHolesAndOnlyTheGemsThatFitAndFillsTheFirstEmpt
 
     tap(upperCell(0));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemInlayData, "01 00000385")));
-    ASSERT_EQ(shown.getUseCharmVtr().size(), 1u) << "a sword takes rubies, not sapphires";
-    EXPECT_EQ(shown.getUseCharmVtr()[0].goodsId, 6022);
+    ASSERT_EQ(inlay().usable().size(), 1u) << "a sword takes rubies, not sapphires";
+    EXPECT_EQ(inlay().usable()[0].goodsId, 6022);
     EXPECT_FALSE(showsPicture("props/402", lowerCell(1)));
     EXPECT_TRUE(showsText("青锋剑", shown.nameLabel()));
 
@@ -191,7 +196,7 @@ TEST_F(GemstoneTest, InlayShowsTheHolesAndOnlyTheGemsThatFitAndFillsTheFirstEmpt
     EXPECT_TRUE(showsPicture("props/400", form(1)));
     EXPECT_FALSE(showsPicture("props/400", form(2)));
     EXPECT_TRUE(showsPicture("props/400", form(3)));
-    EXPECT_EQ(shown.equipPits, 1);
+    EXPECT_EQ(inlay().equipPits(), 1);
 
     press(GameGemstone::inlayGem);
     EXPECT_THAT(takeSent(), IsEmpty()) << "no gem chosen";
@@ -207,15 +212,15 @@ TEST_F(GemstoneTest, InlayShowsTheHolesAndOnlyTheGemsThatFitAndFillsTheFirstEmpt
     EXPECT_NE(findSprite("effect_1018", &shown), nullptr);
     EXPECT_TRUE(showsText("已镶嵌3个宝石", shown.countLabel()));
     EXPECT_TRUE(showsPicture("props/400", form(2)));
-    EXPECT_EQ(shown.getChoiceEquip()->holes[1], 1);
-    EXPECT_EQ(shown.getUseCharmVtr()[0].count, 2);
-    EXPECT_EQ(shown.getAllCharmVtr()[0].count, 2);
+    EXPECT_EQ(shown.bench().choiceEquip()->holes[1], 1);
+    EXPECT_EQ(inlay().usable()[0].count, 2);
+    EXPECT_EQ(lists().gems()[0].count, 2);
     EXPECT_TRUE(showsText("2", lowerCell(0)));
-    ASSERT_NE(shown.getChoiceMaterial(), nullptr) << "the gem stays chosen while some remain";
+    ASSERT_NE(inlay().chosenMaterial(), nullptr) << "the gem stays chosen while some remain";
 }
 
 TEST_F(GemstoneTest, TheLastGemOfAStackLeavesBothListsAndTheChoice) {
-    GameGemstone& shown = open(GemTab::inlay);
+    open(GemTab::inlay);
     push(msg::gemInlayData,
          Fields().i8(0).i8(1).add(piece(901, "青锋剑", 11, 11)).i8(0).i8(1).add(gem(6022, "红宝石", 2, 1, 1)));
     tap(upperCell(0));
@@ -223,9 +228,9 @@ TEST_F(GemstoneTest, TheLastGemOfAStackLeavesBothListsAndTheChoice) {
     tap(lowerCell(0));
     press(GameGemstone::inlayGem);
     push(msg::gemInlay, Fields().i8(1));
-    EXPECT_TRUE(shown.getUseCharmVtr().empty());
-    EXPECT_TRUE(shown.getAllCharmVtr().empty());
-    EXPECT_EQ(shown.getChoiceMaterial(), nullptr);
+    EXPECT_TRUE(inlay().usable().empty());
+    EXPECT_TRUE(lists().gems().empty());
+    EXPECT_EQ(inlay().chosenMaterial(), nullptr);
     takeSent();
     press(GameGemstone::inlayGem);
     EXPECT_THAT(takeSent(), IsEmpty());
@@ -237,7 +242,7 @@ TEST_F(GemstoneTest, HolesPastFiveAreReadAndNotDrawnAndAFullPieceWritesNoHole) {
     tap(upperCell(0));
     push(msg::gemInlayData, holes({6022, 6022, 6022, 6022, 6022, 6022, 0}));
     EXPECT_TRUE(showsText("已镶嵌5个宝石", shown.countLabel()));
-    EXPECT_EQ(shown.equipPits, -1);
+    EXPECT_EQ(inlay().equipPits(), -1);
     tap(lowerCell(0));
     takeSent();
     press(GameGemstone::inlayGem);
@@ -264,8 +269,8 @@ TEST_F(GemstoneTest, ASelectedHoleIsRemovedAndTheGemsComeBack) {
     push(msg::gemRemove, Fields().i8(1).i8(1).add(gem(6022, "红宝石", 2, 4, 1)));
     EXPECT_TRUE(showsText("已镶嵌0个宝石", shown.countLabel()));
     EXPECT_FALSE(showsPicture("props/400", form(1)));
-    EXPECT_EQ(shown.previousIndex, -1);
-    ASSERT_EQ(shown.getUseCharmVtr().size(), 1u);
+    EXPECT_EQ(inlay().previousIndex(), -1);
+    ASSERT_EQ(inlay().usable().size(), 1u);
     EXPECT_TRUE(showsText("4", lowerCell(0)));
 }
 
@@ -275,7 +280,7 @@ TEST_F(GemstoneTest, PurificationDrawsItsMaterialAndSendsTheChosenGem) {
     push(msg::gemPurifyData,
          Fields().i8(0).i8(1).add(gem(6022, "红宝石", 2, 4, 1)).i8(1).add(gem(6031, "蓝宝石", 3, 4, 2, 402)).i8(0));
     EXPECT_TRUE(showsPicture("props/402", lowerCell(0)));
-    EXPECT_EQ(shown.luckyIndex, 1);
+    EXPECT_EQ(window().tabAs<PurifyTab>(GemTab::purify)->luckyIndex(), 1);
     tap(upperCell(0));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemPurifyData, "01 0002")));
     push(msg::gemPurifyData,
@@ -312,8 +317,8 @@ TEST_F(GemstoneTest, PureGemsSynthesiseWithoutACostAndTheReplyRefillsTheList) {
     push(msg::pureGemSynthesis,
          Fields().i8(2).add(gem(6122, "纯净红宝石", 5, 1, 1)).add(gem(6123, "纯净2级红宝石", 6, 1, 1)));
     EXPECT_NE(findSprite("effect_1018", &shown), nullptr);
-    EXPECT_EQ(shown.getEGoodsVtr().size(), 2u);
-    EXPECT_FALSE(shown.getChoiceEquip());
+    EXPECT_EQ(lists().firstList().size(), 2u);
+    EXPECT_FALSE(shown.bench().choiceEquip());
     EXPECT_FALSE(showsPicture("props/401", form(GameGemstone::productCell)));
 }
 
@@ -362,10 +367,10 @@ TEST_F(GemstoneTest, AnItemFromTheBagOpensTheTabWithItChosen) {
                 ElementsAre(request(msg::gemInlayData, "00 00000000"), request(msg::gemInlayData, "01 00000387")));
     EXPECT_TRUE(showsPicture("props/103", form(GameGemstone::equipmentCell)));
     push(msg::gemInlayData, inlayLists());
-    ASSERT_TRUE(shown.getChoiceEquip()) << "the bag's item outlives the list";
-    EXPECT_EQ(shown.getChoiceEquip()->goodsId, 903);
+    ASSERT_TRUE(shown.bench().choiceEquip()) << "the bag's item outlives the list";
+    EXPECT_EQ(shown.bench().choiceEquip()->goodsId, 903);
     shown.choose(GemTab::synthesis);
-    EXPECT_EQ(shown.getChoiceEquip()->goodsId, 903) << "and a change of tab";
+    EXPECT_EQ(shown.bench().choiceEquip()->goodsId, 903) << "and a change of tab";
 }
 
 }  // namespace

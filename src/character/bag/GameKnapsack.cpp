@@ -92,7 +92,7 @@ struct BagButton {
 
 }  // namespace
 
-GameKnapsack::GameKnapsack(const WindowArguments& arguments) : implant_(arguments.implant) {
+GameKnapsack::GameKnapsack(const WindowArguments& arguments) : TabHost(BagTab::all), implant_(arguments.implant) {
     claimTouches(priority::window);
     onReply(msg::bagView, &GameKnapsack::onGetKnapsackCallBack);
     onReply(msg::bagSort, &GameKnapsack::onSplitKnapsackCallBack);
@@ -191,7 +191,7 @@ void GameKnapsack::onSplitKnapsackCallBack(const SortedBag& sorted) {
 void GameKnapsack::showCells(BagCells cells) {
     cells_ = std::move(cells);
     // A full list under a category tab would let a tap act on another item than the one it shows.
-    tab_ = BagTab::all;
+    turnTo(BagTab::all);
     tabs_->setMenuItemSelected(0, false);
     drawCells();
 }
@@ -201,7 +201,7 @@ void GameKnapsack::onGetItemGridExpandCallBack(const CellOpened& answer) {
     if (answer.seconds == 0) return;
     openTime_ = static_cast<uint32_t>(answer.seconds);
     const int opened = cells_.openUnlockingCell();
-    if (opened < 0 || tab_ != BagTab::all) return;
+    if (opened < 0 || currentTab() != BagTab::all) return;
     if (GoodsCell* cell = this->cell(opened)) cell->removeTagged(lockTag);
     discard(tip_);
     if (GoodsCell* next = cell(opened + 1)) {
@@ -232,7 +232,7 @@ void GameKnapsack::onGetItemBuyCallBack(const sGoods& offer) {
 }
 
 void GameKnapsack::onItemChgCallBack(const GoodsInfo& item, bool isChange) {
-    const int index = cells_.apply(item, tab_, !isChange || tab_ != BagTab::all);
+    const int index = cells_.apply(item, currentTab(), !isChange || currentTab() != BagTab::all);
     // The cell may lie past what was drawn.
     if (cell(index)) grid_->replaceCell(index, makeGoodsForm(shownList()[index], openTime_));
     // A cell that has been emptied holds nothing to be chosen.
@@ -244,7 +244,7 @@ void GameKnapsack::onItemChgCallBack(const GoodsInfo& item, bool isChange) {
 }
 
 void GameKnapsack::onSelectSignAsParcelCallback(int tab) {
-    tab_ = static_cast<BagTab>(tab);
+    turnTo(static_cast<BagTab>(tab));
     cells_.regroup();
     drawCells();
 }

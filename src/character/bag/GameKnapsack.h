@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "character/bag/BagCells.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -18,7 +19,7 @@ enum class BagScreen : int16_t { shop = 4, storage = 5, portrait = 6, inert = 7,
 /// The bag: four tabs over a grid of twelve cells a page, the two currencies and the warehouse, remote shop and sort
 /// buttons. It shows copies of the store's items and follows the world's item events; a tap on an item opens the item
 /// pop-up in the form that suits the window beside it, and a tap on the unlocking cell asks for it to open.
-class GameKnapsack : public Window {
+class GameKnapsack : public Window, public TabHost<BagTab> {
 public:
     static constexpr int columns = 4, rows = 3, perPage = columns * rows;
 
@@ -34,7 +35,7 @@ public:
     BagScreen screenID() const { return screen_; }
 
     const BagCells& cells() const { return cells_; }
-    BagTab shownTab() const { return tab_; }
+    BagTab shownTab() const { return currentTab(); }
     int pages() const;
     PagedGrid& grid() const { return *grid_; }
     /// Null for a cell that is not drawn.
@@ -64,7 +65,7 @@ private:
     void openRemoteShop();
     void sort();
 
-    const std::vector<GoodsInfo>& shownList() const { return cells_.tab(tab_); }
+    const std::vector<GoodsInfo>& shownList() const { return cells_.tab(currentTab()); }
 
     WindowFrame* frame_ = nullptr;
     Node* innerPanel_ = nullptr;
@@ -75,7 +76,6 @@ private:
     Weak<Node> quickBuy_;
 
     BagCells cells_;
-    BagTab tab_ = BagTab::all;
     BagScreen screen_ = BagScreen::alone;
     uint32_t openTime_ = 0;
     bool implant_ = false;

@@ -148,7 +148,7 @@ GameWorld* currentWorld() {
 
 }  // namespace
 
-GameSkill::GameSkill() {
+GameSkill::GameSkill() : TabHost(SkillTab::active) {
     listenForTouches({.priority = priority::window, .swallows = true});
     add(make<ColorLayer>(Rgba{255, 0, 0, 0}), {.tag = 0});
     onReply(msg::skillLearn, &GameSkill::onGetSkillStudyCallBack);
@@ -157,11 +157,11 @@ GameSkill::GameSkill() {
 }
 
 const std::vector<SkillModel>& GameSkill::shownList() const {
-    return tab_ == activeTab ? lists_.active : lists_.passive;
+    return currentTab() == SkillTab::active ? lists_.active : lists_.passive;
 }
 
 std::vector<SkillModel>& GameSkill::shownList() {
-    return tab_ == activeTab ? lists_.active : lists_.passive;
+    return currentTab() == SkillTab::active ? lists_.active : lists_.passive;
 }
 
 void GameSkill::gameInit() {
@@ -278,7 +278,7 @@ void GameSkill::setSkillIconSelect(int index, bool selected) {
 }
 
 void GameSkill::loadSkillList(int tab) {
-    tab_ = tab == passiveTab ? passiveTab : activeTab;
+    turnTo(tab == passiveTab ? SkillTab::passive : SkillTab::active);
     drawGrid(false);
 }
 
@@ -292,8 +292,9 @@ void GameSkill::describe() {
     const auto& list = shownList();
     const bool any = skillIndex_ < static_cast<int>(list.size());
     learnButton_->setVisible(any);
-    oneKeyButton_->setVisible(any && tab_ == activeTab);
-    learnButton_->setX(tab_ == activeTab ? activeLearnX : passiveLearnX);
+    const bool active = currentTab() == SkillTab::active;
+    oneKeyButton_->setVisible(any && active);
+    learnButton_->setX(active ? activeLearnX : passiveLearnX);
     if (!any) return;
     const SkillModel& skill = list[skillIndex_];
     description_ = frame_->add(
@@ -431,7 +432,7 @@ void GameSkill::loadSelectSkill() {
 }
 
 bool GameSkill::touchBegan(const Touch& touch) {
-    if (tab_ != activeTab || !shown() || dragPicture()) return false;
+    if (currentTab() != SkillTab::active || !shown() || dragPicture()) return false;
     const auto& list = lists_.active;
     for (int index = 0; index < static_cast<int>(list.size()); ++index) {
         GoodsCell* icon = cell(index);

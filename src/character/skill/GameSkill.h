@@ -5,6 +5,7 @@
 
 #include "character/skill/SkillModel.h"
 #include "character/skill/SkillRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -15,13 +16,18 @@ class SkButton;
 class SkScrollMenu;
 class WindowFrame;
 
+/// The skill window's two lists, in the order of its tabs.
+enum class SkillTab { active, passive };
+
 /// The skills of the player's profession on pages of nine, active and passive on two tabs, with the selected one
 /// described beside them, a button that learns or raises it and one that learns and raises everything affordable in
 /// turn. Below lie the seven shortcut keys: an active skill that has been learnt is dragged onto one to bind it, and
 /// once the server agrees the HUD shows the new keys.
-class GameSkill : public Window {
+class GameSkill : public Window, public TabHost<SkillTab> {
 public:
-    enum Tab { activeTab = 0, passiveTab = 1 };
+    /// The tabs in the bar.
+    static constexpr int activeTab = static_cast<int>(SkillTab::active),
+                         passiveTab = static_cast<int>(SkillTab::passive);
     static constexpr int perPage = 9;
 
     GameSkill();
@@ -30,7 +36,7 @@ public:
 
     const SkillLists& lists() const { return lists_; }
     const std::vector<SkillModel>& shownList() const;
-    int skillType() const { return tab_; }
+    int skillType() const { return static_cast<int>(currentTab()); }
     int skillIndex() const { return skillIndex_; }
     bool learning() const { return isLearn_; }
 
@@ -84,7 +90,6 @@ private:
 
     SkillLists lists_;
     std::vector<SkillMark> marks_;  ///< Of the cells of the tab that is shown.
-    int tab_ = activeTab;
     int skillIndex_ = 0;
     bool isLearn_ = false;
     int learnCursor_ = 0;

@@ -96,9 +96,6 @@ void GameArana::switchPanelWithIndex(int index) {
     if (index != dailyDuel && index != brawl) return;
     curSelType_ = index;
     content_->removeChildren();
-    rooms_ = nullptr;
-    enter_ = nullptr;
-    details_ = {};
     if (index == dailyDuel) {
         makeDailyPKPanel();
         askAndWait(msg::arenaList, &GameApp::send_Instance_Arena_List);

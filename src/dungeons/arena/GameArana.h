@@ -59,12 +59,13 @@ private:
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     Node* content_ = nullptr;
-    SkLabelExtHTML* range_ = nullptr;
-    SkLabelExtHTML* count_ = nullptr;
-    ScrollList* rooms_ = nullptr;
-    SkButton* enter_ = nullptr;
+    // The parts of the content, which turn null when it is emptied for the other tab.
+    Weak<SkLabelExtHTML> range_;
+    Weak<SkLabelExtHTML> count_;
+    Weak<ScrollList> rooms_;
+    Weak<SkButton> enter_;
     /// The brawl's detail: name, level, combat power and score.
-    std::array<SkLabelExtHTML*, 4> details_{};
+    std::array<Weak<SkLabelExtHTML>, 4> details_{};
 };
 
 }  // namespace nimbo

@@ -91,7 +91,7 @@ Node* makePetBookTableViewItem(const PetBookVtr& card) {
 
 }  // namespace
 
-GamePetBook::GamePetBook(const WindowArguments& arguments) : tab_(arguments.tab == 1 ? Tab::handbook : Tab::pets) {
+GamePetBook::GamePetBook(const WindowArguments& arguments) : TabHost(arguments.tab == 1 ? Tab::handbook : Tab::pets) {
     makeModal(priority::window);
     onReply(msg::petList, &GamePetBook::onGetPetViewCallBack);
     onReply(msg::petBookView, &GamePetBook::onPetBookViewCallBack);
@@ -114,7 +114,7 @@ void GamePetBook::gameInit() {
                                                    .look = tabLook,
                                                    .layout = MenuLayout::column,
                                                    .padding = 4,
-                                                   .selected = static_cast<int>(tab_),
+                                                   .selected = static_cast<int>(currentTab()),
                                                    .onSelect = [this](int tab) { onSelectSignCallback(tab); }}),
                         {.z = 2, .tag = 2});
     placeCorner(tabs_, {-tabs_->width() + 4, frameSize.height - 14 - tabs_->height()});
@@ -131,15 +131,15 @@ void GamePetBook::gameInit() {
 
     guide().mark({108}, guideBox(&closeButton()));
     // The opener asks for the pet list; the handbook asks for itself.
-    if (tab_ == Tab::handbook) onSelectSignCallback(static_cast<int>(tab_));
+    if (currentTab() == Tab::handbook) onSelectSignCallback(static_cast<int>(currentTab()));
 }
 
 void GamePetBook::reopen(const WindowArguments& arguments) {
     const Tab tab = arguments.tab == 1 ? Tab::handbook : Tab::pets;
-    if (!tabs_ || tab == tab_) return;
+    if (!tabs_ || tab == currentTab()) return;
     if (tab == Tab::handbook) return choose(tab);
     // Whoever opened it asks for the pet list.
-    tab_ = tab;
+    turnTo(tab);
     tabs_->setMenuItemSelected(static_cast<int>(tab), false);
     updatePetBookBasicPanel();
 }
@@ -153,8 +153,8 @@ SkButton& GamePetBook::closeButton() const {
 }
 
 void GamePetBook::onSelectSignCallback(int tab) {
-    tab_ = static_cast<Tab>(tab);
-    if (tab_ == Tab::pets) {
+    turnTo(static_cast<Tab>(tab));
+    if (currentTab() == Tab::pets) {
         grid_->setCells({});
         askAndWait(msg::petList, &GameApp::send_PetView);
     } else {
@@ -164,7 +164,7 @@ void GamePetBook::onSelectSignCallback(int tab) {
 }
 
 void GamePetBook::updatePetBookBasicPanel() {
-    grid_->setCells(tab_ == Tab::pets ? makePetCells() : makeCards());
+    grid_->setCells(currentTab() == Tab::pets ? makePetCells() : makeCards());
 }
 
 std::vector<Node*> GamePetBook::makePetCells() {
@@ -212,14 +212,14 @@ std::vector<Node*> GamePetBook::makeCards() {
 }
 
 SkButton* GamePetBook::releaseButton(int index) const {
-    if (tab_ != Tab::pets || index >= static_cast<int>(pets_.size())) return nullptr;
+    if (currentTab() != Tab::pets || index >= static_cast<int>(pets_.size())) return nullptr;
     Node* cell = grid_->cell(index);
     Node* card = cell && !cell->children().empty() ? cell->children().front().get() : nullptr;
     return card ? card->childAs<SkButton>(4) : nullptr;
 }
 
 void GamePetBook::notifyForIndex(int index) {
-    if (tab_ == Tab::handbook) {
+    if (currentTab() == Tab::handbook) {
         if (index < static_cast<int>(shownModels_.size())) openEntry(shownModels_[index]);
         return;
     }
@@ -259,7 +259,7 @@ GamePetBookExt* GamePetBook::entryWindow() const {
 void GamePetBook::onGetPetViewCallBack(const PetList& list) {
     pets_ = list.pets;
     packNum_ = list.packNum;
-    if (tab_ == Tab::pets) updatePetBookBasicPanel();
+    if (currentTab() == Tab::pets) updatePetBookBasicPanel();
     if (GamePetLayer* layer = petLayer()) layer->petListChanged(pets_);
     reportPetsToGuide();
 }
@@ -278,7 +278,7 @@ void GamePetBook::onPetBookViewCallBack(const PetBookPage& page) {
     preSelect_ = -1;
     allPages_ = page.allPages;
     curPage_ = page.curPage;
-    if (tab_ != Tab::handbook) return;
+    if (currentTab() != Tab::handbook) return;
     updatePetBookBasicPanel();
     guide().offer({18, 5}, 92, guideBox(grid_->cell(0)));
 }
@@ -288,7 +288,7 @@ void GamePetBook::onPetBookPackAddCallBack(const PetSlotsAdded& added) {
     packNum_ = openSlots;
     const int opened = openSlots - 1;
     // Only a locked slot of the pet list turns into an open one.
-    if (tab_ != Tab::pets || opened < static_cast<int>(pets_.size()) || opened >= grid_->cellCount()) return;
+    if (currentTab() != Tab::pets || opened < static_cast<int>(pets_.size()) || opened >= grid_->cellCount()) return;
     Node* card = makeCard(3);
     grid_->replaceCell(opened, makeCell(card));
 }
@@ -297,7 +297,7 @@ void GamePetBook::onGetPetReleaseCallback(const PetReleased& released) {
     if (const auto found = std::ranges::find(pets_, released.petId, &MemberOfPet::petId); found != pets_.end()) {
         pets_.erase(found);
     }
-    if (tab_ == Tab::pets) updatePetBookBasicPanel();
+    if (currentTab() == Tab::pets) updatePetBookBasicPanel();
 }
 
 void GamePetBook::updateSelectQualityPanel() {
@@ -307,7 +307,7 @@ void GamePetBook::updateSelectQualityPanel() {
     PetBookInfo* activated = card->second.entry(entry->getSelectQuality());
     if (!activated) return;
     activated->active = true;
-    if (tab_ != Tab::handbook) return;
+    if (currentTab() != Tab::handbook) return;
     const auto shown = std::ranges::find(shownModels_, preSelect_);
     if (shown != shownModels_.end()) {
         grid_->replaceCell(static_cast<int>(shown - shownModels_.begin()), makePetBookTableViewItem(card->second));

@@ -5,6 +5,7 @@
 
 #include "pets/PetRecords.h"
 #include "pets/book/PetBookRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -16,12 +17,15 @@ class SkButton;
 class TabBar;
 class WindowFrame;
 
+/// The pet book's two tabs, in the order of its bar.
+enum class PetBookTab { pets = 0, handbook = 1 };
+
 /// The pet handbook. Its first tab lists the player's own pets in slots: a pet opens the pet window, its cross
 /// releases it, and a locked slot is bought. The second is the handbook of pet models, whose cards open their entries.
 /// It owns the pet list and the handbook's page, which its windows work on copies of.
-class GamePetBook : public Window {
+class GamePetBook : public Window, public TabHost<PetBookTab> {
 public:
-    enum class Tab { pets = 0, handbook = 1 };
+    using Tab = PetBookTab;
     static constexpr int handbookLevel = 50;
     static constexpr int petCells = 12;
     /// The pet window and the entry window lie over the handbook under this tag.
@@ -34,8 +38,8 @@ public:
     void reopen(const WindowArguments& arguments) override;
 
     /// The tab to open on, before `gameInit`.
-    void setCurMenuIndex(Tab tab) { tab_ = tab; }
-    Tab getCurMenuIndex() const { return tab_; }
+    void setCurMenuIndex(Tab tab) { turnTo(tab); }
+    Tab getCurMenuIndex() const { return currentTab(); }
     /// As a tap on its tab does.
     void choose(Tab tab);
 
@@ -75,7 +79,6 @@ private:
     void notifyForIndex(int index);
     void reportPetsToGuide();
 
-    Tab tab_ = Tab::pets;
     std::vector<MemberOfPet> pets_;
     int packNum_ = 0;
     std::map<int, PetBookVtr> cards_;

@@ -69,11 +69,6 @@ void AttributeTab::request() {
     showState();
 }
 
-void AttributeTab::forget() {
-    guard_ = nullptr;
-    fight_ = nullptr;
-}
-
 void AttributeTab::showState() {
     if (!shown()) return;
     const PetState state = pet().state;

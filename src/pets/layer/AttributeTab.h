@@ -13,7 +13,6 @@ public:
     explicit AttributeTab(GamePetLayer& layer) : PetTab(layer, PetTabId::attributes) {}
 
     void request() override;
-    void forget() override;
 
     /// After the pet's state has changed: the way it is out cannot be chosen again.
     void showState();
@@ -23,8 +22,8 @@ public:
 private:
     SkButton* addDeployButton(Node& panel, int caption, int disabledCaption, float y, PetState state);
 
-    SkButton* guard_ = nullptr;
-    SkButton* fight_ = nullptr;
+    Weak<SkButton> guard_;
+    Weak<SkButton> fight_;
 };
 
 }  // namespace nimbo

@@ -82,13 +82,6 @@ void CultivateTab::request() {
     guide().offer({8, 7}, 43, guideBox(button(Button::silver)));
 }
 
-void CultivateTab::forget() {
-    panel_ = nullptr;
-    labels_ = {};
-    buttons_ = {};
-    combatPower_ = nullptr;
-}
-
 SkButton* CultivateTab::button(Button which) const {
     return buttons_[buttonIndex(which)];
 }
@@ -97,7 +90,7 @@ void CultivateTab::showValues(const std::array<std::optional<int64_t>, rows>& ch
     if (!panel_) return;
     const MemberOfPet& pet = this->pet();
     for (int row = 0; row < rows; ++row) {
-        Node*& label = labels_[row];
+        Weak<Node>& label = labels_[row];
         const Point at = label ? label->position() : Point{};
         discard(label);
         const int64_t value = row < 4 ? pet.aptitudes[row] : pet.aptitudeExtra;

@@ -21,7 +21,6 @@ public:
     explicit CultivateTab(GamePetLayer& layer);
 
     void request() override;
-    void forget() override;
 
     SkButton* button(Button which) const;
     /// The value labels, the extra aptitude last.
@@ -34,10 +33,10 @@ private:
     void onGetPetCultivateSaveCallBack(const PetCultivateSaved& saved);
     void showValues(const std::array<std::optional<int64_t>, rows>& changes);
 
-    Node* panel_ = nullptr;
-    std::array<Node*, rows> labels_{};
-    std::array<SkButton*, 4> buttons_{};
-    Node* combatPower_ = nullptr;
+    Weak<Node> panel_;
+    std::array<Weak<Node>, rows> labels_{};
+    std::array<Weak<SkButton>, 4> buttons_{};
+    Weak<Node> combatPower_;
 };
 
 }  // namespace nimbo

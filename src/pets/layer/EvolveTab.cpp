@@ -36,10 +36,6 @@ void EvolveTab::request() {
     guide().offer({15, 7}, 79, guideBox(panel_->evolveButton()));
 }
 
-void EvolveTab::forget() {
-    panel_ = nullptr;
-}
-
 GameAction* EvolveTab::preview() const {
     return panel_ ? panel_->preview() : nullptr;
 }

@@ -19,7 +19,6 @@ public:
     explicit EvolveTab(GamePetLayer& layer);
 
     void request() override;
-    void forget() override;
 
     /// Sends the evolve command, as the button does.
     void evolve();
@@ -40,7 +39,7 @@ private:
     /// The evolve command waits under its own id, and this reply, whole or not, is its answer.
     void evolveAnswered();
 
-    EvolvePanel* panel_ = nullptr;
+    Weak<EvolvePanel> panel_;
 };
 
 }  // namespace nimbo

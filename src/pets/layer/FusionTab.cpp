@@ -67,11 +67,6 @@ void FusionTab::request() {
     skills_ = area.add(make<FusionSkills>(area.size(), [this] { onFusionButtonCallBack(); }));
 }
 
-void FusionTab::forget() {
-    list_ = nullptr;
-    skills_ = nullptr;
-}
-
 Node* FusionTab::skillArea() const {
     return skills_ ? &skills_->skillArea() : nullptr;
 }

@@ -18,7 +18,6 @@ public:
     explicit FusionTab(GamePetLayer& layer);
 
     void request() override;
-    void forget() override;
 
     /// As a tap on that row of the list does.
     void choose(int row);
@@ -40,8 +39,8 @@ private:
     std::vector<PetSkillInfo> partnerSkills_;
     /// 0 until a partner is chosen.
     int32_t choicePet_ = 0;
-    ScrollList* list_ = nullptr;
-    FusionSkills* skills_ = nullptr;
+    Weak<ScrollList> list_;
+    Weak<FusionSkills> skills_;
 };
 
 /// A skill's icon on its frame, the lock for a closed slot, and the tick when it is chosen.

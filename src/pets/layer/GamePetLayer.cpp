@@ -124,7 +124,6 @@ void GamePetLayer::switchNode(PetTabId tab) {
     content().removeChildren();
     returnButton_ = nullptr;
     if (tab != PetTabId::fusion && tab != PetTabId::qualityUp) restoreFrame();
-    forgetTabs();
     if (tab == PetTabId::fusion && frame_) frame_->showFusion(true);
     choose(tab);
 }

@@ -53,12 +53,6 @@ void QualityUpTab::request() {
     makePetQualityUpMainLayer();
 }
 
-void QualityUpTab::forget() {
-    // The right panel may be rebuilt for the frame: what the tab drew there is gone then.
-    list_ = nullptr;
-    panel_ = nullptr;
-}
-
 void QualityUpTab::makePetQualityUpMainLayer() {
     Node& right = layer().rightPanel();
     right.removeChildren();

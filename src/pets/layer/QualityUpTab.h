@@ -22,7 +22,6 @@ public:
     explicit QualityUpTab(GamePetLayer& layer);
 
     void request() override;
-    void forget() override;
 
     /// As a tap on that row does.
     void choose(int row);
@@ -51,8 +50,8 @@ private:
 
     std::vector<Pet_QualityData> qualityList_;
     int32_t choicePet_ = 0;
-    ScrollList* list_ = nullptr;
-    QualityUpPanel* panel_ = nullptr;
+    Weak<ScrollList> list_;
+    Weak<QualityUpPanel> panel_;
 };
 
 }  // namespace nimbo

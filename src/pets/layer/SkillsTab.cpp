@@ -36,10 +36,6 @@ void SkillsTab::request() {
     drawRows();
 }
 
-void SkillsTab::forget() {
-    panel_ = nullptr;
-}
-
 void SkillsTab::drawRows() {
     if (!shown() || !panel_) return;
     panel_->showSkills(pet().skills);

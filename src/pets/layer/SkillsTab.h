@@ -14,7 +14,6 @@ public:
     explicit SkillsTab(GamePetLayer& layer);
 
     void request() override;
-    void forget() override;
 
     /// As a tap on that slot's row does.
     void touchSlot(int slot);
@@ -27,7 +26,7 @@ private:
     void onSkills(const PetSkillBlock& block);
     void drawRows();
 
-    SkillsPanel* panel_ = nullptr;
+    Weak<SkillsPanel> panel_;
 };
 
 }  // namespace nimbo

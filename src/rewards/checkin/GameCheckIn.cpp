@@ -271,9 +271,10 @@ void GameCheckIn::makeCheckinDatePanel() {
         dayGrid_ = calendar->add(make<Node>(), {.tag = 1});
         dayGrid_->setSize({calendar->width(), calendar->height() - 26});
     }
-    reSign_ = makeCaptionedButton(reSignLook, {.normal = npic(1258), .disabled = npic(1451)},
-                                  [] { askAndWait(msg::signInAgain, 0); });
-    tabNode_->add(reSign_, {.at = {tabNodeSize.width - 24 - reSign_->width() / 2, 90}, .tag = reSignTag});
+    SkButton* reSign = makeCaptionedButton(reSignLook, {.normal = npic(1258), .disabled = npic(1451)},
+                                           [] { askAndWait(msg::signInAgain, 0); });
+    tabNode_->add(reSign, {.at = {tabNodeSize.width - 24 - reSign->width() / 2, 90}, .tag = reSignTag});
+    reSign_ = reSign;
     makeCheckinDateNumPanel();
 }
 
@@ -317,10 +318,6 @@ Node* GameCheckIn::getCheckinNumberNode(int day, bool marked) const {
 void GameCheckIn::onSelectSignCallback(int tab) {
     shownTab_ = tab;
     tabNode_->removeChildren();
-    signButtons_ = {};
-    tables_ = {};
-    reSign_ = nullptr;
-    dayGrid_ = nullptr;
     if (tab == 0) {
         makeEverydayCheckinPanel();
         if (view_) updateCheckinBtnState(view_->sign.SignRow);

@@ -84,10 +84,11 @@ private:
     Gauge* progress_ = nullptr;
     Node* marks_ = nullptr;
     ScrollList* giftList_ = nullptr;
-    std::array<SkButton*, signRows> signButtons_{};
-    std::array<GameTableView*, 2> tables_{};
-    SkButton* reSign_ = nullptr;
-    Node* dayGrid_ = nullptr;
+    // The parts of the tab shown, which turn null when it is emptied for the other.
+    std::array<Weak<SkButton>, signRows> signButtons_{};
+    std::array<Weak<GameTableView>, 2> tables_{};
+    Weak<SkButton> reSign_;
+    Weak<Node> dayGrid_;
 };
 
 }  // namespace nimbo

@@ -73,11 +73,6 @@ void GameDailyEvent::makeDailyEventBasicCallBack(int tab) {
     if (tab < overview || tab > others) return;
     shownTab_ = tab;
     daily_.content->removeChildren();
-    bar_ = nullptr;
-    gifts_ = nullptr;
-    receiveButtons_ = {};
-    giftIcons_ = {};
-    list_ = nullptr;
     links_.clear();
     if (tab == overview) makeUpPanel(*addUpperPanel(*daily_.content, DailyFrame::upperHeight));
     makeDownPanel(tab, *addLowerPanel(*daily_.content, tab == overview ? DailyFrame::lowerHeight : tabsLowerHeight));

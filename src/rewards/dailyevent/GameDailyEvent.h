@@ -60,11 +60,12 @@ private:
     int shownTab_ = overview;
     int PreSelect_ = -1;
     DailyFrame daily_;
-    Gauge* bar_ = nullptr;
-    Node* gifts_ = nullptr;
-    std::array<SkButton*, giftBoxes> receiveButtons_{};
-    std::array<GoodsCell*, giftBoxes> giftIcons_{};
-    DailyList* list_ = nullptr;
+    // The parts of the content, which turn null when it is emptied for another tab.
+    Weak<Gauge> bar_;
+    Weak<Node> gifts_;
+    std::array<Weak<SkButton>, giftBoxes> receiveButtons_{};
+    std::array<Weak<GoodsCell>, giftBoxes> giftIcons_{};
+    Weak<DailyList> list_;
     std::vector<DailyLink*> links_;
 };
 

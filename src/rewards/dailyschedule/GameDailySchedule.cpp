@@ -66,9 +66,6 @@ void GameDailySchedule::onSelectSignCallback(int tab) {
 
 void GameDailySchedule::switchPanelWithIndex(int tab) {
     daily_.content->removeChildren();
-    icons_ = nullptr;
-    list_ = nullptr;
-    lowerPanel_ = nullptr;
     goButtons_.clear();
     if (tab != 0 && tab != 1) return;
     CurType_ = firstKind(tab);

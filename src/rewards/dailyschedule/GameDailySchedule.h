@@ -52,10 +52,11 @@ private:
     int8_t CurType_ = 1;
     std::optional<DailyScheduleInfo> schedule_;
     DailyFrame daily_;
-    CellGrid* icons_ = nullptr;
-    Node* lowerPanel_ = nullptr;
-    DailyList* list_ = nullptr;
-    std::vector<SkButton*> goButtons_;
+    // The parts of the content, which turn null when it is emptied for the other tab.
+    Weak<CellGrid> icons_;
+    Weak<Node> lowerPanel_;
+    Weak<DailyList> list_;
+    std::vector<Weak<SkButton>> goButtons_;
 };
 
 }  // namespace nimbo

@@ -84,7 +84,6 @@ void GameWelfare::clearMemory() {
     WelfareVtr_.clear();
     VipWelfareVtr_.clear();
     events_.forget();
-    pageNode_ = nullptr;
 }
 
 // The welfare page.
@@ -155,11 +154,11 @@ void GameWelfare::onSelectReceiveGiftBtnCallBack() {
 // What tests and lessons look at.
 
 WelfarePanel* GameWelfare::welfarePanel() const {
-    return page_ == WelfarePage::welfare ? dynamic_cast<WelfarePanel*>(pageNode_) : nullptr;
+    return page_ == WelfarePage::welfare ? dynamic_cast<WelfarePanel*>(pageNode_.get()) : nullptr;
 }
 
 GiftCodePanel* GameWelfare::giftCodePanel() const {
-    return page_ == WelfarePage::giftCode ? dynamic_cast<GiftCodePanel*>(pageNode_) : nullptr;
+    return page_ == WelfarePage::giftCode ? dynamic_cast<GiftCodePanel*>(pageNode_.get()) : nullptr;
 }
 
 SkLabelExtHTML* GameWelfare::minutesText() const {

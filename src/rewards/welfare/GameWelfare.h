@@ -82,7 +82,7 @@ private:
     WelfareNewestEvents events_;
 
     /// The welfare or the gift-code page, while one is shown.
-    Node* pageNode_ = nullptr;
+    Weak<Node> pageNode_;
 };
 
 }  // namespace nimbo

@@ -26,7 +26,6 @@ void WelfareNewestEvents::request() {
 
 void WelfareNewestEvents::forget() {
     EventIconVtr_.clear();
-    panel_ = nullptr;
 }
 
 GameTableView* WelfareNewestEvents::eventTable() const {

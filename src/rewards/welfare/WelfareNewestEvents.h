@@ -44,7 +44,7 @@ private:
 
     std::vector<WelfareActiveLastestInfo> EventIconVtr_;
     int NewestEventPages_ = 1;
-    NewestEventsPanel* panel_ = nullptr;
+    Weak<NewestEventsPanel> panel_;
 };
 
 }  // namespace nimbo

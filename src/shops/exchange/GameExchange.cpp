@@ -131,7 +131,6 @@ void GameExchange::reopen(const WindowArguments& arguments) {
     tab_ = std::clamp(arguments.tab, 0, tabCount(kind_) - 1);
     tabs_->setMenuItemSelected(tab_, false);
     area_->removeChildren();
-    list_ = nullptr;
     chosen_ = -1;
 }
 
@@ -155,9 +154,6 @@ Node* GameExchange::synopsis() const {
 void GameExchange::showTab(int tab) {
     tab_ = tab;
     area_->removeChildren();
-    list_ = nullptr;
-    demandGrid_ = nullptr;
-    exchangeButton_ = nullptr;
     chosen_ = -1;
     askAndWait(msg::shopView, shopCode(kind_, tab));
 }
@@ -171,21 +167,20 @@ void GameExchange::onGetShopCallBack(const ExchangePage& page) {
 
 void GameExchange::makeCommonForm() {
     area_->removeChildren();
-    demandGrid_ = nullptr;
-    exchangeButton_ = nullptr;
     chosen_ = -1;
     const Size frameSize = listFrame_->size();
     const Point frameCorner = listFrame_->position() - frameSize.center();
     auto* listNode = area_->add(make<Node>(), {.at = frameCorner, .tag = listTag});
     listNode->setSize(frameSize);
     const Size viewSize{frameSize.width - 10, frameSize.height - 4};
-    list_ = listNode->add(
+    auto* list = listNode->add(
         make<ScrollList>(ScrollListOptions{
             .size = viewSize, .gap = 2, .columns = 2, .onTap = [this](int row) { chooseRow(row); }, .mark = markRow}),
         {.at = {2, 2}, .tag = 0});
     std::vector<Node*> offers;
     for (int index = 0; index < static_cast<int>(rows_.size()); ++index) offers.push_back(makeExchangeForm(index));
-    list_->setRows(offers);
+    list->setRows(offers);
+    list_ = list;
     area_->add(make<Node>(), {.tag = synopsisTag});
     if (!rows_.empty()) chooseRow(0);
 }
@@ -266,22 +261,23 @@ Node* GameExchange::makeNeedOfReputationForm(const ExchangeItem& item) {
 Node* GameExchange::makeDemandForm(const ExchangeItem& item) {
     auto* form = make<Node>();
     form->setSize({frameSize.width, formHeight});
-    demandGrid_ = form->add(make<CellGrid>(CellGridOptions{.width = demandsSize.width,
-                                                           .viewHeight = demandsSize.height,
-                                                           .columns = demandCells,
-                                                           .onTap = [this](int cell) { onDemandTapped(cell); }}),
-                            {.at = {10, 4.5f}, .tag = cellsTag});
+    auto* grid = form->add(make<CellGrid>(CellGridOptions{.width = demandsSize.width,
+                                                          .viewHeight = demandsSize.height,
+                                                          .columns = demandCells,
+                                                          .onTap = [this](int cell) { onDemandTapped(cell); }}),
+                           {.at = {10, 4.5f}, .tag = cellsTag});
     std::vector<Node*> cells;
     for (size_t index = 0; index < demandCells; ++index) {
         cells.push_back(makeDemandObjectForm(index < item.demands.size() ? &item.demands[index] : nullptr));
     }
-    demandGrid_->setCells(cells);
+    grid->setCells(cells);
+    demandGrid_ = grid;
 
-    exchangeButton_ =
+    SkButton* exchange =
         makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1341), [this] { onExchangeCallback(); });
-    form->add(exchangeButton_,
-              {.at = {frameSize.width - exchangeButton_->width() / 2 - 15, exchangeButton_->height() / 2 + 4},
-               .tag = exchangeTag});
+    form->add(exchange,
+              {.at = {frameSize.width - exchange->width() / 2 - 15, exchange->height() / 2 + 4}, .tag = exchangeTag});
+    exchangeButton_ = exchange;
     return form;
 }
 

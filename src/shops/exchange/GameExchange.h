@@ -93,9 +93,10 @@ private:
     TabBar* tabs_ = nullptr;
     Node* listFrame_ = nullptr;
     Node* area_ = nullptr;
-    ScrollList* list_ = nullptr;
-    CellGrid* demandGrid_ = nullptr;
-    SkButton* exchangeButton_ = nullptr;
+    // The parts of the area, which turn null when it is emptied.
+    Weak<ScrollList> list_;
+    Weak<CellGrid> demandGrid_;
+    Weak<SkButton> exchangeButton_;
 };
 
 }  // namespace nimbo

@@ -12,6 +12,7 @@
 #include "hud/guide/GameGuideManage.h"
 #include "shops/GoodsButton.h"
 #include "shops/buy/GameShopExt.h"
+#include "shops/mall/MallArea.h"
 #include "shops/npc/GameShop.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
@@ -32,14 +33,11 @@ namespace nimbo {
 namespace {
 
 constexpr Size frameSize = wideFrame;
-constexpr Size cardSize{150, 104};
-constexpr Size cardGap{2, 2};
-constexpr Point gridCorner{10, 43};
+constexpr Size cardSize = MallArea::cardSize;
 constexpr float tabsLength = 318;
 constexpr float buttonRow = 20;
 
 enum FrameChild { areaTag = 1, bottomTag = 2, coinsTag = 3 };
-enum AreaChild { gridTag = 0, tabsTag = 2, timeTag = 3 };
 
 /// The tabs' captions: normal, selected, disabled.
 constexpr std::array<std::array<int, 3>, GameShoppingMall::tabCount> tabCaptions{{{1301, 1302, 1300},
@@ -120,53 +118,42 @@ void GameShoppingMall::gameInit() {
 
 void GameShoppingMall::switchCommonNode() {
     frame_->removeTagged(areaTag);
-    area_ = frame_->add(make<Node>(), {.z = areaTag, .tag = areaTag});
-    area_->setSize(frameSize);
-    tabs_ = nullptr;
-    banner_ = nullptr;
-    timeLine_ = nullptr;
-
-    if (ShopType_ == Kind::tabbed) {
-        tabs_ = area_->add(getScrollMenu(), {.z = tabsTag, .tag = tabsTag});
-        placeCorner(tabs_, {10, frameSize.height - tabs_->height() - 15});
-    } else if (Sprite* banner = getSprite(pic(6034))) {
-        addCentered(banner, getSprite(npic(ShopType_ == Kind::single3 ? 1350 : 1351)));
-        banner_ =
-            area_->add(banner, {.at = {banner->width() / 2 + 20, frameSize.height - 25}, .z = tabsTag, .tag = tabsTag});
-    }
-
-    // The indicator stands against the right edge of the pages, a little above their bottom.
-    grid_ =
-        area_->add(make<PagedGrid>(PagedGridOptions{
-                       .columns = 3,
-                       .rows = 2,
-                       .cell = cardSize,
-                       .gap = cardGap,
-                       .onPageChanged = [this](int page) { onPageCallBack(page); },
-                       .indicator = PageIndicatorPlace{.at = {3 * (cardSize.width + cardGap.width) - cardGap.width, 5},
-                                                       .length = frameSize.height - 100}}),
-                   {.z = gridTag, .tag = gridTag});
-    placeCorner(grid_, gridCorner + Point{3, 2});
+    TabBar* tabs = ShopType_ == Kind::tabbed ? getScrollMenu() : nullptr;
+    Sprite* banner = tabs ? nullptr : getSprite(pic(6034));
+    if (banner) addCentered(banner, getSprite(npic(ShopType_ == Kind::single3 ? 1350 : 1351)));
+    area_ = frame_->add(make<MallArea>(frameSize, tabs, banner, [this](int page) { onPageCallBack(page); }),
+                        {.z = areaTag, .tag = areaTag});
     refreshList();
 }
 
 void GameShoppingMall::refreshList() {
     if (!area_) return;
-    area_->removeTagged(timeTag);
-    timeLine_ = nullptr;
-    if (isLimited(ShopID_)) {
-        timeLine_ = area_->add(getLabelExt(text::limitedTimeLeft, 10), {.z = timeTag, .tag = timeTag});
-        timeLine_->setPosition({frameSize.width - 100, frameSize.height - 25});
-    }
+    area_->showTimeLine(isLimited(ShopID_));
     std::vector<Node*> cards;
     for (int index = 0; index < static_cast<int>(sGoodsVtr_.size()); ++index)
         cards.push_back(makeShoppingMallItemForm(index));
-    grid_->setCells(cards);
+    area_->grid().setCells(cards);
     onPageCallBack(0);
 }
 
+TabBar* GameShoppingMall::tabs() const {
+    return area_ ? area_->tabs() : nullptr;
+}
+
+Node* GameShoppingMall::banner() const {
+    return area_ ? area_->banner() : nullptr;
+}
+
+Node* GameShoppingMall::timeLine() const {
+    return area_ ? area_->timeLine() : nullptr;
+}
+
+PagedGrid* GameShoppingMall::grid() const {
+    return area_ ? &area_->grid() : nullptr;
+}
+
 ScrollIndicator* GameShoppingMall::indicator() const {
-    return grid_ ? grid_->indicator() : nullptr;
+    return area_ ? area_->grid().indicator() : nullptr;
 }
 
 void GameShoppingMall::onPageCallBack(int page) {
@@ -253,8 +240,8 @@ void GameShoppingMall::reportToGuide() {
     GameGuideManage& manager = guide();
     if (!manager.guiding) return;
     if (SkButton* close = closeButton()) manager.mark({65}, guideBox(close));
-    if (manager.expects({12, 2}) && tabs_) {
-        const Rect menu = worldBoundsOf(tabs_);
+    if (manager.expects({12, 2}) && tabs()) {
+        const Rect menu = worldBoundsOf(tabs());
         const float cell = menu.size.width / tabCount;
         manager.offer({12, 2}, 62, {menu.origin.x + cell, menu.origin.y, cell, menu.size.height});
     } else if (manager.expects({12, 4})) {
@@ -321,11 +308,11 @@ void GameShoppingMall::onSendButtonCallback(int index) {
 // What others look at.
 
 Node* GameShoppingMall::card(int index) const {
-    return goodsAt(index) && grid_ ? grid_->cell(index) : nullptr;
+    return goodsAt(index) && area_ ? area_->grid().cell(index) : nullptr;
 }
 
 SkButton* GameShoppingMall::cardButton(int index, CardChild which) const {
-    Node* shown = grid_ ? grid_->cell(index) : nullptr;
+    Node* shown = area_ ? area_->grid().cell(index) : nullptr;
     return shown ? dynamic_cast<SkButton*>(shown->child(which)) : nullptr;
 }
 

@@ -10,6 +10,7 @@ namespace nimbo {
 
 class CurrencyStrip;
 class GameShopExt;
+class MallArea;
 struct ShopContents;
 class PagedGrid;
 class ScrollIndicator;
@@ -49,12 +50,12 @@ public:
     const std::vector<sGoods>& getsGoodsVtr() const { return sGoodsVtr_; }
 
     /// Null in a single shop.
-    TabBar* tabs() const { return tabs_; }
+    TabBar* tabs() const;
     /// The banner of a single shop; null in the tabbed one.
-    Node* banner() const { return banner_; }
+    Node* banner() const;
     /// "剩余时间" for the shops that sell for a time only; null otherwise.
-    Node* timeLine() const { return timeLine_; }
-    PagedGrid* grid() const { return grid_; }
+    Node* timeLine() const;
+    PagedGrid* grid() const;
     ScrollIndicator* indicator() const;
     /// The card on show at that index, and its parts; null past the ends. A card may outlive its goods for a moment.
     Node* card(int index) const;
@@ -95,11 +96,7 @@ private:
     std::vector<sGoods> sGoodsVtr_;
 
     WindowFrame* frame_ = nullptr;
-    Node* area_ = nullptr;
-    TabBar* tabs_ = nullptr;
-    Node* banner_ = nullptr;
-    Node* timeLine_ = nullptr;
-    PagedGrid* grid_ = nullptr;
+    Weak<MallArea> area_;
     Node* bottom_ = nullptr;
     CurrencyStrip* coins_ = nullptr;
 };

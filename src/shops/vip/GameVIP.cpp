@@ -14,6 +14,8 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Value.h"
+#include "shops/vip/VipPrivilegesPage.h"
+#include "shops/vip/VipRechargePage.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
@@ -96,7 +98,18 @@ void GameVIP::placeFrame() {
 }
 
 Node* GameVIP::offerCell(int index) const {
-    return rechargeTable_ ? rechargeTable_->cell(index) : nullptr;
+    auto* recharge = dynamic_cast<VipRechargePage*>(page_.get());
+    return recharge ? recharge->offers().cell(index) : nullptr;
+}
+
+PagedGrid* GameVIP::cards() const {
+    auto* privileges = dynamic_cast<VipPrivilegesPage*>(page_.get());
+    return privileges ? &privileges->cards() : nullptr;
+}
+
+Node* GameVIP::currentCard() const {
+    auto* privileges = dynamic_cast<VipPrivilegesPage*>(page_.get());
+    return privileges ? &privileges->current() : nullptr;
 }
 
 void GameVIP::onGetVipViewCallBack(const VipViewInfo& view) {
@@ -149,11 +162,8 @@ void GameVIP::notifyForIndex(int current) {
 void GameVIP::makeVipBasicPanel() {
     makeTitlePanel();
     frame_->removeTagged(bodyTag);
-    rechargeTable_ = nullptr;
-    cards_ = nullptr;
-    currentCard_ = nullptr;
-    body_ = frame_->add(make<Node>(), {.z = bodyTag, .tag = bodyTag});
-    CurType_ == Page::recharge ? makeRechargePage() : makePrivilegesPage();
+    page_ = frame_->add(CurType_ == Page::recharge ? makeRechargePage() : makePrivilegesPage(),
+                        {.z = bodyTag, .tag = bodyTag});
 }
 
 void GameVIP::makeTitlePanel() {
@@ -192,46 +202,21 @@ void GameVIP::makeTitlePanel() {
     strip_->add(toggle_, {.at = {frameSize.width - 10 - toggle_->width() / 2, middle}, .tag = toggleTag});
 }
 
-void GameVIP::makeRechargePage() {
-    const Size panelSize{frameSize.width - 18, 180};
-    body_->add(makePanel(Panel::content, panelSize), {.at = {frameSize.width / 2, 11 + panelSize.height / 2}});
+Node* GameVIP::makeRechargePage() {
     Sprite* probe = getSprite(npic(5150));
     const Size cell = probe ? sizeOf(probe) : Size{170, 80};
-    rechargeTable_ =
-        body_->add(make<PagedGrid>(PagedGridOptions{.columns = 2,
-                                                    .rows = 2,
-                                                    .cell = cell,
-                                                    .gap = {6, 4},
-                                                    .priority = KSkMenuHandlerPriorityAsButton_,
-                                                    .onTap = [this](int index) { notifyForIndex(index); }}));
     std::vector<Node*> cells;
     for (const rechargeViewInfo& offer : RechargeViewVtr_) cells.push_back(getRechargeTableCellNode(offer));
-    rechargeTable_->setCells(cells);
-    placeCorner(rechargeTable_, {(frameSize.width - rechargeTable_->width()) / 2,
-                                 11 + (panelSize.height - rechargeTable_->height()) / 2});
+    return make<VipRechargePage>(frameSize, cells, cell, KSkMenuHandlerPriorityAsButton_,
+                                 [this](int index) { notifyForIndex(index); });
 }
 
-void GameVIP::makePrivilegesPage() {
-    body_->add(makePanel(Panel::content, sidePanel), {.at = Point{9, 11} + sidePanel.center()});
-    body_->add(makePanel(Panel::content, sidePanel),
-               {.at = Point{frameSize.width - 9 - sidePanel.width, 11} + sidePanel.center()});
-    currentCard_ = body_->add(getTableCellNode(level()));
-    placeCorner(currentCard_, {14, 11});
-
-    // The slider stands just inside the cards' right edge.
-    cards_ = body_->add(make<PagedGrid>(PagedGridOptions{
-        .columns = 1,
-        .rows = 1,
-        .cell = cardSize,
-        .gap = {0, 0},
-        .priority = KSkMenuHandlerPriorityAsButton_,
-        .indicator = PageIndicatorPlace{.at = {cardSize.width - 2, 5}, .length = sidePanel.height - 10}}));
+Node* GameVIP::makePrivilegesPage() {
     std::vector<Node*> all;
     for (int shown = 0; shown < levels; ++shown) all.push_back(getTableCellNode(shown));
-    cards_->setCells(all);
-    placeCorner(cards_, {frameSize.width - 9 - sidePanel.width + 5, 11});
     // The next level's card, or the top one's once it is reached.
-    cards_->showPage(std::min(level() + 1, topLevel));
+    return make<VipPrivilegesPage>(frameSize, sidePanel, getTableCellNode(level()), all,
+                                   std::min(level() + 1, topLevel), KSkMenuHandlerPriorityAsButton_);
 }
 
 Node* GameVIP::getTableCellNode(int shown) const {

@@ -40,8 +40,8 @@ public:
     /// Null off the top-up page, and past the ends.
     Node* offerCell(int index) const;
     /// Null off the privileges page.
-    PagedGrid* cards() const { return cards_; }
-    Node* currentCard() const { return currentCard_; }
+    PagedGrid* cards() const;
+    Node* currentCard() const;
     Node* titleStrip() const { return strip_; }
 
 protected:
@@ -57,8 +57,8 @@ private:
     void placeFrame();
     void makeVipBasicPanel();
     void makeTitlePanel();
-    void makeRechargePage();
-    void makePrivilegesPage();
+    Node* makeRechargePage();
+    Node* makePrivilegesPage();
     Node* getTableCellNode(int level) const;
     Node* getRechargeTableCellNode(const rechargeViewInfo& offer) const;
     int level() const { return vipView_ ? vipView_->vipLevel : 0; }
@@ -74,10 +74,8 @@ private:
     WindowFrame* frame_ = nullptr;
     Node* strip_ = nullptr;
     SkButton* toggle_ = nullptr;
-    Node* body_ = nullptr;
-    PagedGrid* rechargeTable_ = nullptr;
-    PagedGrid* cards_ = nullptr;
-    Node* currentCard_ = nullptr;
+    /// The top-up page or the privileges page, whichever is shown.
+    Weak<Node> page_;
 };
 
 }  // namespace nimbo

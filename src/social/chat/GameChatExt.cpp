@@ -85,9 +85,6 @@ GameChatExt::GameChatExt(ChatInput& parent, int touchPriority)
 
 void GameChatExt::clearContent() {
     removeChildren();
-    table_ = nullptr;
-    tabs_ = nullptr;
-    panel_ = nullptr;
     content_ = add(make<Node>(), {.z = 1, .tag = 1});
     content_->setSize(windowSize());
 }
@@ -205,12 +202,13 @@ void GameChatExt::makeInsertTable() {
     }
     if (!cells.empty()) static_cast<GoodsCell*>(cells.front())->setSelected(true);
 
-    table_ = makeCellTable(cells, kSkMenuHandlerPriorityAsButton_);
-    table_->notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); };
-    auto* view = make<ScrollView>(insertView, ScrollDirection::vertical, table_);
+    auto* table = makeCellTable(cells, kSkMenuHandlerPriorityAsButton_);
+    table->notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); };
+    auto* view = make<ScrollView>(insertView, ScrollDirection::vertical, table);
     view->setTouchPriority(kSkMenuHandlerPriorityAsButton_ - 1);
-    view->setBounces(table_->height() > insertView.height);
+    view->setBounces(table->height() > insertView.height);
     panel_->add(view, {.at = tableCorner, .z = 2, .tag = tableTag});
+    table_ = table;
     view->scrollToTop();
 }
 

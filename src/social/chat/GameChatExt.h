@@ -61,9 +61,10 @@ private:
     int kSkMenuHandlerPriorityAsButton_;
     Form form_ = Form::channel;
     Node* content_ = nullptr;
-    Node* panel_ = nullptr;
-    SkScrollMenu* tabs_ = nullptr;
-    GameTableView* table_ = nullptr;
+    // The parts of the form shown, which turn null when another replaces it.
+    Weak<Node> panel_;
+    Weak<SkScrollMenu> tabs_;
+    Weak<GameTableView> table_;
     std::vector<chat::AdditiveAsItem> additiveAsItemVtr_;
     std::vector<chat::AdditiveAsPet> additiveAsPetVtr_;
     int insertForGui_ = itemTab;
