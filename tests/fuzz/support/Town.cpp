@@ -235,8 +235,7 @@ ReplyScript ReplyScript::read(std::span<const uint8_t> input) {
         const auto length = u16();
         if (!id || !length) break;
         Step step;
-        const auto& ids = Town::knownIds();
-        step.reply.id = *id >= ownId ? *id - ownId : ids[*id % ids.size()];
+        step.reply.id = *id >= ownId ? *id - ownId : Town::knownIds()[*id % Town::knownIds().size()];
         if (*length == failedLength) {
             step.reply.failed = true;
         } else {
