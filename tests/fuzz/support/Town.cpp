@@ -8,13 +8,17 @@
 #include "core/data/GameData.h"
 #include "core/net/GameNetEngine.h"
 #include "core/net/PublicMsgHandler.h"
+#include "core/wire/MessageIds.h"
 #include "engine/draw/Caches.h"
 #include "engine/draw/Sprite.h"
+#include "engine/text/StripLabel.h"
 #include "hud/GameControlPanel.h"
 #include "platform/Log.h"
+#include "widgets/frames/TiledPanel.h"
 #include "world/GameWorld.h"
 #include "world/MapLoader.h"
 #include "world/actors/GameRole.h"
+#include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
 namespace nimbo::fuzz {
@@ -22,6 +26,8 @@ namespace {
 
 /// A fresh engine after so many inputs bounds what the harness records of them.
 constexpr int inputsPerEngine = 20000;
+/// The pictures of the whole scene are held after one input in so many, those of the windows after every input.
+constexpr int scenePicturesEvery = 32;
 
 /// An id as an input names it: below this, a place in `knownIds`; from it on, the id itself plus this.
 constexpr uint16_t ownId = 0x8000;
@@ -33,6 +39,7 @@ constexpr uint16_t lengthBits = drawnBit - 1;
 constexpr uint16_t failedLength = 0xFFFF;
 /// The first two bytes, for an input that opens no window.
 constexpr uint16_t noWindow = 0xFFFF;
+constexpr uint32_t kickOutsHonouredOneIn = 8;
 
 /// The frames are drawn in full, into a surface of a few pixels, which is all that the software rasteriser then
 /// fills: the game's drawing runs as it does on a phone, at a small part of the cost. One context serves every engine
@@ -160,20 +167,36 @@ void Town::logic() {
     step();
 }
 
-void Town::holdPictures() {
-    for (const Sprite* sprite : findAll<Sprite>()) {
-        const TexturePtr& picture = sprite->texture();
+void Town::holdPictures(Node* root) {
+    const auto hold = [this](const TexturePtr& picture) {
         // Only what the cache gives out again by its name: a text's own picture is never asked for twice.
         if (picture && !heldPictures_.contains(picture) && !picture->file().empty() &&
             textureCache().find(picture->file()) == picture)
             heldPictures_.insert(picture);
+    };
+    // The sprites', and the tiles of the panels and the digit strips: those of the control panel were decoded again
+    // at every entry into the town.
+    for (const Node* node : findAll<Node>(root)) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+            hold(sprite->texture());
+        } else if (const auto* panel = dynamic_cast<const TiledPanel*>(node)) {
+            hold(panel->texture());
+        } else if (const auto* strip = dynamic_cast<const StripLabel*>(node)) {
+            hold(strip->texture());
+        }
     }
 }
 
 void Town::tidy() {
     // The game lets the pictures of the closed windows go; decoding them again for the next input took a seventh of
     // its time, and tests the same each time.
-    holdPictures();
+    // The windows' pictures after every input, the rest of the scene's now and then: the town holds thousands of
+    // nodes, and walking them all after each input took longer than decoding what the walk would have kept.
+    if (inputs_ % scenePicturesEvery == 1) {
+        holdPictures(&scene());
+    } else if (Node* windows = windowContainer()) {
+        holdPictures(windows);
+    }
     clearWindows();
     step();
     takeSent();
@@ -191,6 +214,13 @@ ReplyScript ReplyScript::read(std::span<const uint8_t> input) {
         return value;
     };
     ReplyScript script;
+    // The kick-out takes the game to the log-in menu, and the way back into the town costs some four inputs' time:
+    // where every one was honoured, the search spent half its time going back, as one input in four or five held
+    // one. It is honoured in one input of eight, chosen by its bytes, so that an input does the same at every run,
+    // and the search still reaches what a kick-out does; in the rest it is left out.
+    uint32_t hash = 2166136261u;
+    for (const uint8_t byte : input) hash = (hash ^ byte) * 16777619u;
+    const bool kickOutHonoured = hash % kickOutsHonouredOneIn == 0;
     if (const auto row = u16()) {
         // A window's id, which stays when other rows come; another number picks a row by its place, or none.
         const auto& rows = windowRows();
@@ -205,8 +235,7 @@ ReplyScript ReplyScript::read(std::span<const uint8_t> input) {
         const auto length = u16();
         if (!id || !length) break;
         Step step;
-        const auto& ids = Town::knownIds();
-        step.reply.id = *id >= ownId ? *id - ownId : ids[*id % ids.size()];
+        step.reply.id = *id >= ownId ? *id - ownId : Town::knownIds()[*id % Town::knownIds().size()];
         if (*length == failedLength) {
             step.reply.failed = true;
         } else {
@@ -216,6 +245,7 @@ ReplyScript ReplyScript::read(std::span<const uint8_t> input) {
             step.reply.payload.assign(reinterpret_cast<const char*>(input.data() + at), size);
             at += size;
         }
+        if (step.reply.id == msg::kickOut && !kickOutHonoured) continue;
         script.steps.push_back(std::move(step));
     }
     return script;

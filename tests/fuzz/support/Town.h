@@ -56,8 +56,8 @@ private:
     void enter();
     bool inTown() const;
 
-    /// Holds the pictures that inputs have shown, so that the next input finds them decoded.
-    void holdPictures();
+    /// Holds the pictures that the nodes under `root` show, so that the next input finds them decoded.
+    void holdPictures(Node* root);
 
     Weak<Node> world_;
     std::set<TexturePtr> heldPictures_;
