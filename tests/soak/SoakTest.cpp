@@ -13,6 +13,7 @@ TEST_F(Soak, TwoMinutesOfPlayLeaveNothingBehindAnyWindow) {
     play(std::chrono::minutes(2), [](const Minute& minute) { fmt::print("{}\n", minute.text()); },
          {.pause = 0.5f, .fight = 5, .drawEvery = 6, .rounds = 2});
     ASSERT_FALSE(HasFatalFailure());
+    fmt::print("rounds: {}\n", rounds());
     EXPECT_GE(rounds(), 2) << "a second round compares its counts with the first";
     EXPECT_EQ(outlived().size(), 0u) << fmt::format("{}", fmt::join(outlived(), "\n"));
     EXPECT_EQ(stumbles().size(), 0u) << fmt::format("{}", fmt::join(stumbles(), "\n"));

@@ -251,10 +251,9 @@ void Soak::judge(const Counts& before, const Counts& after) {
     const auto last = afterBefore_.find(doing_);
     const bool texturesHeld =
         after.textures > before.textures && (last == afterBefore_.end() || after.textures > last->second.textures);
-    Counts others = after;
-    others.textures = before.textures;
-    others.pages = before.pages;
-    if (rounds_ > 0 && (others != before || texturesHeld)) {
+    // Fewer is no leak: what the world held before the step (an effect on the role, a fallen monster) may go during it.
+    const bool grown = after.nodes > before.nodes || after.handlers > before.handlers || after.timers > before.timers;
+    if (rounds_ > 0 && (grown || texturesHeld)) {
         outlived_.push_back(fmt::format(
             "round {}, {}: {} before, {} after{}", rounds_ + 1, doing_, before.text(), after.text(),
             last != afterBefore_.end() ? fmt::format(" ({} textures the round before)", last->second.textures) : ""));
@@ -284,6 +283,13 @@ void Soak::fightInTheField() {
     }();
     if (!standsOn(sandbox::townMap, 1)) return stumble("the town is not reached again");
     wait(2);
+    // What the fight brought up (a level reached, a feature opened) the player reads and closes.
+    if (windowContainer()) {
+        if (note_) note_(fmt::format("the field leaves {} open: {}", topWindowName(), windowsLeft()));
+        closeEveryWindow(*this);
+        std::ignore = waitInRealTime([] { return !windowContainer() && idle(); }, 10);
+        wait(pace_.pause);
+    }
 }
 
 void Soak::loseTheLink() {

@@ -42,7 +42,6 @@ public:
         size_t timers = 0;
 
         static Counts now();
-        bool operator==(const Counts&) const = default;
         std::string text() const;
     };
 
@@ -68,9 +67,9 @@ public:
     void play(std::chrono::seconds length, const std::function<void(const Minute&)>& report, SoakPace pace = {},
               std::function<void(const std::string&)> note = {});
 
-    /// From the second round on, each visit after whose closing the nodes, handlers or timers differ from before its
-    /// opening, or that holds more textures than before and than after it in the round before; and the same of the
-    /// fight in the field and of the lost link.
+    /// From the second round on, each visit after whose closing more nodes, handlers or timers live than before its
+    /// opening, or more textures than before and than after it in the round before; and the same of the fight in the
+    /// field and of the lost link.
     const std::vector<std::string>& outlived() const { return outlived_; }
     /// Each step of a round that did not go as a player's would, as "round 2: the field is not reached".
     const std::vector<std::string>& stumbles() const { return stumbles_; }
