@@ -41,6 +41,12 @@ void GameNetEngine::removeEventListeners(MessageId id) {
     listeners_.erase(id);
 }
 
+size_t GameNetEngine::handlerCount() const {
+    size_t count = 0;
+    for (const auto& [id, entries] : listeners_) count += entries.size();
+    return count;
+}
+
 Node* GameNetEngine::currentScreen() {
     const Scene* scene = stage().scene();
     return scene ? scene->child(screenLayerTag) : nullptr;

@@ -50,6 +50,8 @@ public:
     /// Whoever registered it, with any listener beneath.
     void removeEventListeners(MessageId id);
     bool hasListener(MessageId id) const { return listeners_.contains(id); }
+    /// Every entry alive, those beneath another's claim too: what a window leaves behind after it closes shows here.
+    size_t handlerCount() const;
 
     /// Delivers the frames that are queued now.
     void netWorkOperation();

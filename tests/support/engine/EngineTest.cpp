@@ -155,6 +155,7 @@ void EngineTest::step(int frames) {
         clock_.advance(std::chrono::ceil<std::chrono::microseconds>(Seconds(stage().frameInterval())));
         beforeFrame();
         engine().update();
+        afterFrame();
     }
 }
 

@@ -122,6 +122,8 @@ protected:
     virtual std::unique_ptr<Application> makeApplication();
     /// Before the logic of each frame.
     virtual void beforeFrame() {}
+    /// After the logic of each frame.
+    virtual void afterFrame() {}
 
 private:
     struct State;

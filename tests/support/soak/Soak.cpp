@@ -1,0 +1,346 @@
+#include "support/soak/Soak.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <typeinfo>
+
+#include <GLES2/gl2.h>
+#include <cxxabi.h>
+#include <fmt/format.h>
+#include <gtest/gtest-spi.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "core/data/GameData.h"
+#include "core/net/GameNetEngine.h"
+#include "engine/draw/Caches.h"
+#include "engine/draw/Pages.h"
+#include "engine/draw/Texture.h"
+#include "engine/time/Scheduler.h"
+#include "hud/FeatureIcons.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameControlPanelExt.h"
+#include "platform/Log.h"
+#include "robustness/Player.h"
+#include "widgets/popup/GameGc.h"
+#include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
+#include "world/GameWorld.h"
+#include "world/actors/GameRole.h"
+
+namespace nimbo {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+/// The processor's time of the calling thread.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double millisecondsBetween(RealClock::time_point from, RealClock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+/// The value at that fraction of the sorted times.
+double at(std::vector<double> times, double fraction) {
+    if (times.empty()) return 0;
+    const auto place = static_cast<size_t>(fraction * static_cast<double>(times.size() - 1));
+    std::nth_element(times.begin(), times.begin() + static_cast<ptrdiff_t>(place), times.end());
+    return times[place];
+}
+
+/// The features whose icons a player taps: those of the control panel and of its upper list, which the More panel
+/// shows where the panel has no room, that are open; but the More icon itself, which is the way to the others, and the
+/// hang-up, which sets the role fighting on its own and opens nothing.
+std::vector<int> featuresToVisit() {
+    std::set<int> shown;
+    for (int index = 0; index < GameControlPanelExt::upperListSize; ++index) shown.insert(upperFeature(index));
+    const GameControlPanel* panel = GameControlPanel::current();
+    for (int id = 0; id < feature::count; ++id) {
+        if (panel && panel->featureIcon(id)) shown.insert(id);
+    }
+    std::vector<int> features;
+    for (const int id : shown) {
+        if (featureIcons().iconIsOpen(id) && id != feature::more && id != feature::hang) features.push_back(id);
+    }
+    return features;
+}
+
+/// The counts once the caches have let go of the pictures that nothing shows, as the log-in screens have them do: what
+/// a window leaves in the caches they may drop at any time, what it leaves elsewhere outlives it.
+Soak::Counts countedWithoutCaches() {
+    frameCache().dropUnused();
+    textureCache().dropUnused();
+    return Soak::Counts::now();
+}
+
+bool idle() {
+    return !GameGc::isShow();
+}
+
+/// The class of the window on top of the container, as a reader of the report knows it.
+std::string topWindowName() {
+    GameOtherGui* container = windowContainer();
+    if (!container) return {};
+    for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
+        Node* window = child->get();
+        if (!dynamic_cast<WorldWindow*>(window)) continue;
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(*window).name(), nullptr, nullptr, &status), &std::free);
+        std::string_view text = status == 0 ? name.get() : typeid(*window).name();
+        if (text.starts_with("nimbo::")) text.remove_prefix(7);
+        return std::string(text);
+    }
+    return {};
+}
+
+}  // namespace
+
+Soak::Counts Soak::Counts::now() {
+    const size_t pages = Pages::getInstance().pageCount();
+    return {.nodes = Node::liveCount(),
+            .textures = Texture::liveCount() - pages,
+            .pages = pages,
+            .handlers = GameNetEngine::getInstance().handlerCount(),
+            .timers = mainScheduler().timerCount()};
+}
+
+std::string Soak::Counts::text() const {
+    return fmt::format("{} nodes, {} textures and {} pages, {} handlers, {} timers", nodes, textures, pages, handlers,
+                       timers);
+}
+
+std::string Soak::Minute::text() const {
+    return fmt::format(
+        "minute {:3}: {:7.1f} MB resident; {:5} frames, median {:4.1f} ms, 99th percentile {:5.1f} ms, "
+        "slowest {:6.1f} ms (real time: median {:4.1f}, 99th percentile {:6.1f}); {}",
+        minute, residentMb, frames, medianMs, percentile99Ms, slowestMs, realMedianMs, realPercentile99Ms,
+        counts.text());
+}
+
+double Soak::residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    size_t size = 0;
+    size_t resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Soak::medianLaterMs() const {
+    std::vector<double> times;
+    for (const Timed& frame : laterTimed_) times.push_back(frame.ms);
+    return at(times, 0.5);
+}
+
+double Soak::slowestLaterMs() const {
+    double slowest = 0;
+    for (const Timed& frame : laterTimed_) slowest = std::max(slowest, frame.ms);
+    return slowest;
+}
+
+std::vector<std::string> Soak::slowFrames() const {
+    const double median = medianLaterMs();
+    std::map<std::string, std::pair<int, double>> slow;
+    for (const Timed& frame : laterTimed_) {
+        if (frame.ms < 3 * median) continue;
+        auto& [count, slowest] = slow[frame.doing];
+        ++count;
+        slowest = std::max(slowest, frame.ms);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [doing, figures] : slow) {
+        lines.push_back(fmt::format("{}: {} frames, {:.1f} ms at most", doing, figures.first, figures.second));
+    }
+    return lines;
+}
+
+void Soak::play(std::chrono::seconds length, const std::function<void(const Minute&)>& report, SoakPace pace,
+                std::function<void(const std::string&)> note) {
+    report_ = &report;
+    pace_ = pace;
+    note_ = std::move(note);
+    // The software rasteriser draws on the game's thread, so that a frame's time on that thread is all of its cost,
+    // and the soak takes one core, not one a rasteriser's thread.
+    setenv("LP_NUM_THREADS", "0", 0);
+    // An hour of the game's log, kept to be printed should the test fail, would be the fastest growth in memory.
+    setLogSink([](std::string_view, std::string_view) {});
+    started_ = lastReport_ = RealClock::now();
+    capture();                                         // makes the context that every frame is drawn into
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(60));  // where every feature is open
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    started_ = lastReport_ = RealClock::now();
+    while (rounds_ < pace.rounds || RealClock::now() - started_ < length) {
+        round();
+        if (HasFatalFailure()) return;
+        if (rounds_ == 0) afterFirstRound_ = residentMb();
+        ++rounds_;
+    }
+    report_ = nullptr;
+}
+
+void Soak::round() {
+    for (const int feature : featuresToVisit()) {
+        visit(feature);
+        if (HasFatalFailure()) return;
+    }
+    // The town that the player comes back to, and the world rebuilt after the link is found again, hold what they
+    // held before.
+    Counts before = countedWithoutCaches();
+    fightInTheField();
+    judge(before, countedWithoutCaches());
+    before = countedWithoutCaches();
+    loseTheLink();
+    judge(before, countedWithoutCaches());
+}
+
+void Soak::visit(int feature) {
+    doing_ = fmt::format("feature {}", feature);
+    std::ignore = waitInRealTime(idle, 10);
+    wait(pace_.pause / 2);
+    const Counts before = countedWithoutCaches();
+    {
+        // A feature that the server has opened may still have no icon (the top-up's shows only before the first
+        // one): the player has nothing to tap.
+        testing::TestPartResultArray missing;
+        const testing::ScopedFakeTestPartResultReporter quiet(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &missing);
+        tapFeatureIcon(feature);
+        if (missing.size() > 0) {
+            if (auto* more = findNode<GameControlPanelExt>()) tap(findNode<WindowFrame>(more)->closeButton());
+            std::ignore = waitInRealTime([] { return !findNode<GameControlPanelExt>(); }, 5);
+            return;
+        }
+    }
+    const auto opened = [] { return windowContainer() || findNode<WindowFrame>(); };
+    if (!waitInRealTime([&] { return opened() && idle(); }, 10)) {
+        stumble(fmt::format("the icon of feature {} opens no window", feature));
+    }
+    if (const std::string name = topWindowName(); !name.empty()) doing_ = fmt::format("feature {} ({})", feature, name);
+    wait(pace_.pause / 2);
+    // Every tab of what opened, the first last, so that each asks the server for its page.
+    std::vector<Weak<TabBar>> bars;
+    for (TabBar* bar : findAll<TabBar>()) bars.emplace_back(bar);
+    for (const Weak<TabBar>& held : bars) {
+        for (int tab = held ? held->itemCount() - 1 : -1; held && tab >= 0; --tab) {
+            if (!held->item(tab) || !held->item(tab)->shown()) continue;
+            tap(held->item(tab));
+            std::ignore = waitInRealTime(idle, 10);
+            wait(0.3f);
+        }
+    }
+    closeEveryWindow(*this);
+    if (auto* more = findNode<GameControlPanelExt>()) tap(findNode<WindowFrame>(more)->closeButton());
+    std::ignore = waitInRealTime([] { return !windowContainer() && !findNode<GameControlPanelExt>() && idle(); }, 10);
+    if (windowContainer()) stumble(fmt::format("{} leaves windows open: {}", doing_, windowsLeft()));
+    wait(pace_.pause);
+    judge(before, countedWithoutCaches());
+}
+
+void Soak::judge(const Counts& before, const Counts& after) {
+    // The caches are emptied of what nothing shows before each count, but a cache's picture that a step loaded may
+    // still be held by what stays: a texture more is held only where the same step left fewer the round before.
+    const auto last = afterBefore_.find(doing_);
+    const bool texturesHeld =
+        after.textures > before.textures && (last == afterBefore_.end() || after.textures > last->second.textures);
+    // Fewer is no leak: what the world held before the step (an effect on the role, a fallen monster) may go during it.
+    const bool grown = after.nodes > before.nodes || after.handlers > before.handlers || after.timers > before.timers;
+    if (rounds_ > 0 && (grown || texturesHeld)) {
+        outlived_.push_back(fmt::format(
+            "round {}, {}: {} before, {} after{}", rounds_ + 1, doing_, before.text(), after.text(),
+            last != afterBefore_.end() ? fmt::format(" ({} textures the round before)", last->second.textures) : ""));
+        if (note_) note_("outlived its window: " + outlived_.back());
+    }
+    afterBefore_[doing_] = after;
+}
+
+void Soak::fightInTheField() {
+    doing_ = "the field";
+    const sandbox::MapLayout town = layoutOf(sandbox::townMap);
+    [&] {
+        ASSERT_NO_FATAL_FAILURE(takeExit(town.exits.front(), town.cols));
+        ASSERT_TRUE(standsOn(sandbox::fieldMap, 30));
+    }();
+    if (!standsOn(sandbox::fieldMap, 1)) return stumble("the field is not reached");
+    wait(1);
+    std::ignore = fightByTaps([] { return false; }, pace_.fight, Seek::walkOn);
+    // Back by the field's exit to the town, where a fallen role is raised too.
+    const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
+    const auto toTown = std::ranges::find(field.exits, sandbox::townMap, &sandbox::Exit::to);
+    if (toTown == field.exits.end()) return stumble("the field has no way to the town");
+    std::ignore = waitInRealTime([] { return GameData::getInstance().getPlayer()->isStand(); }, 10);
+    [&] {
+        ASSERT_NO_FATAL_FAILURE(takeExit(*toTown, field.cols));
+        ASSERT_TRUE(standsOn(sandbox::townMap, 30));
+    }();
+    if (!standsOn(sandbox::townMap, 1)) return stumble("the town is not reached again");
+    wait(2);
+    // What the fight brought up (a level reached, a feature opened) the player reads and closes.
+    if (windowContainer()) {
+        if (note_) note_(fmt::format("the field leaves {} open: {}", topWindowName(), windowsLeft()));
+        closeEveryWindow(*this);
+        std::ignore = waitInRealTime([] { return !windowContainer() && idle(); }, 10);
+        wait(pace_.pause);
+    }
+}
+
+void Soak::loseTheLink() {
+    doing_ = "the lost link";
+    const Node* world = gameWorld();
+    dropConnections();
+    wait(4);
+    if (!waitInRealTime([&] { return gameWorld() == world && idle(); }, 20)) stumble("the link does not come back");
+}
+
+void Soak::stumble(const std::string& what) {
+    stumbles_.push_back(fmt::format("round {}: {}", rounds_ + 1, what));
+    if (note_) note_("stumbled: " + stumbles_.back());
+}
+
+void Soak::beforeFrame() {
+    JourneyTest::beforeFrame();
+    frameStarted_ = RealClock::now();
+    frameStartedCpuMs_ = threadCpuMs();
+}
+
+void Soak::afterFrame() {
+    if (!report_ || ++frames_ % pace_.drawEvery != 0) return;
+    engine().render();
+    // The software rasteriser draws on this thread when the frame is finished, which would otherwise wait for a
+    // later frame that has to flush it: each frame pays for its own pixels.
+    glFinish();
+    const double took = threadCpuMs() - frameStartedCpuMs_;
+    minuteFrames_.push_back(took);
+    minuteRealFrames_.push_back(millisecondsBetween(frameStarted_, RealClock::now()));
+    if (rounds_ > 0) laterTimed_.push_back({took, doing_});
+    reportIfDue();
+}
+
+void Soak::reportIfDue() {
+    const RealClock::time_point now = RealClock::now();
+    if (now - lastReport_ < std::chrono::minutes(1)) return;
+    lastReport_ = now;
+    Minute minute{.minute = ++minutes_,
+                  .residentMb = residentMb(),
+                  .medianMs = at(minuteFrames_, 0.5),
+                  .slowestMs = *std::ranges::max_element(minuteFrames_),
+                  .percentile99Ms = at(minuteFrames_, 0.99),
+                  .realMedianMs = at(minuteRealFrames_, 0.5),
+                  .realPercentile99Ms = at(minuteRealFrames_, 0.99),
+                  .frames = minuteFrames_.size(),
+                  .counts = Counts::now()};
+    if (rounds_ > 0) highestLater_ = std::max(highestLater_, minute.residentMb);
+    minuteFrames_.clear();
+    minuteRealFrames_.clear();
+    (*report_)(minute);
+}
+
+}  // namespace nimbo

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/game/JourneyTest.h"
+
+namespace nimbo {
+
+/// How the soak's player goes about it: the long soak plays as a player does, the short one under the sanitizers more
+/// briskly, so that two rounds fit in two minutes.
+struct SoakPace {
+    /// A player's pause, in the game's seconds, after a window opens and after it closes.
+    float pause = 1;
+    /// How long the fight in the field lasts, in real seconds.
+    float fight = 20;
+    /// One frame in so many is drawn.
+    int drawEvery = 1;
+    /// It plays so many rounds at least, however long they take.
+    int rounds = 1;
+};
+
+/// A player's long play against the sandbox, by taps on what is drawn, at 960 x 640 pixels: every window that an icon
+/// of the control panel opens, each of its tabs pressed, closed again; out of the town to the field, a fight there and
+/// back; the link lost and found again. Each frame is drawn and timed, and once a minute the process's memory, the
+/// frames' times and the counts of what is alive are reported.
+class Soak : public JourneyTest {
+public:
+    /// What a window that outlives its closing leaves behind.
+    struct Counts {
+        size_t nodes = 0;
+        /// Those of the pictures, not the shared pages that hold the small ones and the glyphs, which the engine keeps
+        /// while any piece of them is used: the memory shows what they take.
+        size_t textures = 0;
+        size_t pages = 0;
+        size_t handlers = 0;
+        size_t timers = 0;
+
+        static Counts now();
+        std::string text() const;
+    };
+
+    /// One report, of the minute before it. A frame's time is that of its logic and drawing on the game's thread, in
+    /// the processor's time of that thread (a machine that other work keeps busy stretches the real time of a frame
+    /// many times over), and in real time.
+    struct Minute {
+        int minute = 0;
+        double residentMb = 0;
+        double medianMs = 0;
+        double slowestMs = 0;
+        double percentile99Ms = 0;
+        double realMedianMs = 0;
+        double realPercentile99Ms = 0;
+        size_t frames = 0;
+        Counts counts;
+        std::string text() const;
+    };
+
+    /// Plays round after round until that much real time has passed, the last round to its end; `report` hears each
+    /// minute, and `note` each window that outlives its closing and each stumble as it happens. The first round fills
+    /// the caches that the later ones share.
+    void play(std::chrono::seconds length, const std::function<void(const Minute&)>& report, SoakPace pace = {},
+              std::function<void(const std::string&)> note = {});
+
+    /// From the second round on, each visit after whose closing more nodes, handlers or timers live than before its
+    /// opening, or more textures than before and than after it in the round before; and the same of the fight in the
+    /// field and of the lost link.
+    const std::vector<std::string>& outlived() const { return outlived_; }
+    /// Each step of a round that did not go as a player's would, as "round 2: the field is not reached".
+    const std::vector<std::string>& stumbles() const { return stumbles_; }
+    /// After the first round, what the player was doing in each frame that took three times the median or more, with
+    /// how many such frames and the slowest, as "feature 12: 3 frames, 41.0 ms at most".
+    std::vector<std::string> slowFrames() const;
+    int rounds() const { return rounds_; }
+    /// The resident memory at the end of the first round, and the highest after it, in MB.
+    double residentAfterFirstRound() const { return afterFirstRound_; }
+    double highestResidentLater() const { return highestLater_; }
+    /// The frames' times after the first round.
+    double medianLaterMs() const;
+    double slowestLaterMs() const;
+
+    static double residentMb();
+
+protected:
+    void beforeFrame() override;
+    void afterFrame() override;
+
+private:
+    void round();
+    /// Opens the feature's window from its icon, presses its tabs and closes it.
+    void visit(int feature);
+    void fightInTheField();
+    void loseTheLink();
+    void stumble(const std::string& what);
+    /// Records what the step that `doing_` names left behind.
+    void judge(const Counts& before, const Counts& after);
+    void reportIfDue();
+
+    const std::function<void(const Minute&)>* report_ = nullptr;
+    std::function<void(const std::string&)> note_;
+    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point frameStarted_;
+    double frameStartedCpuMs_ = 0;
+    std::vector<double> minuteRealFrames_;
+    std::chrono::steady_clock::time_point lastReport_;
+    std::vector<double> minuteFrames_;
+    int minutes_ = 0;
+    SoakPace pace_;
+    int64_t frames_ = 0;
+    int rounds_ = 0;
+    double afterFirstRound_ = 0;
+    double highestLater_ = 0;
+    std::vector<std::string> outlived_;
+    /// By step, the counts after it the round before.
+    std::map<std::string, Counts> afterBefore_;
+    std::vector<std::string> stumbles_;
+    /// What the player is doing, for the frames' record.
+    std::string doing_;
+    struct Timed {
+        double ms;
+        std::string doing;
+    };
+    std::vector<Timed> laterTimed_;
+};
+
+}  // namespace nimbo
