@@ -356,10 +356,22 @@ void GameControlPanel::setTargetForm(const TargetAsObject& target, bool hide) {
     if (BossTargetFrame* boss = bossFrame()) boss->setVisible(false);
     if (frame) return frame->show(target);
     frame = make<TargetFrame>(target);
-    // On a narrow screen the upper icons come close: the frame's bar ends short of the gift's icon and its clock.
+    // On a narrow screen the upper icons come close: the frame's bar ends short of them, and where the gift's clock
+    // stands left of them in the frame's way, the frame goes down below the clock's row.
+    constexpr float gap = 3;
     const float upperLeft = width() - 135 - upperPanelSize.width;
-    const float left = std::min((width() - 420) / 2 + 165 - frame->width() / 2, upperLeft - 3 - frame->width());
-    add(frame, {.at = {left, height() - frame->height() - 10}, .z = targetTag, .tag = targetTag});
+    const float left = std::min((width() - 420) / 2 + 165 - frame->width() / 2, upperLeft - gap - frame->width());
+    float bottom = height() - frame->height() - 10;
+    if (const Node* upper = child(upperIconsTag)) {
+        if (const Node* clock = upper->child(giftLabelTag)) {
+            const Rect inPanel = boundsOf(clock);
+            const Rect clockBox{inPanel.origin + boundsOf(upper).origin, inPanel.size};
+            if (left + frame->width() + gap > clockBox.left()) {
+                bottom = std::min(bottom, clockBox.bottom() - gap - frame->height());
+            }
+        }
+    }
+    add(frame, {.at = {left, bottom}, .z = targetTag, .tag = targetTag});
 }
 
 void GameControlPanel::updateTargetHp(float percent) {

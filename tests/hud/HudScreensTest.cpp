@@ -91,10 +91,13 @@ TEST_P(HudScreensTest, TheHudFitsTheScreenWithNothingOverlapping) {
         }
     }
 
-    // The target's bar ends clear of the gift's clock beside it, rather than against its first digit.
+    // The target's frame keeps clear of the gift's clock, rather than lying against or over its digits.
     const Node* clockLabel = panel.child(GameControlPanel::upperIconsTag)->child(controlPanel::giftLabelTag);
     if (clockLabel && clockLabel->shown()) {
-        EXPECT_GE(clockLabel->worldBounds().left() - panel.targetFrame()->worldBounds().right(), 2);
+        const Rect frame = panel.targetFrame()->worldBounds();
+        EXPECT_FALSE(Rect(frame.origin - Point{2, 2}, {frame.size.width + 4, frame.size.height + 4})
+                         .intersects(clockLabel->worldBounds()))
+            << "the target's frame touches the gift's clock";
     }
 
     // The gift's clock, where the upper icons show, stands apart from the icons around it, as a figure of its own, not
