@@ -1,5 +1,7 @@
 #include "world/TextNotices.h"
 
+#include <algorithm>
+
 #include "engine/scene/Stage.h"
 #include "engine/time/Action.h"
 #include "widgets/Pictures.h"
@@ -65,14 +67,24 @@ void TextNotices::playTextPopupWithContent(std::string_view content, Kind kind) 
             bar->add(digits, {.at = {bar->width() - digits->width() / 2, bar->height() / 2}, .z = 1, .tag = 1});
         }
     }
+    // Notices still afloat: each new one waits its turn behind those not yet shown, and stops below all of them, so
+    // that two arriving together never rise over one another, queued or not.
+    int waiting = 0;
+    float below = 0;
+    for (const auto& other : layer->children()) {
+        if (!other->visible()) ++waiting;
+        below += other->height();
+    }
     layer->add(bar, {.at = layer->size().center()});
     bar->setVisible(false);
 
-    const float delay = std::max(0.0F, static_cast<float>(static_cast<int>(queue_.size()) - 1) * stagger);
+    const float queued = static_cast<float>(static_cast<int>(queue_.size()) - 1) * stagger;
+    const float delay = std::max({0.0F, queued, static_cast<float>(waiting) * stagger});
+    const float rise = std::max(0.0F, window.height * 0.25F - below);
     bar->run(act::sequence({
         act::wait(delay),
         act::show(),
-        act::easeOut(act::moveBy(1, {0, window.height * 0.25F}), 3),
+        act::easeOut(act::moveBy(1, {0, rise}), 3),
         act::call([this] {
             if (!queue_.empty()) queue_.erase(queue_.begin());
         }),

@@ -65,6 +65,45 @@ TEST_F(WorldRepliesTest, ErrorsArrivingTogetherFloatUpOneAfterAnother) {
     EXPECT_THAT(gameWorld()->notices().getTextPopupVtr(), IsEmpty());
 }
 
+TEST_F(WorldRepliesTest, TwoNoticesArrivingTogetherNeverRiseOverOneAnother) {
+    GameWorld& world = onTheTown();
+    const Node* layer = worldChild(WorldChild::textNotices);
+    ASSERT_NE(layer, nullptr);
+    // The two halves of a top-up's news, and two notices of the HUD that do not queue.
+    const auto overlapping = [&] {
+        std::vector<const Node*> shown;
+        for (const auto& bar : layer->children())
+            if (bar->visible()) shown.push_back(bar.get());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                if (std::abs(shown[i]->position().y - shown[j]->position().y) <
+                    (shown[i]->height() + shown[j]->height()) / 2)
+                    return true;
+        return false;
+    };
+    for (const bool queued : {true, false}) {
+        SCOPED_TRACE(queued ? "queued" : "not queued");
+        if (queued) {
+            pushAll({{1601, Fields().str("充值成功，获得600金币").bytes()},
+                     {1601, Fields().str("首充礼包已发放，请查看背包").bytes()}});
+        } else {
+            world.notices().playTextPopupWithContent("第一条", TextNotices::text);
+            world.notices().playTextPopupWithContent("第二条", TextNotices::text);
+        }
+        step();
+        int seen = 0;
+        for (int tick = 0; tick < 30 && !layer->children().empty(); ++tick) {
+            EXPECT_FALSE(overlapping()) << "at " << tick * 0.05F << " s";
+            seen = std::max(seen, static_cast<int>(std::ranges::count_if(
+                                      layer->children(), [](const auto& bar) { return bar->visible(); })));
+            wait(0.05F);
+        }
+        EXPECT_EQ(seen, 2) << "both are read together";
+        wait(1);
+        EXPECT_THAT(layer->children(), IsEmpty());
+    }
+}
+
 TEST_F(WorldRepliesTest, TheCashTreeShowsItsGainInFiveShares) {
     GameWorld& world = onTheTown();
     push(1640, Fields().i32(12));
