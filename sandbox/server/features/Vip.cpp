@@ -62,7 +62,7 @@ void order(Session& session, FieldReader& in) {
     standing.recharged += offer->yuan * 10;
     session.state<Character>().gold += offer->gold;
     pushAssets(session);
-    // One notice: two that come together rise over one another.
+    // One notice tells the gold and the first top-up's gifts together.
     std::string word = fmt::format("充值成功，获得{}金币", offer->gold);
     if (standing.orders == 1) {
         payFirstTopUpGifts(session);
