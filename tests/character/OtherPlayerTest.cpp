@@ -21,15 +21,8 @@ using testing::ElementsAre;
 constexpr int32_t stranger = 77;
 
 /// The world, with the sandbox answering as another player's server would.
-class OtherPlayerTest : public WorldTest {
+class OtherPlayerTest : public SandboxWorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        takeSent();
-        useSandbox();
-    }
-
     /// As a list of players does: the sheet goes on the list, and asks for the player itself.
     GameOtherRolePortrait* view(int32_t playerId) {
         EXPECT_TRUE(featureSeams().otherPlayerSheet);

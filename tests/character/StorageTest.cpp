@@ -241,13 +241,10 @@ namespace nimbo {
 namespace {
 
 /// The real world against the sandbox, which keeps the bag and the warehouse.
-class StorageRoundTripTest : public WorldTest {
+class StorageRoundTripTest : public SandboxWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        takeSent();
-        useSandbox();
+        SandboxWorldTest::SetUp();
         // What the sandbox sends a player who has just checked in.
         auto& inventory = session().state<sandbox::Inventory>();
         for (const auto place : {sandbox::Place::bag, sandbox::Place::equipment, sandbox::Place::storage}) {

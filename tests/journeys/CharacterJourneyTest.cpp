@@ -66,7 +66,7 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     // The skill window, from the HUD: the role knows its first three skills, each on its key; it learns the fourth
     // and puts it on the fourth key.
     tap(hud().featureIcon(feature::skill));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GameSkill>(WindowId::skill) != nullptr; }));
+    ASSERT_TRUE(waitForWindow<GameSkill>(WindowId::skill));
     GameSkill* skills = findWindow<GameSkill>(WindowId::skill);
     constexpr int fourth = 3;
     ASSERT_TRUE(
@@ -96,10 +96,10 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
 
     // The warehouse beside the bag, by the bag's own button under the sheet: a gem goes in and comes back.
     tap(hud().featureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait, Shown::answered));
     wait(0.5f);
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::knapsack) && !GameGc::isShow(); }));
+    ASSERT_TRUE(waitForWindow(WindowId::knapsack, Shown::answered));
     wait(0.5f);
     tap(findSprite("npic_1097", findWindow(WindowId::knapsack)));
     ASSERT_TRUE(
@@ -123,7 +123,7 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_TRUE(waitInRealTime([&] { return showsPicture("props/400", bag->cell(2)); }));
     EXPECT_FALSE(showsPicture(selectionMark, storage->cell(1)));
     tap(findNode<WindowFrame>(storage)->closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::storage) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::storage));
     wait(0.5f);
     // The bag that stood beside the warehouse stays, alone, until its own cross.
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::knapsack));
@@ -147,11 +147,11 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     wait(1.2f);
     screenshot("journey-other-player");
     tap(other()->leftPanel()->caseAt(0));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GameArticleInfo>(WindowId::articleInfo) != nullptr; }));
+    ASSERT_TRUE(waitForWindow<GameArticleInfo>(WindowId::articleInfo));
     wait(0.5f);
     screenshot("journey-other-player-item");
     tap(findNode<WindowFrame>(findWindow(WindowId::articleInfo))->closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::articleInfo));
     tap(other()->frame().closeButton());
     ASSERT_TRUE(waitInRealTime([&] { return other() == nullptr; }));
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::challenge));
@@ -159,7 +159,7 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
 
     // The character sheet's achievements.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
+    ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait));
     auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
     wait(0.5f);
     tap(sheet->tabBar().item(static_cast<int>(SheetTab::achievements)));

@@ -79,7 +79,7 @@ TEST_F(DailyJourney, FollowsTheDaysActivitiesAndTheirSchedule) {
     // To the chief, for his questions: the windows make way for the walk.
     tap(activities->goButton());
     ASSERT_NO_FATAL_FAILURE(seeTheRoleWalk());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::dailyActivity) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::dailyActivity));
     ASSERT_TRUE(waitInRealTime([] { return npcBox() != nullptr; }, 40)) << "the role reaches the chief";
     wait(0.5f);
     tap(npcBox()->closeButton());
@@ -162,7 +162,7 @@ TEST_F(DailyJourney, ClimbsThePrizeLadderAndTakesThePrize) {
     const std::string prize = ladder->ladder().prizes(ladder->ladder().floor())[*ladder->ladder().reward()].name;
     const int before = bagCount(prize);
     tap(ladder->button(GameLottery::Control::end));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::lottery) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::lottery));
     ASSERT_TRUE(waitInRealTime([&] { return bagCount(prize) > before; })) << prize << " is in the bag";
 }
 

@@ -175,7 +175,7 @@ TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     // The map is used from the bag beside the sheet, on the bag's second page.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
+    ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait));
     wait(0.5f);
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
     GameKnapsack* bag = nullptr;
@@ -189,7 +189,7 @@ TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
     ASSERT_NE(findNode<GameKnapsackExt>(), nullptr);
     tap(findNode<GameKnapsackExt>()->button(BagAction::use));
     GameTreasure* treasure = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] { return (treasure = findWindow<GameTreasure>(WindowId::treasure)) != nullptr; }));
+    ASSERT_TRUE((treasure = waitForWindow<GameTreasure>(WindowId::treasure)));
     wait(0.5f);
     screenshot("event-journey-treasure-map");
     tap(treasure->button(GameTreasure::flyTag));

@@ -32,7 +32,7 @@ TEST_F(FlowerJourney, UsesAFlowerFromTheBagSendsItBuysAnotherKindAndTurnsToTheCh
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     tap(findNode<GameControlPanel>()->featureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
+    ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait));
     wait(0.5f);
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
     GameKnapsack* bag = nullptr;

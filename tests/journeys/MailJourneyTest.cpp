@@ -66,7 +66,7 @@ TEST_F(MailJourney, ReadsTakesAndDeletesTheMailAndTheGoodsReachTheBag) {
     screenshot("mail-journey-2-potions");
 
     tap(&mail()->attachmentCell());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GameArticleInfo>(WindowId::articleInfo) != nullptr; }));
+    ASSERT_TRUE(waitForWindow<GameArticleInfo>(WindowId::articleInfo));
     ASSERT_TRUE(appears("恢复500点生命"));
     wait(0.5f);
     screenshot("mail-journey-3-details");
@@ -105,7 +105,7 @@ TEST_F(MailJourney, ReadsTakesAndDeletesTheMailAndTheGoodsReachTheBag) {
     tap(mail()->frame().closeButton());
     wait(0.5f);
     tap(findNode<GameControlPanel>()->featureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait, Shown::answered));
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(1));
     ASSERT_TRUE(waitInRealTime([] {
         const auto* window = findWindow<GameKnapsack>(WindowId::knapsack);

@@ -111,7 +111,7 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     tap(chat->bar().child(4));
     ASSERT_TRUE(waitInRealTime([&] { return chat->list().rowCount() >= 1; }));
     press(findSprite("portrait/monster11", chat->list().row(0)));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePetInfo>(WindowId::petInfo) != nullptr; }));
+    ASSERT_TRUE(waitForWindow<GamePetInfo>(WindowId::petInfo));
     auto* details = findWindow<GamePetInfo>(WindowId::petInfo);
     EXPECT_TRUE(showsText("的 小狐", details));
     wait(0.5f);

@@ -134,7 +134,7 @@ TEST_F(QuestJourney, FollowsTheTrackerFromTheFirstQuestToTheLast) {
     ASSERT_TRUE(appears("经验 1000，银两 200"));
     EXPECT_EQ(questDialogue()->levelUpButton(), nullptr);
     tap(questDialogue()->goodsList()->child(0));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; }));
+    ASSERT_TRUE(waitForWindow(WindowId::articleInfo));
     ASSERT_TRUE(appears("铁剑"));
     EXPECT_FALSE(appears("神秘物品", 0.5f));
     EXPECT_FALSE(appears("使用等级 10", 0.5f));
@@ -214,7 +214,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     wait(0.5f);
 
     // The tracker walks the role out of the town to the slimes of the field.
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::taskDialogue) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::taskDialogue));
     tap(hud()->tracker()->text());
     // On its way the role shows the automatic walk's banner, clear of the icons above it.
     wait(1);
@@ -243,7 +243,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     GameTaskDialogue* dialogue = questDialogue();
     ASSERT_TRUE(dialogue->showsQuestPanel());
     tap(dialogue->goodsList()->child(1));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; })) << "its details";
+    ASSERT_TRUE(waitForWindow(WindowId::articleInfo)) << "its details";
     // The leather armour guards: it lists no weapon's figures.
     EXPECT_TRUE(appears("物防+"));
     EXPECT_FALSE(appears("攻击+", 0.3f));
@@ -282,12 +282,12 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_NE(map->popup(), nullptr);
     screenshot("quest-journey-11-lines");
     tap(map->popup()->lineList()->row(2));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::worldMap) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::worldMap));
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     wait(1);
 
     tap(hud()->smallMap());
-    ASSERT_TRUE(waitInRealTime([&] { return (map = findWindow<GameWorldMap>(WindowId::worldMap)) != nullptr; }));
+    ASSERT_TRUE((map = waitForWindow<GameWorldMap>(WindowId::worldMap)));
     map->tabs()->select(GameWorldMap::world);
     tap(map->picture()->child(sandbox::fieldMap));
     ASSERT_TRUE(waitInRealTime([&] {
@@ -301,7 +301,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     screenshot("quest-journey-13-walked");
 
     tap(hud()->smallMap());
-    ASSERT_TRUE(waitInRealTime([&] { return (map = findWindow<GameWorldMap>(WindowId::worldMap)) != nullptr; }));
+    ASSERT_TRUE((map = waitForWindow<GameWorldMap>(WindowId::worldMap)));
     map->tabs()->select(GameWorldMap::world);
     tap(map->picture()->child(sandbox::townMap));
     ASSERT_TRUE(waitInRealTime([&] {

@@ -51,7 +51,7 @@ protected:
         tap(quest->acceptButton());
         ASSERT_TRUE(waitInRealTime([] { return trackerText().find("0/3") != std::string::npos; })) << trackerText();
         tap(quest->closeButton());
-        ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::taskDialogue) == nullptr; }));
+        ASSERT_TRUE(waitForWindowGone(WindowId::taskDialogue));
     }
 
     /// What the sheet shows of the role: its id, and its level and health as the first line of figures.

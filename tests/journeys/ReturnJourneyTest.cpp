@@ -42,7 +42,7 @@ TEST_F(ReturnJourney, ARoleFlownToTheSmithStandsOnTheFloorAfterARestart) {
     Node* pin = map->npcRow(smith)->child(1);
     ASSERT_FALSE(pin->children().empty());
     tap(pin->children().front());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::worldMap) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::worldMap));
     ASSERT_TRUE(standsOn(sandbox::townMap));
     wait(3);
     EXPECT_NEAR(aboveTheNpcs(), onTheFloor, 4) << "landed beside the smith";

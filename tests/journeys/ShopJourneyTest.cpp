@@ -151,10 +151,10 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
     EXPECT_TRUE(showsText("200", mall->coinForm()));
     ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
     tap(mall->closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::shoppingMall) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::shoppingMall));
     // The bag, as the sheet's equipment tab shows it.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait, Shown::answered));
     wait(0.5f);
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
     ASSERT_TRUE(waitInRealTime([] { return !bagCellsShowing("props/384").empty(); }));

@@ -47,7 +47,7 @@ TEST_F(TradeJourney, TurnsGoldIntoSilverAndGoodsIntoGoods) {
     EXPECT_EQ(hand->history()->rowCount(), 3) << "each exchange made is listed";
     screenshot("trade-journey-1-gold-hand");
     tap(hand->closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::exchangeSliver) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::exchangeSliver));
     EXPECT_GE(lookInTheBag({}).silver, before.silver + 3 * 50000) << "the bag's silver grows";
 
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::exchange));
@@ -130,7 +130,7 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     tap(merchant->tradeButton(GameBusinessman::List::carried, 0));
     ASSERT_TRUE(waitInRealTime([&] { return merchant->table(GameBusinessman::List::carried)->rowCount() == 0; }));
     tap(merchant->runButton(0));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::businessman) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::businessman));
 
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::rechargeGift));
     auto* gifts = findWindow<GameRechargeGift>(WindowId::rechargeGift);
@@ -158,7 +158,7 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     const int x = role->x;
     tap(findText("村长", merchant->positions()));
     ASSERT_TRUE(waitInRealTime([&] { return std::abs(role->x - x) > 10; })) << "the role walks to the place";
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::businessman) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::businessman));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_P(WingsJourney, StrengthensTheWingsThenActivatesAndWearsOthersAsTheRoleInTh
     screenshot(shot("wings-journey-refused"));
 
     tap(window()->frame().closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::wings) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::wings));
     wait(1);
     screenshot(shot("wings-journey-worn"));
 
@@ -180,7 +180,7 @@ TEST_P(WingsJourney, DragsASoulStarIntoTheRingLooksAtOneAndOpensTheStore) {
     tap(stars.layer()->closeButton());
     EXPECT_EQ(stars.layer(), nullptr);
     tap(stars.frame().closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::soulStar) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::soulStar));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WingsJourney, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),

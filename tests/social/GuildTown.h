@@ -7,13 +7,10 @@
 namespace nimbo {
 
 /// The town with the sandbox answering, which keeps the guilds and the player's place in one; the player is 阿福.
-class GuildTown : public WorldTest {
+class GuildTown : public SandboxWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        enterTown();
-        takeSent();
-        useSandbox();
+        SandboxWorldTest::SetUp();
         session().state<sandbox::Role>().playerId = playerId;
         session().state<sandbox::Role>().name = "阿福";
         sandbox::pushAssets(session());

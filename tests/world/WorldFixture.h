@@ -90,4 +90,16 @@ protected:
     }
 };
 
+/// The town entered as `enterTown` does, then the sandbox answering in the test's place, with nothing left of what the
+/// entry sent.
+class SandboxWorldTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        enterTown();
+        takeSent();
+        useSandbox();
+    }
+};
+
 }  // namespace nimbo

@@ -165,8 +165,12 @@ void JourneyTest::closeByItsCross(WindowId id) {
     auto* frame = findNode<WindowFrame>(findWindow(id));
     ASSERT_NE(frame, nullptr);
     tap(frame->closeButton());
-    ASSERT_TRUE(waitInRealTime([id] { return findWindow(id) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(id));
     wait(0.3f);
+}
+
+bool JourneyTest::waitForWindowGone(WindowId id, float seconds) {
+    return waitInRealTime([id] { return findWindow(id) == nullptr; }, seconds);
 }
 
 int JourneyTest::BagSight::count(std::string_view picture) const {

@@ -15,6 +15,7 @@
 #include "support/engine/EngineTest.h"
 #include "widgets/popup/GameGc.h"
 #include "world/registry/WindowId.h"
+#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 
@@ -65,6 +66,20 @@ public:
     void tapFeatureIcon(int feature);
     /// Closes the window by its frame's cross and plays on until it is gone.
     void closeByItsCross(WindowId id);
+    /// How far a window must have come for `waitForWindow`.
+    enum class Shown { opened, answered };
+    /// Plays on until that window is open (`answered`: and the wait overlay of what it asked on opening has gone),
+    /// and gives it; null when it has not within the seconds: `ASSERT_TRUE(waitForWindow<GamePortrait>(portrait))`.
+    template <class W = WorldWindow>
+    W* waitForWindow(WindowId id, Shown shown = Shown::opened, float seconds = 20) {
+        W* found = nullptr;
+        const bool came = waitInRealTime(
+            [&] { return (found = dynamic_cast<W*>(findWindow(id))) && (shown == Shown::opened || !GameGc::isShow()); },
+            seconds);
+        return came ? found : nullptr;
+    }
+    /// Plays on until that window has gone.
+    [[nodiscard]] bool waitForWindowGone(WindowId id, float seconds = 20);
     /// Logs in and settles on the town's map, where the journeys of the town's people start.
     void enterTheTown();
     /// Logs in, stands on the town's map and has the sandbox raise the role to that level, as the features that open
