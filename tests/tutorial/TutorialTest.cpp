@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "character/bag/GameKnapsack.h"
 #include "character/skill/GameSkill.h"
 #include "core/wire/MessageIds.h"
+#include "engine/text/TextLabel.h"
 #include "equipment/enhancement/IntensifyTab.h"
 #include "equipment/enhancement/Reinforcement.h"
 #include "hud/FeatureIcons.h"
@@ -19,6 +22,7 @@
 #include "social/friends/NearbyTab.h"
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -27,6 +31,7 @@
 #include "windows/WindowFrame.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
+#include "world/registry/GameOtherGui.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -102,14 +107,58 @@ protected:
         return false;
     }
 
+    /// The step's tip leaves its target to be seen and touched, and its name and its neighbours to be read: it covers
+    /// no text, button, cell or card of the windows and the HUD that lies within a finger's breadth of the target.
+    void expectTipClear(const GameGuide& shown) {
+        const Sprite* tip = findNode<Sprite>(shown.child(GameGuide::pictureTag));
+        if (!tip) return;
+        const Rect box = tip->worldBounds();
+        const Rect target = shown.guidance().targetRect;
+        const std::string place = fmt::format("step {} of chain {}, at {},{}", shown.guidance().stepNo,
+                                              shown.guidance().guideId, box.left(), box.bottom());
+        EXPECT_FALSE(box.intersects(target)) << place << ": the tip covers its target";
+        constexpr float finger = 24;
+        const Rect near{target.origin - Point{finger, finger},
+                        {target.size.width + 2 * finger, target.size.height + 2 * finger}};
+        const auto over = [&](const Rect& other) {
+            const Rect both = box.intersection(other);
+            // A plate or a panel that holds the target whole is its ground.
+            return other.intersects(near) && !other.contains(target) && !both.empty() &&
+                   std::min(both.size.width, both.size.height) > 1;
+        };
+        const bool failedBefore = HasFailure();
+        std::vector<Node*> nodes = shownNodes(windowContainer());
+        std::ranges::copy(shownNodes(GameControlPanel::current()), std::back_inserter(nodes));
+        for (Node* node : nodes) {
+            if (const auto* label = dynamic_cast<Label*>(node); label && !label->text().empty()) {
+                EXPECT_FALSE(over(shownPart(*label))) << place << ": the tip covers \"" << label->text() << "\"";
+            } else if (auto* button = dynamic_cast<SkButton*>(node)) {
+                const Node* face = button->child(SkButton::imageTag);
+                if (!face) face = button->child(SkButton::backgroundTag);
+                if (face && face->shown() && over(shownPart(*face))) {
+                    ADD_FAILURE() << place << ": the tip covers the button at " << shownPart(*face).left() << ","
+                                  << shownPart(*face).bottom() << " " << testing::PrintToString(picturesIn(button));
+                }
+            } else if ((dynamic_cast<GoodsCell*>(node) || dynamic_cast<GameTableView*>(node->parent())) &&
+                       over(shownPart(*node))) {
+                ADD_FAILURE() << place << ": the tip covers the cell at " << shownPart(*node).left() << ","
+                              << shownPart(*node).bottom() << " " << testing::PrintToString(shownTexts(node));
+            }
+        }
+        if (HasFailure() && !failedBefore) {
+            screenshot(fmt::format("tutorial-tip-{}-{}", shown.guidance().guideId, shown.guidance().stepNo));
+        }
+    }
+
     /// Taps where each overlay points, and first once where it does not, until the lesson ends; false when it
-    /// stops somewhere with nothing to touch.
+    /// stops somewhere with nothing to touch. Each step's tip is measured on the way.
     bool followTheSpotlight(int most = 30) {
         for (int step = 0; step < most; ++step) {
             settle();
             if (reported()) return true;
             GameGuide* shown = overlay();
             if (!shown) return false;
+            expectTipClear(*shown);
             const Rect target = shown->guidance().targetRect;
             const size_t before = playerRequests();
             const Point away = target.left() > 40 ? Point{20, 20} : Point{windowSize().width - 20, 20};
@@ -139,10 +188,16 @@ protected:
     }
 };
 
-class EveryChain : public TutorialTest, public ::testing::WithParamInterface<ChainCase> {};
+/// The shapes of screen that the game meets: its own, a wide one and a squarer one.
+const std::vector<Size> screens{{960, 640}, {1280, 720}, {1024, 768}};
 
-TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
-    const ChainCase& lesson = GetParam();
+class EveryChain : public TutorialTest, public ::testing::WithParamInterface<std::tuple<ChainCase, Size>> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = std::get<Size>(GetParam()); }
+};
+
+TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEndAndItsTipsCoverNothingToRead) {
+    const ChainCase& lesson = std::get<ChainCase>(GetParam());
     GameData::getInstance().ownPlayer->level = static_cast<uint8_t>(lesson.level);
     if (!lesson.features.empty()) {
         Fields opened = Fields().i8(std::ssize(lesson.features));
@@ -171,36 +226,42 @@ TEST_P(EveryChain, TapsOnlyWhereTheSpotlightIsTeachTheLessonToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lessons, EveryChain,
-    ::testing::Values(
-        ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}}, ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
-        ChainCase{"MeetThePlayersNearby", 6, {1340, 1343}}, ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
-        ChainCase{"RaiseTheBelt", 5, {1400}, {"S:11401&0&106&-1"}, WindowId::rein},
-        ChainCase{"CompoundTheBelt", 11, {1400, 1413}, {"S:11414&1&106&0&0"}, WindowId::rein},
-        ChainCase{"RefineTheBelt", 13, {1400, 1403}, {"S:11404&0&106&10&0"}, WindowId::rein},
-        ChainCase{"LookAtTheWashTab", 16, {1400, 1406}},
-        ChainCase{"ExchangeInTheExchangeShop",
-                  17,
-                  {1101},
-                  {"S:11350&30", "S:11350&34", "S:11351&34&8146&1"},
-                  {},
-                  30,
-                  {feature::daily, feature::wings, feature::soulStar, feature::multiDuplicate, feature::exchange}},
-        // With few features the exchange's icon stands in the top row, not in the "More" panel.
-        ChainCase{"ExchangeFromTheTopRow", 17, {1101}, {"S:11351&34&8146&1"}, {}, 30, {feature::exchange}},
-        ChainCase{"BuyInTheMall", 12, {1101}, {"S:11350&10", "S:11350&11", "S:11351&11&9113&1"}},
-        ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
-        ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}}, ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
-        ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}}, ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
-        ChainCase{"LearnAPassiveSkill", 25, {1101}},
-        ChainCase{"UseTheEggAndSendAPetToFight", 4, {1206, 1234, 1370, 1500, 1501}, {}, WindowId::petBook},
-        ChainCase{"CultivateAPetAndKeepIt", 8, {1500, 1508, 1509}, {}, WindowId::petBook},
-        ChainCase{"EvolveAPet", 15, {1500, 1520}, {"S:11521&0&501&0"}, WindowId::petBook},
-        ChainCase{"ActivateAHandbookEntry", 18, {1500, 1511, 1512}, {}, WindowId::petBook, 50},
-        ChainCase{"FeedAPet", 22, {1500, 1506}}, ChainCase{"CombineGems", 9, {1421, 1101}, {"S:11422&1&8&5"}},
-        ChainCase{"InlayAGem", 10, {1421, 1417, 1418}},
-        ChainCase{"PurifyAGem", 14, {1421, 1425}, {"S:11426&0&2&0&0"}, {}, 44},
-        ChainCase{"DrawInTheGemLottery", 26, {1636, 1635}}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::Combine(
+        ::testing::Values(
+            ChainCase{"UseTwoItems", 2, {1206, 1234, 1370}}, ChainCase{"LearnTheFirstSkill", 3, {1101, 1251}},
+            ChainCase{"MeetThePlayersNearby", 6, {1340, 1343}},
+            ChainCase{"TrainAndKeepIt", 7, {1206, 1210, 1208, 1209}},
+            ChainCase{"RaiseTheBelt", 5, {1400}, {"S:11401&0&106&-1"}, WindowId::rein},
+            ChainCase{"CompoundTheBelt", 11, {1400, 1413}, {"S:11414&1&106&0&0"}, WindowId::rein},
+            ChainCase{"RefineTheBelt", 13, {1400, 1403}, {"S:11404&0&106&10&0"}, WindowId::rein},
+            ChainCase{"LookAtTheWashTab", 16, {1400, 1406}},
+            ChainCase{"ExchangeInTheExchangeShop",
+                      17,
+                      {1101},
+                      {"S:11350&30", "S:11350&34", "S:11351&34&8146&1"},
+                      {},
+                      30,
+                      {feature::daily, feature::wings, feature::soulStar, feature::multiDuplicate, feature::exchange}},
+            // With few features the exchange's icon stands in the top row, not in the "More" panel.
+            ChainCase{"ExchangeFromTheTopRow", 17, {1101}, {"S:11351&34&8146&1"}, {}, 30, {feature::exchange}},
+            ChainCase{"BuyInTheMall", 12, {1101}, {"S:11350&10", "S:11350&11", "S:11351&11&9113&1"}},
+            ChainCase{"TickTheFirstSkillForAutoCombat", 19, {1721}},
+            ChainCase{"TickTheSecondSkillForAutoCombat", 100, {1721}}, ChainCase{"UseTheGift", 21, {1206, 1234, 1370}},
+            ChainCase{"LearnTheSecondSkill", 23, {1101, 1251}}, ChainCase{"WearTheNewestTitle", 24, {1206, 1260, 1261}},
+            ChainCase{"LearnAPassiveSkill", 25, {1101}},
+            ChainCase{"UseTheEggAndSendAPetToFight", 4, {1206, 1234, 1370, 1500, 1501}, {}, WindowId::petBook},
+            ChainCase{"CultivateAPetAndKeepIt", 8, {1500, 1508, 1509}, {}, WindowId::petBook},
+            ChainCase{"EvolveAPet", 15, {1500, 1520}, {"S:11521&0&501&0"}, WindowId::petBook},
+            ChainCase{"ActivateAHandbookEntry", 18, {1500, 1511, 1512}, {}, WindowId::petBook, 50},
+            ChainCase{"FeedAPet", 22, {1500, 1506}}, ChainCase{"CombineGems", 9, {1421, 1101}, {"S:11422&1&8&5"}},
+            ChainCase{"InlayAGem", 10, {1421, 1417, 1418}},
+            ChainCase{"PurifyAGem", 14, {1421, 1425}, {"S:11426&0&2&0&0"}, {}, 44},
+            ChainCase{"DrawInTheGemLottery", 26, {1636, 1635}}),
+        ::testing::ValuesIn(screens)),
+    [](const auto& info) {
+        const Size screen = std::get<Size>(info.param);
+        return fmt::format("{}_{}x{}", std::get<ChainCase>(info.param).name, screen.width, screen.height);
+    });
 
 TEST_F(TutorialTest, TheGreetingLetsOnlyItsRewardButtonBeTouchedAndTheSandboxGoesOnWithALesson) {
     startChain(1);

@@ -1,17 +1,25 @@
 #include "hud/guide/GameGuide.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/draw/Shapes.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/TextLabel.h"
+#include "hud/GameControlPanel.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
+#include "widgets/lists/GameTableView.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
+#include "world/registry/GameOtherGui.h"
+#include "world/registry/WindowRegistry.h"
 
 namespace nimbo {
 
@@ -20,8 +28,105 @@ namespace {
 constexpr Rgba shade{0, 0, 0, 150};
 constexpr float focusTick = 0.1f;
 constexpr float effectTick = 0.3f;
+/// Points between one candidate place of a tip and the next.
+constexpr float tipStep = 4;
+/// Points kept between a tip and its target.
+constexpr float tipGap = 4;
+/// What lies within a finger's breadth of the target, its name and its neighbours, weighs more for a tip to cover.
+constexpr float nearTarget = 24;
+constexpr float nearWeight = 100;
+
+float gapBetween(const Rect& a, const Rect& b) {
+    const float dx = std::max({0.f, b.left() - a.right(), a.left() - b.right()});
+    const float dy = std::max({0.f, b.bottom() - a.top(), a.bottom() - b.top()});
+    return std::hypot(dx, dy);
+}
+
+float areaOf(const Rect& box) {
+    return box.empty() ? 0 : box.size.width * box.size.height;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const Point low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
+    return {low, {std::max(a.right(), b.right()) - low.x, std::max(a.top(), b.top()) - low.y}};
+}
+
+/// What a node shows to be read or touched, cut to what its clipping ancestors let through.
+std::optional<Rect> readableBox(const Node& node) {
+    std::optional<Rect> box;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+        box = label->worldBounds();
+    } else if (const auto* button = dynamic_cast<const SkButton*>(&node)) {
+        for (const int tag : {SkButton::imageTag, SkButton::backgroundTag}) {
+            const Node* face = button->child(tag);
+            if (face && face->visible() && !face->worldBounds().empty()) {
+                box = box ? unite(*box, face->worldBounds()) : face->worldBounds();
+            }
+        }
+    } else if (dynamic_cast<const GoodsCell*>(&node) || dynamic_cast<const GameTableView*>(node.parent())) {
+        // A goods cell, or a card or row of a list, such as a pet's.
+        box = node.worldBounds();
+    }
+    if (!box) return std::nullopt;
+    for (const Node* up = node.parent(); up; up = up->parent()) {
+        if (const std::optional<Rect> area = up->clipArea()) *box = box->intersection(*area);
+    }
+    if (box->empty()) return std::nullopt;
+    return box;
+}
+
+void collectReadable(const Node& node, std::vector<Rect>& boxes, float most) {
+    if (!node.visible()) return;
+    // A catcher of taps as large as a good part of the screen is a ground, not something to read.
+    if (const auto box = readableBox(node); box && areaOf(*box) <= most) boxes.push_back(*box);
+    for (const Node* child : node.children()) collectReadable(*child, boxes, most);
+}
 
 }  // namespace
+
+Rect placeTip(Size tip, const Rect& target, Point preferred, const std::vector<Rect>& avoid, Size window) {
+    // Of the places inside the window that leave the target clear, the one that covers least of what is read or
+    // touched, most of all of what lies about the target, then the one nearest the target, then the one nearest
+    // where the tip would stand by itself.
+    const auto inside = [&](Point centre) {
+        return Point{std::clamp(centre.x, tip.width / 2, std::max(tip.width / 2, window.width - tip.width / 2)),
+                     std::clamp(centre.y, tip.height / 2, std::max(tip.height / 2, window.height - tip.height / 2))};
+    };
+    const Rect clear{target.origin - Point{tipGap, tipGap},
+                     {target.size.width + 2 * tipGap, target.size.height + 2 * tipGap}};
+    const Rect about{target.origin - Point{nearTarget, nearTarget},
+                     {target.size.width + 2 * nearTarget, target.size.height + 2 * nearTarget}};
+    std::vector<float> weights;
+    // A plate or a panel that holds the target whole is its ground: the tip stands on it as on the rest of the screen.
+    for (const Rect& other : avoid)
+        weights.push_back(other.contains(target) ? 0 : other.intersects(about) ? nearWeight : 1);
+    std::optional<Rect> best;
+    float bestCost = 0;
+    const auto weigh = [&](Point centre) {
+        const Rect box = Rect::around(inside(centre), tip);
+        if (box.intersects(clear)) return;
+        float covered = 0;
+        for (size_t at = 0; at < avoid.size(); ++at) covered += weights[at] * areaOf(box.intersection(avoid[at]));
+        const float cost = covered * 1000 + gapBetween(box, target) + 0.25f * (box.center() - preferred).length();
+        if (!best || cost < bestCost) {
+            best = box;
+            bestCost = cost;
+        }
+    };
+    weigh(preferred);
+    for (float y = tip.height / 2; y <= window.height - tip.height / 2 + 0.5f; y += tipStep) {
+        for (float x = tip.width / 2; x <= window.width - tip.width / 2 + 0.5f; x += tipStep) weigh({x, y});
+    }
+    return best.value_or(Rect::around(inside(preferred), tip));
+}
+
+std::vector<Rect> GameGuide::readableBoxes() const {
+    std::vector<Rect> boxes;
+    const float most = areaOf(Rect{{}, size()}) / 4;
+    if (const Node* windows = windowContainer()) collectReadable(*windows, boxes, most);
+    if (const Node* hud = GameControlPanel::current()) collectReadable(*hud, boxes, most);
+    return boxes;
+}
 
 GameGuide::GameGuide(Guidance guidance) : guidance_(std::move(guidance)) {
     setSize(windowSize());
@@ -106,6 +211,8 @@ void GameGuide::upDataGuideInto(Rect target) {
     if (guidance_.formType != GuideForm::arrow && guidance_.formType != GuideForm::spotlight) return;
     for (const int tag : {maskTag, effectTag, pictureTag}) child(tag)->removeChildren();
     stopTimer("focus");
+    stopTimer("tip");
+    placedAmong_.reset();
     removeTagged(focusTag);
     makeForm();
 }
@@ -147,21 +254,27 @@ void GameGuide::makeCartoon() {
     const std::string frame = fmt::format("guide_{:02}_{:02}.png", guidance_.guideId - 1, guidance_.stepNo);
     if (loadSheet(sheet)) {
         if (Sprite* picture = Sprite::fromFrame(frame)) {
-            // Right of the target, pushed back inside the window where it would leave it; where that would cover a
-            // target at the window's right edge, such as a close button, left of it.
-            const Size extent = picture->size();
-            const Size window = size();
-            float x = beside.x + extent.width / 2 + 16;
-            if (x + extent.width / 2 > window.width && target.left() - extent.width - 16 >= 0) {
-                x = target.left() - extent.width / 2 - 16;
-            }
-            const Point at{std::clamp(x, extent.width / 2, std::max(extent.width / 2, window.width - extent.width / 2)),
-                           std::clamp(beside.y, extent.height / 2,
-                                      std::max(extent.height / 2, window.height - extent.height / 2))};
-            child(pictureTag)->add(picture, {.at = at, .anchor = anchor::center});
+            child(pictureTag)->add(picture, {.anchor = anchor::center});
+            placeTip();
+            // The window that the step points into may still be filling in what its reply brought: the tip looks again
+            // for where it covers least whenever what the screen shows has moved.
+            everyFrame("tip", [this](float) { placeTip(); });
         }
     }
     makeShade();
+}
+
+void GameGuide::placeTip() {
+    const auto& pictures = child(pictureTag)->children();
+    if (pictures.empty()) return;
+    std::vector<Rect> boxes = readableBoxes();
+    if (placedAmong_ && boxes == *placedAmong_) return;
+    Node* picture = pictures.front();
+    const Rect& target = guidance_.targetRect;
+    const Point preferred{target.right() - guidance_.effectOffset.width + picture->width() / 2 + 16,
+                          target.bottom() + guidance_.effectOffset.height};
+    picture->setPosition(nimbo::placeTip(picture->size(), target, preferred, boxes, size()).center());
+    placedAmong_ = std::move(boxes);
 }
 
 void GameGuide::makeShade() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 
@@ -39,6 +41,10 @@ struct Guidance {
     Size effectOffset;
     float effectScale = 1;
 };
+
+/// Where a step's tip of `tip`'s size stands: clear of its target and inside the window, covering as little as it can
+/// of `avoid`, what the screen gives to read or to touch, and as near the target as that leaves it.
+Rect placeTip(Size tip, const Rect& target, Point preferred, const std::vector<Rect>& avoid, Size window);
 
 /// The layer that the tutorial lays over the world for one step. It shades everything but the target, draws a white
 /// frame that shrinks onto it, plays an effect beside it and shows the step's picture, and claims every touch that
@@ -78,10 +84,16 @@ private:
     void makeFocusCartoon();
     void makeCartoon();
     void shrinkFocus();
+    /// Moves the step's picture to where it covers least of what the screen now shows.
+    void placeTip();
+    /// The boxes of the texts, buttons and cells of the windows and the HUD, which a tip must leave to be read.
+    std::vector<Rect> readableBoxes() const;
 
     Guidance guidance_;
     Size focus_;
     Node* dialogue_ = nullptr;
+    /// What the screen showed when the tip was last placed.
+    std::optional<std::vector<Rect>> placedAmong_;
 };
 
 }  // namespace nimbo
