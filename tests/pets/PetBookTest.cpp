@@ -134,6 +134,9 @@ TEST_F(PetBookTest, TheHandbookPagesItsCardsAndOpensEachCardsEntries) {
     EXPECT_EQ(entries->activateButton(3), nullptr) << "the card has no fourth quality";
     wait(0.5f);
     screenshot("pets-handbook-entry");
+    // The entry is wider than the handbook: one cross shows, the entry's.
+    EXPECT_FALSE(book.closeButton().shown()) << "the handbook's cross beside the entry's";
+    EXPECT_TRUE(entries->closeButton().shown());
 
     tap(entries->activateButton(2));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::petBookActivate, "0000007B")));
@@ -146,6 +149,7 @@ TEST_F(PetBookTest, TheHandbookPagesItsCardsAndOpensEachCardsEntries) {
     tap(&entries->closeButton());
     step();
     EXPECT_EQ(book.entryWindow(), nullptr);
+    EXPECT_TRUE(book.closeButton().shown()) << "the handbook's cross is back";
     EXPECT_EQ(findSprites("npic_5145", book.grid().cell(1)).size(), 1u) << "the card's third marker is lit";
     tap(book.grid().cell(1));
     ASSERT_NE(book.entryWindow(), nullptr);

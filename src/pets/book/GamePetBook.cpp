@@ -245,6 +245,9 @@ GamePetBookExt* GamePetBook::openEntry(int model) {
     removeTagged(childTag);
     auto* entry = add(make<GamePetBookExt>(card->second), {.z = childTag, .tag = childTag});
     entry->gameInit();
+    // The entry window is wider than the handbook: its cross would stand beside the handbook's, which closes both.
+    closeButton().setVisible(false);
+    entry->onClosed = [this] { closeButton().setVisible(true); };
     return entry;
 }
 

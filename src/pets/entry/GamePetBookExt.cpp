@@ -71,6 +71,13 @@ void GamePetBookExt::gameInit() {
     }
 }
 
+void GamePetBookExt::close() {
+    // The call may free what the caller holds; it goes last, with a copy of itself.
+    const std::function<void()> closed = onClosed;
+    Window::close();
+    if (closed) closed();
+}
+
 SkButton& GamePetBookExt::closeButton() const {
     return *frame_->closeButton();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "pets/book/PetBookRecords.h"
@@ -39,6 +40,10 @@ public:
     SkButton* activateButton(int row) const { return buttons_[row]; }
     Node* row(int index) const { return rows_[index]; }
     SkButton& closeButton() const;
+
+    void close() override;
+    /// Called as the window closes itself, by its cross or a lesson.
+    std::function<void()> onClosed;
 
 private:
     Node* getRightTableViewItem(int row, Size size);
