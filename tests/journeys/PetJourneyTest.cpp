@@ -229,9 +229,10 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     EXPECT_EQ(quality->list()->rowCount(), 1);
     EXPECT_EQ(findNode<GameAction>(quality->partnerBox()), nullptr) << "the chick is no longer the chosen partner";
     wait(0.5f);
-    // The perfection's row lies within one panel.
+    // The perfection's row lies within one panel, and the price and the rate in red read on their panels.
     for (const SightFigure& figure : failing(measureSight(*this, *layer(), screenshot(shot("08-quality-up"))))) {
         EXPECT_EQ(figure.subject.find("完美度"), std::string::npos) << figure.describe(shot("08-quality-up"));
+        EXPECT_NE(figure.rule, SightRule::contrast) << figure.describe(shot("08-quality-up"));
     }
     press(layer()->returnButton());
     ASSERT_NE(layer()->frameButton(Button::fusion), nullptr);

@@ -339,6 +339,13 @@ TEST_F(PetLayerTest, QualityUpOffersPartnersOfTheSameQualityAndSendsOnlyWithOneO
     push(msg::petQualityData, "04 02  000001F6 0C 08 00 00000280  000001F7 0D 09 00 00000300  0000001E 32");
     EXPECT_EQ(tab->perfection()->perfection(), 4);
     EXPECT_TRUE(showsText("(消耗:30金币)", tab->priceLabel()));
+    // The toggle answers on the whole of its words, the price grown longer with the reply too.
+    const Rect price = tab->priceLabel()->worldBounds();
+    tap(Point{price.right() - 2, price.center().y});
+    EXPECT_TRUE(layer.getAutoBuy()) << "a tap on the price's end ticks the box";
+    wait(0.5f);
+    tap(Point{price.right() - 2, price.center().y});
+    EXPECT_FALSE(layer.getAutoBuy());
     EXPECT_TRUE(showsText("50%", tab->ruleText()));
     ASSERT_EQ(tab->list()->rowCount(), 2);
     EXPECT_TRUE(showsText("战斗力: 640", tab->list()->row(0)));

@@ -38,8 +38,9 @@ void showModelIn(Node* box, int model) {
 }
 
 SkLabelExtHTML* makePriceLabel(int32_t price) {
+    // Rimmed in black, so that the price in red reads on the light panel as on the dark one.
     return make<SkLabelExtHTML>(text::fill(text::autoBuySecondPet, price),
-                                RichTextStyle{.size = 10, .color = color::black});
+                                RichTextStyle{.size = 10, .color = color::black, .outline = color::black});
 }
 
 }  // namespace
@@ -60,21 +61,19 @@ QualityUpPanel::QualityUpPanel(Size size, int ownModel, bool autoBuy, Actions ac
     showModelIn(own, ownModel);
     partnerBox_ = right.add(makePetBox(), {.at = {160, own->position().y}, .tag = 3});
 
-    price_ = makePriceLabel(0);
-    const TickBox toggle =
-        makeTickBox(5076, price_, autoBuy, [this, flip = std::move(actions.flipAutoBuy)] { flip(tick_); });
-    autoBuy_ = toggle.button;
-    tick_ = toggle.tick;
-    right.add(autoBuy_,
-              {.at = {80 + autoBuy_->width() / 2, own->position().y - 4 - autoBuy_->height() / 2}, .z = 1, .tag = 4});
+    flipAutoBuy_ = std::move(actions.flipAutoBuy);
+    autoBuyCorner_ = {80, own->position().y - 4};
+    showAutoBuy(0, autoBuy);
 
     // The stars head the lower panel, over the rules that they count towards, clear of the panels' seam.
     perfection_ = right.add(make<PerfectionStars>(0), {.tag = 5});
     perfection_->setPosition({size.width / 2, 9 + half.height - 4 - perfection_->height() / 2});
 
     rule_ = right.add(
-        make<SkLabelExtHTML>(text::fill(text::petQualityRules, 0),
-                             RichTextStyle{.size = ruleSize, .color = color::black, .wrap = {size.width - 26, 0}}),
+        make<SkLabelExtHTML>(
+            text::fill(text::petQualityRules, 0),
+            RichTextStyle{
+                .size = ruleSize, .color = color::black, .outline = color::black, .wrap = {size.width - 26, 0}}),
         {.tag = 6});
     rule_->setPosition({13, perfection_->position().y - perfection_->height() / 2 - 4 - rule_->height()});
 
@@ -96,7 +95,19 @@ void QualityUpPanel::showPerfection(int perfection) {
 }
 
 void QualityUpPanel::showPrice(int32_t price) {
-    if (price_) price_->setString(text::fill(text::autoBuySecondPet, price));
+    showAutoBuy(price, tick_ && tick_->visible());
+}
+
+void QualityUpPanel::showAutoBuy(int32_t price, bool ticked) {
+    // The toggle answers on its box and its words: a price of other length makes it anew, to their width.
+    if (autoBuy_) autoBuy_->detach();
+    price_ = makePriceLabel(price);
+    const TickBox toggle = makeTickBox(5076, price_, ticked, [this] {
+        if (flipAutoBuy_) flipAutoBuy_(tick_);
+    });
+    autoBuy_ = toggle.button;
+    tick_ = toggle.tick;
+    add(autoBuy_, {.at = autoBuyCorner_ + Point{autoBuy_->width() / 2, -autoBuy_->height() / 2}, .z = 1, .tag = 4});
 }
 
 void QualityUpPanel::showRate(int rate) {

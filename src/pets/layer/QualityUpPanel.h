@@ -38,6 +38,11 @@ public:
     SkButton* autoBuyButton() const { return autoBuy_; }
 
 private:
+    void showAutoBuy(int32_t price, bool ticked);
+
+    std::function<void(Node* tick)> flipAutoBuy_;
+    /// The upper left corner of the auto-buy toggle.
+    Point autoBuyCorner_;
     Node* partnerBox_ = nullptr;
     PerfectionStars* perfection_ = nullptr;
     SkLabelExtHTML* price_ = nullptr;
