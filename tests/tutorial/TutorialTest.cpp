@@ -23,6 +23,7 @@
 #include "support/engine/Find.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
+#include "widgets/lists/SkScrollButton.h"
 #include "widgets/lists/SoTableView.h"
 #include "windows/GoodsCell.h"
 #include "windows/PagedGrid.h"
@@ -108,7 +109,7 @@ protected:
     }
 
     /// The step's tip leaves its target to be seen and touched, and its name and its neighbours to be read: it covers
-    /// no text, button, cell or card of the windows and the HUD that lies within a finger's breadth of the target.
+    /// no text, button, tab, cell or card of the windows and the HUD that lies within a finger's breadth of the target.
     void expectTipClear(const GameGuide& shown) {
         const Sprite* tip = findNode<Sprite>(shown.child(GameGuide::pictureTag));
         if (!tip) return;
@@ -127,24 +128,36 @@ protected:
                    std::min(both.size.width, both.size.height) > 1;
         };
         const bool failedBefore = HasFailure();
-        std::vector<Node*> nodes = shownNodes(windowContainer());
-        std::ranges::copy(shownNodes(GameControlPanel::current()), std::back_inserter(nodes));
-        for (Node* node : nodes) {
-            if (const auto* label = dynamic_cast<Label*>(node); label && !label->text().empty()) {
-                EXPECT_FALSE(over(shownPart(*label))) << place << ": the tip covers \"" << label->text() << "\"";
-            } else if (auto* button = dynamic_cast<SkButton*>(node)) {
-                const Node* face = button->child(SkButton::imageTag);
-                if (!face) face = button->child(SkButton::backgroundTag);
-                if (face && face->shown() && over(shownPart(*face))) {
-                    ADD_FAILURE() << place << ": the tip covers the button at " << shownPart(*face).left() << ","
-                                  << shownPart(*face).bottom() << " " << testing::PrintToString(picturesIn(button));
+        // What of the HUD lies under a window is not to be read while the window is open.
+        const std::vector<WindowFrame*> frames = findAll<WindowFrame>(windowContainer());
+        const auto hidden = [&frames](const Rect& shownBox) {
+            return std::ranges::any_of(
+                frames, [&](WindowFrame* frame) { return frame->worldBounds().contains(shownBox.center()); });
+        };
+        const auto check = [&](Node* root, bool underWindows) {
+            for (Node* node : shownNodes(root)) {
+                std::optional<Rect> seen;
+                std::string what;
+                if (const auto* label = dynamic_cast<Label*>(node); label && !label->text().empty()) {
+                    seen = shownPart(*label);
+                    what = "\"" + label->text() + "\"";
+                } else if (auto* button = dynamic_cast<SkButton*>(node)) {
+                    const Node* face = button->child(SkButton::imageTag);
+                    if (!face) face = button->child(SkButton::backgroundTag);
+                    if (face && face->shown()) seen = shownPart(*face);
+                    what = "the button " + testing::PrintToString(picturesIn(button));
+                } else if (dynamic_cast<GoodsCell*>(node) || dynamic_cast<GameTableView*>(node->parent()) ||
+                           dynamic_cast<SkScrollButton*>(node)) {
+                    seen = shownPart(*node);
+                    what = "the cell " + testing::PrintToString(shownTexts(node));
                 }
-            } else if ((dynamic_cast<GoodsCell*>(node) || dynamic_cast<GameTableView*>(node->parent())) &&
-                       over(shownPart(*node))) {
-                ADD_FAILURE() << place << ": the tip covers the cell at " << shownPart(*node).left() << ","
-                              << shownPart(*node).bottom() << " " << testing::PrintToString(shownTexts(node));
+                if (!seen || (underWindows && hidden(*seen))) continue;
+                EXPECT_FALSE(over(*seen))
+                    << place << ": the tip covers " << what << " at " << seen->left() << "," << seen->bottom();
             }
-        }
+        };
+        check(windowContainer(), false);
+        check(GameControlPanel::current(), true);
         if (HasFailure() && !failedBefore) {
             screenshot(fmt::format("tutorial-tip-{}-{}", shown.guidance().guideId, shown.guidance().stepNo));
         }

@@ -15,9 +15,11 @@
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
+#include "widgets/lists/SkScrollButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -63,8 +65,9 @@ std::optional<Rect> readableBox(const Node& node) {
                 box = box ? unite(*box, face->worldBounds()) : face->worldBounds();
             }
         }
-    } else if (dynamic_cast<const GoodsCell*>(&node) || dynamic_cast<const GameTableView*>(node.parent())) {
-        // A goods cell, or a card or row of a list, such as a pet's.
+    } else if (dynamic_cast<const GoodsCell*>(&node) || dynamic_cast<const GameTableView*>(node.parent()) ||
+               dynamic_cast<const SkScrollButton*>(&node)) {
+        // A goods cell, a card or row of a list, such as a pet's, or a tab.
         box = node.worldBounds();
     }
     if (!box) return std::nullopt;
@@ -80,6 +83,12 @@ void collectReadable(const Node& node, std::vector<Rect>& boxes, float most) {
     // A catcher of taps as large as a good part of the screen is a ground, not something to read.
     if (const auto box = readableBox(node); box && areaOf(*box) <= most) boxes.push_back(*box);
     for (const Node* child : node.children()) collectReadable(*child, boxes, most);
+}
+
+void collectFrames(const Node& node, std::vector<Rect>& frames) {
+    if (!node.visible()) return;
+    if (dynamic_cast<const WindowFrame*>(&node)) frames.push_back(node.worldBounds());
+    for (const Node* child : node.children()) collectFrames(*child, frames);
 }
 
 }  // namespace
@@ -123,8 +132,19 @@ Rect placeTip(Size tip, const Rect& target, Point preferred, const std::vector<R
 std::vector<Rect> GameGuide::readableBoxes() const {
     std::vector<Rect> boxes;
     const float most = areaOf(Rect{{}, size()}) / 4;
-    if (const Node* windows = windowContainer()) collectReadable(*windows, boxes, most);
-    if (const Node* hud = GameControlPanel::current()) collectReadable(*hud, boxes, most);
+    std::vector<Rect> frames;
+    if (const Node* windows = windowContainer()) {
+        collectReadable(*windows, boxes, most);
+        collectFrames(*windows, frames);
+    }
+    if (const Node* hud = GameControlPanel::current()) {
+        // What of the HUD lies under a window is not to be read while the window is open.
+        std::vector<Rect> icons;
+        collectReadable(*hud, icons, most);
+        std::ranges::copy_if(icons, std::back_inserter(boxes), [&frames](const Rect& icon) {
+            return std::ranges::none_of(frames, [&icon](const Rect& frame) { return frame.contains(icon.center()); });
+        });
+    }
     return boxes;
 }
 
