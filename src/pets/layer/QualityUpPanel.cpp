@@ -38,9 +38,9 @@ void showModelIn(Node* box, int model) {
 }
 
 SkLabelExtHTML* makePriceLabel(int32_t price) {
-    // Rimmed in black, so that the price in red reads on the light panel as on the dark one.
+    // White rimmed in black, so that the words and the price in red read on the light panel as on the dark one.
     return make<SkLabelExtHTML>(text::fill(text::autoBuySecondPet, price),
-                                RichTextStyle{.size = 10, .color = color::black, .outline = color::black});
+                                RichTextStyle{.size = 10, .color = color::white, .outline = color::black});
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ QualityUpPanel::QualityUpPanel(Size size, int ownModel, bool autoBuy, Actions ac
         make<SkLabelExtHTML>(
             text::fill(text::petQualityRules, 0),
             RichTextStyle{
-                .size = ruleSize, .color = color::black, .outline = color::black, .wrap = {size.width - 26, 0}}),
+                .size = ruleSize, .color = color::white, .outline = color::black, .wrap = {size.width - 26, 0}}),
         {.tag = 6});
     rule_->setPosition({13, perfection_->position().y - perfection_->height() / 2 - 4 - rule_->height()});
 
