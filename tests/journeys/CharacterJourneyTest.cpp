@@ -159,8 +159,9 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
 
     // The character sheet's achievements.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
-    ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait));
-    auto* sheet = findWindow<GamePortrait>(WindowId::portrait);
+    // The sheet holds the screen until its figures come; a tab tapped before that is not heard.
+    auto* sheet = waitForWindow<GamePortrait>(WindowId::portrait, Shown::answered);
+    ASSERT_NE(sheet, nullptr);
     wait(0.5f);
     tap(sheet->tabBar().item(static_cast<int>(SheetTab::achievements)));
     auto* achievements = sheet->tabAs<AchievementsTab>(SheetTab::achievements);
