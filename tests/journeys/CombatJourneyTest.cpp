@@ -22,6 +22,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "world/GameLoading.h"
+#include "world/WorldLayers.h"
 #include "world/actors/FloatingNumber.h"
 #include "world/actors/GameCollect.h"
 #include "world/actors/GameMonster.h"
@@ -175,6 +176,12 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     ASSERT_TRUE(waitInRealTime([&] { return skill->disabled(); })) << "the skill is cast and cools down";
     ASSERT_TRUE(waitInRealTime([&] { return numbersFloat() && targetLifeShown() < beforeSkill; }));
     screenshot("combat-numbers");
+    // They rise over the HUD, its skill column too, and under the windows.
+    Node* numbers = worldChild(WorldChild::hitNumbers);
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_FALSE(findAll<FloatingNumber>(numbers).empty());
+    EXPECT_GT(numbers->z(), worldChild(WorldChild::hud)->z());
+    EXPECT_LT(numbers->z(), static_cast<int>(WorldChild::windows));
     ASSERT_TRUE(waitInRealTime([&] { return !slime() || !slime()->visible(); }, 30)) << "the slime falls to the blows";
 
     // Its chest, beside where it fell, gathered into the bag.
