@@ -98,7 +98,9 @@ protected:
         ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
         tap(Spot(windowSize().center() + Point{97, -145}));
         ASSERT_TRUE(waitInRealTime([] { return role() && map() && !findNode<GameLoading>(); }, 30));
-        ASSERT_TRUE(waitInRealTime([] { return sprites()->pet() != nullptr && role()->isStand() && hud(); }));
+        // A new role has no pet beside it: the pet lesson sends the first one out.
+        ASSERT_TRUE(waitInRealTime([] { return role()->isStand() && hud(); }));
+        EXPECT_EQ(sprites()->pet(), nullptr);
     }
 
     /// The sword, tapped once, goes for the nearest monster; then the player leaves the controls alone. The role
