@@ -23,9 +23,9 @@ constexpr std::array<int8_t, 10> urgentKinds{3, 4, 5, 6, 7, 8, 9, 10, 18, 11};
 constexpr int8_t acceptedList = 1, openList = 0, doneList = 4;
 constexpr Size trackerSize{120, 50};
 /// The quest's text starts right of the quest button and wraps at most this wide, short of the plate's border.
-constexpr float textLeft = 22, textWidth = 90, textWrap = 80, plateBorder = 3;
+constexpr float textLeft = 22, textWidth = 90, plateBorder = 3;
 /// A text that does not fit the plate in the first size tries the next; in the last it is cut short.
-constexpr std::array<int, 3> textSizes{10, 9, 8};
+constexpr std::array<int, 4> textSizes{10, 9, 8, 7};
 constexpr Size teamSize{80, 75};
 constexpr Size teamTableSize{114, 90};
 constexpr float portraitScale = 0.7f;
@@ -130,10 +130,10 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
 }
 
 void QuestTracker::showText(std::string_view text) {
-    // Light on the dark plate, as the HUD's other words are.
+    // Light on the dark plate, as the HUD's other words are; the lines take the plate's whole width, so that a quest's
+    // name and its monster's, each kept whole, share the first line where they can.
     const float room = list_->height() - 2 * plateBorder;
-    RichTextStyle style{
-        .color = color::white, .outline = color::black, .wrap = {std::min(textWrap, list_->width() - plateBorder), 0}};
+    RichTextStyle style{.color = color::white, .outline = color::black, .wrap = {list_->width() - plateBorder, 0}};
     for (const int size : textSizes) {
         style.size = size;
         text_->setStyle(style);

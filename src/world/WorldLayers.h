@@ -20,6 +20,9 @@ enum class WorldChild {
     npcDialogue = 11,
     effects = 12,
     textNotices = 14,
+    /// The numbers of hits and gains: drawn with the instance HUD's z, over the HUD and under the windows; the instance
+    /// HUD, added later, covers them.
+    hitNumbers = 15,
     loading = 16,
     reconnect = 17,
     touchFilter = 18,

@@ -67,6 +67,8 @@ TEST_F(ArticleInfoTest, APlainItemShowsItsNameLevelDescriptionAndUse) {
     EXPECT_TRUE(showsPicture("props/540"));
     EXPECT_TRUE(showsPicture("2@2x.png"));
     EXPECT_EQ(window->frame()->width(), 192);
+    ASSERT_EQ(window->scrollBars().size(), 1u);
+    EXPECT_EQ(window->scrollBars()[0], nullptr) << "a card that holds its lines shows no bar";
     screenshot("item_details");
 
     tap(window->frame()->closeButton());
@@ -105,6 +107,16 @@ TEST_F(ArticleInfoTest, TwoPiecesOfEquipmentStandSideBySideEachWithItsWornState)
     ScrollView& tall = *window->columns()[1];
     EXPECT_GT(tall.contentSize().height, tall.height());
     EXPECT_TRUE(showsText("玄铁剑(+4)"));
+    // A bar beside it says that it holds more, and follows a drag to the foot.
+    ASSERT_EQ(window->scrollBars().size(), 2u);
+    Node* bar = window->scrollBars()[1];
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->children().size(), 1u);
+    const Node& thumb = *bar->children().front();
+    EXPECT_LT(thumb.height(), bar->height());
+    EXPECT_FLOAT_EQ(thumb.position().y + thumb.height(), bar->height()) << "the top is shown first";
+    tall.setOffset(tall.maxOffset());
+    EXPECT_FLOAT_EQ(thumb.position().y, 0) << "the foot is shown";
     expectReadable(*this, *window, "item_details_compared", screenshot("item_details_compared"));
 }
 

@@ -592,7 +592,8 @@ TEST_F(HudTest, AQuestTextFitsTheTrackersPlateWholeAndLight) {
     } cases[] = {
         {"短", false, false},
         {"清剿史莱姆 击败史莱姆 0/3(可接受)", true, false},
-        {"清剿史莱姆 击败落霞原的史莱姆和它们的首领 0/3(可接受)", true, true},
+        {"清剿史莱姆 击败史莱姆 0/3(可提交)", true, false},
+        {"清剿史莱姆 击败史莱姆和它们的首领 0/3(可接受)", true, true},
     };
     for (const auto& [text, smaller, cut] : cases) {
         SkLabelExtHTML* label = track(text);
@@ -604,7 +605,14 @@ TEST_F(HudTest, AQuestTextFitsTheTrackersPlateWholeAndLight) {
                     shown.bottom() >= plate.bottom() && shown.top() <= plate.top())
             << text;
         EXPECT_NEAR(shown.center().y, plate.center().y, 0.5f) << text;
-        EXPECT_EQ(textOf(label).ends_with("…"), cut) << text;
+        EXPECT_EQ(textOf(label).ends_with("…"), cut)
+            << text << " shows " << textOf(label) << " at " << label->style().size;
+        // The monster's name keeps to one line.
+        if (text.find("击败史莱姆") == std::string_view::npos) continue;
+        const auto lines = findAll<Label>(label);
+        EXPECT_TRUE(std::ranges::any_of(
+            lines, [](const Label* line) { return line->text().find("击败史莱姆") != std::string::npos; }))
+            << text << " shows " << textOf(label);
     }
     screenshot("hud-tracker");
 }

@@ -22,6 +22,7 @@
 #include "support/game/JourneyTest.h"
 #include "widgets/SkButton.h"
 #include "world/GameLoading.h"
+#include "world/WorldLayers.h"
 #include "world/actors/FloatingNumber.h"
 #include "world/actors/GameCollect.h"
 #include "world/actors/GameMonster.h"
@@ -97,7 +98,9 @@ protected:
         ASSERT_TRUE(waitInRealTime([&] { return !creation->getMoving() && !creation->nickName().empty(); }));
         tap(Spot(windowSize().center() + Point{97, -145}));
         ASSERT_TRUE(waitInRealTime([] { return role() && map() && !findNode<GameLoading>(); }, 30));
-        ASSERT_TRUE(waitInRealTime([] { return sprites()->pet() != nullptr && role()->isStand() && hud(); }));
+        // A new role has no pet beside it: the pet lesson sends the first one out.
+        ASSERT_TRUE(waitInRealTime([] { return role()->isStand() && hud(); }));
+        EXPECT_EQ(sprites()->pet(), nullptr);
     }
 
     /// The sword, tapped once, goes for the nearest monster; then the player leaves the controls alone. The role
@@ -175,6 +178,12 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     ASSERT_TRUE(waitInRealTime([&] { return skill->disabled(); })) << "the skill is cast and cools down";
     ASSERT_TRUE(waitInRealTime([&] { return numbersFloat() && targetLifeShown() < beforeSkill; }));
     screenshot("combat-numbers");
+    // They rise over the HUD, its skill column too, and under the windows.
+    Node* numbers = worldChild(WorldChild::hitNumbers);
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_FALSE(findAll<FloatingNumber>(numbers).empty());
+    EXPECT_GT(numbers->z(), worldChild(WorldChild::hud)->z());
+    EXPECT_LT(numbers->z(), static_cast<int>(WorldChild::windows));
     ASSERT_TRUE(waitInRealTime([&] { return !slime() || !slime()->visible(); }, 30)) << "the slime falls to the blows";
 
     // Its chest, beside where it fell, gathered into the bag.

@@ -124,7 +124,8 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     // The pet list, and a slot bought.
     tap(findNode<GameControlPanel>()->featureIcon(feature::pet));
     ASSERT_TRUE(waitInRealTime([] { return book() && idle() && petsListed() == 3; }));
-    EXPECT_TRUE(showsPicture("npic/npic_1123", book()->grid().cell(0)));
+    // A new role's pets all rest: none wears the fighting badge until one is sent out.
+    EXPECT_FALSE(showsPicture("npic/npic_1123", book()->grid().cell(0)));
     EXPECT_TRUE(showsPicture(lockedSlot, book()->grid().cell(5)));
     wait(0.5f);
     screenshot(shot("02-list"));

@@ -161,18 +161,19 @@ TEST_F(QuestJourney, FollowsTheTrackerFromTheFirstQuestToTheLast) {
     // The smith sends the role to the field's guard, who sends it after the mushrooms and into the cave.
     ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(2));
     ASSERT_NO_FATAL_FAILURE(accept("可提交"));
-    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    // The guard speaks of the errand that brings the role, then of each of his quests as it stands.
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4, "你来了！铁匠的信我收到了，正有要事相告。"));
     screenshot("quest-road-5-guard");
     ASSERT_NO_FATAL_FAILURE(handIn("蘑菇怪作乱"));
-    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4, "高台上的蘑菇怪挡住了商队的路，我正要找人帮忙。"));
     ASSERT_NO_FATAL_FAILURE(accept("0/2"));
     ASSERT_NO_FATAL_FAILURE(hunt("mushrooms", sandbox::fieldMap));
-    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4, "商队的路通了！快来领取你的报酬吧。"));
     ASSERT_NO_FATAL_FAILURE(handIn("幽影洞的幽灵"));
-    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4, "幽影洞里近来不太平，我正要找人帮忙。"));
     ASSERT_NO_FATAL_FAILURE(accept("0/2"));
     ASSERT_NO_FATAL_FAILURE(hunt("ghosts", sandbox::dungeonMap));
-    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4));
+    ASSERT_NO_FATAL_FAILURE(followTrackerToNpc(4, "幽灵退去了！快来领取你的报酬吧。"));
     ASSERT_NO_FATAL_FAILURE(handIn("回报村长"));
 
     // Home to the chief, who takes the last quest in: the road has taken the role past level 20.

@@ -125,6 +125,30 @@ TEST(SandboxWeapons, EachCareerWearsTheWeaponThatItsFigureHolds) {
     }
 }
 
+TEST_F(SandboxGoods, TheWornGearIsForTheRoleThatHasJustSetOut) {
+    const auto& worn = session.state<Inventory>().equipment;
+    ASSERT_FALSE(worn.empty());
+    for (const auto& [slot, item] : worn) EXPECT_LE(item.level, 1) << item.name << " asks for a higher level";
+}
+
+TEST_F(SandboxGoods, NoPetFightsBeforeThePetLessonSendsOne) {
+    EXPECT_FALSE(session.state<Kennel>().pets.empty());
+    EXPECT_EQ(session.state<Kennel>().fighting(), nullptr);
+
+    // Sent to fight, the fox walks out beside the role; called back, it leaves.
+    const auto petShown = [this](int32_t state) {
+        for (const Reply& reply : session.answer({{1501, Fields().i32(501).i32(state).bytes()}})) {
+            FieldReader in(reply.payload);
+            if (reply.id != 1228 || in.i8() != 6) continue;
+            in.i32();
+            return in.i32();
+        }
+        return -1;
+    };
+    EXPECT_EQ(petShown(1), 501);
+    EXPECT_EQ(petShown(0), 0);
+}
+
 TEST_F(SandboxGoods, TheExchangesTabsHoldWhatTheirCaptionsName) {
     const Page gems = shop(31);
     EXPECT_THAT(gems.names, Contains("蓝宝石"));

@@ -126,6 +126,8 @@ TEST_F(RichTextTest, ALineBreaksWhereTheClauseBeganRatherThanInsideAWord) {
     EXPECT_THAT(linesOf("10秒后复活，或消耗10金币立即复活", 240), ElementsAre("10秒后复活，", "或消耗10金币立即复活"));
     // A clause that would take more than half a line down breaks where the line is full.
     EXPECT_THAT(linesOf("一，二三四五六七八九十", 140), ElementsAre("一，二三四五六", "七八九十"));
+    // A quest's line keeps the monster's name whole: it goes down from the space before it.
+    EXPECT_THAT(linesOf("清剿史莱姆 击败史莱姆 0/3", 170), ElementsAre("清剿史莱姆 ", "击败史莱姆 0/3"));
 }
 
 TEST_F(RichTextTest, NoCharacterStandsAloneOnTheLastLineOfAWrappedText) {

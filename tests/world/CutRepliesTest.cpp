@@ -179,8 +179,8 @@ protected:
         out += fmt::format("map {} loading {} exits {}\n", world->mapId(), world->isLoading(),
                            world->maps().getMapExit().size());
         out += fmt::format("notices {} pop-ups {}\n", world->notices().getTextPopupVtr().size(), popUps());
-        const Node* sprites = worldChild(WorldChild::sprites);
-        const Node* numbers = sprites ? sprites->child(GameSpriteManage::numberLayer) : nullptr;
+        const auto* sprites = worldChildAs<GameSpriteManage>(WorldChild::sprites);
+        const Node* numbers = sprites ? sprites->layer(GameSpriteManage::numberLayer) : nullptr;
         out += fmt::format("floating numbers {}\n", numbers ? numbers->children().size() : 0);
         return out;
     }

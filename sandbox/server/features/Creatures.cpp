@@ -205,6 +205,13 @@ const Feature creatures([](Handlers& on) {
         population.y = in.i16();
     });
     on.message(1310, talk);
+    // A pet sent to fight walks out beside the role at once, as the one who fought before comes with it to each map.
+    // One called back leaves it (a pet of id 0).
+    on.after(1501, [](Session& session) {
+        const int32_t own = session.state<Role>().playerId;
+        const Pet* pet = session.state<Kennel>().fighting();
+        session.push(1228, pet ? petOut(own, *pet) : Fields().i8(6).i32(own).i32(0));
+    });
     on.tick([](Session& session, float) { walk(session); });
 });
 

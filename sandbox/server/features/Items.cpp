@@ -85,6 +85,7 @@ Inventory::Inventory() {
                .price = 100,
                .category = 3,
                .description = "精练装备的材料"};
+    // The worn gear is what a role sets out with, for its first level.
     equipment[weaponSlot] = {.id = newId(),
                              .name = std::string(startingSword),
                              .count = 1,
@@ -93,7 +94,7 @@ Inventory::Inventory() {
                              .quality = 2,
                              .price = 200,
                              .category = 2,
-                             .level = 10};
+                             .level = 1};
     equipment[12] = {.id = newId(), .name = "布衣", .count = 0, .icon = 200, .kind = 12, .price = 60, .category = 2};
     equipment[19] = {.id = newId(),
                      .name = "虎纹腰带",
@@ -103,7 +104,7 @@ Inventory::Inventory() {
                      .quality = 2,
                      .price = 150,
                      .category = 2,
-                     .level = 10,
+                     .level = 1,
                      .deity = true};
     // The shop's and the exchange's 灵芝, of one quality and price wherever it lies.
     storage[0] = ware::lingzhi.item(newId(), 15);

@@ -308,8 +308,8 @@ bool hatchEgg(Session& session) {
 }
 
 Kennel::Kennel() {
+    // All rest at first: the pet lesson has the player send the fox to fight.
     Pet fox = makePet(501, "小狐", 11, 2, 12);
-    fox.state = 1;
     fox.happiness = 45;
     fox.exp = 70;
     fox.openSkillSlots = 3;

@@ -541,9 +541,36 @@ const Feature questsFeature([](Handlers& on) {
 
 }  // namespace
 
+namespace {
+
+/// The field's guard speaks of the quest that he has a part in, the latest one first.
+std::string guardsGreeting(const QuestBook& book) {
+    const auto stage = [&book](int32_t quest) { return book.stages.at(quest); };
+    if (stage(homeQuest) == Stage::done) return "多亏了你，落霞原太平多了。";
+    if (stage(homeQuest) == Stage::taken || stage(homeQuest) == Stage::ready) return "快回云砂镇把好消息告诉村长吧。";
+    switch (stage(ghostsQuest)) {
+        case Stage::taken: return "幽灵就在幽影洞里，洞口在落霞原，千万小心。";
+        case Stage::ready: return "幽灵退去了！快来领取你的报酬吧。";
+        case Stage::done: return "幽影洞安静下来了，村长一定很想知道这个消息。";
+        case Stage::open: break;
+    }
+    switch (stage(mushroomsQuest)) {
+        case Stage::taken: return "蘑菇怪还在高台上作乱，就拜托你了。";
+        case Stage::ready: return "商队的路通了！快来领取你的报酬吧。";
+        case Stage::done: return "幽影洞里近来不太平，我正要找人帮忙。";
+        case Stage::open: break;
+    }
+    if (stage(guardsQuest) == Stage::done) return "高台上的蘑菇怪挡住了商队的路，我正要找人帮忙。";
+    if (stage(guardsQuest) != Stage::open) return "你来了！铁匠的信我收到了，正有要事相告。";
+    return stage(wolvesQuest) == Stage::done ? "灰狼已经被赶走了，多谢你。" : std::string{};
+}
+
+}  // namespace
+
 std::string questGreeting(Session& session, int16_t npc) {
-    if (npc != chief) return {};
     const QuestBook& book = session.state<QuestBook>();
+    if (npc == guard) return guardsGreeting(book);
+    if (npc != chief) return {};
     switch (book.stages.at(chiefsQuest)) {
         case Stage::open: return {};
         case Stage::taken: return "史莱姆还在落霞原作乱，就拜托你了。";

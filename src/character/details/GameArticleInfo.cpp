@@ -29,6 +29,9 @@ constexpr float textWidth = 160;
 constexpr float blockGap = 4, separatorGap = 2, signTopGap = 8;
 constexpr Size infoSize{120, 40};
 constexpr int linkPriority = priority::scene;
+constexpr float scrollBarWidth = 3, scrollBarInset = 7, scrollBarMargin = 4;
+constexpr int scrollBarZ = 10;
+constexpr Rgba scrollTrack{0, 0, 0, 110}, scrollThumb{236, 214, 160, 255};
 
 enum RootChild { frameTag = 0, holderTag = 1, closeTag = 2 };
 
@@ -271,6 +274,7 @@ void GameArticleInfo::receiveForwarded(BuffPacket& packet) {
 void GameArticleInfo::makeFrame(float width) {
     root_->removeChildren();
     columns_.clear();
+    scrollBars_.clear();
     const Point middle = windowSize().center();
     frame_ = root_->add(make<WindowFrame>(FrameOptions{.size = {width, frameHeight},
                                                        .inner = {width - 12, frameHeight - 22},
@@ -285,10 +289,31 @@ ScrollView* GameArticleInfo::addColumn(Node* column, Point at, float height) {
     column->setSize({column->width(), height});
     auto* view = make<ScrollView>(Size{column->width(), panelSize.height}, ScrollDirection::vertical, column);
     view->setTouchPriority(priority_);
-    holder_->add(view, {.at = at, .z = static_cast<int>(columns_.size()) + 1});
+    const int z = static_cast<int>(columns_.size()) + 1;
+    holder_->add(view, {.at = at, .z = z});
     view->scrollToTop();
     columns_.push_back(view);
+    scrollBars_.push_back(addScrollBar(*view, at + Point{column->width() - scrollBarInset, 0}, z));
     return view;
+}
+
+Node* GameArticleInfo::addScrollBar(ScrollView& view, Point at, int z) {
+    // The lines past the panel's foot are read by dragging: the bar says that there are more, and how many.
+    const float content = view.contentSize().height, shown = view.height();
+    if (content <= shown) return nullptr;
+    const float trackHeight = shown - 2 * scrollBarMargin;
+    auto* track = holder_->add(make<ColorLayer>(scrollTrack, Size{scrollBarWidth, trackHeight}),
+                               {.at = at + Point{0, scrollBarMargin}, .z = z + scrollBarZ});
+    auto* thumb = track->add(make<ColorLayer>(scrollThumb, Size{scrollBarWidth, trackHeight * shown / content}));
+    const auto follow = [&view, track, thumb] {
+        const float lowest = view.minOffset().y, highest = view.maxOffset().y;
+        const float fromTop =
+            highest > lowest ? std::clamp((view.offset().y - lowest) / (highest - lowest), 0.f, 1.f) : 0;
+        thumb->setPosition({0, (track->height() - thumb->height()) * (1 - fromTop)});
+    };
+    follow();
+    view.onScroll = follow;
+    return track;
 }
 
 void GameArticleInfo::makeItemForm() {

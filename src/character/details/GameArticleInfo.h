@@ -28,12 +28,15 @@ public:
     WindowFrame* frame() const { return frame_; }
     /// The scrolling column of each record, left to right.
     const std::vector<ScrollView*>& columns() const { return columns_; }
+    /// Beside each column, the bar that shows how much of it is seen and where; null for a column that fits its panel.
+    const std::vector<Node*>& scrollBars() const { return scrollBars_; }
 
 private:
     void makeItemForm();
     void makeEquipForm();
     void makeFrame(float width);
     ScrollView* addColumn(Node* column, Point at, float height);
+    Node* addScrollBar(ScrollView& view, Point at, int z);
 
     int priority_;
     Node* root_ = nullptr;
@@ -42,6 +45,7 @@ private:
     Form form_ = Form::item;
     std::vector<ArticleInfo> articleInfoVtr_;
     std::vector<ScrollView*> columns_;
+    std::vector<Node*> scrollBars_;
 };
 
 }  // namespace nimbo

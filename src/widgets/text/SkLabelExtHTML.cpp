@@ -34,8 +34,9 @@ std::string_view withoutLastCharacter(std::string_view text) {
     return text.substr(0, end > 0 ? end - 1 : 0);
 }
 
-/// Where a clause ends, and a line breaks best: "，" "。" "；" "！" "？" "、".
-constexpr std::array<std::string_view, 6> clauseEnds{"，", "。", "；", "！", "？", "、"};
+/// Where a clause ends, and a line breaks best: "，" "。" "；" "！" "？" "、", and a space between names, as in a
+/// quest's line "清剿史莱姆 击败史莱姆 0/3", whose monster's or place's name keeps whole.
+constexpr std::array<std::string_view, 7> clauseEnds{"，", "。", "；", "！", "？", "、", " "};
 
 /// Where in `run` the clause that `run` ends on begins, when it began on this line: breaking there keeps a word such
 /// as "金币" from being cut in two. None when the clause began on a line above or the run is one clause.

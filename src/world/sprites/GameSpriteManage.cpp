@@ -67,15 +67,30 @@ GameSpriteManage::GameSpriteManage()
 GameSpriteManage::~GameSpriteManage() = default;
 
 bool GameSpriteManage::gameInit() {
-    for (const Layer which : {collectLayer, npcLayer, monsterLayer, otherPlayerLayer, treasureLayer, numberLayer}) {
+    for (const Layer which : {collectLayer, npcLayer, monsterLayer, otherPlayerLayer, treasureLayer}) {
         if (!child(which)) add(make<nimbo::Layer>(), {.at = {0, 0}, .z = which, .tag = which});
+    }
+    // A number that rises over the HUD's skill column is read over it, not behind it; the windows still cover it.
+    Node* world = parent();
+    if (world && world == worldLayer() && !numbers_) {
+        numbers_ = world->add(make<nimbo::Layer>(), {.at = position(),
+                                                     .z = static_cast<int>(WorldChild::instanceHud),
+                                                     .tag = static_cast<int>(WorldChild::hitNumbers)});
+    } else if (!numbers_ && !child(numberLayer)) {
+        add(make<nimbo::Layer>(), {.at = {0, 0}, .z = numberLayer, .tag = numberLayer});
     }
     return true;
 }
 
+void GameSpriteManage::left() {
+    // The numbers go with the actors that they float over.
+    if (Node* numbers = numbers_.get(); numbers && numbers->parent()) numbers->parent()->remove(numbers);
+    ActorField::left();
+}
+
 void GameSpriteManage::clearInit() {
     for (const Layer which : {collectLayer, npcLayer, monsterLayer, otherPlayerLayer, treasureLayer, numberLayer}) {
-        if (Node* holder = child(which)) holder->removeChildren();
+        if (Node* holder = layer(which)) holder->removeChildren();
     }
 }
 

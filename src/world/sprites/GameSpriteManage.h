@@ -131,7 +131,11 @@ public:
     SpriteHud* hud() const;
     GameRole* role() const;
     GamePet* pet() const;
-    Node* layer(Layer which) const { return child(which); }
+    /// The hit numbers stand in the world over the HUD when the manager is in the world, else in the manager.
+    Node* layer(Layer which) const {
+        Node* numbers = which == numberLayer ? numbers_.get() : nullptr;
+        return numbers ? numbers : child(which);
+    }
     template <class T>
     T* inLayer(Layer which, int tag) const {
         const Node* holder = layer(which);
@@ -152,6 +156,7 @@ public:
 
 protected:
     void entered() override;
+    void left() override;
 
 private:
     void logic(float dt);
@@ -165,6 +170,7 @@ private:
     std::unique_ptr<OtherPlayers> players_;
     std::unique_ptr<MapActors> actors_;
     std::unique_ptr<CombatReplies> combat_;
+    Weak<Node> numbers_;
     Direction steering_ = Direction::none;
     bool touchMoved_ = false;
     std::chrono::microseconds touchBeganTime_{};
