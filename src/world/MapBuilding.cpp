@@ -1,6 +1,7 @@
 // Building the map and its layers as the loading sections come, and taking them down; the view over the map.
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -83,7 +84,7 @@ void MapLoader::mapInit() {
     const MapRect view{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
     map->analyticMapDataOther(FIT_STR(fmt::format("mapData/{}", current_->mapFileId), "dat"));
     map->analyticMap(view);
-    exportInit(map->cols(), map->tile());
+    exportInit(map->cols(), map->rows(), map->tile());
     map->analyticDynamicObject(behindTiles_, beforeTiles_);
     addToWorld(map, WorldChild::map);
 
@@ -105,12 +106,18 @@ void MapLoader::mapInit() {
     if (player) player->y = onTheFloor(*map, player->x, player->y);
 }
 
-void MapLoader::exportInit(int cols, int tile) {
+void MapLoader::exportInit(int cols, int rows, int tile) {
     for (const MemberOfMapExit& exit : exits_) {
+        // An exit that the server places off the map's blocks stands no portal: its place, in pixels, would not even
+        // fit the effect's coordinates.
+        if (exit.block < 0 || exit.block >= cols * rows) continue;
         const Point at = coverBlockToPostion(exit.block, cols, tile, true);
+        const int x = static_cast<int>(at.x * 2);
+        const int y = static_cast<int>(at.y * 2);
+        if (!std::in_range<int16_t>(x) || !std::in_range<int16_t>(y)) continue;
         beforeTiles_.push_back({.effectID = portalEffect,
-                                .x = static_cast<int16_t>(at.x * 2),
-                                .y = static_cast<int16_t>(at.y * 2),
+                                .x = static_cast<int16_t>(x),
+                                .y = static_cast<int16_t>(y),
                                 .mirrored = false,
                                 .layer = 2,
                                 .scale = 1});

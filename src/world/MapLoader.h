@@ -98,7 +98,7 @@ private:
     void oneSectionLoading5();
     void mapInit();
     void spriteInit();
-    void exportInit(int cols, int tile);
+    void exportInit(int cols, int rows, int tile);
     void forEventDuplicateInit(int8_t mapType);
     void forEventDuplicateClear(int8_t mapType);
     void forEffectInit();

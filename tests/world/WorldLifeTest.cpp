@@ -106,6 +106,18 @@ TEST_F(WorldLifeTest, AnExitIsTakenOnlyFromInsideItsRectangle) {
     EXPECT_THAT(takeSent(), ElementsAre(request(1220, "00009C41 00")));
 }
 
+TEST_F(WorldLifeTest, AnExitOffTheMapsBlocksStandsNoPortal) {
+    enterWorld();
+    push(1202, checkIn());
+    // The town is 48 blocks wide: the second exit lies hundreds of rows below its floor, the third before its first.
+    loadMap(town, 5, {10 * 48 + 6, 32000, -3});
+    auto* map = worldChildAs<GameMap>(WorldChild::map);
+    ASSERT_NE(map, nullptr);
+    const Node* portals = map->child(GameMap::surfaceTag)->child(GameMap::frontEffectsTag);
+    ASSERT_NE(portals, nullptr);
+    EXPECT_EQ(portals->children().size(), 1u);
+}
+
 TEST_F(WorldLifeTest, OnlyFeatureIdsOpenFeatures) {
     std::vector<int> opened;
     worldPlugins().features.open = [&](int8_t id, Point) {
