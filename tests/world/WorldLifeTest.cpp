@@ -118,6 +118,18 @@ TEST_F(WorldLifeTest, AnExitOffTheMapsBlocksStandsNoPortal) {
     EXPECT_EQ(portals->children().size(), 1u);
 }
 
+TEST_F(WorldLifeTest, AnEntryBlockOffTheMapKeepsThePositionOfTheCheckIn) {
+    for (const int16_t block : {int16_t{10 * 48 + 6}, int16_t{32000}, int16_t{-7}}) {
+        enterWorld();
+        push(1202, checkIn(town, {2 * 272, 2 * 300}));
+        push(1220, mapSwitch(town, 5, block));
+        push(1221, emptyPage());
+        wait(0.2f);
+        ASSERT_TRUE(GameData::getInstance().ownPlayer.has_value());
+        EXPECT_EQ(GameData::getInstance().ownPlayer->x, block == 10 * 48 + 6 ? 6 * 32 + 16 : 272) << block;
+    }
+}
+
 TEST_F(WorldLifeTest, OnlyFeatureIdsOpenFeatures) {
     std::vector<int> opened;
     worldPlugins().features.open = [&](int8_t id, Point) {
