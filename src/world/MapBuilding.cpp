@@ -1,6 +1,9 @@
 // Building the map and its layers as the loading sections come, and taking them down; the view over the map.
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -35,6 +38,17 @@ namespace nimbo {
 namespace {
 
 constexpr int16_t portalEffect = 1002;
+
+/// The centre of a block that the server names, times `scale`, where the block lies on the map: the place of one off
+/// its blocks would not even fit the records' 16-bit coordinates.
+std::optional<std::pair<int16_t, int16_t>> blockCentre(int block, const GameMap& map, int scale) {
+    if (block < 0 || block >= map.cols() * map.rows()) return std::nullopt;
+    const Point at = coverBlockToPostion(block, map.cols(), map.tile(), true);
+    const int x = static_cast<int>(at.x) * scale;
+    const int y = static_cast<int>(at.y) * scale;
+    if (!std::in_range<int16_t>(x) || !std::in_range<int16_t>(y)) return std::nullopt;
+    return std::pair{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+}
 
 /// Feet that lie inside the ground (a kept position, or a cell where someone else's feet are) come up onto the top of
 /// the floor above them, where the role can walk; from the air the role falls by itself, and on a slope it stands
@@ -83,7 +97,7 @@ void MapLoader::mapInit() {
     const MapRect view{0, 0, static_cast<int>(window.width), static_cast<int>(window.height)};
     map->analyticMapDataOther(FIT_STR(fmt::format("mapData/{}", current_->mapFileId), "dat"));
     map->analyticMap(view);
-    exportInit(map->cols(), map->tile());
+    exportInit(*map);
     map->analyticDynamicObject(behindTiles_, beforeTiles_);
     addToWorld(map, WorldChild::map);
 
@@ -97,23 +111,21 @@ void MapLoader::mapInit() {
     mapTile = static_cast<uint8_t>(map->tile());
 
     auto& player = GameData::getInstance().ownPlayer;
-    if (player && current_->entryBlock != MapInfoStruct::keepPosition) {
-        const Point entry = coverBlockToPostion(current_->entryBlock, map->cols(), map->tile(), true);
-        player->x = static_cast<int16_t>(entry.x);
-        player->y = static_cast<int16_t>(entry.y);
-    }
+    // An entry block off the map keeps the position, as the block that says so does.
+    const auto entry = player && current_->entryBlock != MapInfoStruct::keepPosition
+                           ? blockCentre(current_->entryBlock, *map, 1)
+                           : std::nullopt;
+    if (entry) std::tie(player->x, player->y) = *entry;
     if (player) player->y = onTheFloor(*map, player->x, player->y);
 }
 
-void MapLoader::exportInit(int cols, int tile) {
+void MapLoader::exportInit(const GameMap& map) {
     for (const MemberOfMapExit& exit : exits_) {
-        const Point at = coverBlockToPostion(exit.block, cols, tile, true);
-        beforeTiles_.push_back({.effectID = portalEffect,
-                                .x = static_cast<int16_t>(at.x * 2),
-                                .y = static_cast<int16_t>(at.y * 2),
-                                .mirrored = false,
-                                .layer = 2,
-                                .scale = 1});
+        // An exit off the map's blocks stands no portal.
+        const auto at = blockCentre(exit.block, map, 2);
+        if (!at) continue;
+        beforeTiles_.push_back(
+            {.effectID = portalEffect, .x = at->first, .y = at->second, .mirrored = false, .layer = 2, .scale = 1});
     }
 }
 

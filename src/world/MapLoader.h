@@ -12,6 +12,7 @@ namespace nimbo {
 
 class BuffPacket;
 class GameLoading;
+class GameMap;
 class GameRole;
 class GameSpriteManage;
 
@@ -98,7 +99,7 @@ private:
     void oneSectionLoading5();
     void mapInit();
     void spriteInit();
-    void exportInit(int cols, int tile);
+    void exportInit(const GameMap& map);
     void forEventDuplicateInit(int8_t mapType);
     void forEventDuplicateClear(int8_t mapType);
     void forEffectInit();

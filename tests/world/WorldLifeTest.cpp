@@ -106,6 +106,30 @@ TEST_F(WorldLifeTest, AnExitIsTakenOnlyFromInsideItsRectangle) {
     EXPECT_THAT(takeSent(), ElementsAre(request(1220, "00009C41 00")));
 }
 
+TEST_F(WorldLifeTest, AnExitOffTheMapsBlocksStandsNoPortal) {
+    enterWorld();
+    push(1202, checkIn());
+    // The town is 48 blocks wide: the second exit lies hundreds of rows below its floor, the third before its first.
+    loadMap(town, 5, {10 * 48 + 6, 32000, -3});
+    auto* map = worldChildAs<GameMap>(WorldChild::map);
+    ASSERT_NE(map, nullptr);
+    const Node* portals = map->child(GameMap::surfaceTag)->child(GameMap::frontEffectsTag);
+    ASSERT_NE(portals, nullptr);
+    EXPECT_EQ(portals->children().size(), 1u);
+}
+
+TEST_F(WorldLifeTest, AnEntryBlockOffTheMapKeepsThePositionOfTheCheckIn) {
+    for (const int16_t block : {int16_t{10 * 48 + 6}, int16_t{32000}, int16_t{-7}}) {
+        enterWorld();
+        push(1202, checkIn(town, {2 * 272, 2 * 300}));
+        push(1220, mapSwitch(town, 5, block));
+        push(1221, emptyPage());
+        wait(0.2f);
+        ASSERT_TRUE(GameData::getInstance().ownPlayer.has_value());
+        EXPECT_EQ(GameData::getInstance().ownPlayer->x, block == 10 * 48 + 6 ? 6 * 32 + 16 : 272) << block;
+    }
+}
+
 TEST_F(WorldLifeTest, OnlyFeatureIdsOpenFeatures) {
     std::vector<int> opened;
     worldPlugins().features.open = [&](int8_t id, Point) {
