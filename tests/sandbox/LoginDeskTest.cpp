@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/texts/LoginTexts.h"
 #include "sandbox/server/Server.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Login.h"
 #include "sandbox/server/features/Roles.h"
 
@@ -67,6 +70,38 @@ TEST(SandboxLoginDesk, MakesOneRoleAnAccountWithAFreeNameOfSixCharactersAtMost) 
     EXPECT_THAT(anna.answer({{1101, Fields().str("S:11200&token-s1").bytes()}}),
                 ElementsAre(FieldsAre(1200, playerWithRole(1, 1001).bytes(), false)));
     EXPECT_LT(anna.state<Role>().playerId, 32768);
+}
+
+TEST(SandboxLoginDesk, GivesARoleBackItsGuildOnAServerStartedAgainWithTheRolesFile) {
+    const std::string file = testing::TempDir() + "sandbox-guild-roles.txt";
+    std::filesystem::remove(file);
+    const Request ownInfo{1845, {}};
+    const Request members{1832, Fields().i8(0).bytes()};
+    const auto payloads = [](const std::vector<Reply>& replies) {
+        std::vector<std::string> all;
+        for (const Reply& reply : replies) all.push_back(reply.payload);
+        return all;
+    };
+    std::vector<std::string> before;
+    {
+        Server server;
+        keepRolesIn(server, file);
+        server.session("").answer({logIn("anna")});
+        Session& anna = server.session("s1");
+        anna.answer({create("安娜")});
+        anna.answer({{1833, Fields().i32(101).bytes()}, {1842, Fields().str("今晚不打").bytes()}});
+        before = payloads(anna.answer({ownInfo, members}));
+        ASSERT_EQ(before.size(), 2u);
+        ASSERT_EQ(guildOf(anna, anna.state<Role>().playerId), "青龙会");
+    }  // stopped at once, as a killed server is, with nothing written at its end
+
+    Server again;
+    keepRolesIn(again, file);
+    again.session("").answer({logIn("anna")});
+    Session& anna = again.session("s1");
+    EXPECT_EQ(guildOf(anna, anna.state<Role>().playerId), "青龙会");
+    EXPECT_EQ(payloads(anna.answer({ownInfo, members})), before) << "the guild's notice and roster as they were";
+    std::filesystem::remove(file);
 }
 
 TEST(SandboxLoginDesk, OffersAnUpdateOnlyToAClientBehindIt) {

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iomanip>
 #include <optional>
 #include <ranges>
+#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -151,6 +153,7 @@ void tellTheTown(Session& session) {
 void tellGuild(Session& session, const std::string& name, int8_t ownCode) {
     session.push(playerChange, Fields().i8(guildChange).i32(session.state<Role>().playerId).str(name).i8(ownCode));
     tellTheTown(session);
+    keepRoles(session.server());
 }
 
 /// A guild that the player founds has him alone until he takes someone in.
@@ -228,6 +231,7 @@ void withGuild(Session& session, Work work) {
     auto& own = session.state<GuildDesk>().own;
     if (own) work(*own);
     session.reply(Fields().i8(own ? 1 : 0));
+    keepRoles(session.server());
 }
 
 const Feature guild([](Handlers& on) {
@@ -312,6 +316,7 @@ const Feature guild([](Handlers& on) {
         auto& own = session.state<GuildDesk>().own;
         if (own) own->notice = in.str();
         session.reply(Fields().i8(own ? 1 : 0));
+        keepRoles(session.server());
     });
     on.message(donate, [](Session& session, FieldReader& in) {
         const int8_t kind = in.i8();
@@ -356,6 +361,7 @@ const Feature guild([](Handlers& on) {
         session.reply(Fields().i8(1));
         session.push(told, Fields().str(fmt::format("已将{}踢出公会", name)));
         tellTheTown(session);
+        keepRoles(session.server());
     });
     // A role that logs in again finds the guild that it had.
     on.after(checkIn, [](Session& session) {
@@ -379,6 +385,58 @@ bool inAGuild(Session& session) {
 std::string guildOf(Session& session, int32_t id) {
     auto& own = session.state<GuildDesk>().own;
     return own && memberOf(*own, id) ? own->name : std::string();
+}
+
+std::string guildKept(Session& session) {
+    const auto& own = session.state<GuildDesk>().own;
+    if (!own) return "";
+    std::ostringstream out;
+    out << std::quoted(own->name) << ' ' << int{own->level} << ' ' << own->wealth << ' ' << own->wealthMax << ' '
+        << std::quoted(own->notice) << ' ' << own->members.size();
+    for (const Member& member : own->members) {
+        out << ' ' << member.id << ' ' << std::quoted(member.name) << ' ' << int{member.level} << ' '
+            << int{member.office} << ' ' << int{member.online} << ' ' << int{member.offlineDays};
+    }
+    out << ' ' << own->applicants.size();
+    for (const Applicant& applicant : own->applicants) {
+        out << ' ' << applicant.key << ' ' << std::quoted(applicant.name) << ' ' << int{applicant.level} << ' '
+            << int{applicant.job} << ' ' << applicant.minutesAgo;
+    }
+    return out.str();
+}
+
+void keepGuild(Session& session, const std::string& kept) {
+    std::istringstream in(kept);
+    OwnGuild guild;
+    int level = 0;
+    size_t count = 0;
+    if (!(in >> std::quoted(guild.name) >> level >> guild.wealth >> guild.wealthMax >> std::quoted(guild.notice) >>
+          count) ||
+        guild.name.empty())
+        return;
+    guild.level = static_cast<uint8_t>(level);
+    for (; count > 0; --count) {
+        Member member;
+        int memberLevel = 0, office = 0, online = 0, days = 0;
+        if (!(in >> member.id >> std::quoted(member.name) >> memberLevel >> office >> online >> days)) return;
+        member.level = static_cast<uint8_t>(memberLevel);
+        member.office = static_cast<int8_t>(std::clamp(office, int{chair}, int{ordinary}));
+        member.online = online != 0;
+        member.offlineDays = static_cast<int8_t>(days);
+        guild.members.push_back(std::move(member));
+    }
+    if (in >> count) {
+        for (; count > 0; --count) {
+            Applicant applicant;
+            int applicantLevel = 0, job = 0;
+            if (!(in >> applicant.key >> std::quoted(applicant.name) >> applicantLevel >> job >> applicant.minutesAgo))
+                break;
+            applicant.level = static_cast<uint8_t>(applicantLevel);
+            applicant.job = static_cast<int8_t>(job);
+            guild.applicants.push_back(std::move(applicant));
+        }
+    }
+    session.state<GuildDesk>().own = std::move(guild);
 }
 
 void chairGuildOfTheTown(Session& session, const std::string& name) {

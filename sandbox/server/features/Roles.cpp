@@ -12,6 +12,7 @@
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/features/Character.h"
+#include "sandbox/server/features/Guild.h"
 #include "sandbox/server/features/Quests.h"
 
 namespace sandbox {
@@ -27,6 +28,7 @@ struct KeptRole {
     int8_t level = 0;  ///< 0 for a role that has not come into the world yet.
     int32_t exp = 0;
     std::string quests;  ///< As `questsKept` writes them.
+    std::string guild;   ///< As `guildKept` writes it.
 };
 
 /// Who has logged in, and the names that roles have taken.
@@ -127,6 +129,7 @@ std::string admit(Server& server, const std::string& account) {
             character.checkedIn = true;
         }
         keepQuests(session, kept->second.quests);
+        keepGuild(session, kept->second.guild);
         registry.kept.erase(kept);
     } else if (isNew) {
         role.account = account;
@@ -147,8 +150,8 @@ void keepRolesIn(Server& server, const std::string& path) {
         if (!(fields >> std::quoted(account) >> std::quoted(sessionId) >> kept.role.userId >> kept.role.playerId >>
               std::quoted(kept.role.name) >> career >> sex >> level >> kept.exp))
             continue;
-        // A file of a server that kept no quests has none to give back.
-        fields >> std::quoted(kept.quests);
+        // A file of a server that kept no quests or guilds has none to give back.
+        fields >> std::quoted(kept.quests) >> std::quoted(kept.guild);
         kept.role.account = account;
         kept.role.career = static_cast<int8_t>(career);
         kept.role.sex = static_cast<int8_t>(sex);
@@ -180,12 +183,13 @@ void keepRoles(Server& server) {
                 kept = {.role = session.state<Role>(),
                         .level = character.checkedIn ? character.level : int8_t{0},
                         .exp = character.exp,
-                        .quests = questsKept(session)};
+                        .quests = questsKept(session),
+                        .guild = guildKept(session)};
             }
             out << std::quoted(account) << ' ' << std::quoted(sessionId) << ' ' << kept.role.userId << ' '
                 << kept.role.playerId << ' ' << std::quoted(kept.role.name) << ' ' << int{kept.role.career} << ' '
                 << int{kept.role.sex} << ' ' << int{kept.level} << ' ' << kept.exp << ' ' << std::quoted(kept.quests)
-                << '\n';
+                << ' ' << std::quoted(kept.guild) << '\n';
         }
     }
     std::filesystem::rename(draft, registry.file);

@@ -26,7 +26,8 @@ std::string admit(class Server& server, const std::string& account);
 /// read now when it is there, written at each new role and by `keepRoles`. Sessions themselves are not kept: a socket
 /// that comes back to a new server is a stranger until it logs in again.
 void keepRolesIn(class Server& server, const std::string& path);
-/// Writes the file that `keepRolesIn` named, with the roles' levels and quests as they are now; nothing without one.
+/// Writes the file that `keepRolesIn` named, with the roles' levels, quests and guilds as they are now; nothing without
+/// one.
 void keepRoles(class Server& server);
 
 // The replies, as the tests write them too.
