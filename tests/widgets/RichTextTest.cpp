@@ -144,6 +144,21 @@ TEST_F(RichTextTest, NoCharacterStandsAloneOnTheLastLineOfAWrappedText) {
     EXPECT_THAT(linesOf("一二三\n四"), ElementsAre("一二三", "四")) << "a line that the text itself starts";
 }
 
+TEST_F(RichTextTest, AParticleThatClosesTheSentenceTakesTheWordBeforeItDownWhole) {
+    const auto linesOf = [this](std::string_view markup, float width) {
+        scene().removeChildren();
+        show(markup, {.wrap = {width, 0}});
+        return shownTexts();
+    };
+    EXPECT_THAT(linesOf("一二三四公会吗？", 100), ElementsAre("一二三四", "公会吗？"));
+    EXPECT_THAT(linesOf("一二三四五六公会吗？", 180), ElementsAre("一二三四五六", "公会吗？")) << "both go down";
+    EXPECT_THAT(linesOf("一二三公会吗？", 70), ElementsAre("一二三", "公会", "吗？")) << "the line above keeps two";
+    // As the question box sets the expulsion: 16 points a character, 180 to a line.
+    scene().removeChildren();
+    scene().add(getRichLabel("确定要将流浪剑客踢出公会吗？", {.size = 16, .wrap = {180, 0}, .align = Align::center}));
+    EXPECT_THAT(shownTexts(), ElementsAre("确定要将流浪剑客踢出", "公会吗？"));
+}
+
 TEST_F(RichTextTest, AFigureOrAWordGoesDownWholeUnlessItFillsALineAlone) {
     const auto linesOf = [this](std::string_view markup) {
         scene().removeChildren();

@@ -27,6 +27,11 @@ bool isPunctuation(char32_t c) {
            (c >= 0xFF5B && c <= 0xFF65);
 }
 
+/// A particle that ends a question or an exclamation, and belongs to the word before it.
+bool closesASentence(char32_t c) {
+    return c == U'吗' || c == U'呢' || c == U'吧' || c == U'啊' || c == U'呀';
+}
+
 /// The text without its last character.
 std::string_view withoutLastCharacter(std::string_view text) {
     size_t end = text.size();
@@ -136,10 +141,17 @@ public:
 
     std::vector<Line>& lines() { return lines_; }
 
-    /// A text that wrapped ends with two characters at least on its last line, closing marks aside: one character
-    /// alone there reads as if it were left over. The character before it goes down with it.
+    /// A text that wrapped ends with two characters at least on its last line, closing marks and the particles that
+    /// close a sentence ("吗", "呢") aside: one character alone there reads as if it were left over, and "会吗？" as
+    /// the end of a word cut in two ("公会"). The characters before go down with it.
     void keepNoCharacterAlone() {
         if (!wraps_ || !wrappedLast_ || lines_.size() < 2) return;
+        while (moveOneDown()) {
+        }
+    }
+
+    /// Moves the last character of the line above down to the last line while that one counts fewer than two.
+    bool moveOneDown() {
         Line& last = lines_.back();
         Line& before = lines_[lines_.size() - 2];
         const auto counted = [](const Line& line) {
@@ -147,16 +159,16 @@ public:
             for (const Piece& piece : line) {
                 if (piece.record.isPicture) return size_t{2};
                 for (const char32_t character : utf8::decode(piece.record.text)) {
-                    if (!isPunctuation(character)) ++count;
+                    if (!isPunctuation(character) && !closesASentence(character)) ++count;
                 }
             }
             return count;
         };
         // The line above keeps two at least.
-        if (counted(last) != 1 || counted(before) < 3 || before.back().record.isPicture) return;
+        if (last.empty() || counted(last) >= 2 || counted(before) < 3 || before.back().record.isPicture) return false;
         Piece& tail = before.back();
         const size_t keep = withoutLastCharacter(tail.record.text).size();
-        if (keep == 0 && before.size() == 1) return;
+        if (keep == 0 && before.size() == 1) return false;
         std::string moved = tail.record.text.substr(keep);
         CStringHTML record = tail.record;
         tail.record.text.resize(keep);
@@ -170,11 +182,12 @@ public:
         if (first.record.segment == record.segment) {
             first.record.text = moved + first.record.text;
             first.node = make<TextLabel>(first.record.text, lookOf(first.record));
-            return;
+            return true;
         }
         record.text = std::move(moved);
         Node* node = make<TextLabel>(record.text, lookOf(record));
         last.insert(last.begin(), Piece{std::move(record), node});
+        return true;
     }
 
     /// Leaves out the lines past `count`, and ends the last one kept with an ellipsis in the look of the text before
