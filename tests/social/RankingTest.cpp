@@ -12,6 +12,7 @@
 #include "windows/OptionColumn.h"
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -185,10 +186,22 @@ TEST_F(RankingTest, ARowOffersViewFriendAndWhisperAndAStrayTouchClosesIt) {
     screenshot("ranking-whisper");
 
     ranking().over()->detach();
+    // The red of the close button's ring, left of its cross, which is drawn about the button's own point.
+    const SkButton* close = findNode<WindowFrame>(&ranking())->closeButton();
+    const Point closeAt = close->toWorld({-close->width() / 4, 0});
+    const Rgb bright = pixelAt(closeAt);
     tap(row(0));
     tap(options()->column().button(0));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::playerAttributes, "00002329")));
-    EXPECT_NE(ranking().over(), nullptr) << "his sheet";
+    ASSERT_NE(ranking().over(), nullptr) << "his sheet";
+    push(msg::playerAttributes, "00");  // the wait ends, and its overlay with its shade goes
+    ASSERT_EQ(awaitedReply(), std::nullopt);
+    // The list's close button beside the sheet is shaded with the rest of the list: the sheet's own is the one that
+    // acts.
+    const Rgb shaded = pixelAt(closeAt);
+    EXPECT_LT(shaded.r + shaded.g + shaded.b, (bright.r + bright.g + bright.b) * 3 / 4)
+        << fmt::format("{},{},{} against {},{},{}", shaded.r, shaded.g, shaded.b, bright.r, bright.g, bright.b);
+    screenshot("ranking-sheet-over");
 }
 
 TEST_F(RankingTest, TheCharmLinkAsksOnceForTheCharmList) {

@@ -4,6 +4,7 @@
 #include "core/texts/CommonTexts.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "social/ranking/GameRankingExt.h"
 #include "widgets/GameEffectCache.h"
@@ -33,6 +34,9 @@ constexpr float textSize = 10;
 constexpr int rowPicture = 1095, highlightedRowPicture = 1105;
 /// The looping shine over each of the first three rows, and the sparkle over their medals.
 constexpr std::array<int, 3> rowShine{1020, 1022, 1021};
+/// What lies under a player's sheet, the list's own close button among them, is shaded: only the sheet's closes it.
+constexpr Rgba coveredShade{0, 0, 0, 120};
+constexpr int shadeTag = 90;
 constexpr int medalSparkle = 1019;
 
 enum RowChild { backgroundTag = 0, highlightTag = 1, badgeTag = 2, cellsTag = 3 };
@@ -255,6 +259,11 @@ void GameRanking::onViewOtherRolePortraitCallBack() {
         return;
     }
     showPlayerSheet(*this, targetId_);
+    if (Node* sheet = over()) {
+        const Size screen = windowSize();
+        sheet->add(make<ColorLayer>(coveredShade, screen * 3),
+                   {.at = {-screen.width, -screen.height}, .tag = shadeTag});
+    }
 }
 
 }  // namespace nimbo
