@@ -159,6 +159,8 @@ TEST_F(GuildJourney, AGuildIsJoinedFromTheListLeftAgainAndAnotherFoundedRunAndDi
     screenshot("guild-journey-4a-chair-menu");
     press(window()->overAs<PlayerMenu>()->column().button(6));
     ASSERT_TRUE(appears("确定要将新来的踢出公会吗？"));
+    wait(0.5f);
+    screenshot("guild-journey-4aa-expel-question");
     answerYes();
     ASSERT_TRUE(appears("已将新来的踢出公会"));
     ASSERT_TRUE(waitInRealTime([&] { return members->list()->rowCount() == 1; })) << "the list shows him gone";
