@@ -178,6 +178,50 @@ TEST_F(GemstoneTest, ALateReplyOfAnotherTabOrADetailWithoutAChoiceOnlyTakesTheOv
     EXPECT_FALSE(showsText("3000银币", &shown));
 }
 
+// The wait overlay holds the tabs for ten seconds; a reply later than that comes while the player may be elsewhere.
+TEST_F(GemstoneTest, AReplyThatComesAfterItsTabWasLeftIsKeptAndDrawnWhenTheTabIsShownAgain) {
+    GameGemstone& shown = chooseRubies(12);
+    const auto tapTab = [&shown, this](GemTab tab) {
+        tap(shown.tabBar().item(static_cast<int>(tab)));
+        takeSent();
+    };
+    const auto outwait = [this] { wait(10.5f); };
+    const Fields rubies = Fields().i8(0).i8(2).add(gem(6022, "红宝石", 2, 12, 1)).add(gem(6031, "蓝宝石", 3, 4, 2));
+
+    // The inlay lists are late, and the player has gone back to synthesis.
+    tapTab(GemTab::inlay);
+    outwait();
+    tapTab(GemTab::synthesis);
+    ASSERT_EQ(shown.currentTab(), GemTab::synthesis);
+    push(msg::gemInlayData, inlayLists());
+    EXPECT_EQ(awaitedReply(), msg::gemSynthesisData) << "the overlay waits for the synthesis list still";
+    EXPECT_EQ(inlay().firstList().size(), 2u) << "kept by the inlay tab";
+    EXPECT_TRUE(showsText("12", upperCell(0))) << "the synthesis list stays drawn";
+    push(msg::gemSynthesisData, rubies);
+    tapTab(GemTab::inlay);
+    EXPECT_TRUE(showsPicture("props/402", lowerCell(1))) << "drawn from what came, before the new reply";
+    push(msg::gemInlayData, inlayLists());
+
+    // A late synthesis's result refills the synthesis list and leaves the inlay tab as it is.
+    tapTab(GemTab::synthesis);
+    push(msg::gemSynthesisData, rubies);
+    tap(upperCell(0));
+    push(msg::gemSynthesisData,
+         Fields().i8(1).add(product("2级红宝石")).i8(1).i32(6022).i16(400).str("红宝石").i8(0).i8(5).i32(3000));
+    takeSent();
+    press(GameGemstone::synthesiseOnce);
+    EXPECT_THAT(takeSent(), ElementsAre(command("S:11422&0&2&5")));
+    outwait();
+    tapTab(GemTab::inlay);
+    push(msg::gemInlayData, inlayLists());
+    push(msg::gemSynthesis, Fields().i8(2).add(gem(6022, "红宝石", 2, 7, 1)).add(gem(6023, "2级红宝石", 4, 1, 1)));
+    EXPECT_FALSE(awaitedReply());
+    EXPECT_EQ(findSprite("effect_1018", &shown), nullptr) << "no success over another tab";
+    EXPECT_TRUE(showsPicture("props/402", lowerCell(1)));
+    tapTab(GemTab::synthesis);
+    EXPECT_TRUE(showsText("7", upperCell(0)));
+}
+
 TEST_F(GemstoneTest, InlayShowsTheHolesAndOnlyTheGemsThatFitAndFillsTheFirstEmptyHole) {
     GameGemstone& shown = open(GemTab::inlay);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::gemInlayData, "00 00000000")));

@@ -49,7 +49,7 @@ int32_t ownId() {
 
 }  // namespace
 
-GameArana::GameArana() {
+GameArana::GameArana() : TabHost(dailyDuel) {
     claimTouches(priority::window);
     onReply(msg::arenaList, &GameArana::onGetInstanceArenaListCallBack);
     onReply(msg::arenaWarView, &GameArana::onGetInstanceWarViewCallBack);
@@ -94,7 +94,7 @@ void GameArana::onGetInstanceWarViewCallBack(const ArenaWarViewInfo& view) {
 
 void GameArana::switchPanelWithIndex(int index) {
     if (index != dailyDuel && index != brawl) return;
-    curSelType_ = index;
+    turnTo(index);
     content_->removeChildren();
     if (index == dailyDuel) {
         makeDailyPKPanel();
@@ -117,7 +117,7 @@ Node* GameArana::getArenaListTitleNode() {
     range_ = strip->add(makeText(text::arenaFirstRange), {.at = {caption(1979, 10), middle}, .anchor = anchor::left});
     // The brawl has no rooms: its strip gives the range alone, not a count of rooms that it does not use.
     count_ = nullptr;
-    if (curSelType_ == dailyDuel) {
+    if (currentTab() == dailyDuel) {
         count_ = strip->add(makeText(text::arenaNoRooms),
                             {.at = {caption(1978, strip->width() / 2 + 10), middle}, .anchor = anchor::left});
     }
@@ -127,10 +127,10 @@ Node* GameArana::getArenaListTitleNode() {
 void GameArana::updateArenaListTitle() {
     std::string range(text::arenaLaterRange);
     std::string count(text::arenaNoRooms);
-    if (curSelType_ == dailyDuel && arenaList_) {
+    if (currentTab() == dailyDuel && arenaList_) {
         range = text::fill(text::arenaRange, arenaList_->rangeLow, arenaList_->rangeHigh);
         count = text::fill(text::arenaCount, arenaList_->usedCount, arenaList_->totalCount);
-    } else if (curSelType_ == brawl && warView_) {
+    } else if (currentTab() == brawl && warView_) {
         range = text::fill(text::arenaRange, warView_->rangeLow, warView_->rangeHigh);
     }
     if (range_) range_->setString(range);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dungeons/arena/ArenaRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -16,14 +17,14 @@ class WindowFrame;
 
 /// The arena hall, which the server opens: the daily duel's thirty rooms, one of which the player may join, and the
 /// brawl, which the player enters with his score shown.
-class GameArana : public Window {
+class GameArana : public Window, public TabHost<int> {
 public:
     enum Kind { dailyDuel = 0, brawl = 1 };
     static constexpr int rowCount = 30;
 
     void gameInit() override;
 
-    int getCurSelType() const { return curSelType_; }
+    int getCurSelType() const { return currentTab(); }
     const std::optional<ArenaListInfo>& arenaList() const { return arenaList_; }
     const std::optional<ArenaWarViewInfo>& warView() const { return warView_; }
 
@@ -52,7 +53,6 @@ private:
     void onEnterPvpRoomCallBack(int row);
     void onEnterBrawlRoomCallBack();
 
-    int curSelType_ = dailyDuel;
     std::optional<ArenaListInfo> arenaList_;
     std::optional<ArenaWarViewInfo> warView_;
 

@@ -38,7 +38,7 @@ void dressChallenge(SkButton& button, bool enabled) {
 
 }  // namespace
 
-GameColosseum::GameColosseum() {
+GameColosseum::GameColosseum() : TabHost(int8_t{0}) {
     makeModal(priority::window);
     onReply(msg::colosseumInfo, &GameColosseum::onGetInstanceColosseumCallBack);
     onReply(msg::colosseumBattle, &GameColosseum::onGetInstanceColosseumBattleCallBack);
@@ -173,7 +173,7 @@ void GameColosseum::onGetInstanceColosseumBattleCallBack() {
 void GameColosseum::onGetInstanceColosseumResetCallBack() {
     // The reply says only that the ladder starts over: its first stage, with every monster to be fought again, is
     // asked for, so that no monster stays shown as beaten.
-    askForStage(curIndex_, firstStage);
+    askForStage(currentTab(), firstStage);
 }
 
 void GameColosseum::onGetInstanceColosseumSweepCallBack(const ColosseumSwept& sweep) {
@@ -184,13 +184,13 @@ void GameColosseum::onGetInstanceColosseumSweepCallBack(const ColosseumSwept& sw
 }
 
 void GameColosseum::switchNode(int index) {
-    curIndex_ = static_cast<int8_t>(index);
+    turnTo(static_cast<int8_t>(index));
     askForStage(index, firstStage);
 }
 
 void GameColosseum::onStagesButtonCallback(Arrow arrow) {
     const int stage = curPhase_ + arrow - 1;
-    if (stage >= firstStage && stage <= maxPage_) askForStage(curIndex_, stage);
+    if (stage >= firstStage && stage <= maxPage_) askForStage(currentTab(), stage);
 }
 
 void GameColosseum::makeChallengeAll() {
@@ -226,7 +226,7 @@ Node* GameColosseum::makeChallengeOne(const ColosseumInfo& monster, int index) {
 
 void GameColosseum::onChallengeButtonCallback(int monster) {
     if (monster < 0 || monster >= std::ssize(monsters_)) return;
-    askAndWait(msg::colosseumBattle, curIndex_, monsters_[static_cast<size_t>(monster)].monsterId);
+    askAndWait(msg::colosseumBattle, currentTab(), monsters_[static_cast<size_t>(monster)].monsterId);
 }
 
 void GameColosseum::onIconButtonCallback(int monster) {
@@ -247,7 +247,7 @@ void GameColosseum::makeReward(int monster) {
 }
 
 void GameColosseum::onButtonCallback(Button which) {
-    askAndWait(which == sweep ? msg::colosseumSweep : msg::colosseumReset, curIndex_, 0);
+    askAndWait(which == sweep ? msg::colosseumSweep : msg::colosseumReset, currentTab(), 0);
 }
 
 }  // namespace nimbo

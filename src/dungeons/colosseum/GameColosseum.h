@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "dungeons/colosseum/ColosseumRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -16,7 +17,7 @@ class WindowFrame;
 /// The colosseum: a ladder of stages, each a few monsters fought one after another, shown a stage at a time with the
 /// rewards of the monster chosen. Two tabs choose between the two ladders; a challenge closes the window, as the
 /// fight takes the player away.
-class GameColosseum : public Window {
+class GameColosseum : public Window, public TabHost<int8_t> {
 public:
     enum Button { sweep = 0, reset = 1 };
     enum Arrow { previous = 0, next = 2 };
@@ -25,7 +26,7 @@ public:
 
     void gameInit() override;
 
-    int getCurIndex() const { return curIndex_; }
+    int getCurIndex() const { return currentTab(); }
     int getCurPhase() const { return curPhase_; }
     int getCurMonster() const { return curMonster_; }
     int getMaxPage() const { return maxPage_; }
@@ -56,7 +57,6 @@ private:
     void onIconButtonCallback(int monster);
     void onButtonCallback(Button which);
 
-    int8_t curIndex_ = 0;
     int32_t curPhase_ = 1;
     int32_t curMonster_ = 0;
     int8_t maxPage_ = 0;

@@ -35,6 +35,8 @@ void GemstoneTab::clearMemory() {
     eGoodsVtr_.clear();
     kGoodsVtr_.clear();
     allCharmVtr_.clear();
+    // The bench and the right panel are the tab shown's: a tab in the background lets go of its lists alone.
+    if (!shown()) return;
     bench().chooseMaterial(std::nullopt);
     if (bench().isFromKnapsack() || !bench().choiceEquip()) return;
     // The choice was an entry of the lists that have gone, and what its cells showed goes with it.

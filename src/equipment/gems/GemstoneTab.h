@@ -18,7 +18,7 @@ inline constexpr int gemTabCount = 4;
 /// One tab of the gem window. The window draws what every tab has (the grids, the right panel's cells, the two
 /// operation buttons) and keeps the work bench that they share; a tab keeps the lists that its replies bring, says what
 /// a choice, a tap on a cell and an operation button do, and listens for its replies from its construction on. A reply
-/// that comes for a tab no longer shown draws nothing.
+/// that comes for a tab no longer shown stores its lists and draws nothing: the tab draws them once it is chosen again.
 class GemstoneTab : public WindowTab<GameGemstone, GemTab> {
 public:
     GemstoneTab(GameGemstone& window, GemTab id) : WindowTab(window, id), id_(id) {}
@@ -50,7 +50,7 @@ protected:
     GameGemstone& window() const { return host(); }
     WorkBench& bench() const;
     GemTab id() const { return id_; }
-    /// The lists go, and with them a choice made from them.
+    /// The lists go, and with them, while the tab is shown, a choice made from them.
     virtual void clearMemory();
     /// A choice made from the lists has gone: the cells and lines that spoke of it say nothing.
     virtual void letGoChoice();

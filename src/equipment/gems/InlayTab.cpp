@@ -142,8 +142,8 @@ void InlayTab::gridDesCriptionRefresh() {
 }
 
 void InlayTab::onEquipStoneDataCallBack(const InlayData& data) {
-    if (!shown()) return;
-    data.isList() ? showList(data) : showHoles(data);
+    if (data.isList()) return showList(data);
+    if (shown()) showHoles(data);
 }
 
 void InlayTab::showList(const InlayData& data) {
@@ -157,6 +157,7 @@ void InlayTab::showList(const InlayData& data) {
         }
     }
     allCharmVtr_ = data.gems;
+    if (!shown()) return;
     GameGemstone& gems = window();
     gems.tableViewRefresh();
     GameGuideManage& manager = guide();
@@ -197,7 +198,11 @@ void InlayTab::showHoles(const InlayData& data) {
 }
 
 void InlayTab::onEquipStoneAddCallBack(const InlayResult& result) {
-    if (!shown()) return;
+    // In the background the gem set in can no longer be told from the rest: the lists go, and come anew with the tab.
+    if (!shown()) {
+        if (result.success) clearMemory();
+        return;
+    }
     GameGemstone& gems = window();
     gems.refreshCoins();
     if (!result.success) return;
@@ -226,7 +231,10 @@ void InlayTab::onEquipStoneAddCallBack(const InlayResult& result) {
 }
 
 void InlayTab::onEquipStoneOutCallBack(const RemovalResult& result) {
-    if (!shown()) return;
+    if (!shown()) {
+        if (result.success) allCharmVtr_ = result.gems;
+        return;
+    }
     GameGemstone& gems = window();
     gems.refreshCoins();
     if (!result.success || !bench().choiceEquip()) return;

@@ -62,18 +62,18 @@ void PurifyTab::act(int action, const CharmGoods& chosen) {
 }
 
 void PurifyTab::onStonePureDataCallBack(const PurifyData& data) {
-    if (!shown()) return;
     GameGemstone& gems = window();
     if (data.isList()) {
         clearMemory();
         eGoodsVtr_ = data.offered;
         allCharmVtr_ = data.others;
         luckyIndex_ = data.luckyIndex;
+        if (!shown()) return;
         gems.tableViewRefresh();
         if (gems.upperGrid()) guide().offer({14, 5}, 73, guideBox(gems.upperGrid()->cell(0)));
         return;
     }
-    if (!bench().choiceEquip()) return;
+    if (!shown() || !bench().choiceEquip()) return;
     gems.gridRefresh(data.product, GameGemstone::productCell, 0, false, false);
     // The one material cell takes the first; the gem's own cell, drawn next, any second.
     for (int index = 0; index < static_cast<int>(data.materials.size()) &&
@@ -86,7 +86,8 @@ void PurifyTab::onStonePureDataCallBack(const PurifyData& data) {
 }
 
 void PurifyTab::onStonePureCallBack(const PurifyResult&) {
-    if (!shown()) return;
+    // In the background the lists that offered the gem go, and the tab asks for them when it is chosen again.
+    if (!shown()) return clearMemory();
     window().afterOperation();
     // The reply says only that the gem was purified: the stack that shrank and the pure gem that came are in the
     // tab's list, which is asked for again so that the grids never offer what has gone.

@@ -45,17 +45,16 @@ void SynthesisTab::takeList(const std::vector<CharmGoods>& gems) {
     for (const CharmGoods& gem : eGoodsVtr_) {
         if (gem.count >= perGem) kGoodsVtr_.push_back(gem.listCopy());
     }
-    window().tableViewRefresh();
+    if (shown()) window().tableViewRefresh();
 }
 
 void SynthesisTab::onStoneSyntheticDataCallBack(const GemSynthesisData& data) {
-    if (!shown()) return;
     if (data.isList()) {
         takeList(data.gems);
-        reportListToGuide();
+        if (shown()) reportListToGuide();
         return;
     }
-    if (!bench().choiceEquip()) return;
+    if (!shown() || !bench().choiceEquip()) return;
     bench().allow();
     showSynthesisDetail(data.product, data.materials);
     window().showCost(data.silverCost);
@@ -82,7 +81,7 @@ void SynthesisTab::reportListToGuide() {
 }
 
 void SynthesisTab::onStoneSyntheticCallBack(const GemList& list) {
-    if (!shown()) return;
+    if (!shown()) return takeList(list.gems);
     window().afterOperation();
     takeList(list.gems);
     window().showCost(0);
@@ -111,23 +110,20 @@ void PureSynthesisTab::act(int action, const CharmGoods& chosen) {
 }
 
 void PureSynthesisTab::onPureStoneSyntheticDataCallBack(const PureSynthesisData& data) {
-    if (!shown()) return;
-    if (data.isList()) {
-        clearMemory();
-        eGoodsVtr_ = data.gems;
-        window().tableViewRefresh();
-        return;
-    }
-    if (!bench().choiceEquip()) return;
+    if (data.isList()) return takeList(data.gems);
+    if (!shown() || !bench().choiceEquip()) return;
     showSynthesisDetail(data.product, data.materials);
 }
 
 void PureSynthesisTab::onPureStoneSyntheticCallBack(const GemList& list) {
-    if (!shown()) return;
-    window().afterOperation();
+    if (shown()) window().afterOperation();
+    takeList(list.gems);
+}
+
+void PureSynthesisTab::takeList(const std::vector<CharmGoods>& gems) {
     clearMemory();
-    eGoodsVtr_ = list.gems;
-    window().tableViewRefresh();
+    eGoodsVtr_ = gems;
+    if (shown()) window().tableViewRefresh();
 }
 
 }  // namespace nimbo

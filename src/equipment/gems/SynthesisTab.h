@@ -38,6 +38,7 @@ public:
 private:
     void onPureStoneSyntheticDataCallBack(const PureSynthesisData& data);
     void onPureStoneSyntheticCallBack(const GemList& list);
+    void takeList(const std::vector<CharmGoods>& gems);
 };
 
 }  // namespace nimbo

@@ -34,7 +34,7 @@ int tabCountForLevel(int level) {
 
 }  // namespace
 
-GameAdventureHelper::GameAdventureHelper() {
+GameAdventureHelper::GameAdventureHelper() : TabHost(0) {
     claimTouches(priority::window);
     onReply(msg::activityView, &GameAdventureHelper::onGetActiveViewCallBack);
     onReply(msg::questAccept, &GameAdventureHelper::onGetTaskAcceptCallBack);
@@ -75,7 +75,7 @@ void GameAdventureHelper::gameInit() {
 }
 
 void GameAdventureHelper::onSelectSignCallback(int tab) {
-    curSelType_ = tab;
+    turnTo(tab);
     switchPanelWithIndex();
 }
 
@@ -113,7 +113,7 @@ void GameAdventureHelper::switchPanelWithIndex() {
     go_ = nullptr;
     rewards_ = nullptr;
     static const AdventureTaskInfo none;
-    const AdventureTaskInfo* found = getTaskInfoWithIndex(curSelType_);
+    const AdventureTaskInfo* found = getTaskInfoWithIndex(currentTab());
     const AdventureTaskInfo& task = found ? *found : none;
     const Size box = content_->size();
 
@@ -179,7 +179,7 @@ void GameAdventureHelper::onGetActiveViewCallBack(const AdventureTasks& view) {
 }
 
 void GameAdventureHelper::onSelectBtnItemCallBack(int tag) {
-    const AdventureTaskInfo* task = getTaskInfoWithIndex(curSelType_);
+    const AdventureTaskInfo* task = getTaskInfoWithIndex(currentTab());
     if (!task) return;
     const int32_t id = task->taskId;
     switch (tag) {
@@ -200,7 +200,7 @@ void GameAdventureHelper::onSelectBtnItemCallBack(int tag) {
 }
 
 void GameAdventureHelper::quickGoToNPC() {
-    const AdventureTaskInfo* task = getTaskInfoWithIndex(curSelType_);
+    const AdventureTaskInfo* task = getTaskInfoWithIndex(currentTab());
     GameWorld* world = liveWorld();
     if (!task || (world && world->transfer())) return;
     if (world) world->stop_FindPoint();
@@ -209,8 +209,8 @@ void GameAdventureHelper::quickGoToNPC() {
 
 void GameAdventureHelper::onRewardTapped(int index) {
     // The first tab would list the daily must-do rows, which no reply fills: a tap there has nothing to show.
-    if (curSelType_ == 0) return;
-    const AdventureTaskInfo* task = getTaskInfoWithIndex(curSelType_);
+    if (currentTab() == 0) return;
+    const AdventureTaskInfo* task = getTaskInfoWithIndex(currentTab());
     if (!task) return;
     const std::vector<CommonGoodsInfo>& shown = task->shownRewards();
     if (index < 0 || index >= static_cast<int>(shown.size()) || !shown[index].isItem()) return;

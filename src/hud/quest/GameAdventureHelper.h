@@ -7,6 +7,7 @@
 #include "core/data/CommonGoodsInfo.h"
 #include "core/wire/Outcome.h"
 #include "hud/quest/QuestRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 #include "windows/WindowFrame.h"
 
@@ -19,7 +20,7 @@ class WindowFrame;
 
 /// The adventure helper: one tab for each kind of adventure the player's level opens, each with its task's texts,
 /// rewards and what can be done about it.
-class GameAdventureHelper : public Window {
+class GameAdventureHelper : public Window, public TabHost<int> {
 public:
     static constexpr Size frameSize = tabbedFrame;
     enum ButtonTag { reportTag = 0, goTag = 1, acceptTag = 2, levelUpTag = 3, finishTag = 4 };
@@ -28,7 +29,7 @@ public:
 
     void gameInit() override;
 
-    int curSelType() const { return curSelType_; }
+    int curSelType() const { return currentTab(); }
     const std::vector<AdventureTaskInfo>& tasks() const { return tasks_; }
     /// The task of a tab: the first of its kind.
     const AdventureTaskInfo* getTaskInfoWithIndex(int tab) const;
@@ -49,7 +50,6 @@ private:
     void switchPanelWithIndex();
     Node* makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf);
 
-    int curSelType_ = 0;
     std::vector<AdventureTaskInfo> tasks_;
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;

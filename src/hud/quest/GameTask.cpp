@@ -44,7 +44,8 @@ SkLabelExtHTML* sectionLabel(float width) {
 }  // namespace
 
 GameTask::GameTask(const WindowArguments& arguments)
-    : fucBtnClick_(arguments.task.fuc),
+    : TabHost(accepted),
+      fucBtnClick_(arguments.task.fuc),
       targetTaskId_(arguments.task.id),
       targetTaskType_(arguments.task.type),
       isFinished_(arguments.task.isFinished) {
@@ -193,7 +194,7 @@ void GameTask::makeTaskTablePanel() {
     std::vector<Node*> rows;
     entries_.clear();
     for (const int8_t kind : listedTaskKinds) {
-        const std::vector<TaskInfo>& quests = getVtrWithType(kind, curMenuItem_);
+        const std::vector<TaskInfo>& quests = getVtrWithType(kind, currentTab());
         if (quests.empty()) continue;
         if (Node* bar = makeKindBar(kind)) {
             rows.push_back(bar);
@@ -291,7 +292,7 @@ void GameTask::locateFocusWithTaskID(int8_t type, int32_t id, int8_t isFinished,
 }
 
 void GameTask::onQuestTapped(int8_t kind, int row) {
-    const std::vector<TaskInfo>& quests = getVtrWithType(kind, curMenuItem_);
+    const std::vector<TaskInfo>& quests = getVtrWithType(kind, currentTab());
     if (row < 0 || row >= static_cast<int>(quests.size())) return;
     if (row != preGameTableSelect_ || kind != focusedKind_) {
         preGameTableSelect_ = row;
@@ -299,13 +300,13 @@ void GameTask::onQuestTapped(int8_t kind, int row) {
         changeFocus();
         const int32_t questId = quests[row].id;
         askQuestDetail(questId);
-        if (curMenuItem_ == accepted) markAcceptedQuest(questId);
+        if (currentTab() == accepted) markAcceptedQuest(questId);
     }
 }
 
 void GameTask::onSelectSignCallback(int tab) {
     if (tab != accepted && tab != acceptable) return;
-    curMenuItem_ = tab;
+    turnTo(tab);
     fucBtnClick_ = true;
     targetTaskId_ = -1;
     targetTaskType_ = -1;
@@ -357,7 +358,7 @@ void GameTask::onGetTaskDetailCallBack(const TaskDetail& detail) {
     preSelectBonus_ = -1;
     updateTaskDetailPanel();
     actions_->setVisible(true);
-    if (SkButton* report = actionButton(0)) report->setVisible(curMenuItem_ == accepted);
+    if (SkButton* report = actionButton(0)) report->setVisible(currentTab() == accepted);
 }
 
 void GameTask::updateTaskDetailPanel() {
@@ -387,7 +388,7 @@ void GameTask::updateTaskDetailPanel() {
         if (label) label->setPosition({0, GoodsCell::side});
         view->scrollToTop();
     }
-    const bool onAccepted = curMenuItem_ == accepted;
+    const bool onAccepted = currentTab() == accepted;
     if (SkButton* levelUp = sectionButton(levelUpTag)) levelUp->setVisible(onAccepted && detail_->canLevelUp == 1);
     if (SkButton* finish = sectionButton(finishTag)) finish->setVisible(onAccepted && detail_->canVipFinish == 1);
 }

@@ -8,6 +8,7 @@
 
 #include "core/wire/Outcome.h"
 #include "hud/quest/QuestRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -23,7 +24,7 @@ class WindowFrame;
 /// The quest log. Tab 0 lists the quests taken, tab 1 those that can be taken, in groups by kind that fold away; the
 /// right half shows the focused quest: what it is about, its objective and its rewards, with what can be done about it.
 /// Focusing a quest taken makes it the one the HUD tracks.
-class GameTask : public Window {
+class GameTask : public Window, public TabHost<int> {
 public:
     static constexpr Size frameSize{366, 300};
     enum Tab { accepted = 0, acceptable = 1 };
@@ -36,7 +37,7 @@ public:
     /// The quests of a kind in a tab's group. An unknown kind's quests are kept with the mainline quests taken.
     const std::vector<TaskInfo>& getVtrWithType(int8_t type, int tab) const;
     const std::optional<TaskDetail>& detail() const { return detail_; }
-    int curMenuItem() const { return curMenuItem_; }
+    int curMenuItem() const { return currentTab(); }
     /// The focused kind and row, or -1.
     int focusedKind() const { return focusedKind_; }
     int focusedRow() const { return preGameTableSelect_; }
@@ -91,7 +92,6 @@ private:
     std::set<int8_t> folded_;
     std::vector<ListEntry> entries_;
 
-    int curMenuItem_ = accepted;
     int preSelectBonus_ = -1;
     int preGameTableSelect_ = -1;
     int focusedKind_ = -1;

@@ -59,7 +59,7 @@ std::string describeGift(const CheckInGift& gift, bool fullAttendance) {
            goods;
 }
 
-GameCheckIn::GameCheckIn() {
+GameCheckIn::GameCheckIn() : TabHost(CheckInTab::daily) {
     claimTouches(priority::window);
     onReply(msg::signInView, &GameCheckIn::onGetSignViewCallBack);
     onReply(msg::signInGet, &GameCheckIn::onGetSignGetCallBack);
@@ -197,7 +197,7 @@ void GameCheckIn::updateCheckinBtnState(int signRow) {
 }
 
 SkButton* GameCheckIn::signButton(int row) const {
-    return shownTab_ == 0 && row >= 1 && row <= signRows ? signButtons_[row - 1] : nullptr;
+    return currentTab() == CheckInTab::daily && row >= 1 && row <= signRows ? signButtons_[row - 1] : nullptr;
 }
 
 void GameCheckIn::makeCurTablePanel() {
@@ -235,7 +235,7 @@ void GameCheckIn::fillGoodsTable(int which) {
 }
 
 GameTableView* GameCheckIn::goodsTable(int which) const {
-    return shownTab_ == 0 && (which == 0 || which == 1) ? tables_[which] : nullptr;
+    return currentTab() == CheckInTab::daily && (which == 0 || which == 1) ? tables_[which] : nullptr;
 }
 
 Node* GameCheckIn::goodsCell(int which, int index) const {
@@ -293,7 +293,7 @@ void GameCheckIn::makeCheckinDateNumPanel() {
 }
 
 Node* GameCheckIn::dayCell(int day) const {
-    if (shownTab_ != 1 || !dayGrid_ || !view_ || day < 1) return nullptr;
+    if (currentTab() != CheckInTab::calendar || !dayGrid_ || !view_ || day < 1) return nullptr;
     return dayGrid_->child(day - 1 + view_->sign.FirstWeekday);
 }
 
@@ -316,9 +316,9 @@ Node* GameCheckIn::getCheckinNumberNode(int day, bool marked) const {
 }
 
 void GameCheckIn::onSelectSignCallback(int tab) {
-    shownTab_ = tab;
+    turnTo(static_cast<CheckInTab>(tab));
     tabNode_->removeChildren();
-    if (tab == 0) {
+    if (currentTab() == CheckInTab::daily) {
         makeEverydayCheckinPanel();
         if (view_) updateCheckinBtnState(view_->sign.SignRow);
     } else {
@@ -331,7 +331,7 @@ void GameCheckIn::onGetSignViewCallBack(const CheckinView& view) {
     view_ = view;
     updateCheckinProgress();
     makeCheckInGiftDes();
-    if (shownTab_ == 0) {
+    if (currentTab() == CheckInTab::daily) {
         updateCheckinBtnState(view_->sign.SignRow);
         fillGoodsTable(0);
         fillGoodsTable(1);
@@ -351,13 +351,13 @@ void GameCheckIn::applySigned(const CheckinSigned& signedDays) {
 void GameCheckIn::onGetSignGetCallBack(const CheckinSigned& signedDays) {
     if (!view_) return;
     applySigned(signedDays);
-    if (shownTab_ == 0) updateCheckinBtnState(view_->sign.SignRow);
+    if (currentTab() == CheckInTab::daily) updateCheckinBtnState(view_->sign.SignRow);
 }
 
 void GameCheckIn::onGetSignSupCallBack(const CheckinSigned& signedDays) {
     if (!view_) return;
     applySigned(signedDays);
-    if (shownTab_ == 1) makeCheckinDateNumPanel();
+    if (currentTab() == CheckInTab::calendar) makeCheckinDateNumPanel();
 }
 
 }  // namespace nimbo

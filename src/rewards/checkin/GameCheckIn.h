@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rewards/checkin/CheckInRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -21,11 +22,14 @@ class WindowFrame;
 /// The text under a gift's bullet; the last gift of the month is the one for full attendance.
 std::string describeGift(const CheckInGift& gift, bool fullAttendance);
 
+/// The sign-in window's two tabs, in the order of its bar.
+enum class CheckInTab { daily = 0, calendar = 1 };
+
 /// The monthly sign-in window. The daily tab signs through whichever of three rows the server enables and shows the
 /// goods of this sign-in and the next; the calendar tab shows the signed days and signs a missed one. Under both lie
 /// the bar of signed days, with a mark for each cumulative gift, and the list of those gifts. Its opener asks for the
 /// view.
-class GameCheckIn : public Window {
+class GameCheckIn : public Window, public TabHost<CheckInTab> {
 public:
     static constexpr int tableCells = 9;
     static constexpr int signRows = 3;
@@ -35,7 +39,7 @@ public:
     void gameInit() override;
 
     const std::optional<CheckinView>& view() const { return view_; }
-    int shownTab() const { return shownTab_; }
+    int shownTab() const { return static_cast<int>(currentTab()); }
     TabBar* tabs() const { return tabs_; }
     Gauge* progress() const { return progress_; }
     /// The marks of the gifts on the bar, by gift.
@@ -76,7 +80,6 @@ private:
     void notifyForIndex(int which, int previous, int current);
 
     std::optional<CheckinView> view_;
-    int shownTab_ = 0;
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     Node* tabNode_ = nullptr;

@@ -46,7 +46,7 @@ Node* makeWideDivider() {
 
 }  // namespace
 
-GameDailyEvent::GameDailyEvent() {
+GameDailyEvent::GameDailyEvent() : TabHost(overview) {
     claimTouches(priority::window);
     onReply(msg::activityView, &GameDailyEvent::onGetActiveViewCallBack);
     onReply(msg::activityGiftGet, &GameDailyEvent::onGetActiveGiftGetCallBack);
@@ -71,7 +71,7 @@ void GameDailyEvent::onSelectSignCallback(int tab) {
 
 void GameDailyEvent::makeDailyEventBasicCallBack(int tab) {
     if (tab < overview || tab > others) return;
-    shownTab_ = tab;
+    turnTo(tab);
     daily_.content->removeChildren();
     links_.clear();
     if (tab == overview) makeUpPanel(*addUpperPanel(*daily_.content, DailyFrame::upperHeight));
@@ -237,7 +237,7 @@ void GameDailyEvent::onGetActiveGiftGetCallBack(const Outcome& taken) {
     if (PreSelect_ < 0 || PreSelect_ >= static_cast<int>(ActiveSummary_->Gifts.size())) return;
     ActiveSummary_->Gifts[static_cast<size_t>(PreSelect_)].State = DailyGiftGoods::taken;
     // Only that box changes, and only while it is shown.
-    if (SkButton* button = shownTab_ == overview ? receiveButton(PreSelect_) : nullptr) {
+    if (SkButton* button = currentTab() == overview ? receiveButton(PreSelect_) : nullptr) {
         recaption(*button, ButtonLook::accept, ButtonCaptions::pair(1477, 1656));
         button->setDisable(true);
     }

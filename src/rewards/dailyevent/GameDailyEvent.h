@@ -10,6 +10,7 @@
 #include "core/wire/Outcome.h"
 #include "rewards/DailyPanels.h"
 #include "rewards/dailyevent/DailyEventRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -21,7 +22,7 @@ class SkButton;
 /// The day's activeness: a bar of what the player has reached of the day's most, five gift boxes that it unlocks, and
 /// below four lists: an overview of the day's activities, the daily tasks, the daily instances and other activities,
 /// the last three with links that walk the role to them. It draws every tab from the one view.
-class GameDailyEvent : public Window {
+class GameDailyEvent : public Window, public TabHost<int> {
 public:
     static constexpr int giftBoxes = 5;
     enum Tab { overview = 0, tasks = 1, instances = 2, others = 3 };
@@ -32,7 +33,7 @@ public:
 
     const std::optional<DailyActiveSummary>& summary() const { return ActiveSummary_; }
     TabBar* tabs() const { return daily_.tabs; }
-    int shownTab() const { return shownTab_; }
+    int shownTab() const { return currentTab(); }
     /// Null off the overview.
     Gauge* bar() const { return bar_; }
     Node* giftBox(int index) const;
@@ -57,7 +58,6 @@ private:
     void onViewGoodsCallBack(int index) const;
 
     std::optional<DailyActiveSummary> ActiveSummary_;
-    int shownTab_ = overview;
     int PreSelect_ = -1;
     DailyFrame daily_;
     // The parts of the content, which turn null when it is emptied for another tab.

@@ -43,7 +43,7 @@ int8_t firstKind(int tab) {
 
 }  // namespace
 
-GameDailySchedule::GameDailySchedule() {
+GameDailySchedule::GameDailySchedule() : TabHost(0) {
     claimTouches(priority::window);
     onReply(msg::activityView, &GameDailySchedule::onGetActiveViewCallBack);
 }
@@ -53,14 +53,14 @@ void GameDailySchedule::gameInit() {
     daily_ = addDailyFrame(*this, {.title = npic(2014),
                                    .titleCaption = npic(2015),
                                    .tabs = {{2008, 2009, 2008}, {2011, 2012, 2011}},
-                                   .selected = CurSelType_,
+                                   .selected = currentTab(),
                                    .onSelect = [this](int tab) { onSelectSignCallback(tab); },
                                    .onClose = [this] { close(); }});
-    switchPanelWithIndex(CurSelType_);
+    switchPanelWithIndex(currentTab());
 }
 
 void GameDailySchedule::onSelectSignCallback(int tab) {
-    CurSelType_ = tab;
+    turnTo(tab);
     switchPanelWithIndex(tab);
 }
 
@@ -98,8 +98,8 @@ Node* GameDailySchedule::kindIcon(int index) const {
 }
 
 void GameDailySchedule::notifyForIndex(int current) {
-    if (!icons_ || current < 0 || current >= kindCount(CurSelType_)) return;
-    CurType_ = static_cast<int8_t>(firstKind(CurSelType_) + current);
+    if (!icons_ || current < 0 || current >= kindCount(currentTab())) return;
+    CurType_ = static_cast<int8_t>(firstKind(currentTab()) + current);
     // The kind shown is asked for no second time, though it is chosen again.
     if (icons_->selected() == current) return;
     icons_->select(current);
@@ -110,7 +110,7 @@ void GameDailySchedule::makeDownPanel() {
     if (!lowerPanel_) return;
     discard(list_);
     goButtons_.clear();
-    list_ = lowerPanel_->add(make<DailyList>(lowerPanel_->size(), columnsOf(CurSelType_)));
+    list_ = lowerPanel_->add(make<DailyList>(lowerPanel_->size(), columnsOf(currentTab())));
     const bool hasKind = schedule_ && schedule_->kind == CurType_;
     const int rows = hasKind ? static_cast<int>(schedule_->Items.size()) : emptyRows;
     std::vector<Node*> nodes;
@@ -128,10 +128,10 @@ Node* GameDailySchedule::getDownTableCellNode(int index) {
     }
     const bool hasKind = schedule_->kind == CurType_;
     if (!hasKind || index >= static_cast<int>(schedule_->Items.size())) {
-        return makeDailyRow(width, columnsOf(CurSelType_), {});
+        return makeDailyRow(width, columnsOf(currentTab()), {});
     }
     const ActiveViewInfo& info = schedule_->Items[static_cast<size_t>(index)];
-    const bool firstTab = CurSelType_ == 0;
+    const bool firstTab = currentTab() == 0;
     Node* last = nullptr;
     if (firstTab && info.State == ActiveViewInfo::over) {
         last = makeDailyText(info.StateText, width);
@@ -149,7 +149,7 @@ Node* GameDailySchedule::getDownTableCellNode(int index) {
                             : nullptr);
     }
     cells.push_back(last);
-    return makeDailyRow(width, columnsOf(CurSelType_), cells);
+    return makeDailyRow(width, columnsOf(currentTab()), cells);
 }
 
 Node* GameDailySchedule::row(int index) const {

@@ -7,6 +7,7 @@
 
 #include "rewards/DailyPanels.h"
 #include "rewards/dailyschedule/DailyScheduleRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -16,7 +17,7 @@ class SkButton;
 
 /// The schedule of the day's activities: two tabs of kinds, ten and five, picked by their icons; the activities of the
 /// kind picked, each with a button that walks the role to it. It asks for each kind as it is picked.
-class GameDailySchedule : public Window {
+class GameDailySchedule : public Window, public TabHost<int> {
 public:
     static constexpr int firstTabKinds = 10, secondTabKinds = 5;
     static constexpr int8_t secondTabFirstKind = 21;
@@ -25,7 +26,7 @@ public:
 
     void gameInit() override;
 
-    int CurSelType() const { return CurSelType_; }
+    int CurSelType() const { return currentTab(); }
     int8_t CurType() const { return CurType_; }
     /// Of the last reply, whatever its kind.
     const std::optional<DailyScheduleInfo>& schedule() const { return schedule_; }
@@ -48,7 +49,7 @@ private:
     Node* getDownTableCellNode(int index);
     void onRecieveRewardCallBack(int16_t id) const;
 
-    int CurSelType_ = 0;
+    /// The kind of activity picked among the tab's icons, which the last request asked for.
     int8_t CurType_ = 1;
     std::optional<DailyScheduleInfo> schedule_;
     DailyFrame daily_;

@@ -93,7 +93,7 @@ bool FundPlans::withdrawn(int16_t id) {
     return true;
 }
 
-GameBank::GameBank() {
+GameBank::GameBank() : TabHost(Tab::deposit) {
     claimTouches(priority::window);
     onReply(msg::fundView, &GameBank::onGetFundViewCallBack);
     onReply(msg::fundPurchase, &GameBank::onGetFundBuyCallBack);
@@ -122,7 +122,7 @@ void GameBank::gameInit() {
 
 void GameBank::makeSignKidForm() {
     if (subTabs_) subTabPanel_->remove(subTabs_);
-    subTabs_ = addTabBar(*subTabPanel_, {.captions = subTabCaptions[static_cast<size_t>(tab_)],
+    subTabs_ = addTabBar(*subTabPanel_, {.captions = subTabCaptions[static_cast<size_t>(currentTab())],
                                          .look = subTabLook,
                                          .layout = MenuLayout::column,
                                          .length = columnSize.height,
@@ -131,7 +131,7 @@ void GameBank::makeSignKidForm() {
 }
 
 void GameBank::showTab(int tab) {
-    tab_ = static_cast<Tab>(tab);
+    turnTo(static_cast<Tab>(tab));
     subTab_ = 0;
     makeSignKidForm();
     makeCommonForm();
@@ -158,7 +158,7 @@ void GameBank::onGetFundSaleCallBack(const FundSale& sale) {
 void GameBank::makeCommonForm() {
     if (page_) pageFrame_->remove(page_);
     Node* page = nullptr;
-    if (tab_ == Tab::deposit) {
+    if (currentTab() == Tab::deposit) {
         page = make<DepositPage>(plans_, subTab_, [this](int16_t plan) { onDepositCallback(plan); });
     } else {
         page =

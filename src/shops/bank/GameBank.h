@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shops/bank/BankRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -40,11 +41,14 @@ private:
     std::map<int, std::vector<WithdrawingInfo>> byKind_;
 };
 
+/// The fund's two tabs, in the order of its bar.
+enum class BankTab { deposit = 0, deposits = 1 };
+
 /// The fund: deposit gold in a plan of a kind, amount and term, and see and withdraw the running deposits. The server
 /// sends every figure and computes nothing the window shows; the opener asks for the view.
-class GameBank : public Window {
+class GameBank : public Window, public TabHost<BankTab> {
 public:
-    enum class Tab { deposit = 0, deposits = 1 };
+    using Tab = BankTab;
     /// The deposits kind that can be withdrawn.
     static constexpr int withdrawableKind = 1;
 
@@ -53,7 +57,7 @@ public:
     void gameInit() override;
 
     const FundPlans& plans() const { return plans_; }
-    Tab tab() const { return tab_; }
+    Tab tab() const { return currentTab(); }
     int subTab() const { return subTab_; }
     TabBar* tabs() const { return tabs_; }
     TabBar* subTabs() const { return subTabs_; }
@@ -87,7 +91,6 @@ private:
     void onCloseBankCallback();
 
     FundPlans plans_;
-    Tab tab_ = Tab::deposit;
     int subTab_ = 0;
 
     WindowFrame* frame_ = nullptr;

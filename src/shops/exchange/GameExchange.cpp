@@ -84,7 +84,7 @@ int GameExchange::tabCount(Kind kind) {
 }
 
 GameExchange::GameExchange(Kind kind, const WindowArguments& arguments)
-    : kind_(kind), tab_(kind == Kind::exchange ? std::clamp(arguments.tab, 0, tabCount(kind) - 1) : 0) {
+    : TabHost(kind == Kind::exchange ? std::clamp(arguments.tab, 0, tabCount(kind) - 1) : 0), kind_(kind) {
     claimTouches(priority::window);
     onReply(msg::shopView, &GameExchange::onGetShopCallBack);
     // Someone else's goods may still be unknown: none counts as none.
@@ -112,7 +112,7 @@ void GameExchange::gameInit() {
                                     .look = TabLook::wide,
                                     .length = 365,
                                     .at = Point{14, frameSize.height - 14},
-                                    .selected = tab_,
+                                    .selected = currentTab(),
                                     .onSelect = [this](int tab) { showTab(tab); }});
         tabs_->setTag(2);
     }
@@ -128,8 +128,8 @@ void GameExchange::gameInit() {
 
 void GameExchange::reopen(const WindowArguments& arguments) {
     if (kind_ != Kind::exchange || !tabs_) return;
-    tab_ = std::clamp(arguments.tab, 0, tabCount(kind_) - 1);
-    tabs_->setMenuItemSelected(tab_, false);
+    turnTo(std::clamp(arguments.tab, 0, tabCount(kind_) - 1));
+    tabs_->setMenuItemSelected(currentTab(), false);
     area_->removeChildren();
     chosen_ = -1;
 }
@@ -152,7 +152,7 @@ Node* GameExchange::synopsis() const {
 }
 
 void GameExchange::showTab(int tab) {
-    tab_ = tab;
+    turnTo(tab);
     area_->removeChildren();
     chosen_ = -1;
     askAndWait(msg::shopView, shopCode(kind_, tab));

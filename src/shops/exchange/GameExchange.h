@@ -7,6 +7,7 @@
 #include "core/data/CommonGoodsInfo.h"
 #include "core/data/GoodsInfo.h"
 #include "shops/exchange/ExchangeRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -20,7 +21,7 @@ class WindowFrame;
 /// The exchange shop, the reputation shop and the dragon-tower shop: the offers of one page in two columns, the goods
 /// that the chosen offer asks for, a tip for a tapped goods and the button that makes the exchange. The server
 /// compares and decides; the window only shows what it asks for, and in the reputation shop the player's reputation.
-class GameExchange : public Window {
+class GameExchange : public Window, public TabHost<int> {
 public:
     enum class Kind : int8_t { exchange = 0, reputation = 1, dragonTower = 2 };
     static constexpr int demandCells = 5;
@@ -39,7 +40,7 @@ public:
     static int tabCount(Kind kind);
 
     Kind kind() const { return kind_; }
-    int tab() const { return tab_; }
+    int tab() const { return currentTab(); }
     int32_t shopId() const { return shopId_; }
     /// The chosen offer, or -1.
     int chosen() const { return chosen_; }
@@ -81,7 +82,6 @@ private:
     void offerLessonTargets();
 
     Kind kind_;
-    int tab_ = 0;
     int32_t shopId_ = 0;
     int chosen_ = -1;
     int32_t reputation_ = 0;

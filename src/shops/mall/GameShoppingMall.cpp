@@ -82,7 +82,8 @@ Node* makePriceRow(Node& card, int labelPicture, int32_t amount, float y, bool c
 }  // namespace
 
 GameShoppingMall::GameShoppingMall(const WindowArguments& arguments)
-    : ShopType_(arguments.tab == 3 || arguments.tab == 4 ? static_cast<Kind>(arguments.tab) : Kind::tabbed) {
+    : TabHost(0),
+      ShopType_(arguments.tab == 3 || arguments.tab == 4 ? static_cast<Kind>(arguments.tab) : Kind::tabbed) {
     // The shop is modal: nothing under it takes a touch while it is up.
     makeModal(priority::window);
     onReply(msg::shopView, &GameShoppingMall::onGetShoppingMallCallBack);
@@ -168,7 +169,7 @@ TabBar* GameShoppingMall::getScrollMenu() {
     return make<TabBar>(TabBarOptions{.captions = std::move(captions),
                                       .length = tabsLength,
                                       .padding = 1,
-                                      .selected = CurType_,
+                                      .selected = currentTab(),
                                       .onSelect = [this](int tab) { onSelectSignAsShoppingMallCallback(tab); }});
 }
 
@@ -189,7 +190,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
     placeCorner(name, {60, size.height - 20 - name->height() / 2});
     card->add(makeIconButton(goods, index), {.at = {30, 70}, .z = 2, .tag = iconTag});
 
-    if (CurType_ == silverTab) {
+    if (currentTab() == silverTab) {
         makePriceRow(*card, 6037, goods.price, 60, false);
     } else {
         const bool former = goods.extraValue != 0;
@@ -199,7 +200,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
 
     const auto buy = [this, index] { onBuyGoodsButtonCallback(index); };
     SkButton* buyButton = nullptr;
-    if (CurType_ == 0) {
+    if (currentTab() == 0) {
         buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1329), buy);
         card->add(buyButton, {.at = {size.width - buyButton->width() / 2 - 10, buttonRow}, .z = 2, .tag = buyTag});
         auto* description = card->add(
@@ -209,7 +210,7 @@ Node* GameShoppingMall::makeShoppingMallItemForm(int index) {
                                                                   .priority = priority::scene}),
             {.z = 2});
         placeCorner(description, {16, 10});
-    } else if (CurType_ == fashionTab) {
+    } else if (currentTab() == fashionTab) {
         buyButton = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1318), buy);
         card->add(buyButton, {.at = {size.width / 2 + 34, buttonRow}, .z = 2, .tag = buyTag});
         card->add(makeCaptionedButton(ButtonLook::accept, {.normal = npic(5395)},
@@ -262,7 +263,7 @@ void GameShoppingMall::upDateShoppingMall() {
 
 void GameShoppingMall::onSelectSignAsShoppingMallCallback(int tab) {
     if (tab < 0 || tab >= tabCount) return;
-    CurType_ = static_cast<int8_t>(tab);
+    turnTo(tab);
     askAndWait(msg::shopView, shopOfTab(tab));
 }
 

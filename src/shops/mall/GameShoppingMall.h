@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/GoodsInfo.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -22,7 +23,7 @@ class WindowFrame;
 /// buttons at the bottom switch to two single shops, and a third leaves for the VIP window. A card shows the goods'
 /// details, opens the quick-buy dialog and, on the fashion tab, tries the goods on. The server opens it and sends its
 /// goods; opened again while it is up, it starts over on the shop that was asked for.
-class GameShoppingMall : public Window {
+class GameShoppingMall : public Window, public TabHost<int> {
 public:
     /// The tabbed shop, and the two single shops of the bottom buttons.
     enum class Kind : int8_t { tabbed = 0, single3 = 3, single4 = 4 };
@@ -43,7 +44,7 @@ public:
 
     Kind getShopType() const { return ShopType_; }
     int32_t getShopID() const { return ShopID_; }
-    int CurType() const { return CurType_; }
+    int CurType() const { return currentTab(); }
     /// Counted from 1 at the bottom of the stack, so that the first goods are on the last page.
     int getAPage() const { return APage_; }
     int getCPage() const { return CPage_; }
@@ -90,7 +91,6 @@ private:
 
     Kind ShopType_;
     int32_t ShopID_ = 0;
-    int8_t CurType_ = 0;
     int APage_ = 1;
     int CPage_ = 1;
     std::vector<sGoods> sGoodsVtr_;

@@ -53,8 +53,8 @@ StripLabel* levelDigits(int level) {
 }  // namespace
 
 GameVIP::GameVIP(const WindowArguments& arguments)
-    : KSkMenuHandlerPriorityAsButton_(arguments.priority),
-      CurType_(arguments.tab == 1 ? Page::recharge : Page::privileges) {
+    : TabHost(arguments.tab == 1 ? Page::recharge : Page::privileges),
+      KSkMenuHandlerPriorityAsButton_(arguments.priority) {
     // On its own it lets the touches it does not use through; inside another window it takes every touch that its
     // controls leave, so none reaches the host's buttons.
     if (KSkMenuHandlerPriorityAsButton_ == priority::window) {
@@ -114,7 +114,7 @@ Node* GameVIP::currentCard() const {
 
 void GameVIP::onGetVipViewCallBack(const VipViewInfo& view) {
     vipView_ = view;
-    if (CurType_ == Page::recharge) {
+    if (currentTab() == Page::recharge) {
         makeTitlePanel();
     } else {
         makeVipBasicPanel();
@@ -124,7 +124,7 @@ void GameVIP::onGetVipViewCallBack(const VipViewInfo& view) {
 void GameVIP::onGetRechargeViewCallBack(const RechargeOffers& offers) {
     RechargeViewVtr_ = offers.offers;
     // On the privileges page the offers wait for the toggle.
-    if (CurType_ == Page::recharge) makeVipBasicPanel();
+    if (currentTab() == Page::recharge) makeVipBasicPanel();
 }
 
 void GameVIP::onGetRechargeCallBack(const RechargeOrder& order) {
@@ -141,11 +141,11 @@ void GameVIP::onGetRechargeCallBack(const RechargeOrder& order) {
 }
 
 void GameVIP::onSelectReChargeBtnCallBack() {
-    if (CurType_ != Page::privileges) {
-        CurType_ = Page::privileges;
+    if (currentTab() != Page::privileges) {
+        turnTo(Page::privileges);
         askAndWait(msg::vipView, &GameApp::send_Vip_View);
     } else {
-        CurType_ = Page::recharge;
+        turnTo(Page::recharge);
         askAndWait(msg::rechargeView, &GameApp::send_Recharge_CommonView);
     }
 }
@@ -162,7 +162,7 @@ void GameVIP::notifyForIndex(int current) {
 void GameVIP::makeVipBasicPanel() {
     makeTitlePanel();
     frame_->removeTagged(bodyTag);
-    page_ = frame_->add(CurType_ == Page::recharge ? makeRechargePage() : makePrivilegesPage(),
+    page_ = frame_->add(currentTab() == Page::recharge ? makeRechargePage() : makePrivilegesPage(),
                         {.z = bodyTag, .tag = bodyTag});
 }
 
@@ -197,7 +197,7 @@ void GameVIP::makeTitlePanel() {
     }
 
     toggle_ = makeCaptionedButton(
-        ButtonLook::accept, {.normal = npic(CurType_ != Page::privileges ? 1867 : 1250), .pressed = npic(1251)},
+        ButtonLook::accept, {.normal = npic(currentTab() != Page::privileges ? 1867 : 1250), .pressed = npic(1251)},
         [this] { onSelectReChargeBtnCallBack(); }, KSkMenuHandlerPriorityAsButton_);
     strip_->add(toggle_, {.at = {frameSize.width - 10 - toggle_->width() / 2, middle}, .tag = toggleTag});
 }

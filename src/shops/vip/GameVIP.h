@@ -7,6 +7,7 @@
 
 #include "shops/vip/VipRecords.h"
 #include "windows/FeatureSeams.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -18,7 +19,7 @@ class WindowFrame;
 /// The VIP window: the privileges page, with the progress to the next level and a card of privileges for each level,
 /// and the top-up page, whose offers ask the server for an order that goes to the channel's payment. It opens in the
 /// window container, or inside another window, which it then shields and leaves alone when it closes.
-class GameVIP : public Window {
+class GameVIP : public Window, public TabHost<VipPage> {
 public:
     using Page = VipPage;
     static constexpr int topLevel = 10;
@@ -30,9 +31,9 @@ public:
 
     void gameInit() override;
 
-    Page CurType() const { return CurType_; }
+    Page CurType() const { return currentTab(); }
     /// Turns to that page and draws nothing: the next reply draws it.
-    void setCurType(Page page) { CurType_ = page; }
+    void setCurType(Page page) { turnTo(page); }
     bool IsSending() const { return IsSending_; }
     const std::optional<VipViewInfo>& vipView() const { return vipView_; }
     const std::vector<rechargeViewInfo>& RechargeViewVtr() const { return RechargeViewVtr_; }
@@ -64,7 +65,6 @@ private:
     int level() const { return vipView_ ? vipView_->vipLevel : 0; }
 
     int KSkMenuHandlerPriorityAsButton_;
-    Page CurType_;
     /// Of a nested window, the page that it turns to once its privileges are drawn.
     std::optional<Page> turnTo_;
     bool IsSending_ = false;

@@ -125,7 +125,7 @@ void dressItems(TabBar& list, const std::vector<const RankingKind*>& kinds) {
 
 }  // namespace
 
-GameRanking::GameRanking() {
+GameRanking::GameRanking() : TabHost(int8_t{0}) {
     claimTouches(priority::window);
     onReply(msg::rankList, &RankingList::read, &GameRanking::onGetRankingDataCallBack);
     onReply(msg::relationOperate, &GameRanking::onGetSocialOperateCallBack);
@@ -190,7 +190,7 @@ void GameRanking::makeKindList(RankingGroup group) {
 void GameRanking::requestKind(const RankingKind& kind) {
     clearMemory();
     makeRankingDetailPanel(kind);
-    rankType_ = kind.kind;
+    turnTo(kind.kind);
     askAndWait(msg::rankList, &GameApp::send_Rank_List, kind.kind);
 }
 
@@ -231,7 +231,7 @@ void GameRanking::onGetRankingDataCallBack(const std::optional<RankingList>& rep
 void GameRanking::loadRankingDetailData(const RankingKind& kind) {
     // Each reply is drawn on fresh rows, so that a list never lies over the one before.
     makeRankingDetailPanel(kind);
-    rankType_ = kind.kind;
+    turnTo(kind.kind);
     const RankingList& list = lists_[kind.kind];
     for (int i = 0; i < rowCount && i < std::ssize(list.entries); ++i) {
         if (Node* row = table_->row(i)) drawEntry(*row->child(cellsTag), kind.layout, list.entries[i]);
@@ -241,20 +241,20 @@ void GameRanking::loadRankingDetailData(const RankingKind& kind) {
 }
 
 void GameRanking::notifyForIndex(int row) {
-    const RankingList& list = lists_[rankType_];
+    const RankingList& list = lists_[currentTab()];
     // A row without a player offers nothing to act on.
     if (row < 0 || row >= std::ssize(list.entries)) return;
     const RankingEntry& entry = list.entries[row];
     targetId_ = entry.playerId;
     targetName_ = entry.playerName;
-    if (rankType_ == petRankingKind) petId_ = entry.petId;
+    if (currentTab() == petRankingKind) petId_ = entry.petId;
     table_->select(row);
     putOver(make<GameRankingExt>(*this, MenuPlayer{targetId_, targetName_},
                                  Point{(windowSize().width + 50) / 2, rowSize.height * rowCount / 2 + 25}));
 }
 
 void GameRanking::onViewOtherRolePortraitCallBack() {
-    if (rankType_ == petRankingKind) {
+    if (currentTab() == petRankingKind) {
         askAndWait(msg::petView, static_cast<int64_t>(petId_), targetId_);
         return;
     }

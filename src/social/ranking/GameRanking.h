@@ -4,6 +4,7 @@
 #include <string>
 
 #include "social/ranking/RankingRecords.h"
+#include "windows/TabHost.h"
 #include "windows/Window.h"
 
 namespace nimbo {
@@ -15,7 +16,7 @@ class WindowFrame;
 
 /// The leaderboards: the ten best of one kind at a time, chosen from a group's list, with the player's own place
 /// under the table. A tapped row offers to view that player (or his pet), ask him to be a friend or whisper to him.
-class GameRanking : public Window {
+class GameRanking : public Window, public TabHost<int8_t> {
 public:
     GameRanking();
 
@@ -25,7 +26,7 @@ public:
     void switchMenuItem(int group, int item);
 
     /// The kind whose list is shown.
-    int8_t rankType() const { return rankType_; }
+    int8_t rankType() const { return currentTab(); }
     const RankingList& list(int kind) const { return lists_.at(kind); }
     TabBar& groupTabs() const { return *groupTabs_; }
     TabBar& kindList() const { return *kindList_; }
@@ -59,7 +60,6 @@ private:
     SkLabelExtShadow* ownRank_ = nullptr;
 
     std::array<RankingList, 11> lists_{};
-    int8_t rankType_ = 0;
     int32_t targetId_ = -1;
     uint32_t petId_ = 0;
     std::string targetName_;
