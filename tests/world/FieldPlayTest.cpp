@@ -2,6 +2,7 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Pets.h"
 #include "sandbox/server/features/Roles.h"
 #include "support/engine/Find.h"
 #include "world/WorldFixture.h"
@@ -27,6 +28,9 @@ protected:
         push(1202, checkIn(mapId));
         // The check-in has named the session.
         session().state<sandbox::Role>().playerId = playerId;
+        // A role that has sent its fox to fight, as the pet lesson has a new one do: the fox comes onto the map with
+        // it.
+        session().state<sandbox::Kennel>().pets.front().state = 1;
         push(1220, mapSwitch(mapId));
         wait(2.5f);
         ASSERT_NE(sprites().role(), nullptr);
