@@ -185,6 +185,9 @@ TEST_F(CombatTest, AMonsterThatStrikesAnIdleRoleIsStruckBack) {
     putMonster(4, 14, 11, 2);
     push(1301, blow(2, 3, 0, ownId, -27));
     EXPECT_EQ(role->hp, 73);
+    // The role's number rises with the monsters', over the HUD in the world, not on the role beneath it.
+    EXPECT_FALSE(role->child(GameAction::numberTag));
+    EXPECT_EQ(numbers(), 1u);
     EXPECT_TRUE(slime.isAttAck());
     EXPECT_EQ(GameData::getInstance().selectID, 3);
     EXPECT_TRUE(role->isAttAck());

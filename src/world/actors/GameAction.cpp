@@ -206,6 +206,10 @@ void GameAction::setAutoAttType() {
 void GameAction::finishVanishing() {
     // The numbers take their places in the queue with them, or every later one would wait for them.
     while (Node* number = child(numberTag)) remove(number);
+    for (const Weak<Node>& risen : risen_) {
+        if (Node* number = risen.get(); number && number->parent()) number->parent()->remove(number);
+    }
+    risen_.clear();
     delHpVtr.clear();
     setVisible(false);
     curDie_ = true;
@@ -302,10 +306,22 @@ void GameAction::takeHit(const DelHpInfo& hit, std::string_view digits) {
 }
 
 void GameAction::showAttck(int kind, int32_t value, std::string_view digits, bool wide) {
+    Node* holder = numberHolder.get();
+    const Point at = holder ? holder->toLocal(toWorld(size().center())) : size().center();
     auto* box =
-        add(make<FloatingNumber>(kind, value, digits, wide), {.at = size().center(), .z = numberTag, .tag = numberTag});
+        (holder ? holder : this)
+            ->add(make<FloatingNumber>(kind, value, digits, wide), {.at = at, .z = numberTag, .tag = numberTag});
+    if (holder) {
+        std::erase_if(risen_, [](const Weak<Node>& risen) { return !risen.get(); });
+        risen_.emplace_back(box);
+    }
     const float delay = delHpVtr.empty() ? 0 : (delHpVtr.size() - 1) * numberGapSeconds;
-    const Action takeTurn = act::sequence({act::wait(delay), act::call([this] { eraseDelHpVtrBegin(); }), act::show()});
+    // A number in the holder can outlive the actor.
+    const Weak<GameAction> self = this;
+    const Action takeTurn = act::sequence({act::wait(delay), act::call([self] {
+                                               if (GameAction* actor = self.get()) actor->eraseDelHpVtrBegin();
+                                           }),
+                                           act::show()});
 
     if (kind == FloatingNumber::experienceKind) {
         box->run(act::sequence({takeTurn, act::moveBy(1.5f, {0, 50}), act::detach()}));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "world/actors/ActorTypes.h"
@@ -147,6 +148,8 @@ public:
     int effectID = 0;
     int playTime = 0;
     std::deque<DelHpInfo> delHpVtr;
+    /// Where the actor's numbers rise when they are read over the HUD, in place of on the actor itself.
+    Weak<Node> numberHolder;
 
 protected:
     void entered() override;
@@ -180,6 +183,7 @@ private:
     float stepSeconds_ = 1;
     bool curDie_ = false;
     bool isChangeColor_ = false;
+    std::vector<Weak<Node>> risen_;  ///< The numbers that rise in `numberHolder`.
 };
 
 /// "role01" for sex 0 and job 1, "monster3", "npc2".

@@ -107,6 +107,8 @@ GameRole* GameSpriteManage::addOwnRole(GameRole* own) {
     }
     own->onAttackStep = [this](GameAction& actor) { attack_->actionPlayAttCallBack(actor); };
     own->onAttackEnd = [this](GameAction& actor) { attack_->attackEndLogic(actor); };
+    // The hits the role takes are read over the HUD as those on monsters are.
+    own->numberHolder = layer(numberLayer);
     return add(own, {.z = ownRoleTag, .tag = ownRoleTag});
 }
 
