@@ -15,9 +15,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 const std::string failureNotice = "notice 网络连接失败";
@@ -144,7 +146,13 @@ TEST_F(Transport, AServerThatHangsUpAndListensAgainSoonAfterIsReachedWithoutAFai
     ASSERT_TRUE(server.accept(3000));
     ASSERT_TRUE(waitForEvents(2));
     EXPECT_TRUE(carriesRequests());
-    EXPECT_THAT(events, ElementsAre("got first", "reopened"));
+    // A knock that the listener takes while the first is still on its way may open the socket once more: what matters
+    // is that no failure is told.
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], "got first");
+    EXPECT_EQ(events[1], "reopened");
+    EXPECT_THAT(events, Not(Contains(failureNotice)));
+    EXPECT_THAT(events, Not(Contains("lost")));
 }
 
 TEST_F(Transport, OnlyASilenceOf31To60SecondsRestarts) {
