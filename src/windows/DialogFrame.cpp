@@ -8,8 +8,9 @@
 namespace nimbo {
 namespace {
 
-/// The title stands inside the picture's border, clear of its corner.
-constexpr Point titleInset{10, 6};
+/// The title stands on the dark strip along the picture's top, clear of its corner: its middle is this far in from
+/// the left and top edges, so that a title of the strip's height neither crosses the strip's lower edge nor the rim.
+constexpr float titleLeft = 10, titleMiddleDown = 10;
 /// The cross's middle, in from the top right corner.
 constexpr float crossInset = 5;
 constexpr int backgroundZ = -1, trimZ = 1000;
@@ -23,7 +24,7 @@ DialogFrame::DialogFrame(DialogOptions options) : options_(std::move(options)) {
     if (options_.title != 0) {
         title_ = add(getSprite(npic(options_.title)));
         if (title_) {
-            title_->setPosition({title_->width() / 2 + titleInset.x, height() - title_->height() / 2 - titleInset.y});
+            title_->setPosition({title_->width() / 2 + titleLeft, height() - titleMiddleDown});
         }
     }
     if (options_.onClose) {

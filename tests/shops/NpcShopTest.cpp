@@ -230,10 +230,12 @@ TEST_F(BuyDialogTest, AnEmptyOrZeroFieldBuysNothing) {
 TEST_F(BuyDialogTest, IsModalOverTheShopAndClosesByItsCross) {
     GameShop& shop = openShop(shopWith(3));
     GameShopExt& dialog = openDialog(shop, 0);
-    // Its title stands inside the frame's border, clear of the corner.
+    // Its title stands on the dark strip along the frame's top (the strip's lower edge lies 19 points down), clear of
+    // the corner.
     ASSERT_NE(dialog.panel().title(), nullptr);
     const Rect title = dialog.panel().title()->worldBounds(), frame = dialog.panel().worldBounds();
-    EXPECT_LE(title.top(), frame.top() - 5);
+    EXPECT_LT(title.top(), frame.top());
+    EXPECT_GE(title.bottom(), frame.top() - 19);
     EXPECT_GE(title.left(), frame.left() + 8);
     tap(shop.iconButton(1));
     EXPECT_THAT(sentCommands(), IsEmpty());
