@@ -259,16 +259,23 @@ TEST_F(RewardsJourney, TakesTheSevenDaysGiftFromTheHealer) {
     wait(0.4f);
 
     const int before = bagCount("经验书");
+    const int today = box()->summary()->Today;
     tap(box()->receiveButton());
+    ASSERT_TRUE(appears("领取成功，七日礼包已放入背包", 3)) << "the gift says that it came";
     ASSERT_TRUE(waitInRealTime([&] { return box() == nullptr; }));
     ASSERT_TRUE(waitInRealTime([&] { return bagCount("经验书") > before; })) << "today's gift is in the bag";
     wait(0.5f);
 
-    // Once it is taken, the box opens with nothing to take, and a tap beside it lets the player go.
+    // Once it is taken, the box opens with nothing to take and today stamped, and a tap beside it or its cross lets
+    // the player go.
     ASSERT_NO_FATAL_FAILURE(askHealer());
     EXPECT_TRUE(box()->receiveButton()->disabled());
+    EXPECT_TRUE(showsPicture("npic/npic_1839", box()->dayCell(today))) << "today's card is stamped as taken";
     screenshot("gift-journey-11-taken");
     tap(Point{2, 160});
+    ASSERT_TRUE(waitInRealTime([&] { return box() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(askHealer());
+    tap(box()->closeButton());
     ASSERT_TRUE(waitInRealTime([&] { return box() == nullptr; }));
 }
 

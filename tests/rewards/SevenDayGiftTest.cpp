@@ -107,16 +107,22 @@ TEST_F(SevenDayGiftTest, ShowsTheStreakWithTodaysGiftsAndTakesThem) {
     EXPECT_EQ(worldChild(WorldChild::sevenDayGift), nullptr);
 }
 
-TEST_F(SevenDayGiftTest, WhenTodaysGiftIsTakenATapBesideThePanelClosesIt) {
-    GameSevenDayGiftBox& box = open();
-    push(msg::sevenDayGiftView, streak(3, false));
-    EXPECT_TRUE(box.receiveButton()->disabled());
-    tap(box.dayCell(4));
-    tap(box.giftTable()->child(1));
-    EXPECT_NE(worldChild(WorldChild::sevenDayGift), nullptr) << "taps on the panel keep it open";
-    tap(Point{4, 4});
-    wait(0.3f);
-    EXPECT_EQ(worldChild(WorldChild::sevenDayGift), nullptr);
+TEST_F(SevenDayGiftTest, WhenTodaysGiftIsTakenTodayIsStampedAndTheBoxCanBeLeft) {
+    for (const bool byCross : {true, false}) {
+        GameSevenDayGiftBox& box = open();
+        push(msg::sevenDayGiftView, streak(3, false));
+        EXPECT_TRUE(box.receiveButton()->disabled());
+        for (int day = 0; day < 7; ++day) EXPECT_EQ(stamped(box, day), day <= 3) << "day " << day + 1;
+        tap(box.dayCell(4));
+        tap(box.giftTable()->child(1));
+        EXPECT_NE(worldChild(WorldChild::sevenDayGift), nullptr) << "taps on the panel keep it open";
+        ASSERT_NE(box.closeButton(), nullptr);
+        EXPECT_TRUE(box.panel()->worldBounds().intersects(box.closeButton()->worldBounds()));
+        tap(byCross ? Spot(box.closeButton()) : Spot(Point{4, 4}));
+        wait(0.3f);
+        EXPECT_EQ(worldChild(WorldChild::sevenDayGift), nullptr) << (byCross ? "by its cross" : "beside it");
+        EXPECT_THAT(sentIds(), testing::Not(testing::Contains(msg::sevenDayGiftGet)));
+    }
 }
 
 TEST_F(SevenDayGiftTest, ASecondViewReplacesTheFirstAndAShortOneEnablesNothing) {

@@ -101,6 +101,34 @@ TEST_F(SandboxGoods, WhatTheBagAndTheWarehouseHoldIsOfTheQualityThatTheShopsSell
     }
 }
 
+TEST_F(SandboxGoods, EachSevenDayCardShowsThePictureOfTheGoodsInItsRow) {
+    constexpr int sevenDayView = 1616;
+    constexpr int8_t item = 2;
+    int days = 0;
+    for (const Reply& reply : session.answer({{1101, Fields().str(fmt::format("S:1{}", sevenDayView)).bytes()}})) {
+        if (reply.id != sevenDayView) continue;
+        FieldReader in(reply.payload);
+        in.raw(2);
+        for (int count = in.i8(); count > 0; --count, ++days) {
+            const int32_t card = in.i32();
+            const std::string name = in.str();
+            std::set<int32_t> goods;
+            for (int gifts = in.i8(); gifts > 0; --gifts) {
+                const int8_t kind = in.i8();
+                in.i32();
+                if (kind != item) continue;
+                in.str();
+                goods.insert(in.i16());
+                in.raw(1 + 1 + 2);
+            }
+            if (!goods.empty()) {
+                EXPECT_THAT(goods, Contains(card)) << name;
+            }
+        }
+    }
+    EXPECT_EQ(days, 7);
+}
+
 TEST(SandboxWeapons, EachCareerWearsTheWeaponThatItsFigureHolds) {
     // The pack draws twenty swords from 100 and twenty staves from 160; the machinist's gun has no icon of its own.
     for (const auto& [career, name, icons] :

@@ -17,7 +17,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int openScreen = 1100, view = 1616, receive = 1617;
+constexpr int openScreen = 1100, view = 1616, receive = 1617, notice = 1601;
 constexpr int16_t sevenDayScreen = 21;
 constexpr int16_t healer = 5;
 constexpr int days = 7;
@@ -34,9 +34,14 @@ struct DayGift {
 };
 
 struct Day {
-    int32_t icon;
     const char* name;
     std::vector<DayGift> gifts;
+
+    /// The day's card shows the picture of its goods, as the row of its gifts does.
+    int32_t icon() const {
+        const auto goods = std::ranges::find(gifts, item, &DayGift::kind);
+        return goods == gifts.end() ? 0 : goods->icon;
+    }
 };
 
 constexpr DayGift gift(const Ware& ware, int32_t count) {
@@ -45,13 +50,13 @@ constexpr DayGift gift(const Ware& ware, int32_t count) {
 
 const std::array<Day, days>& streak() {
     static const std::array<Day, days> all{{
-        {381, "第一天", {{silver, 500}, gift(ware::potion, 2)}},
-        {382, "第二天", {{silver, 800}, gift(ware::greatPotion, 2)}},
-        {481, "第三天", {{gold, 20}, gift(ware::experienceBook, 1), {silver, 1000}}},
-        {440, "第四天", {gift(ware::enhancementStone, 3), {silver, 1200}}},
-        {421, "第五天", {{gold, 30}, gift(ware::amethyst, 1)}},
-        {540, "第六天", {gift(ware::spiritEgg, 1), {silver, 2000}}},
-        {501, "第七天", {{gold, 50}, gift(ware::mysteryChest, 1), {silver, 5000}}},
+        {"第一天", {{silver, 500}, gift(ware::potion, 2)}},
+        {"第二天", {{silver, 800}, gift(ware::greatPotion, 2)}},
+        {"第三天", {{gold, 20}, gift(ware::experienceBook, 1), {silver, 1000}}},
+        {"第四天", {gift(ware::enhancementStone, 3), {silver, 1200}}},
+        {"第五天", {{gold, 30}, gift(ware::amethyst, 1)}},
+        {"第六天", {gift(ware::spiritEgg, 1), {silver, 2000}}},
+        {"第七天", {{gold, 50}, gift(ware::mysteryChest, 1), {silver, 5000}}},
     }};
     return all;
 }
@@ -78,7 +83,7 @@ Fields streakView(Session& session) {
     const int day = today(session);
     Fields fields = Fields().i8(day).i8(session.state<Streak>().takenOn == day ? 0 : 1).i8(days);
     for (const Day& each : streak()) {
-        fields.i32(each.icon).str(each.name).i8(std::ssize(each.gifts));
+        fields.i32(each.icon()).str(each.name).i8(std::ssize(each.gifts));
         for (const DayGift& gift : each.gifts) {
             fields.i8(gift.kind).i32(gift.kind == item ? 7000 + gift.icon : gift.amount);
             if (gift.kind == item) fields.str(gift.name).i16(gift.icon).i8(0).i8(gift.quality).i16(0);
@@ -107,6 +112,8 @@ void give(Session& session) {
     }
     pushAssets(session);
     session.reply(Fields().i8(1));
+    // The box closes as the gift is asked for: only a word tells the player that it came.
+    session.push(notice, Fields().str("领取成功，七日礼包已放入背包"));
 }
 
 const bool healerHandsOutTheStreak = [] {

@@ -84,6 +84,9 @@ void GameSevenDayGiftBox::gameInit() {
                                     {.at = {panelSize.width / 2, panelSize.height - 14}, .anchor = anchor::bottom})) {
         addCentered(plate, getSprite(npic(1840)));
     }
+    // Today's gift may wait: the box can be left whether or not it can be taken.
+    closeButton_ = holder->add(makeCloseButton([this] { close(); }, touchPriority),
+                               {.at = {panelSize.width - 12, panelSize.height - 12}, .z = 2});
 }
 
 void GameSevenDayGiftBox::close() {
@@ -142,7 +145,7 @@ Node* GameSevenDayGiftBox::makeTableItemNode(int32_t icon, const std::string& na
         SkLabelExtHTML* label = makeGiftName(name);
         plate->add(label, {.at = plate->size().center() - label->size().center()});
     }
-    if (look == DayLook::past) {
+    if (stampedDay(dayNumber - 1)) {
         if (Sprite* stamp = getSprite(npic(1839))) {
             cell->add(stamp, {.at = {size.width / 2, stamp->height() / 2 + 12}, .z = stampTag, .tag = stampTag});
         }
@@ -157,6 +160,12 @@ void GameSevenDayGiftBox::setDayLook(int index, bool selected) {
     const DayLook look = selected ? DayLook::chosen : lookOf(index) == DayLook::past ? DayLook::past : DayLook::coming;
     cell->add(getSprite(npic(dayPicture(look))),
               {.at = cell->size().center(), .z = backgroundTag, .tag = backgroundTag});
+}
+
+bool GameSevenDayGiftBox::stampedDay(int index) const {
+    // Today's gift, once taken, is stamped as the days before are.
+    return lookOf(index) == DayLook::past ||
+           (summary_ && index == summary_->Today && summary_->day(index) && !summary_->CanReceive);
 }
 
 GameSevenDayGiftBox::DayLook GameSevenDayGiftBox::lookOf(int index) const {

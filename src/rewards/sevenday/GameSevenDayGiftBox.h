@@ -17,7 +17,7 @@ class StripLabel;
 
 /// The log-in streak's gifts: seven day cells, the past ones stamped and today's chosen, the gifts of the chosen day
 /// and a button that takes today's. The server opens it outside the window container, and it holds every touch while
-/// it is open; a tap beside its panel closes it.
+/// it is open; its cross, or a tap beside its panel, closes it.
 class GameSevenDayGiftBox : public Window {
 public:
     static constexpr int days = 7;
@@ -39,6 +39,7 @@ public:
     Node* dayCell(int index) const;
     GameTableView* giftTable() const { return giftTable_; }
     SkButton* receiveButton() const { return receive_; }
+    SkButton* closeButton() const { return closeButton_; }
     StripLabel* dayNumber() const { return dayNumber_; }
     /// The day whose gifts are shown.
     int shownDay() const { return shownDay_; }
@@ -52,6 +53,7 @@ private:
     void makeSevenDayTalbe();
     Node* makeTableItemNode(int32_t icon, const std::string& name, int dayNumber, DayLook look);
     DayLook lookOf(int index) const;
+    bool stampedDay(int index) const;
     void setDayLook(int index, bool selected);
     void makeDesNode();
     void setDesNodeWithDayth(int dayNumber);
@@ -67,6 +69,7 @@ private:
     StripLabel* dayNumber_ = nullptr;
     GameTableView* giftTable_ = nullptr;
     SkButton* receive_ = nullptr;
+    SkButton* closeButton_ = nullptr;
     int shownDay_ = 0;
 };
 
