@@ -1,5 +1,6 @@
 #include "rewards/RewardParts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "widgets/popup/GamePopUp.h"
 #include "windows/Asking.h"
 #include "windows/CellGrid.h"
+#include "windows/WindowFrame.h"
 
 namespace nimbo {
 namespace {
@@ -66,6 +68,15 @@ void chooseGoods(CellGrid& tapped, CellGrid* other, const std::vector<CommonGood
     tapped.select(index);
     if (other) other->select(-1);
     askItemDetails(goods[static_cast<size_t>(index)]);
+}
+
+Node* addGiftCodeTip(Node& page, float middleX, float bannerTop, RichTextStyle style) {
+    constexpr float inset = 4, gap = 6, height = 60, narrowest = 200;
+    auto* hint = make<SkLabelExtHTML>(text::giftCodeHint, style);
+    const float width = std::max(narrowest, hint->width() + 2 * inset);
+    Node* box = page.add(makePanel(Panel::content, {width, height}), {.at = {middleX, bannerTop + gap + height / 2}});
+    box->add(hint, {.at = {inset, (height - hint->height()) / 2}});
+    return box;
 }
 
 Node* makeStripGround(int leftEnd, int middle, int rightEnd) {

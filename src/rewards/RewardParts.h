@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
 
 namespace nimbo {
@@ -26,6 +27,9 @@ inline constexpr size_t longestGiftCode = 117;
 /// Sends a gift code as typed, unless it would not fit the command or would add arguments to it: then the player is
 /// told so, and nothing goes.
 void sendGiftCode(const std::string& code);
+/// The gift code's tip on its plate, centred over the banner whose top edge lies at bannerTop in the page's points,
+/// clear of it, and wide enough for the hint to read on one line.
+Node* addGiftCodeTip(Node& page, float middleX, float bannerTop, RichTextStyle style);
 
 /// A tap on goods of one of two grids that show the same kind of goods: that one is chosen, the other grid's choice
 /// goes, and the server is asked for its details. A cell without goods behind it does nothing.

@@ -141,6 +141,25 @@ TEST_F(WelfareTest, AVipDrawsTheDaysExtraRewardAndAnotherPlayerIsShownTheVipWind
     screenshot("welfare-vip-window");
 }
 
+TEST_F(WelfareTest, TheGiftCodesTipStandsClearOfItsBannerOnOneLine) {
+    GameWelfare& window = open();
+    push(msg::offlineView, welfareView(false));
+    tap(window.tabBar()->item(1));
+    Node* tip = window.codeTip();
+    Node* page = tip ? tip->parent() : nullptr;
+    ASSERT_NE(page, nullptr);
+    // The tip's plate stands whole above the banner behind the field, and its hint reads on one line inside it.
+    ASSERT_NE(tip, nullptr);
+    Sprite* banner = findSprite("npic/npic_1622", page);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(tip->worldBounds().intersects(banner->worldBounds()));
+    EXPECT_TRUE(page->worldBounds().contains(tip->worldBounds()));
+    auto* hint = findNode<SkLabelExtHTML>(tip);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(tip->worldBounds().contains(hint->worldBounds()));
+    EXPECT_EQ(hint->height(), make<SkLabelExtHTML>("礼包", hint->style())->height()) << "the hint breaks its line";
+}
+
 TEST_F(WelfareTest, TheGiftCodePageSendsTheCodeAsTypedOnlyWhenItFits) {
     GameWelfare& window = open();
     push(msg::offlineView, welfareView(false));

@@ -16,20 +16,15 @@ namespace nimbo {
 void GiftCodeTab::request() {
     Node& panel = content();
     const Point middle = tabPanelSize.center();
-    panel.add(getSprite(npic(1622)), {.at = middle});
+    Sprite* banner = panel.add(getSprite(npic(1622)), {.at = middle});
     field_ = make<SkTextFieldExt>(TextFieldOptions{.background = npic(1638), .priority = priority::window});
     panel.add(field_, {.at = {middle.x - field_->width() / 2, middle.y}});
     button_ =
         makeCaptionedButton(ButtonLook::plain, {.normal = npic(1629)}, [this] { onSelectReceiveGiftBtnCallBack(); });
     panel.add(button_, {.at = middle - Point{0, 40}});
-    Node* box = panel.add(makePanel(Panel::content, {200, 60}), {.at = middle + Point{0, 70}});
-    auto* hint = box->add(make<SkLabelExtHTML>(text::giftCodeHint, RichTextStyle{.size = 12,
-                                                                                 .color = color::white,
-                                                                                 .outline = {76, 33, 13},
-                                                                                 .wrap = {192, 0},
-                                                                                 .priority = 0,
-                                                                                 .swallows = true}));
-    placeCorner(hint, {4, (box->height() - hint->height()) / 2});
+    tip_ =
+        addGiftCodeTip(panel, middle.x, middle.y + sizeOf(banner).height / 2,
+                       {.size = 12, .color = color::white, .outline = {76, 33, 13}, .priority = 0, .swallows = true});
 }
 
 void GiftCodeTab::onSelectReceiveGiftBtnCallBack() {

@@ -20,12 +20,14 @@ public:
     /// Each is null while the tab is not shown.
     SkTextFieldExt* field() const { return shown() ? field_ : nullptr; }
     SkButton* button() const { return shown() ? button_ : nullptr; }
+    Node* tip() const { return shown() ? tip_ : nullptr; }
 
 private:
     void onSelectReceiveGiftBtnCallBack();
 
     SkTextFieldExt* field_ = nullptr;
     SkButton* button_ = nullptr;
+    Node* tip_ = nullptr;
 };
 
 }  // namespace nimbo

@@ -193,4 +193,8 @@ SkButton* GameWelfare::codeButton() const {
     return giftCodePanel() ? &giftCodePanel()->button() : nullptr;
 }
 
+Node* GameWelfare::codeTip() const {
+    return giftCodePanel() ? giftCodePanel()->tip() : nullptr;
+}
+
 }  // namespace nimbo

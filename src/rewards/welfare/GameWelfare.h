@@ -52,6 +52,7 @@ public:
     SkButton* vipButton() const;
     SkTextFieldExt* codeField() const;
     SkButton* codeButton() const;
+    Node* codeTip() const;
 
 private:
     void onSelectSignCallback(int tab);

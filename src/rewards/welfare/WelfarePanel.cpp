@@ -180,14 +180,12 @@ GiftCodePanel::GiftCodePanel(std::function<void()> send) {
     setSize(bodySize);
     Node* body_ = this;
     const Point middle = bodySize.center();
-    body_->add(getSprite(npic(1622)), {.at = middle, .tag = 0});
+    Sprite* banner = body_->add(getSprite(npic(1622)), {.at = middle, .tag = 0});
     field_ = make<SkTextFieldExt>(TextFieldOptions{.background = npic(1638), .priority = priority::window});
     body_->add(field_, {.at = {middle.x - field_->width() / 2, middle.y}, .tag = 2});
     codeButton_ = makeCaptionedButton(ButtonLook::plain, {.normal = npic(1629)}, std::move(send));
     body_->add(codeButton_, {.at = middle - Point{0, 40}, .tag = 3});
-    Node* box = body_->add(makePanel(Panel::content, {200, 60}), {.at = middle + Point{0, 70}, .tag = 4});
-    auto* hint = box->add(make<SkLabelExtHTML>(text::giftCodeHint, RichTextStyle{.size = 10, .wrap = {192, 0}}));
-    placeCorner(hint, {4, (box->height() - hint->height()) / 2});
+    tip_ = addGiftCodeTip(*body_, middle.x, middle.y + sizeOf(banner).height / 2, {.size = 10});
 }
 
 std::string GiftCodePanel::code() const {

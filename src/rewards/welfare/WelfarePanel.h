@@ -74,10 +74,12 @@ public:
     std::string code() const;
     SkTextFieldExt& field() const { return *field_; }
     SkButton& button() const { return *codeButton_; }
+    Node* tip() const { return tip_; }
 
 private:
     SkTextFieldExt* field_ = nullptr;
     SkButton* codeButton_ = nullptr;
+    Node* tip_ = nullptr;
 };
 
 }  // namespace nimbo
