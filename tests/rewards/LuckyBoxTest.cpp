@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "core/requests/GameApp.h"
@@ -8,6 +10,7 @@
 #include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
 #include "widgets/text/SkLabelExtHTML.h"
+#include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "world/registry/Windows.h"
@@ -89,6 +92,27 @@ TEST_F(LuckyBoxTest, ShowsTheBoxesTheJackpotThePrizesAndTheWinnersNewestInTheTit
     tap(window.prizeCell(2));
     EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&7&303&0"));
     EXPECT_EQ(awaitedReply(), msg::itemView);
+}
+
+TEST_F(LuckyBoxTest, TheBoxesAndThePrizesStandApartAndClearOfTheirPanelsEdges) {
+    GameLuckyBox& window = open();
+    push(msg::luckyBoxView, boxView(12, {"甲得宝"}));
+    for (const auto& [name, cellAt] :
+         {std::pair<const char*, std::function<Node*(int)>>{"box", [&](int index) { return window.box(index); }},
+          {"prize", [&](int index) { return window.prizeCell(index); }}}) {
+        Node* grid = enclosing<CellGrid>(cellAt(0));
+        ASSERT_NE(grid, nullptr) << name;
+        const Rect panel = grid->parent()->worldBounds();
+        for (int index = 0; index < 12; ++index) {
+            const Rect cell = cellAt(index)->worldBounds();
+            EXPECT_GE(cell.left(), panel.left() + 1) << name << " " << index;
+            EXPECT_LE(cell.right(), panel.right() - 1) << name << " " << index;
+            EXPECT_GE(cell.bottom(), panel.bottom() + 1) << name << " " << index;
+            if (index % 6 != 0) {
+                EXPECT_GE(cell.left(), cellAt(index - 1)->worldBounds().right() + 1) << name << " " << index;
+            }
+        }
+    }
 }
 
 TEST_F(LuckyBoxTest, ASecondTapOnABoxOpensItOnceWhileItsEffectRuns) {

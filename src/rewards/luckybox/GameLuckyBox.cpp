@@ -25,6 +25,10 @@ constexpr Size frameSize = wideFrame;
 constexpr Size pondSize{316, 142}, prizesSize{316, 126}, winnersSize{144, 190};
 constexpr float boxesHeight = 112, prizesHeight = 110;
 constexpr int perRow = 6;
+/// Six cells of full size are wider than the panels: drawn a little smaller they keep a gap from each other and from
+/// the panels' edges.
+constexpr float cellScale = 0.9f;
+constexpr Size cellSize{GoodsCell::side * cellScale, GoodsCell::side* cellScale};
 constexpr int selectionTag = 10;
 constexpr int boxPictureTag = 0, openingTag = 0;
 
@@ -127,6 +131,7 @@ void GameLuckyBox::makePondPanel(Node& panel) {
     boxes_ = panel.add(make<CellGrid>(CellGridOptions{.width = pondSize.width,
                                                       .viewHeight = boxesHeight,
                                                       .columns = perRow,
+                                                      .cell = cellSize,
                                                       .onTap = [this](int cell) { onBoxTapped(cell); },
                                                       .mark = markBox}),
                        {.tag = 1});
@@ -136,6 +141,7 @@ void GameLuckyBox::makePondPanel(Node& panel) {
         cell->setSize({GoodsCell::side, GoodsCell::side});
         cell->add(getSprite(npic(1057)), {.at = cell->size().center()});
         cell->add(getSprite(pic(6362)), {.at = cell->size().center(), .tag = boxPictureTag});
+        cell->setScale(cellScale);
         cells.push_back(cell);
     }
     boxes_->setCells(cells);
@@ -162,6 +168,7 @@ void GameLuckyBox::updateAllPrizePanel() {
     prizes_ = prizesPanel_->add(make<CellGrid>(CellGridOptions{.width = prizesSize.width,
                                                                .viewHeight = prizesHeight,
                                                                .columns = perRow,
+                                                               .cell = cellSize,
                                                                .onTap = [this](int cell) { onPrizeTapped(cell); }}),
                                 {.z = 1, .tag = 1});
     const std::vector<LuckyboxGoods> none;
@@ -170,7 +177,9 @@ void GameLuckyBox::updateAllPrizePanel() {
     std::vector<Node*> cells;
     for (int index = 0; index < prizeCells; ++index) {
         const bool has = index < static_cast<int>(goods.size());
-        cells.push_back(make<GoodsCell>(has ? GoodsLook::ofIcon(goods[static_cast<size_t>(index)]) : GoodsLook{}));
+        auto* cell = make<GoodsCell>(has ? GoodsLook::ofIcon(goods[static_cast<size_t>(index)]) : GoodsLook{});
+        cell->setScale(cellScale);
+        cells.push_back(cell);
     }
     prizes_->setCells(cells);
 }
