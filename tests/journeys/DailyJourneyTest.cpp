@@ -162,6 +162,7 @@ TEST_F(DailyJourney, ClimbsThePrizeLadderAndTakesThePrize) {
     const std::string prize = ladder->ladder().prizes(ladder->ladder().floor())[*ladder->ladder().reward()].name;
     const int before = bagCount(prize);
     tap(ladder->button(GameLottery::Control::end));
+    ASSERT_TRUE(appears("领取成功，" + prize + "已放入背包", 3)) << "the end of the run says what it paid";
     ASSERT_TRUE(waitForWindowGone(WindowId::lottery));
     ASSERT_TRUE(waitInRealTime([&] { return bagCount(prize) > before; })) << prize << " is in the bag";
 }

@@ -16,7 +16,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int openScreen = 1100, view = 1610, spin = 1611, end = 1612;
+constexpr int openScreen = 1100, view = 1610, spin = 1611, end = 1612, notice = 1601;
 constexpr int16_t ladderScreen = 11;
 constexpr int16_t smith = 2;
 constexpr int floors = 7;
@@ -112,6 +112,8 @@ void endRun(Session& session) {
                            .icon = ladder.won->icon,
                            .quality = ladder.won->quality,
                            .description = prizeLine});
+        // The ladder closes as the run ends: only a word tells the player what it paid.
+        session.push(notice, Fields().str(fmt::format("领取成功，{}已放入背包", ladder.won->name)));
     }
     ladder = Ladder{.spins = ladder.spins};
 }
