@@ -175,6 +175,7 @@ TEST_F(RewardsJourney, TakesTheOnlineGiftOnceItsCountdownIsOver) {
     wait(0.5f);
     screenshot("gift-journey-3-ready");
     tap(box->button());
+    ASSERT_TRUE(appears("领取成功，在线礼包已放入背包", 3)) << "the gift says that it came";
     ASSERT_TRUE(waitInRealTime([&] { return bagCount("大还丹") > before; })) << "the goods reach the bag";
     ASSERT_TRUE(waitInRealTime([&] { return !box->gifts().empty(); })) << "the next gift";
     EXPECT_EQ(box->state(), GameGiftBox::State::counting);

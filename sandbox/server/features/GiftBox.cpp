@@ -10,7 +10,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int checkIn = 1202, countdown = 1603, giftView = 1380, giftGet = 1381;
+constexpr int checkIn = 1202, countdown = 1603, giftView = 1380, giftGet = 1381, notice = 1601;
 constexpr int8_t onlineGiftKind = 3;
 /// Short enough to see the gift come while playing.
 constexpr float waitSeconds = 20;
@@ -85,6 +85,8 @@ void give(Session& session) {
     ++gift.next;
     gift.left = waitSeconds;
     tellCountdown(session);
+    // The box shows the next gift at once: only a word tells the player that this one came.
+    session.push(notice, Fields().str("领取成功，在线礼包已放入背包"));
 }
 
 const Feature onlineGift([](Handlers& on) {
