@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -127,6 +128,37 @@ TEST_F(SandboxGoods, EachSevenDayCardShowsThePictureOfTheGoodsInItsRow) {
         }
     }
     EXPECT_EQ(days, 7);
+}
+
+TEST_F(SandboxGoods, TheGiftBoxsPacksHoldTheGoodsOfTheTable) {
+    constexpr int use = 1370, packs = 1632;
+    const auto box =
+        std::ranges::find_if(session.state<Inventory>().bag, [](const auto& slot) { return slot.second.offersPacks; });
+    ASSERT_NE(box, session.state<Inventory>().bag.end()) << "the bag holds a gift box";
+    int goods = 0;
+    for (const Reply& reply : session.answer({{use, Fields().i32(box->second.id).i16(box->first).bytes()}})) {
+        if (reply.id != packs) continue;
+        FieldReader in(reply.payload);
+        in.i16();
+        for (int count = in.i8(); count > 0; --count) {
+            in.raw(4 + 4 + 4);
+            for (int items = in.i8(); items > 0; --items, ++goods) {
+                in.i32();
+                const std::string name = in.str();
+                in.raw(2 + 1);
+                const int16_t icon = in.i16();
+                in.raw(1);
+                const int8_t quality = in.i8();
+                in.raw(2);
+                in.str();
+                const Ware* ware = wareNamed(name);
+                ASSERT_NE(ware, nullptr) << name << " is not in the table";
+                EXPECT_EQ(icon, ware->icon) << name;
+                EXPECT_EQ(quality, ware->quality) << name;
+            }
+        }
+    }
+    EXPECT_EQ(goods, 6);
 }
 
 TEST(SandboxWeapons, EachCareerWearsTheWeaponThatItsFigureHolds) {

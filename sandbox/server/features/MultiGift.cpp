@@ -8,6 +8,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
@@ -24,9 +25,9 @@ struct Pack {
 
 const std::array<Pack, 3>& offered() {
     static const std::array<Pack, 3> all{{
-        {3101, 0, 0, {{3201, "回春丹", 380, 1, 5}, {3202, "经验书", 481, 2, 1}}},
-        {3102, 80, 100, {{3203, "紫水晶", 421, 3, 2}, {3204, "强化石", 440, 2, 10}}},
-        {3103, 388, 888, {{3205, "神秘宝箱", 501, 4, 1}, {3206, "灵兽蛋", 540, 3, 200}}},
+        {3101, 0, 0, {ware::potion.prize(3201, 5), ware::experienceBook.prize(3202, 1)}},
+        {3102, 80, 100, {ware::amethyst.prize(3203, 2), ware::enhancementStone.prize(3204, 10)}},
+        {3103, 388, 888, {ware::mysteryChest.prize(3205, 1), ware::spiritEgg.prize(3206, 2)}},
     }};
     return all;
 }
