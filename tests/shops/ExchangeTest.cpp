@@ -9,6 +9,7 @@
 #include "shops/exchange/GameExchange.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
@@ -258,6 +259,41 @@ TEST_F(ExchangeTest, AnExchangeTakesTheDemandedGoodsFromTheBagAndGivesTheOffer) 
     EXPECT_EQ(heldOf("大还丹"), 1);
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
+
+/// The reputation shop on each screen that the game is played on.
+class ReputationScreens : public ExchangeTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+};
+
+TEST_P(ReputationScreens, TheReputationsBoxKeepsTheButtonsMarginAndClearsTheCells) {
+    GameData::getInstance().ownPlayer->repute = 99999;
+    auto* window = openWindowAs<GameExchange>(WindowId::reputationShop, {}, Opening::asPlayer);
+    ASSERT_NE(window, nullptr);
+    push(msg::shopView, Fields().i32(40).i8(0).i16(1).add(offer(8201, "荣誉勋章", "消耗声望:100", {})));
+    Node* form = window->requirementForm();
+    ASSERT_NE(form, nullptr);
+    Node* caption = form->child(5);
+    Node* box = form->child(6);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(box, nullptr);
+    const Rect plate = box->worldBounds();
+    Node* face = window->exchangeButton()->child(SkButton::imageTag);
+    ASSERT_NE(face, nullptr);
+    const Rect button = face->worldBounds();
+    EXPECT_NEAR(plate.right(), button.right(), 0.5f) << "the box ends where the exchange button does";
+    EXPECT_GE(window->frame()->inner().worldBounds().right() - plate.right(), 8) << "the box keeps off the frame";
+    EXPECT_LE(caption->worldBounds().right(), plate.left() + 0.5f);
+    const Rect lastCell = window->demandGrid()->cell(4)->worldBounds();
+    EXPECT_GE(caption->worldBounds().left() - lastCell.right(), 1) << "the caption touches the last cell";
+    const std::string place = fmt::format("reputation-shop-{}x{}", GetParam().width, GetParam().height);
+    expectReadable(*this, *window, place, screenshot(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReputationScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace nimbo

@@ -31,6 +31,8 @@ namespace {
 
 constexpr Size frameSize = tabbedFrame;
 constexpr float listBottom = 70, formHeight = 64;
+/// From the button's and the reputation box's right ends to the window's.
+constexpr float exchangeMargin = 15;
 constexpr Size demandsSize{320, GoodsCell::side};
 constexpr int rowPicture = 1748, chosenRowPicture = 1749;
 constexpr int closeSlot = 89, tabSlot = 86, rowSlot = 87;
@@ -247,12 +249,15 @@ Node* GameExchange::makeNeedOfExchangeForm(const ExchangeItem& item) {
 
 Node* GameExchange::makeNeedOfReputationForm(const ExchangeItem& item) {
     Node* form = makeDemandForm(item);
+    // The reputation's box keeps the exchange button's margin from the frame on its right, and its caption stands
+    // against its left end.
+    Sprite* box = getSprite(npic(1608));
+    const float boxLeft = frameSize.width - exchangeMargin - (box ? box->width() : 40);
     if (Sprite* caption = getSprite(npic(1730))) {
-        form->add(caption,
-                  {.at = {frameSize.width - caption->width() / 2 - 48, caption->height() / 2 + 40}, .tag = pictureTag});
+        form->add(caption, {.at = {boxLeft - caption->width() / 2, caption->height() / 2 + 40}, .tag = pictureTag});
     }
-    if (Sprite* box = getSprite(npic(1608))) {
-        form->add(box, {.at = {frameSize.width - 48, 40}, .anchor = anchor::bottomLeft, .tag = reputationTag});
+    if (box) {
+        form->add(box, {.at = {boxLeft, 40}, .anchor = anchor::bottomLeft, .tag = reputationTag});
         addCentered(box, make<TextLabel>(std::to_string(reputation_), TextStyle{.size = 10}));
     }
     return form;
@@ -275,8 +280,8 @@ Node* GameExchange::makeDemandForm(const ExchangeItem& item) {
 
     SkButton* exchange =
         makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1341), [this] { onExchangeCallback(); });
-    form->add(exchange,
-              {.at = {frameSize.width - exchange->width() / 2 - 15, exchange->height() / 2 + 4}, .tag = exchangeTag});
+    form->add(exchange, {.at = {frameSize.width - exchange->width() / 2 - exchangeMargin, exchange->height() / 2 + 4},
+                         .tag = exchangeTag});
     exchangeButton_ = exchange;
     return form;
 }
