@@ -72,6 +72,7 @@ struct Texture::State {
     std::string file;
     float pixelsPerPoint = 1;
     Filter filter = Filter::linear;
+    PageKind pageKind = PageKind::shown;
     /// Has the size always; the pixels too of a texture of its own made from pixels, and of one whose frames are cut
     /// into pages.
     Image image;

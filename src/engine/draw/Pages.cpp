@@ -104,7 +104,7 @@ private:
 
 class Page {
 public:
-    Page() {
+    explicit Page(PageKind kind) : kind_(kind) {
         auto state = std::make_unique<Texture::State>();
         state->isPage = true;
         state->image = {Pages::side, Pages::side, std::vector<uint8_t>(Pages::side * Pages::side * bytesPerPixel)};
@@ -114,6 +114,7 @@ public:
 
     const TexturePtr& texture() const { return texture_; }
     Packer& packer() { return packer_; }
+    PageKind kind() const { return kind_; }
 
     /// To be sent again.
     void changed(const TexelArea& area) { texture_->state().stale.push_back(area); }
@@ -129,6 +130,7 @@ public:
     }
 
 private:
+    PageKind kind_;
     TexturePtr texture_;
     Packer packer_;
 };
@@ -173,7 +175,7 @@ const PagePiece* Pages::partOf(Texture::State& picture, const Rect& part) {
         }
     }
     PiecePtr& piece = picture.parts[area];
-    if (!picture.image.pixels.empty()) piece = getInstance().add(picture.image, area);
+    if (!picture.image.pixels.empty()) piece = getInstance().add(picture.image, area, picture.pageKind);
     return piece.get();
 }
 
@@ -191,27 +193,43 @@ TextureWindow Pages::white() {
 }
 
 const TexturePtr& Pages::anyPage() {
-    if (pages_.empty()) pages_.push_back(std::make_shared<Page>());
-    return pages_.front()->texture();
+    if (!first_) first_ = std::make_shared<Page>(PageKind::shown);
+    return first_->texture();
 }
 
-std::pair<std::shared_ptr<Page>, TexelArea> Pages::room(int width, int height) {
-    // The first stays, for fills.
-    if (pages_.size() > 1) {
-        pages_.erase(
-            std::remove_if(pages_.begin() + 1, pages_.end(), [](const auto& page) { return page->packer().empty(); }),
-            pages_.end());
+size_t Pages::pageCount() const {
+    return (first_ ? 1 : 0) +
+           static_cast<size_t>(std::ranges::count_if(pages_, [](const auto& page) { return !page.expired(); }));
+}
+
+size_t Pages::pageCount(PageKind kind) const {
+    const auto live = std::ranges::count_if(pages_, [&](const auto& page) {
+        const auto held = page.lock();
+        return held && held->kind() == kind;
+    });
+    return (first_ && kind == PageKind::shown ? 1 : 0) + static_cast<size_t>(live);
+}
+
+std::pair<std::shared_ptr<Page>, TexelArea> Pages::room(int width, int height, PageKind kind) {
+    anyPage();
+    std::erase_if(pages_, [](const auto& page) { return page.expired(); });
+    if (kind == PageKind::shown) {
+        if (const auto area = first_->packer().take(width, height)) return {first_, *area};
     }
-    for (const auto& page : pages_) {
+    for (const auto& known : pages_) {
+        const auto page = known.lock();
+        if (page->kind() != kind) continue;
         if (const auto area = page->packer().take(width, height)) return {page, *area};
     }
-    const auto& page = pages_.emplace_back(std::make_shared<Page>());
-    return {page, *page->packer().take(width, height)};
+    auto page = std::make_shared<Page>(kind);
+    pages_.push_back(page);
+    const auto area = page->packer().take(width, height);
+    return {std::move(page), *area};
 }
 
-PiecePtr Pages::add(const Image& image, TexelArea area) {
+PiecePtr Pages::add(const Image& image, TexelArea area, PageKind kind) {
     if (!fits(area.width, area.height) || !TexelArea{0, 0, image.width, image.height}.contains(area)) return nullptr;
-    const auto [page, room] = this->room(area.width + 2 * border, area.height + 2 * border);
+    const auto [page, room] = this->room(area.width + 2 * border, area.height + 2 * border, kind);
     const auto clamped = [](int value, int high) { return std::clamp(value, 0, high - 1); };
     for (int y = 0; y < room.height; ++y) {
         const uint8_t* source = &image.pixels[clamped(area.y - border + y, image.height) * image.rowBytes()];
@@ -230,7 +248,7 @@ PiecePtr Pages::add(const Image& image, TexelArea area) {
 
 PiecePtr Pages::add(const Coverage& shape) {
     if (shape.values.empty() || !fits(shape.width, shape.height)) return nullptr;
-    const auto [page, room] = this->room(shape.width + 2 * border, shape.height + 2 * border);
+    const auto [page, room] = this->room(shape.width + 2 * border, shape.height + 2 * border, PageKind::shown);
     for (int y = 0; y < room.height; ++y) std::memset(page->row(room.y + y, room.x), 0, room.width * bytesPerPixel);
     const uint8_t* value = shape.values.data();
     for (int y = 0; y < shape.height; ++y) {

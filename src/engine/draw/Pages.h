@@ -52,7 +52,8 @@ using PiecePtr = std::shared_ptr<const PagePiece>;
 /// Textures of 2048 x 2048, which every device takes, shared by small pictures, the frames cut from larger ones and
 /// glyphs, so that quads of many pictures leave in one draw call. Pictures are packed as maximal rectangles, each with
 /// a border, so that filtering at an edge reads what it would have read in a texture of its own. A page that nothing
-/// holds any more goes when room is next sought.
+/// holds any more goes at once, but for the first, which plain fills draw from. Pictures of each kind share pages only
+/// with their own kind.
 class Pages : public Singleton<Pages> {
 public:
     static constexpr int side = 2048;
@@ -72,7 +73,7 @@ public:
 
     /// Copies that part of the image, and around it a border of the texels beside it, or of its own edge where the
     /// image ends. Null when it does not fit.
-    PiecePtr add(const Image& image, TexelArea area);
+    PiecePtr add(const Image& image, TexelArea area, PageKind kind = PageKind::shown);
     /// The shape in white, with a clear border; null when it is empty or does not fit.
     PiecePtr add(const Coverage& shape);
 
@@ -80,14 +81,19 @@ public:
     const TexturePtr& anyPage();
     /// Where every page is opaque white.
     static TextureWindow white();
-    size_t pageCount() const { return pages_.size(); }
+    /// Those that hold a piece, and the first.
+    size_t pageCount() const;
+    size_t pageCount(PageKind kind) const;
 
 private:
     static const PagePiece* partOf(Texture::State& picture, const Rect& part);
-    /// A place for that many texels; a new page when no page has the room.
-    std::pair<std::shared_ptr<Page>, TexelArea> room(int width, int height);
+    /// A place for that many texels in a page of that kind; a new page when none has the room.
+    std::pair<std::shared_ptr<Page>, TexelArea> room(int width, int height, PageKind kind);
 
-    std::vector<std::shared_ptr<Page>> pages_;
+    /// Of the first kind, held here so that fills always have a page.
+    std::shared_ptr<Page> first_;
+    /// The others, oldest first, held by their pieces alone.
+    std::vector<std::weak_ptr<Page>> pages_;
 };
 
 }  // namespace nimbo

@@ -19,15 +19,16 @@ void share(Texture::State& state) {
         if (!decoded) return;
         state.image = std::move(*decoded);
     }
-    state.piece = Pages::getInstance().add(state.image, {0, 0, state.image.width, state.image.height});
+    state.piece = Pages::getInstance().add(state.image, {0, 0, state.image.width, state.image.height}, state.pageKind);
     if (!state.piece) return;
     state.image.pixels = {};
     state.encoded = {};
 }
 
-TexturePtr makeTexture(Image image, Bytes encoded = {}, std::string_view file = {}) {
+TexturePtr makeTexture(Image image, Bytes encoded = {}, std::string_view file = {}, PageKind kind = PageKind::shown) {
     auto state = std::make_unique<Texture::State>();
     state->file = file;
+    state->pageKind = kind;
     state->pixelsPerPoint = stage().contentScale();
     state->image = std::move(image);
     state->encoded = std::move(encoded);
@@ -35,16 +36,16 @@ TexturePtr makeTexture(Image image, Bytes encoded = {}, std::string_view file = 
     return std::make_shared<Texture>(std::move(state));
 }
 
-TexturePtr fromEncoded(Bytes encoded, std::string_view file) {
+TexturePtr fromEncoded(Bytes encoded, std::string_view file, PageKind kind = PageKind::shown) {
     const auto image = measureImage(encoded);
-    return image ? makeTexture(*image, std::move(encoded), file) : nullptr;
+    return image ? makeTexture(*image, std::move(encoded), file, kind) : nullptr;
 }
 
 }  // namespace
 
-TexturePtr Texture::load(std::string_view file) {
+TexturePtr Texture::load(std::string_view file, PageKind kind) {
     auto bytes = files().read(file);
-    TexturePtr texture = bytes ? fromEncoded(std::move(*bytes), file) : nullptr;
+    TexturePtr texture = bytes ? fromEncoded(std::move(*bytes), file, kind) : nullptr;
     if (!texture) files().reportMissing(file);
     return texture;
 }

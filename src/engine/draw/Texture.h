@@ -16,13 +16,23 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 enum class Filter { linear, nearest };
 
+/// Which pages a picture shares. The pictures of a window come and go with it, while an actor's sheet stays for the
+/// whole game: one sheet loaded while a window's pictures fill the pages would hold a whole page after they have gone,
+/// so that pages would pile up, one by one, with every window that happens to be open as a new sheet comes.
+enum class PageKind {
+    /// Pictures that their holders let go of, and glyphs.
+    shown,
+    /// Pictures that their owner keeps for as long as the game runs.
+    kept,
+};
+
 /// A picture with premultiplied alpha, which knows its size at once. A small one is copied into a shared page as it
 /// is made, and the frames cut from a larger one as they are first drawn; a texture of its own goes to the GPU when it
 /// is first drawn, and every page and texture again after the context is lost.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// PNG or JPEG, outside the cache. Null, reported as missing, when absent or damaged.
-    static TexturePtr load(std::string_view file);
+    static TexturePtr load(std::string_view file, PageKind kind = PageKind::shown);
     static TexturePtr decode(std::span<const uint8_t> encoded);
     /// Premultiplied RGBA, top row first.
     static TexturePtr fromPixels(int width, int height, std::span<const uint8_t> pixels);

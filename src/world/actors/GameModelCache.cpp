@@ -18,7 +18,8 @@ GameModelCache::Model GameModelCache::readAvatar(std::string_view name) {
 TexturePtr GameModelCache::setTexture(int id) {
     if (const auto known = textures_.find(id); known != textures_.end()) return known->second;
 
-    TexturePtr texture = Texture::load(fmt::format("action/imgs/{}@2x.png", id));
+    // Kept here for the whole game, so they share pages with none of the pictures that come and go.
+    TexturePtr texture = Texture::load(fmt::format("action/imgs/{}@2x.png", id), PageKind::kept);
     if (!texture) return nullptr;
     texture->setFilter(Filter::nearest);
     return textures_[id] = texture;

@@ -159,6 +159,41 @@ TEST_F(SharedPages, ASpriteKeepsItsPieceWhileTheCachesEmptyAndTheRoomOfOthersSer
     EXPECT_TRUE(capture() == before);
 }
 
+/// A square picture of `width` pixels, in a page of that kind.
+PiecePtr pieceOf(int width, PageKind kind = PageKind::shown) {
+    const Image image{width, width, std::vector<uint8_t>(width * width * bytesPerPixel, 255)};
+    return Pages::getInstance().add(image, {0, 0, width, width}, kind);
+}
+
+TEST_F(SharedPages, APageGoesAsSoonAsTheLastPieceInItDoes) {
+    std::vector<PiecePtr> window;
+    for (int i = 0; i < 40; ++i) window.push_back(pieceOf(500));
+    EXPECT_EQ(Pages::getInstance().pageCount(), 3u);
+    window.resize(10);
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "the first page holds the ten left";
+    window.clear();
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "the first stays, for fills";
+}
+
+TEST_F(SharedPages, SheetsKeptWhileWindowsFillThePagesHoldNoneOfTheirPages) {
+    // Each round a window's pictures fill two pages and more, an actor's sheet is loaded and kept while they are
+    // shown, and the window goes. Sharing their pages, each sheet would hold one of the window's to the end.
+    std::vector<PiecePtr> sheets;
+    for (int round = 1; round <= 4; ++round) {
+        std::vector<PiecePtr> window;
+        for (int i = 0; i < 31; ++i) window.push_back(pieceOf(500));
+        sheets.push_back(pieceOf(400, PageKind::kept));
+        ASSERT_NE(sheets.back(), nullptr);
+        window.clear();
+        EXPECT_EQ(Pages::getInstance().pageCount(), 2u) << "round " << round << ": the first page and the sheets'";
+        EXPECT_EQ(Pages::getInstance().pageCount(PageKind::kept), 1u) << "round " << round;
+    }
+    // A window's pictures never go to the sheets' page, however much room it has.
+    const PiecePtr picture = pieceOf(100);
+    EXPECT_NE(picture->page(), sheets.front()->page());
+    EXPECT_EQ(sheets.front()->page(), sheets.back()->page());
+}
+
 TEST_F(SharedPages, ACanvasKeepsWhatItPaintedAfterThePictureAndTheContextHaveGone) {
     auto* canvas = show(make<Canvas>(Size{40, 20}));
     {
