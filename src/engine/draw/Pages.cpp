@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 
@@ -15,12 +18,95 @@ constexpr int whiteSide = 4;
 constexpr float texel = 1.f / Pages::side;
 
 /// Free rectangles, each as large as it can be, so that they overlap; a picture goes where it leaves the least of the
-/// shorter side.
+/// shorter side. Small pictures and glyphs lie side by side on shelves, strips of one height cut from the free
+/// rectangles: a font that lets go of thousands of glyphs at once gives each one's room back to its shelf, beside its
+/// neighbours there, where scraps of every size would have made the free rectangles thousands that each later picture
+/// and each given-back room is weighed against.
 class Packer {
 public:
     Packer() { reset(); }
 
     std::optional<TexelArea> take(int width, int height) {
+        return width <= shelfWidth && height <= shelfMost ? onShelf(width, height) : takeFree(width, height);
+    }
+
+    void giveBack(TexelArea area) {
+        if (const auto held = onShelves_.find(key(area)); held != onShelves_.end()) {
+            const auto shelf = held->second;
+            onShelves_.erase(held);
+            return offShelf(shelf, area);
+        }
+        giveBackFree(area);
+    }
+
+    bool empty() const { return taken_ == 0; }
+
+private:
+    /// Shelves are as tall as their pictures to the next step, and strips of them this wide, so that a height that is
+    /// seldom asked for holds little.
+    static constexpr int shelfStep = 4;
+    static constexpr int shelfMost = 96;
+    static constexpr int shelfWidth = 256;
+
+    struct Shelf {
+        TexelArea strip;
+        /// The free runs of the strip, from its left edge, in order: where each begins and how wide it is.
+        std::vector<std::pair<int, int>> runs;
+        int held = 0;
+    };
+    using Shelves = std::list<Shelf>;
+
+    static int64_t key(const TexelArea& area) { return static_cast<int64_t>(area.x) << 32 | area.y; }
+
+    std::optional<TexelArea> onShelf(int width, int height) {
+        const int tall = (height + shelfStep - 1) / shelfStep * shelfStep;
+        Shelves& shelves = shelves_[tall];
+        for (auto shelf = shelves.begin(); shelf != shelves.end(); ++shelf) {
+            const auto run = std::ranges::find_if(shelf->runs, [&](const auto& free) { return free.second >= width; });
+            if (run == shelf->runs.end()) continue;
+            const TexelArea taken{shelf->strip.x + run->first, shelf->strip.y, width, height};
+            run->first += width;
+            run->second -= width;
+            if (run->second == 0) shelf->runs.erase(run);
+            ++shelf->held;
+            onShelves_.emplace(key(taken), shelf);
+            return taken;
+        }
+        // A new strip, or one just as wide as the picture where the page has no room for a whole one.
+        auto strip = takeFree(shelfWidth, tall);
+        if (!strip) strip = takeFree(width, tall);
+        if (!strip) return std::nullopt;
+        Shelf& shelf = shelves.emplace_back(Shelf{.strip = *strip, .held = 1});
+        if (strip->width > width) shelf.runs.emplace_back(width, strip->width - width);
+        const TexelArea taken{strip->x, strip->y, width, height};
+        onShelves_.emplace(key(taken), std::prev(shelves.end()));
+        return taken;
+    }
+
+    /// The run joins the free runs beside it; an empty shelf gives its strip back.
+    void offShelf(Shelves::iterator shelf, const TexelArea& area) {
+        if (--shelf->held == 0) {
+            const TexelArea strip = shelf->strip;
+            shelves_[strip.height].erase(shelf);
+            return giveBackFree(strip);
+        }
+        auto& runs = shelf->runs;
+        std::pair<int, int> freed{area.x - shelf->strip.x, area.width};
+        auto after = std::ranges::lower_bound(runs, freed);
+        if (after != runs.end() && freed.first + freed.second == after->first) {
+            freed.second += after->second;
+            after = runs.erase(after);
+        }
+        if (after != runs.begin()) {
+            if (auto& before = *std::prev(after); before.first + before.second == freed.first) {
+                before.second += freed.second;
+                return;
+            }
+        }
+        runs.insert(after, freed);
+    }
+
+    std::optional<TexelArea> takeFree(int width, int height) {
         const TexelArea* best = nullptr;
         std::pair<int, int> bestFit{Pages::side + 1, Pages::side + 1};
         for (const TexelArea& space : free_) {
@@ -38,7 +124,7 @@ public:
 
     /// The room joins the free rectangles beside it where they line up. That misses some of the largest rectangles
     /// until the page is empty, which pictures that come back in the sizes they left in do not mind.
-    void giveBack(TexelArea area) {
+    void giveBackFree(TexelArea area) {
         if (--taken_ == 0) return reset();
         for (bool joined = true; joined;) {
             joined = false;
@@ -56,9 +142,6 @@ public:
         }
     }
 
-    bool empty() const { return taken_ == 0; }
-
-private:
     void reset() {
         free_ = {{0, 0, Pages::side, Pages::side}};
         cut({0, 0, whiteSide, whiteSide});
@@ -66,7 +149,7 @@ private:
 
     /// Replaces every free rectangle that the taken one overlaps with the parts of it on each side. No free rectangle
     /// contains another, and none of the others can lie inside such a part, so that only the parts are weighed against
-    /// the rest: a page of thousands of glyphs takes the next in linear time.
+    /// the rest: a page of thousands of pictures takes the next in linear time.
     void cut(const TexelArea& taken) {
         std::vector<TexelArea> parts;
         std::erase_if(free_, [&](const TexelArea& space) {
@@ -97,7 +180,10 @@ private:
     }
 
     std::vector<TexelArea> free_;
+    /// Of the free rectangles: a shelf's strip counts once.
     int taken_ = 0;
+    std::map<int, Shelves> shelves_;                            ///< By height.
+    std::unordered_map<int64_t, Shelves::iterator> onShelves_;  ///< By where each picture on a shelf lies.
 };
 
 }  // namespace

@@ -242,6 +242,30 @@ TEST_F(SharedPages, AWideRunOfUntintedQuadsAfterTintedOnesDrawsApart) {
     EXPECT_EQ(record().drawCalls, 3u) << "it covers more than an eighth of the screen";
 }
 
+TEST_F(SharedPages, AFontLettingGoOfAPageOfGlyphsAtOnceGivesTheirRoomBackAtOnce) {
+    // A page filled with glyphs of many sizes, of which the font's trim lets go of all but an eighth, in no order:
+    // each glyph's room goes back beside the rooms of its neighbours, which are mostly held or already back.
+    std::mt19937 random(11);
+    const auto glyph = [&] {
+        const int size = 8 + static_cast<int>(random() % 40);
+        const int width = size * static_cast<int>(4 + random() % 7) / 10 + 1;
+        return Pages::getInstance().add(Coverage{width, size, std::vector<uint8_t>(width * size, 255)});
+    };
+    std::vector<PiecePtr> held;
+    while (Pages::getInstance().pageCount() < 2) held.push_back(glyph());
+    held.pop_back();
+    ASSERT_GT(held.size(), 4000u);
+    std::ranges::shuffle(held, random);
+    const size_t trimmed = held.size() - held.size() / 8;
+    const auto start = std::chrono::steady_clock::now();
+    held.resize(held.size() / 8);
+    // Weighed against free rectangles that grew by one with each room given back, it took seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    // And the room serves again: nine in ten as many glyphs of the same sizes fit in the first page.
+    for (size_t i = 0; i < trimmed * 9 / 10; ++i) held.push_back(glyph());
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
+}
+
 TEST_F(SharedPages, ThousandsOfGlyphsComeAndGoWithoutSlowingTheNextOneDown) {
     // A chat of many characters in many sizes keeps pages of thousands of glyphs, which the trimming of the font's
     // cache gives back in handfuls: the next glyph must still find its room at once.
