@@ -3,9 +3,9 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
-#include "support/game/GameTest.h"
 #include "support/game/Legibility.h"
 #include "support/game/WindowRows.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -29,24 +29,19 @@ Fields equipment(int32_t id, std::string_view name, int8_t plus, int8_t worn, in
     return fields.str("绑定").str("可强化").str("售价：400");
 }
 
-class ArticleInfoTest : public GameTest {
+class ArticleInfoTest : public WindowTest<GameArticleInfo> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    ArticleInfoTest() : WindowTest({.id = WindowId::articleInfo}) {}
 
     /// What the world does with an item-view reply: it opens a window and hands it the reply.
     GameArticleInfo* forward(const Fields& reply, int16_t id = msg::itemView) {
         GameGc::show(id);
-        auto* window = openWindowAs<GameArticleInfo>(WindowId::articleInfo, {.priority = priority::window - 4});
-        EXPECT_NE(window, nullptr);
-        if (!window) return nullptr;
+        GameArticleInfo& window = open({.priority = priority::window - 4});
         const std::string& bytes = reply.bytes();
         BuffPacket packet(id, bytesOf(bytes));
-        window->receiveForwarded(packet);
+        window.receiveForwarded(packet);
         step();
-        return window;
+        return &window;
     }
 
     static std::string useText() {

@@ -1,3 +1,4 @@
+#include "character/CharacterRows.h"
 #include "character/bag/GameKnapsack.h"
 #include "character/sheet/AttributePanel.h"
 #include "character/sheet/FosterTab.h"
@@ -284,23 +285,11 @@ TEST_F(SheetTest, AReplyForATabNotShownIsKeptAndDrawsNothing) {
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 
-Fields trainingOptions() {
-    Fields options;
-    options.i8(4);
-    for (int option = 0; option < 4; ++option)
-        options.i8(option == 0 ? 0 : 1).i32(1000 * (option + 1)).i32(0).i16(0).i16(0).i16(0);
-    return options;
-}
-
 TEST_F(SheetTest, TrainingShowsItsResultUntilSavedAndAsksOnClosing) {
     GamePortrait& sheet = sheetWithAttributes();
     choose(sheet, SheetTab::foster);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::cultivateView)));
-    Fields opened;
-    opened.i32(800).i32(1000).i32(300).i32(500).i16(11).i16(14).i16(13).i16(12);
-    for (int value = 0; value < 8; ++value) opened.i32(100 + value);
-    opened.i16(11).i16(14).i16(13).i16(12).add(trainingOptions()).i8(0).i32(6).i32(107).i32(109);
-    push(msg::cultivateView, opened);
+    push(msg::cultivateView, FosterFields{}.opened());
     auto* foster = sheet.tabAs<FosterTab>(SheetTab::foster);
     EXPECT_FALSE(foster->value()->showDelta);
     EXPECT_TRUE(showsText("普通培养消耗"));
@@ -311,12 +300,7 @@ TEST_F(SheetTest, TrainingShowsItsResultUntilSavedAndAsksOnClosing) {
     tap(foster->trainButton());
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::cultivate, "02")));
 
-    Fields trained;
-    trained.i16(3).i16(0).i16(-2).i16(5);  // deltas 0, 3, 2, 1
-    trained.i32(800).i32(1000).i32(300).i32(500).i16(11).i16(12).i16(13).i16(14);
-    for (int value = 0; value < 8; ++value) trained.i32(100 + value);
-    trained.i16(11).i16(14).i16(13).i16(12).add(trainingOptions()).i32(7).i32(107).i32(109);
-    push(msg::cultivate, trained);
+    push(msg::cultivate, FosterFields{.counter = 7}.trained({3, 0, -2, 5}));
     EXPECT_TRUE(sheet.needSave);
     EXPECT_TRUE(showsText(" (+3)"));
     EXPECT_TRUE(showsText(" (-2)"));
@@ -338,22 +322,13 @@ TEST_F(SheetTest, TrainingShowsItsResultUntilSavedAndAsksOnClosing) {
 TEST_F(SheetTest, SavingTrainingClearsTheResult) {
     GamePortrait& sheet = openSheet(SheetTab::foster);
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::cultivateView)));
-    Fields opened;
-    opened.i32(800).i32(1000).i32(300).i32(500).i16(11).i16(14).i16(13).i16(12);
-    for (int value = 0; value < 8; ++value) opened.i32(100 + value);
-    opened.i16(11).i16(14).i16(13).i16(12).add(trainingOptions()).i8(1).i16(1).i16(0).i16(0).i16(0);
-    opened.i32(6).i32(107).i32(109);
-    push(msg::cultivateView, opened);
+    push(msg::cultivateView, FosterFields{}.opened({{1, 0, 0, 0}}));
     auto* foster = sheet.tabAs<FosterTab>(SheetTab::foster);
     EXPECT_TRUE(foster->value()->showDelta);
     tap(foster->saveButton());
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::cultivateSave, "01")));
     sheet.needSave = true;
-    Fields saved;
-    saved.i32(800).i32(1000).i32(300).i32(500).i16(12).i16(14).i16(13).i16(12);
-    for (int value = 0; value < 8; ++value) saved.i32(100 + value);
-    saved.i16(12).i16(14).i16(13).i16(12).add(trainingOptions()).i32(6).i32(107).i32(109);
-    push(msg::cultivateSave, saved);
+    push(msg::cultivateSave, FosterFields{.primary = {12, 12, 13, 14}}.saved());
     EXPECT_FALSE(sheet.needSave);
     EXPECT_FALSE(foster->value()->showDelta);
 }
@@ -361,27 +336,22 @@ TEST_F(SheetTest, SavingTrainingClearsTheResult) {
 TEST_F(SheetTest, ATrainingReplyOrAChangeCutShortLeavesTheFiguresTheResultAndTheScreen) {
     GamePortrait& sheet = sheetWithAttributes();
     choose(sheet, SheetTab::foster);
-    Fields opened;
-    opened.i32(800).i32(1000).i32(300).i32(500).i16(11).i16(14).i16(13).i16(12);
-    for (int value = 0; value < 8; ++value) opened.i32(100 + value);
-    opened.i16(11).i16(14).i16(13).i16(12).add(trainingOptions()).i8(1).i16(1).i16(0).i16(2).i16(0);
-    opened.i32(6).i32(107).i32(109);
-    push(msg::cultivateView, opened);
+    push(msg::cultivateView, FosterFields{}.opened({{1, 0, 2, 0}}));
     takeSent();
     auto* foster = sheet.tabAs<FosterTab>(SheetTab::foster);
 
-    Fields trained;
-    trained.i16(3).i16(0).i16(-2).i16(5).i32(700).i32(1000).i32(200).i32(500).i16(15).i16(12).i16(13).i16(14);
-    for (int value = 0; value < 8; ++value) trained.i32(200 + value);
-    trained.i16(15).i16(14).i16(13).i16(12).add(trainingOptions()).i32(7).i32(207).i32(209);
-    Fields saved;
-    saved.i32(900).i32(1000).i32(400).i32(500).i16(16).i16(14).i16(13).i16(12);
-    for (int value = 0; value < 8; ++value) saved.i32(300 + value);
-    saved.i16(16).i16(14).i16(13).i16(12).i8(1).i8(0).i32(500).i32(0).i16(0).i16(0).i16(0).i32(8).i32(307).i32(309);
-    Fields reopened;
-    reopened.i32(100).i32(1000).i32(100).i32(500).i16(17).i16(14).i16(13).i16(12);
-    for (int value = 0; value < 8; ++value) reopened.i32(400 + value);
-    reopened.i16(17).i16(14).i16(13).i16(12).add(trainingOptions()).i8(0).i32(9).i32(407).i32(409);
+    const Fields trained =
+        FosterFields{.gauges = {700, 1000, 200, 500}, .primary = {15, 12, 13, 14}, .secondaryFrom = 200, .counter = 7}
+            .trained({3, 0, -2, 5});
+    const Fields saved = FosterFields{.gauges = {900, 1000, 400, 500},
+                                      .primary = {16, 12, 13, 14},
+                                      .secondaryFrom = 300,
+                                      .ways = fosterWays({{false, 500}}),
+                                      .counter = 8}
+                             .saved();
+    const Fields reopened =
+        FosterFields{.gauges = {100, 1000, 100, 500}, .primary = {17, 12, 13, 14}, .secondaryFrom = 400, .counter = 9}
+            .opened();
     Fields change;
     change.i32(1600).i32(1200).i32(1000).i32(0).i32(0);
     for (int value : {21, 22, 23, 24}) change.i16(value);

@@ -7,7 +7,7 @@
 #include "core/requests/GameApp.h"
 #include "core/wire/MessageIds.h"
 #include "sandbox/server/features/Items.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CountPicker.h"
@@ -36,20 +36,16 @@ GoodsInfo herbs(int16_t slot, int16_t count) {
             .cellState = CellState::open};
 }
 
-class StorageTest : public GameTest {
+class StorageTest : public WindowTest<GameStorage> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    StorageTest() : WindowTest({.id = WindowId::storage}) {}
 
-    GameStorage& openStorage(const std::vector<GoodsInfo>& items, int cells = 48, int open = 20) {
+    GameStorage& openStorage(const std::vector<GoodsInfo>& items, int cells = 48, int openCells = 20) {
         for (const GoodsInfo& item : items) GameData::getInstance().insertGoods(storageAt, item.slot, item);
-        auto* storage = openWindowAs<GameStorage>(WindowId::storage, {.at = {10, 24}});
-        EXPECT_NE(storage, nullptr);
-        push(msg::storageView, Fields().i16(cells).i16(open));
+        GameStorage& storage = open({.at = {10, 24}});
+        push(msg::storageView, Fields().i16(cells).i16(openCells));
         takeSent();
-        return *storage;
+        return storage;
     }
 
     GameStorageExt* popup() { return findNode<GameStorageExt>(); }

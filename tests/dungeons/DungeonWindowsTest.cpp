@@ -3,8 +3,8 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/result/GameDuplicateScore.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -38,13 +38,7 @@ Fields teamResult(int grade) {
     return fields.i32(9001).str("流浪剑客").str("").i16(1).i8(2).i8(1);
 }
 
-class DungeonWindowsTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-};
+class DungeonWindowsTest : public StandInWorldTest {};
 
 TEST_F(DungeonWindowsTest, TheExitPanelShowsTheRunAskedAgainInPlaceOfTheFirstAndLeavesOnceASecond) {
     Weak<GameDuplicateExit> panel = openWindowAs<GameDuplicateExit>(WindowId::duplicateExit);

@@ -3,8 +3,8 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "dungeons/events/EventPanels.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -16,11 +16,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class EventPanelsTest : public GameTest {
+class EventPanelsTest : public StandInWorldTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        holder = showStandInWorld()->add(make<Node>(), {.z = 50});
+        StandInWorldTest::SetUp();
+        holder = world().add(make<Node>(), {.z = 50});
     }
 
     /// Reads them as the reply to a score brings them.

@@ -2,7 +2,7 @@
 
 #include "core/wire/MessageIds.h"
 #include "dungeons/treasure/GameTreasure.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "world/registry/WindowRegistry.h"
 
@@ -12,17 +12,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class TreasureTest : public GameTest {
+class TreasureTest : public WindowTest<GameTreasure> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    TreasureTest() : WindowTest({.id = WindowId::treasure}) {}
 
     /// Tile 754 of the field, 60 x 16 tiles: column 34 of row 12.
     GameTreasure* open() {
-        return openWindowAs<GameTreasure>(WindowId::treasure,
-                                          {.treasure = {.mapId = 40002, .title = 754, .row = 16, .col = 60}});
+        return &WindowTest::open({.treasure = {.mapId = 40002, .title = 754, .row = 16, .col = 60}});
     }
 };
 

@@ -3,8 +3,8 @@
 #include "core/wire/MessageIds.h"
 #include "dungeons/worldboss/GameWorldBoss.h"
 #include "support/engine/PackCopy.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -28,11 +28,10 @@ Fields result(int awards) {
     return fields;
 }
 
-class WorldBossTest : public GameTest {
+class WorldBossTest : public StandInWorldTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
+        StandInWorldTest::SetUp();
         boss = addToWorld(make<GameWorldBoss>(), WorldChild::instanceHud);
     }
 

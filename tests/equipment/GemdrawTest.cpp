@@ -6,8 +6,8 @@
 #include "equipment/gemdraw/Gemdraw.h"
 #include "equipment/gemdraw/GemdrawExt.h"
 #include "support/engine/Find.h"
-#include "support/game/GameTest.h"
 #include "support/game/Legibility.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/popup/GamePopUp.h"
@@ -77,18 +77,12 @@ TEST(GemDrawRecords, TheStateCountsDownToNoughtAndNoFurther) {
     EXPECT_EQ(none.waitSeconds, 0);
 }
 
-class GemdrawTest : public GameTest {
+class GemdrawTest : public WindowTest<Gemdraw> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 30, .gold = 900, .vipLevel = 3});
-    }
-
-    Gemdraw& open() {
-        auto* window = openWindowAs<Gemdraw>(WindowId::ldStoneView, {}, Opening::asPlayer);
-        EXPECT_NE(window, nullptr);
-        return *window;
-    }
+    GemdrawTest()
+        : WindowTest({.id = WindowId::ldStoneView,
+                      .opening = Opening::asPlayer,
+                      .own = {.playerId = 7, .nickname = "云游", .level = 30, .gold = 900, .vipLevel = 3}}) {}
     static Gemdraw& window() { return *findWindow<Gemdraw>(WindowId::ldStoneView); }
     void tapChest(int tag) {
         wait(0.4f);

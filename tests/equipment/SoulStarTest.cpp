@@ -4,7 +4,7 @@
 #include "equipment/soulstar/GameSoulStar.h"
 #include "equipment/soulstar/GameSoulStarExt.h"
 #include "support/engine/Find.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/ScrollList.h"
@@ -17,25 +17,19 @@ namespace {
 
 using ::testing::IsEmpty;
 
-class SoulStarTest : public GameTest {
+class SoulStarTest : public WindowTest<GameSoulStar> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7,
-                          .nickname = "云游",
-                          .weapon = 1,
-                          .body = 1,
-                          .hair = 1,
-                          .level = 45,
-                          .money = 52000,
-                          .gold = 300});
-    }
-
-    GameSoulStar& open() {
-        auto* window = openWindowAs<GameSoulStar>(WindowId::soulStar, {}, Opening::asPlayer);
-        EXPECT_NE(window, nullptr);
-        return *window;
-    }
+    SoulStarTest()
+        : WindowTest({.id = WindowId::soulStar,
+                      .opening = Opening::asPlayer,
+                      .own = {.playerId = 7,
+                              .nickname = "云游",
+                              .weapon = 1,
+                              .body = 1,
+                              .hair = 1,
+                              .level = 45,
+                              .money = 52000,
+                              .gold = 300}}) {}
 
     /// Lifts the star of that bag cell and lets go over that point.
     void dragStar(GameSoulStar& window, int cell, Point to) { drag(window.bagCell(cell), to); }

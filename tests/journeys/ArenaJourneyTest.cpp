@@ -33,10 +33,9 @@ class ArenaJourney : public JourneyTest {
 protected:
     GameArana* openHall() {
         tapFeatureIcon(feature::arena);
-        const bool listed = waitInRealTime([] {
-            const auto* hall = findWindow<GameArana>(WindowId::arena);
-            return hall && hall->arenaList() && hall->arenaList()->rooms.size() == GameArana::rowCount;
-        });
+        const bool listed = waitForWindowWith<GameArana>(WindowId::arena, [](const GameArana& hall) {
+                                return hall.arenaList() && hall.arenaList()->rooms.size() == GameArana::rowCount;
+                            }) != nullptr;
         EXPECT_TRUE(listed);
         return findWindow<GameArana>(WindowId::arena);
     }
@@ -105,10 +104,8 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     screenshot("arena-journey-1-hall");
 
     tap(hall->joinButton(2));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* room = findWindow<GameArenaRoom>(WindowId::arenaRoom);
-        return room && room->getArenaPlayerVtr().size() == 1;
-    }));
+    ASSERT_TRUE(waitForWindowWith<GameArenaRoom>(
+        WindowId::arenaRoom, [](const GameArenaRoom& room) { return room.getArenaPlayerVtr().size() == 1; }));
     EXPECT_EQ(findWindow(WindowId::arena), nullptr);
     auto* room = findWindow<GameArenaRoom>(WindowId::arenaRoom);
     EXPECT_NE(findNode<AvatarPreview>(room->seat(GameArenaRoom::left)), nullptr);
@@ -130,11 +127,9 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     ASSERT_TRUE(standsOn(sandbox::duelMap));
     // A mode chosen in the sheet does not take on the duel's map, where every player strikes every other.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
-    GamePortrait* sheet = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        sheet = findWindow<GamePortrait>(WindowId::portrait);
-        return sheet && sheet->attributePanel();
-    }));
+    auto* sheet =
+        waitForWindowWith<GamePortrait>(WindowId::portrait, [](GamePortrait& sheet) { return sheet.attributePanel(); });
+    ASSERT_NE(sheet, nullptr);
     wait(0.5f);
     tap(&sheet->attributePanel()->arrow(true));
     ASSERT_TRUE(appears("竞技场中不能切换攻击模式"));
@@ -142,7 +137,7 @@ TEST_F(ArenaJourney, JoinsARoomInvitesAWalkerDuelsAndIsTakenBackToTown) {
     EXPECT_FALSE(showsPicture("npic/npic_1125", sheet)) << "the sheet does not call the arena's mode peace";
     screenshot("arena-journey-3b-duel-sheet");
     tap(sheet->frame().closeButton());
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::portrait) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::portrait));
     // The rival stands on the map; the role walks about, and fights him down.
     constexpr int16_t rival = 9405;
     ASSERT_NO_FATAL_FAILURE(walkByJoystick(-40));
@@ -189,10 +184,10 @@ TEST_F(ArenaJourney, EntersTheBrawlAndWatchesTheBoardCountTheKills) {
     Node* exit = GameControlPanel::current()->child(GameControlPanel::exitTag);
     ASSERT_NE(exit, nullptr);
     tap(exit->child(0));
-    GameDuplicateExit* panel = nullptr;
     // The panel stands at once; its leave button comes with the reply that fills it.
-    ASSERT_TRUE(waitInRealTime(
-        [&] { return (panel = findWindow<GameDuplicateExit>(WindowId::duplicateExit)) && panel->leaveButton(); }));
+    auto* panel = waitForWindowWith<GameDuplicateExit>(WindowId::duplicateExit,
+                                                       [](GameDuplicateExit& panel) { return panel.leaveButton(); });
+    ASSERT_NE(panel, nullptr);
     wait(0.5f);
     screenshot("arena-journey-7-brawl-exit");
     const Point leave = panel->leaveButton()->worldBounds().center();

@@ -102,8 +102,8 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
     ASSERT_TRUE(waitForWindow(WindowId::knapsack, Shown::answered));
     wait(0.5f);
     tap(findSprite("npic_1097", findWindow(WindowId::knapsack)));
-    ASSERT_TRUE(
-        waitInRealTime([] { return findWindow<GameStorage>(WindowId::storage) && findWindow(WindowId::knapsack); }));
+    ASSERT_TRUE(waitForWindow<GameStorage>(WindowId::storage));
+    ASSERT_NE(findWindow<GameKnapsack>(WindowId::knapsack), nullptr) << "the bag stays beside the warehouse";
     wait(0.5f);
     auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
     auto* storage = findWindow<GameStorage>(WindowId::storage);
@@ -132,9 +132,8 @@ TEST_F(CharacterJourney, LearnsASkillAndBindsItStoresAnItemAndTakesItBackViewsAn
 
     // Another player, as the rank ladder's list of top players shows him, and a piece of his equipment.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::challenge));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
-        return ladder && ladder->topTable() && ladder->topTable()->row(0) && !GameGc::isShow();
+    ASSERT_TRUE(waitForWindowWith<GameChallenge>(WindowId::challenge, [](const GameChallenge& ladder) {
+        return ladder.topTable() && ladder.topTable()->row(0) && !GameGc::isShow();
     }));
     auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
     wait(0.5f);

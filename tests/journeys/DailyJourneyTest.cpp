@@ -128,11 +128,9 @@ TEST_F(DailyJourney, ClimbsThePrizeLadderAndTakesThePrize) {
     ASSERT_NE(option, nullptr);
     tap(option);
 
-    GameLottery* ladder = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        ladder = findWindow<GameLottery>(WindowId::lottery);
-        return ladder && ladder->prizeCell(6, 0);
-    }));
+    auto* ladder =
+        waitForWindowWith<GameLottery>(WindowId::lottery, [](GameLottery& ladder) { return ladder.prizeCell(6, 0); });
+    ASSERT_NE(ladder, nullptr);
     wait(0.5f);
     screenshot("ladder-journey-1-floors");
 

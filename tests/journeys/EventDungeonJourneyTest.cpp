@@ -178,8 +178,8 @@ TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
     ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait));
     wait(0.5f);
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
-    GameKnapsack* bag = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] { return (bag = findWindow<GameKnapsack>(WindowId::knapsack)) && bag->cell(0); }));
+    auto* bag = waitForWindowWith<GameKnapsack>(WindowId::knapsack, [](GameKnapsack& bag) { return bag.cell(0); });
+    ASSERT_NE(bag, nullptr);
     wait(0.5f);
     const Rect grid = bag->grid().worldBounds();
     dragBy(Point{grid.center().x, grid.bottom() + 10}, {0, grid.size.height / 2});
@@ -291,11 +291,9 @@ TEST_F(EventDungeonJourney, TapsTheGiftBubblesForTwoMinutesAndTakesTheRewardsHom
 TEST_F(EventDungeonJourney, ChallengesATowerLevelAndFailsAsTheMonstersGetThrough) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
-    GameTowerDefend* levels = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
-        return levels && levels->levels().size() == 7;
-    }));
+    auto* levels = waitForWindowWith<GameTowerDefend>(
+        WindowId::towerDefend, [](GameTowerDefend& levels) { return levels.levels().size() == 7; });
+    ASSERT_NE(levels, nullptr);
     wait(0.5f);
     screenshot("event-journey-tower-levels");
     tap(levels->levelList()->child(1));
@@ -332,11 +330,9 @@ TEST_F(EventDungeonJourney, WinsATowerStageCleanAndContinuesToTheNextLevel) {
     constexpr std::string_view scale = "props/420", potion = "props/380";
     const BagSight before = lookInTheBag({scale, potion});
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
-    GameTowerDefend* levels = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
-        return levels && levels->levels().size() == 7;
-    }));
+    auto* levels = waitForWindowWith<GameTowerDefend>(
+        WindowId::towerDefend, [](GameTowerDefend& levels) { return levels.levels().size() == 7; });
+    ASSERT_NE(levels, nullptr);
     wait(0.5f);
     tap(levels->button(GameTowerDefend::challengeTag));
     ASSERT_TRUE(standsOn(sandbox::towerDefenceMap, 40));

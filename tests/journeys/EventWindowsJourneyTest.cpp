@@ -50,12 +50,13 @@ protected:
     /// Uses the treasure map from the bag beside the sheet, on the bag's second page.
     GameTreasure* openTheTreasureMap() {
         tapFeatureIcon(feature::role);
-        EXPECT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) != nullptr; }));
+        auto* sheet = waitForWindow<GamePortrait>(WindowId::portrait);
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet) return nullptr;
         wait(0.5f);
-        tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(static_cast<int>(SheetTab::equipment)));
-        GameKnapsack* bag = nullptr;
-        EXPECT_TRUE(
-            waitInRealTime([&] { return (bag = findWindow<GameKnapsack>(WindowId::knapsack)) && bag->cell(0); }));
+        tap(sheet->tabBar().item(static_cast<int>(SheetTab::equipment)));
+        auto* bag = waitForWindowWith<GameKnapsack>(WindowId::knapsack, [](GameKnapsack& bag) { return bag.cell(0); });
+        EXPECT_NE(bag, nullptr);
         if (!bag) return nullptr;
         wait(0.5f);
         const Rect grid = bag->grid().worldBounds();
@@ -65,9 +66,8 @@ protected:
         tap(bag->cell(14));
         if (!findNode<GameKnapsackExt>()) return nullptr;
         tap(findNode<GameKnapsackExt>()->button(BagAction::use));
-        GameTreasure* treasure = nullptr;
-        EXPECT_TRUE(
-            waitInRealTime([&] { return (treasure = findWindow<GameTreasure>(WindowId::treasure)) != nullptr; }));
+        auto* treasure = waitForWindow<GameTreasure>(WindowId::treasure);
+        EXPECT_NE(treasure, nullptr);
         return treasure;
     }
 };
@@ -94,14 +94,13 @@ TEST_P(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     tapFeatureIcon(feature::arena);
-    GameArana* hall = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        hall = findWindow<GameArana>(WindowId::arena);
-        return hall && hall->arenaList() && hall->arenaList()->rooms.size() == GameArana::rowCount;
-    }));
+    auto* hall = waitForWindowWith<GameArana>(WindowId::arena, [](GameArana& hall) {
+        return hall.arenaList() && hall.arenaList()->rooms.size() == GameArana::rowCount;
+    });
+    ASSERT_NE(hall, nullptr);
     tap(hall->joinButton(2));
-    GameArenaRoom* room = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] { return (room = findWindow<GameArenaRoom>(WindowId::arenaRoom)) != nullptr; }));
+    auto* room = waitForWindow<GameArenaRoom>(WindowId::arenaRoom);
+    ASSERT_NE(room, nullptr);
     wait(0.5f);
     tap(room->inviteButton());
     ASSERT_TRUE(standsOn(sandbox::duelMap, 30));
@@ -126,11 +125,9 @@ TEST_P(EventWindowsJourney, MeetsTheRoomsRivalOnTheDuelMap) {
 TEST_P(EventWindowsJourney, TicksTheTowerLevelsAutoBoxAndTurnsToTheSecondPage) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "守卫边疆"));
-    GameTowerDefend* levels = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        levels = findWindow<GameTowerDefend>(WindowId::towerDefend);
-        return levels && levels->levels().size() == 7;
-    }));
+    auto* levels = waitForWindowWith<GameTowerDefend>(
+        WindowId::towerDefend, [](GameTowerDefend& levels) { return levels.levels().size() == 7; });
+    ASSERT_NE(levels, nullptr);
     wait(0.5f);
     CheckBox* box = checkBoxOf(*levels->button(GameTowerDefend::autoTag));
     ASSERT_NE(box, nullptr);
@@ -153,11 +150,9 @@ TEST_P(EventWindowsJourney, TicksTheTowerLevelsAutoBoxAndTurnsToTheSecondPage) {
 TEST_P(EventWindowsJourney, SetsOutWithTheEscortAndBringsTheBoarToTheField) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "护送商队"));
-    GameConvoy* convoy = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        convoy = findWindow<GameConvoy>(WindowId::convoy);
-        return convoy && !convoy->getFirst();
-    }));
+    auto* convoy =
+        waitForWindowWith<GameConvoy>(WindowId::convoy, [](GameConvoy& convoy) { return !convoy.getFirst(); });
+    ASSERT_NE(convoy, nullptr);
     wait(0.5f);
     tap(convoy->button(GameConvoy::start));
     ASSERT_TRUE(standsOn(sandbox::fieldMap, 90)) << "the walk out of town goes through its exit";
@@ -174,8 +169,8 @@ TEST_P(EventWindowsJourney, TheBrawlsPortalTellsOfTheBrawlAndLeavesIt) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     tapFeatureIcon(feature::arena);
-    GameArana* hall = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] { return (hall = findWindow<GameArana>(WindowId::arena)) && hall->arenaList(); }));
+    auto* hall = waitForWindowWith<GameArana>(WindowId::arena, [](GameArana& hall) { return hall.arenaList(); });
+    ASSERT_NE(hall, nullptr);
     tap(hall->tabs()->item(GameArana::brawl));
     ASSERT_TRUE(waitInRealTime([&] { return hall->warView().has_value(); }));
     tap(hall->enterButton());
@@ -184,8 +179,8 @@ TEST_P(EventWindowsJourney, TheBrawlsPortalTellsOfTheBrawlAndLeavesIt) {
     Node* exit = GameControlPanel::current() ? GameControlPanel::current()->child(GameControlPanel::exitTag) : nullptr;
     ASSERT_NE(exit, nullptr);
     tap(exit->child(0));
-    GameDuplicateExit* panel = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] { return (panel = findWindow<GameDuplicateExit>(WindowId::duplicateExit)); }));
+    auto* panel = waitForWindow<GameDuplicateExit>(WindowId::duplicateExit);
+    ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(appears("大乱斗"));
     EXPECT_FALSE(showsText("幽影洞"));
     EXPECT_FALSE(showsText("石魔像", panel));
@@ -200,11 +195,9 @@ TEST_P(EventWindowsJourney, SweepsTheDragonTowerBackUpAfterAReset) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::dragonTower));
-    GameDragonTower* tower = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        tower = findWindow<GameDragonTower>(WindowId::dragonTower);
-        return tower && tower->getCurTowerStep() == 1;
-    }));
+    auto* tower = waitForWindowWith<GameDragonTower>(
+        WindowId::dragonTower, [](GameDragonTower& tower) { return tower.getCurTowerStep() == 1; });
+    ASSERT_NE(tower, nullptr);
     wait(0.4f);
     tap(tower->stair(0));
     ASSERT_TRUE(waitInRealTime([&] { return tower->getCurTowerStep() == 2; }));
@@ -224,11 +217,9 @@ TEST_P(EventWindowsJourney, ASweepOfTheColosseumWithNothingBeatenLeavesTheLadder
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     tapFeatureIcon(feature::colosseum);
-    GameColosseum* colosseum = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        colosseum = findWindow<GameColosseum>(WindowId::colosseum);
-        return colosseum && !colosseum->getMonsterVtr().empty();
-    }));
+    auto* colosseum = waitForWindowWith<GameColosseum>(
+        WindowId::colosseum, [](GameColosseum& colosseum) { return !colosseum.getMonsterVtr().empty(); });
+    ASSERT_NE(colosseum, nullptr);
     wait(0.5f);
     tap(colosseum->button(GameColosseum::sweep));
     ASSERT_TRUE(appears("没有可扫荡的怪物，请先挑战"));

@@ -47,11 +47,9 @@ TEST_F(FlowerJourney, UsesAFlowerFromTheBagSendsItBuysAnotherKindAndTurnsToTheCh
     ASSERT_NE(findNode<GameKnapsackExt>(), nullptr);
     tap(findNode<GameKnapsackExt>()->button(BagAction::use));
 
-    GameSendFlower* flowers = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        flowers = findWindow<GameSendFlower>(WindowId::sendFlower);
-        return flowers && flowers->card(1);
-    }));
+    auto* flowers = waitForWindowWith<GameSendFlower>(WindowId::sendFlower,
+                                                      [](GameSendFlower& flowers) { return flowers.card(1); });
+    ASSERT_NE(flowers, nullptr);
     EXPECT_TRUE(showsText("流浪剑客", flowers));
     EXPECT_TRUE(showsText("他的魅力值：520", flowers));
     EXPECT_TRUE(showsText("剩余：5", flowers->card(1)));
@@ -94,11 +92,9 @@ TEST_F(FlowerJourney, UsesAFlowerFromTheBagSendsItBuysAnotherKindAndTurnsToTheCh
     step();
 
     tap(&flowers->rankingLink());
-    GameRanking* ranking = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        ranking = findWindow<GameRanking>(WindowId::ranking);
-        return ranking && !ranking->list(5).entries.empty();
-    }));
+    auto* ranking = waitForWindowWith<GameRanking>(
+        WindowId::ranking, [](GameRanking& ranking) { return !ranking.list(5).entries.empty(); });
+    ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(findWindow(WindowId::sendFlower), nullptr);
     wait(0.5f);
     screenshot("flower-journey-5-charm-ranking");

@@ -29,10 +29,8 @@ TEST_F(LadderJourney, ChallengesOneAboveThenAsksATopPlayerForHisSheetAFriendship
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::challenge));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
-        return ladder && ladder->titleInfo();
-    }));
+    ASSERT_TRUE(waitForWindowWith<GameChallenge>(WindowId::challenge,
+                                                 [](const GameChallenge& ladder) { return ladder.titleInfo(); }));
     auto* ladder = findWindow<GameChallenge>(WindowId::challenge);
     EXPECT_EQ(textOf(ladder->titleLabel(GameChallenge::attemptsLabel)), "5/5");
     wait(0.5f);
@@ -82,10 +80,9 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     const auto openColosseum = [this] {
         tapFeatureIcon(feature::colosseum);
-        return waitInRealTime([] {
-            const auto* colosseum = findWindow<GameColosseum>(WindowId::colosseum);
-            return colosseum && !colosseum->getMonsterVtr().empty();
-        });
+        return waitForWindowWith<GameColosseum>(WindowId::colosseum, [](const GameColosseum& colosseum) {
+                   return !colosseum.getMonsterVtr().empty();
+               }) != nullptr;
     };
     ASSERT_TRUE(openColosseum());
     auto* colosseum = findWindow<GameColosseum>(WindowId::colosseum);
@@ -103,7 +100,7 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
 
     // The challenge takes the player to the monster, alone on the colosseum's map, who is fought down by taps.
     tap(colosseum->challenge(0));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::colosseum) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::colosseum));
     ASSERT_TRUE(standsOn(sandbox::colosseumMap));
     ASSERT_TRUE(waitInRealTime([] { return !findAll<GameMonster>().empty(); })) << "the monster comes";
     wait(1);
@@ -113,10 +110,8 @@ TEST_F(LadderJourney, FightsTheColosseumsFirstMonsterAndFindsTheNextOpen) {
     screenshot("ladder-journey-5c-colosseum-won");
     // Back in the town, the colosseum shows the ladder again: the monster beaten and the next open.
     ASSERT_TRUE(standsOn(sandbox::townMap, 20));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* again = findWindow<GameColosseum>(WindowId::colosseum);
-        return again && !again->getMonsterVtr().empty();
-    }));
+    ASSERT_TRUE(waitForWindowWith<GameColosseum>(
+        WindowId::colosseum, [](const GameColosseum& again) { return !again.getMonsterVtr().empty(); }));
     colosseum = findWindow<GameColosseum>(WindowId::colosseum);
     EXPECT_TRUE(colosseum->challenge(0)->disabled()) << "beaten";
     EXPECT_FALSE(colosseum->challenge(1)->disabled()) << "the next is open";
@@ -144,10 +139,8 @@ TEST_F(LadderJourney, ClimbsTheDragonTowerPastItsFirstPageResetsItAndSweepsBackU
     constexpr std::string_view potion = "props/380", scale = "props/420";
     const BagSight before = lookInTheBag({potion, scale});
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::dragonTower));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* tower = findWindow<GameDragonTower>(WindowId::dragonTower);
-        return tower && tower->getCurTowerStep() == 1;
-    }));
+    ASSERT_TRUE(waitForWindowWith<GameDragonTower>(
+        WindowId::dragonTower, [](const GameDragonTower& tower) { return tower.getCurTowerStep() == 1; }));
     auto* tower = findWindow<GameDragonTower>(WindowId::dragonTower);
     ASSERT_NE(tower->figure(), nullptr);
     wait(1.2f);
@@ -194,7 +187,7 @@ TEST_F(LadderJourney, ClimbsTheDragonTowerPastItsFirstPageResetsItAndSweepsBackU
     // What each floor's box named, two potions and a scale, is in the bag for the six climbed and the six swept.
     wait(1);
     tap(findSprite("npic_1055", tower));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::dragonTower) == nullptr; }));
+    ASSERT_TRUE(waitForWindowGone(WindowId::dragonTower));
     const BagSight after = lookInTheBag({potion, scale});
     EXPECT_EQ(after.count(potion), before.count(potion) + 24);
     EXPECT_EQ(after.count(scale), before.count(scale) + 12);

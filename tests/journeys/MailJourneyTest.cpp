@@ -107,10 +107,8 @@ TEST_F(MailJourney, ReadsTakesAndDeletesTheMailAndTheGoodsReachTheBag) {
     tap(findNode<GameControlPanel>()->featureIcon(feature::role));
     ASSERT_TRUE(waitForWindow<GamePortrait>(WindowId::portrait, Shown::answered));
     tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(1));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* window = findWindow<GameKnapsack>(WindowId::knapsack);
-        if (!window) return false;
-        const auto& cells = window->cells().tab(window->shownTab());
+    ASSERT_TRUE(waitForWindowWith<GameKnapsack>(WindowId::knapsack, [](const GameKnapsack& bag) {
+        const auto& cells = bag.cells().tab(bag.shownTab());
         return std::ranges::any_of(cells, [](const GoodsInfo& item) { return item.name == "大还丹"; });
     }));
     wait(1);

@@ -42,11 +42,9 @@ protected:
         ASSERT_TRUE(waitInRealTime([&] { return (npc = findNode<GameDialogue>()) != nullptr; }, 40));
         wait(0.3f);
         tap(npc->optionRow(0));
-        GameTaskDialogue* quest = nullptr;
-        ASSERT_TRUE(waitInRealTime([&] {
-            quest = findWindow<GameTaskDialogue>(WindowId::taskDialogue);
-            return quest && quest->acceptButton();
-        }));
+        auto* quest = waitForWindowWith<GameTaskDialogue>(WindowId::taskDialogue,
+                                                          [](GameTaskDialogue& quest) { return quest.acceptButton(); });
+        ASSERT_NE(quest, nullptr);
         wait(0.3f);
         tap(quest->acceptButton());
         ASSERT_TRUE(waitInRealTime([] { return trackerText().find("0/3") != std::string::npos; })) << trackerText();

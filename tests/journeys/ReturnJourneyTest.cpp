@@ -34,9 +34,9 @@ TEST_F(ReturnJourney, ARoleFlownToTheSmithStandsOnTheFloorAfterARestart) {
     auto* hud = dynamic_cast<GameControlPanel*>(worldChild(WorldChild::hud));
     ASSERT_NE(hud, nullptr);
     tap(hud->smallMap());
-    GameWorldMap* map = nullptr;
-    ASSERT_TRUE(
-        waitInRealTime([&] { return (map = findWindow<GameWorldMap>(WindowId::worldMap)) && map->npcRow(smith); }));
+    auto* map =
+        waitForWindowWith<GameWorldMap>(WindowId::worldMap, [](GameWorldMap& map) { return map.npcRow(smith); });
+    ASSERT_NE(map, nullptr);
     wait(0.5f);
     // The pin, where it is drawn.
     Node* pin = map->npcRow(smith)->child(1);

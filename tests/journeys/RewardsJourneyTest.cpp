@@ -102,11 +102,8 @@ TEST_F(RewardsJourney, TopsUpBuysTheGrowthFundAndTakesWhatItReturns) {
 
     // A top-up from the VIP window's amounts: the window closes, and the purse says what came.
     tap(findNode<PortraitFrame>(findNode<GameControlPanel>())->vipButton());
-    GameVIP* vip = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        vip = findWindow<GameVIP>(WindowId::vip);
-        return vip && vip->cards() != nullptr;
-    }));
+    auto* vip = waitForWindowWith<GameVIP>(WindowId::vip, [](GameVIP& vip) { return vip.cards() != nullptr; });
+    ASSERT_NE(vip, nullptr);
     wait(0.5f);
     tap(vip->toggleButton());
     ASSERT_TRUE(waitInRealTime([&] { return vip->offerCell(3) != nullptr; }));
@@ -192,11 +189,12 @@ TEST_F(RewardsJourney, OpensTheGiftBoxInTheBagAndTakesAPack) {
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     // The bag opens beside the sheet's equipment.
     ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && !GameGc::isShow(); }));
+    auto* sheet = waitForWindow<GamePortrait>(WindowId::portrait, Shown::answered);
+    ASSERT_NE(sheet, nullptr);
     wait(0.5f);
-    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(1));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GameKnapsack>(WindowId::knapsack) != nullptr; }));
-    auto* bag = findWindow<GameKnapsack>(WindowId::knapsack);
+    tap(sheet->tabBar().item(1));
+    auto* bag = waitForWindow<GameKnapsack>(WindowId::knapsack);
+    ASSERT_NE(bag, nullptr);
     ASSERT_TRUE(
         waitInRealTime([&] { return bag->cell(9) && showsPicture("props/501", bag->cell(9)) && !GameGc::isShow(); }));
     wait(0.5f);
@@ -204,16 +202,14 @@ TEST_F(RewardsJourney, OpensTheGiftBoxInTheBagAndTakesAPack) {
     ASSERT_NE(findNode<GameKnapsackExt>(), nullptr);
     tap(findNode<GameKnapsackExt>()->button(BagAction::use));
 
-    ASSERT_TRUE(waitInRealTime([] {
-        auto* box = findWindow<GameMultiGiftBox>(WindowId::multiGiftBox);
-        return box && box->view().packs.size() == 3;
-    }));
-    auto* box = findWindow<GameMultiGiftBox>(WindowId::multiGiftBox);
+    auto* box = waitForWindowWith<GameMultiGiftBox>(WindowId::multiGiftBox,
+                                                    [](GameMultiGiftBox& box) { return box.view().packs.size() == 3; });
+    ASSERT_NE(box, nullptr);
     wait(0.5f);
     screenshot("gift-journey-5-packs");
 
     tap(box->goodsButton(1, 0));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::articleInfo) != nullptr; })) << "its details";
+    ASSERT_TRUE(waitForWindow(WindowId::articleInfo)) << "its details";
     wait(0.5f);
     screenshot("gift-journey-6-goods-details");
     closeWindow(WindowId::articleInfo);
@@ -228,7 +224,7 @@ TEST_F(RewardsJourney, OpensTheGiftBoxInTheBagAndTakesAPack) {
 
     const int before = bagCount("紫水晶");
     tap(box->takeButton(1));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::multiGiftBox) == nullptr; })) << "taken, it closes";
+    ASSERT_TRUE(waitForWindowGone(WindowId::multiGiftBox)) << "taken, it closes";
     ASSERT_TRUE(waitInRealTime([&] { return bagCount("紫水晶") == before + 2; })) << "the goods are in the bag";
     ASSERT_TRUE(waitInRealTime([] { return bagCount("豪华礼盒") == 0; })) << "and the box is gone";
     wait(0.5f);

@@ -99,10 +99,8 @@ TEST_P(SheetJourney, OpensTheSheetUsesAPotionSplitsAStackAndPutsOnAWeapon) {
     const std::string chosen = textOf(&attributes->modeText());
     ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::portrait));
     tap(hud->featureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* again = findWindow<GamePortrait>(WindowId::portrait);
-        return again && again->attributePanel() && !GameGc::isShow();
-    }));
+    ASSERT_TRUE(waitForWindowWith<GamePortrait>(
+        WindowId::portrait, [](const GamePortrait& again) { return again.attributePanel() && !GameGc::isShow(); }));
     sheet = findWindow<GamePortrait>(WindowId::portrait);
     EXPECT_EQ(textOf(&sheet->attributePanel()->modeText()), chosen);
     wait(0.5);
@@ -160,14 +158,15 @@ TEST_P(SheetJourney, OpensTheWarehouseBesideTheBagClearOfTheScreensEdgesAndTheHu
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(waitInRealTime([&] { return hud->featureIcon(feature::role) != nullptr; }));
     tap(hud->featureIcon(feature::role));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow<GamePortrait>(WindowId::portrait) && idle(); }));
+    auto* sheet = waitForWindow<GamePortrait>(WindowId::portrait, Shown::answered);
+    ASSERT_NE(sheet, nullptr);
     wait(0.5);
-    tap(findWindow<GamePortrait>(WindowId::portrait)->tabBar().item(1));
-    ASSERT_TRUE(waitInRealTime([] { return findWindow(WindowId::knapsack) && idle(); }));
+    tap(sheet->tabBar().item(1));
+    ASSERT_TRUE(waitForWindow(WindowId::knapsack, Shown::answered));
     wait(0.5);
     tap(findSprite("npic_1097", findWindow(WindowId::knapsack)));
-    ASSERT_TRUE(
-        waitInRealTime([] { return findWindow(WindowId::storage) && findWindow(WindowId::knapsack) && idle(); }));
+    ASSERT_TRUE(waitForWindow(WindowId::storage, Shown::answered));
+    ASSERT_NE(findWindow(WindowId::knapsack), nullptr) << "the bag stays beside the warehouse";
     wait(0.5);
     const Screenshot shown = screenshot(shot("warehouse"));
     expectReadable(*this, *windowContainer(), shot("warehouse"), shown);

@@ -67,9 +67,8 @@ TEST_F(ShopJourney, BuysFromTheHealersShopAndFindsTheGoodsInTheBag) {
     Node* option = findText("购买药品", npcBox());
     ASSERT_NE(option, nullptr);
     tap(option);
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* shop = findWindow<GameShop>(WindowId::shop);
-        return shop && shop->list() && shop->list()->rowCount() > 0 && findWindow(WindowId::knapsack);
+    ASSERT_TRUE(waitForWindowWith<GameShop>(WindowId::shop, [](const GameShop& shop) {
+        return shop.list() && shop.list()->rowCount() > 0 && findWindow(WindowId::knapsack);
     }));
     wait(0.5f);
     auto* shop = findWindow<GameShop>(WindowId::shop);
@@ -107,10 +106,8 @@ TEST_F(ShopJourney, BuysInTheCashShopForGoldAndFindsTheGoodsInTheBag) {
 
     // The HUD's icon asks for the first shop; the server opens the cash shop with it.
     tap(findNode<GameControlPanel>()->featureIcon(feature::shoppingMall));
-    ASSERT_TRUE(waitInRealTime([] {
-        const auto* mall = findWindow<GameShoppingMall>(WindowId::shoppingMall);
-        return mall && mall->card(0) != nullptr;
-    }));
+    ASSERT_TRUE(waitForWindowWith<GameShoppingMall>(
+        WindowId::shoppingMall, [](const GameShoppingMall& mall) { return mall.card(0) != nullptr; }));
     auto* mall = findWindow<GameShoppingMall>(WindowId::shoppingMall);
     EXPECT_EQ(mall->getShopID(), 10);
     EXPECT_NE(mall->timeLine(), nullptr);
@@ -172,11 +169,9 @@ TEST_F(ShopJourney, AsksForATopUpAndHandsItsAmountAndOrderToTheChannelsPayment) 
     auto* portrait = findNode<PortraitFrame>(findNode<GameControlPanel>());
     ASSERT_NE(portrait, nullptr);
     tap(portrait->vipButton());
-    GameVIP* vip = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        vip = findWindow<GameVIP>(WindowId::vip);
-        return vip && vip->vipView() && vip->cards() != nullptr;
-    }));
+    auto* vip =
+        waitForWindowWith<GameVIP>(WindowId::vip, [](GameVIP& vip) { return vip.vipView() && vip.cards() != nullptr; });
+    ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->CurType(), GameVIP::Page::privileges);
     wait(0.5f);
     screenshot("shop-journey-3a-privileges");

@@ -23,11 +23,9 @@ TEST_F(TownEventJourney, AnswersTheVillageHeadsTwentyQuestionsRightAndWrong) {
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "答题活动"));
     GameAnswerLayer* quiz = nullptr;
     for (int index = 0; index < GameAnswerLayer::questionCount; ++index) {
-        ASSERT_TRUE(waitInRealTime([&] {
-            quiz = findWindow<GameAnswerLayer>(WindowId::answerLayer);
-            return quiz && quiz->getQuestionViewData().index == index;
-        })) << "question "
-            << index;
+        quiz = waitForWindowWith<GameAnswerLayer>(
+            WindowId::answerLayer, [&](GameAnswerLayer& quiz) { return quiz.getQuestionViewData().index == index; });
+        ASSERT_NE(quiz, nullptr) << "question " << index;
         const int right = quiz->getQuestionViewData().rightRow();
         // The second question is answered wrong.
         const int chosen = index == 1 ? (right + 1) % 3 : right;
@@ -50,11 +48,9 @@ TEST_F(TownEventJourney, RollsTheEscortsQualityAndSetsOutWithThePackBoar) {
     ASSERT_NO_FATAL_FAILURE(enterTheTown());
     const BagSight before = lookInTheBag({});
     ASSERT_NO_FATAL_FAILURE(chooseAtNpc(1, "护送商队"));
-    GameConvoy* convoy = nullptr;
-    ASSERT_TRUE(waitInRealTime([&] {
-        convoy = findWindow<GameConvoy>(WindowId::convoy);
-        return convoy && !convoy->getFirst();
-    }));
+    auto* convoy =
+        waitForWindowWith<GameConvoy>(WindowId::convoy, [](GameConvoy& convoy) { return !convoy.getFirst(); });
+    ASSERT_NE(convoy, nullptr);
     EXPECT_TRUE(convoy->lit(0));
     EXPECT_TRUE(showsText("(剩余护送次数:3)"));
     wait(0.5f);

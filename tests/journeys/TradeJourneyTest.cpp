@@ -115,10 +115,10 @@ TEST_F(TradeJourney, DepositsInTheFundTradesWithTheMerchantAndSeesTheFirstTopUp)
     GameBusinessman* merchant = nullptr;
     const auto openMerchant = [&] {
         ASSERT_NO_FATAL_FAILURE(tapFeatureIcon(feature::businessman));
-        ASSERT_TRUE(waitInRealTime([&] {
-            merchant = findWindow<GameBusinessman>(WindowId::businessman);
-            return merchant && merchant->table(GameBusinessman::List::normal)->rowCount() > 0;
-        }));
+        merchant = waitForWindowWith<GameBusinessman>(WindowId::businessman, [](GameBusinessman& merchant) {
+            return merchant.table(GameBusinessman::List::normal)->rowCount() > 0;
+        });
+        ASSERT_NE(merchant, nullptr);
     };
     ASSERT_NO_FATAL_FAILURE(openMerchant());
     const std::string ticket = textOf(merchant->ticketLine());

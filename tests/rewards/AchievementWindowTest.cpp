@@ -2,7 +2,7 @@
 
 #include "core/wire/MessageIds.h"
 #include "rewards/achievement/GameAchievement.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "windows/AchievementRow.h"
 #include "windows/AchievementsPanel.h"
@@ -27,19 +27,9 @@ Fields achievementView(const std::vector<std::pair<int, int>>& states, int allHp
     return fields.i8(0);
 }
 
-class AchievementWindowTest : public GameTest {
+class AchievementWindowTest : public WindowTest<GameAchievement> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-
-    GameAchievement& open() {
-        auto* window = openWindowAs<GameAchievement>(WindowId::achieve);
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    AchievementWindowTest() : WindowTest({.id = WindowId::achieve}) {}
 
     static std::vector<int> listedIds(const AchievementsPanel& panel) {
         std::vector<int> ids;

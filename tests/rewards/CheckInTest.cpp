@@ -3,8 +3,8 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "rewards/checkin/GameCheckIn.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -67,19 +67,11 @@ Fields signedState(int signRow, int signedDays, std::vector<int> days) {
     return fields;
 }
 
-class CheckInTest : public GameTest {
+class CheckInTest : public WindowTest<GameCheckIn> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 30, .vipLevel = 2});
-    }
-
-    GameCheckIn& open() {
-        auto* window = openWindowAs<GameCheckIn>(WindowId::checkin);
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    CheckInTest()
+        : WindowTest(
+              {.id = WindowId::checkin, .own = {.playerId = 7, .nickname = "云游", .level = 30, .vipLevel = 2}}) {}
 
     static std::vector<bool> enabledRows(const GameCheckIn& window) {
         std::vector<bool> enabled;

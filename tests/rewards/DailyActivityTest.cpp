@@ -2,8 +2,8 @@
 
 #include "core/wire/MessageIds.h"
 #include "rewards/dailyactivity/GameDailyActivity.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CellGrid.h"
@@ -51,19 +51,9 @@ const std::vector<Activity> twoActivities{
     {"押镖", 0, 530, 0, 0, {{0, 20000}}},
 };
 
-class DailyActivityTest : public GameTest {
+class DailyActivityTest : public WindowTest<GameDailyActivity> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-
-    GameDailyActivity& open() {
-        auto* window = openWindowAs<GameDailyActivity>(WindowId::dailyActivity);
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    DailyActivityTest() : WindowTest({.id = WindowId::dailyActivity}) {}
 };
 
 TEST_F(DailyActivityTest, ListsTheActivitiesAndShowsTheFirstWithItsRewardsAndTheWayThere) {

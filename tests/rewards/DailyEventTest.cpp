@@ -2,8 +2,8 @@
 
 #include "core/wire/MessageIds.h"
 #include "rewards/dailyevent/GameDailyEvent.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "windows/Gauge.h"
@@ -56,19 +56,9 @@ Fields dailyView(int value, int most, const std::vector<Gift>& gifts, int rows =
 
 const std::vector<Gift> fourGifts{{20, 501, 1, 2}, {40, 502, 2, 1}, {60, 503, 1, 0}, {80, 504, 3, 0}};
 
-class DailyEventTest : public GameTest {
+class DailyEventTest : public WindowTest<GameDailyEvent> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-
-    GameDailyEvent& open() {
-        auto* window = openWindowAs<GameDailyEvent>(WindowId::dailyEvent);
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    DailyEventTest() : WindowTest({.id = WindowId::dailyEvent}) {}
 };
 
 TEST_F(DailyEventTest, ShowsTheBarAndFiveBoxesAndTakesTheOneThatIsReady) {

@@ -2,7 +2,7 @@
 
 #include "core/wire/MessageIds.h"
 #include "rewards/dailyschedule/GameDailySchedule.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "windows/GoodsCell.h"
@@ -37,19 +37,9 @@ const std::vector<Row> firstKindRows{
     {103, "灰狼巢穴", 0, 0, 1},
 };
 
-class DailyScheduleTest : public GameTest {
+class DailyScheduleTest : public WindowTest<GameDailySchedule> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-
-    GameDailySchedule& open() {
-        auto* window = openWindowAs<GameDailySchedule>(WindowId::dailySchedule);
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    DailyScheduleTest() : WindowTest({.id = WindowId::dailySchedule}) {}
 };
 
 TEST_F(DailyScheduleTest, AsksForTheFirstKindAndListsItsActivitiesWithTheirWay) {

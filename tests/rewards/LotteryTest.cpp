@@ -4,8 +4,8 @@
 #include "core/wire/MessageIds.h"
 #include "engine/scene/Stage.h"
 #include "rewards/lottery/GameLottery.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/GoodsCell.h"
@@ -141,19 +141,9 @@ TEST(LotteryLadderTest, ClimbsToTheSeventhFloorAndNoFurther) {
     EXPECT_EQ(ladder.floor(), 6);
 }
 
-class LotteryTest : public GameTest {
+class LotteryTest : public WindowTest<GameLottery> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-
-    GameLottery& open() {
-        auto* window = openWindowAs<GameLottery>(WindowId::lottery);
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    LotteryTest() : WindowTest({.id = WindowId::lottery}) {}
 
     static std::vector<bool> enabled(GameLottery& window) {
         std::vector<bool> states;

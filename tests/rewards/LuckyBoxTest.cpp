@@ -6,9 +6,9 @@
 #include "core/wire/MessageIds.h"
 #include "engine/text/TextLabel.h"
 #include "rewards/luckybox/GameLuckyBox.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
+#include "support/game/WindowTest.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
@@ -39,19 +39,9 @@ Fields boxView(int prizes, std::vector<std::string> records, int free = 3, int b
     return fields;
 }
 
-class LuckyBoxTest : public GameTest {
+class LuckyBoxTest : public WindowTest<GameLuckyBox> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-
-    GameLuckyBox& open() {
-        auto* window = openWindowAs<GameLuckyBox>(WindowId::luckybox);
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    LuckyBoxTest() : WindowTest({.id = WindowId::luckybox}) {}
 
     static bool selected(Node* cell) {
         if (auto* goods = dynamic_cast<GoodsCell*>(cell)) return goods->selected();

@@ -3,7 +3,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "shops/bank/GameBank.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -81,19 +81,15 @@ TEST(FundPlansTest, SortsEachKindByAmountAndGroupsItsTerms) {
     EXPECT_TRUE(fund.running({1}).empty());
 }
 
-class BankTest : public GameTest {
+class BankTest : public WindowTest<GameBank> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    BankTest() : WindowTest({.id = WindowId::bank, .opening = Opening::asPlayer}) {}
 
     GameBank& openBank(const std::vector<PlanRow>& rows = plans) {
-        auto* bank = openWindowAs<GameBank>(WindowId::bank, {}, Opening::asPlayer);
-        EXPECT_NE(bank, nullptr);
+        GameBank& bank = open();
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::fundView)));
         push(msg::fundView, view(rows));
-        return *bank;
+        return bank;
     }
 
     /// The option of that plan, by the plan's place in its kind.

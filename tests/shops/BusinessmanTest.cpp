@@ -5,7 +5,7 @@
 #include "engine/controls/EditBox.h"
 #include "engine/text/StripLabel.h"
 #include "shops/businessman/GameBusinessman.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "windows/ScrollList.h"
 #include "world/registry/WindowRegistry.h"
@@ -34,18 +34,14 @@ Fields view(int32_t money, int carriedRows = 1, int8_t viewOnly = 0) {
     return fields.i8(viewOnly);
 }
 
-class BusinessmanTest : public GameTest {
+class BusinessmanTest : public WindowTest<GameBusinessman> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    BusinessmanTest() : WindowTest({.id = WindowId::businessman}) {}
 
     GameBusinessman& openByTheServer(const Fields& first = view(1200)) {
-        auto* window = openWindowAs<GameBusinessman>(WindowId::businessman);
-        EXPECT_NE(window, nullptr);
+        GameBusinessman& window = open();
         push(msg::merchantView, first);
-        return *window;
+        return window;
     }
 
     std::string fieldText(GameBusinessman& window, List list, int row) {

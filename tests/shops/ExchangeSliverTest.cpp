@@ -3,7 +3,7 @@
 #include "core/wire/MessageIds.h"
 #include "sandbox/server/features/Character.h"
 #include "shops/exchangesilver/GameExchangeSliver.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/PriceTag.h"
@@ -20,18 +20,9 @@ Fields result(int32_t spent, int32_t gained, int8_t critical) {
     return Fields().i32(spent).i32(gained).i8(critical);
 }
 
-class ExchangeSliverTest : public GameTest {
+class ExchangeSliverTest : public WindowTest<GameExchangeSliver> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
-
-    GameExchangeSliver& open() {
-        auto* window = openWindowAs<GameExchangeSliver>(WindowId::exchangeSliver, {}, Opening::asPlayer);
-        EXPECT_NE(window, nullptr);
-        return *window;
-    }
+    ExchangeSliverTest() : WindowTest({.id = WindowId::exchangeSliver, .opening = Opening::asPlayer}) {}
 };
 
 TEST_F(ExchangeSliverTest, ShowsThePlaceholdersUntilTheTermsComeAndThenTheServersCount) {

@@ -4,8 +4,8 @@
 #include "core/wire/MessageIds.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/npc/GameShop.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -39,19 +39,15 @@ Fields shopWith(int goods, int8_t type = 0) {
     return fields;
 }
 
-class NpcShopTest : public GameTest {
+class NpcShopTest : public WindowTest<GameShop> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    NpcShopTest() : WindowTest({.id = WindowId::shop}) {}
 
     GameShop& openShop(const Fields& contents) {
-        auto* shop = openWindowAs<GameShop>(WindowId::shop, {.at = {10, 24}});
-        EXPECT_NE(shop, nullptr);
+        GameShop& shop = open({.at = {10, 24}});
         push(msg::shopView, contents);
         takeSent();
-        return *shop;
+        return shop;
     }
 
     void tapCard(GameShop& shop, int index) { tap(shop.card(index)->toWorld({150, shop.card(index)->height() / 2})); }

@@ -6,8 +6,8 @@
 #include "shops/rechargegift/GameRechargeGift.h"
 #include "shops/vip/GameVIP.h"
 #include "shops/viprecharge/GameVipRecharge.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "windows/CellGrid.h"
@@ -40,18 +40,14 @@ Fields gifts(int count) {
     return fields;
 }
 
-class RechargeGiftTest : public GameTest {
+class RechargeGiftTest : public WindowTest<GameRechargeGift> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    RechargeGiftTest() : WindowTest({.id = WindowId::rechargeGift, .opening = Opening::asPlayer}) {}
 
     GameRechargeGift& open() {
-        auto* window = openWindowAs<GameRechargeGift>(WindowId::rechargeGift, {}, Opening::asPlayer);
-        EXPECT_NE(window, nullptr);
+        GameRechargeGift& window = WindowTest::open();
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::firstTopUpView)));
-        return *window;
+        return window;
     }
 
     static GoodsCell* cell(GameRechargeGift& window, int index) {
@@ -131,20 +127,13 @@ TEST_F(RechargeGiftTest, TheRechargeButtonOpensTheTopUpPageInsideAndClosingItRet
     EXPECT_EQ(findWindow(WindowId::rechargeGift), nullptr);
 }
 
-class VipRechargeTest : public GameTest {
+class VipRechargeTest : public StandInWorldTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        world_ = showStandInWorld();
-    }
-
     GameVipRecharge& open() {
-        auto* window = world_->add(make<GameVipRecharge>(), {.z = 20});
+        auto* window = world().add(make<GameVipRecharge>(), {.z = 20});
         window->gameInit();
         return *window;
     }
-
-    Node* world_ = nullptr;
 };
 
 TEST_F(VipRechargeTest, AnAmountAsksForAnOrderOnceAndIsMarked) {

@@ -4,7 +4,7 @@
 #include "core/wire/MessageIds.h"
 #include "platform/NimboGameSdk.h"
 #include "shops/vip/GameVIP.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/Pictures.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
@@ -43,20 +43,16 @@ Fields order(std::string_view json) {
     return Fields().i8(0).i8(1).i16(0).str(json);
 }
 
-class VipTest : public GameTest {
+class VipTest : public WindowTest<GameVIP> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
-    }
+    VipTest() : WindowTest({.id = WindowId::vip}) {}
 
     GameVIP& openRecharge(int count = 3) {
-        auto* vip = openWindowAs<GameVIP>(WindowId::vip, {.tab = 1});
-        EXPECT_NE(vip, nullptr);
+        GameVIP& vip = open({.tab = 1});
         push(msg::vipView, Fields().i8(2).i32(300).i32(1000).i32(40).i32(120));
         push(msg::rechargeView, offers(count));
         takeSent();
-        return *vip;
+        return vip;
     }
 };
 

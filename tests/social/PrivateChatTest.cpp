@@ -2,8 +2,8 @@
 
 #include "social/chat/GameChatExt.h"
 #include "social/chat/GamePrivateChat.h"
-#include "support/game/GameTest.h"
 #include "support/game/Legibility.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/text/SkTextFieldExt.h"
@@ -38,11 +38,10 @@ public:
     int taps = 0;
 };
 
-class PrivateChatTest : public GameTest {
+class PrivateChatTest : public StandInWorldTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld();
+        StandInWorldTest::SetUp();
         opener_ = scene().add(make<Opener>());
         window_ = openPrivateChat(*opener_, 1042, "铁山", priority::dialog);
         step();

@@ -38,9 +38,11 @@ public:
     /// A bare world layer for windows to open in through the registry, as the screen of a new scene: the data store
     /// takes it for the world's screen with no world behind it, so `gameWorld()` stays null; it holds `own` as the own
     /// player's record, and the sprite layer holds his role.
-    Node* showStandInWorld(
-        const MemberOfPlayer& own = {
-            .playerId = 7, .nickname = "云游", .weapon = 1, .body = 1, .hair = 1, .face = 1, .level = 30});
+    Node* showStandInWorld(const MemberOfPlayer& own = standInPlayer());
+    /// The own player of the stand-in world, unless a test names another: level 30, in his first looks.
+    static MemberOfPlayer standInPlayer() {
+        return {.playerId = 7, .nickname = "云游", .weapon = 1, .body = 1, .hair = 1, .face = 1, .level = 30};
+    }
 
     /// Opens the window of that id through the registry, as its goto does, in the stand-in world when no world is on
     /// show, and gives it as its class. The test fails where the id opens nothing or a window of another class.

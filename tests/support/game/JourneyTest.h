@@ -78,6 +78,17 @@ public:
             seconds);
         return came ? found : nullptr;
     }
+    /// Plays on until that window is open and `ready` holds of it (its list has come, a row is drawn), and gives it;
+    /// null when it has not within the seconds:
+    ///
+    ///     auto* bag = waitForWindowWith<GameKnapsack>(knapsack, [](GameKnapsack& bag) { return bag.cell(0); });
+    template <class W, class Ready>
+    W* waitForWindowWith(WindowId id, Ready ready, float seconds = 20) {
+        W* found = nullptr;
+        const bool came =
+            waitInRealTime([&] { return (found = dynamic_cast<W*>(findWindow(id))) && ready(*found); }, seconds);
+        return came ? found : nullptr;
+    }
     /// Plays on until that window has gone.
     [[nodiscard]] bool waitForWindowGone(WindowId id, float seconds = 20);
     /// Logs in and settles on the town's map, where the journeys of the town's people start.
