@@ -56,8 +56,6 @@ QuestTracker::QuestTracker() {
 
 void QuestTracker::showLists(const MissionLists& lists, bool hasLists, const MemberOfMission* accepted) {
     removeChildren();
-    text_ = nullptr;
-    list_ = nullptr;
     if (!hasLists || lists.empty()) {
         SkButton* button =
             getButtonFromSpriteFrameCache({.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] {
@@ -81,25 +79,22 @@ void QuestTracker::showLists(const MissionLists& lists, bool hasLists, const Mem
     setShortcutTaskItem(list->back());
 }
 
-Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
+TrackedQuestItem::TrackedQuestItem(const MemberOfMission& quest, Actions actions) : actions_(std::move(actions)) {
     Sprite* back = getSpriteWithFileNameFromCache(HD_PNG("tb02"));
-    auto* item = make<Node>();
-    item->setSize(sizeOf(back));
-    const Size box = item->size();
-    item->add(back, {.at = box.center(), .tag = 0});
+    setSize(sizeOf(back));
+    const Size box = size();
+    add(back, {.at = box.center(), .tag = 0});
 
-    SkButton* open =
-        getButtonFromSpriteFrameCache({.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] {
-                                           onShortcutTaskButtonCallBack(false);
-                                       }});
+    SkButton* open = getButtonFromSpriteFrameCache(
+        {.normal = HD_PNG("task"), .priority = priority::panel, .onClick = [this] { actions_.openLog(); }});
     open->setSize({20, box.height});
-    item->add(open, {.at = {10, box.height / 2}, .z = 1, .tag = 1});
+    add(open, {.at = {10, box.height / 2}, .z = 1, .tag = 1});
 
     const Size listSize{std::clamp(box.width - textLeft, 0.f, textWidth), box.height};
-    list_ = item->add(make<GameTableView>(TableOptions{.frame = {{}, listSize}, .priority = priority::panel}),
-                      {.at = {textLeft, 0}, .z = 2, .tag = 2});
+    list_ = add(make<GameTableView>(TableOptions{.frame = {{}, listSize}, .priority = priority::panel}),
+                {.at = {textLeft, 0}, .z = 2, .tag = 2});
     list_->notifyForIndex = [this](int, int) {
-        if (shown()) quickGoToTarget(0);
+        if (shown()) actions_.goToTarget(0);
     };
     text_ = list_->add(make<SkLabelExtHTML>(""), {.tag = 0});
     showText(quest.text);
@@ -109,27 +104,26 @@ Node* QuestTracker::makeShortcutTaskItem(const MemberOfMission& quest) {
     auto* go = make<SkButton>(priority::panel, [this] {
         if (hudWorld().asks(hudWorld().inTransfer)) return;
         if (hudWorld().stopFindPoint) hudWorld().stopFindPoint();
-        quickGoToTarget(1);
+        actions_.goToTarget(1);
     });
     go->setImageForState(pin, ButtonState::normal);
     go->setSize({sizeOf(pin).width * 1.4f + 10, box.height});
-    item->add(go, {.at = {go->width() / 2 + box.width, box.height / 2}, .z = 3, .tag = 3});
+    add(go, {.at = {go->width() / 2 + box.width, box.height / 2}, .z = 3, .tag = 3});
 
-    if (roleLevel() <= guidedLevel) {
+    if (roleLevel() <= QuestTracker::guidedLevel) {
         if (Sprite* bounds = getSprite("guide/clickbounds")) {
             bounds->setScale(1.7f, 1);
-            item->add(bounds, {.at = box.center(), .z = 50, .tag = 50});
+            add(bounds, {.at = box.center(), .z = 50, .tag = 50});
             bounds->run(act::forEver(act::sequence({act::scaleBy(1, 1.2f), act::scaleBy(1, 1 / 1.2f)})));
         }
         if (Sprite* arrow = getSprite("guide/arrow")) {
-            item->add(arrow, {.at = {box.width / 2 + arrow->width() + 50, box.height / 2}, .z = 100, .tag = 100});
+            add(arrow, {.at = {box.width / 2 + arrow->width() + 50, box.height / 2}, .z = 100, .tag = 100});
             arrow->run(act::forEver(act::sequence({act::moveBy(1, {6, 0}), act::moveBy(1, {-6, 0})})));
         }
     }
-    return item;
 }
 
-void QuestTracker::showText(std::string_view text) {
+void TrackedQuestItem::showText(std::string_view text) {
     // Light on the dark plate, as the HUD's other words are; the lines take the plate's whole width, so that a quest's
     // name and its monster's, each kept whole, share the first line where they can.
     const float room = list_->height() - 2 * plateBorder;
@@ -149,11 +143,25 @@ void QuestTracker::showText(std::string_view text) {
     text_->setPosition({0, (list_->height() - text_->height()) / 2});
 }
 
+SkLabelExtHTML* QuestTracker::text() const {
+    TrackedQuestItem* shown = item();
+    return shown ? &shown->text() : nullptr;
+}
+
+TrackedQuestItem* QuestTracker::item() const {
+    // One taken off the plate lives on to the frame's end: it is no longer the item.
+    TrackedQuestItem* shown = item_.get();
+    return shown && shown->parent() == this ? shown : nullptr;
+}
+
 void QuestTracker::setShortcutTaskItem(const MemberOfMission& quest) {
     tracked_ = quest;
-    if (text_) return showText(quest.text);
+    if (TrackedQuestItem* shown = item()) return shown->showText(quest.text);
     removeChildren();
-    add(makeShortcutTaskItem(quest), {.z = itemTag, .tag = itemTag});
+    item_ = add(make<TrackedQuestItem>(
+                    quest, TrackedQuestItem::Actions{.openLog = [this] { onShortcutTaskButtonCallBack(false); },
+                                                     .goToTarget = [this](int8_t how) { quickGoToTarget(how); }}),
+                {.z = itemTag, .tag = itemTag});
 }
 
 void QuestTracker::onGetMissionListUpCallBack(const MemberOfMission& quest) {

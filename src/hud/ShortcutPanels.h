@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -12,6 +13,28 @@ namespace nimbo {
 class BuffPacket;
 class GameTableView;
 class SkLabelExtHTML;
+
+/// The tracked quest on the tracker's plate: the button that opens the quest log, the quest's text, which walks to its
+/// target when tapped, and the pin that transfers there. It goes whole when the tracker shows its lists anew.
+class TrackedQuestItem : public Node {
+public:
+    struct Actions {
+        std::function<void()> openLog;
+        /// 0 walks to the target, 1 transfers there.
+        std::function<void(int8_t how)> goToTarget;
+    };
+
+    TrackedQuestItem(const MemberOfMission& quest, Actions actions);
+
+    SkLabelExtHTML& text() const { return *text_; }
+    /// The quest's text, on the plate whole, or as much of it as the plate holds.
+    void showText(std::string_view text);
+
+private:
+    Actions actions_;
+    GameTableView* list_ = nullptr;
+    SkLabelExtHTML* text_ = nullptr;
+};
 
 /// The quest tracker at the left edge: one quest of the lists, a button that opens the quest window and one that
 /// walks the role to the quest's target.
@@ -31,22 +54,21 @@ public:
     void onGetMissionChangeCallBack(const MissionLists& lists, int8_t key, int32_t id);
 
     const MemberOfMission& tracked() const { return tracked_; }
-    SkLabelExtHTML* text() const { return text_; }
+    /// Null while no quest is tracked.
+    SkLabelExtHTML* text() const;
 
     /// The level up to which the tracker points at itself.
     static constexpr int guidedLevel = 15;
 
 private:
     void setShortcutTaskItem(const MemberOfMission& quest);
-    Node* makeShortcutTaskItem(const MemberOfMission& quest);
+    /// The item on the plate; null once the lists have been shown anew without a quest to track.
+    TrackedQuestItem* item() const;
     void onShortcutTaskButtonCallBack(bool fromEmpty);
     void quickGoToTarget(int8_t how);
-    /// The quest's text, on the plate whole, or as much of it as the plate holds.
-    void showText(std::string_view text);
 
     MemberOfMission tracked_;
-    SkLabelExtHTML* text_ = nullptr;
-    GameTableView* list_ = nullptr;
+    Weak<TrackedQuestItem> item_;
 };
 
 /// Up to four team members with their portraits and life, on a grid of two by two. A tap opens the team page.

@@ -22,13 +22,34 @@ constexpr float lockRise = 3;
 /// The points' row stands this far above the start of the gold and silver row.
 constexpr float pointsRise = 16;
 
-enum CellTag { groundTag = 0, lockTag = 1, iconTag = 2, levelTag = 3 };
+enum CellTag { groundTag = 0, lockTag = 1, faceTag = 2 };
 
 SoulStarInfo sample() {
     return {.name = "nil"};
 }
 
 }  // namespace
+
+/// What an open cell shows of the star that it holds: its picture, and its level under it where the cell shows one.
+class SoulStarFace : public Node {
+public:
+    SoulStarFace(const SoulStarInfo& star, bool withLevel) {
+        setSize({SoulStarCell::side, SoulStarCell::side});
+        icon_ = add(getSprite(propsPicture(star.icon)), {.at = size().center()});
+        if (!withLevel) return;
+        level_ = add(make<SkLabelExtHTML>(text::fill(text::soulStarLevel, star.level),
+                                          RichTextStyle{.size = 10, .color = levelColour(star.quality)}),
+                     {.z = 1});
+        placeCorner(level_, {(width() - level_->width()) / 2, 0});
+    }
+
+    Node* icon() const { return icon_; }
+    SkLabelExtHTML* levelLabel() const { return level_; }
+
+private:
+    Node* icon_ = nullptr;
+    SkLabelExtHTML* level_ = nullptr;
+};
 
 void SoulStarInfo::takeStar(const SoulStarInfo& star) {
     isEmpty = false;
@@ -88,17 +109,16 @@ SoulStarCell::SoulStarCell(const SoulStarInfo& star, bool withLevel) : withLevel
 void SoulStarCell::show(const SoulStarInfo& star) {
     if (!star.isOpen) return;
     removeTagged(lockTag);
-    removeTagged(iconTag);
-    removeTagged(levelTag);
-    icon_ = nullptr;
-    level_ = nullptr;
-    if (star.isEmpty) return;
-    icon_ = add(getSprite(propsPicture(star.icon)), {.at = size().center(), .z = 1, .tag = iconTag});
-    if (!withLevel_) return;
-    level_ = add(make<SkLabelExtHTML>(text::fill(text::soulStarLevel, star.level),
-                                      RichTextStyle{.size = 10, .color = levelColour(star.quality)}),
-                 {.z = 2, .tag = levelTag});
-    placeCorner(level_, {(side - level_->width()) / 2, 0});
+    removeTagged(faceTag);
+    face_ = star.isEmpty ? nullptr : add(make<SoulStarFace>(star, withLevel_), {.z = 1, .tag = faceTag});
+}
+
+Node* SoulStarCell::icon() const {
+    return face_ ? face_->icon() : nullptr;
+}
+
+SkLabelExtHTML* SoulStarCell::levelLabel() const {
+    return face_ ? face_->levelLabel() : nullptr;
 }
 
 Node* makeCoinsForm() {

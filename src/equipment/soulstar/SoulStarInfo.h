@@ -10,6 +10,7 @@
 namespace nimbo {
 
 class SkLabelExtHTML;
+class SoulStarFace;
 
 /// A soul star, or the cell that holds one: of the bag, of the ring or of the store.
 struct SoulStarInfo {
@@ -46,13 +47,14 @@ public:
     SoulStarCell(const SoulStarInfo& star, bool withLevel);
     /// Shows the star anew, as it has moved in or out.
     void show(const SoulStarInfo& star);
-    Node* icon() const { return icon_; }
-    SkLabelExtHTML* levelLabel() const { return level_; }
+    /// Null while the cell holds no star.
+    Node* icon() const;
+    SkLabelExtHTML* levelLabel() const;
 
 private:
     bool withLevel_;
-    Node* icon_ = nullptr;
-    SkLabelExtHTML* level_ = nullptr;
+    /// The star shown, which goes whole when another moves in or the cell is emptied.
+    Weak<SoulStarFace> face_;
 };
 
 /// The own gold and silver on a row, and the points on a row above, as names with their amounts, which follow every

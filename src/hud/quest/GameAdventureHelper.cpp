@@ -70,7 +70,6 @@ void GameAdventureHelper::gameInit() {
     const float left = tabs_ ? tabsWidth + 16 : 14;
     content_ = frame_->add(make<Node>(), {.at = {left, 14}, .z = contentTag, .tag = contentTag});
     content_->setSize({frameSize.width - left - 14, frameSize.height - 38});
-    content_->add(getSkScale9Tile(npic(1623), content_->size()), {.z = -1});
     switchPanelWithIndex();
 }
 
@@ -79,7 +78,7 @@ void GameAdventureHelper::onSelectSignCallback(int tab) {
     switchPanelWithIndex();
 }
 
-Node* GameAdventureHelper::makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf) {
+Node* AdventurePage::makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf) {
     auto* view = make<ScrollView>(size, ScrollDirection::vertical);
     view->setTouchPriority(priority::window);
     auto* label = getRichLabel(
@@ -87,9 +86,9 @@ Node* GameAdventureHelper::makeTextBox(Size size, std::string_view markup, const
     view->container().add(label);
     float height = label->height();
     if (rewardsOf && !rewardsOf->shownRewards().empty()) {
-        rewards_ = view->container().add(
-            make<GameTableView>(TableOptions{.frame = {{}, {size.width - 50, GoodsCell::side}},
-                                             .notifyForIndex = [this](int, int current) { onRewardTapped(current); }}));
+        rewards_ = view->container().add(make<GameTableView>(
+            TableOptions{.frame = {{}, {size.width - 50, GoodsCell::side}},
+                         .notifyForIndex = [this](int, int current) { actions_.rewardTapped(current); }}));
         const std::vector<CommonGoodsInfo>& shown = rewardsOf->shownRewards();
         for (int index = 0; index < static_cast<int>(shown.size()); ++index) {
             auto* icon = make<GoodsCell>(GoodsLook::of(shown[index]));
@@ -107,70 +106,88 @@ Node* GameAdventureHelper::makeTextBox(Size size, std::string_view markup, const
     return view;
 }
 
-void GameAdventureHelper::switchPanelWithIndex() {
-    content_->removeChildren();
-    content_->add(getSkScale9Tile(npic(1623), content_->size()), {.z = -1});
-    go_ = nullptr;
-    rewards_ = nullptr;
-    static const AdventureTaskInfo none;
-    const AdventureTaskInfo* found = getTaskInfoWithIndex(currentTab());
-    const AdventureTaskInfo& task = found ? *found : none;
-    const Size box = content_->size();
+AdventurePage::AdventurePage(Size size, const AdventureTaskInfo& task, Actions actions) : actions_(std::move(actions)) {
+    setSize(size);
+    add(getSkScale9Tile(npic(1623), size), {.z = -1});
+    const Size box = size;
 
     float top = box.height - 4;
     const auto section = [&](int heading, float height, float width, std::string_view text, bool rewards) {
         if (Sprite* title = getSprite(npic(heading))) {
-            content_->add(title, {.at = {8 + title->width() / 2, top - title->height() / 2}});
+            add(title, {.at = {8 + title->width() / 2, top - title->height() / 2}});
             top -= title->height();
         }
         Node* textBox = makeTextBox({width, height}, text, rewards ? &task : nullptr);
-        content_->add(textBox, {.at = {10, top - height}});
+        add(textBox, {.at = {10, top - height}});
         top -= height + 4;
         return textBox;
     };
     section(1191, 44, box.width - 30, task.text1, false);
-    if (Node* line = makeDivider(box.width - 20)) content_->add(line, {.at = {box.width / 2, top}});
+    if (Node* line = makeDivider(box.width - 20)) add(line, {.at = {box.width / 2, top}});
     Node* second = section(1192, 40, box.width - 40, task.text2.empty() ? task.text3 : task.text2, false);
-    go_ = getButton({.normal = pic(1226), .onClick = [this] { quickGoToNPC(); }});
-    content_->add(go_, {.at = {box.width - 20, second->position().y + 20}});
-    if (Node* line = makeDivider(box.width - 20)) content_->add(line, {.at = {box.width / 2, top}});
+    go_ = getButton({.normal = pic(1226), .onClick = [this] { actions_.goToNpc(); }});
+    add(go_, {.at = {box.width - 20, second->position().y + 20}});
+    if (Node* line = makeDivider(box.width - 20)) add(line, {.at = {box.width / 2, top}});
     section(1190, 60, box.width - 90, task.text4, true);
 
-    for (int tag : {levelUpTag, finishTag}) {
-        SkButton* vip =
-            getButton({.normal = pic(1239), .caption = pic(tag == levelUpTag ? 5215 : 5218), .onClick = [this, tag] {
-                           onSelectBtnItemCallBack(tag);
-                       }});
-        const float y = 100 - static_cast<float>(tag - levelUpTag) * (vip->height() + 15);
-        content_->add(vip, {.at = {box.width - vip->width() / 2 - 6, y}, .z = 10 + tag, .tag = tag});
-        vip->setVisible(tag == levelUpTag ? task.vipFlag1 != 0 : task.vipFlag2 != 0 && task.taskState != 0);
+    for (int tag : {GameAdventureHelper::levelUpTag, GameAdventureHelper::finishTag}) {
+        SkButton* vip = getButton({.normal = pic(1239),
+                                   .caption = pic(tag == GameAdventureHelper::levelUpTag ? 5215 : 5218),
+                                   .onClick = [this, tag] { actions_.press(tag); }});
+        const float y = 100 - static_cast<float>(tag - GameAdventureHelper::levelUpTag) * (vip->height() + 15);
+        add(vip, {.at = {box.width - vip->width() / 2 - 6, y}, .z = 10 + tag, .tag = tag});
+        vip->setVisible(tag == GameAdventureHelper::levelUpTag ? task.vipFlag1 != 0
+                                                               : task.vipFlag2 != 0 && task.taskState != 0);
     }
 
     std::vector<SkButton*> row;
     if (task.taskState == 1 || task.taskState == 2) {
         SkButton* report = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(1196, 1961),
-                                               [this] { onSelectBtnItemCallBack(0); });
-        report->setTag(reportTag);
+                                               [this] { actions_.press(GameAdventureHelper::reportTag); });
+        report->setTag(GameAdventureHelper::reportTag);
         report->setDisable(task.taskState == 2);
         SkButton* go = makeCaptionedButton(ButtonLook::accept, ButtonCaptions::pair(1194, 1194),
-                                           [this] { onSelectBtnItemCallBack(1); });
-        go->setTag(goTag);
+                                           [this] { actions_.press(GameAdventureHelper::goTag); });
+        go->setTag(GameAdventureHelper::goTag);
         row = {report, go};
     } else {
-        SkButton* accept =
-            makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(1457), [this] { onSelectBtnItemCallBack(2); });
-        accept->setTag(acceptTag);
+        SkButton* accept = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(1457),
+                                               [this] { actions_.press(GameAdventureHelper::acceptTag); });
+        accept->setTag(GameAdventureHelper::acceptTag);
         row = {accept};
     }
     const float gap = box.width / static_cast<float>(row.size() + 1);
     for (size_t index = 0; index < row.size(); ++index) {
         const int tag = row[index]->tag();
-        content_->add(row[index], {.at = {gap * static_cast<float>(index + 1), 20}, .z = 10 + tag, .tag = tag});
+        add(row[index], {.at = {gap * static_cast<float>(index + 1), 20}, .z = 10 + tag, .tag = tag});
     }
 }
 
+SkButton* AdventurePage::button(int tag) const {
+    return childAs<SkButton>(tag);
+}
+
+void GameAdventureHelper::switchPanelWithIndex() {
+    content_->removeChildren();
+    static const AdventureTaskInfo none;
+    const AdventureTaskInfo* found = getTaskInfoWithIndex(currentTab());
+    page_ = content_->add(
+        make<AdventurePage>(content_->size(), found ? *found : none,
+                            AdventurePage::Actions{.goToNpc = [this] { quickGoToNPC(); },
+                                                   .press = [this](int tag) { onSelectBtnItemCallBack(tag); },
+                                                   .rewardTapped = [this](int index) { onRewardTapped(index); }}));
+}
+
 SkButton* GameAdventureHelper::button(int tag) const {
-    return content_ ? content_->childAs<SkButton>(tag) : nullptr;
+    return page_ ? page_->button(tag) : nullptr;
+}
+
+SkButton* GameAdventureHelper::goButton() const {
+    return page_ ? page_->goButton() : nullptr;
+}
+
+GameTableView* GameAdventureHelper::rewardList() const {
+    return page_ ? page_->rewardList() : nullptr;
 }
 
 void GameAdventureHelper::onGetActiveViewCallBack(const AdventureTasks& view) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/CommonGoodsInfo.h"
@@ -17,6 +19,32 @@ class GameTableView;
 class SkButton;
 class TabBar;
 class WindowFrame;
+
+/// The task of the tab shown: its texts, its rewards, the pin that walks to its NPC and the buttons for what can be
+/// done about it. It goes whole when another tab or a new list is shown.
+class AdventurePage : public Node {
+public:
+    struct Actions {
+        std::function<void()> goToNpc;
+        /// A button of the task's, by its tag.
+        std::function<void(int tag)> press;
+        std::function<void(int index)> rewardTapped;
+    };
+
+    AdventurePage(Size size, const AdventureTaskInfo& task, Actions actions);
+
+    SkButton* button(int tag) const;
+    SkButton* goButton() const { return go_; }
+    /// Null for a task without rewards to show.
+    GameTableView* rewardList() const { return rewards_; }
+
+private:
+    Node* makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf);
+
+    Actions actions_;
+    SkButton* go_ = nullptr;
+    GameTableView* rewards_ = nullptr;
+};
 
 /// The adventure helper: one tab for each kind of adventure the player's level opens, each with its task's texts,
 /// rewards and what can be done about it.
@@ -35,8 +63,8 @@ public:
     const AdventureTaskInfo* getTaskInfoWithIndex(int tab) const;
     TabBar* tabs() const { return tabs_; }
     SkButton* button(int tag) const;
-    SkButton* goButton() const { return go_; }
-    GameTableView* rewardList() const { return rewards_; }
+    SkButton* goButton() const;
+    GameTableView* rewardList() const;
 
     void onSelectSignCallback(int tab);
     void onSelectBtnItemCallBack(int tag);
@@ -48,14 +76,12 @@ private:
     void onGetTaskAcceptCallBack(const QuestAccepted& accepted);
     void onGetTaskPostCallBack(const Outcome& handedIn);
     void switchPanelWithIndex();
-    Node* makeTextBox(Size size, std::string_view markup, const AdventureTaskInfo* rewardsOf);
 
     std::vector<AdventureTaskInfo> tasks_;
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     Node* content_ = nullptr;
-    SkButton* go_ = nullptr;
-    GameTableView* rewards_ = nullptr;
+    Weak<AdventurePage> page_;
 };
 
 }  // namespace nimbo

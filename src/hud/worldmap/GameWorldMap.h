@@ -9,6 +9,7 @@
 
 namespace nimbo {
 
+class CurrentMapPage;
 class ScrollList;
 class SkButton;
 class TabBar;
@@ -21,7 +22,7 @@ class GameWorldMap : public Window, public SkLabelExtHTMLDelegate {
 public:
     static constexpr Size frameSize = wideFrame;
     enum Tab { currentMap = 0, world = 1 };
-    enum Tag { mapPanelTag = 0, pictureTag = 1, npcPanelTag = 1, popupTag = 2, lineTag = 20, flagTag = 0 };
+    enum Tag { popupTag = 2, flagTag = 0 };
 
     GameWorldMap();
 
@@ -32,7 +33,7 @@ public:
     TabBar* tabs() const { return tabs_; }
     /// The map or world picture of the tab on show.
     Node* picture() const;
-    ScrollList* npcList() const { return npcs_; }
+    ScrollList* npcList() const;
     /// The row of that NPC, or null.
     Node* npcRow(int16_t npcId) const;
     /// The line button, drawn once the lines are known.
@@ -55,20 +56,17 @@ public:
 
 private:
     void onGetCircuitInfoCallBack(const MapLines& reply);
-    void clearMapPanel();
     void makeCurrentMapPanel();
     void makeWorldMapPanel();
-    void makeVillageBtnsPanel(int zone);
-    void loadNpcTableList();
-    void setMarkers();
     void loadSwitchingCircuit();
+    /// The first tab's page, while it is shown.
+    CurrentMapPage* currentMapPage() const;
 
     WindowFrame* frame_ = nullptr;
     TabBar* tabs_ = nullptr;
     Node* content_ = nullptr;
-    Node* mapPanel_ = nullptr;
-    ScrollList* npcs_ = nullptr;
-    std::vector<int16_t> npcIds_;
+    /// The tab's page: a `CurrentMapPage` or a `WorldMapPage`.
+    Weak<Node> page_;
     LineTable lines_;
     int8_t circuitId_ = 0;
     int32_t curSelectMapId_ = 0;

@@ -29,7 +29,9 @@
 namespace nimbo {
 namespace {
 
-enum RightPanelChild { closeTag = 999 };
+enum RightPanelChild { frameTag = 0, closeTag = 999 };
+/// The return button, among what the tab shown draws.
+constexpr int returnTag = 998;
 /// The return button reads as the frame's attributes button does.
 constexpr int returnCaption = 5170;
 
@@ -83,35 +85,42 @@ SkButton* GamePetLayer::addCloseButton(Node& panel) {
     panel.add(button, {.at = {rightPanelSize.width, rightPanelSize.height - button->height() / 2 + 14},
                        .z = closeTag,
                        .tag = closeTag});
-    closeButton_ = button;
     return button;
 }
 
+SkButton* GamePetLayer::closeButton() const {
+    for (const auto& shown : rightPanel_->children()) {
+        if (auto* button = shown->childAs<SkButton>(closeTag)) return button;
+    }
+    return nullptr;
+}
+
 void GamePetLayer::buildRightPanel() {
-    frame_ = rightPanel_->add(make<PetFrame>(pet_, [this](FrameButton which) { onButtonCallback(which); }));
-    addCloseButton(*frame_);
+    auto* frame = rightPanel_->add(make<PetFrame>(pet_, [this](FrameButton which) { onButtonCallback(which); }),
+                                   {.tag = frameTag});
+    addCloseButton(*frame);
+}
+
+PetFrame* GamePetLayer::frame() const {
+    return rightPanel_ ? rightPanel_->childAs<PetFrame>(frameTag) : nullptr;
 }
 
 void GamePetLayer::refreshFrame() {
-    if (frame_) frame_->refresh(pet_);
+    if (PetFrame* shown = frame()) shown->refresh(pet_);
 }
 
 SkButton* GamePetLayer::frameButton(FrameButton which) const {
-    return frame_ ? frame_->button(which) : nullptr;
-}
-
-void GamePetLayer::frameTaken() {
-    frame_ = nullptr;
-    closeButton_ = nullptr;
+    PetFrame* shown = frame();
+    return shown ? shown->button(which) : nullptr;
 }
 
 void GamePetLayer::showModel(int model) {
-    if (frame_) frame_->showModel(model);
+    if (PetFrame* shown = frame()) shown->showModel(model);
 }
 
 void GamePetLayer::reportToGuide() {
     GameGuideManage& lessons = guide();
-    lessons.mark({25, 45, 80, 107}, guideBox(closeButton_));
+    lessons.mark({25, 45, 80, 107}, guideBox(closeButton()));
     lessons.offer({8, 5}, 42, guideBox(frameButton(Button::cultivation))) ||
         lessons.offer({15, 5}, 78, guideBox(frameButton(Button::evolution))) ||
         lessons.offer({22, 5}, 105, guideBox(frameButton(Button::food)));
@@ -122,27 +131,30 @@ void GamePetLayer::switchNode(PetTabId tab) {
     // The frame that is rebuilt below asks which tab is shown.
     turnTo(tab);
     content().removeChildren();
-    returnButton_ = nullptr;
     if (tab != PetTabId::fusion && tab != PetTabId::qualityUp) restoreFrame();
-    if (tab == PetTabId::fusion && frame_) frame_->showFusion(true);
+    if (PetFrame* shown = frame(); shown && tab == PetTabId::fusion) shown->showFusion(true);
     choose(tab);
 }
 
 void GamePetLayer::restoreFrame() {
-    if (!frame_) {
+    PetFrame* shown = frame();
+    if (!shown) {
         rightPanel_->removeChildren();
         buildRightPanel();
         return;
     }
-    frame_->showFusion(false);
+    shown->showFusion(false);
 }
 
 SkButton* GamePetLayer::addReturnButton(Node& content) {
-    returnButton_ = makeCaptionedButton(
+    SkButton* button = makeCaptionedButton(
         ButtonLook::refuse, {.normal = npic(returnCaption)}, [this] { onButtonCallback(Button::attributes); },
         priority::dialog);
-    content.add(returnButton_, {.at = {content.width() / 2, 16}, .z = 1});
-    return returnButton_;
+    return content.add(button, {.at = {content.width() / 2, 16}, .z = 1, .tag = returnTag});
+}
+
+SkButton* GamePetLayer::returnButton() const {
+    return content().childAs<SkButton>(returnTag);
 }
 
 void GamePetLayer::toggleAutoBuy(Node* tick) {
@@ -203,20 +215,21 @@ void GamePetLayer::onTrained(const PetTrained& trained) {
     if (!trained.gain) return;
     pet_.level = trained.gain->level;
     pet_.expPercent = static_cast<uint8_t>(std::clamp<int>(trained.gain->expPercent, 0, 100));
-    if (!frame_) return;
-    frame_->showExperience(pet_.expPercent);
-    frame_->showLevel(pet_.level);
+    PetFrame* shown = frame();
+    if (!shown) return;
+    shown->showExperience(pet_.expPercent);
+    shown->showLevel(pet_.level);
 }
 
 void GamePetLayer::onFed(const PetFed& fed) {
     pet_.happyValue = static_cast<uint8_t>(std::clamp<int>(fed.happiness, 0, 100));
-    if (frame_) frame_->showHappiness(pet_.happyValue);
+    if (PetFrame* shown = frame()) shown->showHappiness(pet_.happyValue);
 }
 
 void GamePetLayer::onDeployed(const PetDeployed& deployed) {
     const PetState state = deployed.state;
     pet_.state = state;
-    if (frame_) frame_->showState(state);
+    if (PetFrame* shown = frame()) shown->showState(state);
     if (auto* attributes = tabAs<AttributeTab>(PetTabId::attributes)) attributes->showState();
 }
 

@@ -59,22 +59,23 @@ public:
 
     Node& rightPanel() const { return *rightPanel_; }
     /// The lower area of the right panel that the fusion tab shows; hidden otherwise.
-    Node& fusionNode() const { return frame_->fusionNode(); }
-    /// Null once the quality-up tab has taken the right panel.
+    Node& fusionNode() const { return frame()->fusionNode(); }
+    /// The pet's frame on the right panel; null once the quality-up tab has taken the panel.
+    PetFrame* frame() const;
     SkButton* frameButton(FrameButton which) const;
-    SkButton* closeButton() const { return closeButton_; }
-    Gauge* expBar() const { return frame_ ? frame_->expBar() : nullptr; }
-    Gauge* happinessBar() const { return frame_ ? frame_->happinessBar() : nullptr; }
-    Node* modelBox() const { return frame_ ? frame_->modelBox() : nullptr; }
-    /// The right panel is the quality-up tab's now: the frame's nodes are gone.
-    void frameTaken();
-    /// A close button for the right panel, placed as the frame's.
+    /// The close button of what stands on the right panel, the frame or the quality-up tab's panel.
+    SkButton* closeButton() const;
+    Gauge* expBar() const { return frame() ? frame()->expBar() : nullptr; }
+    Gauge* happinessBar() const { return frame() ? frame()->happinessBar() : nullptr; }
+    Node* modelBox() const { return frame() ? frame()->modelBox() : nullptr; }
+    /// A close button for the panel on the right, placed as the frame's.
     SkButton* addCloseButton(Node& panel);
     /// Puts the model in the model box in place of the one there.
     void showModel(int model);
     /// The fusion and quality-up tabs take the frame's buttons away: this one, under their list, brings them back.
     SkButton* addReturnButton(Node& content);
-    SkButton* returnButton() const { return returnButton_; }
+    /// Null while the tab shown has none.
+    SkButton* returnButton() const;
 
 private:
     void buildRightPanel();
@@ -93,10 +94,8 @@ private:
     bool cultivate_ = false;
     bool autoBuy_ = false;
 
+    /// Holds the frame, or the panel that the quality-up tab puts in its place; each goes whole with its buttons.
     Node* rightPanel_ = nullptr;
-    PetFrame* frame_ = nullptr;
-    SkButton* closeButton_ = nullptr;
-    SkButton* returnButton_ = nullptr;
 };
 
 }  // namespace nimbo

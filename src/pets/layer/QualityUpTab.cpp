@@ -56,7 +56,6 @@ void QualityUpTab::request() {
 void QualityUpTab::makePetQualityUpMainLayer() {
     Node& right = layer().rightPanel();
     right.removeChildren();
-    layer().frameTaken();
     panel_ = right.add(make<QualityUpPanel>(
         right.size(), pet().modelID, layer().getAutoBuy(),
         QualityUpPanel::Actions{.raise = [this] { raiseQuality(); },

@@ -39,6 +39,26 @@ RichTextStyle smallWhite(float wrap = 0) {
 
 }  // namespace
 
+/// The chosen activity on the right, under its detail: its name, summary, rewards and note from the top down, and the
+/// button that walks the role there. Taller than its view, it scrolls; with no activity it stands empty.
+class DailyActivityPage : public Node {
+public:
+    struct Actions {
+        std::function<void(int cell)> rewardTapped;
+        std::function<void()> go;
+    };
+
+    DailyActivityPage(const DailyActivityInfo* info, Actions actions);
+
+    CellGrid* rewards() const { return rewards_; }
+    SkButton* goButton() const { return go_; }
+
+private:
+    Actions actions_;
+    CellGrid* rewards_ = nullptr;
+    SkButton* go_ = nullptr;
+};
+
 GameDailyActivity::GameDailyActivity() {
     claimTouches(priority::window);
     onReply(msg::latestActivities, &GameDailyActivity::onGetActiveLastestCallBack);
@@ -140,21 +160,33 @@ void GameDailyActivity::updateDailActivityRightPanel(int index) {
     setDetailMsg(info ? info->Detail : "");
 
     rightPanel_->removeTagged(3);
-    rewards_ = nullptr;
-    go_ = nullptr;
     auto* scroller = rightPanel_->add(make<ScrollView>(pageSize, ScrollDirection::vertical), {.z = 3, .tag = 3});
     scroller->setTouchPriority(priority::window);
     const Node* frame = rightPanel_->child(2);
     placeCorner(scroller, frame ? frame->position() - pageSize.center() : Point{12, 8});
-    page_ = getDailyActivityRightTableCellNode(info);
-    scroller->setContainer(page_);
+    auto* page = make<DailyActivityPage>(
+        info, DailyActivityPage::Actions{.rewardTapped = [this](int cell) { onRewardTapped(cell); },
+                                         .go = [this] { onQuickGotoTargetCallBack(); }});
+    page_ = page;
+    scroller->setContainer(page);
     scroller->scrollToTop();
 }
 
-Node* GameDailyActivity::getDailyActivityRightTableCellNode(const DailyActivityInfo* info) {
-    auto* page = make<Node>();
-    page->setSize(pageSize);
-    if (!info) return page;
+Node* GameDailyActivity::page() const {
+    return page_.get();
+}
+
+CellGrid* GameDailyActivity::rewards() const {
+    return page_ ? page_->rewards() : nullptr;
+}
+
+SkButton* GameDailyActivity::goButton() const {
+    return page_ ? page_->goButton() : nullptr;
+}
+
+DailyActivityPage::DailyActivityPage(const DailyActivityInfo* info, Actions actions) : actions_(std::move(actions)) {
+    setSize(pageSize);
+    if (!info) return;
 
     // Laid out from the top down; a page taller than the view scrolls.
     std::vector<std::pair<Node*, float>> column;  // each node with its left edge
@@ -167,7 +199,7 @@ Node* GameDailyActivity::getDailyActivityRightTableCellNode(const DailyActivityI
     if (!info->Goods.empty()) {
         rewards_ = make<CellGrid>(CellGridOptions{
             .width = pageSize.width - 8, .viewHeight = goodsHeight, .columns = goodsColumns, .onTap = [this](int cell) {
-                onRewardTapped(cell);
+                actions_.rewardTapped(cell);
             }});
         std::vector<Node*> cells;
         for (const CommonGoodsInfo& goods : info->Goods) cells.push_back(makeGoodsForm(&goods));
@@ -180,21 +212,20 @@ Node* GameDailyActivity::getDailyActivityRightTableCellNode(const DailyActivityI
     float needed = 0;
     for (const auto& [node, left] : column) needed += sizeOf(node).height + 2;
     const float height = std::max(needed, pageSize.height);
-    page->setSize({pageSize.width, height});
+    setSize({pageSize.width, height});
     float top = height;
     int z = 0;
     for (const auto& [node, left] : column) {
         if (!node) continue;
-        page->add(node, {.z = z, .tag = z});
+        add(node, {.z = z, .tag = z});
         placeCorner(node, {left, top - node->height()});
         top -= node->height() + 2;
         ++z;
     }
 
-    go_ = makeCaptionedButton(ButtonLook::plain, {.normal = npic(1881)}, [this] { onQuickGotoTargetCallBack(); });
-    page->add(go_, {.at = {pageSize.width - 10 - go_->width() / 2, height - go_->height() / 2 - 10}, .z = 5, .tag = 5});
+    go_ = makeCaptionedButton(ButtonLook::plain, {.normal = npic(1881)}, [this] { actions_.go(); });
+    add(go_, {.at = {pageSize.width - 10 - go_->width() / 2, height - go_->height() / 2 - 10}, .z = 5, .tag = 5});
     go_->setVisible(info->PathKind != 0);
-    return page;
 }
 
 void GameDailyActivity::onRewardTapped(int cell) const {

@@ -10,6 +10,7 @@
 namespace nimbo {
 
 class CellGrid;
+class DailyActivityPage;
 class ScrollList;
 class ScrollView;
 class SkButton;
@@ -29,10 +30,10 @@ public:
     /// The activity on the right, or -1.
     int shownIndex() const { return shown_; }
     SkLabelExtHTML* detail() const { return detail_; }
-    Node* page() const { return page_; }
-    /// Null before an activity is shown.
-    CellGrid* rewards() const { return rewards_; }
-    SkButton* goButton() const { return go_; }
+    Node* page() const;
+    /// Null before an activity with rewards is shown.
+    CellGrid* rewards() const;
+    SkButton* goButton() const;
 
 private:
     void onGetActiveLastestCallBack(const LatestActivities& latest);
@@ -42,7 +43,6 @@ private:
     void makeDailyActivityRightPanel();
     void setDetailMsg(std::string_view text);
     void updateDailActivityRightPanel(int index);
-    Node* getDailyActivityRightTableCellNode(const DailyActivityInfo* info);
     void onRewardTapped(int cell) const;
     void onQuickGotoTargetCallBack() const;
 
@@ -54,9 +54,8 @@ private:
     ScrollList* leftList_ = nullptr;
     ScrollView* detailView_ = nullptr;
     SkLabelExtHTML* detail_ = nullptr;
-    Node* page_ = nullptr;
-    CellGrid* rewards_ = nullptr;
-    SkButton* go_ = nullptr;
+    /// The chosen activity's page, which goes whole when another is chosen.
+    Weak<DailyActivityPage> page_;
 };
 
 }  // namespace nimbo

@@ -67,9 +67,6 @@ GameConsortia::Mode GameConsortia::ownMode() {
 void GameConsortia::showMode(Mode mode) {
     if (!content_) return;
     content_->removeChildren();
-    list_ = nullptr;
-    tabBar_ = nullptr;
-    setContent(nullptr);
     if (mode == Mode::ownGuild) {
         makeConsortiaDetail();
     } else {
@@ -78,7 +75,16 @@ void GameConsortia::showMode(Mode mode) {
 }
 
 void GameConsortia::askForGuilds() {
-    if (list_) list_->rows().askFirst();
+    if (GuildList* list = guildList()) list->rows().askFirst();
+}
+
+GuildList* GameConsortia::guildList() const {
+    return dynamic_cast<GuildList*>(mode_.get());
+}
+
+TabBar* GameConsortia::tabBar() const {
+    auto* pages = dynamic_cast<GuildPages*>(mode_.get());
+    return pages ? &pages->tabBar() : nullptr;
 }
 
 std::optional<GuildOffice> GameConsortia::ownOffice() {
@@ -93,22 +99,29 @@ bool GameConsortia::isGetConfPermission(GuildOffice office) {
 void GameConsortia::makeConsortiaList() {
     ForGui_ = Mode::list;
     turnTo(GuildPage::none);
-    list_ = content_->add(make<GuildList>(*this), {.tag = 1});
+    mode_ = content_->add(make<GuildList>(*this), {.tag = 1});
+}
+
+GuildPages::GuildPages(Size size, std::function<void(int tab)> onSelect) {
+    setSize(size);
+    std::vector<Tab> captions{{5430, 5431}, {5455, 5456}, {5404, 5405}, {5427, 5428}, {5465, 5466}};
+    tabBar_ = add(make<TabBar>(TabBarOptions{.captions = std::move(captions),
+                                             .look = tabLook,
+                                             .layout = MenuLayout::column,
+                                             .padding = tabGap,
+                                             .onSelect = std::move(onSelect)}));
+    tabBar_->setPosition({width() - tabBar_->width() - 6,
+                          height() / 2 - tabColumnSize.height / 2 - 4 + tabColumnSize.height - tabBar_->height() - 8});
+    pageArea_ = add(make<Node>(), {.at = {pageInset, pageInset}, .z = 1, .tag = 1});
+    pageArea_->setSize(size);
 }
 
 void GameConsortia::makeConsortiaDetail() {
     ForGui_ = Mode::ownGuild;
-    std::vector<Tab> captions{{5430, 5431}, {5455, 5456}, {5404, 5405}, {5427, 5428}, {5465, 5466}};
-    tabBar_ = content_->add(make<TabBar>(TabBarOptions{.captions = std::move(captions),
-                                                       .look = tabLook,
-                                                       .layout = MenuLayout::column,
-                                                       .padding = tabGap,
-                                                       .onSelect = [this](int tab) { onSelectSignKidCallback(tab); }}));
-    tabBar_->setPosition(
-        {content_->width() - tabBar_->width() - 6,
-         content_->height() / 2 - tabColumnSize.height / 2 - 4 + tabColumnSize.height - tabBar_->height() - 8});
-    setContent(content_->add(make<Node>(), {.at = {pageInset, pageInset}, .z = 1, .tag = 1}));
-    content().setSize(content_->size());
+    auto* pages = content_->add(make<GuildPages>(content_->size(), [this](int tab) { onSelectSignKidCallback(tab); }),
+                                {.tag = 1});
+    mode_ = pages;
+    setContent(&pages->pageArea());
     choose(GuildPage::information);
 }
 
@@ -116,7 +129,7 @@ void GameConsortia::onSelectSignKidCallback(int index) {
     // A refused tab is not chosen: the column keeps marking the page that stays on screen, which goes on hearing its
     // replies.
     const auto keep = [&](std::string_view why) {
-        if (tabBar_) tabBar_->setMenuItemSelected(static_cast<int>(currentTab()));
+        if (TabBar* tabs = tabBar()) tabs->setMenuItemSelected(static_cast<int>(currentTab()));
         refuse(why);
     };
     switch (static_cast<GuildPage>(index)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace nimbo {
 
 class GuildList;
+class GuildPages;
 class SkScrollMenu;
 class TabBar;
 class WindowFrame;
@@ -44,9 +46,9 @@ public:
     void setMGuiType(int subTab) { MGuiType_ = subTab; }
     const ConstortiaInfo& Info() const { return Info_; }
     /// Null while the list is not shown.
-    GuildList* guildList() const { return list_; }
+    GuildList* guildList() const;
     /// Null while the own guild is not shown.
-    TabBar* tabBar() const { return tabBar_; }
+    TabBar* tabBar() const;
 
     /// The own player's office; none without a guild.
     static std::optional<GuildOffice> ownOffice();
@@ -66,8 +68,22 @@ private:
 
     WindowFrame* frame_ = nullptr;
     Node* content_ = nullptr;
-    GuildList* list_ = nullptr;
+    /// What the mode shows: the `GuildList`, or the own guild's `GuildPages`.
+    Weak<Node> mode_;
+};
+
+/// The own guild's side of the window: the column of its tabs and the area where the tab shown draws. It goes whole
+/// when the window shows the list instead.
+class GuildPages : public Node {
+public:
+    GuildPages(Size size, std::function<void(int tab)> onSelect);
+
+    TabBar& tabBar() const { return *tabBar_; }
+    Node& pageArea() const { return *pageArea_; }
+
+private:
     TabBar* tabBar_ = nullptr;
+    Node* pageArea_ = nullptr;
 };
 
 }  // namespace nimbo
