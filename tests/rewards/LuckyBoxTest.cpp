@@ -13,6 +13,7 @@
 #include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
+#include "world/WorldFixture.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -116,7 +117,6 @@ TEST_F(LuckyBoxTest, ASecondTapOnABoxOpensItOnceWhileItsEffectRuns) {
     EXPECT_TRUE(selected(window.box(3)));
     EXPECT_FALSE(selected(window.prizeCell(1))) << "choosing a box lets the prize go";
     EXPECT_THAT(takeSent(), IsEmpty());
-    EXPECT_THAT(popUps(), testing::Contains("再次点击宝箱即可开启")) << "the player learns what the next tap does";
     tap(window.box(3));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::luckyBoxOpen)));
     EXPECT_EQ(awaitedReply(), msg::luckyBoxOpen);
@@ -163,6 +163,27 @@ TEST_F(LuckyBoxTest, APrizeCountsUpTo255) {
     push(msg::luckyBoxView, view);
     EXPECT_EQ(window.view()->Goods.at(0).count, 200u);
     EXPECT_TRUE(showsText("200", window.prizeCell(0)));
+}
+
+class LuckyBoxInWorldTest : public WorldTest {};
+
+// The first tap on a box tells what the second does; the opening's word that follows rises clear of it.
+TEST_F(LuckyBoxInWorldTest, TheSecondTapsHintAndTheOpeningsWordRiseApart) {
+    enterTown();
+    auto* window = openWindowAs<GameLuckyBox>(WindowId::luckybox);
+    ASSERT_NE(window, nullptr);
+    push(msg::luckyBoxView, boxView(5, {"甲得宝"}));
+    tap(window->box(3));
+    wait(0.1f);
+    EXPECT_TRUE(showsText("再次点击宝箱即可开启"));
+    tap(window->box(3));
+    push(msg::notice, Fields().str("开启宝箱获得回春丹x5"));
+    wait(0.6f);
+    Node* hint = findText("再次点击宝箱即可开启");
+    Node* word = findText("开启宝箱获得回春丹x5");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(word, nullptr);
+    EXPECT_FALSE(hint->worldBounds().intersects(word->worldBounds())) << "the two notices rise over one another";
 }
 
 }  // namespace

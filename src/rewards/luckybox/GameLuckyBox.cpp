@@ -9,7 +9,6 @@
 #include "widgets/TouchPriority.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
-#include "widgets/popup/GamePopUp.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Asking.h"
 #include "windows/CellGrid.h"
@@ -17,6 +16,8 @@
 #include "windows/ScrollList.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
+#include "world/GameWorld.h"
+#include "world/TextNotices.h"
 
 namespace nimbo {
 namespace {
@@ -198,8 +199,9 @@ void GameLuckyBox::onBoxTapped(int cell) {
     if (boxes_->selected() != cell) {
         boxes_->select(cell);
         if (prizes_) prizes_->select(-1);
-        // The first tap only chooses; the player is told what the second does.
-        GamePopUp::toast(text::tapAgainToOpen);
+        // The first tap only chooses; the player is told what the second does, among the world's notices, so that
+        // the opening's word that follows rises clear of it.
+        if (GameWorld* world = gameWorld()) world->notices().queue(text::tapAgainToOpen, TextNotices::text);
         return;
     }
     // The second tap on a box opens it, once while its effect runs.
