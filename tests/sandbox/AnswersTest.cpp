@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,23 @@ TEST_F(SandboxAnswers, TheGrowthFundIsPaidForOnceAndPaysItsRowsInGold) {
     EXPECT_THAT(words(session.answer({{1624, Fields().i16(1).i8(1).bytes()}})), testing::ElementsAre("尚不能领取"));
     EXPECT_THAT(words(session.answer({{1624, Fields().i16(1).i8(3).bytes()}})), testing::ElementsAre("尚不能领取"))
         << "a row above the role's level";
+}
+
+TEST_F(SandboxAnswers, AGiftBoxsPackThatCannotBeTakenIsRefusedInWordsAndTheBoxKept) {
+    const auto box =
+        std::ranges::find_if(session.state<Inventory>().bag, [](const auto& slot) { return slot.second.offersPacks; });
+    ASSERT_NE(box, session.state<Inventory>().bag.end());
+    const int16_t slot = box->first;
+    const std::string name = box->second.name;
+    character.gold = 100;
+    EXPECT_THAT(words(session.answer({command(1633, fmt::format("3103&{}&0", slot))})),
+                testing::ElementsAre("金币不足"));
+    EXPECT_EQ(character.gold, 100);
+    EXPECT_EQ(bagCount(session, name), 1);
+    EXPECT_THAT(words(session.answer({command(1633, fmt::format("3101&{}&0", slot))})), testing::IsEmpty());
+    EXPECT_EQ(bagCount(session, name), 0) << "the free pack spends the box";
+    EXPECT_THAT(words(session.answer({command(1633, fmt::format("3101&{}&0", slot))})),
+                testing::ElementsAre("礼盒已不在背包中"));
 }
 
 TEST_F(SandboxAnswers, ALevelGiftIsPaidIntoTheBagOnceTheRoleHasItsLevel) {

@@ -2,18 +2,21 @@
 // out and spends the box.
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "sandbox/server/Server.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/Items.h"
+#include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/Table.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int openScreen = 1100, use = 1370, packs = 1632, choose = 1633;
+constexpr int openScreen = 1100, use = 1370, packs = 1632, choose = 1633, requestFailed = 1102;
 constexpr int16_t packScreen = 20;
 
 struct Pack {
@@ -51,17 +54,18 @@ Fields packList(int16_t slot) {
     return fields;
 }
 
-/// Hands out the pack for its price, and spends the box. 0 when the box is gone or the gold does not reach.
-bool takePack(Session& session, int32_t packId, int16_t slot) {
+/// Hands out the pack for its price, and spends the box; or says why it cannot, and changes nothing.
+std::optional<std::string_view> takePack(Session& session, int32_t packId, int16_t slot) {
     auto& bag = session.state<Inventory>().bag;
     const auto box = bag.find(slot);
-    if (box == bag.end() || !box->second.offersPacks) return false;
+    if (box == bag.end() || !box->second.offersPacks) return "礼盒已不在背包中";
     const Pack* pack = nullptr;
     for (const Pack& each : offered()) {
         if (each.id == packId) pack = &each;
     }
+    if (!pack) return "没有这个礼包";
     Character& character = session.state<Character>();
-    if (!pack || character.gold < pack->nowPrice) return false;
+    if (character.gold < pack->nowPrice) return "金币不足";
     character.gold -= pack->nowPrice;
     bag.erase(box);
     pushDeleted(session, Place::bag, slot);
@@ -75,7 +79,7 @@ bool takePack(Session& session, int32_t packId, int16_t slot) {
                            .description = "礼盒中的礼包"});
     }
     pushAssets(session);
-    return true;
+    return std::nullopt;
 }
 
 const Feature multiGift([](Handlers& on) {
@@ -89,8 +93,9 @@ const Feature multiGift([](Handlers& on) {
         session.push(packs, packList(slot));
     });
     on.command(choose, [](Session& session, const Command& command) {
-        const bool taken = takePack(session, command.number(0), static_cast<int16_t>(command.number(1)));
-        session.reply(Fields().i8(taken ? 1 : 0));
+        const auto refused = takePack(session, command.number(0), static_cast<int16_t>(command.number(1)));
+        if (refused) return session.push(requestFailed, requestError(choose, *refused));
+        session.reply(Fields().i8(1));
     });
 });
 
