@@ -155,6 +155,23 @@ protected:
     }
 };
 
+TEST_F(LotteryTest, TheCrossIsGreyedWhileARunTakesNoCloseAndRedOtherwise) {
+    GameLottery& window = open();
+    const auto crossColour = [&] {
+        step();
+        return pixelAt(window.closeButton()->worldRect().center() + Point{0, 4});
+    };
+    const auto grey = [](Rgb colour) {
+        return std::abs(colour.r - colour.g) < 24 && std::abs(colour.g - colour.b) < 24;
+    };
+    EXPECT_FALSE(grey(crossColour())) << "before a run the cross closes and shows it";
+    push(msg::wheelView, ladderView({7, 6, 6, 5, 5, 4, 3}, std::array{1, 0, 2}));
+    ASSERT_TRUE(window.closeButton()->disabled());
+    EXPECT_TRUE(grey(crossColour())) << "during a run the cross cannot close and shows it";
+    tap(window.closeButton());
+    EXPECT_NE(findWindow(WindowId::lottery), nullptr);
+}
+
 TEST_F(LotteryTest, SpinsToThePrizeClimbsAFloorAndEndsTheRun) {
     GameLottery& window = open();
     EXPECT_THAT(takeSent(), IsEmpty()) << "the server sends the ladder after the screen";

@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "rewards/RewardParts.h"
 #include "widgets/Pictures.h"
+#include "widgets/ShaderSprites.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/AskAndWait.h"
@@ -53,6 +54,12 @@ void GameLottery::gameInit() {
                                         onCloseLotteryCallback();
                                     }});
     standInMiddle(*frame_);
+    // While a run is on the cross takes no tap: it is greyed then, so that it does not look as if it would close.
+    if (SkButton* cross = closeButton()) {
+        if (TexturePtr picture = getTexture(npic(1055))) {
+            cross->setImageForState(make<BYGraySprite>(SpriteFrame::whole(std::move(picture))), ButtonState::disabled);
+        }
+    }
     // The title's plate sits on the frame's top edge, and the frame stands low enough for the plate to show whole.
     if ((title_ = getCaptionedSprite(npic(5126), npic(5110)))) {
         const float overhang = title_->height() / 2 + 2;
