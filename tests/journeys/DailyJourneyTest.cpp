@@ -157,10 +157,12 @@ TEST_F(DailyJourney, ClimbsThePrizeLadderAndTakesThePrize) {
         wait(0.3f);
         screenshot("ladder-journey-5-second-floor");
     }
-    const std::string prize = ladder->ladder().prizes(ladder->ladder().floor())[*ladder->ladder().reward()].name;
+    const LotteryInfo& won = ladder->ladder().prizes(ladder->ladder().floor())[*ladder->ladder().reward()];
+    const std::string prize = won.name;
+    const std::string paid = won.count > 1 ? prize + "x" + std::to_string(won.count) : prize;
     const int before = bagCount(prize);
     tap(ladder->button(GameLottery::Control::end));
-    ASSERT_TRUE(appears("领取成功，" + prize + "已放入背包", 3)) << "the end of the run says what it paid";
+    ASSERT_TRUE(appears("领取成功，" + paid + "已放入背包", 3)) << "the end of the run says what it paid";
     ASSERT_TRUE(waitForWindowGone(WindowId::lottery));
     ASSERT_TRUE(waitInRealTime([&] { return bagCount(prize) > before; })) << prize << " is in the bag";
 }

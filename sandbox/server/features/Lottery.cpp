@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -113,7 +114,9 @@ void endRun(Session& session) {
                            .quality = ladder.won->quality,
                            .description = prizeLine});
         // The ladder closes as the run ends: only a word tells the player what it paid.
-        session.push(notice, Fields().str(fmt::format("领取成功，{}已放入背包", ladder.won->name)));
+        const std::string goods = ladder.won->count > 1 ? fmt::format("{}x{}", ladder.won->name, ladder.won->count)
+                                                        : std::string(ladder.won->name);
+        session.push(notice, Fields().str(fmt::format("领取成功，{}已放入背包", goods)));
     }
     ladder = Ladder{.spins = ladder.spins};
 }
