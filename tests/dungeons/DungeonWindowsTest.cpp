@@ -8,6 +8,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "windows/PagedGrid.h"
 #include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
@@ -59,6 +60,24 @@ TEST_F(DungeonWindowsTest, TheExitPanelShowsTheRunAskedAgainInPlaceOfTheFirstAnd
     wait(1.1f);
     tap(panel->leaveButton());
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&0&0")));
+}
+
+TEST_F(DungeonWindowsTest, TheDungeonsNameStaysOnTheFaceOfItsPlate) {
+    Weak<GameDuplicateExit> panel = openWindowAs<GameDuplicateExit>(WindowId::duplicateExit);
+    ASSERT_NE(panel->titlePlate(), nullptr);
+    const Rect plate = panel->titlePlate()->worldBounds();
+    for (const std::string_view name : {"幽灵洞穴", "世界BOSS", "落霞原深处的远古魔龙巢穴"}) {
+        Fields run = Fields().str(name).i16(0).i16(1).i8(0).i8(1).str("魔龙").i32(0).i32(0).i8(0);
+        push(msg::teamInfo, run);
+        ASSERT_TRUE(showsText(name));
+        const Rect title = panel->title()->worldBounds();
+        // The plate's rim and pointed ends take about its height on each side.
+        EXPECT_GE(title.left(), plate.left() + plate.size.height - 0.5f) << name;
+        EXPECT_LE(title.right(), plate.right() - plate.size.height + 0.5f) << name;
+        EXPECT_NEAR(title.center().x, plate.center().x, 0.5f) << name;
+        EXPECT_NEAR(title.center().y, plate.center().y, 1.5f) << name;
+    }
+    screenshot("dungeon-exit-long-name");
 }
 
 TEST_F(DungeonWindowsTest, ARunAloneShowsItsClearsAndLeavesTheOtherRanksBlank) {

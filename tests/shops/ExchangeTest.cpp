@@ -260,13 +260,13 @@ TEST_F(ExchangeTest, AnExchangeTakesTheDemandedGoodsFromTheBagAndGivesTheOffer) 
     EXPECT_EQ(awaitedReply(), std::nullopt);
 }
 
-/// The reputation shop on each screen that the game is played on.
-class ReputationScreens : public ExchangeTest, public testing::WithParamInterface<Size> {
+/// The exchange and reputation shops on each screen that the game is played on.
+class ExchangeScreens : public ExchangeTest, public testing::WithParamInterface<Size> {
 protected:
     void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
 };
 
-TEST_P(ReputationScreens, TheReputationsBoxKeepsTheButtonsMarginAndClearsTheCells) {
+TEST_P(ExchangeScreens, TheReputationsBoxKeepsTheButtonsMarginAndClearsTheCells) {
     GameData::getInstance().ownPlayer->repute = 99999;
     auto* window = openWindowAs<GameExchange>(WindowId::reputationShop, {}, Opening::asPlayer);
     ASSERT_NE(window, nullptr);
@@ -290,7 +290,21 @@ TEST_P(ReputationScreens, TheReputationsBoxKeepsTheButtonsMarginAndClearsTheCell
     expectReadable(*this, *window, place, screenshot(place));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ReputationScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+TEST_P(ExchangeScreens, TheExchangeShopsCaptionKeepsTheButtonsMargin) {
+    GameExchange& window = openExchange();
+    Node* form = window.requirementForm();
+    ASSERT_NE(form, nullptr);
+    Node* caption = form->child(5);
+    ASSERT_NE(caption, nullptr);
+    Node* face = window.exchangeButton()->child(SkButton::imageTag);
+    ASSERT_NE(face, nullptr);
+    EXPECT_NEAR(caption->worldBounds().right(), face->worldBounds().right(), 0.5f);
+    EXPECT_GE(caption->worldBounds().left() - window.demandGrid()->cell(4)->worldBounds().right(), 1);
+    const std::string place = fmt::format("exchange-shop-{}x{}", GetParam().width, GetParam().height);
+    expectReadable(*this, window, place, screenshot(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangeScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });

@@ -32,7 +32,7 @@ void GameDuplicateExit::gameInit() {
                      FrameOptions{.size = panelSize, .priority = priority::dialog, .onClose = [this] { close(); }}),
                  {.at = windowSize().center()});
     frame_->add(getSprite(npic(1709)), {.at = panelSize.center(), .z = 1});
-    frame_->add(getSprite(npic(1713)), {.at = {panelSize.width / 2, panelSize.height}, .z = 4});
+    plate_ = frame_->add(getSprite(npic(1713)), {.at = {panelSize.width / 2, panelSize.height}, .z = 4});
     title_ = frame_->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 20}),
                          {.at = {panelSize.width / 2, panelSize.height}, .anchor = anchor::center, .z = 5});
     content_ = frame_->add(make<Node>(), {.z = 2});
@@ -43,8 +43,10 @@ void GameDuplicateExit::onGetDuplicateInfoCallBack(const DuplicateExitInfo& info
     // A later reply tells the whole story again.
     exitInfo_ = info;
     title_->setString(exitInfo_->dungeonName);
-    title_->setPosition({panelSize.width / 2 - title_->width() / 2, panelSize.height - title_->height() / 2});
-    title_->setAnchor({});
+    // A long name is drawn smaller rather than over the plate's rim and pointed ends, which take about its height each.
+    const float room = plate_ ? plate_->width() - 2 * plate_->height() : panelSize.width;
+    title_->setScale(title_->width() > room && title_->width() > 0 ? room / title_->width() : 1);
+    title_->setPosition({panelSize.width / 2, panelSize.height});
     makeDuplicateExitPanel();
 }
 

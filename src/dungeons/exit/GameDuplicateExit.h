@@ -26,6 +26,8 @@ public:
     /// Null until the run's data has come.
     SkButton* leaveButton() const { return leave_; }
     PagedGrid* goods() const { return goods_; }
+    Node* titlePlate() const { return plate_; }
+    SkLabelExtHTML* title() const { return title_; }
 
 private:
     void onGetDuplicateInfoCallBack(const DuplicateExitInfo& info);
@@ -36,6 +38,7 @@ private:
     void resetExitDupliateBtnState();
 
     WindowFrame* frame_ = nullptr;
+    Node* plate_ = nullptr;
     SkLabelExtHTML* title_ = nullptr;
     Node* content_ = nullptr;
     SkButton* leave_ = nullptr;

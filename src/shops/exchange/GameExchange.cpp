@@ -31,7 +31,7 @@ namespace {
 
 constexpr Size frameSize = tabbedFrame;
 constexpr float listBottom = 70, formHeight = 64;
-/// From the button's and the reputation box's right ends to the window's.
+/// From the right ends of the button and of what stands over it to the window's.
 constexpr float exchangeMargin = 15;
 constexpr Size demandsSize{320, GoodsCell::side};
 constexpr int rowPicture = 1748, chosenRowPicture = 1749;
@@ -241,8 +241,8 @@ void GameExchange::chooseRow(int index) {
 Node* GameExchange::makeNeedOfExchangeForm(const ExchangeItem& item) {
     Node* form = makeDemandForm(item);
     if (Sprite* caption = getSprite(npic(1746))) {
-        form->add(caption,
-                  {.at = {frameSize.width - caption->width() / 2 - 10, caption->height() / 2 + 40}, .tag = pictureTag});
+        form->add(caption, {.at = {frameSize.width - caption->width() / 2 - exchangeMargin, caption->height() / 2 + 40},
+                            .tag = pictureTag});
     }
     return form;
 }
