@@ -3,7 +3,7 @@
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
 #include "engine/services/Files.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/AchievementRow.h"
@@ -152,11 +152,12 @@ public:
     AchievementsBook book;
 };
 
-class AchievementsTest : public GameTest {
+class AchievementsTest : public StandInWorldTest {
 protected:
+    AchievementsTest() : StandInWorldTest({.playerId = 7, .nickname = "云游", .level = 15}) {}
+
     void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 15});
+        StandInWorldTest::SetUp();
         files().setSearchPaths({writableDirectory()});
         std::string table = "[" + entry(1, 1, 10, 10, 10) + "," + entry(2, 1, 10, 20, 20) + "," +
                             entry(3, 1, 10, 30, 30) + "," + entry(4, 1, 30, 5, 5, "战斗成就");

@@ -4,7 +4,7 @@
 #include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
 #include "hud/guide/GameGuideManage.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkTextFieldExt.h"
 #include "windows/CountPicker.h"
@@ -51,22 +51,21 @@ Fields bagReply(int cells, int open, BagScreen screen, uint32_t seconds = 0) {
     return Fields().i16(cells).i16(open).i16(static_cast<int>(screen)).i32(seconds);
 }
 
-class BagTest : public GameTest {
+class BagTest : public WindowTest<GameKnapsack> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 20, .money = 3200, .gold = 45, .vipLevel = 0});
-    }
+    BagTest()
+        : WindowTest(
+              {.id = WindowId::knapsack,
+               .own = {.playerId = 7, .nickname = "云游", .level = 20, .money = 3200, .gold = 45, .vipLevel = 0}}) {}
 
     /// Opens the bag over these items, as it stands beside that window.
     GameKnapsack& openBag(const std::vector<GoodsInfo>& items, BagScreen screen = BagScreen::alone, int cells = 30,
-                          int open = 10) {
+                          int openCells = 10) {
         for (const GoodsInfo& item : items) GameData::getInstance().insertGoods(bagAt, item.slot, item);
-        auto* bag = openWindowAs<GameKnapsack>(WindowId::knapsack, {.at = {100, 20}, .implant = false});
-        EXPECT_NE(bag, nullptr);
-        push(msg::bagView, bagReply(cells, open, screen));
+        GameKnapsack& bag = open({.at = {100, 20}, .implant = false});
+        push(msg::bagView, bagReply(cells, openCells, screen));
         takeSent();
-        return *bag;
+        return bag;
     }
 
     GameKnapsackExt* popup() { return findNode<GameKnapsackExt>(); }

@@ -11,7 +11,7 @@
 #include "core/data/WorldEvents.h"
 #include "core/wire/MessageIds.h"
 #include "hud/guide/GameGuideManage.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
@@ -73,28 +73,21 @@ Fields attributes(const SheetReply& reply) {
     return fields;
 }
 
-class SheetTest : public GameTest {
+class SheetTest : public WindowTest<GamePortrait> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = ownId,
-                          .nickname = "云游",
-                          .weapon = 2,
-                          .body = 1,
-                          .hair = 1,
-                          .face = 1,
-                          .level = level(),
-                          .vipLevel = 1,
-                          .pkMode = 4});
-    }
-    virtual uint8_t level() const { return 30; }
+    explicit SheetTest(uint8_t level = 30)
+        : WindowTest({.id = WindowId::portrait,
+                      .own = {.playerId = ownId,
+                              .nickname = "云游",
+                              .weapon = 2,
+                              .body = 1,
+                              .hair = 1,
+                              .face = 1,
+                              .level = level,
+                              .vipLevel = 1,
+                              .pkMode = 4}}) {}
 
-    GamePortrait& openSheet(SheetTab tab = SheetTab::attributes) {
-        auto* sheet = openWindowAs<GamePortrait>(WindowId::portrait, {.tab = static_cast<int>(tab)});
-        EXPECT_NE(sheet, nullptr);
-        step();
-        return *sheet;
-    }
+    GamePortrait& openSheet(SheetTab tab = SheetTab::attributes) { return open({.tab = static_cast<int>(tab)}); }
 
     GamePortrait& sheetWithAttributes(const SheetReply& reply = {.worn = {wornEntry(5, 11, 101)}}) {
         GamePortrait& sheet = openSheet();
@@ -229,7 +222,8 @@ TEST_F(SheetTest, ThePkArrowsGoRoundTheFiveModes) {
 }
 
 class YoungSheetTest : public SheetTest {
-    uint8_t level() const override { return 12; }
+protected:
+    YoungSheetTest() : SheetTest(12) {}
 };
 
 TEST_F(YoungSheetTest, AYoungPlayerCannotTrainNorChooseAPkMode) {

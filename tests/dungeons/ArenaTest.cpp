@@ -8,9 +8,9 @@
 #include "dungeons/duel/GameArenaLayer.h"
 #include "engine/text/TextLabel.h"
 #include "support/engine/PackCopy.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -95,13 +95,11 @@ TEST(ArenaRoomRowTest, ARowShowsItsRoomAndLetsThePlayerJoinWhereHeMay) {
     EXPECT_EQ(arenaRoomRow(nullptr, 0, ownId), (ArenaRoomRow{"等你来占桩", "", "(0/2)", true, 0})) << "before the list";
 }
 
-class ArenaTest : public GameTest {
+class ArenaTest : public StandInWorldTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld(
-            {.playerId = ownId, .nickname = "云游", .weapon = 1, .body = 1, .level = 30, .combatValue = 1860});
-    }
+    ArenaTest()
+        : StandInWorldTest(
+              {.playerId = ownId, .nickname = "云游", .weapon = 1, .body = 1, .level = 30, .combatValue = 1860}) {}
 };
 
 TEST_F(ArenaTest, TheHallListsThirtyRoomsAndAJoinNamesTheRowAndItsRoomThenCloses) {

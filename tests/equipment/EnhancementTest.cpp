@@ -11,8 +11,8 @@
 #include "equipment/enhancement/SophisticationTab.h"
 #include "shops/buy/GameShopExt.h"
 #include "support/engine/Find.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/popup/GameGc.h"
@@ -82,11 +82,14 @@ Fields washLines(std::initializer_list<std::tuple<int, int, std::string_view>> l
     return fields;
 }
 
-class EnhancementTest : public GameTest {
+class EnhancementTest : public WindowTest<Reinforcement> {
 protected:
+    EnhancementTest()
+        : WindowTest({.id = WindowId::rein,
+                      .own = {.playerId = 7, .nickname = "云游", .level = 45, .money = 52000, .gold = 300}}) {}
+
     void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 45, .money = 52000, .gold = 300});
+        WindowTest::SetUp();
         GameData& data = GameData::getInstance();
         data.insertGoods(worn, 11, piece(901, 11, 11));
         data.insertGoods(worn, 19, piece(902, 19, 19, 2));
@@ -95,11 +98,10 @@ protected:
 
     /// Opens the window on a tab and answers its list request.
     Reinforcement& open(ReinTab tab = ReinTab::intensify) {
-        auto* window = openWindowAs<Reinforcement>(WindowId::rein, {.tab = static_cast<int>(tab)});
-        EXPECT_NE(window, nullptr);
+        Reinforcement& window = WindowTest::open({.tab = static_cast<int>(tab)});
         pushList(tab);
         takeSent();
-        return *window;
+        return window;
     }
 
     void pushList(ReinTab tab) {

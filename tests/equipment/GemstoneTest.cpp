@@ -5,7 +5,7 @@
 #include "equipment/gems/InlayTab.h"
 #include "equipment/gems/PurifyTab.h"
 #include "support/engine/Find.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/popup/GameGc.h"
@@ -58,19 +58,14 @@ Fields holes(std::initializer_list<int32_t> gems) {
     return fields;
 }
 
-class GemstoneTest : public GameTest {
+class GemstoneTest : public WindowTest<GameGemstone> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 45, .money = 52000, .gold = 300});
-    }
+    GemstoneTest()
+        : WindowTest({.id = WindowId::gemstone,
+                      .own = {.playerId = 7, .nickname = "云游", .level = 45, .money = 52000, .gold = 300}}) {}
 
     /// Opens the window on a tab; the list it asks for is left to the test.
-    GameGemstone& open(GemTab tab = GemTab::synthesis) {
-        auto* window = openWindowAs<GameGemstone>(WindowId::gemstone, {.tab = static_cast<int>(tab)});
-        EXPECT_NE(window, nullptr);
-        return *window;
-    }
+    GameGemstone& open(GemTab tab = GemTab::synthesis) { return WindowTest::open({.tab = static_cast<int>(tab)}); }
 
     static GameGemstone& window() { return *findWindow<GameGemstone>(WindowId::gemstone); }
     /// The lists of the tab shown, and the inlay tab.

@@ -4,7 +4,7 @@
 #include "equipment/wings/MetamorphosisTab.h"
 #include "equipment/wings/StrengtheningTab.h"
 #include "support/engine/Find.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -45,20 +45,20 @@ Fields metamorphosis(const std::vector<Listed>& wings) {
 const std::vector<Listed> owned{{1, "天使之翼", 1}, {2, "暗夜之翼", 0}};
 const std::vector<Listed> every{{1, "天使之翼", 1}, {2, "暗夜之翼", 0}, {3, "火凤之翼", 2, 300}};
 
-class WingsTest : public GameTest {
+class WingsTest : public WindowTest<GameWings> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld(
-            {.playerId = 7, .nickname = "云游", .weapon = 1, .body = 1, .wings = 1, .hair = 1, .level = 45});
-    }
+    WingsTest()
+        : WindowTest(
+              {.id = WindowId::wings,
+               .opening = Opening::asPlayer,
+               .own = {
+                   .playerId = 7, .nickname = "云游", .weapon = 1, .body = 1, .wings = 1, .hair = 1, .level = 45}}) {}
 
     GameWings& open(const std::vector<Listed>& wings = owned) {
-        auto* window = openWindowAs<GameWings>(WindowId::wings, {}, Opening::asPlayer);
-        EXPECT_NE(window, nullptr);
+        GameWings& window = WindowTest::open();
         EXPECT_THAT(takeSent(), ElementsAre(request(msg::wingsStrengthenData)));
         push(msg::wingsStrengthenData, strengthening(wings));
-        return *window;
+        return window;
     }
     GameWings& toMetamorphosis(GameWings& window, const std::vector<Listed>& wings = every) {
         tap(window.tabBar().item(1));

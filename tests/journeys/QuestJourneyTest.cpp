@@ -40,6 +40,8 @@ protected:
         QuestTracker* tracker = hud() ? hud()->tracker() : nullptr;
         return tracker && tracker->text() ? tracker->text()->getUrlString() : "";
     }
+    /// The tracker's word that the quest's prey has all fallen.
+    static bool questDone() { return trackerText().find("可提交") != std::string::npos; }
     static bool roleAtRest() {
         const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
         return role && !role->isAuto && role->isStand();
@@ -90,15 +92,7 @@ TEST_F(QuestJourney, FollowsTheTrackerFromTheFirstQuestToTheLast) {
             },
             40));
         screenshot(fmt::format("quest-road-field-{}", prey));
-        SkButton* attack = hud()->pad()->attackButton();
-        ASSERT_TRUE(waitInRealTime(
-            [&] {
-                if (trackerText().find("可提交") != std::string::npos) return true;
-                tap(attack);
-                return false;
-            },
-            150))
-            << trackerText();
+        ASSERT_TRUE(fightByTaps(questDone, 150, Seek::walkOn)) << trackerText();
         screenshot(fmt::format("quest-road-hunt-{}", prey));
     };
     const auto accept = [this](std::string_view objective) {
@@ -225,15 +219,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     screenshot("quest-journey-4-field");
 
     // Three slimes fall to the attack button.
-    SkButton* attack = hud()->pad()->attackButton();
-    ASSERT_TRUE(waitInRealTime(
-        [&] {
-            if (trackerText().find("可提交") != std::string::npos) return true;
-            tap(attack);
-            return false;
-        },
-        120))
-        << trackerText();
+    ASSERT_TRUE(fightByTaps(questDone, 120, Seek::walkOn)) << trackerText();
     screenshot("quest-journey-5-done");
 
     // The tracker brings the role back to the chief, who takes the quest in for the reward chosen.
@@ -266,7 +252,7 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     GameApp::send_Mission_List();
     ASSERT_TRUE(appears("拜访铁匠"));
     screenshot("quest-journey-8-log");
-    questLog->tabs()->select(GameTask::acceptable);
+    tap(questLog->tabs()->item(GameTask::acceptable));
     ASSERT_TRUE(
         waitInRealTime([&] { return questLog->descriptionText() == "铁匠有话要对你说，去镇上的铁匠铺找他吧。"; }));
     screenshot("quest-journey-9-log-acceptable");
@@ -275,9 +261,8 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
 
     // The map: another line, then a walk to the field and a transfer back.
     tap(hud()->smallMap());
-    GameWorldMap* map = nullptr;
-    ASSERT_TRUE(
-        waitInRealTime([&] { return (map = findWindow<GameWorldMap>(WindowId::worldMap)) && map->lineButton(); }));
+    auto* map = waitForWindowWith<GameWorldMap>(WindowId::worldMap, [](GameWorldMap& map) { return map.lineButton(); });
+    ASSERT_NE(map, nullptr);
     screenshot("quest-journey-10-map");
     tap(map->lineButton());
     ASSERT_NE(map->popup(), nullptr);
@@ -287,28 +272,26 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     wait(1);
 
-    tap(hud()->smallMap());
-    ASSERT_TRUE((map = waitForWindow<GameWorldMap>(WindowId::worldMap)));
-    map->tabs()->select(GameWorldMap::world);
-    tap(map->picture()->child(sandbox::fieldMap));
-    ASSERT_TRUE(waitInRealTime([&] {
-        SkButton* walk = map->popup() ? map->popup()->villageButton(GameWorldMapExt::walkTag) : nullptr;
-        return walk && !walk->disabled();
-    }));
+    // The world's page of the map, the village of that map on it, and that button of the village once it answers.
+    const auto chooseVillage = [&](int32_t mapId, int button) {
+        tap(hud()->smallMap());
+        ASSERT_TRUE((map = waitForWindow<GameWorldMap>(WindowId::worldMap)));
+        wait(0.5f);
+        tap(map->tabs()->item(GameWorldMap::world));
+        tap(map->picture()->child(mapId));
+        ASSERT_TRUE(waitInRealTime([&] {
+            SkButton* shown = map->popup() ? map->popup()->villageButton(button) : nullptr;
+            return shown && !shown->disabled();
+        }));
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseVillage(sandbox::fieldMap, GameWorldMapExt::walkTag));
     screenshot("quest-journey-12-village");
     tap(map->popup()->villageButton(GameWorldMapExt::walkTag));
     ASSERT_TRUE(standsOn(sandbox::fieldMap, 60)) << "the walk crosses into the field";
     ASSERT_TRUE(waitInRealTime(roleAtRest, 40));
     screenshot("quest-journey-13-walked");
 
-    tap(hud()->smallMap());
-    ASSERT_TRUE((map = waitForWindow<GameWorldMap>(WindowId::worldMap)));
-    map->tabs()->select(GameWorldMap::world);
-    tap(map->picture()->child(sandbox::townMap));
-    ASSERT_TRUE(waitInRealTime([&] {
-        SkButton* go = map->popup() ? map->popup()->villageButton(GameWorldMapExt::transferTag) : nullptr;
-        return go && !go->disabled();
-    }));
+    ASSERT_NO_FATAL_FAILURE(chooseVillage(sandbox::townMap, GameWorldMapExt::transferTag));
     tap(map->popup()->villageButton(GameWorldMapExt::transferTag));
     ASSERT_TRUE(standsOn(sandbox::townMap, 40));
     wait(0.5f);

@@ -11,9 +11,9 @@
 #include "rewards/receive/OfflineExpTab.h"
 #include "rewards/receive/VipGiftsTab.h"
 #include "shops/vip/GameVIP.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/lists/SoTableView.h"
@@ -82,19 +82,13 @@ Fields fund(std::vector<int> states) {
     return fields;
 }
 
-class RewardsTest : public GameTest {
+class RewardsTest : public WindowTest<GameRewardRecieve> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        showStandInWorld({.playerId = 7, .nickname = "云游", .level = 29, .vipLevel = 3});
-    }
+    RewardsTest()
+        : WindowTest({.id = WindowId::rewardRecieve,
+                      .own = {.playerId = 7, .nickname = "云游", .level = 29, .vipLevel = 3}}) {}
 
-    GameRewardRecieve& open(RewardsTab tab) {
-        auto* window = openWindowAs<GameRewardRecieve>(WindowId::rewardRecieve, {.tab = static_cast<int>(tab)});
-        EXPECT_NE(window, nullptr);
-        step();
-        return *window;
-    }
+    GameRewardRecieve& open(RewardsTab tab) { return WindowTest::open({.tab = static_cast<int>(tab)}); }
 };
 
 template <class T>

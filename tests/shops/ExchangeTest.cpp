@@ -7,9 +7,9 @@
 #include "hud/guide/GameGuideManage.h"
 #include "sandbox/server/features/Items.h"
 #include "shops/exchange/GameExchange.h"
-#include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "windows/CellGrid.h"
 #include "windows/GoodsCell.h"
@@ -52,22 +52,19 @@ Fields page(int32_t shopId, int offers) {
     return fields;
 }
 
-class ExchangeTest : public GameTest {
+class ExchangeTest : public WindowTest<GameExchange> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        MemberOfPlayer own{.playerId = 7, .nickname = "云游", .level = 30};
-        own.repute = 640;
-        showStandInWorld(own);
-    }
+    ExchangeTest()
+        : WindowTest({.id = WindowId::exchange,
+                      .opening = Opening::asPlayer,
+                      .own = {.playerId = 7, .nickname = "云游", .level = 30, .repute = 640}}) {}
 
     GameExchange& openExchange(const Fields& first = page(30, 7)) {
-        auto* window = openWindowAs<GameExchange>(WindowId::exchange, {.tab = 0}, Opening::asPlayer);
-        EXPECT_NE(window, nullptr);
+        GameExchange& window = open({.tab = 0});
         EXPECT_THAT(sentCommands(), ElementsAre("S:11350&30"));
         push(msg::shopView, first);
         takeSent();
-        return *window;
+        return window;
     }
 
     static GoodsCell* demandCell(GameExchange& window, int cell) {

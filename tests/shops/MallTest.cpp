@@ -5,7 +5,7 @@
 #include "core/wire/MessageIds.h"
 #include "shops/buy/GameShopExt.h"
 #include "shops/mall/GameShoppingMall.h"
-#include "support/game/GameTest.h"
+#include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "windows/CurrencyStrip.h"
 #include "windows/PagedGrid.h"
@@ -33,22 +33,17 @@ Fields mallWith(int32_t shopId, int goods) {
     return fields;
 }
 
-class MallTest : public GameTest {
+class MallTest : public WindowTest<GameShoppingMall> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        MemberOfPlayer own{.playerId = 7, .nickname = "云游", .level = 30};
-        own.gold = 300;
-        own.money = 52000;
-        showStandInWorld(own);
-    }
+    MallTest()
+        : WindowTest({.id = WindowId::shoppingMall,
+                      .own = {.playerId = 7, .nickname = "云游", .level = 30, .money = 52000, .gold = 300}}) {}
 
     GameShoppingMall& openMall(const Fields& contents = mallWith(10, 7)) {
-        auto* mall = openWindowAs<GameShoppingMall>(WindowId::shoppingMall);
-        EXPECT_NE(mall, nullptr);
+        GameShoppingMall& mall = open();
         push(msg::shopView, contents);
         takeSent();
-        return *mall;
+        return mall;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <utility>
 
 #include "support/game/GameTest.h"
 
@@ -17,12 +18,15 @@ protected:
         world_ = showStandInWorld(own_);
     }
 
-    /// The world layer that the windows open in.
-    Node& world() const { return *world_; }
+    /// The world layer that the windows open in, while the test has shown no other screen.
+    Node& world() const {
+        if (!world_) throw std::logic_error("the stand-in world is no longer shown");
+        return *world_;
+    }
 
 private:
     MemberOfPlayer own_;
-    Node* world_ = nullptr;
+    Weak<Node> world_;
 };
 
 /// One window of class W in the stand-in world, opened through the registry as its goto opens it:
