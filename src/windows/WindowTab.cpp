@@ -22,23 +22,19 @@ struct TabReplies::Heard {
     }
 };
 
-TabReplies::TabReplies(Node& window) : heard_(std::make_shared<Heard>()) {
-    // Each time the window enters, the replies of a tab that still lives are heard; those of one gone are not.
-    window.whileOnStage([weak = std::weak_ptr(heard_)] {
-        const auto heard = weak.lock();
-        if (!heard) return Subscription();
+TabReplies::TabReplies(Node& window) : heard_(std::make_unique<Heard>()) {
+    // Each time the window enters, the tab's replies are heard. The entry on the window ends with the tab, before
+    // what it points at, so that a tab made anew at each choice leaves nothing behind on its window.
+    entry_ = window.whileOnStageUntilCancelled([heard = heard_.get()] {
         heard->onStage = true;
         for (const auto& [messageId, handler] : heard->handlers) heard->subscribe(messageId, handler);
-        return Subscription([weak] {
-            if (const auto left = weak.lock()) {
-                left->onStage = false;
-                left->subscriptions.clear();
-            }
+        return Subscription([heard] {
+            heard->onStage = false;
+            heard->subscriptions.clear();
         });
     });
 }
 
-// The subscriptions end with the record, so a tab that goes takes its handlers out at once.
 TabReplies::~TabReplies() = default;
 
 void TabReplies::add(int16_t messageId, std::function<void(BuffPacket&)> handler) {

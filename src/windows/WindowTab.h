@@ -25,7 +25,7 @@ public:
 };
 
 /// The replies that one tab listens for: heard while its window is on stage, and never once the tab has gone, so that a
-/// tab made anew at each choice leaves no handler behind on the freed one. The window holds only a weak hold on them.
+/// tab made anew at each choice leaves no handler behind on the freed one, nor an entry on its window.
 class TabReplies {
 public:
     explicit TabReplies(Node& window);
@@ -38,7 +38,9 @@ public:
 
 private:
     struct Heard;
-    std::shared_ptr<Heard> heard_;
+    std::unique_ptr<Heard> heard_;
+    /// Goes first, and takes the window's entry for the replies with it.
+    Subscription entry_;
 };
 
 /// One tab of a window whose tabs are classes of their own. Chosen, it asks for its data; its replies store what they

@@ -163,6 +163,26 @@ TEST_F(ExchangeTest, ATabAsksForItsPageAndNothingIsChosenUntilItComes) {
     EXPECT_EQ(window.list()->rowCount(), 0);
 }
 
+// The player goes on to another tab before the page of the one he left has come: it is not drawn over the tab shown,
+// which takes its own page when it comes.
+TEST_F(ExchangeTest, APageOfATabLeftBeforeItCameIsNotDrawnOverTheTabShown) {
+    GameExchange& window = openExchange();
+    tap(window.tabs()->item(1));
+    wait(11);  // the wait gives up, and the reply is still on its way
+    tap(window.tabs()->item(2));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11350&31", "S:11350&32"));
+    push(msg::shopView, page(31, 3));
+    EXPECT_EQ(window.list(), nullptr);
+    EXPECT_EQ(window.shopId(), 30);
+    tap(window.frame()->inner());
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11350&31", "S:11350&32")) << "nothing to exchange on the tab shown";
+
+    push(msg::shopView, page(32, 2));
+    EXPECT_EQ(window.shopId(), 32);
+    ASSERT_NE(window.list(), nullptr);
+    EXPECT_EQ(window.list()->rowCount(), 2);
+}
+
 TEST_F(ExchangeTest, ALessonPointsAtTheFifthTabAndTheSixthOfferAndGivesUpOnAPageWithoutOne) {
     GameGuideManage& manager = guide();
     manager.guiding = true;
@@ -172,6 +192,7 @@ TEST_F(ExchangeTest, ALessonPointsAtTheFifthTabAndTheSixthOfferAndGivesUpOnAPage
     EXPECT_EQ(manager.guideRects[86], guideBox(window.tabs()->item(4)));
 
     manager.expected = {17, 6};
+    tap(window.tabs()->item(4));
     push(msg::shopView, page(34, 7));
     EXPECT_EQ(manager.guideRects[87], guideBox(window.row(5)));
     EXPECT_TRUE(manager.guiding);

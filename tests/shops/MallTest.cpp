@@ -82,6 +82,7 @@ TEST_F(MallTest, OpensOnTheFirstTabWithSixCardsAPageAndTheBalances) {
 
 TEST_F(MallTest, ReadsWhatTheReplyHoldsAndNoMore) {
     GameShoppingMall& mall = openMall();
+    tap(mall.tabs()->item(1));
     // The list ends with the payload, and a name of any length is shown whole.
     const std::string longName = "传说中的上古神兵天下无双绝世好剑之最终形态";
     push(msg::shopView, Fields().i32(11).i8(0).i16(3).add(goodsRecord(9200, longName, 5)));
@@ -90,16 +91,48 @@ TEST_F(MallTest, ReadsWhatTheReplyHoldsAndNoMore) {
     EXPECT_EQ(mall.timeLine(), nullptr) << "only shop 10 sells for a time";
 
     // A reply cut short in a record changes nothing.
-    push(msg::shopView, Fields().i32(12).i8(0).i16(3).add(goodsRecord(9201, "剑", 5)).i32(9202).str("半"));
+    push(msg::shopView, Fields().i32(11).i8(0).i16(3).add(goodsRecord(9201, "剑", 5)).i32(9202).str("半"));
     ASSERT_EQ(mall.getsGoodsVtr().size(), 1u);
     EXPECT_TRUE(showsText(longName, mall.card(0)));
 
     for (const int16_t count : {0, -4}) {
-        push(msg::shopView, Fields().i32(12).i8(0).i16(count));
+        push(msg::shopView, Fields().i32(11).i8(0).i16(count));
         EXPECT_EQ(mall.getAPage(), 0) << count;
         EXPECT_EQ(mall.grid()->cellCount(), 0) << count;
         EXPECT_FALSE(mall.indicator()->visible()) << count;
     }
+}
+
+// The player goes on to another shop before the goods of the one he left have come: they are not drawn over the shop
+// shown, which takes its own when they come.
+TEST_F(MallTest, TheGoodsOfAShopLeftBeforeTheyCameAreNotDrawnOverTheShopShown) {
+    GameShoppingMall& mall = openMall();
+    const auto goodsOf = [](int32_t shopId, std::string_view name) {
+        return Fields().i32(shopId).i8(0).i16(1).add(goodsRecord(9300 + shopId, name, 5));
+    };
+    tap(mall.tabs()->item(2));
+    wait(11);  // the wait gives up, and the reply is still on its way
+    tap(mall.tabs()->item(3));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11350&12", "S:11350&13"));
+    push(msg::shopView, goodsOf(12, "迟来的宝物"));
+    EXPECT_EQ(mall.getShopID(), 10);
+    EXPECT_EQ(mall.getsGoodsVtr().size(), 7u);
+    EXPECT_FALSE(showsText("迟来的宝物", &mall));
+    push(msg::shopView, goodsOf(13, "本店宝物"));
+    EXPECT_EQ(mall.getShopID(), 13);
+    EXPECT_TRUE(showsText("本店宝物", mall.card(0)));
+
+    // A single shop is left the same way.
+    takeSent();
+    tap(mall.tabs()->item(4));
+    wait(11);
+    tap(mall.bottomButton(GameShoppingMall::shop3Button));
+    EXPECT_THAT(sentCommands(), ElementsAre("S:11350&14", "S:11350&3"));
+    push(msg::shopView, goodsOf(14, "迟来的宝物"));
+    EXPECT_FALSE(showsText("迟来的宝物", &mall));
+    push(msg::shopView, goodsOf(3, "单店宝物"));
+    EXPECT_EQ(mall.getShopID(), 3);
+    EXPECT_TRUE(showsText("单店宝物", mall.card(0)));
 }
 
 struct TabCase {

@@ -224,5 +224,22 @@ TEST_F(FriendsTabTest, ATabThatGoesWhileItsReplyIsOnItsWayLeavesNoHandlerBehind)
     EXPECT_FALSE(net.hasListener(msg::friendList)) << "nor does the window, once closed";
 }
 
+// A tab made anew at each choice takes its entry on the window with it: however often the player switches, the
+// window listens as it did after the first switch.
+TEST_F(FriendsTabTest, AHundredSwitchesOfTabLeaveNoEntryBehindOnTheWindow) {
+    const GameNetEngine& net = GameNetEngine::getInstance();
+    openSocial();
+    tapTab(GameSocial::teamTab);
+    const size_t entries = social().stageListenerCount();
+    const size_t handlers = net.handlerCount();
+    for (int round = 0; round < 50; ++round) {
+        tapTab(GameSocial::friendsTab);
+        tapTab(GameSocial::teamTab);
+    }
+    ASSERT_NE(social().tabAs<TeamTab>(), nullptr);
+    EXPECT_EQ(social().stageListenerCount(), entries);
+    EXPECT_EQ(net.handlerCount(), handlers);
+}
+
 }  // namespace
 }  // namespace nimbo

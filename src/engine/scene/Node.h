@@ -124,6 +124,11 @@ public:
     /// Calls `subscribe` each time the node enters the stage (at once when it is there) and cancels the result when
     /// it leaves. This is how a node listens to anything.
     void whileOnStage(std::function<Subscription()> subscribe);
+    /// The same for a listener that may go before the node: once the result ends, `subscribe` is no longer called and
+    /// what it returned is cancelled, so that nothing of the listener stays on the node.
+    Subscription whileOnStageUntilCancelled(std::function<Subscription()> subscribe);
+    /// How many listen through `whileOnStage` and its like.
+    size_t stageListenerCount() const;
     template <class... Args, class Listener>
     void listen(Signal<Args...>& signal, Listener listener) {
         whileOnStage([&signal, listener = std::move(listener)] { return signal.connect(listener); });

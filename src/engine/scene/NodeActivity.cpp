@@ -1,5 +1,7 @@
 #include "engine/scene/NodeActivity.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace nimbo {
@@ -15,7 +17,12 @@ void Node::Activity::resume() {
     if (usesTimers) mainScheduler().setPaused(&node, false);
     if (wantsTouches) registerTouches();
     subscriptions.clear();  // Still there when the node came back while its children were leaving.
-    for (const auto& subscriber : std::vector(subscribers)) subscribe(subscriber);
+    // A subscriber may add others, or end one, as it subscribes: each is looked up again before it is called.
+    for (const auto& subscriber : std::vector(subscribers)) {
+        if (subscriber.key == 0 ||
+            std::ranges::find(subscribers, subscriber.key, &Subscriber::key) != subscribers.end())
+            subscribe(subscriber);
+    }
 }
 
 void Node::Activity::suspend() {
@@ -29,10 +36,21 @@ void Node::Activity::registerTouches() {
     if (node.onStage_) touches = touchDispatcher().add(node, touchRule);
 }
 
-void Node::Activity::subscribe(const std::function<Subscription()>& subscriber) {
+void Node::Activity::subscribe(const Subscriber& subscriber) {
     if (!node.onStage_) return;
-    auto subscription = subscriber();
-    if (node.onStage_) subscriptions.push_back(std::move(subscription));
+    auto subscription = subscriber.subscribe();
+    if (node.onStage_) subscriptions.emplace_back(subscriber.key, std::move(subscription));
+}
+
+void Node::Activity::forget(uint64_t key) {
+    std::erase_if(subscribers, [key](const Subscriber& subscriber) { return subscriber.key == key; });
+    // Taken out first and cancelled after, as a cancellation may subscribe or forget again.
+    std::vector<Subscription> ended;
+    std::erase_if(subscriptions, [&](auto& entry) {
+        if (entry.first != key) return false;
+        ended.push_back(std::move(entry.second));
+        return true;
+    });
 }
 
 Node::Activity& Node::activity() {
@@ -44,8 +62,22 @@ Node::Activity& Node::activity() {
 }
 
 void Node::whileOnStage(std::function<Subscription()> subscribe) {
-    activity().subscribers.push_back(subscribe);
-    activity_->subscribe(subscribe);
+    const Activity::Subscriber added{.key = 0, .subscribe = std::move(subscribe)};
+    activity().subscribers.push_back(added);
+    activity_->subscribe(added);
+}
+
+Subscription Node::whileOnStageUntilCancelled(std::function<Subscription()> subscribe) {
+    const Activity::Subscriber added{.key = ++activity().lastKey, .subscribe = std::move(subscribe)};
+    activity_->subscribers.push_back(added);
+    activity_->subscribe(added);
+    return Subscription([node = Weak<Node>(this), key = added.key] {
+        if (Node* alive = node.get(); alive && alive->activity_) alive->activity_->forget(key);
+    });
+}
+
+size_t Node::stageListenerCount() const {
+    return activity_ ? activity_->subscribers.size() : 0;
 }
 
 void Node::listenForTouches(TouchRule rule) {

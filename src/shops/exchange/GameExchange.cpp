@@ -161,6 +161,8 @@ void GameExchange::showTab(int tab) {
 }
 
 void GameExchange::onGetShopCallBack(const ExchangePage& page) {
+    // The page of a tab left before it came is not drawn over the one shown, which asks for its own.
+    if (page.shopId != shopCode(kind_, currentTab())) return;
     shopId_ = page.shopId;
     rows_ = page.rows;
     makeCommonForm();

@@ -229,7 +229,13 @@ Node* GameShoppingMall::makeIconButton(const sGoods& goods, int index) {
 
 // Replies and the tutorial.
 
+int32_t GameShoppingMall::shownShop() const {
+    return ShopType_ == Kind::tabbed ? shopOfTab(currentTab()) : static_cast<int32_t>(ShopType_);
+}
+
 void GameShoppingMall::onGetShoppingMallCallBack(const ShopContents& contents) {
+    // The goods of a shop left before they came are not drawn over the one shown, which asks for its own.
+    if (contents.ShopID != shownShop()) return;
     ShopID_ = contents.ShopID;
     sGoodsVtr_ = contents.sGoodsVtr;
     APage_ = (static_cast<int>(sGoodsVtr_.size()) + perPage - 1) / perPage;

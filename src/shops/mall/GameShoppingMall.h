@@ -70,6 +70,8 @@ public:
     GameShopExt* openBuyDialog(int index);
 
 private:
+    /// The shop whose goods the window is to show: the tab's, or the single shop's.
+    int32_t shownShop() const;
     void onGetShoppingMallCallBack(const ShopContents& contents);
     void upDateShoppingMall();
     void switchCommonNode();
