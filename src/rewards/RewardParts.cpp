@@ -75,7 +75,7 @@ Node* addGiftCodeTip(Node& page, float middleX, float bannerTop, RichTextStyle s
     auto* hint = make<SkLabelExtHTML>(text::giftCodeHint, style);
     const float width = std::max(narrowest, hint->width() + 2 * inset);
     Node* box = page.add(makePanel(Panel::content, {width, height}), {.at = {middleX, bannerTop + gap + height / 2}});
-    box->add(hint, {.at = {inset, (height - hint->height()) / 2}});
+    box->add(hint, {.at = Point{width, height} / 2 - hint->size().center()});
     return box;
 }
 

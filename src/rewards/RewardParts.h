@@ -28,7 +28,7 @@ inline constexpr size_t longestGiftCode = 117;
 /// told so, and nothing goes.
 void sendGiftCode(const std::string& code);
 /// The gift code's tip on its plate, centred over the banner whose top edge lies at bannerTop in the page's points,
-/// clear of it, and wide enough for the hint to read on one line.
+/// clear of it, and wide enough for the hint to read on one line in its middle.
 Node* addGiftCodeTip(Node& page, float middleX, float bannerTop, RichTextStyle style);
 
 /// A tap on goods of one of two grids that show the same kind of goods: that one is chosen, the other grid's choice

@@ -414,6 +414,7 @@ TEST_F(RewardsTest, TheGiftCodesTipStandsClearOfItsBannerOnOneLine) {
     auto* hint = findNode<SkLabelExtHTML>(tip);
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(tip->worldBounds().contains(hint->worldBounds()));
+    EXPECT_NEAR(hint->worldBounds().center().x, tip->worldBounds().center().x, 1) << "the hint stands in the middle";
     EXPECT_EQ(hint->height(), make<SkLabelExtHTML>("礼包", hint->style())->height()) << "the hint breaks its line";
 }
 
