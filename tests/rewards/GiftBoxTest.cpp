@@ -4,6 +4,7 @@
 #include "rewards/giftbox/GameGiftBox.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -68,7 +69,7 @@ TEST_F(GiftBoxTest, TakingTheGiftAsksForTheNextAndTurnsToCounting) {
         EXPECT_FLOAT_EQ(node->bounds().center().x, x) << cell;
         EXPECT_FLOAT_EQ(node->bounds().center().y, y) << cell;
     }
-    screenshot("gift-box-ready");
+    expectReadable(*this, box, "gift-box", screenshot("gift-box-ready"));
 
     tap(box.cells()->child(1));
     EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&7&502&0"));

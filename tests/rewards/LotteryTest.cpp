@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "rewards/lottery/GameLottery.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -208,7 +209,7 @@ TEST_F(LotteryTest, SpinsToThePrizeClimbsAFloorAndEndsTheRun) {
     EXPECT_TRUE(showsText("奖品4", window.rewardName()));
     EXPECT_TRUE(showsText("4", window.rewardCell()));
     EXPECT_THAT(enabled(window), ElementsAre(false, true, true, false));
-    screenshot("lottery-won");
+    expectReadable(*this, window, "lottery", screenshot("lottery-won"));
 
     tap(window.button(GameLottery::Control::next));
     EXPECT_THAT(takeSent(), IsEmpty());

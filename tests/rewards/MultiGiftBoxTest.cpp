@@ -5,6 +5,7 @@
 #include "rewards/multigift/GameMultiGiftBox.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/ScrollList.h"
@@ -81,7 +82,7 @@ TEST_F(MultiGiftBoxTest, ListsThePacksFirstOnTopAndTakesOne) {
         ASSERT_NE(paper, nullptr);
         EXPECT_LT(plate->worldBounds().right(), paper->worldBounds().left() - 5) << "pack " << index;
     }
-    screenshot("multi-gift-box");
+    expectReadable(*this, box, "multi-gift-box", screenshot("multi-gift-box"));
 
     tap(box.goodsButton(1, 1));
     EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&6&321&0"));

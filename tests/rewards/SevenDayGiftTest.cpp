@@ -6,6 +6,7 @@
 #include "rewards/sevenday/GameSevenDayGiftBox.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "world/WorldFixture.h"
@@ -80,7 +81,7 @@ TEST_F(SevenDayGiftTest, ShowsTheStreakWithTodaysGiftsAndTakesThem) {
     EXPECT_TRUE(showsPicture("props/382", box.giftTable()->child(1)));
     EXPECT_TRUE(showsText("回春丹", box.giftTable()->child(1)));
     EXPECT_FALSE(box.receiveButton()->disabled());
-    screenshot("seven-day-gift-today");
+    expectReadable(*this, box, "seven-day-gift", screenshot("seven-day-gift-today"));
 
     // Another day shows its gifts, and only today's can be taken.
     tap(box.dayCell(6));
