@@ -90,6 +90,23 @@ TEST_F(SandboxAnswers, AGiftBoxsPackThatCannotBeTakenIsRefusedInWordsAndTheBoxKe
                 testing::ElementsAre("礼盒已不在背包中"));
 }
 
+TEST_F(SandboxAnswers, AnOnlineGiftThatTheBagCannotHoldWaitsAndSaysWhy) {
+    constexpr int giftGet = 1381;
+    Inventory& inventory = session.state<Inventory>();
+    const int greatPotions = bagCount(session, "大还丹");
+    for (int16_t slot = 0; slot < inventory.bagOpenCells; ++slot) {
+        if (!inventory.bag.contains(slot)) inventory.bag[slot] = {.id = inventory.newId(), .name = "石子"};
+    }
+    session.advance(60);
+    const auto held = inventory.bag.size();
+    EXPECT_THAT(words(session.answer({{giftGet, {}}})), testing::ElementsAre("背包已满，请整理后再领取"));
+    EXPECT_EQ(inventory.bag.size(), held);
+
+    std::erase_if(inventory.bag, [](const auto& cell) { return cell.second.name == "石子"; });
+    EXPECT_THAT(words(session.answer({{giftGet, {}}})), testing::ElementsAre("领取成功，在线礼包已放入背包"));
+    EXPECT_GT(bagCount(session, "大还丹"), greatPotions) << "the gift waited, and is given whole now";
+}
+
 TEST_F(SandboxAnswers, ALevelGiftIsPaidIntoTheBagOnceTheRoleHasItsLevel) {
     character.level = 15;
     const int potions = bagCount(session, "回春丹");

@@ -70,6 +70,13 @@ void give(Session& session) {
     OnlineGift& gift = session.state<OnlineGift>();
     if (gift.left > 0) return;
     Inventory& inventory = session.state<Inventory>();
+    // Each goods takes a cell of its own: a gift that the bag cannot hold whole waits, rather than being half lost.
+    const auto freeCells = inventory.bagOpenCells - std::ranges::count_if(inventory.bag, [&](const auto& cell) {
+                               return cell.first < inventory.bagOpenCells;
+                           });
+    if (freeCells < std::ssize(current(gift))) {
+        return session.push(notice, Fields().str("背包已满，请整理后再领取"));
+    }
     for (const GiftGoods& entry : current(gift)) {
         const auto slot = inventory.freeSlot(Place::bag);
         if (!slot) break;
