@@ -107,6 +107,32 @@ TEST_F(SandboxAnswers, AnOnlineGiftThatTheBagCannotHoldWaitsAndSaysWhy) {
     EXPECT_GT(bagCount(session, "大还丹"), greatPotions) << "the gift waited, and is given whole now";
 }
 
+/// Replaces what the bag holds by stones in every open cell, so that nothing new stacks or finds a cell.
+void fillTheBag(Inventory& inventory) {
+    inventory.bag.clear();
+    for (int16_t slot = 0; slot < inventory.bagOpenCells; ++slot) {
+        inventory.bag[slot] = {.id = inventory.newId(), .name = "石子"};
+    }
+}
+
+TEST_F(SandboxAnswers, TheSevenDaysGiftAndTheLaddersPrizeWaitForRoomInTheBag) {
+    constexpr int sevenDayGet = 1617, ladderSpin = 1611, ladderEnd = 1612;
+    Inventory& inventory = session.state<Inventory>();
+    fillTheBag(inventory);
+    const int32_t gold = character.gold;
+    EXPECT_THAT(words(session.answer({{sevenDayGet, {}}})), testing::ElementsAre("背包已满，请整理后再领取"));
+    EXPECT_EQ(character.gold, gold) << "nothing of the day's gift is paid";
+    session.answer({{ladderSpin, {}}});
+    EXPECT_THAT(words(session.answer({{ladderEnd, {}}})), testing::ElementsAre("背包已满，请整理后再领奖"));
+
+    inventory.bag.clear();
+    EXPECT_THAT(words(session.answer({{sevenDayGet, {}}})), testing::ElementsAre("领取成功，七日礼包已放入背包"));
+    EXPECT_GT(character.gold, gold);
+    EXPECT_THAT(words(session.answer({{ladderEnd, {}}})), testing::ElementsAre(testing::StartsWith("领取成功，")))
+        << "the run waited with its prize";
+    EXPECT_FALSE(inventory.bag.empty());
+}
+
 TEST_F(SandboxAnswers, ALevelGiftIsPaidIntoTheBagOnceTheRoleHasItsLevel) {
     character.level = 15;
     const int potions = bagCount(session, "回春丹");

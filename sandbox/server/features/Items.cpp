@@ -233,6 +233,14 @@ void describe(std::span<const Goods> goods, std::string_view description) {
     }
 }
 
+bool bagHasRoomFor(Session& session, const Item& item) {
+    Inventory& inventory = session.state<Inventory>();
+    const bool stacks = item.category != 2 && std::ranges::any_of(inventory.bag, [&](const auto& cell) {
+                            return cell.second.name == item.name;
+                        });
+    return stacks || inventory.freeSlot(Place::bag).has_value();
+}
+
 bool giveItem(Session& session, Item item) {
     Inventory& inventory = session.state<Inventory>();
     const auto stack =

@@ -127,6 +127,8 @@ void describe(std::span<const Goods> goods, std::string_view description);
 /// Puts a prize in the bag, on a stack of its name or in the first free cell, and tells the player. False when the bag
 /// has no room.
 bool giveItem(Session& session, Item item);
+/// Whether `giveItem` would find room for it.
+bool bagHasRoomFor(Session& session, const Item& item);
 /// Pays a list of rewards: silver and gold into the purse, items into the bag, and tells the player of both.
 void pay(Session& session, std::span<const Goods> goods);
 /// Moves an item, and tells the player.

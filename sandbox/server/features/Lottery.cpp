@@ -108,11 +108,16 @@ Fields spinOnce(Ladder& ladder) {
 void endRun(Session& session) {
     Ladder& ladder = session.state<Ladder>();
     if (ladder.won) {
-        giveItem(session, {.name = ladder.won->name,
-                           .count = ladder.won->count,
-                           .icon = ladder.won->icon,
-                           .quality = ladder.won->quality,
-                           .description = prizeLine});
+        const Item prize{.name = ladder.won->name,
+                         .count = ladder.won->count,
+                         .icon = ladder.won->icon,
+                         .quality = ladder.won->quality,
+                         .description = prizeLine};
+        // A bag without room keeps the run and its prize, to be taken once there is room.
+        if (!bagHasRoomFor(session, prize)) {
+            return session.push(notice, Fields().str("背包已满，请整理后再领奖"));
+        }
+        giveItem(session, prize);
         // The ladder closes as the run ends: only a word tells the player what it paid.
         const std::string goods = ladder.won->count > 1 ? fmt::format("{}x{}", ladder.won->name, ladder.won->count)
                                                         : std::string(ladder.won->name);

@@ -96,19 +96,28 @@ void give(Session& session) {
     const int day = today(session);
     Streak& taken = session.state<Streak>();
     if (taken.takenOn == day) return session.reply(Fields().i8(0));
+    const auto asItem = [](const DayGift& gift) {
+        return Item{.name = gift.name,
+                    .count = static_cast<int16_t>(gift.amount),
+                    .icon = gift.icon,
+                    .quality = gift.quality,
+                    .batch = true,
+                    .description = "七日礼包"};
+    };
+    const auto& gifts = streak()[static_cast<size_t>(day)].gifts;
+    // A day holds one item at most: a bag without room for it keeps the whole gift for later.
+    for (const DayGift& gift : gifts) {
+        if (gift.kind == item && !bagHasRoomFor(session, asItem(gift))) {
+            session.reply(Fields().i8(0));
+            return session.push(notice, Fields().str("背包已满，请整理后再领取"));
+        }
+    }
     taken.takenOn = day;
     Character& character = session.state<Character>();
-    for (const DayGift& gift : streak()[static_cast<size_t>(day)].gifts) {
+    for (const DayGift& gift : gifts) {
         if (gift.kind == silver) character.money += gift.amount;
         if (gift.kind == gold) character.gold += gift.amount;
-        if (gift.kind == item) {
-            giveItem(session, {.name = gift.name,
-                               .count = static_cast<int16_t>(gift.amount),
-                               .icon = gift.icon,
-                               .quality = gift.quality,
-                               .batch = true,
-                               .description = "七日礼包"});
-        }
+        if (gift.kind == item) giveItem(session, asItem(gift));
     }
     pushAssets(session);
     session.reply(Fields().i8(1));
