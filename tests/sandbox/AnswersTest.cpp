@@ -84,6 +84,16 @@ TEST_F(SandboxAnswers, AGiftBoxsPackThatCannotBeTakenIsRefusedInWordsAndTheBoxKe
                 testing::ElementsAre("金币不足"));
     EXPECT_EQ(character.gold, 100);
     EXPECT_EQ(bagCount(session, name), 1);
+    // A bag with no cell for the pack's goods keeps the box too.
+    const auto held = session.state<Inventory>().bag;
+    Inventory& inventory = session.state<Inventory>();
+    for (int16_t cell = 0; cell < inventory.bagOpenCells; ++cell) {
+        if (cell != slot) inventory.bag[cell] = {.id = inventory.newId(), .name = "石子"};
+    }
+    EXPECT_THAT(words(session.answer({command(1633, fmt::format("3101&{}&0", slot))})),
+                testing::ElementsAre("背包已满，请整理后再领取"));
+    EXPECT_EQ(bagCount(session, name), 1);
+    inventory.bag = held;
     EXPECT_THAT(words(session.answer({command(1633, fmt::format("3101&{}&0", slot))})), testing::IsEmpty());
     EXPECT_EQ(bagCount(session, name), 0) << "the free pack spends the box";
     EXPECT_THAT(words(session.answer({command(1633, fmt::format("3101&{}&0", slot))})),
@@ -131,6 +141,31 @@ TEST_F(SandboxAnswers, TheSevenDaysGiftAndTheLaddersPrizeWaitForRoomInTheBag) {
     EXPECT_THAT(words(session.answer({{ladderEnd, {}}})), testing::ElementsAre(testing::StartsWith("领取成功，")))
         << "the run waited with its prize";
     EXPECT_FALSE(inventory.bag.empty());
+}
+
+TEST_F(SandboxAnswers, RewardsThatTheBagCannotHoldWaitAndSayWhy) {
+    constexpr int luckyOpen = 1615, levelGiftGet = 1681, vipDraw = 1483, signGet = 1492;
+    Inventory& inventory = session.state<Inventory>();
+    character.level = 60;
+    const int32_t gold = character.gold;
+    fillTheBag(inventory);
+    for (const auto& [name, request] : std::vector<std::pair<std::string, Request>>{
+             {"lucky box", {luckyOpen, {}}},
+             {"level gift", {levelGiftGet, Fields().i8(1).bytes()}},
+             {"VIP draw", {vipDraw, {}}},
+             {"sign-in, on the fifth day's potions", {signGet, Fields().i8(1).i8(5).bytes()}}}) {
+        EXPECT_THAT(words(session.answer({request})), testing::ElementsAre("背包已满，请整理后再领取")) << name;
+    }
+    EXPECT_EQ(character.gold, gold);
+    inventory.bag.clear();
+    for (const auto& [name, request] :
+         std::vector<std::pair<std::string, Request>>{{"lucky box", {luckyOpen, {}}},
+                                                      {"level gift", {levelGiftGet, Fields().i8(1).bytes()}},
+                                                      {"VIP draw", {vipDraw, {}}}}) {
+        EXPECT_THAT(words(session.answer({request})), testing::Not(testing::Contains("背包已满，请整理后再领取")))
+            << name;
+    }
+    EXPECT_FALSE(inventory.bag.empty()) << "what waited is given once there is room";
 }
 
 TEST_F(SandboxAnswers, ALevelGiftIsPaidIntoTheBagOnceTheRoleHasItsLevel) {

@@ -1,6 +1,7 @@
 #include "sandbox/server/features/Items.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "sandbox/server/Server.h"
@@ -239,6 +240,22 @@ bool bagHasRoomFor(Session& session, const Item& item) {
                             return cell.second.name == item.name;
                         });
     return stacks || inventory.freeSlot(Place::bag).has_value();
+}
+
+bool bagHasRoomFor(Session& session, std::span<const Goods> goods) {
+    Inventory& inventory = session.state<Inventory>();
+    std::set<std::string_view> stacked;
+    for (const auto& [slot, item] : inventory.bag) stacked.insert(item.name);
+    auto cells = inventory.bagOpenCells - std::ranges::count_if(inventory.bag, [&](const auto& cell) {
+                     return cell.first < inventory.bagOpenCells;
+                 });
+    for (const Goods& each : goods) {
+        if (!each.isItem()) continue;
+        const Ware* ware = wareNamed(each.name);
+        const bool stacks = (!ware || ware->category != 2) && !stacked.insert(each.name).second;
+        if (!stacks && --cells < 0) return false;
+    }
+    return true;
 }
 
 bool giveItem(Session& session, Item item) {

@@ -129,6 +129,10 @@ void describe(std::span<const Goods> goods, std::string_view description);
 bool giveItem(Session& session, Item item);
 /// Whether `giveItem` would find room for it.
 bool bagHasRoomFor(Session& session, const Item& item);
+/// Whether `pay` would find room in the bag for every item of the list.
+bool bagHasRoomFor(Session& session, std::span<const Goods> goods);
+/// What a reward that the bag cannot hold says.
+inline constexpr std::string_view bagFull = "背包已满，请整理后再领取";
 /// Pays a list of rewards: silver and gold into the purse, items into the bag, and tells the player of both.
 void pay(Session& session, std::span<const Goods> goods);
 /// Moves an item, and tells the player.

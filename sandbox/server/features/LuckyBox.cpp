@@ -84,7 +84,10 @@ std::optional<std::string> payForOpening(Session& session, LuckyBoxes& boxes) {
 
 void openBox(Session& session) {
     LuckyBoxes& boxes = session.state<LuckyBoxes>();
-    if (const auto refused = payForOpening(session, boxes)) {
+    const Prize& next = prizes[static_cast<size_t>(boxes.openings) % prizes.size()];
+    // An opening is paid for only when the bag can hold what comes out.
+    const bool room = bagHasRoomFor(session, Item{.name = next.name, .count = next.count});
+    if (const auto refused = room ? payForOpening(session, boxes) : std::optional<std::string>(bagFull)) {
         session.reply(Fields().i8(0));
         session.push(notice, Fields().str(*refused));
         return session.push(view, boxView(boxes));

@@ -66,6 +66,11 @@ std::optional<std::string_view> takePack(Session& session, int32_t packId, int16
     if (!pack) return "没有这个礼包";
     Character& character = session.state<Character>();
     if (character.gold < pack->nowPrice) return "金币不足";
+    std::vector<Goods> goods;
+    for (const Prize& each : pack->goods)
+        goods.push_back({2, each.id, each.name, each.icon, each.quality, static_cast<int8_t>(each.count)});
+    // The box is spent only on a pack that the bag can hold.
+    if (!bagHasRoomFor(session, goods)) return bagFull;
     character.gold -= pack->nowPrice;
     bag.erase(box);
     pushDeleted(session, Place::bag, slot);

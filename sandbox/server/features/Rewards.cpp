@@ -139,7 +139,9 @@ const Feature rewards([](Handlers& on) {
         // Only the next day of the month signs, and only once a day.
         const bool signs =
             !rewards.signedToday && in.i8() == rewards.signedDays + 1 && rewards.signedDays < Month::now().days;
-        if (signs) {
+        if (signs && !bagHasRoomFor(session, std::array{dayGoods(rewards.signedDays + 1)})) {
+            session.push(notice, Fields().str(bagFull));
+        } else if (signs) {
             ++rewards.signedDays;
             rewards.signedToday = true;
             // The day's goods, which the month shows in its cell.
@@ -172,6 +174,8 @@ const Feature rewards([](Handlers& on) {
         if (gift->level > session.state<Character>().level) {
             return session.push(requestFailed, requestError(levelGiftGet, "等级不足，无法领取"));
         }
+        if (!bagHasRoomFor(session, gift->goods))
+            return session.push(requestFailed, requestError(levelGiftGet, bagFull));
         pay(session, gift->goods);
         rewards.levelGifts.erase(gift);
         session.reply(Fields().i8(id));
@@ -229,6 +233,9 @@ const Feature rewards([](Handlers& on) {
     on.message(vipGiftDraw, [](Session& session, FieldReader&) {
         Rewards& rewards = session.state<Rewards>();
         Fields fields;
+        if (!rewards.vipDrawn && !bagHasRoomFor(session, std::array{vipGoods[0], vipGoods[3]})) {
+            return session.push(requestFailed, requestError(vipGiftDraw, bagFull));
+        }
         if (rewards.vipDrawn) {
             fields.i8(0);
         } else {
