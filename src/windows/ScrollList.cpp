@@ -10,7 +10,6 @@ namespace {
 
 constexpr float trackInset = 15;
 constexpr float thumbWidth = 3;
-constexpr float indicatorMargin = 6;
 
 }  // namespace
 
@@ -57,7 +56,7 @@ ScrollList::ScrollList(ScrollListOptions options) : options_(std::move(options))
     view_->setContainer(table_);
     if (options_.indicator) {
         indicator_ = add(make<ScrollIndicator>(options_.size.height),
-                         {.at = {options_.size.width - indicatorMargin, trackInset / 3}, .z = 1});
+                         {.at = {options_.size.width - options_.indicatorInset, trackInset / 3}, .z = 1});
     }
     view_->onScroll = [this] {
         if (indicator_) indicator_->follow(*view_);

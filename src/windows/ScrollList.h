@@ -35,6 +35,8 @@ struct ScrollListOptions {
     int columns = 1;
     int priority = priority::window;
     bool indicator = true;
+    /// From the list's right edge in to the indicator; one of 0 or less stands it beside rows as wide as the list.
+    float indicatorInset = 6;
     /// A tap on a row, by its index.
     std::function<void(int row)> onTap;
     /// How the chosen row shows.

@@ -201,6 +201,7 @@ TEST_F(EventDungeonJourney, FliesToTheTreasureMapsTileAndDigsItUp) {
     }));
     screenshot("event-journey-treasure-spot");
     tap(holder->child(0));
+    EXPECT_TRUE(appears("挖宝成功，获得宝藏箱")) << "the dig says what it found";
     ASSERT_TRUE(waitInRealTime([this] { return bagHolds("宝藏箱"); }));
 }
 

@@ -110,6 +110,16 @@ TEST_F(ExchangeTest, ShowsTheOffersInTwoColumnsWithTheFirstChosenAndWhatItAsks) 
     EXPECT_THAT(sentCommands(), ElementsAre("S:11351&30&8102&1"));
 }
 
+TEST_F(ExchangeTest, TheScrollIndicatorStandsBesideTheRightColumnAndInsideTheListsFrame) {
+    GameExchange& window = openExchange();
+    ScrollIndicator* indicator = window.list()->indicator();
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_TRUE(indicator->visible()) << "seven offers do not fit";
+    const Rect thumb = indicator->worldBounds();
+    for (int index = 1; index < 7; index += 2) EXPECT_GE(thumb.left(), window.row(index)->worldBounds().right());
+    EXPECT_LE(thumb.right(), window.area()->child(0)->worldBounds().right() - 4);
+}
+
 TEST_F(ExchangeTest, ACellShowsItsTipOnTheFirstTapAndItsDetailsOnTheSecond) {
     GameExchange& window = openExchange();
     tap(window.row(1));

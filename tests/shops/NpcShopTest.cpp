@@ -12,6 +12,7 @@
 #include "windows/CountPicker.h"
 #include "windows/FeatureSeams.h"
 #include "windows/ScrollList.h"
+#include "windows/WindowFrame.h"
 #include "world/registry/Windows.h"
 
 namespace nimbo {
@@ -52,6 +53,18 @@ protected:
 
     void tapCard(GameShop& shop, int index) { tap(shop.card(index)->toWorld({150, shop.card(index)->height() / 2})); }
 };
+
+TEST_F(NpcShopTest, TheScrollIndicatorStandsBesideTheCardsAndInsideTheFrame) {
+    GameShop& shop = openShop(shopWith(8));
+    ScrollIndicator* indicator = shop.list()->indicator();
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_TRUE(indicator->visible()) << "eight cards do not fit";
+    const Rect thumb = indicator->worldBounds();
+    for (int index = 0; index < 8; ++index) EXPECT_GE(thumb.left(), shop.card(index)->worldBounds().right()) << index;
+    const auto* frame = findNode<WindowFrame>(&shop);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(thumb.right(), frame->inner().worldBounds().right() - 4) << "it keeps off the window's border";
+}
 
 TEST_F(NpcShopTest, ReadsDemandsAndStopsAtTheEndOfThePayload) {
     // The second record asks for goods in exchange, which are read past; the list ends with the payload.

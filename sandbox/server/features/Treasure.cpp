@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int use = 1370, treasureMap = 1606, dig = 1613;
+constexpr int use = 1370, treasureMap = 1606, dig = 1613, notice = 1601;
 constexpr int treasureCol = 38;
 
 /// The tile, counted row by row from the top left, that the client finds the player in when he stands in that
@@ -24,14 +24,15 @@ const Feature treasure([](Handlers& on) {
         session.push(treasureMap, Fields().i32(fieldMap).i32(treasureTile(session)).i16(60).i16(16));
     });
     on.message(dig, [](Session& session, FieldReader&) {
-        giveItem(session, {.id = 6102,
-                           .name = "宝藏箱",
-                           .icon = 505,
-                           .quality = 3,
-                           .price = 500,
-                           .category = 5,
-                           .description = "藏宝图所指之处挖出的宝藏"});
+        const bool kept = giveItem(session, {.id = 6102,
+                                             .name = "宝藏箱",
+                                             .icon = 505,
+                                             .quality = 3,
+                                             .price = 500,
+                                             .category = 5,
+                                             .description = "藏宝图所指之处挖出的宝藏"});
         session.reply(Fields().i8(1));
+        session.push(notice, Fields().str(kept ? "挖宝成功，获得宝藏箱" : "背包已满，宝藏未能带走"));
     });
 });
 

@@ -178,8 +178,13 @@ void GameExchange::makeCommonForm() {
     listNode->setSize(frameSize);
     const Size viewSize{frameSize.width - 10, frameSize.height - 4};
     auto* list = listNode->add(
-        make<ScrollList>(ScrollListOptions{
-            .size = viewSize, .gap = 2, .columns = 2, .onTap = [this](int row) { chooseRow(row); }, .mark = markRow}),
+        make<ScrollList>(ScrollListOptions{.size = viewSize,
+                                           .gap = 2,
+                                           .columns = 2,
+                                           // Beside the right column, whose rows end a gap's width inside the list.
+                                           .indicatorInset = 0,
+                                           .onTap = [this](int row) { chooseRow(row); },
+                                           .mark = markRow}),
         {.at = {2, 2}, .tag = 0});
     std::vector<Node*> offers;
     for (int index = 0; index < static_cast<int>(rows_.size()); ++index) offers.push_back(makeExchangeForm(index));

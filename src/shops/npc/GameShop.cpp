@@ -75,6 +75,8 @@ void GameShop::onGetShopCallBack(const ShopContents& contents) {
 void GameShop::refreshList() {
     frame_->removeTagged(listTag);
     list_ = frame_->add(make<ScrollList>(ScrollListOptions{.size = listSize,
+                                                           // Beside the cards, which fill the list's width.
+                                                           .indicatorInset = -4,
                                                            .onTap = [this](int row) { notifyForIndex(row); },
                                                            .mark = markCard,
                                                            .onScroll = [this] { placeSynopsis(); }}),
