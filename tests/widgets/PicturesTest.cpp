@@ -86,6 +86,29 @@ TEST_F(PicturesTest, APanelRepeatsItsTilesAndCutsTheLast) {
     EXPECT_EQ(renderer.statistics().quads, 4u * 5u);
 }
 
+TEST_F(PicturesTest, APanelWhoseMiddleIsOpaqueHidesWhatLiesUnderIt) {
+    const auto quadsDrawn = [&](uint8_t middleAlpha) {
+        std::vector<Rgba> tiles(9, Rgba{90, 60, 30, 255});
+        tiles[4] = premultiplied({120, 80, 40, middleAlpha});
+        const auto spot = [&](Point at) {
+            scene()
+                .add(Sprite::fromTexture(blocks(1, {Rgba{0, 0, 255, 255}})), {.at = at, .anchor = anchor::bottomLeft})
+                ->setScale(0.3f);
+        };
+        spot({160, 110});  // Under the middle.
+        spot({105, 55});   // Under a corner.
+        scene().add(getSkScale9Tile(blocks(3, tiles), {30, 30}, {150, 150}), {.at = {100, 50}});
+        Renderer renderer;
+        renderer.begin();
+        scene().render(renderer, {});
+        const size_t quads = renderer.takeList().quads.size();
+        scene().removeChildren();
+        return quads;
+    };
+    EXPECT_EQ(quadsDrawn(255), 25u + 1u) << "five tiles by five, and the spot under the corner";
+    EXPECT_EQ(quadsDrawn(200), 25u + 2u);
+}
+
 TEST_F(PicturesTest, WhatIsMissingBuildsNothing) {
     allowMissing();
     EXPECT_EQ(makeNumberFrame(digitStrip(3), 5, 0), nullptr);

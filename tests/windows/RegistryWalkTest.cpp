@@ -6,7 +6,9 @@
 #include "core/net/GameNetEngine.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "engine/draw/GpuState.h"
 #include "engine/draw/NineSlice.h"
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/TextLabel.h"
 #include "hud/SmallMap.h"
@@ -212,6 +214,53 @@ TEST_P(EveryWindowOnEveryScreen, OpensShowsEachTabAndClosesByItsOwnButton) {
     EXPECT_LE(Node::liveCount(), nodesBefore) << "every node of the window has gone, and its timers with it";
     tap(row.idleSpot);
     EXPECT_EQ(probe->taps, tapsBefore + 1) << "the map takes taps again";
+}
+
+/// The pixels that the frame's quads cover, each counted as often as it is painted over.
+double paintedPixels(const DrawList& list) {
+    const double pixelArea = list.pixels.width / list.view.size.width * list.pixels.height / list.view.size.height;
+    double painted = 0;
+    for (const Batch& batch : list.batches) {
+        for (size_t index = batch.firstQuad; index < batch.firstQuad + batch.quadCount; ++index) {
+            const Quad& quad = list.quads[index];
+            const auto [left, right] =
+                std::ranges::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+            const auto [bottom, top] =
+                std::ranges::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+            const Rect box = Rect{left, bottom, right - left, top - bottom}.intersection(batch.clip);
+            if (!box.empty()) painted += box.size.width * box.size.height * pixelArea;
+        }
+    }
+    return painted;
+}
+
+double paintedPixels(Node& scene) {
+    Renderer renderer;
+    renderer.begin();
+    scene.render(renderer, {});
+    return paintedPixels(renderer.takeList());
+}
+
+TEST_F(RegistryWalkTest, ALargeWindowOverTheTownHasNoneOfWhatItCoversPainted) {
+    // The windows that a player keeps open longest over the town, each of which the rasteriser paid for in the town
+    // under it and in the window's own panels under its parts, some three times the town's pixels.
+    showHud({.mapType = 0});
+    step();
+    const double town = paintedPixels(scene());
+    for (const WindowId id : {WindowId::social, WindowId::portrait, WindowId::rein, WindowId::luckybox,
+                              WindowId::dailyActivity, WindowId::rewardRecieve}) {
+        const WindowRow& row = *std::ranges::find(windowRows(), id, &WindowRow::id);
+        WindowArguments arguments = row.arguments;
+        if (row.place) arguments.at = row.place(windowSize());
+        Weak<WorldWindow> window = openRow(row, arguments);
+        ASSERT_NE(window.get(), nullptr);
+        pushAll(row.samples);
+        handOnForwarded(row, window);
+        wait(0.5f);
+        EXPECT_LT(paintedPixels(scene()), 1.5 * town) << "window " << static_cast<int>(id);
+        otherGuiClear();
+        wait(0.5f);
+    }
 }
 
 std::string walkName(const testing::TestParamInfo<std::tuple<WindowRow, Size>>& info) {

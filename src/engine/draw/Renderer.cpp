@@ -118,6 +118,7 @@ void Renderer::start(Rect view, Size pixels) {
 }
 
 void Renderer::submit() {
+    dropHidden(list_, opaque_);
     Gpu::getInstance().drawFrame(list_);
     forget();
 }
@@ -129,6 +130,7 @@ void Renderer::forget() {
     lastHeld_ = nullptr;
     plainRun_ = {};
     open_ = {};
+    opaque_.clear();
 }
 
 void Renderer::contextLost() {
@@ -231,6 +233,21 @@ inline void Renderer::noteOpenBatch(const Material& material, const Rect& clip, 
     const bool runSettled =
         tinted ? batch.tinted && plainRun_.pixels == 0 : !batch.tinted && plainRun_.pixels > plainRunLimit_;
     open_ = uncut && plain && runSettled ? OpenBatch{material.texture, material.blend, tinted} : OpenBatch{};
+}
+
+void Renderer::opaque(const Rect& area, const Transform& toWorld) {
+    if (mask_ != Mask{} || toWorld.b != 0 || toWorld.c != 0 || area.empty()) return;
+    const auto [left, right, bottom, top] = uprightSides(area, toWorld);
+    // A sixteenth of a pixel in from each edge, beyond what rounding the corners to the rasteriser's grid moves them,
+    // so that a pixel whose centre lies on an edge is left to whatever drew it.
+    const float inset = 1 / (16 * pixelsPerPoint());
+    const Rect world{std::min(left, right) + inset, std::min(bottom, top) + inset, std::abs(right - left) - 2 * inset,
+                     std::abs(top - bottom) - 2 * inset};
+    const Rect hiding = world.intersection(clips_.back().cut);
+    constexpr float fewestPixels = 32 * 32;
+    if (hiding.empty() || hiding.size.width * hiding.size.height * pixelsPerPoint() * pixelsPerPoint() < fewestPixels)
+        return;
+    opaque_.push_back({hiding, list_.quads.size()});
 }
 
 void Renderer::quad(const Material& material, const Quad& corners, const Rect& frame) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Hidden.h"
 
 namespace nimbo {
 
@@ -36,6 +37,8 @@ public:
     Statistics statistics() const { return statistics_; }
     DrawList takeList() {
         open_ = {};
+        dropHidden(list_, opaque_);
+        opaque_.clear();
         return std::move(list_);
     }
 
@@ -60,6 +63,9 @@ public:
                        const Transform& toWorld, Rgba tint);
     /// `source` mapped into the piece's page.
     static TextureWindow onPage(const PagePiece& piece, const TextureWindow& source);
+    /// What is drawn next paints that area, in local points, with opaque pixels wholly, so that nothing drawn before
+    /// needs to be drawn there. Only an upright area under no mask counts, and one too small to be worth it does not.
+    void opaque(const Rect& area, const Transform& toWorld);
     /// Corners in world points.
     void quad(const Material& material, const Quad& corners, const Rect& frame = {});
 
@@ -143,6 +149,8 @@ private:
 
         bool operator==(const OpenBatch&) const = default;
     } open_;
+    /// The areas that hide what was drawn before them, in the order drawn.
+    std::vector<Opaque> opaque_;
     /// A picture that is kept holds the pieces of pages that it shows, which may outlive what drew them.
     bool holdsPieces_ = false;
     const void* lastHeld_ = nullptr;

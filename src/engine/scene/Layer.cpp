@@ -20,7 +20,9 @@ ColorLayer::ColorLayer(Rgba fill, Size size) {
 }
 
 void ColorLayer::draw(Renderer& renderer, const Transform& toWorld) {
-    if (opacity() > 0) renderer.fill(Rect{{}, size()}, toWorld, withAlpha(color(), opacity()));
+    if (opacity() == 0) return;
+    if (opacity() == 255) renderer.opaque(Rect{{}, size()}, toWorld);
+    renderer.fill(Rect{{}, size()}, toWorld, withAlpha(color(), opacity()));
 }
 
 }  // namespace nimbo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/Hidden.h"
 #include "engine/draw/Renderer.h"
 
 namespace nimbo {
@@ -29,6 +30,14 @@ void TiledPanel::draw(Renderer& renderer, const Transform& toWorld) {
     const Size picture = texture_->size();
     const Material material{.texture = texture_.get()};
     const Rgba tint = withAlpha(color(), opacity());
+    if (tint.a == 255 && width() > 2 * tile_.width && height() > 2 * tile_.height) {
+        if (!opaqueMiddle_)
+            opaqueMiddle_ = opaqueWithin(*texture_, {tile_.width, tile_.height, tile_.width, tile_.height});
+        if (*opaqueMiddle_) {
+            renderer.opaque({tile_.width, tile_.height, width() - 2 * tile_.width, height() - 2 * tile_.height},
+                            toWorld);
+        }
+    }
     for (const Band& row : rows_) {
         for (const Band& column : columns_) {
             const TextureWindow source{

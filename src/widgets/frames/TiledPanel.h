@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -30,6 +32,8 @@ private:
 
     TexturePtr texture_;
     Size tile_;
+    /// Whether the middle tile hides what lies under it; known once the picture's pixels have been read.
+    std::optional<bool> opaqueMiddle_;
     std::vector<Band> columns_;
     std::vector<Band> rows_;
 };
