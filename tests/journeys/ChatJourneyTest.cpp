@@ -1,6 +1,5 @@
 #include "character/details/GameArticleInfo.h"
 #include "character/other/GameOtherRolePortrait.h"
-#include "hud/GameControlPanel.h"
 #include "social/chat/GameChat.h"
 #include "social/chat/GameChatExt.h"
 #include "social/chat/GamePrivateChat.h"
@@ -22,13 +21,9 @@ using ChatJourney = JourneyTest;
 TEST_F(ChatJourney, SendsALineWithAFaceAndAnItemLinkOpensTheLinkAndWhispers) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
-    tap(findNode<GameControlPanel>()->child(GameControlPanel::chatButtonTag));
-    auto* chat = findNode<GameChat>();
+    GameChat* chat = openTheChatsInserts();
     ASSERT_NE(chat, nullptr);
-
-    tap(chat->bar().child(3));
-    ASSERT_TRUE(waitInRealTime(
-        [] { return findNode<GameChatExt>() && !findNode<GameChatExt>()->additiveAsItemVtr().empty(); }));
+    ASSERT_TRUE(waitInRealTime([] { return !findNode<GameChatExt>()->additiveAsItemVtr().empty(); }));
     wait(0.5f);
     screenshot("chat-journey-insert");
     const int icon = findNode<GameChatExt>()->additiveAsItemVtr().front().icon;

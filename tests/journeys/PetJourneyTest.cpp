@@ -100,11 +100,8 @@ TEST_P(PetJourney, RaisesAPetInEveryWayFromTheIconAndReadsItsDetailsFromAChatLin
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
 
     // A pet of the player's own, linked into a chat line.
-    tap(findNode<GameControlPanel>()->child(GameControlPanel::chatButtonTag));
-    auto* chat = findNode<GameChat>();
+    GameChat* chat = openTheChatsInserts();
     ASSERT_NE(chat, nullptr);
-    tap(chat->bar().child(3));
-    ASSERT_TRUE(waitInRealTime([] { return findNode<GameChatExt>() && idle(); }));
     tap(findNode<GameChatExt>()->tabs()->item(1));
     ASSERT_TRUE(waitInRealTime([] { return showsPicture("portrait/monster11", findNode<GameChatExt>()->table()); }));
     tap(findNode<GameChatExt>()->table()->child(0));

@@ -1,5 +1,6 @@
+#include <algorithm>
+
 #include "core/data/GameData.h"
-#include "core/requests/GameApp.h"
 #include "hud/GameControlPanel.h"
 #include "hud/GameShortcut.h"
 #include "hud/ShortcutPanels.h"
@@ -12,7 +13,6 @@
 #include "sandbox/server/features/Character.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
-#include "support/game/OpenWindow.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
@@ -45,6 +45,13 @@ protected:
     static bool roleAtRest() {
         const GameRole* role = GameData::getInstance().getPlayer<GameRole>();
         return role && !role->isAuto && role->isStand();
+    }
+
+    /// Closes the quest's dialogue by its cross, once what it asked has come: the wait overlay takes the tap before.
+    void closeQuestDialogue() {
+        ASSERT_TRUE(waitInRealTime([] { return !GameGc::isShow(); }));
+        tap(questDialogue()->closeButton());
+        ASSERT_TRUE(waitForWindowGone(WindowId::taskDialogue));
     }
 
     /// Talks to the chief and picks his quest, whatever he says first.
@@ -100,8 +107,7 @@ TEST_F(QuestJourney, FollowsTheTrackerFromTheFirstQuestToTheLast) {
         tap(questDialogue()->acceptButton());
         ASSERT_TRUE(waitInRealTime([&] { return trackerText().find(objective) != std::string::npos; }))
             << trackerText();
-        tap(questDialogue()->closeButton());
-        ASSERT_TRUE(waitInRealTime([] { return questDialogue() == nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(closeQuestDialogue());
     };
     const auto handIn = [this](std::string_view next) {
         ASSERT_TRUE(questDialogue()->showsQuestPanel());
@@ -203,13 +209,11 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_FALSE(questDialogue()->showsQuestPanel());
     screenshot("quest-journey-2-offer");
     tap(questDialogue()->acceptButton());
-    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("0/3") != std::string::npos; }));
+    ASSERT_TRUE(waitInRealTime([] { return trackerText().find("0/3") != std::string::npos && !GameGc::isShow(); }));
     screenshot("quest-journey-3-accepted");
-    tap(questDialogue()->closeButton());
-    wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(closeQuestDialogue());
 
     // The tracker walks the role out of the town to the slimes of the field.
-    ASSERT_TRUE(waitForWindowGone(WindowId::taskDialogue));
     tap(hud()->tracker()->text());
     // On its way the role shows the automatic walk's banner, clear of the icons above it.
     wait(1);
@@ -244,20 +248,20 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     ASSERT_TRUE(waitInRealTime([] { return trackerText().find("拜访铁匠") != std::string::npos; }));
     screenshot("quest-journey-7-handed-in");
 
-    // The quest log.
+    // The quest log, from the scroll beside the tracked quest.
     wait(0.5f);
-    auto* questLog =
-        openWindowAs<GameTask>(WindowId::task, {.task = {.type = -1, .id = -1, .isFinished = 1, .fuc = true}});
+    Sprite* scroll = findSprite("task", hud()->tracker());
+    ASSERT_NE(scroll, nullptr);
+    tap(scroll);
+    auto* questLog = waitForWindow<GameTask>(WindowId::task, Shown::answered);
     ASSERT_NE(questLog, nullptr);
-    GameApp::send_Mission_List();
     ASSERT_TRUE(appears("拜访铁匠"));
     screenshot("quest-journey-8-log");
     tap(questLog->tabs()->item(GameTask::acceptable));
     ASSERT_TRUE(
         waitInRealTime([&] { return questLog->descriptionText() == "铁匠有话要对你说，去镇上的铁匠铺找他吧。"; }));
     screenshot("quest-journey-9-log-acceptable");
-    exitTask();
-    wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(closeByItsCross(WindowId::task));
 
     // The map: another line, then a walk to the field and a transfer back.
     tap(hud()->smallMap());
@@ -297,13 +301,17 @@ TEST_F(QuestJourney, TakesTheChiefsQuestHuntsAcrossTheMapsAndHandsItInThenTravel
     wait(0.5f);
     screenshot("quest-journey-14-transferred");
 
-    // The server takes the role into the dungeon, whose guard tells its story.
-    withSession([](sandbox::Session& session) {
-        const sandbox::MapLayout& dungeon = *session.server().state<sandbox::Atlas>().find(sandbox::dungeonMap);
-        session.state<sandbox::Whereabouts>().mapId = dungeon.id;
-        session.push(1220, sandbox::mapRecord(dungeon, dungeon.standingBlock(4)));
-        session.push(1225, sandbox::mapExits(dungeon));
-    });
+    // The map shows the cave closed: the role walks to the field and into the cave by the field's exit, and the cave's
+    // guard tells its story to the role that comes in.
+    ASSERT_NO_FATAL_FAILURE(chooseVillage(sandbox::fieldMap, GameWorldMapExt::walkTag));
+    tap(map->popup()->villageButton(GameWorldMapExt::walkTag));
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 60));
+    ASSERT_TRUE(waitInRealTime(roleAtRest, 40));
+    const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
+    const auto cave = std::ranges::find(field.exits, sandbox::dungeonMap, &sandbox::Exit::to);
+    ASSERT_NE(cave, field.exits.end());
+    ASSERT_NO_FATAL_FAILURE(takeExit(*cave, field.cols));
+    ASSERT_TRUE(standsOn(sandbox::dungeonMap, 40));
     GameInstanceDialogue* story = nullptr;
     ASSERT_TRUE(waitInRealTime([&] {
         story = dynamic_cast<GameInstanceDialogue*>(worldChild(WorldChild::storyDialogue));

@@ -102,7 +102,9 @@ TEST_F(RewardsJourney, TopsUpBuysTheGrowthFundAndTakesWhatItReturns) {
 
     // A top-up from the VIP window's amounts: the window closes, and the purse says what came.
     tap(findNode<PortraitFrame>(findNode<GameControlPanel>())->vipButton());
-    auto* vip = waitForWindowWith<GameVIP>(WindowId::vip, [](GameVIP& vip) { return vip.cards() != nullptr; });
+    // The toggle once nothing is awaited: the wait overlay would take the tap.
+    auto* vip = waitForWindowWith<GameVIP>(WindowId::vip,
+                                           [](GameVIP& vip) { return vip.cards() != nullptr && !GameGc::isShow(); });
     ASSERT_NE(vip, nullptr);
     wait(0.5f);
     tap(vip->toggleButton());

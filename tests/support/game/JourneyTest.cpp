@@ -25,6 +25,8 @@
 #include "sandbox/server/features/Roles.h"
 #include "sandbox/server/features/Tutorial.h"
 #include "sandbox/server/features/World.h"
+#include "social/chat/GameChat.h"
+#include "social/chat/GameChatExt.h"
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameExplainCase.h"
 #include "widgets/popup/GameGc.h"
@@ -135,6 +137,16 @@ void JourneyTest::logIn() {
 void JourneyTest::settleInTheWorld() {
     ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanel>() && GameData::getInstance().getPlayer(); }));
     wait(4);
+}
+
+GameChat* JourneyTest::openTheChatsInserts() {
+    auto* panel = findNode<GameControlPanel>();
+    if (!panel) return nullptr;
+    tap(panel->child(GameControlPanel::chatButtonTag));
+    auto* chat = findNode<GameChat>();
+    if (!chat) return nullptr;
+    tap(chat->bar().child(3));  // the insert button, fourth on the bar after the channel, the faces and the field
+    return waitInRealTime([] { return findNode<GameChatExt>() && !GameGc::isShow(); }) ? chat : nullptr;
 }
 
 void JourneyTest::tapFeatureIcon(int feature) {

@@ -21,6 +21,7 @@ namespace nimbo {
 
 /// The whole application, from its launch, against the sandbox over loopback sockets. Both keep the stepped clock's
 /// time, but replies come when they come: wait for them with `appears` or `waitInRealTime`, never by counting frames.
+class GameChat;
 class SkButton;
 
 class JourneyTest : public EngineTest {
@@ -91,6 +92,9 @@ public:
     }
     /// Plays on until that window has gone.
     [[nodiscard]] bool waitForWindowGone(WindowId id, float seconds = 20);
+    /// Opens the chat by the control panel's button, and its panel of what a line can carry by the bar's insert button,
+    /// and plays on until that panel has its lists; gives the chat, or null where it does not open.
+    GameChat* openTheChatsInserts();
     /// Logs in and settles on the town's map, where the journeys of the town's people start.
     void enterTheTown();
     /// Logs in, stands on the town's map and has the sandbox raise the role to that level, as the features that open
