@@ -72,13 +72,23 @@ void GameDailyEvent::onSelectSignCallback(int tab) {
 void GameDailyEvent::makeDailyEventBasicCallBack(int tab) {
     if (tab < overview || tab > others) return;
     turnTo(tab);
-    daily_.content->removeChildren();
-    links_.clear();
-    if (tab == overview) makeUpPanel(*addUpperPanel(*daily_.content, DailyFrame::upperHeight));
-    makeDownPanel(tab, *addLowerPanel(*daily_.content, tab == overview ? DailyFrame::lowerHeight : tabsLowerHeight));
+    Node& content = *daily_.content;
+    content.removeChildren();
+    page_ = content.add(make<DailyEventPage>(
+        content.size(), tab, ActiveSummary_ ? &*ActiveSummary_ : nullptr,
+        DailyEventPage::Actions{.receive = [this](int box) { onSelectReceiveGiftBtnCallBack(box); },
+                                .viewGoods = [this](int box) { onViewGoodsCallBack(box); }}));
 }
 
-void GameDailyEvent::makeUpPanel(Node& panel) {
+DailyEventPage::DailyEventPage(Size size, int tab, const DailyActiveSummary* summary, Actions actions)
+    : tab_(tab), actions_(std::move(actions)) {
+    setSize(size);
+    if (tab == GameDailyEvent::overview) makeUpPanel(*addUpperPanel(*this, DailyFrame::upperHeight), summary);
+    makeDownPanel(*addLowerPanel(*this, tab == GameDailyEvent::overview ? DailyFrame::lowerHeight : tabsLowerHeight),
+                  summary);
+}
+
+void DailyEventPage::makeUpPanel(Node& panel, const DailyActiveSummary* summary) {
     const Size size = panel.size();
     const float middle = size.height - 14;
     if (Sprite* title = panel.add(getSprite(npic(1551)), {.at = {55, middle}, .anchor = anchor::right, .tag = 0})) {
@@ -88,7 +98,7 @@ void GameDailyEvent::makeUpPanel(Node& panel) {
                      {.z = 1, .tag = 1});
     bar_->setPosition({55 + bar_->width() / 2, middle});
     // An empty bar before the first view, and for a day without a most.
-    bar_->setValue(ActiveSummary_ ? ActiveSummary_->ActiveValue : 0, ActiveSummary_ ? ActiveSummary_->ActiveMax : 0);
+    bar_->setValue(summary ? summary->ActiveValue : 0, summary ? summary->ActiveMax : 0);
     float below = middle - bar_->height() / 2 - 2;
     if (Node* line = makeWideDivider()) {
         panel.add(line, {.at = {size.width / 2, below - line->height() / 2}, .z = 2, .tag = 2});
@@ -96,19 +106,20 @@ void GameDailyEvent::makeUpPanel(Node& panel) {
     }
     gifts_ = panel.add(make<Node>(), {.at = {0, 2}, .z = 3, .tag = 3});
     gifts_->setSize({size.width, below - 4});
+    constexpr int giftBoxes = GameDailyEvent::giftBoxes;
     const float gap = (size.width - giftBoxes * boxSpan) / (giftBoxes + 1);
     for (int index = 0; index < giftBoxes; ++index) {
         const float x = static_cast<float>(index + 1) * gap + boxSpan / 2 + boxSpan * static_cast<float>(index);
-        gifts_->add(getUpTableCellNode(index),
+        gifts_->add(getUpTableCellNode(index, summary),
                     {.at = {x, gifts_->height() / 2}, .anchor = anchor::center, .z = index, .tag = index});
     }
 }
 
-Node* GameDailyEvent::getUpTableCellNode(int index) {
+Node* DailyEventPage::getUpTableCellNode(int index, const DailyActiveSummary* summary) {
     auto* box = make<Node>();
     box->setSize(boxSize);
-    const DailyGiftGoods* gift = ActiveSummary_ && index < static_cast<int>(ActiveSummary_->Gifts.size())
-                                     ? &ActiveSummary_->Gifts[static_cast<size_t>(index)]
+    const DailyGiftGoods* gift = summary && index < static_cast<int>(summary->Gifts.size())
+                                     ? &summary->Gifts[static_cast<size_t>(index)]
                                      : nullptr;
     const int8_t state = gift ? gift->State : int8_t{DailyGiftGoods::locked};
 
@@ -122,7 +133,7 @@ Node* GameDailyEvent::getUpTableCellNode(int index) {
 
     SkButton* receive = makeCaptionedButton(ButtonLook::accept,
                                             ButtonCaptions::pair(1477, state == DailyGiftGoods::taken ? 1656 : 1654),
-                                            [this, index] { onSelectReceiveGiftBtnCallBack(index); });
+                                            [this, index] { actions_.receive(index); });
     receive->setDisable(state != DailyGiftGoods::ready);
     box->add(receive, {.at = {boxSize.width / 2, receive->height() / 2}, .z = 1, .tag = 1});
     receiveButtons_[static_cast<size_t>(index)] = receive;
@@ -130,7 +141,7 @@ Node* GameDailyEvent::getUpTableCellNode(int index) {
     // An empty box shows an empty slot, which sends nothing.
     auto* icon = make<GoodsCell>(gift ? GoodsLook::ofIcon(gift->goods) : GoodsLook{});
     icon->setAnchor(anchor::center);
-    auto* viewGoods = make<SkButton>(priority::window, [this, index] { onViewGoodsCallBack(index); });
+    auto* viewGoods = make<SkButton>(priority::window, [this, index] { actions_.viewGoods(index); });
     viewGoods->setImageForState(icon, ButtonState::normal);
     viewGoods->setDisable(!gift);
     box->add(viewGoods, {.at = {boxSize.width / 2, boxSize.height - 16 - GoodsCell::side / 2}, .z = 2, .tag = 2});
@@ -138,23 +149,23 @@ Node* GameDailyEvent::getUpTableCellNode(int index) {
     return box;
 }
 
-void GameDailyEvent::makeDownPanel(int tab, Node& panel) {
-    list_ = panel.add(make<DailyList>(panel.size(), columnsOf(tab)));
+void DailyEventPage::makeDownPanel(Node& panel, const DailyActiveSummary* summary) {
+    list_ = panel.add(make<DailyList>(panel.size(), columnsOf(tab_)));
     const int count = [&] {
-        if (!ActiveSummary_) return 0;
-        switch (tab) {
-            case overview: return static_cast<int>(ActiveSummary_->Activities.size());
-            case tasks: return static_cast<int>(ActiveSummary_->DailyTaskVtr.size());
-            case instances: return static_cast<int>(ActiveSummary_->DailyInstanceVtr.size());
-            default: return static_cast<int>(ActiveSummary_->DailyActiveVtr.size());
+        if (!summary) return 0;
+        switch (tab_) {
+            case GameDailyEvent::overview: return static_cast<int>(summary->Activities.size());
+            case GameDailyEvent::tasks: return static_cast<int>(summary->DailyTaskVtr.size());
+            case GameDailyEvent::instances: return static_cast<int>(summary->DailyInstanceVtr.size());
+            default: return static_cast<int>(summary->DailyActiveVtr.size());
         }
     }();
     std::vector<Node*> rows;
-    for (int index = 0; index < count; ++index) rows.push_back(getDownTableCellNode(tab, index));
+    for (int index = 0; index < count; ++index) rows.push_back(getDownTableCellNode(index, *summary));
     list_->setRows(rows);
 }
 
-DailyLink* GameDailyEvent::makeLink(const std::string& words, int32_t targetId) {
+DailyLink* DailyEventPage::makeLink(const std::string& words, int32_t targetId) {
     auto* link = make<DailyLink>(text::fill(text::dailyLink, words, targetId), [targetId] {
         askAndWait(msg::mapPath, &GameApp::send_Map_Path, walkToTarget, targetId, 0);
     });
@@ -162,54 +173,78 @@ DailyLink* GameDailyEvent::makeLink(const std::string& words, int32_t targetId) 
     return link;
 }
 
-Node* GameDailyEvent::getDownTableCellNode(int tab, int index) {
+Node* DailyEventPage::getDownTableCellNode(int index, const DailyActiveSummary& summary) {
     const float width = list_->rowWidth();
     const auto text = [width](std::string_view words) { return makeDailyText(words, width); };
     const auto number = [&](int8_t value) { return text(std::to_string(value)); };
     std::vector<Node*> cells;
     const auto row = static_cast<size_t>(index);
-    switch (tab) {
-        case overview: {
-            const DailyActivetyInfo& info = ActiveSummary_->Activities[row];
+    switch (tab_) {
+        case GameDailyEvent::overview: {
+            const DailyActivetyInfo& info = summary.Activities[row];
             cells = {text(info.Name), number(info.Value), text(progress(info.Done, info.Limit))};
             links_.push_back(nullptr);
             break;
         }
-        case tasks:
-        case instances: {
+        case GameDailyEvent::tasks:
+        case GameDailyEvent::instances: {
             const DailyTaskInfo& info =
-                (tab == tasks ? ActiveSummary_->DailyTaskVtr : ActiveSummary_->DailyInstanceVtr)[row];
+                (tab_ == GameDailyEvent::tasks ? summary.DailyTaskVtr : summary.DailyInstanceVtr)[row];
             cells = {text(info.Name), text(progress(info.Done, info.Limit)), number(info.Value),
                      makeLink(info.LinkText, info.TargetID)};
             break;
         }
         default: {
-            const DailyActiveInfo& info = ActiveSummary_->DailyActiveVtr[row];
+            const DailyActiveInfo& info = summary.DailyActiveVtr[row];
             cells = {text(info.Name), number(info.Value), text(info.Text), makeLink(info.LinkText, info.TargetID)};
             break;
         }
     }
-    return makeDailyRow(width, columnsOf(tab), cells);
+    return makeDailyRow(width, columnsOf(tab_), cells);
 }
 
-Node* GameDailyEvent::giftBox(int index) const {
+Node* DailyEventPage::giftBox(int index) const {
     return gifts_ ? gifts_->child(index) : nullptr;
 }
 
+SkButton* DailyEventPage::receiveButton(int index) const {
+    return index >= 0 && index < GameDailyEvent::giftBoxes ? receiveButtons_[static_cast<size_t>(index)] : nullptr;
+}
+
+GoodsCell* DailyEventPage::giftIcon(int index) const {
+    return index >= 0 && index < GameDailyEvent::giftBoxes ? giftIcons_[static_cast<size_t>(index)] : nullptr;
+}
+
+DailyLink* DailyEventPage::link(int index) const {
+    return index >= 0 && index < static_cast<int>(links_.size()) ? links_[static_cast<size_t>(index)] : nullptr;
+}
+
+Gauge* GameDailyEvent::bar() const {
+    return page_ ? page_->bar() : nullptr;
+}
+
+Node* GameDailyEvent::giftBox(int index) const {
+    return page_ ? page_->giftBox(index) : nullptr;
+}
+
 SkButton* GameDailyEvent::receiveButton(int index) const {
-    return index >= 0 && index < giftBoxes ? receiveButtons_[static_cast<size_t>(index)] : nullptr;
+    return page_ ? page_->receiveButton(index) : nullptr;
 }
 
 GoodsCell* GameDailyEvent::giftIcon(int index) const {
-    return index >= 0 && index < giftBoxes ? giftIcons_[static_cast<size_t>(index)] : nullptr;
+    return page_ ? page_->giftIcon(index) : nullptr;
+}
+
+DailyList* GameDailyEvent::list() const {
+    return page_ ? &page_->list() : nullptr;
 }
 
 Node* GameDailyEvent::row(int index) const {
-    return list_ ? list_->list().row(index) : nullptr;
+    return page_ ? page_->list().list().row(index) : nullptr;
 }
 
 DailyLink* GameDailyEvent::link(int index) const {
-    return index >= 0 && index < static_cast<int>(links_.size()) ? links_[static_cast<size_t>(index)] : nullptr;
+    return page_ ? page_->link(index) : nullptr;
 }
 
 void GameDailyEvent::onSelectReceiveGiftBtnCallBack(int index) {

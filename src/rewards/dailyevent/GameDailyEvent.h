@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 namespace nimbo {
 
+class DailyEventPage;
 class Gauge;
 class GoodsCell;
 class SkButton;
@@ -35,11 +37,11 @@ public:
     TabBar* tabs() const { return daily_.tabs; }
     int shownTab() const { return currentTab(); }
     /// Null off the overview.
-    Gauge* bar() const { return bar_; }
+    Gauge* bar() const;
     Node* giftBox(int index) const;
     SkButton* receiveButton(int index) const;
     GoodsCell* giftIcon(int index) const;
-    DailyList* list() const { return list_; }
+    DailyList* list() const;
     Node* row(int index) const;
     /// The link of a row; null where the row has none.
     DailyLink* link(int index) const;
@@ -49,23 +51,50 @@ private:
     void onGetActiveGiftGetCallBack(const Outcome& taken);
     void onSelectSignCallback(int tab);
     void makeDailyEventBasicCallBack(int tab);
-    void makeUpPanel(Node& panel);
-    Node* getUpTableCellNode(int index);
-    void makeDownPanel(int tab, Node& panel);
-    Node* getDownTableCellNode(int tab, int index);
-    DailyLink* makeLink(const std::string& words, int32_t targetId);
     void onSelectReceiveGiftBtnCallBack(int index);
     void onViewGoodsCallBack(int index) const;
 
     std::optional<DailyActiveSummary> ActiveSummary_;
     int PreSelect_ = -1;
     DailyFrame daily_;
-    // The parts of the content, which turn null when it is emptied for another tab.
-    Weak<Gauge> bar_;
-    Weak<Node> gifts_;
-    std::array<Weak<SkButton>, giftBoxes> receiveButtons_{};
-    std::array<Weak<GoodsCell>, giftBoxes> giftIcons_{};
-    Weak<DailyList> list_;
+    /// The tab shown, which goes whole when another is chosen or the view comes again.
+    Weak<DailyEventPage> page_;
+};
+
+/// One tab of the day's activeness, drawn from the view or, before it, empty: on the overview the bar and the five
+/// gift boxes, and on every tab its list.
+class DailyEventPage : public Node {
+public:
+    struct Actions {
+        std::function<void(int box)> receive;
+        std::function<void(int box)> viewGoods;
+    };
+
+    DailyEventPage(Size size, int tab, const DailyActiveSummary* summary, Actions actions);
+
+    /// Null off the overview.
+    Gauge* bar() const { return bar_; }
+    Node* giftBox(int index) const;
+    SkButton* receiveButton(int index) const;
+    GoodsCell* giftIcon(int index) const;
+    DailyList& list() const { return *list_; }
+    /// The link of a row; null where the row has none.
+    DailyLink* link(int index) const;
+
+private:
+    void makeUpPanel(Node& panel, const DailyActiveSummary* summary);
+    Node* getUpTableCellNode(int index, const DailyActiveSummary* summary);
+    void makeDownPanel(Node& panel, const DailyActiveSummary* summary);
+    Node* getDownTableCellNode(int index, const DailyActiveSummary& summary);
+    DailyLink* makeLink(const std::string& words, int32_t targetId);
+
+    int tab_;
+    Actions actions_;
+    Gauge* bar_ = nullptr;
+    Node* gifts_ = nullptr;
+    std::array<SkButton*, GameDailyEvent::giftBoxes> receiveButtons_{};
+    std::array<GoodsCell*, GameDailyEvent::giftBoxes> giftIcons_{};
+    DailyList* list_ = nullptr;
     std::vector<DailyLink*> links_;
 };
 

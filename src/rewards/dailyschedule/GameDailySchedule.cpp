@@ -65,80 +65,87 @@ void GameDailySchedule::onSelectSignCallback(int tab) {
 }
 
 void GameDailySchedule::switchPanelWithIndex(int tab) {
-    daily_.content->removeChildren();
-    goButtons_.clear();
+    Node& content = *daily_.content;
+    content.removeChildren();
     if (tab != 0 && tab != 1) return;
     CurType_ = firstKind(tab);
-    makeDailyScheduleBasicCallBack(tab);
+    auto* page = content.add(
+        make<SchedulePage>(content.size(), tab,
+                           SchedulePage::Actions{.pickKind = [this](int cell) { notifyForIndex(cell); },
+                                                 .go = [this](int16_t id) { onRecieveRewardCallBack(id); }}));
+    page_ = page;
+    page->showList(schedule_, CurType_);
     askAndWait(msg::activityView, &GameApp::send_Active_View, CurType_);
 }
 
-void GameDailySchedule::makeDailyScheduleBasicCallBack(int tab) {
-    makeUpPanel(tab, *addUpperPanel(*daily_.content, DailyFrame::upperHeight));
-    lowerPanel_ = addLowerPanel(*daily_.content, DailyFrame::lowerHeight);
-    makeDownPanel();
-}
-
-void GameDailySchedule::makeUpPanel(int tab, Node& panel) {
+SchedulePage::SchedulePage(Size size, int tab, Actions actions) : tab_(tab), actions_(std::move(actions)) {
+    setSize(size);
+    Node& panel = *addUpperPanel(*this, DailyFrame::upperHeight);
     const int count = kindCount(tab);
     icons_ = panel.add(make<CellGrid>(CellGridOptions{.width = panel.width() - 20,
                                                       .viewHeight = panel.height() - 10,
                                                       .columns = tab == 0 ? 6 : count,
-                                                      .onTap = [this](int cell) { notifyForIndex(cell); }}),
+                                                      .onTap = [this](int cell) { actions_.pickKind(cell); }}),
                        {.at = {10, 5}, .tag = 0});
     std::vector<Node*> cells;
     for (int index = 0; index < count; ++index)
         cells.push_back(make<GoodsCell>(GoodsLook{.picture = kindPicture(tab, index)}));
     icons_->setCells(cells);
     icons_->select(0);
+    lowerPanel_ = addLowerPanel(*this, DailyFrame::lowerHeight);
+}
+
+void SchedulePage::showList(const std::optional<DailyScheduleInfo>& schedule, int8_t kind) {
+    lowerPanel_->removeChildren();
+    list_ = lowerPanel_->add(
+        make<ScheduleList>(lowerPanel_->size(), tab_, schedule ? &*schedule : nullptr, kind, actions_.go));
 }
 
 Node* GameDailySchedule::kindIcon(int index) const {
-    return icons_ ? icons_->cell(index) : nullptr;
+    return page_ ? page_->icons().cell(index) : nullptr;
 }
 
 void GameDailySchedule::notifyForIndex(int current) {
-    if (!icons_ || current < 0 || current >= kindCount(currentTab())) return;
+    if (!page_ || current < 0 || current >= kindCount(currentTab())) return;
     CurType_ = static_cast<int8_t>(firstKind(currentTab()) + current);
     // The kind shown is asked for no second time, though it is chosen again.
-    if (icons_->selected() == current) return;
-    icons_->select(current);
+    CellGrid& icons = page_->icons();
+    if (icons.selected() == current) return;
+    icons.select(current);
     askAndWait(msg::activityView, &GameApp::send_Active_View, CurType_);
 }
 
-void GameDailySchedule::makeDownPanel() {
-    if (!lowerPanel_) return;
-    discard(list_);
-    goButtons_.clear();
-    list_ = lowerPanel_->add(make<DailyList>(lowerPanel_->size(), columnsOf(currentTab())));
-    const bool hasKind = schedule_ && schedule_->kind == CurType_;
-    const int rows = hasKind ? static_cast<int>(schedule_->Items.size()) : emptyRows;
+ScheduleList::ScheduleList(Size panel, int tab, const DailyScheduleInfo* schedule, int8_t kind,
+                           std::function<void(int16_t activity)> go)
+    : DailyList(panel, columnsOf(tab)), tab_(tab), go_(std::move(go)) {
+    const bool hasKind = schedule && schedule->kind == kind;
+    const int rows = hasKind ? static_cast<int>(schedule->Items.size()) : emptyRows;
     std::vector<Node*> nodes;
-    for (int index = 0; index < rows; ++index) nodes.push_back(getDownTableCellNode(index));
-    list_->setRows(nodes);
+    for (int index = 0; index < rows; ++index) nodes.push_back(makeRow(index, schedule, kind));
+    setRows(nodes);
 }
 
-Node* GameDailySchedule::getDownTableCellNode(int index) {
-    const float width = list_->rowWidth();
+Node* ScheduleList::makeRow(int index, const DailyScheduleInfo* schedule, int8_t kind) {
+    const float width = rowWidth();
     goButtons_.push_back(nullptr);
-    if (!schedule_) {
+    if (!schedule) {
         auto* row = make<Node>();
         row->setSize({width, 30});
         return row;
     }
-    const bool hasKind = schedule_->kind == CurType_;
-    if (!hasKind || index >= static_cast<int>(schedule_->Items.size())) {
-        return makeDailyRow(width, columnsOf(currentTab()), {});
+    const bool hasKind = schedule->kind == kind;
+    if (!hasKind || index >= static_cast<int>(schedule->Items.size())) {
+        return makeDailyRow(width, columnsOf(tab_), {});
     }
-    const ActiveViewInfo& info = schedule_->Items[static_cast<size_t>(index)];
-    const bool firstTab = currentTab() == 0;
+    const ActiveViewInfo& info = schedule->Items[static_cast<size_t>(index)];
+    const bool firstTab = tab_ == 0;
     Node* last = nullptr;
     if (firstTab && info.State == ActiveViewInfo::over) {
         last = makeDailyText(info.StateText, width);
     } else {
         const int caption = info.State == ActiveViewInfo::open ? 2016 : 1881;
         SkButton* go = makeCaptionedButton(ButtonLook::plain, {.normal = npic(caption), .disabled = npic(1654)},
-                                           [this, id = info.ID] { onRecieveRewardCallBack(id); });
+                                           [this, id = info.ID] { go_(id); });
         goButtons_.back() = go;
         last = go;
     }
@@ -149,15 +156,25 @@ Node* GameDailySchedule::getDownTableCellNode(int index) {
                             : nullptr);
     }
     cells.push_back(last);
-    return makeDailyRow(width, columnsOf(currentTab()), cells);
+    return makeDailyRow(width, columnsOf(tab_), cells);
+}
+
+SkButton* ScheduleList::goButton(int row) const {
+    return row >= 0 && row < static_cast<int>(goButtons_.size()) ? goButtons_[static_cast<size_t>(row)] : nullptr;
+}
+
+DailyList* GameDailySchedule::list() const {
+    return page_ ? page_->list() : nullptr;
 }
 
 Node* GameDailySchedule::row(int index) const {
-    return list_ ? list_->list().row(index) : nullptr;
+    DailyList* shown = list();
+    return shown ? shown->list().row(index) : nullptr;
 }
 
 SkButton* GameDailySchedule::goButton(int row) const {
-    return row >= 0 && row < static_cast<int>(goButtons_.size()) ? goButtons_[static_cast<size_t>(row)] : nullptr;
+    ScheduleList* shown = page_ ? page_->list() : nullptr;
+    return shown ? shown->goButton(row) : nullptr;
 }
 
 void GameDailySchedule::onRecieveRewardCallBack(int16_t id) const {
@@ -167,7 +184,7 @@ void GameDailySchedule::onRecieveRewardCallBack(int16_t id) const {
 void GameDailySchedule::onGetActiveViewCallBack(const DailyScheduleInfo& schedule) {
     // Each reply replaces what was kept, whatever its kind.
     schedule_ = schedule;
-    makeDownPanel();
+    if (page_) page_->showList(schedule_, CurType_);
 }
 
 }  // namespace nimbo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace nimbo {
 
 class CellGrid;
+class SchedulePage;
 class SkButton;
 
 /// The schedule of the day's activities: two tabs of kinds, ten and five, picked by their icons; the activities of the
@@ -33,7 +35,7 @@ public:
     TabBar* tabs() const { return daily_.tabs; }
     /// The icon of a kind, by its place in the tab; null past the end.
     Node* kindIcon(int index) const;
-    DailyList* list() const { return list_; }
+    DailyList* list() const;
     Node* row(int index) const;
     /// Of the row; null where it shows no button.
     SkButton* goButton(int row) const;
@@ -42,22 +44,58 @@ private:
     void onGetActiveViewCallBack(const DailyScheduleInfo& schedule);
     void onSelectSignCallback(int tab);
     void switchPanelWithIndex(int tab);
-    void makeDailyScheduleBasicCallBack(int tab);
-    void makeUpPanel(int tab, Node& panel);
     void notifyForIndex(int current);
-    void makeDownPanel();
-    Node* getDownTableCellNode(int index);
     void onRecieveRewardCallBack(int16_t id) const;
 
     /// The kind of activity picked among the tab's icons, which the last request asked for.
     int8_t CurType_ = 1;
     std::optional<DailyScheduleInfo> schedule_;
     DailyFrame daily_;
-    // The parts of the content, which turn null when it is emptied for the other tab.
-    Weak<CellGrid> icons_;
-    Weak<Node> lowerPanel_;
-    Weak<DailyList> list_;
-    std::vector<Weak<SkButton>> goButtons_;
+    /// The tab shown, which goes whole when the other is chosen.
+    Weak<SchedulePage> page_;
+};
+
+/// The lower list of the schedule: the activities of the kind picked, each with its button where it has one, or
+/// empty rows while the schedule is of another kind or has not come.
+class ScheduleList : public DailyList {
+public:
+    ScheduleList(Size panel, int tab, const DailyScheduleInfo* schedule, int8_t kind,
+                 std::function<void(int16_t activity)> go);
+
+    /// Null where the row shows no button.
+    SkButton* goButton(int row) const;
+
+private:
+    Node* makeRow(int index, const DailyScheduleInfo* schedule, int8_t kind);
+
+    int tab_;
+    std::function<void(int16_t)> go_;
+    std::vector<SkButton*> goButtons_;
+};
+
+/// One tab of the schedule: the icons of its kinds above, the first picked, and the list of the kind picked below,
+/// which is drawn anew with each schedule.
+class SchedulePage : public Node {
+public:
+    struct Actions {
+        std::function<void(int cell)> pickKind;
+        std::function<void(int16_t activity)> go;
+    };
+
+    SchedulePage(Size size, int tab, Actions actions);
+
+    CellGrid& icons() const { return *icons_; }
+    /// Null before the first list.
+    ScheduleList* list() const { return list_; }
+    /// The list anew, of that kind.
+    void showList(const std::optional<DailyScheduleInfo>& schedule, int8_t kind);
+
+private:
+    int tab_;
+    Actions actions_;
+    CellGrid* icons_ = nullptr;
+    Node* lowerPanel_ = nullptr;
+    ScheduleList* list_ = nullptr;
 };
 
 }  // namespace nimbo

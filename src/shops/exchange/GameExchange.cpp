@@ -240,68 +240,76 @@ void GameExchange::chooseRow(int index) {
     area_->add(make<Node>(), {.tag = synopsisTag});
     const ExchangeItem& item = rows_[static_cast<size_t>(index)];
     exchangeTips_ = item.offer.description;
-    Node* form = area_->add(kind_ == Kind::reputation ? makeNeedOfReputationForm(item) : makeNeedOfExchangeForm(item),
-                            {.z = formTag, .tag = formTag});
+    Node* form = area_->add(
+        make<ExchangeDemandForm>(item, kind_ == Kind::reputation ? std::optional(reputation_) : std::nullopt,
+                                 ExchangeDemandForm::Actions{.tapCell = [this](int cell) { onDemandTapped(cell); },
+                                                             .exchange = [this] { onExchangeCallback(); }}),
+        {.z = formTag, .tag = formTag});
     placeCorner(form, {0, 6});
 }
 
-Node* GameExchange::makeNeedOfExchangeForm(const ExchangeItem& item) {
-    Node* form = makeDemandForm(item);
-    if (Sprite* caption = getSprite(npic(1746))) {
-        form->add(caption, {.at = {frameSize.width - caption->width() / 2 - exchangeMargin, caption->height() / 2 + 40},
-                            .tag = pictureTag});
+ExchangeDemandForm::ExchangeDemandForm(const ExchangeItem& item, std::optional<int32_t> reputation, Actions actions)
+    : actions_(std::move(actions)) {
+    setSize({frameSize.width, formHeight});
+    grid_ = add(make<CellGrid>(CellGridOptions{.width = demandsSize.width,
+                                               .viewHeight = demandsSize.height,
+                                               .columns = GameExchange::demandCells,
+                                               .onTap = [this](int cell) { actions_.tapCell(cell); }}),
+                {.at = {10, 4.5f}, .tag = GameExchange::cellsTag});
+    std::vector<Node*> cells;
+    for (size_t index = 0; index < GameExchange::demandCells; ++index) {
+        cells.push_back(makeDemandObjectForm(index < item.demands.size() ? &item.demands[index] : nullptr));
     }
-    return form;
-}
+    grid_->setCells(cells);
 
-Node* GameExchange::makeNeedOfReputationForm(const ExchangeItem& item) {
-    Node* form = makeDemandForm(item);
+    exchange_ = makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1341), [this] { actions_.exchange(); });
+    add(exchange_, {.at = {frameSize.width - exchange_->width() / 2 - exchangeMargin, exchange_->height() / 2 + 4},
+                    .tag = GameExchange::exchangeTag});
+
+    if (!reputation) {
+        if (Sprite* caption = getSprite(npic(1746))) {
+            add(caption, {.at = {frameSize.width - caption->width() / 2 - exchangeMargin, caption->height() / 2 + 40},
+                          .tag = pictureTag});
+        }
+        return;
+    }
     // The reputation's box keeps the exchange button's margin from the frame on its right, and its caption stands
     // against its left end.
     Sprite* box = getSprite(npic(1608));
     const float boxLeft = frameSize.width - exchangeMargin - (box ? box->width() : 40);
     if (Sprite* caption = getSprite(npic(1730))) {
-        form->add(caption, {.at = {boxLeft - caption->width() / 2, caption->height() / 2 + 40}, .tag = pictureTag});
+        add(caption, {.at = {boxLeft - caption->width() / 2, caption->height() / 2 + 40}, .tag = pictureTag});
     }
     if (box) {
-        form->add(box, {.at = {boxLeft, 40}, .anchor = anchor::bottomLeft, .tag = reputationTag});
-        addCentered(box, make<TextLabel>(std::to_string(reputation_), TextStyle{.size = 10}));
+        add(box, {.at = {boxLeft, 40}, .anchor = anchor::bottomLeft, .tag = reputationTag});
+        addCentered(box, make<TextLabel>(std::to_string(*reputation), TextStyle{.size = 10}));
     }
-    return form;
 }
 
-Node* GameExchange::makeDemandForm(const ExchangeItem& item) {
-    auto* form = make<Node>();
-    form->setSize({frameSize.width, formHeight});
-    auto* grid = form->add(make<CellGrid>(CellGridOptions{.width = demandsSize.width,
-                                                          .viewHeight = demandsSize.height,
-                                                          .columns = demandCells,
-                                                          .onTap = [this](int cell) { onDemandTapped(cell); }}),
-                           {.at = {10, 4.5f}, .tag = cellsTag});
-    std::vector<Node*> cells;
-    for (size_t index = 0; index < demandCells; ++index) {
-        cells.push_back(makeDemandObjectForm(index < item.demands.size() ? &item.demands[index] : nullptr));
-    }
-    grid->setCells(cells);
-    demandGrid_ = grid;
+ExchangeDemandForm* GameExchange::demandForm() const {
+    return dynamic_cast<ExchangeDemandForm*>(requirementForm());
+}
 
-    SkButton* exchange =
-        makeCaptionedButton(ButtonLook::plain, ButtonCaptions::pair(1341), [this] { onExchangeCallback(); });
-    form->add(exchange, {.at = {frameSize.width - exchange->width() / 2 - exchangeMargin, exchange->height() / 2 + 4},
-                         .tag = exchangeTag});
-    exchangeButton_ = exchange;
-    return form;
+CellGrid* GameExchange::demandGrid() const {
+    ExchangeDemandForm* form = demandForm();
+    return form ? &form->grid() : nullptr;
+}
+
+SkButton* GameExchange::exchangeButton() const {
+    ExchangeDemandForm* form = demandForm();
+    return form ? &form->exchangeButton() : nullptr;
 }
 
 void GameExchange::onDemandTapped(int cell) {
-    if (chosen_ < 0 || !demandGrid_) return;
+    CellGrid* grid = demandGrid();
+    if (chosen_ < 0 || !grid) return;
     const auto& demands = rows_[static_cast<size_t>(chosen_)].demands;
     const bool has = cell < static_cast<int>(demands.size());
-    if (demandGrid_->selected() == cell) {
+    if (grid->selected() == cell) {
         if (has) askItemDetails(demands[static_cast<size_t>(cell)]);
         return;
     }
-    demandGrid_->select(cell);
+    grid->select(cell);
     showSynopsis(has ? &demands[static_cast<size_t>(cell)] : nullptr, cell);
 }
 
@@ -309,7 +317,8 @@ void GameExchange::showSynopsis(const CommonGoodsInfo* goods, int cell) {
     area_->removeTagged(synopsisTag);
     Node* tip = area_->add(goods ? makeGoodsSynopsis(goods->name, goods->des) : make<Node>(),
                            {.z = synopsisTag, .tag = synopsisTag});
-    const Node* tapped = demandGrid_->cell(cell);
+    const CellGrid* grid = demandGrid();
+    const Node* tapped = grid ? grid->cell(cell) : nullptr;
     if (!goods || !tapped) return;
     // It hangs from the cell's top left corner, over the list.
     const Point corner = area_->toLocal(tapped->toWorld({0, tapped->height()}));

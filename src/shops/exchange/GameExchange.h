@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 namespace nimbo {
 
 class CellGrid;
+class ExchangeDemandForm;
 class ScrollList;
 class SkButton;
 class TabBar;
@@ -58,8 +61,8 @@ public:
     SkButton* iconButton(int index) const;
     /// Null while no offer is chosen.
     Node* requirementForm() const;
-    CellGrid* demandGrid() const { return demandGrid_; }
-    SkButton* exchangeButton() const { return exchangeButton_; }
+    CellGrid* demandGrid() const;
+    SkButton* exchangeButton() const;
     Node* synopsis() const;
 
     /// Chooses the offer as a tap on it does.
@@ -72,10 +75,7 @@ private:
     void showTab(int tab);
     void makeCommonForm();
     Node* makeExchangeForm(int index);
-    /// What the offer asks for, with the button that exchanges it; the reputation shop's shows the own reputation.
-    Node* makeNeedOfExchangeForm(const ExchangeItem& item);
-    Node* makeNeedOfReputationForm(const ExchangeItem& item);
-    Node* makeDemandForm(const ExchangeItem& item);
+    ExchangeDemandForm* demandForm() const;
     void onCloseExchangeCallback();
     void onDemandTapped(int cell);
     void showSynopsis(const CommonGoodsInfo* goods, int cell);
@@ -93,10 +93,29 @@ private:
     TabBar* tabs_ = nullptr;
     Node* listFrame_ = nullptr;
     Node* area_ = nullptr;
-    // The parts of the area, which turn null when it is emptied.
+    /// The offers of the page, which go when the area is emptied.
     Weak<ScrollList> list_;
-    Weak<CellGrid> demandGrid_;
-    Weak<SkButton> exchangeButton_;
+};
+
+/// What the chosen offer asks for, in five cells, with the button that exchanges it; the reputation shop's shows the
+/// own reputation beside it. It goes whole when another offer is chosen.
+class ExchangeDemandForm : public Node {
+public:
+    struct Actions {
+        std::function<void(int cell)> tapCell;
+        std::function<void()> exchange;
+    };
+
+    /// `reputation` is shown where it is given.
+    ExchangeDemandForm(const ExchangeItem& item, std::optional<int32_t> reputation, Actions actions);
+
+    CellGrid& grid() const { return *grid_; }
+    SkButton& exchangeButton() const { return *exchange_; }
+
+private:
+    Actions actions_;
+    CellGrid* grid_ = nullptr;
+    SkButton* exchange_ = nullptr;
 };
 
 }  // namespace nimbo

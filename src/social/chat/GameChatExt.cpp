@@ -145,17 +145,27 @@ void GameChatExt::makeInsertForm() {
     form_ = Form::insert;
     clearContent();
     add(make<ColorLayer>(coveredShade), {.tag = 0});
-    panel_ =
-        content_->add(make<Node>(), {.at = content_->size().center() + Point{0, panelRise}, .anchor = anchor::center});
-    panel_->setSize(panelSize);
-    panel_->add(getSkScale9Tile(npic(1054), insertBackground), {.at = {tabColumnWidth, 0}, .tag = backgroundTag});
+    insert_ = content_->add(
+        make<ChatInsertPanel>(
+            kSkMenuHandlerPriorityAsButton_,
+            ChatInsertPanel::Actions{.selectTab = [this](int tab) { onSelectSignAsInsertCallback(tab); },
+                                     .tapped = [this](int previous, int current) { notifyForIndex(previous, current); },
+                                     .close = [this] { close(); }}),
+        {.at = content_->size().center() + Point{0, panelRise}, .anchor = anchor::center});
+    makeInsertTable();
+    makeSynopsisForm(-1);
+}
 
-    tabs_ = panel_->add(
-        make<SkScrollMenu>(ScrollMenuOptions{.layout = MenuLayout::column,
-                                             .frame = {{}, {tabColumnWidth, 80}},
-                                             .priority = kSkMenuHandlerPriorityAsButton_,
-                                             .onSelect = [this](int tab) { onSelectSignAsInsertCallback(tab); }}),
-        {.z = 1, .tag = tabsTag});
+ChatInsertPanel::ChatInsertPanel(int touchPriority, Actions actions)
+    : priority_(touchPriority), actions_(std::move(actions)) {
+    setSize(panelSize);
+    add(getSkScale9Tile(npic(1054), insertBackground), {.at = {tabColumnWidth, 0}, .tag = backgroundTag});
+
+    tabs_ = add(make<SkScrollMenu>(ScrollMenuOptions{.layout = MenuLayout::column,
+                                                     .frame = {{}, {tabColumnWidth, 80}},
+                                                     .priority = priority_,
+                                                     .onSelect = [this](int tab) { actions_.selectTab(tab); }}),
+                {.z = 1, .tag = tabsTag});
     std::vector<SkScrollButton*> buttons;
     for (const auto& [normal, selected] : {std::pair{"cbd11", "cbd12"}, std::pair{"cbd13", "cbd14"}}) {
         auto* tab = make<SkScrollButton>();
@@ -164,57 +174,36 @@ void GameChatExt::makeInsertForm() {
         buttons.push_back(tab);
     }
     tabs_->addMenuItems(buttons);
-    tabs_->setMenuItemSelected(itemTab);
+    tabs_->setMenuItemSelected(GameChatExt::itemTab);
     tabs_->setPosition({0, panelSize.height - 10 - tabs_->height()});
 
-    panel_->add(makeCloseButton([this] { close(); }, kSkMenuHandlerPriorityAsButton_),
-                {.at = {panelSize.width, panelSize.height}, .z = 3, .tag = closeTag});
-    makeInsertTable();
-    makeSynopsisForm(-1);
+    add(makeCloseButton([this] { actions_.close(); }, priority_),
+        {.at = {panelSize.width, panelSize.height}, .z = 3, .tag = closeTag});
 }
 
-Node* GameChatExt::synopsis() const {
-    return panel_ ? panel_->child(synopsisTag) : nullptr;
+Node* ChatInsertPanel::synopsis() const {
+    return child(synopsisTag);
 }
 
-void GameChatExt::onGetInsertCallBack(const InsertLists& lists) {
-    additiveAsItemVtr_ = lists.items;
-    additiveAsPetVtr_ = lists.pets;
-    if (form_ != Form::insert || !panel_) return;
-    makeInsertTable();
-    if (insertForGui_ == itemTab && !additiveAsItemVtr_.empty()) makeSynopsisForm(0);
-}
-
-void GameChatExt::onSelectSignAsInsertCallback(int tab) {
-    insertForGui_ = tab;
-    makeInsertTable();
-    panel_->removeTagged(synopsisTag);
-    if (tab == itemTab && !additiveAsItemVtr_.empty()) makeSynopsisForm(0);
-}
-
-void GameChatExt::makeInsertTable() {
-    panel_->removeTagged(tableTag);
-    std::vector<Node*> cells;
-    if (insertForGui_ == itemTab) {
-        for (const chat::AdditiveAsItem& item : additiveAsItemVtr_) cells.push_back(makeAdditiveAsItemForm(item));
-    } else {
-        for (const chat::AdditiveAsPet& pet : additiveAsPetVtr_) cells.push_back(makeAdditiveAsPetItemForm(pet));
-    }
+void ChatInsertPanel::showCells(const std::vector<Node*>& cells) {
+    removeTagged(tableTag);
     if (!cells.empty()) static_cast<GoodsCell*>(cells.front())->setSelected(true);
-
-    auto* table = makeCellTable(cells, kSkMenuHandlerPriorityAsButton_);
-    table->notifyForIndex = [this](int previous, int current) { notifyForIndex(previous, current); };
+    auto* table = makeCellTable(cells, priority_);
+    table->notifyForIndex = [this](int previous, int current) { actions_.tapped(previous, current); };
     auto* view = make<ScrollView>(insertView, ScrollDirection::vertical, table);
-    view->setTouchPriority(kSkMenuHandlerPriorityAsButton_ - 1);
+    view->setTouchPriority(priority_ - 1);
     view->setBounces(table->height() > insertView.height);
-    panel_->add(view, {.at = tableCorner, .z = 2, .tag = tableTag});
+    add(view, {.at = tableCorner, .z = 2, .tag = tableTag});
     table_ = table;
     view->scrollToTop();
 }
 
-void GameChatExt::makeSynopsisForm(int index) {
-    panel_->removeTagged(synopsisTag);
-    const bool listed = index >= 0 && index < std::ssize(additiveAsItemVtr_);
+void ChatInsertPanel::hideSynopsis() {
+    removeTagged(synopsisTag);
+}
+
+void ChatInsertPanel::showSynopsis(std::string_view description) {
+    hideSynopsis();
     // The description has a strip of its own under the cells, so that on a small screen it covers none of them.
     auto* bubble = make<Node>();
     bubble->setSize(synopsisSize);
@@ -223,19 +212,73 @@ void GameChatExt::makeSynopsisForm(int index) {
                          bubble->height() / std::max(ground->height(), 1.f));
         bubble->add(ground, {.at = bubble->size().center(), .anchor = anchor::center});
     }
-    auto* label =
-        make<SkLabelExtHTML>(listed ? additiveAsItemVtr_[static_cast<size_t>(index)].des : "",
-                             RichTextStyle{.size = 12, .wrap = {synopsisSize.width - 8, 0}, .maxLines = synopsisLines});
+    auto* label = make<SkLabelExtHTML>(
+        description, RichTextStyle{.size = 12, .wrap = {synopsisSize.width - 8, 0}, .maxLines = synopsisLines});
     bubble->add(label, {.at = {4, synopsisSize.height - 4 - label->height()}, .z = 1, .tag = 1});
-    panel_->add(bubble, {.at = synopsisCorner, .z = 5, .tag = synopsisTag});
+    add(bubble, {.at = synopsisCorner, .z = 5, .tag = synopsisTag});
+}
+
+ChatInsertPanel* GameChatExt::insertPanel() const {
+    return form_ == Form::insert ? insert_.get() : nullptr;
+}
+
+GameTableView* GameChatExt::table() const {
+    if (form_ != Form::insert) return table_;
+    ChatInsertPanel* panel = insertPanel();
+    return panel ? panel->table() : nullptr;
+}
+
+SkScrollMenu* GameChatExt::tabs() const {
+    ChatInsertPanel* panel = insertPanel();
+    return panel ? &panel->tabs() : nullptr;
+}
+
+Node* GameChatExt::synopsis() const {
+    ChatInsertPanel* panel = insertPanel();
+    return panel ? panel->synopsis() : nullptr;
+}
+
+void GameChatExt::onGetInsertCallBack(const InsertLists& lists) {
+    additiveAsItemVtr_ = lists.items;
+    additiveAsPetVtr_ = lists.pets;
+    if (!insertPanel()) return;
+    makeInsertTable();
+    if (insertForGui_ == itemTab && !additiveAsItemVtr_.empty()) makeSynopsisForm(0);
+}
+
+void GameChatExt::onSelectSignAsInsertCallback(int tab) {
+    insertForGui_ = tab;
+    makeInsertTable();
+    if (ChatInsertPanel* panel = insertPanel()) panel->hideSynopsis();
+    if (tab == itemTab && !additiveAsItemVtr_.empty()) makeSynopsisForm(0);
+}
+
+void GameChatExt::makeInsertTable() {
+    ChatInsertPanel* panel = insertPanel();
+    if (!panel) return;
+    std::vector<Node*> cells;
+    if (insertForGui_ == itemTab) {
+        for (const chat::AdditiveAsItem& item : additiveAsItemVtr_) cells.push_back(makeAdditiveAsItemForm(item));
+    } else {
+        for (const chat::AdditiveAsPet& pet : additiveAsPetVtr_) cells.push_back(makeAdditiveAsPetItemForm(pet));
+    }
+    panel->showCells(cells);
+}
+
+void GameChatExt::makeSynopsisForm(int index) {
+    ChatInsertPanel* panel = insertPanel();
+    if (!panel) return;
+    const bool listed = index >= 0 && index < std::ssize(additiveAsItemVtr_);
+    panel->showSynopsis(listed ? additiveAsItemVtr_[static_cast<size_t>(index)].des : "");
 }
 
 void GameChatExt::notifyForIndex(int previous, int current) {
     const int count = insertForGui_ == itemTab ? std::ssize(additiveAsItemVtr_) : std::ssize(additiveAsPetVtr_);
     if (current < 0 || current >= count) return;
     if (current != previous) {
-        if (auto* cell = table_->childAs<GoodsCell>(current)) cell->setSelected(true);
-        if (auto* cell = table_->childAs<GoodsCell>(previous)) cell->setSelected(false);
+        GameTableView* cells = table();
+        if (auto* cell = cells ? cells->childAs<GoodsCell>(current) : nullptr) cell->setSelected(true);
+        if (auto* cell = cells ? cells->childAs<GoodsCell>(previous) : nullptr) cell->setSelected(false);
         if (insertForGui_ == itemTab) makeSynopsisForm(current);
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "social/chat/ChatRecords.h"
@@ -9,6 +11,7 @@
 
 namespace nimbo {
 
+class ChatInsertPanel;
 class GameTableView;
 class SkScrollMenu;
 
@@ -44,10 +47,11 @@ public:
     const std::vector<chat::AdditiveAsItem>& additiveAsItemVtr() const { return additiveAsItemVtr_; }
     const std::vector<chat::AdditiveAsPet>& additiveAsPetVtr() const { return additiveAsPetVtr_; }
     /// Of the form that is shown.
-    GameTableView* table() const { return table_; }
+    GameTableView* table() const;
     /// The description of the selected item, or null.
     Node* synopsis() const;
-    SkScrollMenu* tabs() const { return tabs_; }
+    /// The insert form's tabs; null on another form.
+    SkScrollMenu* tabs() const;
 
 private:
     void onGetInsertCallBack(const InsertLists& lists);
@@ -56,18 +60,49 @@ private:
     void makeSynopsisForm(int index);
     void notifyForIndex(int previous, int current);
     void clearContent();
+    /// Null on another form.
+    ChatInsertPanel* insertPanel() const;
 
     ChatInput& parent_;
     int kSkMenuHandlerPriorityAsButton_;
     Form form_ = Form::channel;
     Node* content_ = nullptr;
-    // The parts of the form shown, which turn null when another replaces it.
-    Weak<Node> panel_;
-    Weak<SkScrollMenu> tabs_;
+    /// The channels' or the faces' table, which goes with its form.
     Weak<GameTableView> table_;
+    Weak<ChatInsertPanel> insert_;
     std::vector<chat::AdditiveAsItem> additiveAsItemVtr_;
     std::vector<chat::AdditiveAsPet> additiveAsPetVtr_;
     int insertForGui_ = itemTab;
+};
+
+/// The insert form's panel: the item and pet tabs down its left, the cells of the tab shown with the chosen item's
+/// description in a strip under them, and its close button. The cells and the description are drawn anew, each in
+/// place of the last.
+class ChatInsertPanel : public Node {
+public:
+    struct Actions {
+        std::function<void(int tab)> selectTab;
+        std::function<void(int previous, int current)> tapped;
+        std::function<void()> close;
+    };
+
+    ChatInsertPanel(int touchPriority, Actions actions);
+
+    SkScrollMenu& tabs() const { return *tabs_; }
+    /// Null before the first cells.
+    GameTableView* table() const { return table_; }
+    /// Null while no description is shown.
+    Node* synopsis() const;
+    /// The cells of the tab shown, the first marked.
+    void showCells(const std::vector<Node*>& cells);
+    void showSynopsis(std::string_view description);
+    void hideSynopsis();
+
+private:
+    int priority_;
+    Actions actions_;
+    SkScrollMenu* tabs_ = nullptr;
+    GameTableView* table_ = nullptr;
 };
 
 }  // namespace nimbo
