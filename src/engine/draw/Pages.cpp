@@ -299,9 +299,9 @@ size_t Pages::pageCount(PageKind kind) const {
 std::pair<std::shared_ptr<Page>, TexelArea> Pages::room(int width, int height, PageKind kind) {
     anyPage();
     std::erase_if(pages_, [](const auto& page) { return page.expired(); });
-    if (kind == PageKind::shown) {
-        if (const auto area = first_->packer().take(width, height)) return {first_, *area};
-    }
+    // The first page stays, so that whatever holds a place in it strands nothing: every kind goes there while it has
+    // room, and shares one draw call with fills.
+    if (const auto area = first_->packer().take(width, height)) return {first_, *area};
     for (const auto& known : pages_) {
         const auto page = known.lock();
         if (page->kind() != kind) continue;
@@ -334,7 +334,7 @@ PiecePtr Pages::add(const Image& image, TexelArea area, PageKind kind) {
 
 PiecePtr Pages::add(const Coverage& shape) {
     if (shape.values.empty() || !fits(shape.width, shape.height)) return nullptr;
-    const auto [page, room] = this->room(shape.width + 2 * border, shape.height + 2 * border, PageKind::shown);
+    const auto [page, room] = this->room(shape.width + 2 * border, shape.height + 2 * border, PageKind::glyphs);
     for (int y = 0; y < room.height; ++y) std::memset(page->row(room.y + y, room.x), 0, room.width * bytesPerPixel);
     const uint8_t* value = shape.values.data();
     for (int y = 0; y < shape.height; ++y) {

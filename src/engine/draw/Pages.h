@@ -52,8 +52,8 @@ using PiecePtr = std::shared_ptr<const PagePiece>;
 /// Textures of 2048 x 2048, which every device takes, shared by small pictures, the frames cut from larger ones and
 /// glyphs, so that quads of many pictures leave in one draw call. Pictures are packed as maximal rectangles, each with
 /// a border, so that filtering at an edge reads what it would have read in a texture of its own. A page that nothing
-/// holds any more goes at once, but for the first, which plain fills draw from. Pictures of each kind share pages only
-/// with their own kind.
+/// holds any more goes at once, but for the first, which plain fills draw from and every kind shares; the others each
+/// hold pictures of one kind.
 class Pages : public Singleton<Pages> {
 public:
     static constexpr int side = 2048;

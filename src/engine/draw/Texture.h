@@ -17,13 +17,16 @@ using TexturePtr = std::shared_ptr<Texture>;
 enum class Filter { linear, nearest };
 
 /// Which pages a picture shares. The pictures of a window come and go with it, while an actor's sheet stays for the
-/// whole game: one sheet loaded while a window's pictures fill the pages would hold a whole page after they have gone,
-/// so that pages would pile up, one by one, with every window that happens to be open as a new sheet comes.
+/// whole game and a glyph for as long as text may want it: one of those placed while a window's pictures fill the
+/// pages would hold a whole page after they have gone, so that pages would pile up, one by one, with every window that
+/// happens to be open as a new sheet or a new character comes.
 enum class PageKind {
-    /// Pictures that their holders let go of, and glyphs.
+    /// Pictures that their holders let go of.
     shown,
     /// Pictures that their owner keeps for as long as the game runs.
     kept,
+    /// The font's, which it keeps for the text to come and gives back in handfuls.
+    glyphs,
 };
 
 /// A picture with premultiplied alpha, which knows its size at once. A small one is copied into a shared page as it

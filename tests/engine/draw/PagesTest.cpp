@@ -175,23 +175,40 @@ TEST_F(SharedPages, APageGoesAsSoonAsTheLastPieceInItDoes) {
     EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "the first stays, for fills";
 }
 
-TEST_F(SharedPages, SheetsKeptWhileWindowsFillThePagesHoldNoneOfTheirPages) {
-    // Each round a window's pictures fill two pages and more, an actor's sheet is loaded and kept while they are
-    // shown, and the window goes. Sharing their pages, each sheet would hold one of the window's to the end.
-    std::vector<PiecePtr> sheets;
-    for (int round = 1; round <= 4; ++round) {
-        std::vector<PiecePtr> window;
-        for (int i = 0; i < 31; ++i) window.push_back(pieceOf(500));
-        sheets.push_back(pieceOf(400, PageKind::kept));
-        ASSERT_NE(sheets.back(), nullptr);
-        window.clear();
-        EXPECT_EQ(Pages::getInstance().pageCount(), 2u) << "round " << round << ": the first page and the sheets'";
-        EXPECT_EQ(Pages::getInstance().pageCount(PageKind::kept), 1u) << "round " << round;
+TEST_F(SharedPages, SheetsAndGlyphsKeptWhileWindowsFillThePagesHoldNoneOfTheirPages) {
+    // Each round a window's pictures fill a page and more, an actor's sheet or a glyph comes and is kept while they
+    // are shown, and the window goes. Sharing their pages, each that is kept would hold one of the window's to the end.
+    const std::pair<PageKind, std::function<PiecePtr()>> kinds[] = {
+        {PageKind::kept, [] { return pieceOf(400, PageKind::kept); }},
+        {PageKind::glyphs,
+         [] {
+             return Pages::getInstance().add(Coverage{20, 30, std::vector<uint8_t>(600, 255)});
+         }},
+    };
+    // The HUD and the town fill the first page, which stays whatever holds it.
+    std::vector<PiecePtr> hud;
+    for (int i = 0; i < 16; ++i) hud.push_back(pieceOf(500));
+    const Texture* first = hud.front()->page();
+    for (PiecePtr small = pieceOf(20); small->page() == first; small = pieceOf(20)) hud.push_back(small);
+    std::erase_if(hud, [&](const PiecePtr& piece) { return piece->page() != first; });
+    ASSERT_EQ(Pages::getInstance().pageCount(), 1u);
+    for (const auto& [kind, keep] : kinds) {
+        SCOPED_TRACE(kind == PageKind::kept ? "sheets" : "glyphs");
+        std::vector<PiecePtr> kept;
+        for (int round = 1; round <= 4; ++round) {
+            std::vector<PiecePtr> window;
+            for (int i = 0; i < 20; ++i) window.push_back(pieceOf(500));
+            kept.push_back(keep());
+            ASSERT_NE(kept.back(), nullptr);
+            window.clear();
+            EXPECT_EQ(Pages::getInstance().pageCount(), 2u) << "round " << round << ": the first page and one other";
+            EXPECT_EQ(Pages::getInstance().pageCount(kind), 1u) << "round " << round;
+        }
+        // A window's pictures never go to their page, however much room it has.
+        const PiecePtr picture = pieceOf(100);
+        EXPECT_NE(picture->page(), kept.front()->page());
+        EXPECT_EQ(kept.front()->page(), kept.back()->page());
     }
-    // A window's pictures never go to the sheets' page, however much room it has.
-    const PiecePtr picture = pieceOf(100);
-    EXPECT_NE(picture->page(), sheets.front()->page());
-    EXPECT_EQ(sheets.front()->page(), sheets.back()->page());
 }
 
 TEST_F(SharedPages, ACanvasKeepsWhatItPaintedAfterThePictureAndTheContextHaveGone) {
