@@ -179,9 +179,11 @@ TEST_P(EventWindowsJourney, TheBrawlsPortalTellsOfTheBrawlAndLeavesIt) {
     Node* exit = GameControlPanel::current() ? GameControlPanel::current()->child(GameControlPanel::exitTag) : nullptr;
     ASSERT_NE(exit, nullptr);
     tap(exit->child(0));
-    auto* panel = waitForWindow<GameDuplicateExit>(WindowId::duplicateExit);
+    // The panel stands at once; its leave button comes with the reply that fills it.
+    auto* panel = waitForWindowWith<GameDuplicateExit>(WindowId::duplicateExit,
+                                                       [](GameDuplicateExit& panel) { return panel.leaveButton(); });
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(appears("大乱斗"));
+    EXPECT_TRUE(showsText("大乱斗", panel)) << "the panel tells of the brawl";
     EXPECT_FALSE(showsText("幽影洞"));
     EXPECT_FALSE(showsText("石魔像", panel));
     wait(0.5f);
