@@ -11,7 +11,7 @@ namespace {
 /// nodes, textures, reply handlers and timers as they found them.
 TEST_F(Soak, TwoMinutesOfPlayLeaveNothingBehindAnyWindow) {
     play(std::chrono::minutes(2), [](const Minute& minute) { fmt::print("{}\n", minute.text()); },
-         {.pause = 0.5f, .fight = 5, .drawEvery = 6, .rounds = 2});
+         {.pause = 0.5f, .fight = 5, .drawEvery = 6, .press = 0.1f, .rounds = 2});
     ASSERT_FALSE(HasFatalFailure());
     fmt::print("rounds: {}\n", rounds());
     EXPECT_GE(rounds(), 2) << "a second round compares its counts with the first";

@@ -6,6 +6,10 @@
 #include <list>
 #include <map>
 #include <optional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unordered_map>
 
 #include "engine/Engine.h"
@@ -188,9 +192,20 @@ private:
 
 }  // namespace
 
+/// A page's pixels, and the large pictures decoded beside them, come and go with the windows. The C library hands
+/// out so large a block from the heap once one of its size has been freed, where a freed one stays in the process
+/// among smaller ones: a fixed threshold keeps every block of a megabyte or more mapped on its own, so that it goes
+/// back to the system as soon as it is freed.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    [[maybe_unused]] static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+#endif
+}
+
 class Page {
 public:
     explicit Page(PageKind kind) : kind_(kind) {
+        keepLargeBlocksApart();
         auto state = std::make_unique<Texture::State>();
         state->isPage = true;
         state->image = {Pages::side, Pages::side, std::vector<uint8_t>(Pages::side * Pages::side * bytesPerPixel)};

@@ -160,6 +160,9 @@ void JourneyTest::tapFeatureIcon(int feature) {
     if (!icon || !icon->visible()) {
         tap(panel->featureIcon(feature::more));
         wait(0.5f);  // the panel lays its icons out once it stands
+        // A change of map meanwhile builds the control panel anew.
+        panel = findNode<GameControlPanel>();
+        ASSERT_NE(panel, nullptr);
         auto* more = panel->childAs<GameControlPanelExt>(GameControlPanel::moreTag);
         icon = more ? more->icon(feature) : nullptr;
         // As a player would, swipe the list up, from wherever the finger lands, until the icon is in view.

@@ -12,6 +12,7 @@
 #include <GLES2/gl2.h>
 #include <cxxabi.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest-spi.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,9 +29,11 @@
 #include "platform/Log.h"
 #include "robustness/Player.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/popup/PopUpDialog.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
 #include "world/GameWorld.h"
+#include "world/MapLoader.h"
 #include "world/actors/GameRole.h"
 
 namespace nimbo {
@@ -84,6 +87,40 @@ Soak::Counts countedWithoutCaches() {
 
 bool idle() {
     return !GameGc::isShow();
+}
+
+/// The windows in the container, bottom first.
+std::vector<Weak<Node>> openWindows() {
+    std::vector<Weak<Node>> windows;
+    if (GameOtherGui* container = windowContainer()) {
+        for (Node* child : container->children()) {
+            if (dynamic_cast<WorldWindow*>(child)) windows.emplace_back(child);
+        }
+    }
+    return windows;
+}
+
+/// The windows whose buttons lead where a round does not follow: into a dungeon or a match, on a map of its own with
+/// its own way out.
+/// On a route that a window set, as the way to an event's NPC.
+bool walksOnItsOwn() {
+    const GameRole* role = GameData::getInstance().getPlayer();
+    return role && role->isAuto;
+}
+
+bool leadsIntoADungeon(int feature) {
+    using namespace feature;
+    return feature == arena || feature == hitMoney || feature == getGem || feature == dragonTower ||
+           feature == multiDuplicate;
+}
+
+/// Whether the screen shows the button's face where a tap on it lands: not scrolled out of its list, not off the
+/// screen.
+bool tappable(const SkButton& button) {
+    if (!button.shown() || !button.onStage()) return false;
+    const std::optional<Point> centre = Spot(&button).point;
+    const Rect screen{{}, stage().designSize()};
+    return centre && screen.contains(*centre) && !button.clippedAt(*centre);
 }
 
 /// The class of the window on top of the container, as a reader of the report knows it.
@@ -199,7 +236,10 @@ void Soak::round() {
     judge(before, countedWithoutCaches());
     before = countedWithoutCaches();
     loseTheLink();
-    judge(before, countedWithoutCaches());
+    const Counts end = countedWithoutCaches();
+    judge(before, end);
+    // The relink builds the world anew: what a round leaves beyond the round before, some step keeps for good.
+    judgeTheRound(end);
 }
 
 void Soak::visit(int feature) {
@@ -237,33 +277,140 @@ void Soak::visit(int feature) {
             wait(0.3f);
         }
     }
+    if (!leadsIntoADungeon(feature)) pressButtons();
+    readWhatTheWalkBrings();
     closeEveryWindow(*this);
     if (auto* more = findNode<GameControlPanelExt>()) tap(findNode<WindowFrame>(more)->closeButton());
     std::ignore = waitInRealTime([] { return !windowContainer() && !findNode<GameControlPanelExt>() && idle(); }, 10);
     if (windowContainer()) stumble(fmt::format("{} leaves windows open: {}", doing_, windowsLeft()));
+    // A notice or a toast that a press brought up goes in its own time.
+    std::ignore = waitInRealTime([] { return !findNode<PopUpDialog>(); }, 10);
     wait(pace_.pause);
+    if (leftTheTown_ || !standsOn(sandbox::townMap, 1)) {
+        if (standsOn(sandbox::fieldMap, 30)) walkBackToTheTown();
+        if (!standsOn(sandbox::townMap, 1)) stumble(fmt::format("{} takes the role out of the town", doing_));
+        wait(pace_.pause);
+    }
+    leftTheTown_ = false;
     judge(before, countedWithoutCaches());
+}
+
+void Soak::pressButtons() {
+    GameOtherGui* container = windowContainer();
+    if (!container) return;
+    const std::vector<Weak<Node>> windows = openWindows();
+    std::set<const SkButton*> crosses;
+    for (const Weak<SkButton>& cross : closeCrosses()) crosses.insert(cross.get());
+    std::vector<Weak<SkButton>> buttons;
+    for (SkButton* button : findAll<SkButton>(container)) {
+        if (!crosses.contains(button) && !enclosing<TabBar>(button) && tappable(*button)) buttons.emplace_back(button);
+    }
+    for (const Weak<SkButton>& button : buttons) {
+        // A button may have closed its window, or rebuilt it with others; the way to an event closes it and walks
+        // the role to its NPC.
+        if (std::ranges::none_of(windows, [](const Weak<Node>& window) { return bool(window); })) {
+            std::ignore = waitInRealTime(walksOnItsOwn, 3);
+            return;
+        }
+        if (!button || !tappable(*button)) continue;
+        tap(button.get());
+        std::ignore = waitInRealTime(idle, 10);
+        wait(pace_.press);
+        dismissWhatCameOver(windows);
+        // An exchange short of what it asks for takes the role to the field where that drops; the player walks
+        // back once the field stands.
+        if (const GameWorld* world = gameWorld();
+            !world || world->maps().isLoading() || !standsOn(sandbox::townMap, 0)) {
+            leftTheTown_ = true;
+            return;
+        }
+    }
+}
+
+void Soak::readWhatTheWalkBrings() {
+    if (walksOnItsOwn()) {
+        std::ignore = waitInRealTime([] { return !walksOnItsOwn(); }, 30);
+        wait(1);
+    }
+    if (!windowContainer()) return;
+    closeEveryWindow(*this);
+    std::ignore = waitInRealTime([] { return !windowContainer() && idle(); }, 10);
+}
+
+void Soak::dismissWhatCameOver(const std::vector<Weak<Node>>& windowsBefore) {
+    const auto isNew = [&](const Node* window) {
+        return std::ranges::none_of(windowsBefore, [&](const Weak<Node>& old) { return old.get() == window; });
+    };
+    for (int tries = 0; tries < 20; ++tries) {
+        // A question is cancelled, a notice taken by its only button: the right one.
+        if (auto* popUp = findNode<PopUpDialog>()) {
+            const auto answers = findAll<SkButton>(popUp);
+            if (answers.empty()) break;
+            tap(*std::ranges::max_element(answers, {},
+                                          [](const SkButton* answer) { return answer->worldBounds().center().x; }));
+            std::ignore = waitInRealTime(idle, 10);
+            wait(0.3f);
+            continue;
+        }
+        const auto windows = openWindows();
+        const auto top = std::ranges::find_if(windows.rbegin(), windows.rend(),
+                                              [&](const Weak<Node>& window) { return window && isNew(window.get()); });
+        if (top == windows.rend()) break;
+        const auto crosses = closeCrosses();
+        const auto cross = std::ranges::find_if(crosses, [&](const Weak<SkButton>& button) {
+            return button && button->shown() && enclosing<WorldWindow>(button.get()) == top->get();
+        });
+        if (cross == crosses.end()) break;  // the close-all after the visit takes it down its own way
+        tap(cross->get());
+        std::ignore = waitInRealTime(idle, 10);
+        wait(0.4f);
+    }
 }
 
 void Soak::judge(const Counts& before, const Counts& after) {
     // The caches are emptied of what nothing shows before each count, but a cache's picture that a step loaded may
     // still be held by what stays: a texture more is held only where the same step left fewer the round before.
-    const auto last = afterBefore_.find(doing_);
+    const auto last = lastRound_.find(doing_);
+    const bool known = last != lastRound_.end();
     const bool texturesHeld =
-        after.textures > before.textures && (last == afterBefore_.end() || after.textures > last->second.textures);
+        after.textures > before.textures && (!known || after.textures > last->second.after.textures);
+    // A button may change what the world shows (the NPC that the way to an event walked to stands chosen in the target
+    // frame, the pet that the field called out follows the role) until the relink builds it anew: it adds as much
+    // each round. What a step keeps adding for good the end of the round tells.
+    const auto addsMore = [&](size_t Counts::*count) {
+        return after.*count > before.*count &&
+               (!known || after.*count - before.*count > last->second.after.*count - last->second.before.*count);
+    };
+    if (after.nodes > before.nodes || after.timers > before.timers) addedThisRound_.push_back(doing_);
     // Fewer is no leak: what the world held before the step (an effect on the role, a fallen monster) may go during it.
-    const bool grown = after.nodes > before.nodes || after.handlers > before.handlers || after.timers > before.timers;
-    if (rounds_ > 0 && (grown || texturesHeld)) {
-        outlived_.push_back(fmt::format(
-            "round {}, {}: {} before, {} after{}", rounds_ + 1, doing_, before.text(), after.text(),
-            last != afterBefore_.end() ? fmt::format(" ({} textures the round before)", last->second.textures) : ""));
+    // A reply handler belongs to a window, never to the world's state.
+    // Timers come and go with the world's countdowns (the gift box counts to its next gift once one is taken, if it
+    // is not counting already): only the end of the round tells of one that a step leaves for good.
+    const bool outlived = texturesHeld || addsMore(&Counts::nodes) || after.handlers > before.handlers;
+    if (rounds_ > 0 && outlived) {
+        outlived_.push_back(fmt::format("round {}, {}: {} before, {} after{}", rounds_ + 1, doing_, before.text(),
+                                        after.text(),
+                                        known ? fmt::format(" (the round before: {} before, {} after)",
+                                                            last->second.before.text(), last->second.after.text())
+                                              : ""));
         if (note_) note_("outlived its window: " + outlived_.back());
     }
-    afterBefore_[doing_] = after;
+    lastRound_[doing_] = {before, after};
+}
+
+void Soak::judgeTheRound(const Counts& end) {
+    if (rounds_ > 0 && (end.nodes > lastEnd_.nodes || end.timers > lastEnd_.timers)) {
+        outlived_.push_back(fmt::format("round {} ends with {}, the round before with {}; more after {}", rounds_ + 1,
+                                        end.text(), lastEnd_.text(), fmt::join(addedThisRound_, ", ")));
+        if (note_) note_("outlived its round: " + outlived_.back());
+    }
+    lastEnd_ = end;
+    addedThisRound_.clear();
 }
 
 void Soak::fightInTheField() {
     doing_ = "the field";
+    readWhatTheWalkBrings();
     const sandbox::MapLayout town = layoutOf(sandbox::townMap);
     [&] {
         ASSERT_NO_FATAL_FAILURE(takeExit(town.exits.front(), town.cols));
@@ -272,16 +419,7 @@ void Soak::fightInTheField() {
     if (!standsOn(sandbox::fieldMap, 1)) return stumble("the field is not reached");
     wait(1);
     std::ignore = fightByTaps([] { return false; }, pace_.fight, Seek::walkOn);
-    // Back by the field's exit to the town, where a fallen role is raised too.
-    const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
-    const auto toTown = std::ranges::find(field.exits, sandbox::townMap, &sandbox::Exit::to);
-    if (toTown == field.exits.end()) return stumble("the field has no way to the town");
-    std::ignore = waitInRealTime([] { return GameData::getInstance().getPlayer()->isStand(); }, 10);
-    [&] {
-        ASSERT_NO_FATAL_FAILURE(takeExit(*toTown, field.cols));
-        ASSERT_TRUE(standsOn(sandbox::townMap, 30));
-    }();
-    if (!standsOn(sandbox::townMap, 1)) return stumble("the town is not reached again");
+    if (!walkBackToTheTown()) return;
     wait(2);
     // What the fight brought up (a level reached, a feature opened) the player reads and closes.
     if (windowContainer()) {
@@ -290,6 +428,24 @@ void Soak::fightInTheField() {
         std::ignore = waitInRealTime([] { return !windowContainer() && idle(); }, 10);
         wait(pace_.pause);
     }
+}
+
+bool Soak::walkBackToTheTown() {
+    // By the field's exit, where a fallen role is raised too.
+    const sandbox::MapLayout field = layoutOf(sandbox::fieldMap);
+    const auto toTown = std::ranges::find(field.exits, sandbox::townMap, &sandbox::Exit::to);
+    if (toTown == field.exits.end()) {
+        stumble("the field has no way to the town");
+        return false;
+    }
+    std::ignore = waitInRealTime([] { return GameData::getInstance().getPlayer()->isStand(); }, 10);
+    [&] {
+        ASSERT_NO_FATAL_FAILURE(takeExit(*toTown, field.cols));
+        ASSERT_TRUE(standsOn(sandbox::townMap, 30));
+    }();
+    if (standsOn(sandbox::townMap, 1)) return true;
+    stumble("the town is not reached again");
+    return false;
 }
 
 void Soak::loseTheLink() {

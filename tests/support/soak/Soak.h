@@ -21,6 +21,8 @@ struct SoakPace {
     float fight = 20;
     /// One frame in so many is drawn.
     int drawEvery = 1;
+    /// A player's pause, in the game's seconds, after each button pressed.
+    float press = 0.3f;
     /// It plays so many rounds at least, however long they take.
     int rounds = 1;
 };
@@ -67,9 +69,10 @@ public:
     void play(std::chrono::seconds length, const std::function<void(const Minute&)>& report, SoakPace pace = {},
               std::function<void(const std::string&)> note = {});
 
-    /// From the second round on, each visit after whose closing more nodes, handlers or timers live than before its
-    /// opening, or more textures than before and than after it in the round before; and the same of the fight in the
-    /// field and of the lost link.
+    /// From the second round on, each visit after whose closing more handlers live than before its opening, more
+    /// textures than before and than after it in the round before, or more nodes than before by more than the round
+    /// before added; the same of the fight in the field and of the lost link; and each round that ends with more
+    /// nodes or timers than the round before.
     const std::vector<std::string>& outlived() const { return outlived_; }
     /// Each step of a round that did not go as a player's would, as "round 2: the field is not reached".
     const std::vector<std::string>& stumbles() const { return stumbles_; }
@@ -92,13 +95,24 @@ protected:
 
 private:
     void round();
-    /// Opens the feature's window from its icon, presses its tabs and closes it.
+    /// Opens the feature's window from its icon, presses its tabs and its buttons, and closes it.
     void visit(int feature);
+    /// Each button that the open windows show but their crosses and tabs, in drawing order, and after each press what
+    /// it brought up answered or closed.
+    void pressButtons();
+    /// Where a window has set the role walking on its own, waits for it to arrive; and closes what speaks there.
+    void readWhatTheWalkBrings();
+    /// Takes down the pop-ups and the windows that came over those open before.
+    void dismissWhatCameOver(const std::vector<Weak<Node>>& windowsBefore);
     void fightInTheField();
+    /// From the field, by its exit; false, as a stumble, when the town is not reached.
+    bool walkBackToTheTown();
     void loseTheLink();
     void stumble(const std::string& what);
     /// Records what the step that `doing_` names left behind.
     void judge(const Counts& before, const Counts& after);
+    /// Records a round that ends with more nodes or timers than the round before, and the steps that added some.
+    void judgeTheRound(const Counts& end);
     void reportIfDue();
 
     const std::function<void(const Minute&)>* report_ = nullptr;
@@ -113,11 +127,19 @@ private:
     SoakPace pace_;
     int64_t frames_ = 0;
     int rounds_ = 0;
+    /// Whether a button pressed in the visit took the role to another map.
+    bool leftTheTown_ = false;
     double afterFirstRound_ = 0;
     double highestLater_ = 0;
     std::vector<std::string> outlived_;
-    /// By step, the counts after it the round before.
-    std::map<std::string, Counts> afterBefore_;
+    /// By step, the counts before and after it the round before.
+    struct Step {
+        Counts before;
+        Counts after;
+    };
+    std::map<std::string, Step> lastRound_;
+    Counts lastEnd_;
+    std::vector<std::string> addedThisRound_;
     std::vector<std::string> stumbles_;
     /// What the player is doing, for the frames' record.
     std::string doing_;
