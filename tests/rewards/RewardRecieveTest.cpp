@@ -2,6 +2,7 @@
 
 #include "core/wire/MessageIds.h"
 #include "engine/controls/ScrollView.h"
+#include "rewards/GiftCodeTip.h"
 #include "rewards/RewardParts.h"
 #include "rewards/receive/CheckinTab.h"
 #include "rewards/receive/GameRewardRecieve.h"
@@ -403,19 +404,7 @@ TEST_F(RewardsTest, AGiftCodeIsSentOnlyWhenItFitsAndAddsNoArgument) {
 TEST_F(RewardsTest, TheGiftCodesTipStandsClearOfItsBannerOnOneLine) {
     GameRewardRecieve& window = open(RewardsTab::giftCode);
     Node* tip = tabOf<GiftCodeTab>(window, RewardsTab::giftCode).tip();
-    Node* page = tip ? tip->parent() : nullptr;
-    ASSERT_NE(page, nullptr);
-    // The tip's plate stands whole above the banner behind the field, and its hint reads on one line inside it.
-    ASSERT_NE(tip, nullptr);
-    Sprite* banner = findSprite("npic/npic_1622", page);
-    ASSERT_NE(banner, nullptr);
-    EXPECT_FALSE(tip->worldBounds().intersects(banner->worldBounds()));
-    EXPECT_TRUE(page->worldBounds().contains(tip->worldBounds()));
-    auto* hint = findNode<SkLabelExtHTML>(tip);
-    ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(tip->worldBounds().contains(hint->worldBounds()));
-    EXPECT_NEAR(hint->worldBounds().center().x, tip->worldBounds().center().x, 1) << "the hint stands in the middle";
-    EXPECT_EQ(hint->height(), make<SkLabelExtHTML>("礼包", hint->style())->height()) << "the hint breaks its line";
+    expectGiftCodeTipClearOfItsBanner(tip);
 }
 
 class RewardsInWorldTest : public WorldTest {};

@@ -3,6 +3,7 @@
 #include "core/data/GameData.h"
 #include "core/wire/BuffPacket.h"
 #include "core/wire/MessageIds.h"
+#include "rewards/GiftCodeTip.h"
 #include "rewards/welfare/GameWelfare.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
@@ -146,19 +147,7 @@ TEST_F(WelfareTest, TheGiftCodesTipStandsClearOfItsBannerOnOneLine) {
     push(msg::offlineView, welfareView(false));
     tap(window.tabBar()->item(1));
     Node* tip = window.codeTip();
-    Node* page = tip ? tip->parent() : nullptr;
-    ASSERT_NE(page, nullptr);
-    // The tip's plate stands whole above the banner behind the field, and its hint reads on one line inside it.
-    ASSERT_NE(tip, nullptr);
-    Sprite* banner = findSprite("npic/npic_1622", page);
-    ASSERT_NE(banner, nullptr);
-    EXPECT_FALSE(tip->worldBounds().intersects(banner->worldBounds()));
-    EXPECT_TRUE(page->worldBounds().contains(tip->worldBounds()));
-    auto* hint = findNode<SkLabelExtHTML>(tip);
-    ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(tip->worldBounds().contains(hint->worldBounds()));
-    EXPECT_NEAR(hint->worldBounds().center().x, tip->worldBounds().center().x, 1) << "the hint stands in the middle";
-    EXPECT_EQ(hint->height(), make<SkLabelExtHTML>("礼包", hint->style())->height()) << "the hint breaks its line";
+    expectGiftCodeTipClearOfItsBanner(tip);
 }
 
 TEST_F(WelfareTest, TheGiftCodePageSendsTheCodeAsTypedOnlyWhenItFits) {
