@@ -5,6 +5,7 @@
 
 #include "engine/draw/GpuState.h"
 #include "engine/draw/Pages.h"
+#include "engine/draw/QuadParts.h"
 
 namespace nimbo {
 namespace {
@@ -13,39 +14,6 @@ namespace {
 constexpr float cutAbove = 128 * 128;
 /// A quad is cut into at most so many pieces.
 constexpr size_t mostPieces = 16;
-
-Rect boxOf(const Quad& quad) {
-    const auto [left, right] =
-        std::ranges::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [bottom, top] =
-        std::ranges::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
-    return {left, bottom, right - left, top - bottom};
-}
-
-/// Whether it is a rectangle along the axes, of one tint, so that a part of it is the same corners moved in.
-bool cuttable(const Quad& quad) {
-    const auto& [a, b, c, d] = quad;
-    const Point across = b.position - a.position, up = d.position - a.position;
-    const bool upright = (across.y == 0 && up.x == 0) || (across.x == 0 && up.y == 0);
-    return upright && c.position == a.position + across + up &&
-           std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.tint == a.tint; });
-}
-
-/// The part of an upright quad that lies in `box`, its texture coordinates moved with its corners.
-Quad partOf(const Quad& whole, const Rect& box) {
-    const Point across = whole[1].position - whole[0].position, up = whole[3].position - whole[0].position;
-    const bool acrossIsX = across.x != 0;
-    Quad part = whole;
-    for (Vertex& corner : part) {
-        corner.position = {std::clamp(corner.position.x, box.left(), box.right()),
-                           std::clamp(corner.position.y, box.bottom(), box.top())};
-        const Point offset = corner.position - whole[0].position;
-        const float s = acrossIsX ? offset.x / across.x : offset.y / across.y;
-        const float t = acrossIsX ? offset.y / up.y : offset.x / up.x;
-        corner.uv = whole[0].uv + (whole[1].uv - whole[0].uv) * s + (whole[3].uv - whole[0].uv) * t;
-    }
-    return part;
-}
 
 /// What is left of `box` outside `hole`: up to four rectangles, the bands above and below it and the sides beside it.
 void subtract(const Rect& box, const Rect& hole, std::vector<Rect>& into) {
@@ -113,7 +81,7 @@ void dropHidden(DrawList& list, std::span<const Opaque> opaque) {
                 quads.push_back(quad);
                 continue;
             }
-            const Rect box = boxOf(quad).intersection(batch.clip);
+            const Rect box = boundsOf(quad).intersection(batch.clip);
             if (std::ranges::any_of(later, [&](const Opaque& area) { return area.area.contains(box); })) continue;
             if (box.size.width * box.size.height * scale.x * scale.y < cutAbove) {
                 quads.push_back(quad);
@@ -122,7 +90,7 @@ void dropHidden(DrawList& list, std::span<const Opaque> opaque) {
             // A plain fill shows the same colour wherever its corners are, so that its parts are quads of their own in
             // the same call. What lies beyond the clip is not drawn, so that the parts are cut from what lies within.
             const bool plain = std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.uv == quad[0].uv; });
-            if (plain && cuttable(quad)) {
+            if (plain && isUprightOfOneTint(quad)) {
                 if (!cutAround(box, std::identity{}, later)) {
                     quads.push_back(quad);
                     continue;
@@ -136,7 +104,7 @@ void dropHidden(DrawList& list, std::span<const Opaque> opaque) {
             const Rect clip = batch.clip == list.view ? inPixels(list.view) : inPixels(batch.clip);
             const Rect scissor = between(std::lround(clip.left()), std::lround(clip.bottom()),
                                          std::lround(clip.right()), std::lround(clip.top()));
-            const Rect drawn = inPixels(boxOf(quad));
+            const Rect drawn = inPixels(boundsOf(quad));
             const Rect whole = between(std::floor(drawn.left()), std::floor(drawn.bottom()), std::ceil(drawn.right()),
                                        std::ceil(drawn.top()))
                                    .intersection(scissor);

@@ -5,6 +5,7 @@
 #include "engine/draw/Gpu.h"
 #include "engine/draw/GpuState.h"
 #include "engine/draw/Pages.h"
+#include "engine/draw/QuadParts.h"
 #include "engine/scene/Stage.h"
 
 namespace nimbo {
@@ -338,29 +339,10 @@ void Renderer::splitOffPlainRun() {
 }
 
 Renderer::Cut Renderer::cut(Quad& quad) const {
-    const auto& [a, b, c, d] = quad;
-    const Point across = b.position - a.position, up = d.position - a.position;
-    const bool upright = (across.y == 0 && up.x == 0) || (across.x == 0 && up.y == 0);
-    if (!upright || c.position != a.position + across + up ||
-        !std::ranges::all_of(quad, [&](const Vertex& corner) { return corner.tint == a.tint; })) {
-        return Cut::left;
-    }
-    const Rect box{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
-                   std::abs(c.position.x - a.position.x), std::abs(c.position.y - a.position.y)};
-    const Rect kept = clips_.back().cut.intersection(box);
+    if (!isUprightOfOneTint(quad)) return Cut::left;
+    const Rect kept = clips_.back().cut.intersection(boundsOf(quad));
     if (kept.empty()) return Cut::empty;
-
-    // Each corner moves into the clip, and its texture coordinates with it.
-    const Quad whole = quad;
-    const bool acrossIsX = across.x != 0;
-    for (Vertex& corner : quad) {
-        corner.position = {std::clamp(corner.position.x, kept.left(), kept.right()),
-                           std::clamp(corner.position.y, kept.bottom(), kept.top())};
-        const Point offset = corner.position - whole[0].position;
-        const float s = acrossIsX ? offset.x / across.x : offset.y / across.y;
-        const float t = acrossIsX ? offset.y / up.y : offset.x / up.x;
-        corner.uv = whole[0].uv + (whole[1].uv - whole[0].uv) * s + (whole[3].uv - whole[0].uv) * t;
-    }
+    quad = partOf(quad, kept);
     return Cut::done;
 }
 
