@@ -28,6 +28,7 @@
 #include "sandbox/server/features/Creatures.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
+#include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GamePopUp.h"
@@ -245,7 +246,8 @@ TEST_F(EventDungeonJourney, TapsTheGiftBubblesForTwoMinutesAndTakesTheRewardsHom
     wait(0.4f);
     EXPECT_GT(bubble(0)->position().y, start) << "it rises";
     EXPECT_TRUE(appears("时间 1:59"));
-    screenshot("event-journey-bubbles-rise");
+    // The time and the score read on the sky through their grey box.
+    expectReadable(*this, panel->scoreBox(), "event-journey-bubbles-rise", screenshot("event-journey-bubbles-rise"));
     nextBubbles({{BubbleType::suit4, 0.15}, {BubbleType::penalty, 0.5}, {BubbleType::doubleScore, 0.85}});
     for (int number : {0, 1, 2}) tap(bubble(number));
     EXPECT_EQ(score(), "分数: 15");
@@ -262,7 +264,7 @@ TEST_F(EventDungeonJourney, TapsTheGiftBubblesForTwoMinutesAndTakesTheRewardsHom
     EXPECT_EQ(score(), "分数: 40") << "a penalty takes points";
     tap(bubble(5));
     EXPECT_EQ(panel->scoreBox().scoreLabel().style().color, (Rgb{0, 255, 0}));
-    screenshot("event-journey-bubble-double");
+    expectReadable(*this, panel->scoreBox(), "event-journey-bubble-double", screenshot("event-journey-bubble-double"));
 
     ASSERT_TRUE(arrives(8));
     tap(bubble(8));

@@ -60,10 +60,13 @@ EventRulesPanel::EventRulesPanel(const std::vector<RuleRow>& rows, std::function
 
 EventScoreBox::EventScoreBox(Layout layout) : ColorLayer({128, 128, 128, 128}, {90, layout.height}), layout_(layout) {
     setPosition({windowSize().width / 2, windowSize().height - 60});
-    const RichTextStyle style{.size = textSize};
-    time_ = add(make<SkLabelExtHTML>("", style));
-    score_ = add(make<SkLabelExtHTML>("", style));
+    time_ = add(make<SkLabelExtHTML>("", labelStyle()));
+    score_ = add(make<SkLabelExtHTML>("", labelStyle()));
     showScore(0);
+}
+
+RichTextStyle EventScoreBox::labelStyle() {
+    return {.size = textSize, .outline = {0, 0, 0}};
 }
 
 void EventScoreBox::showScore(int32_t score) {

@@ -15,6 +15,7 @@ namespace nimbo {
 class GoodsCell;
 class SkButton;
 class SkLabelExtHTML;
+struct RichTextStyle;
 
 // The pieces that the timed event games of a dungeon share: the rules before the game, the score and time while it
 // runs, and the rewards after it, which the server sends for the score.
@@ -54,6 +55,9 @@ public:
 
     explicit EventScoreBox(Layout layout);
     EventScoreBox() : EventScoreBox(Layout{}) {}
+
+    /// The box lets the map show through, sky and clouds alike: its words are outlined to read on any of it.
+    static RichTextStyle labelStyle();
 
     /// A score below 0 shows as 0.
     void showScore(int32_t score);

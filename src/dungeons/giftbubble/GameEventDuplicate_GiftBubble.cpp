@@ -63,7 +63,7 @@ void GameEventDuplicate_GiftBubble::makeScorePanel() {
     scoreBox_ =
         child(scoreTag)->add(make<EventScoreBox>(EventScoreBox::Layout{.height = 58, .timeY = 48, .scoreY = 28}));
     scoreBox_->showTime(cutDownTime_);
-    auto* suits = scoreBox_->add(make<SkLabelExtHTML>(text::suitsLabel, RichTextStyle{.size = 16}), {.tag = 2});
+    auto* suits = scoreBox_->add(make<SkLabelExtHTML>(text::suitsLabel, EventScoreBox::labelStyle()), {.tag = 2});
     suits->setPosition({0, 10 - suits->height() / 2});
     Node* row = scoreBox_->add(make<Node>(), {.at = {suits->width(), 10}, .tag = 3});
     float x = 0;
