@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
 #include "dungeons/exit/GameDuplicateExit.h"
 #include "dungeons/result/GameDuplicateScore.h"
 #include "support/game/GoodsFields.h"
+#include "support/game/Legibility.h"
 #include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
@@ -148,6 +150,38 @@ TEST_F(DungeonWindowsTest, CharmGoesToOneMemberWithTheGradeAndThenNoMore) {
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::dungeonClear)));
     EXPECT_EQ(findNode<GameDuplicateScore>(), nullptr);
 }
+
+/// The exit panel on each screen that the game is played on.
+class ExitPanelScreens : public StandInWorldTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+};
+
+TEST_P(ExitPanelScreens, EachHeadingKeepsClearOfTheDividersAndLinesAroundIt) {
+    Weak<GameDuplicateExit> panel = openWindowAs<GameDuplicateExit>(WindowId::duplicateExit);
+    push(msg::teamInfo, runWithGoods(2));
+    const std::vector<Sprite*> dividers = findSprites("npic/npic_1062", panel.get());
+    ASSERT_EQ(dividers.size(), 2u);
+    Sprite* gains = findSprite("npic/npic_1710", panel.get());
+    Sprite* goods = findSprite("npic/npic_1712", panel.get());
+    Node* progress = findText("BOSS：石魔像", panel.get());
+    ASSERT_NE(gains, nullptr);
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(progress, nullptr);
+    const Rect upper = dividers[0]->worldBounds().top() > dividers[1]->worldBounds().top() ? dividers[0]->worldBounds()
+                                                                                           : dividers[1]->worldBounds();
+    // The gains heading stands below the divider that closes the progress, with a gap the eye can see.
+    EXPECT_GE(upper.bottom() - gains->worldBounds().top(), 2) << "the gains heading touches the divider above it";
+    EXPECT_GE(progress->worldBounds().bottom() - upper.top(), 1) << "the progress runs into the divider";
+    EXPECT_GE(gains->worldBounds().bottom() - goods->worldBounds().top(), 1) << "the two headings touch";
+    const std::string place = fmt::format("dungeon-exit-{}x{}", GetParam().width, GetParam().height);
+    expectReadable(*this, *panel, place, screenshot(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExitPanelScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace nimbo

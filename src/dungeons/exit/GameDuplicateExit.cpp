@@ -32,9 +32,11 @@ void GameDuplicateExit::gameInit() {
                      FrameOptions{.size = panelSize, .priority = priority::dialog, .onClose = [this] { close(); }}),
                  {.at = windowSize().center()});
     frame_->add(getSprite(npic(1709)), {.at = panelSize.center(), .z = 1});
-    plate_ = frame_->add(getSprite(npic(1713)), {.at = {panelSize.width / 2, panelSize.height}, .z = 4});
-    title_ = frame_->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 20}),
-                         {.at = {panelSize.width / 2, panelSize.height}, .anchor = anchor::center, .z = 5});
+    Node* plate = getSprite(npic(1713));
+    plate_ = frame_->add(plate ? plate : make<Node>(), {.at = {panelSize.width / 2, panelSize.height}, .z = 4});
+    // The plate carries the name, so that the name is read on the plate and not on the panel's edge behind it.
+    title_ = plate_->add(make<SkLabelExtHTML>("", RichTextStyle{.size = 20}),
+                         {.at = plate_->size().center(), .anchor = anchor::center, .z = 1});
     content_ = frame_->add(make<Node>(), {.z = 2});
     content_->setSize({panelSize.width, panelSize.height - 15});
 }
@@ -44,9 +46,9 @@ void GameDuplicateExit::onGetDuplicateInfoCallBack(const DuplicateExitInfo& info
     exitInfo_ = info;
     title_->setString(exitInfo_->dungeonName);
     // A long name is drawn smaller rather than over the plate's rim and pointed ends, which take about its height each.
-    const float room = plate_ ? plate_->width() - 2 * plate_->height() : panelSize.width;
+    const float room = plate_->width() - 2 * plate_->height();
     title_->setScale(title_->width() > room && title_->width() > 0 ? room / title_->width() : 1);
-    title_->setPosition({panelSize.width / 2, panelSize.height});
+    title_->setPosition(plate_->size().center());
     makeDuplicateExitPanel();
 }
 
@@ -67,17 +69,19 @@ void GameDuplicateExit::makeDuplicateExitPanel() {
                                                       info.bossName, info.clearCount, info.clearMax),
                                            RichTextStyle{.size = 10, .wrap = {width - 20, 0}}));
     progress->setPosition({15, top - 14 - progress->height()});
-    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 50}});
-    heading(1710, top - 56);
+    // The rows below the progress stand a few points lower than their headings' height alone would put them, so that
+    // the gains heading keeps clear of the divider above it and the progress's last line clear of the divider.
+    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 51}});
+    heading(1710, top - 61);
     auto* gains = content_->add(make<SkLabelExtHTML>(text::fill(text::dungeonRewards, info.experience, info.silver),
                                                      RichTextStyle{.size = 10}));
-    gains->setPosition({60, top - 56 - gains->height() / 2});
-    heading(1712, top - 70);
+    gains->setPosition({60, top - 61 - gains->height() / 2});
+    heading(1712, top - 76);
     makeDuplicateGoodsTable();
-    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 134}});
+    content_->add(makeDivider(width - 20), {.at = {width / 2, top - 140}});
 
     leave_ = content_->add(makeDialogButton(1714, ButtonLook::accept, [this] { onExitDuplicateCallBack(); }),
-                           {.at = {width / 2, top - 148}});
+                           {.at = {width / 2, top - 154}});
 }
 
 // Four goods a page, paged sideways.
@@ -97,7 +101,7 @@ void GameDuplicateExit::makeDuplicateGoodsTable() {
                                                      exitInfo_->goods[static_cast<size_t>(index)];
                                                  askItemDetails(ItemSource::catalogue, goods.goodsType, goods.id);
                                              }}),
-        {.at = {5 + 4, top - 132}});
+        {.at = {5 + 4, top - 138}});
     std::vector<Node*> cells;
     for (const CommonGoodsInfo& goods : exitInfo_->goods) {
         cells.push_back(make<GoodsCell>(GoodsLook::ofIcon(goods)));
