@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
 #include "sandbox/server/features/Character.h"
 #include "shops/exchangesilver/GameExchangeSliver.h"
+#include "support/game/Legibility.h"
 #include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/text/SkLabelExtHTML.h"
@@ -133,6 +135,37 @@ TEST_F(ExchangeSliverTest, TheSandboxCountsTheDaysExchangesDown) {
     EXPECT_EQ(window.history()->rowCount(), 10);
     EXPECT_GE(session().state<sandbox::Character>().money, silver + 10 * 50000);
 }
+
+/// The window on each screen that the game is played on.
+class ExchangeSliverScreens : public ExchangeSliverTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+};
+
+TEST_P(ExchangeSliverScreens, TheHistoryHangsFromThePanelWithNoGapForTheTownToShowThrough) {
+    GameExchangeSliver& window = open();
+    push(msg::silverExchangeView, Fields().i16(10).i16(3).i32(20).i32(50000));
+    push(msg::silverExchangeGet, result(20, 50000, 0));
+    push(msg::silverExchangeGet, result(20, 100000, 20));
+    ASSERT_NE(window.arrow(), nullptr);
+    const Rect panel = window.arrow()->parent()->worldBounds();
+    const Rect history = window.history()->parent()->worldBounds();
+    EXPECT_GE(history.top(), panel.bottom() - 0.5f) << "a gap opens between the panel and the history";
+    EXPECT_LE(history.top(), panel.bottom() + 0.5f) << "the history runs over the panel's buttons";
+    EXPECT_NEAR(history.left(), panel.left(), 0.5f);
+    EXPECT_NEAR(history.right(), panel.right(), 0.5f);
+    EXPECT_GE(history.bottom(), 0) << "the history leaves the screen";
+    EXPECT_LE(panel.top(), window.size().height) << "the panel leaves the screen";
+    wait(2);
+    const std::string place = fmt::format("exchange-sliver-{}x{}", GetParam().width, GetParam().height);
+    expectReadable(*this, window, place, screenshot(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangeSliverScreens,
+                         testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace nimbo

@@ -83,9 +83,12 @@ void GameExchangeSliver::gameInit() {
         makeCaptionedButton(ButtonLook::refuse, {.normal = npic(5390)}, [this] { onCloseButtonCallBack(closeTag); }),
         {.at = {panelSize.width / 2 + 36, 22}, .z = closeTag, .tag = closeTag});
 
-    Node* historyPanel = layer->add(
-        getSkScale9Tile(npic(5140), historySize),
-        {.at = {middle.x - historySize.width / 2, middle.y - historySize.height / 2 - 90}, .z = 1, .tag = 1});
+    // The history hangs from the main panel's lower edge: a gap between the two would show the town, its names and
+    // its people, through the middle of the window.
+    const float mainBottom = panel_->position().y;
+    Node* historyPanel =
+        layer->add(getSkScale9Tile(npic(5140), historySize),
+                   {.at = {middle.x - historySize.width / 2, mainBottom - historySize.height}, .z = 1, .tag = 1});
     history_ = historyPanel->add(
         make<ScrollList>(ScrollListOptions{.size = historyView, .priority = priority::window - 1, .indicator = false}),
         {.at = {10, 10}, .tag = 0});
