@@ -1,14 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
 #include "dungeons/lobby/GameMultiDuplicate.h"
 #include "dungeons/lobby/GameMultiDuplicateExt.h"
+#include "support/engine/Find.h"
 #include "support/game/GameTest.h"
 #include "support/game/GoodsFields.h"
 #include "support/game/Legibility.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/GameTableView.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/text/SkLabelExtHTML.h"
 #include "windows/PagedGrid.h"
 #include "windows/ScrollList.h"
 #include "world/registry/Windows.h"
@@ -203,6 +206,42 @@ TEST_F(TeamLobbyTest, TheDetailPopUpTellsTheDungeonAnewAndOpensItsRewards) {
     tap(popup->rewards()->child(5));
     EXPECT_THAT(takeSent(), IsEmpty());
 }
+
+/// The lobby on each screen that the game is played on.
+class TeamLobbyScreens : public TeamLobbyTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+};
+
+TEST_P(TeamLobbyScreens, TheLeadersButtonsStayInsideTheirMembersRows) {
+    chooseDungeon();
+    push(msg::teamDungeonSignUp, Fields().i8(1).add(member(own, "云游", true)));
+    Fields team = Fields().i8(1).i8(2).add(member(own, "云游", true)).add(member(9001, "流浪剑客", false)).i8(0);
+    push(msg::teamDungeonView, team.i8(1).i8(0).i8(1));
+    ASSERT_NE(lobby().MemberTable(), nullptr);
+    const Rect list = shownPart(*lobby().MemberTable());
+    for (int index = 0; index < 2; ++index) {
+        Node* row = lobby().MemberTable()->row(index);
+        ASSERT_NE(row, nullptr);
+        auto* button = row->childAs<SkButton>(3);
+        ASSERT_NE(button, nullptr) << "row " << index;
+        Node* face = button->child(SkButton::imageTag);
+        ASSERT_NE(face, nullptr);
+        const Rect ground = row->child(0)->worldBounds(), shown = face->worldBounds();
+        EXPECT_LE(shown.right(), ground.right() - 3) << "row " << index << "'s button runs to its edge";
+        EXPECT_LE(shown.right(), list.right() - 3) << "row " << index << "'s button runs to the list's edge";
+        for (SkLabelExtHTML* label : findAll<SkLabelExtHTML>(row)) {
+            EXPECT_LE(label->worldBounds().right(), shown.left()) << "row " << index << ": " << textOf(label);
+        }
+    }
+    const std::string place = fmt::format("team-lobby-leader-{}x{}", GetParam().width, GetParam().height);
+    expectReadable(*this, lobby(), place, screenshot(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TeamLobbyScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace nimbo

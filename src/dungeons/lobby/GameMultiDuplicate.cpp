@@ -292,7 +292,10 @@ void GameMultiDuplicate::makeTeamMemberTablePanel(const TeamMembers& members) {
             const int32_t player = member->PlayerID;
             auto* button = makeCaptionedButton(ButtonLook::refuse, ButtonCaptions::pair(own ? 1682 : 1703),
                                                [this, own, player] { onSelectMemberOperBtnCallBack(own, player); });
-            row->add(button, {.at = {110, cell.height / 2}, .z = 2, .tag = 3});
+            // Clear of the row's rounded end, which the button would otherwise reach.
+            constexpr float endMargin = 6;
+            const float x = std::min(110.f, cell.width - button->width() / 2 - endMargin);
+            row->add(button, {.at = {x, cell.height / 2}, .z = 2, .tag = 3});
         }
         rows.push_back(row);
     }
