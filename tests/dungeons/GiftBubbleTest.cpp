@@ -1,9 +1,12 @@
 #include <deque>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/wire/MessageIds.h"
 #include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameShortcut.h"
 #include "support/game/GoodsFields.h"
 #include "support/game/HudTest.h"
 #include "widgets/SkButton.h"
@@ -172,6 +175,43 @@ TEST_F(GiftBubbleTest, TheEndReportsTheScoreAndTheRewardsLeaveTheDungeon) {
     tap(panel->rewards()->leaveButton());
     EXPECT_THAT(takeSent(), ElementsAre(command("S:11705&1&0")));
 }
+
+/// The game on each screen that it is played on.
+class GiftBubbleScreens : public GiftBubbleTest, public testing::WithParamInterface<Size> {
+protected:
+    void configure(EngineSetup& setup) override { setup.surfacePixels = GetParam(); }
+};
+
+TEST_P(GiftBubbleScreens, TheBubblesRiseClearOfTheAttackAndJumpButtons) {
+    tap(panel->rules()->startButton());
+    GameShortcut* pad = hud().pad();
+    ASSERT_NE(pad, nullptr);
+    const Rect jump = pad->jumpButton()->worldBounds(), attack = pad->attackButton()->worldBounds();
+    // The rightmost places that the draw can pick, and one in the middle for a bubble that must still come.
+    nextBubbles({{BubbleType::penalty, 0.99}, {BubbleType::suit1, 0.95}, {BubbleType::doubleScore, 0.5}});
+    nextBubbles({{BubbleType::burstAll, 0.999}, {BubbleType::suit4, 0.9}, {BubbleType::suit2, 0.0}});
+    int seen = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        wait(0.25f);
+        for (const auto& each : panel->bubbles().children()) {
+            ++seen;
+            const Rect bubble = each->worldBounds();
+            EXPECT_FALSE(bubble.intersects(jump)) << "bubble " << each->tag() << " over the jump button";
+            EXPECT_FALSE(bubble.intersects(attack)) << "bubble " << each->tag() << " over the attack button";
+            EXPECT_GE(bubble.left(), 0) << "bubble " << each->tag() << " off the screen";
+        }
+        if (frame == 3) {
+            const std::string place = fmt::format("gift-bubble-{}x{}", GetParam().width, GetParam().height);
+            screenshot(place);
+        }
+    }
+    EXPECT_GT(seen, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GiftBubbleScreens, testing::Values(Size{960, 640}, Size{1280, 720}, Size{1024, 768}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 }  // namespace
 }  // namespace nimbo

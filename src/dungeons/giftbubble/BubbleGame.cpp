@@ -30,9 +30,9 @@ BubbleType bubbleTypeFor(double draw) {
     return BubbleType::plain;
 }
 
-GiftBubbleInfo giftBubbleInfo(BubbleType type, int tile, float screenWidth, double draw) {
+GiftBubbleInfo giftBubbleInfo(BubbleType type, int tile, float across, double draw) {
     GiftBubbleInfo bubble = GiftBubbleInfo::of(type);
-    bubble.posX = static_cast<int16_t>(tile + draw * (screenWidth - 2 * tile));
+    bubble.posX = static_cast<int16_t>(tile + draw * (across - 2 * tile));
     bubble.posY = static_cast<int16_t>(2 * tile);
     return bubble;
 }

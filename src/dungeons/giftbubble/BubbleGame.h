@@ -23,8 +23,9 @@ struct GiftBubbleInfo {
 
 /// The kind of a draw in [0, 1): 21, 20, 20, 20, 12, 2 and 4 chances in 99.
 BubbleType bubbleTypeFor(double draw);
-/// A bubble of that kind, starting two tiles up at a place across the screen that `draw` in [0, 1) picks.
-GiftBubbleInfo giftBubbleInfo(BubbleType type, int tile, float screenWidth, double draw);
+/// A bubble of that kind, starting two tiles up at a place that `draw` in [0, 1) picks across the band from the
+/// screen's left edge that is `across` wide, a tile kept clear at either end.
+GiftBubbleInfo giftBubbleInfo(BubbleType type, int tile, float across, double draw);
 
 /// The score of a run of the bubble game, which knows no nodes.
 class BubbleGame {

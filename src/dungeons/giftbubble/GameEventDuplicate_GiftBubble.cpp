@@ -1,5 +1,7 @@
 #include "dungeons/giftbubble/GameEventDuplicate_GiftBubble.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/requests/GameApp.h"
@@ -9,8 +11,11 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Clock.h"
+#include "hud/GameControlPanel.h"
+#include "hud/GameShortcut.h"
 #include "widgets/GameEffectCache.h"
 #include "widgets/Pictures.h"
+#include "widgets/SkButton.h"
 #include "widgets/TouchPriority.h"
 #include "widgets/text/SkLabelExtHTML.h"
 #include "windows/Window.h"
@@ -136,9 +141,10 @@ void GameEventDuplicate_GiftBubble::startPlayGameCallBack() {
 void GameEventDuplicate_GiftBubble::createBubbles() {
     for (int each = 0; each < bubblesATick; ++each) {
         ++bubbleNum_;
-        const GiftBubbleInfo info = getGiftBullbleInfoWithType(getRandomBubbleType());
+        const BubbleType type = getRandomBubbleType();
+        Sprite* bubble = getBubbleSpriteWithEffectId(GiftBubbleInfo::of(type).effectId, bubbleScale);
+        const GiftBubbleInfo info = getGiftBullbleInfoWithType(type, bubble ? bubble->width() * bubbleScale / 2 : 0);
         bubbleMap_[bubbleNum_] = info;
-        Sprite* bubble = getBubbleSpriteWithEffectId(info.effectId, bubbleScale);
         if (!bubble) continue;
         child(bubbleTag)->add(
             bubble,
@@ -158,8 +164,26 @@ BubbleType GameEventDuplicate_GiftBubble::getRandomBubbleType() {
     return bubbleTypeFor(draw_());
 }
 
-GiftBubbleInfo GameEventDuplicate_GiftBubble::getGiftBullbleInfoWithType(BubbleType type) {
-    return giftBubbleInfo(type, mapTile(), windowSize().width, draw_());
+GiftBubbleInfo GameEventDuplicate_GiftBubble::getGiftBullbleInfoWithType(BubbleType type, float halfWidth) {
+    // The bubbles rise left of the HUD's attack and jump buttons: one rising over them would hide the button the
+    // player is about to press, and take his tap for itself.
+    const int tile = mapTile();
+    const float screen = windowSize().width;
+    float across = screen;
+    if (const auto* hud = dynamic_cast<const GameControlPanel*>(worldChild(WorldChild::hud)); hud && hud->visible()) {
+        if (const GameShortcut* pad = hud->pad(); pad && pad->visible()) {
+            // Room for the sideways drift of the few steps that a bubble takes to rise past the buttons.
+            constexpr float gap = 4 + 4 * drift;
+            float controls = screen;
+            for (const SkButton* button : {pad->attackButton(), pad->jumpButton()}) {
+                if (button && button->visible()) controls = std::min(controls, button->worldBounds().left());
+            }
+            const float band = controls - halfWidth - gap + tile;
+            // A screen too narrow for a band beside the buttons keeps the whole width.
+            if (band >= 4 * tile) across = std::min(screen, band);
+        }
+    }
+    return giftBubbleInfo(type, tile, across, draw_());
 }
 
 void GameEventDuplicate_GiftBubble::clearAllSprite() {

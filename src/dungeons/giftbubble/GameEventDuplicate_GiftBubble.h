@@ -46,7 +46,8 @@ private:
     void startPlayGameCallBack();
     void createBubbles();
     BubbleType getRandomBubbleType();
-    GiftBubbleInfo getGiftBullbleInfoWithType(BubbleType type);
+    /// `halfWidth` is half the bubble's drawn width, which keeps it clear of the HUD's buttons as it rises.
+    GiftBubbleInfo getGiftBullbleInfoWithType(BubbleType type, float halfWidth = 0);
     void clearAllSprite();
     void changeCardState(BubbleType suit, bool shown);
     void resetCardState();
