@@ -47,7 +47,7 @@ void GameDuplicateExit::onGetDuplicateInfoCallBack(const DuplicateExitInfo& info
     title_->setString(exitInfo_->dungeonName);
     // A long name is drawn smaller rather than over the plate's rim and pointed ends, which take about its height each.
     const float room = plate_->width() - 2 * plate_->height();
-    title_->setScale(title_->width() > room && title_->width() > 0 ? room / title_->width() : 1);
+    title_->setScale(room > 0 && title_->width() > room ? room / title_->width() : 1);
     title_->setPosition(plate_->size().center());
     makeDuplicateExitPanel();
 }
