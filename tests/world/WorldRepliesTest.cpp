@@ -65,6 +65,17 @@ TEST_F(WorldRepliesTest, ErrorsArrivingTogetherFloatUpOneAfterAnother) {
     EXPECT_THAT(gameWorld()->notices().getTextPopupVtr(), IsEmpty());
 }
 
+TEST_F(WorldRepliesTest, ATextQueuedBeforeTheFirstMapHoldsNoLaterNoticeBack) {
+    GameWorld& world = enterWorld();
+    world.notices().queue("太早了", TextNotices::text);
+    push(1202, checkIn());
+    loadMap(town);
+    EXPECT_THAT(world.notices().getTextPopupVtr(), IsEmpty());
+    push(1601, Fields().str("到了"));
+    step();
+    EXPECT_EQ(notices(), std::pair(1, 1)) << "shown at once";
+}
+
 TEST_F(WorldRepliesTest, TwoNoticesArrivingTogetherNeverRiseOverOneAnother) {
     GameWorld& world = onTheTown();
     const Node* layer = worldChild(WorldChild::textNotices);
