@@ -17,7 +17,6 @@ namespace {
 constexpr Size listPanelSize{128, 244}, detailPanelSize{268, 244};
 constexpr Size pageSize{listPanelSize.width - 10, listPanelSize.height - 6};
 constexpr float rowHeight = 70;
-constexpr int rowsPerPage = 4;
 constexpr Size blockSize{250, 76};
 constexpr std::array<int, NewestEventsPanel::detailBlocks> blockCaptions{1640, 1641, 1639};
 
