@@ -68,6 +68,34 @@ std::optional<Image> measureJpeg(Encoded encoded) {
     return surface ? sized(surface->w, surface->h) : std::nullopt;
 }
 
+const uint8_t* rowOf(const SDL_Surface& surface, int y) {
+    return static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+}
+
+/// The pixels of a surface of four bytes a pixel, without the padding that its rows may have.
+std::vector<uint8_t> rowsOf(const SDL_Surface& surface) {
+    const size_t rowBytes = static_cast<size_t>(surface.w) * bytesPerPixel;
+    const size_t height = static_cast<size_t>(surface.h);
+    if (static_cast<size_t>(surface.pitch) == rowBytes)
+        return {rowOf(surface, 0), rowOf(surface, 0) + rowBytes * height};
+    std::vector<uint8_t> pixels;
+    pixels.reserve(rowBytes * height);
+    for (int y = 0; y < surface.h; ++y) pixels.insert(pixels.end(), rowOf(surface, y), rowOf(surface, y) + rowBytes);
+    return pixels;
+}
+
+/// In place, over RGBA: an opaque pixel keeps its colour.
+void premultiply(std::vector<uint8_t>& pixels) {
+    uint8_t* const end = pixels.data() + pixels.size();
+    for (uint8_t* pixel = pixels.data(); pixel != end; pixel += bytesPerPixel) {
+        if (pixel[3] == 255) continue;
+        const Rgba color = premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
+        pixel[0] = color.r;
+        pixel[1] = color.g;
+        pixel[2] = color.b;
+    }
+}
+
 }  // namespace
 
 std::optional<Image> measureImage(Encoded encoded) {
@@ -79,20 +107,30 @@ std::optional<Image> measureImage(Encoded encoded) {
 std::optional<Image> decodeImage(Encoded encoded) {
     const Surface stored = unpack(encoded);
     if (!stored) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-
-    // Rows of four-byte pixels have no padding.
-    const auto* const first = static_cast<const uint8_t*>(rgba->pixels);
-    Image image{rgba->w, rgba->h, {first, first + static_cast<size_t>(rgba->pitch) * rgba->h}};
-    uint8_t* const end = image.pixels.data() + image.pixels.size();
-    for (uint8_t* pixel = image.pixels.data(); pixel != end; pixel += bytesPerPixel) {
-        if (pixel[3] == 255) continue;
-        const Rgba color = premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
-        pixel[0] = color.r;
-        pixel[1] = color.g;
-        pixel[2] = color.b;
+    Image image{stored->w, stored->h};
+    // Most pictures come unpacked as four bytes a pixel or, opaque, as three, and are read straight from there: a
+    // conversion would first copy the whole picture into a surface of its own. A colour key, which a conversion makes
+    // transparent, takes the long way.
+    const uint32_t format = SDL_HasColorKey(stored.get()) ? uint32_t{SDL_PIXELFORMAT_UNKNOWN} : stored->format->format;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        image.pixels = rowsOf(*stored);
+    } else if (format == SDL_PIXELFORMAT_RGB24) {
+        image.pixels.resize(image.rowBytes() * static_cast<size_t>(image.height));
+        uint8_t* to = image.pixels.data();
+        for (int y = 0; y < image.height; ++y) {
+            const uint8_t* from = rowOf(*stored, y);
+            for (int x = 0; x < image.width; ++x, from += 3, to += bytesPerPixel) {
+                std::copy_n(from, 3, to);
+                to[3] = 255;
+            }
+        }
+        return image;
+    } else {
+        const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        if (!rgba) return std::nullopt;
+        image.pixels = rowsOf(*rgba);
     }
+    premultiply(image.pixels);
     return image;
 }
 

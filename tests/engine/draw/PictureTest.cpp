@@ -1,5 +1,6 @@
 #include "engine/draw/Caches.h"
 #include "engine/draw/DrawTest.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/ParticleEmitter.h"
 #include "engine/draw/SpriteLook.h"
 #include "engine/services/Files.h"
@@ -57,6 +58,49 @@ TEST_F(Pictures, PngIsPremultipliedAndJpegIsRead) {
     EXPECT_EQ(sizeOf(jpeg), Size(4, 4));
     EXPECT_EQ(pixelAt({5, 5}), (Rgb{128, 0, 0}));
     EXPECT_EQ(pixelAt({22, 2}), (Rgb{128, 128, 128}));
+}
+
+TEST(UnpackedPictures, EveryLayoutOfAPngComesOutAsPremultipliedRgba) {
+    struct Case {
+        std::string_view layout;
+        std::string_view png;  // two pixels, side by side
+        std::vector<uint8_t> pixels;
+    };
+    const std::vector<Case> cases{
+        {"four channels: opaque red, green half transparent",
+         "89504e470d0a1a0a0000000d4948445200000002000000010806000000f4227f8a0000000f49444154789c63f8cfc0f01f081b0010"
+         "79037e7d63ced70000000049454e44ae426082",
+         {255, 0, 0, 255, 0, 128, 0, 128}},
+        {"three channels",
+         "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000f49444154789c63e012913b9162040004"
+         "71019b773151820000000049454e44ae426082",
+         {10, 20, 30, 255, 200, 100, 50, 255}},
+        {"three channels, the second pixel's colour transparent",
+         "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000674524e5300c80064003230ca96f70000"
+         "000f49444154789c63e012913b916204000471019b773151820000000049454e44ae426082",
+         {10, 20, 30, 255, 0, 0, 0, 0}},
+        {"a palette: white, blue a quarter opaque",
+         "89504e470d0a1a0a0000000d4948445200000002000000010803000000c3fc8fb800000006504c5445ffffff0000ff78c03cf30000"
+         "000274524e53ff40936b71da0000000b49444154789c636060040000040002bf7a3f4a0000000049454e44ae426082",
+         {255, 255, 255, 255, 0, 0, 64, 64}},
+    };
+    for (const Case& each : cases) {
+        const Bytes file = fromHex(each.png);
+        ASSERT_TRUE(measureImage(file)) << each.layout;
+        const auto image = decodeImage(file);
+        ASSERT_TRUE(image) << each.layout;
+        EXPECT_EQ(image->width, 2) << each.layout;
+        EXPECT_EQ(image->height, 1) << each.layout;
+        EXPECT_EQ(image->pixels, each.pixels) << each.layout;
+    }
+    const auto jpeg = decodeImage(fromHex(greyJpeg));
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->pixels.size(), 8u * 8 * bytesPerPixel);
+    for (size_t at = 0; at < jpeg->pixels.size(); at += bytesPerPixel) {
+        ASSERT_EQ(std::vector(jpeg->pixels.begin() + at, jpeg->pixels.begin() + at + 4),
+                  (std::vector<uint8_t>{128, 128, 128, 255}))
+            << "pixel " << at / bytesPerPixel;
+    }
 }
 
 TEST_F(Pictures, DamagedFilesGiveNull) {
