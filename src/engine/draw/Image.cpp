@@ -84,12 +84,18 @@ std::vector<uint8_t> rowsOf(const SDL_Surface& surface) {
     return pixels;
 }
 
-/// In place, over RGBA: an opaque pixel keeps its colour.
+/// In place, over RGBA. Most pixels of a picture are wholly opaque or, around its shape and between a sheet's frames,
+/// wholly clear, and keep to a branch that decides them at once.
 void premultiply(std::vector<uint8_t>& pixels) {
     uint8_t* const end = pixels.data() + pixels.size();
     for (uint8_t* pixel = pixels.data(); pixel != end; pixel += bytesPerPixel) {
-        if (pixel[3] == 255) continue;
-        const Rgba color = premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
+        const uint8_t alpha = pixel[3];
+        if (alpha == 255) continue;
+        if (alpha == 0) {
+            std::fill_n(pixel, 3, 0);
+            continue;
+        }
+        const Rgba color = premultiplied({pixel[0], pixel[1], pixel[2], alpha});
         pixel[0] = color.r;
         pixel[1] = color.g;
         pixel[2] = color.b;
