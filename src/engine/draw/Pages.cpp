@@ -28,7 +28,7 @@ constexpr float texel = 1.f / Pages::side;
 /// and each given-back room is weighed against.
 class Packer {
 public:
-    Packer() { reset(); }
+    explicit Packer(TexelArea bounds = {0, 0, Pages::side, Pages::side}) : bounds_(bounds) { reset(); }
 
     std::optional<TexelArea> take(int width, int height) {
         return width <= shelfWidth && height <= shelfMost ? onShelf(width, height) : takeFree(width, height);
@@ -112,7 +112,7 @@ private:
 
     std::optional<TexelArea> takeFree(int width, int height) {
         const TexelArea* best = nullptr;
-        std::pair<int, int> bestFit{Pages::side + 1, Pages::side + 1};
+        std::pair<int, int> bestFit{bounds_.width + 1, bounds_.height + 1};
         for (const TexelArea& space : free_) {
             if (space.width < width || space.height < height) continue;
             const int across = space.width - width, down = space.height - height;
@@ -147,8 +147,8 @@ private:
     }
 
     void reset() {
-        free_ = {{0, 0, Pages::side, Pages::side}};
-        cut({0, 0, whiteSide, whiteSide});
+        free_ = {bounds_};
+        if (bounds_.contains({0, 0, whiteSide, whiteSide})) cut({0, 0, whiteSide, whiteSide});
     }
 
     /// Replaces every free rectangle that the taken one overlaps with the parts of it on each side. No free rectangle
@@ -183,6 +183,7 @@ private:
         return std::nullopt;
     }
 
+    TexelArea bounds_;
     std::vector<TexelArea> free_;
     /// Of the free rectangles: a shelf's strip counts once.
     int taken_ = 0;
@@ -202,9 +203,28 @@ void keepLargeBlocksApart() {
 #endif
 }
 
+/// The first page's room, by kind: the window's pictures, which come and go, in one part, what the game keeps for
+/// long (the actors' sheets, the font's glyphs) in parts of their own, so that what stays never splits the room that
+/// the next window's pictures take, and a later round finds the room that the first found.
+constexpr TexelArea firstPageZone(PageKind kind) {
+    constexpr int half = Pages::side / 2;
+    switch (kind) {
+        case PageKind::kept: return {0, half, half, half};
+        case PageKind::glyphs: return {half, half, half, half};
+        case PageKind::shown: break;
+    }
+    return {0, 0, Pages::side, half};
+}
+
 class Page {
 public:
-    explicit Page(PageKind kind) : kind_(kind) {
+    /// The first page is shared by every kind, each in a part of its own; the others each hold one kind.
+    Page(PageKind kind, bool first) : kind_(kind) {
+        if (first) {
+            for (const PageKind each : {PageKind::shown, PageKind::kept, PageKind::glyphs})
+                packers_[static_cast<size_t>(each)] = Packer(firstPageZone(each));
+            zoned_ = true;
+        }
         keepLargeBlocksApart();
         auto state = std::make_unique<Texture::State>();
         state->isPage = true;
@@ -214,8 +234,15 @@ public:
     }
 
     const TexturePtr& texture() const { return texture_; }
-    Packer& packer() { return packer_; }
+    Packer& packer(PageKind kind) { return packers_[static_cast<size_t>(kind)]; }
     PageKind kind() const { return kind_; }
+    bool zoned() const { return zoned_; }
+    const PageUse& use() const { return use_; }
+
+    void hold(PageKind kind, const TexelArea& room, int change) {
+        use_.pieces[static_cast<size_t>(kind)] += change;
+        use_.texels[static_cast<size_t>(kind)] += change * static_cast<int64_t>(room.width) * room.height;
+    }
 
     /// To be sent again.
     void changed(const TexelArea& area) { texture_->state().stale.push_back(area); }
@@ -232,21 +259,29 @@ public:
 
 private:
     PageKind kind_;
+    bool zoned_ = false;
     TexturePtr texture_;
-    Packer packer_;
+    /// By kind, on the first page; else the first serves.
+    std::array<Packer, 3> packers_;
+    PageUse use_{.kind = kind_};
 };
 
-PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height)
+PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height, PageKind kind)
     : page_(std::move(page)),
       pageTexture_(page_->texture().get()),
       area_(area),
+      kind_(kind),
       window_{.corner = {area.x * texel, area.bottom() * texel},
               .across = {area.width * texel, 0},
               .up = {0, -area.height * texel}},
-      fromSource_{width * texel, 0, 0, height * texel, (area.x - source.x) * texel, (area.y - source.y) * texel} {}
+      fromSource_{width * texel, 0, 0, height * texel, (area.x - source.x) * texel, (area.y - source.y) * texel} {
+    page_->hold(kind_, area_, 1);
+}
 
 PagePiece::~PagePiece() {
-    page_->packer().giveBack({area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border});
+    page_->hold(kind_, area_, -1);
+    page_->packer(page_->zoned() ? kind_ : PageKind::shown)
+        .giveBack({area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border});
 }
 
 Image PagePiece::pixels() const {
@@ -294,7 +329,7 @@ TextureWindow Pages::white() {
 }
 
 const TexturePtr& Pages::anyPage() {
-    if (!first_) first_ = std::make_shared<Page>(PageKind::shown);
+    if (!first_) first_ = std::make_shared<Page>(PageKind::shown, true);
     return first_->texture();
 }
 
@@ -311,20 +346,33 @@ size_t Pages::pageCount(PageKind kind) const {
     return (first_ && kind == PageKind::shown ? 1 : 0) + static_cast<size_t>(live);
 }
 
+std::vector<PageUse> Pages::use() const {
+    std::vector<PageUse> pages;
+    if (first_) {
+        pages.push_back(first_->use());
+        pages.back().first = true;
+    }
+    for (const auto& known : pages_) {
+        if (const auto page = known.lock()) pages.push_back(page->use());
+    }
+    return pages;
+}
+
 std::pair<std::shared_ptr<Page>, TexelArea> Pages::room(int width, int height, PageKind kind) {
     anyPage();
     std::erase_if(pages_, [](const auto& page) { return page.expired(); });
-    // The first page stays, so that whatever holds a place in it strands nothing: every kind goes there while it has
-    // room, and shares one draw call with fills.
-    if (const auto area = first_->packer().take(width, height)) return {first_, *area};
+    // The first page stays, so that whatever holds a place in it strands nothing: every kind goes there while its part
+    // of it has room, and shares one draw call with fills.
+    if (const auto area = first_->packer(kind).take(width, height)) return {first_, *area};
     for (const auto& known : pages_) {
         const auto page = known.lock();
         if (page->kind() != kind) continue;
-        if (const auto area = page->packer().take(width, height)) return {page, *area};
+        if (const auto area = page->packer(PageKind::shown).take(width, height)) return {page, *area};
     }
-    auto page = std::make_shared<Page>(kind);
+    auto page = std::make_shared<Page>(kind, false);
     pages_.push_back(page);
-    const auto area = page->packer().take(width, height);
+    if (onNewPage_) onNewPage_(kind, width, height);
+    const auto area = page->packer(PageKind::shown).take(width, height);
     return {std::move(page), *area};
 }
 
@@ -344,7 +392,7 @@ PiecePtr Pages::add(const Image& image, TexelArea area, PageKind kind) {
     }
     page->changed(room);
     return std::make_shared<PagePiece>(page, TexelArea{room.x + border, room.y + border, area.width, area.height}, area,
-                                       image.width, image.height);
+                                       image.width, image.height, kind);
 }
 
 PiecePtr Pages::add(const Coverage& shape) {
@@ -359,7 +407,7 @@ PiecePtr Pages::add(const Coverage& shape) {
     page->changed(room);
     const TexelArea area{room.x + border, room.y + border, shape.width, shape.height};
     return std::make_shared<PagePiece>(page, area, TexelArea{0, 0, shape.width, shape.height}, shape.width,
-                                       shape.height);
+                                       shape.height, PageKind::glyphs);
 }
 
 }  // namespace nimbo
