@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 
@@ -43,7 +44,7 @@ public:
         giveBackFree(area);
     }
 
-    bool empty() const { return taken_ == 0; }
+    bool empty() const { return takenFree_.empty(); }
 
 private:
     /// Shelves are as tall as their pictures to the next step, and strips of them this wide, so that a height that is
@@ -119,17 +120,23 @@ private:
             const std::pair fit{std::min(across, down), std::max(across, down)};
             if (fit < bestFit) best = &space, bestFit = fit;
         }
-        if (!best) return std::nullopt;
+        if (!best) {
+            if (!joinedSinceRebuilt_) return std::nullopt;
+            rebuild();
+            return takeFree(width, height);
+        }
         const TexelArea taken{best->x, best->y, width, height};
-        ++taken_;
+        takenFree_.emplace(key(taken), taken);
         cut(taken);
         return taken;
     }
 
-    /// The room joins the free rectangles beside it where they line up. That misses some of the largest rectangles
-    /// until the page is empty, which pictures that come back in the sizes they left in do not mind.
+    /// The room joins the free rectangles beside it where they line up. That misses some of the largest rectangles,
+    /// which are found again when a picture finds no room.
     void giveBackFree(TexelArea area) {
-        if (--taken_ == 0) return reset();
+        takenFree_.erase(key(area));
+        if (takenFree_.empty()) return reset();
+        joinedSinceRebuilt_ = true;
         for (bool joined = true; joined;) {
             joined = false;
             for (auto space = free_.begin(); space != free_.end() && !joined; ++space) {
@@ -149,6 +156,13 @@ private:
     void reset() {
         free_ = {bounds_};
         if (bounds_.contains({0, 0, whiteSide, whiteSide})) cut({0, 0, whiteSide, whiteSide});
+        joinedSinceRebuilt_ = false;
+    }
+
+    /// The largest free rectangles again, cut around all that is taken: when a picture finds no room otherwise.
+    void rebuild() {
+        reset();
+        for (const auto& [at, taken] : takenFree_) cut(taken);
     }
 
     /// Replaces every free rectangle that the taken one overlaps with the parts of it on each side. No free rectangle
@@ -185,8 +199,11 @@ private:
 
     TexelArea bounds_;
     std::vector<TexelArea> free_;
-    /// Of the free rectangles: a shelf's strip counts once.
-    int taken_ = 0;
+    /// Taken from the free rectangles, by where each lies: a shelf's strip counts once.
+    std::unordered_map<int64_t, TexelArea> takenFree_;
+    /// Joining given-back room to its neighbours misses the larger rectangles that it makes with the free ones around
+    /// it, so that a page mostly empty after pictures of every size came and went could take no large one more.
+    bool joinedSinceRebuilt_ = false;
     std::map<int, Shelves> shelves_;                            ///< By height.
     std::unordered_map<int64_t, Shelves::iterator> onShelves_;  ///< By where each picture on a shelf lies.
 };
@@ -239,6 +256,9 @@ public:
     bool zoned() const { return zoned_; }
     const PageUse& use() const { return use_; }
 
+    /// Those placed on it, for `Pages::gather`.
+    std::unordered_set<PagePiece*>& pieces() { return pieces_; }
+
     void hold(PageKind kind, const TexelArea& room, int change) {
         use_.pieces[static_cast<size_t>(kind)] += change;
         use_.texels[static_cast<size_t>(kind)] += change * static_cast<int64_t>(room.width) * room.height;
@@ -264,24 +284,35 @@ private:
     /// By kind, on the first page; else the first serves.
     std::array<Packer, 3> packers_;
     PageUse use_{.kind = kind_};
+    std::unordered_set<PagePiece*> pieces_;
 };
 
 PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height, PageKind kind)
-    : page_(std::move(page)),
-      pageTexture_(page_->texture().get()),
-      area_(area),
-      kind_(kind),
-      window_{.corner = {area.x * texel, area.bottom() * texel},
-              .across = {area.width * texel, 0},
-              .up = {0, -area.height * texel}},
-      fromSource_{width * texel, 0, 0, height * texel, (area.x - source.x) * texel, (area.y - source.y) * texel} {
+    : source_(source), sourceWidth_(width), sourceHeight_(height), pageTexture_(nullptr), kind_(kind) {
+    place(std::move(page), area);
+}
+
+void PagePiece::place(std::shared_ptr<Page> page, TexelArea area) {
+    page_ = std::move(page);
+    pageTexture_ = page_->texture().get();
+    area_ = area;
+    window_ = {.corner = {area.x * texel, area.bottom() * texel},
+               .across = {area.width * texel, 0},
+               .up = {0, -area.height * texel}};
+    fromSource_ = {sourceWidth_ * texel,        0, 0, sourceHeight_ * texel, (area.x - source_.x) * texel,
+                   (area.y - source_.y) * texel};
     page_->hold(kind_, area_, 1);
+    page_->pieces().insert(this);
+}
+
+TexelArea PagePiece::room() const {
+    return {area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border};
 }
 
 PagePiece::~PagePiece() {
     page_->hold(kind_, area_, -1);
-    page_->packer(page_->zoned() ? kind_ : PageKind::shown)
-        .giveBack({area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border});
+    page_->pieces().erase(this);
+    page_->packer(page_->zoned() ? kind_ : PageKind::shown).giveBack(room());
 }
 
 Image PagePiece::pixels() const {
@@ -344,6 +375,62 @@ size_t Pages::pageCount(PageKind kind) const {
         return held && held->kind() == kind;
     });
     return (first_ && kind == PageKind::shown ? 1 : 0) + static_cast<size_t>(live);
+}
+
+void Pages::gather() {
+    if (!first_) return;
+    std::erase_if(pages_, [](const auto& page) { return page.expired(); });
+    // The newest first: the older pages, and the first above all, are where the room is wanted.
+    for (size_t at = pages_.size(); at-- > 0;) {
+        const std::shared_ptr<Page> page = pages_[at].lock();
+        if (!page) continue;
+        std::vector<PagePiece*> pieces(page->pieces().begin(), page->pieces().end());
+        if (std::ranges::any_of(pieces, [](PagePiece* piece) { return piece->weak_from_this().use_count() > 1; }))
+            continue;
+        // The largest first, so that the small fill in around them; all of them or none.
+        std::ranges::sort(pieces, std::greater{}, [](const PagePiece* piece) {
+            return static_cast<int64_t>(piece->area_.width) * piece->area_.height;
+        });
+        std::vector<std::pair<std::shared_ptr<Page>, TexelArea>> rooms;
+        const auto findRoom =
+            [&](const PagePiece& piece) -> std::optional<std::pair<std::shared_ptr<Page>, TexelArea>> {
+            const TexelArea room = piece.room();
+            if (const auto area = first_->packer(piece.kind_).take(room.width, room.height)) return {{first_, *area}};
+            for (size_t before = 0; before < at; ++before) {
+                const auto other = pages_[before].lock();
+                if (!other || other->kind() != page->kind()) continue;
+                if (const auto area = other->packer(PageKind::shown).take(room.width, room.height))
+                    return {{other, *area}};
+            }
+            return std::nullopt;
+        };
+        for (const PagePiece* piece : pieces) {
+            auto found = findRoom(*piece);
+            if (!found) break;
+            rooms.push_back(std::move(*found));
+        }
+        if (rooms.size() < pieces.size()) {
+            for (size_t i = 0; i < rooms.size(); ++i)
+                rooms[i]
+                    .first->packer(rooms[i].first->zoned() ? pieces[i]->kind_ : PageKind::shown)
+                    .giveBack(rooms[i].second);
+            continue;
+        }
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            PagePiece& piece = *pieces[i];
+            const auto& [target, room] = rooms[i];
+            const TexelArea from = piece.room();
+            for (int y = 0; y < room.height; ++y)
+                std::copy_n(page->row(from.y + y, from.x), room.width * bytesPerPixel, target->row(room.y + y, room.x));
+            target->changed(room);
+            page->hold(piece.kind_, piece.area_, -1);
+            page->pieces().erase(&piece);
+            page->packer(PageKind::shown).giveBack(from);
+            piece.place(target, {room.x + border, room.y + border, piece.area_.width, piece.area_.height});
+        }
+        ++moves_;
+    }
+    std::erase_if(pages_, [](const auto& page) { return page.expired(); });
 }
 
 std::vector<PageUse> Pages::use() const {

@@ -22,8 +22,9 @@ struct Coverage {
 
 class Page;
 
-/// A picture's place in a shared page. It never moves, so that frames already recorded stay good, and its room is
-/// given back when the last one that holds it lets go.
+/// A picture's place in a shared page, given back when the last one that holds it lets go. Between frames, one held by
+/// its texture alone may move to another page (see `Pages::gather`), so that a kept frame never draws from a page
+/// that has gone.
 class PagePiece : public std::enable_shared_from_this<PagePiece> {
 public:
     /// `source` is where the picture lies in the image, `width` by `height`, that it was copied from.
@@ -42,6 +43,14 @@ public:
     Image pixels() const;
 
 private:
+    friend class Pages;
+    void place(std::shared_ptr<Page> page, TexelArea area);
+    /// With its border.
+    TexelArea room() const;
+
+    TexelArea source_;
+    int sourceWidth_;
+    int sourceHeight_;
     std::shared_ptr<Page> page_;
     Texture* pageTexture_;
     TexelArea area_;
@@ -101,6 +110,12 @@ public:
     size_t pageCount(PageKind kind) const;
     /// The first, then the others, oldest first.
     std::vector<PageUse> use() const;
+    /// Moves the pictures of a page into the room of the pages before it, the first first, where they all fit, so that
+    /// a page that a few pictures outliving their window still hold goes. A picture that something besides its
+    /// texture holds (a kept painting) stays where it is. Call it between frames.
+    void gather();
+    /// Counts the moves, so that what keeps where a picture lies in its page knows when to look again.
+    static uint32_t moves() { return moves_; }
     /// Hears of each page made, with the kind of the picture that asked for it, and its size with its border.
     void onNewPage(std::function<void(PageKind, int width, int height)> hear) { onNewPage_ = std::move(hear); }
 
@@ -114,6 +129,7 @@ private:
     /// The others, oldest first, held by their pieces alone.
     std::vector<std::weak_ptr<Page>> pages_;
     std::function<void(PageKind, int, int)> onNewPage_;
+    static inline uint32_t moves_ = 0;
 };
 
 }  // namespace nimbo

@@ -176,6 +176,24 @@ TEST_F(SharedPages, APageGoesAsSoonAsTheLastPieceInItDoes) {
     EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "the first stays, for fills";
 }
 
+TEST_F(SharedPages, APageMostlyEmptyAfterPicturesCameAndWentTakesALargeOne) {
+    // Pictures of a hundred texels fill the first page's room for pictures shown; all but four, far apart, go in no
+    // order, as a window's do.
+    std::mt19937 random(5);
+    std::vector<PiecePtr> window;
+    for (PiecePtr piece = pieceOf(100); Pages::getInstance().pageCount() == 1; piece = pieceOf(100))
+        window.push_back(piece);
+    ASSERT_GT(window.size(), 150u);
+    const std::vector<PiecePtr> stay{window[0], window[55], window[110], window.back()};
+    std::ranges::shuffle(window, random);
+    window.clear();
+    ASSERT_EQ(Pages::getInstance().pageCount(), 1u);
+    const Image large{600, 400, std::vector<uint8_t>(600 * 400 * bytesPerPixel, 255)};
+    const PiecePtr picture = Pages::getInstance().add(large, {0, 0, 600, 400});
+    EXPECT_EQ(picture->page(), stay.front()->page()) << "a page of its own for a picture that the first has room for";
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
+}
+
 TEST_F(SharedPages, SheetsAndGlyphsKeptWhileWindowsFillThePagesHoldNoneOfTheirPages) {
     // Each round a window's pictures fill a page and more, an actor's sheet or a glyph comes and is kept while they
     // are shown, and the window goes. Sharing their pages, each that is kept would hold one of the window's to the end.
@@ -245,6 +263,22 @@ TEST_F(SharedPages, ALaterWindowFindsTheRoomInTheFirstPageThatTheFirstFound) {
     EXPECT_EQ(spilt, std::vector<size_t>(3, spilt.front())) << "pictures beyond the first page, round by round";
     EXPECT_EQ(pagesOpen, std::vector<size_t>(3, pagesOpen.front())) << "pages while the window is open";
     EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "what stays fits in the first page";
+}
+
+TEST_F(SharedPages, APictureThatOutlivesTheWindowThatFilledThePagesMovesToTheFirstAndTheirPageGoes) {
+    std::vector<PiecePtr> window;
+    for (int i = 0; i < 12; ++i) window.push_back(pieceOf(500));
+    ASSERT_EQ(Pages::getInstance().pageCount(), 2u);
+    // Made while the window's pictures filled the first page, and shown by what stays, as the HUD's target frame.
+    show(Sprite::fromTexture(pictureOf({"RG", "BY"}, 75)), {100, 100});
+    const Screenshot before = capture();
+    window.clear();
+    EXPECT_EQ(Pages::getInstance().pageCount(), 2u) << "it alone holds the second page";
+    textureCache().dropUnused();
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
+    EXPECT_TRUE(capture() == before);
+    loseContext();
+    EXPECT_TRUE(capture() == before);
 }
 
 TEST_F(SharedPages, ACanvasKeepsWhatItPaintedAfterThePictureAndTheContextHaveGone) {
