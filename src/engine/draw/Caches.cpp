@@ -5,7 +5,6 @@
 #include <charconv>
 #include <filesystem>
 
-#include "engine/draw/Pages.h"
 #include "engine/services/Files.h"
 #include "engine/services/Value.h"
 
@@ -79,9 +78,6 @@ void TextureCache::drop(std::string_view file) {
 
 void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-    // What is left of a page that they filled, the pictures that outlived their window, goes where there is room,
-    // so that they do not hold a page of their own.
-    Pages::getInstance().gather();
 }
 
 void TextureCache::dropAll() {

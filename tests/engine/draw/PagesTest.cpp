@@ -274,7 +274,8 @@ TEST_F(SharedPages, APictureThatOutlivesTheWindowThatFilledThePagesMovesToTheFir
     const Screenshot before = capture();
     window.clear();
     EXPECT_EQ(Pages::getInstance().pageCount(), 2u) << "it alone holds the second page";
-    textureCache().dropUnused();
+    // As the window container has it done when its last window has closed.
+    Pages::getInstance().gather();
     EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
     EXPECT_TRUE(capture() == before);
     loseContext();
