@@ -195,30 +195,46 @@ double Soak::residentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+namespace {
+
+constexpr double binsPerMs = 10;
+
+double msOf(int bin) {
+    return (bin + 0.5) / binsPerMs;
+}
+
+}  // namespace
+
 double Soak::medianLaterMs() const {
-    std::vector<double> times;
-    for (const Timed& frame : laterTimed_) times.push_back(frame.ms);
-    return at(times, 0.5);
+    std::map<int, int64_t> all;
+    int64_t frames = 0;
+    for (const auto& [doing, step] : laterFrames_) {
+        for (const auto& [bin, count] : step.bins) all[bin] += count, frames += count;
+    }
+    // As `at` takes it from the sorted times.
+    const auto place = static_cast<int64_t>(0.5 * static_cast<double>(frames - 1));
+    int64_t before = 0;
+    for (const auto& [bin, count] : all) {
+        if ((before += count) > place) return msOf(bin);
+    }
+    return 0;
 }
 
 double Soak::slowestLaterMs() const {
     double slowest = 0;
-    for (const Timed& frame : laterTimed_) slowest = std::max(slowest, frame.ms);
+    for (const auto& [doing, step] : laterFrames_) slowest = std::max(slowest, step.slowest);
     return slowest;
 }
 
 std::vector<std::string> Soak::slowFrames() const {
     const double median = medianLaterMs();
-    std::map<std::string, std::pair<int, double>> slow;
-    for (const Timed& frame : laterTimed_) {
-        if (frame.ms < 3 * median) continue;
-        auto& [count, slowest] = slow[frame.doing];
-        ++count;
-        slowest = std::max(slowest, frame.ms);
-    }
     std::vector<std::string> lines;
-    for (const auto& [doing, figures] : slow) {
-        lines.push_back(fmt::format("{}: {} frames, {:.1f} ms at most", doing, figures.first, figures.second));
+    for (const auto& [doing, step] : laterFrames_) {
+        int64_t slow = 0;
+        for (const auto& [bin, count] : step.bins) {
+            if (msOf(bin) >= 3 * median) slow += count;
+        }
+        if (slow > 0) lines.push_back(fmt::format("{}: {} frames, {:.1f} ms at most", doing, slow, step.slowest));
     }
     return lines;
 }
@@ -515,7 +531,11 @@ void Soak::afterFrame() {
     const double took = threadCpuMs() - frameStartedCpuMs_;
     minuteFrames_.push_back(took);
     minuteRealFrames_.push_back(millisecondsBetween(frameStarted_, RealClock::now()));
-    if (rounds_ > 0) laterTimed_.push_back({took, doing_});
+    if (rounds_ > 0) {
+        Frames& step = laterFrames_[doing_];
+        ++step.bins[static_cast<int>(took * binsPerMs)];
+        step.slowest = std::max(step.slowest, took);
+    }
     if (const double resident = residentMb(); resident > thisRound_.highestMb) {
         thisRound_.highestMb = resident;
         thisRound_.pagesAtHighest = Pages::getInstance().pageCount();

@@ -163,11 +163,13 @@ private:
     std::vector<std::string> stumbles_;
     /// What the player is doing, for the frames' record.
     std::string doing_;
-    struct Timed {
-        double ms;
-        std::string doing;
+    /// The frames after the first round, by step, counted in bins of a tenth of a millisecond, and the slowest: an
+    /// hour of frames kept one by one, each with the name of its step, would grow the memory that the soak measures.
+    struct Frames {
+        std::map<int, int64_t> bins;
+        double slowest = 0;
     };
-    std::vector<Timed> laterTimed_;
+    std::map<std::string, Frames> laterFrames_;
 };
 
 }  // namespace nimbo
