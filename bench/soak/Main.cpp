@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -26,10 +28,32 @@ TEST_F(LongSoak, Plays) {
         std::fflush(stdout);
     };
     play(
-        std::chrono::minutes(soakMinutes), [&](const Minute& minute) { print(minute.text()); }, {}, print);
+        std::chrono::minutes(soakMinutes),
+        [&](const Minute& minute) {
+            print(minute.text());
+            print("    pages: " + minute.pagesText());
+        },
+        {}, print);
     fmt::print("rounds: {}\n", rounds());
     fmt::print("resident after the first round: {:.1f} MB; highest after it: {:.1f} MB; growth {:.1f} MB\n",
                residentAfterFirstRound(), highestResidentLater(), highestResidentLater() - residentAfterFirstRound());
+    // Like with like: a later round's highest, which comes while its largest window is open, against the first
+    // round's; its rest after the lost link against the first round's.
+    const auto& figures = roundFigures();
+    for (const Round& round : figures) fmt::print("{}\n", round.text());
+    if (figures.size() > 1) {
+        const Round& first = figures.front();
+        const auto later = std::span(figures).subspan(1);
+        const Round& highest = *std::ranges::max_element(later, {}, &Round::highestMb);
+        const Round& fullest = *std::ranges::max_element(later, {}, &Round::atRestMb);
+        fmt::print("later rounds' highest: {:.1f} MB in round {}, against the first round's {:.1f} MB: {:+.1f} MB\n",
+                   highest.highestMb, highest.round, first.highestMb, highest.highestMb - first.highestMb);
+        fmt::print(
+            "later rounds at rest at their end: at most {:.1f} MB in round {}, the last {:.1f} MB, against the "
+            "first round's {:.1f} MB: {:+.1f} MB at most, {:+.1f} MB at the last\n",
+            fullest.atRestMb, fullest.round, figures.back().atRestMb, first.atRestMb, fullest.atRestMb - first.atRestMb,
+            figures.back().atRestMb - first.atRestMb);
+    }
     fmt::print("frames after the first round: median {:.1f} ms, slowest {:.1f} ms (x{:.1f})\n", medianLaterMs(),
                slowestLaterMs(), medianLaterMs() > 0 ? slowestLaterMs() / medianLaterMs() : 0.0);
     fmt::print("resident at the end: {:.1f} MB; visits that left something behind: {}; stumbles: {}\n", residentMb(),

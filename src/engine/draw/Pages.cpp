@@ -11,6 +11,7 @@
 #include <malloc.h>
 #endif
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 
@@ -28,7 +29,7 @@ constexpr float texel = 1.f / Pages::side;
 /// and each given-back room is weighed against.
 class Packer {
 public:
-    Packer() { reset(); }
+    explicit Packer(TexelArea bounds = {0, 0, Pages::side, Pages::side}) : bounds_(bounds) { reset(); }
 
     std::optional<TexelArea> take(int width, int height) {
         return width <= shelfWidth && height <= shelfMost ? onShelf(width, height) : takeFree(width, height);
@@ -43,7 +44,7 @@ public:
         giveBackFree(area);
     }
 
-    bool empty() const { return taken_ == 0; }
+    bool empty() const { return takenFree_.empty(); }
 
 private:
     /// Shelves are as tall as their pictures to the next step, and strips of them this wide, so that a height that is
@@ -112,24 +113,30 @@ private:
 
     std::optional<TexelArea> takeFree(int width, int height) {
         const TexelArea* best = nullptr;
-        std::pair<int, int> bestFit{Pages::side + 1, Pages::side + 1};
+        std::pair<int, int> bestFit{bounds_.width + 1, bounds_.height + 1};
         for (const TexelArea& space : free_) {
             if (space.width < width || space.height < height) continue;
             const int across = space.width - width, down = space.height - height;
             const std::pair fit{std::min(across, down), std::max(across, down)};
             if (fit < bestFit) best = &space, bestFit = fit;
         }
-        if (!best) return std::nullopt;
+        if (!best) {
+            if (!joinedSinceRebuilt_) return std::nullopt;
+            rebuild();
+            return takeFree(width, height);
+        }
         const TexelArea taken{best->x, best->y, width, height};
-        ++taken_;
+        takenFree_.emplace(key(taken), taken);
         cut(taken);
         return taken;
     }
 
-    /// The room joins the free rectangles beside it where they line up. That misses some of the largest rectangles
-    /// until the page is empty, which pictures that come back in the sizes they left in do not mind.
+    /// The room joins the free rectangles beside it where they line up. That misses some of the largest rectangles,
+    /// which are found again when a picture finds no room.
     void giveBackFree(TexelArea area) {
-        if (--taken_ == 0) return reset();
+        takenFree_.erase(key(area));
+        if (takenFree_.empty()) return reset();
+        joinedSinceRebuilt_ = true;
         for (bool joined = true; joined;) {
             joined = false;
             for (auto space = free_.begin(); space != free_.end() && !joined; ++space) {
@@ -147,8 +154,15 @@ private:
     }
 
     void reset() {
-        free_ = {{0, 0, Pages::side, Pages::side}};
-        cut({0, 0, whiteSide, whiteSide});
+        free_ = {bounds_};
+        if (bounds_.contains({0, 0, whiteSide, whiteSide})) cut({0, 0, whiteSide, whiteSide});
+        joinedSinceRebuilt_ = false;
+    }
+
+    /// The largest free rectangles again, cut around all that is taken: when a picture finds no room otherwise.
+    void rebuild() {
+        reset();
+        for (const auto& [at, taken] : takenFree_) cut(taken);
     }
 
     /// Replaces every free rectangle that the taken one overlaps with the parts of it on each side. No free rectangle
@@ -183,9 +197,13 @@ private:
         return std::nullopt;
     }
 
+    TexelArea bounds_;
     std::vector<TexelArea> free_;
-    /// Of the free rectangles: a shelf's strip counts once.
-    int taken_ = 0;
+    /// Taken from the free rectangles, by where each lies: a shelf's strip counts once.
+    std::unordered_map<int64_t, TexelArea> takenFree_;
+    /// Joining given-back room to its neighbours misses the larger rectangles that it makes with the free ones around
+    /// it, so that a page mostly empty after pictures of every size came and went could take no large one more.
+    bool joinedSinceRebuilt_ = false;
     std::map<int, Shelves> shelves_;                            ///< By height.
     std::unordered_map<int64_t, Shelves::iterator> onShelves_;  ///< By where each picture on a shelf lies.
 };
@@ -202,9 +220,28 @@ void keepLargeBlocksApart() {
 #endif
 }
 
+/// The first page's room, by kind: the window's pictures, which come and go, in one part, what the game keeps for
+/// long (the actors' sheets, the font's glyphs) in parts of their own, so that what stays never splits the room that
+/// the next window's pictures take, and a later round finds the room that the first found.
+constexpr TexelArea firstPageZone(PageKind kind) {
+    constexpr int half = Pages::side / 2;
+    switch (kind) {
+        case PageKind::kept: return {0, half, half, half};
+        case PageKind::glyphs: return {half, half, half, half};
+        case PageKind::shown: break;
+    }
+    return {0, 0, Pages::side, half};
+}
+
 class Page {
 public:
-    explicit Page(PageKind kind) : kind_(kind) {
+    /// The first page is shared by every kind, each in a part of its own; the others each hold one kind.
+    Page(PageKind kind, bool first) : kind_(kind) {
+        if (first) {
+            for (const PageKind each : {PageKind::shown, PageKind::kept, PageKind::glyphs})
+                packers_[static_cast<size_t>(each)] = Packer(firstPageZone(each));
+            zoned_ = true;
+        }
         keepLargeBlocksApart();
         auto state = std::make_unique<Texture::State>();
         state->isPage = true;
@@ -214,8 +251,18 @@ public:
     }
 
     const TexturePtr& texture() const { return texture_; }
-    Packer& packer() { return packer_; }
+    Packer& packer(PageKind kind) { return packers_[static_cast<size_t>(kind)]; }
     PageKind kind() const { return kind_; }
+    bool zoned() const { return zoned_; }
+    const PageUse& use() const { return use_; }
+
+    /// Those placed on it, for `Pages::gather`.
+    std::unordered_set<PagePiece*>& pieces() { return pieces_; }
+
+    void hold(PageKind kind, const TexelArea& room, int change) {
+        use_.pieces[static_cast<size_t>(kind)] += change;
+        use_.texels[static_cast<size_t>(kind)] += change * static_cast<int64_t>(room.width) * room.height;
+    }
 
     /// To be sent again.
     void changed(const TexelArea& area) { texture_->state().stale.push_back(area); }
@@ -232,21 +279,40 @@ public:
 
 private:
     PageKind kind_;
+    bool zoned_ = false;
     TexturePtr texture_;
-    Packer packer_;
+    /// By kind, on the first page; else the first serves.
+    std::array<Packer, 3> packers_;
+    PageUse use_{.kind = kind_};
+    std::unordered_set<PagePiece*> pieces_;
 };
 
-PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height)
-    : page_(std::move(page)),
-      pageTexture_(page_->texture().get()),
-      area_(area),
-      window_{.corner = {area.x * texel, area.bottom() * texel},
-              .across = {area.width * texel, 0},
-              .up = {0, -area.height * texel}},
-      fromSource_{width * texel, 0, 0, height * texel, (area.x - source.x) * texel, (area.y - source.y) * texel} {}
+PagePiece::PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height, PageKind kind)
+    : source_(source), sourceWidth_(width), sourceHeight_(height), pageTexture_(nullptr), kind_(kind) {
+    place(std::move(page), area);
+}
+
+void PagePiece::place(std::shared_ptr<Page> page, TexelArea area) {
+    page_ = std::move(page);
+    pageTexture_ = page_->texture().get();
+    area_ = area;
+    window_ = {.corner = {area.x * texel, area.bottom() * texel},
+               .across = {area.width * texel, 0},
+               .up = {0, -area.height * texel}};
+    fromSource_ = {sourceWidth_ * texel,        0, 0, sourceHeight_ * texel, (area.x - source_.x) * texel,
+                   (area.y - source_.y) * texel};
+    page_->hold(kind_, area_, 1);
+    page_->pieces().insert(this);
+}
+
+TexelArea PagePiece::room() const {
+    return {area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border};
+}
 
 PagePiece::~PagePiece() {
-    page_->packer().giveBack({area_.x - border, area_.y - border, area_.width + 2 * border, area_.height + 2 * border});
+    page_->hold(kind_, area_, -1);
+    page_->pieces().erase(this);
+    page_->packer(page_->zoned() ? kind_ : PageKind::shown).giveBack(room());
 }
 
 Image PagePiece::pixels() const {
@@ -294,7 +360,7 @@ TextureWindow Pages::white() {
 }
 
 const TexturePtr& Pages::anyPage() {
-    if (!first_) first_ = std::make_shared<Page>(PageKind::shown);
+    if (!first_) first_ = std::make_shared<Page>(PageKind::shown, true);
     return first_->texture();
 }
 
@@ -311,20 +377,89 @@ size_t Pages::pageCount(PageKind kind) const {
     return (first_ && kind == PageKind::shown ? 1 : 0) + static_cast<size_t>(live);
 }
 
+void Pages::gather() {
+    if (!first_) return;
+    std::erase_if(pages_, [](const auto& page) { return page.expired(); });
+    // The newest first: the older pages, and the first above all, are where the room is wanted.
+    for (size_t at = pages_.size(); at-- > 0;) {
+        const std::shared_ptr<Page> page = pages_[at].lock();
+        if (!page) continue;
+        std::vector<PagePiece*> pieces(page->pieces().begin(), page->pieces().end());
+        if (std::ranges::any_of(pieces, [](PagePiece* piece) { return piece->weak_from_this().use_count() > 1; }))
+            continue;
+        // The largest first, so that the small fill in around them; all of them or none.
+        std::ranges::sort(pieces, std::greater{}, [](const PagePiece* piece) {
+            return static_cast<int64_t>(piece->area_.width) * piece->area_.height;
+        });
+        std::vector<std::pair<std::shared_ptr<Page>, TexelArea>> rooms;
+        const auto findRoom =
+            [&](const PagePiece& piece) -> std::optional<std::pair<std::shared_ptr<Page>, TexelArea>> {
+            const TexelArea room = piece.room();
+            if (const auto area = first_->packer(piece.kind_).take(room.width, room.height)) return {{first_, *area}};
+            for (size_t before = 0; before < at; ++before) {
+                const auto other = pages_[before].lock();
+                if (!other || other->kind() != page->kind()) continue;
+                if (const auto area = other->packer(PageKind::shown).take(room.width, room.height))
+                    return {{other, *area}};
+            }
+            return std::nullopt;
+        };
+        for (const PagePiece* piece : pieces) {
+            auto found = findRoom(*piece);
+            if (!found) break;
+            rooms.push_back(std::move(*found));
+        }
+        if (rooms.size() < pieces.size()) {
+            for (size_t i = 0; i < rooms.size(); ++i)
+                rooms[i]
+                    .first->packer(rooms[i].first->zoned() ? pieces[i]->kind_ : PageKind::shown)
+                    .giveBack(rooms[i].second);
+            continue;
+        }
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            PagePiece& piece = *pieces[i];
+            const auto& [target, room] = rooms[i];
+            const TexelArea from = piece.room();
+            for (int y = 0; y < room.height; ++y)
+                std::copy_n(page->row(from.y + y, from.x), room.width * bytesPerPixel, target->row(room.y + y, room.x));
+            target->changed(room);
+            page->hold(piece.kind_, piece.area_, -1);
+            page->pieces().erase(&piece);
+            page->packer(PageKind::shown).giveBack(from);
+            piece.place(target, {room.x + border, room.y + border, piece.area_.width, piece.area_.height});
+        }
+        ++moves_;
+    }
+    std::erase_if(pages_, [](const auto& page) { return page.expired(); });
+}
+
+std::vector<PageUse> Pages::use() const {
+    std::vector<PageUse> pages;
+    if (first_) {
+        pages.push_back(first_->use());
+        pages.back().first = true;
+    }
+    for (const auto& known : pages_) {
+        if (const auto page = known.lock()) pages.push_back(page->use());
+    }
+    return pages;
+}
+
 std::pair<std::shared_ptr<Page>, TexelArea> Pages::room(int width, int height, PageKind kind) {
     anyPage();
     std::erase_if(pages_, [](const auto& page) { return page.expired(); });
-    // The first page stays, so that whatever holds a place in it strands nothing: every kind goes there while it has
-    // room, and shares one draw call with fills.
-    if (const auto area = first_->packer().take(width, height)) return {first_, *area};
+    // The first page stays, so that whatever holds a place in it strands nothing: every kind goes there while its part
+    // of it has room, and shares one draw call with fills.
+    if (const auto area = first_->packer(kind).take(width, height)) return {first_, *area};
     for (const auto& known : pages_) {
         const auto page = known.lock();
         if (page->kind() != kind) continue;
-        if (const auto area = page->packer().take(width, height)) return {page, *area};
+        if (const auto area = page->packer(PageKind::shown).take(width, height)) return {page, *area};
     }
-    auto page = std::make_shared<Page>(kind);
+    auto page = std::make_shared<Page>(kind, false);
     pages_.push_back(page);
-    const auto area = page->packer().take(width, height);
+    if (onNewPage_) onNewPage_(kind, width, height);
+    const auto area = page->packer(PageKind::shown).take(width, height);
     return {std::move(page), *area};
 }
 
@@ -344,7 +479,7 @@ PiecePtr Pages::add(const Image& image, TexelArea area, PageKind kind) {
     }
     page->changed(room);
     return std::make_shared<PagePiece>(page, TexelArea{room.x + border, room.y + border, area.width, area.height}, area,
-                                       image.width, image.height);
+                                       image.width, image.height, kind);
 }
 
 PiecePtr Pages::add(const Coverage& shape) {
@@ -359,7 +494,7 @@ PiecePtr Pages::add(const Coverage& shape) {
     page->changed(room);
     const TexelArea area{room.x + border, room.y + border, shape.width, shape.height};
     return std::make_shared<PagePiece>(page, area, TexelArea{0, 0, shape.width, shape.height}, shape.width,
-                                       shape.height);
+                                       shape.height, PageKind::glyphs);
 }
 
 }  // namespace nimbo

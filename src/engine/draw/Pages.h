@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,12 +22,13 @@ struct Coverage {
 
 class Page;
 
-/// A picture's place in a shared page. It never moves, so that frames already recorded stay good, and its room is
-/// given back when the last one that holds it lets go.
+/// A picture's place in a shared page, given back when the last one that holds it lets go. Between frames, one held by
+/// its texture alone may move to another page (see `Pages::gather`), so that a kept frame never draws from a page
+/// that has gone.
 class PagePiece : public std::enable_shared_from_this<PagePiece> {
 public:
     /// `source` is where the picture lies in the image, `width` by `height`, that it was copied from.
-    PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height);
+    PagePiece(std::shared_ptr<Page> page, TexelArea area, TexelArea source, int width, int height, PageKind kind);
     PagePiece(const PagePiece&) = delete;
     PagePiece& operator=(const PagePiece&) = delete;
     ~PagePiece();
@@ -40,20 +43,41 @@ public:
     Image pixels() const;
 
 private:
+    friend class Pages;
+    void place(std::shared_ptr<Page> page, TexelArea area);
+    /// With its border.
+    TexelArea room() const;
+
+    TexelArea source_;
+    int sourceWidth_;
+    int sourceHeight_;
     std::shared_ptr<Page> page_;
     Texture* pageTexture_;
     TexelArea area_;
+    PageKind kind_;
     TextureWindow window_;
     Transform fromSource_;
 };
 
 using PiecePtr = std::shared_ptr<const PagePiece>;
 
+/// What one page holds, by the kind of its pieces: how the pages are used shows why there are as many as there are.
+struct PageUse {
+    PageKind kind = PageKind::shown;
+    bool first = false;
+    std::array<int, 3> pieces{};
+    /// Without their borders.
+    std::array<int64_t, 3> texels{};
+
+    int64_t texelsHeld() const { return texels[0] + texels[1] + texels[2]; }
+};
+
 /// Textures of 2048 x 2048, which every device takes, shared by small pictures, the frames cut from larger ones and
 /// glyphs, so that quads of many pictures leave in one draw call. Pictures are packed as maximal rectangles, each with
 /// a border, so that filtering at an edge reads what it would have read in a texture of its own. A page that nothing
-/// holds any more goes at once, but for the first, which plain fills draw from and every kind shares; the others each
-/// hold pictures of one kind.
+/// holds any more goes at once, but for the first, which plain fills draw from and every kind shares, each in a part
+/// of its own: half for the pictures shown, a quarter each for the sheets and the glyphs. The others each hold pictures
+/// of one kind.
 class Pages : public Singleton<Pages> {
 public:
     static constexpr int side = 2048;
@@ -84,6 +108,16 @@ public:
     /// Those that hold a piece, and the first.
     size_t pageCount() const;
     size_t pageCount(PageKind kind) const;
+    /// The first, then the others, oldest first.
+    std::vector<PageUse> use() const;
+    /// Moves the pictures of a page into the room of the pages before it, the first first, where they all fit, so that
+    /// a page that a few pictures outliving their window still hold goes. A picture that something besides its
+    /// texture holds (a kept painting) stays where it is. Call it between frames.
+    void gather();
+    /// Counts the moves, so that what keeps where a picture lies in its page knows when to look again.
+    static uint32_t moves() { return moves_; }
+    /// Hears of each page made, with the kind of the picture that asked for it, and its size with its border.
+    void onNewPage(std::function<void(PageKind, int width, int height)> hear) { onNewPage_ = std::move(hear); }
 
 private:
     static const PagePiece* partOf(Texture::State& picture, const Rect& part);
@@ -94,6 +128,8 @@ private:
     std::shared_ptr<Page> first_;
     /// The others, oldest first, held by their pieces alone.
     std::vector<std::weak_ptr<Page>> pages_;
+    std::function<void(PageKind, int, int)> onNewPage_;
+    static inline uint32_t moves_ = 0;
 };
 
 }  // namespace nimbo

@@ -77,6 +77,7 @@ void SpriteLook::findPiece() const {
     piece_ = texture_ ? Renderer::pieceFor({.texture = texture_}, frame_.stored()) : nullptr;
     if (piece_) onPage_ = Renderer::onPage(*piece_, window_);
     pieceKnown_ = true;
+    movesSeen_ = Pages::moves();
 }
 
 void SpriteLook::released(SpriteLook& look) {

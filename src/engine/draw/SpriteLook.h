@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/CountedHold.h"
+#include "engine/draw/Pages.h"
 #include "engine/draw/Texture.h"
 
 namespace nimbo {
@@ -30,7 +31,7 @@ public:
     /// The piece of a page that the picture is drawn from when no shader of its own reads it, or null. A larger
     /// texture's frames are copied into pages as they are first drawn, so it is looked up then.
     const PagePiece* piece() const {
-        if (!pieceKnown_) findPiece();
+        if (!pieceKnown_ || movesSeen_ != Pages::moves()) findPiece();
         return piece_;
     }
     /// The window mapped into the piece's page, once there is a piece.
@@ -55,6 +56,8 @@ private:
     mutable const PagePiece* piece_ = nullptr;
     mutable TextureWindow onPage_;
     mutable bool pieceKnown_ = false;
+    /// Pictures move between pages between frames, and where this one lies is looked up again after a move.
+    mutable uint32_t movesSeen_ = 0;
     bool flippedX_ = false;
     bool flippedY_ = false;
     int holds_ = 0;

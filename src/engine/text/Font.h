@@ -38,10 +38,11 @@ private:
     bool open(const std::string& path);
     Glyph rasterise(char32_t character, float size, float spread) const;
 
-    /// Of the glyphs that no label shows: so many, or pictures of so many texels, a page's worth, as a few hundred
-    /// large glyphs would fill more pages than thousands of small ones.
+    /// Of the glyphs that no label shows: so many, or pictures of so many texels, half the glyphs' part of the first
+    /// page, as a few hundred large glyphs would fill more than thousands of small ones. With their borders and the
+    /// ends of their shelves they fill most of that part, and glyphs beyond it go to a page of their own.
     static constexpr size_t maxRemembered = 4096;
-    static constexpr double maxRememberedTexels = double(Pages::side) * Pages::side;
+    static constexpr double maxRememberedTexels = double(Pages::side) * Pages::side / 8;
 
     std::unique_ptr<Face> face_;
     float ascent_ = 0.9f;

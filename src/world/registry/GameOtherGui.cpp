@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/Caches.h"
+#include "engine/draw/Pages.h"
 #include "engine/services/MainThread.h"
 #include "widgets/TouchPriority.h"
 
@@ -20,7 +21,12 @@ bool GameOtherGui::holdsWindows() const {
 
 void GameOtherGui::left() {
     // The closed windows hold their textures until this frame ends.
-    postToMainThread([] { textureCache().dropUnused(); });
+    // What is left of a page that they filled, the pictures that outlived their window, goes where there is room, so
+    // that it does not hold a page of its own.
+    postToMainThread([] {
+        textureCache().dropUnused();
+        Pages::getInstance().gather();
+    });
 }
 
 }  // namespace nimbo

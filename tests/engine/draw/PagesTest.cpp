@@ -166,13 +166,32 @@ PiecePtr pieceOf(int width, PageKind kind = PageKind::shown) {
 }
 
 TEST_F(SharedPages, APageGoesAsSoonAsTheLastPieceInItDoes) {
+    // Eight of them fill the half of the first page that pictures shown take, sixteen another page.
     std::vector<PiecePtr> window;
     for (int i = 0; i < 40; ++i) window.push_back(pieceOf(500));
     EXPECT_EQ(Pages::getInstance().pageCount(), 3u);
-    window.resize(10);
-    EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "the first page holds the ten left";
+    window.resize(8);
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "the first page holds the eight left";
     window.clear();
     EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "the first stays, for fills";
+}
+
+TEST_F(SharedPages, APageMostlyEmptyAfterPicturesCameAndWentTakesALargeOne) {
+    // Pictures of a hundred texels fill the first page's room for pictures shown; all but four, far apart, go in no
+    // order, as a window's do.
+    std::mt19937 random(5);
+    std::vector<PiecePtr> window;
+    for (PiecePtr piece = pieceOf(100); Pages::getInstance().pageCount() == 1; piece = pieceOf(100))
+        window.push_back(piece);
+    ASSERT_GT(window.size(), 150u);
+    const std::vector<PiecePtr> stay{window[0], window[55], window[110], window.back()};
+    std::ranges::shuffle(window, random);
+    window.clear();
+    ASSERT_EQ(Pages::getInstance().pageCount(), 1u);
+    const Image large{600, 400, std::vector<uint8_t>(600 * 400 * bytesPerPixel, 255)};
+    const PiecePtr picture = Pages::getInstance().add(large, {0, 0, 600, 400});
+    EXPECT_EQ(picture->page(), stay.front()->page()) << "a page of its own for a picture that the first has room for";
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
 }
 
 TEST_F(SharedPages, SheetsAndGlyphsKeptWhileWindowsFillThePagesHoldNoneOfTheirPages) {
@@ -185,11 +204,17 @@ TEST_F(SharedPages, SheetsAndGlyphsKeptWhileWindowsFillThePagesHoldNoneOfTheirPa
              return Pages::getInstance().add(Coverage{20, 30, std::vector<uint8_t>(600, 255)});
          }},
     };
-    // The HUD and the town fill the first page, which stays whatever holds it.
+    // The HUD, the town's actors and its names fill the first page, which stays whatever holds it.
     std::vector<PiecePtr> hud;
     for (int i = 0; i < 16; ++i) hud.push_back(pieceOf(500));
     const Texture* first = hud.front()->page();
-    for (PiecePtr small = pieceOf(20); small->page() == first; small = pieceOf(20)) hud.push_back(small);
+    for (const PageKind kind : {PageKind::shown, PageKind::kept}) {
+        for (PiecePtr small = pieceOf(20, kind); small->page() == first; small = pieceOf(20, kind))
+            hud.push_back(small);
+    }
+    for (PiecePtr glyph = Pages::getInstance().add(Coverage{20, 20, std::vector<uint8_t>(400, 255)});
+         glyph->page() == first; glyph = Pages::getInstance().add(Coverage{20, 20, std::vector<uint8_t>(400, 255)}))
+        hud.push_back(glyph);
     std::erase_if(hud, [&](const PiecePtr& piece) { return piece->page() != first; });
     ASSERT_EQ(Pages::getInstance().pageCount(), 1u);
     for (const auto& [kind, keep] : kinds) {
@@ -209,6 +234,52 @@ TEST_F(SharedPages, SheetsAndGlyphsKeptWhileWindowsFillThePagesHoldNoneOfTheirPa
         EXPECT_NE(picture->page(), kept.front()->page());
         EXPECT_EQ(kept.front()->page(), kept.back()->page());
     }
+}
+
+TEST_F(SharedPages, ALaterWindowFindsTheRoomInTheFirstPageThatTheFirstFound) {
+    // Each round a window of thirty-six pictures opens; as its text is laid out the font keeps glyphs, new ones each
+    // round, and an actor that walks by leaves its sheet's frame kept; then the window goes. Sharing the room of the
+    // first page, what stays would take more of it each round, and the window would spill more of its pictures into
+    // pages of their own each round.
+    std::vector<PiecePtr> hud;
+    for (int i = 0; i < 8; ++i) hud.push_back(pieceOf(200));
+    const Texture* first = hud.front()->page();
+    std::vector<PiecePtr> kept;
+    std::vector<size_t> spilt;
+    std::vector<size_t> pagesOpen;
+    for (int round = 1; round <= 3; ++round) {
+        std::vector<PiecePtr> window;
+        for (int i = 0; i < 36; ++i) {
+            window.push_back(pieceOf(300));
+            for (int glyph = 0; glyph < 8; ++glyph)
+                kept.push_back(Pages::getInstance().add(Coverage{30, 30, std::vector<uint8_t>(900, 255)}));
+        }
+        kept.push_back(pieceOf(180, PageKind::kept));
+        spilt.push_back(static_cast<size_t>(
+            std::ranges::count_if(window, [&](const PiecePtr& piece) { return piece->page() != first; })));
+        pagesOpen.push_back(Pages::getInstance().pageCount());
+        window.clear();
+    }
+    EXPECT_EQ(spilt, std::vector<size_t>(3, spilt.front())) << "pictures beyond the first page, round by round";
+    EXPECT_EQ(pagesOpen, std::vector<size_t>(3, pagesOpen.front())) << "pages while the window is open";
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u) << "what stays fits in the first page";
+}
+
+TEST_F(SharedPages, APictureThatOutlivesTheWindowThatFilledThePagesMovesToTheFirstAndTheirPageGoes) {
+    std::vector<PiecePtr> window;
+    for (int i = 0; i < 12; ++i) window.push_back(pieceOf(500));
+    ASSERT_EQ(Pages::getInstance().pageCount(), 2u);
+    // Made while the window's pictures filled the first page, and shown by what stays, as the HUD's target frame.
+    show(Sprite::fromTexture(pictureOf({"RG", "BY"}, 75)), {100, 100});
+    const Screenshot before = capture();
+    window.clear();
+    EXPECT_EQ(Pages::getInstance().pageCount(), 2u) << "it alone holds the second page";
+    // As the window container has it done when its last window has closed.
+    Pages::getInstance().gather();
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
+    EXPECT_TRUE(capture() == before);
+    loseContext();
+    EXPECT_TRUE(capture() == before);
 }
 
 TEST_F(SharedPages, ACanvasKeepsWhatItPaintedAfterThePictureAndTheContextHaveGone) {
@@ -268,8 +339,9 @@ TEST_F(SharedPages, AFontLettingGoOfAPageOfGlyphsAtOnceGivesTheirRoomBackAtOnce)
         const int width = size * static_cast<int>(4 + random() % 7) / 10 + 1;
         return Pages::getInstance().add(Coverage{width, size, std::vector<uint8_t>(width * size, 255)});
     };
+    // The glyphs' part of the first page, and a page of them.
     std::vector<PiecePtr> held;
-    while (Pages::getInstance().pageCount() < 2) held.push_back(glyph());
+    while (Pages::getInstance().pageCount() < 3) held.push_back(glyph());
     held.pop_back();
     ASSERT_GT(held.size(), 4000u);
     std::ranges::shuffle(held, random);
@@ -278,9 +350,9 @@ TEST_F(SharedPages, AFontLettingGoOfAPageOfGlyphsAtOnceGivesTheirRoomBackAtOnce)
     held.resize(held.size() / 8);
     // Weighed against free rectangles that grew by one with each room given back, it took seconds.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    // And the room serves again: nine in ten as many glyphs of the same sizes fit in the first page.
+    // And the room serves again: nine in ten as many glyphs of the same sizes fit where they were.
     for (size_t i = 0; i < trimmed * 9 / 10; ++i) held.push_back(glyph());
-    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
+    EXPECT_EQ(Pages::getInstance().pageCount(), 2u);
 }
 
 TEST_F(SharedPages, ThousandsOfGlyphsComeAndGoWithoutSlowingTheNextOneDown) {

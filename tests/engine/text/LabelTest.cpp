@@ -131,6 +131,25 @@ TEST_F(Labels, LargeTextThatComesAndGoesKeepsAPageOrTwo) {
     EXPECT_LE(Pages::getInstance().pageCount(), 2u);
 }
 
+TEST_F(Labels, TheTextOfWindowsThatComeAndGoKeepsToTheFirstPage) {
+    // Window after window lays out lines of characters it alone shows, at the sizes windows use. What the font
+    // remembers of them fits the glyphs' part of the first page, so that no page of glyphs comes to hold them, and
+    // the text of the next window draws in the call of its pictures.
+    char32_t code = U'一';
+    for (int window = 0; window < 60; ++window) {
+        std::string line;
+        for (int i = 0; i < 30; ++i, ++code) {
+            line += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                     static_cast<char>(0x80 | (code & 0x3F))};
+        }
+        auto* label = show(make<TextLabel>(line, TextStyle{.size = 14.f + static_cast<float>(window % 3) * 2}));
+        capture();
+        label->parent()->remove(label);
+        step();
+    }
+    EXPECT_EQ(Pages::getInstance().pageCount(), 1u);
+}
+
 TEST_F(Labels, WithoutAFontTextStillMeasures) {
     setDefaultFont(writeFile("broken.ttf", "no font"));
     EXPECT_EQ(show(make<TextLabel>("字a", TextStyle{.size = 10}))->width(), 15);

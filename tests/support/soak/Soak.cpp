@@ -164,6 +164,29 @@ std::string Soak::Minute::text() const {
         counts.text());
 }
 
+std::string Soak::Minute::pagesText() const {
+    std::vector<std::string> each;
+    constexpr double whole = static_cast<double>(Pages::side) * Pages::side;
+    for (const PageUse& page : pages) {
+        constexpr const char* kinds[] = {"shown", "kept", "glyphs"};
+        std::vector<std::string> held;
+        for (size_t kind = 0; kind < 3; ++kind) {
+            if (page.pieces[kind] == 0) continue;
+            held.push_back(fmt::format("{} {} ({:.0f} %)", page.pieces[kind], kinds[kind],
+                                       100.0 * static_cast<double>(page.texels[kind]) / whole));
+        }
+        each.push_back(fmt::format("{}{}: {}", page.first ? "first" : kinds[static_cast<size_t>(page.kind)],
+                                   page.first ? "" : " page",
+                                   held.empty() ? "nothing" : fmt::format("{}", fmt::join(held, ", "))));
+    }
+    return fmt::format("{}", fmt::join(each, "; "));
+}
+
+std::string Soak::Round::text() const {
+    return fmt::format("round {}: highest {:.1f} MB with {} pages, at rest at its end {:.1f} MB with {} pages", round,
+                       highestMb, pagesAtHighest, atRestMb, pagesAtRest);
+}
+
 double Soak::residentMb() {
     std::ifstream statm("/proc/self/statm");
     size_t size = 0;
@@ -172,30 +195,46 @@ double Soak::residentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+namespace {
+
+constexpr double binsPerMs = 10;
+
+double msOf(int bin) {
+    return (bin + 0.5) / binsPerMs;
+}
+
+}  // namespace
+
 double Soak::medianLaterMs() const {
-    std::vector<double> times;
-    for (const Timed& frame : laterTimed_) times.push_back(frame.ms);
-    return at(times, 0.5);
+    std::map<int, int64_t> all;
+    int64_t frames = 0;
+    for (const auto& [doing, step] : laterFrames_) {
+        for (const auto& [bin, count] : step.bins) all[bin] += count, frames += count;
+    }
+    // As `at` takes it from the sorted times.
+    const auto place = static_cast<int64_t>(0.5 * static_cast<double>(frames - 1));
+    int64_t before = 0;
+    for (const auto& [bin, count] : all) {
+        if ((before += count) > place) return msOf(bin);
+    }
+    return 0;
 }
 
 double Soak::slowestLaterMs() const {
     double slowest = 0;
-    for (const Timed& frame : laterTimed_) slowest = std::max(slowest, frame.ms);
+    for (const auto& [doing, step] : laterFrames_) slowest = std::max(slowest, step.slowest);
     return slowest;
 }
 
 std::vector<std::string> Soak::slowFrames() const {
     const double median = medianLaterMs();
-    std::map<std::string, std::pair<int, double>> slow;
-    for (const Timed& frame : laterTimed_) {
-        if (frame.ms < 3 * median) continue;
-        auto& [count, slowest] = slow[frame.doing];
-        ++count;
-        slowest = std::max(slowest, frame.ms);
-    }
     std::vector<std::string> lines;
-    for (const auto& [doing, figures] : slow) {
-        lines.push_back(fmt::format("{}: {} frames, {:.1f} ms at most", doing, figures.first, figures.second));
+    for (const auto& [doing, step] : laterFrames_) {
+        int64_t slow = 0;
+        for (const auto& [bin, count] : step.bins) {
+            if (msOf(bin) >= 3 * median) slow += count;
+        }
+        if (slow > 0) lines.push_back(fmt::format("{}: {} frames, {:.1f} ms at most", doing, slow, step.slowest));
     }
     return lines;
 }
@@ -215,10 +254,26 @@ void Soak::play(std::chrono::seconds length, const std::function<void(const Minu
     ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(60));  // where every feature is open
     ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
     started_ = lastReport_ = RealClock::now();
+    // A page made is noted with the step that made it, and what the pages then hold.
+    Pages::getInstance().onNewPage([this](PageKind kind, int width, int height) {
+        constexpr const char* kinds[] = {"shown", "kept", "glyphs"};
+        if (note_)
+            note_(fmt::format("round {}, {}: a page for a picture of {} x {}, {}; now {}", rounds_ + 1, doing_, width,
+                              height, kinds[static_cast<size_t>(kind)],
+                              Minute{.pages = Pages::getInstance().use()}.pagesText()));
+    });
+    const struct Unhear {
+        ~Unhear() { Pages::getInstance().onNewPage({}); }
+    } unhear;
     while (rounds_ < pace.rounds || RealClock::now() - started_ < length) {
+        thisRound_ = {.round = rounds_ + 1};
         round();
         if (HasFatalFailure()) return;
-        if (rounds_ == 0) afterFirstRound_ = residentMb();
+        thisRound_.atRestMb = residentMb();
+        thisRound_.pagesAtRest = Pages::getInstance().pageCount();
+        roundFigures_.push_back(thisRound_);
+        if (note_) note_(thisRound_.text());
+        if (rounds_ == 0) afterFirstRound_ = thisRound_.atRestMb;
         ++rounds_;
     }
     report_ = nullptr;
@@ -476,7 +531,15 @@ void Soak::afterFrame() {
     const double took = threadCpuMs() - frameStartedCpuMs_;
     minuteFrames_.push_back(took);
     minuteRealFrames_.push_back(millisecondsBetween(frameStarted_, RealClock::now()));
-    if (rounds_ > 0) laterTimed_.push_back({took, doing_});
+    if (rounds_ > 0) {
+        Frames& step = laterFrames_[doing_];
+        ++step.bins[static_cast<int>(took * binsPerMs)];
+        step.slowest = std::max(step.slowest, took);
+    }
+    if (const double resident = residentMb(); resident > thisRound_.highestMb) {
+        thisRound_.highestMb = resident;
+        thisRound_.pagesAtHighest = Pages::getInstance().pageCount();
+    }
     reportIfDue();
 }
 
@@ -492,7 +555,8 @@ void Soak::reportIfDue() {
                   .realMedianMs = at(minuteRealFrames_, 0.5),
                   .realPercentile99Ms = at(minuteRealFrames_, 0.99),
                   .frames = minuteFrames_.size(),
-                  .counts = Counts::now()};
+                  .counts = Counts::now(),
+                  .pages = Pages::getInstance().use()};
     if (rounds_ > 0) highestLater_ = std::max(highestLater_, minute.residentMb);
     minuteFrames_.clear();
     minuteRealFrames_.clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/Pages.h"
 #include "support/game/JourneyTest.h"
 
 namespace nimbo {
@@ -60,6 +61,20 @@ public:
         double realPercentile99Ms = 0;
         size_t frames = 0;
         Counts counts;
+        /// What each page holds.
+        std::vector<PageUse> pages;
+        std::string text() const;
+        std::string pagesText() const;
+    };
+
+    /// A round's memory: the highest, taken at every frame drawn, and at rest after its last step, in MB, with the
+    /// pages then.
+    struct Round {
+        int round = 0;
+        double highestMb = 0;
+        size_t pagesAtHighest = 0;
+        double atRestMb = 0;
+        size_t pagesAtRest = 0;
         std::string text() const;
     };
 
@@ -83,6 +98,9 @@ public:
     /// The resident memory at the end of the first round, and the highest after it, in MB.
     double residentAfterFirstRound() const { return afterFirstRound_; }
     double highestResidentLater() const { return highestLater_; }
+    /// Each round's memory, so that a later round is set against the first like with like: its highest against the
+    /// first's highest, its rest at the end against the first's.
+    const std::vector<Round>& roundFigures() const { return roundFigures_; }
     /// The frames' times after the first round.
     double medianLaterMs() const;
     double slowestLaterMs() const;
@@ -131,6 +149,8 @@ private:
     bool leftTheTown_ = false;
     double afterFirstRound_ = 0;
     double highestLater_ = 0;
+    std::vector<Round> roundFigures_;
+    Round thisRound_;
     std::vector<std::string> outlived_;
     /// By step, the counts before and after it the round before.
     struct Step {
@@ -143,11 +163,13 @@ private:
     std::vector<std::string> stumbles_;
     /// What the player is doing, for the frames' record.
     std::string doing_;
-    struct Timed {
-        double ms;
-        std::string doing;
+    /// The frames after the first round, by step, counted in bins of a tenth of a millisecond, and the slowest: an
+    /// hour of frames kept one by one, each with the name of its step, would grow the memory that the soak measures.
+    struct Frames {
+        std::map<int, int64_t> bins;
+        double slowest = 0;
     };
-    std::vector<Timed> laterTimed_;
+    std::map<std::string, Frames> laterFrames_;
 };
 
 }  // namespace nimbo
