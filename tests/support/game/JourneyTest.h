@@ -137,6 +137,8 @@ protected:
 
 private:
     static std::string sessionId();
+    /// The classes of what has claimed the finger that is down, in the order they were asked.
+    static std::string claimantsOfTheTouch();
     /// Fails the journey when the wait overlay runs out, as it does only for a request that nothing answers.
     void watchTheWaitOverlay();
 
