@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "core/data/GameData.h"
 #include "hud/FeatureIcons.h"
 #include "sandbox/server/Fields.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/features/World.h"
 #include "support/soak/Soak.h"
 #include "widgets/popup/PopUpDialog.h"
+#include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 namespace {
@@ -44,6 +46,26 @@ TEST_F(Soak, AQuestionLeftOverTheTownIsAnsweredBeforeTheNextStepTaps) {
     const sandbox::MapLayout town = layoutOf(sandbox::townMap);
     ASSERT_NO_FATAL_FAILURE(takeExit(town.exits.front(), town.cols));
     EXPECT_TRUE(standsOn(sandbox::fieldMap, 30));
+}
+
+/// The daily activities send the role out to the field, and the soak walks him back. The players about the town come
+/// a moment after its map stands: the visit ends with them there, so that the next step does not count them as what
+/// it left behind.
+TEST_F(Soak, AVisitThatSendsTheRoleOutEndsWithTheTownsPeopleBack) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(60));
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const auto othersAbout = [] {
+        const GameSpriteManage* sprites = GameData::getInstance().getManage();
+        const Node* layer = sprites ? sprites->child(GameSpriteManage::otherPlayerLayer) : nullptr;
+        return layer ? layer->children().size() : 0;
+    };
+    const size_t before = othersAbout();
+    ASSERT_GT(before, 0u) << "the town has its passers-by";
+    visitAt(feature::daily, {.pause = 0.5f, .press = 0.1f});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(stumbles().size(), 0u) << fmt::format("{}", fmt::join(stumbles(), "\n"));
+    EXPECT_TRUE(standsOn(sandbox::townMap, 0));
+    EXPECT_EQ(othersAbout(), before);
 }
 
 }  // namespace

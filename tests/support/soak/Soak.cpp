@@ -100,6 +100,9 @@ bool settled() {
     return idle() && nothingQueued();
 }
 
+/// Game seconds from a map standing until the players about it have come in.
+constexpr float townPeopleComeWithin = 3;
+
 /// The windows in the container, bottom first.
 std::vector<Weak<Node>> openWindows() {
     std::vector<Weak<Node>> windows;
@@ -474,7 +477,13 @@ bool Soak::walkBackToTheTown() {
         ASSERT_NO_FATAL_FAILURE(takeExit(*toTown, field.cols));
         ASSERT_TRUE(standsOn(sandbox::townMap, 30));
     }();
-    if (standsOn(sandbox::townMap, 1)) return true;
+    if (standsOn(sandbox::townMap, 1)) {
+        // The players about the town come a moment after its map stands: the next step finds them there already,
+        // rather than counting them as its own.
+        wait(townPeopleComeWithin);
+        std::ignore = waitInRealTime(settled, 10);
+        return true;
+    }
     stumble("the town is not reached again");
     return false;
 }
