@@ -49,6 +49,7 @@
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
+#include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/sprites/GameSpriteManage.h"
 
@@ -291,6 +292,11 @@ std::unique_ptr<Application> JourneyTest::makeApplication() {
 void JourneyTest::beforeFrame() {
     if (listeners_) listeners_->advance(stage().frameInterval());
     watchTheWaitOverlay();
+    if (!touchDispatcher().claimants(0).empty()) lastTouchTaken_ = claimantsOfTheTouch();
+    const GameOtherGui* container = windowContainer();
+    const size_t open = container ? container->children().size() : 0;
+    if (open > windowsOpen_) touchBeforeTheLastWindow_ = lastTouchTaken_;
+    windowsOpen_ = open;
 }
 
 void JourneyTest::watchTheWaitOverlay() {
@@ -313,7 +319,19 @@ std::string JourneyTest::claimantsOfTheTouch() {
     std::vector<std::string> names;
     for (const TouchHandler* handler : touchDispatcher().claimants(0)) {
         const auto* node = dynamic_cast<const Node*>(handler);
-        names.push_back(node ? typeName(typeid(*node)) : typeName(typeid(*handler)));
+        if (!node) {
+            names.push_back(typeName(typeid(*handler)));
+            continue;
+        }
+        // A button says little by its class: where it is drawn, and in what, tells which it is.
+        std::string name = typeName(typeid(*node));
+        const Point centre = node->worldBounds().center();
+        name += fmt::format(" at ({:.0f}, {:.0f})", centre.x, centre.y);
+        int levels = 0;
+        for (const Node* up = node->parent(); up && levels < 4; up = up->parent(), ++levels) {
+            name += " in " + typeName(typeid(*up));
+        }
+        names.push_back(name);
     }
     return names.empty() ? "nothing" : fmt::format("{}", fmt::join(names, ", "));
 }
@@ -392,7 +410,10 @@ bool JourneyTest::fightByTaps(const std::function<bool()>& done, float seconds, 
             if (done()) return true;
             if (const bool shown = findWindow(WindowId::portrait) != nullptr; shown != sheetShown) {
                 sheetShown = shown;
-                if (shown) ADD_FAILURE() << "the role's sheet opened in the fight; the last tap was on " << lastTap;
+                if (shown) {
+                    ADD_FAILURE() << "the role's sheet opened in the fight; the last tap was on " << lastTap
+                                  << "; the touch before it was taken by " << touchBeforeTheLastWindow();
+                }
             }
             const GameData& data = GameData::getInstance();
             GameSpriteManage* sprites = data.getManage();

@@ -109,6 +109,9 @@ public:
     /// Walks the own role up to the exit by taps on the ground, and takes it by a tap on the exit. The taps keep left
     /// of the pad's buttons.
     void takeExit(const sandbox::Exit& exit, int cols);
+    /// What took the last touch before the last window came into the container, as `claimantsOfTheTouch` tells it:
+    /// for the report of a window that opened unasked.
+    const std::string& touchBeforeTheLastWindow() const { return touchBeforeTheLastWindow_; }
     /// The first skill of the HUD's column, where the role has one, for a journey to tap.
     static SkButton* someSkill();
     /// Fights by taps until `done` holds, as a player goes after each monster in sight: the sword while none is being
@@ -148,6 +151,9 @@ private:
     Weak<GameGc> overlay_;
     std::chrono::microseconds overlaySince_{};
     bool overlayReported_ = false;
+    std::string lastTouchTaken_ = "nothing";
+    std::string touchBeforeTheLastWindow_ = "nothing";
+    size_t windowsOpen_ = 0;
 };
 
 }  // namespace nimbo

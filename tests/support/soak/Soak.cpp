@@ -457,7 +457,10 @@ void Soak::fightInTheField() {
     wait(2);
     // What the fight brought up (a level reached, a feature opened) the player reads and closes.
     if (windowContainer()) {
-        if (note_) note_(fmt::format("the field leaves {} open: {}", topWindowName(), windowsLeft()));
+        if (note_) {
+            note_(fmt::format("the field leaves {} open: {}; the touch before it was taken by {}", topWindowName(),
+                              windowsLeft(), touchBeforeTheLastWindow()));
+        }
         closeEveryWindow(*this);
         std::ignore = waitInRealTime([] { return !windowContainer() && idle(); }, 10);
         wait(pace_.pause);
