@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <tuple>
+#include <typeinfo>
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/AppDelegate.h"
 #include "character/bag/GameKnapsack.h"
@@ -10,6 +16,7 @@
 #include "core/data/GameData.h"
 #include "core/storage/GameDataBase.h"
 #include "engine/controls/ScrollView.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/text/TextLabel.h"
 #include "host/machine/MachineBridge.h"
 #include "hud/FeatureIcons.h"
@@ -42,12 +49,23 @@
 #include "world/actors/GameNpc.h"
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
+#include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
 #include "world/sprites/GameSpriteManage.h"
 
 namespace nimbo {
 
 namespace {
+
+/// A class's name as its source has it, without the namespace.
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    std::string_view text = status == 0 ? name.get() : type.name();
+    if (text.starts_with("nimbo::")) text.remove_prefix(7);
+    return std::string(text);
+}
 
 void prepare(sandbox::Server& server) {
     // A new role meets the tutorial's lessons, which have a journey of their own.
@@ -274,6 +292,11 @@ std::unique_ptr<Application> JourneyTest::makeApplication() {
 void JourneyTest::beforeFrame() {
     if (listeners_) listeners_->advance(stage().frameInterval());
     watchTheWaitOverlay();
+    if (!touchDispatcher().claimants(0).empty()) lastTouchTaken_ = claimantsOfTheTouch();
+    const GameOtherGui* container = windowContainer();
+    const size_t open = container ? container->children().size() : 0;
+    if (open > windowsOpen_) touchBeforeTheLastWindow_ = lastTouchTaken_;
+    windowsOpen_ = open;
 }
 
 void JourneyTest::watchTheWaitOverlay() {
@@ -290,6 +313,27 @@ void JourneyTest::watchTheWaitOverlay() {
     if (!listeners_ || connectionsDropped_ || overlayReported_ || clock().steady() - overlaySince_ < patience) return;
     overlayReported_ = true;
     ADD_FAILURE() << "the wait overlay for " << overlay->anID << " runs out: the sandbox never answered it";
+}
+
+std::string JourneyTest::claimantsOfTheTouch() {
+    std::vector<std::string> names;
+    for (const TouchHandler* handler : touchDispatcher().claimants(0)) {
+        const auto* node = dynamic_cast<const Node*>(handler);
+        if (!node) {
+            names.push_back(typeName(typeid(*handler)));
+            continue;
+        }
+        // A button says little by its class: where it is drawn, and in what, tells which it is.
+        std::string name = typeName(typeid(*node));
+        const Point centre = node->worldBounds().center();
+        name += fmt::format(" at ({:.0f}, {:.0f})", centre.x, centre.y);
+        int levels = 0;
+        for (const Node* up = node->parent(); up && levels < 4; up = up->parent(), ++levels) {
+            name += " in " + typeName(typeid(*up));
+        }
+        names.push_back(name);
+    }
+    return names.empty() ? "nothing" : fmt::format("{}", fmt::join(names, ", "));
 }
 
 std::string JourneyTest::sessionId() {
@@ -321,14 +365,32 @@ void JourneyTest::takeExit(const sandbox::Exit& exit, int cols) {
     const int y = exit.block / cols * sandbox::mapCell + sandbox::mapCell;
     const auto role = [] { return GameData::getInstance().getPlayer(); };
     ASSERT_TRUE(waitUntil([&] { return role()->isStand(); }, 5));
+    // What each tap met, for the report of a walk that does not get there.
+    std::vector<std::string> taps;
     for (int tries = 0; tries < 20 && std::abs(role()->x - x) > 12; ++tries) {
-        const int target = role()->x + std::clamp(x - role()->x, -150, 150);
+        const int from = role()->x;
+        const int target = from + std::clamp(x - from, -150, 150);
         // At the feet, under the bodies of whatever stands there.
-        tap(onScreen(target, role()->y + 8));
+        const Spot spot = onScreen(target, role()->y + 8);
+        press(spot);
+        step();
+        const std::string claimed = claimantsOfTheTouch();
+        release();
+        step();
+        const GameSpriteManage* sprites = GameData::getInstance().getManage();
+        const size_t route = sprites ? sprites->route.size() : 0;
         wait(0.2F);
         ASSERT_TRUE(waitUntil([&] { return !role()->isAuto && role()->isStand(); }, 10));
+        taps.push_back(fmt::format(
+            "from x {} to x {} at ({:.0f}, {:.0f}): taken by {}; a route of {} cells; now at x {}", from, target,
+            spot.point ? spot.point->x : -1.f, spot.point ? spot.point->y : -1.f, claimed, route, role()->x));
     }
-    ASSERT_LE(std::abs(role()->x - x), 12) << "the role stands at " << role()->x;
+    if (std::abs(role()->x - x) > 12) {
+        const std::string shot = fmt::format("walk-to-the-exit-held-{}", clock().steady().count());
+        screenshot(shot);
+        FAIL() << "the role stands at " << role()->x << ", the exit at " << x << " (" << shot << ".png)\n"
+               << fmt::format("{}", fmt::join(taps, "\n"));
+    }
     tap(onScreen(x, y));
 }
 
@@ -340,9 +402,19 @@ bool JourneyTest::fightByTaps(const std::function<bool()>& done, float seconds, 
         if (walking) release();
         walking = false;
     };
+    // A fight opens no window of the role's: what opened one is the fault to find.
+    std::string lastTap = "none";
+    bool sheetShown = findWindow(WindowId::portrait) != nullptr;
     const bool ended = waitInRealTime(
         [&] {
             if (done()) return true;
+            if (const bool shown = findWindow(WindowId::portrait) != nullptr; shown != sheetShown) {
+                sheetShown = shown;
+                if (shown) {
+                    ADD_FAILURE() << "the role's sheet opened in the fight; the last tap was on " << lastTap
+                                  << "; the touch before it was taken by " << touchBeforeTheLastWindow();
+                }
+            }
             const GameData& data = GameData::getInstance();
             GameSpriteManage* sprites = data.getManage();
             GameRole* own = sprites ? sprites->role() : nullptr;
@@ -371,10 +443,20 @@ bool JourneyTest::fightByTaps(const std::function<bool()>& done, float seconds, 
             const MemberOfMonster* fought = data.select == SelectKind::monster && data.selectStatus
                                                 ? data.monsters.GetFromMap(static_cast<int16_t>(data.selectID))
                                                 : nullptr;
+            const auto tapAndWatch = [&](const Node* button, std::string_view what) {
+                const Spot spot(button);
+                press(spot);
+                step();
+                const std::string claimed = claimantsOfTheTouch();
+                release();
+                step();
+                lastTap = fmt::format("{} at ({:.0f}, {:.0f}), taken by {}", what, spot.point ? spot.point->x : -1.f,
+                                      spot.point ? spot.point->y : -1.f, claimed);
+            };
             if (!fought || fought->dead) {
-                tap(pad->attackButton());
+                tapAndWatch(pad->attackButton(), "the sword");
             } else if (SkButton* skill = someSkill(); skill && !skill->disabled()) {
-                tap(skill);
+                tapAndWatch(skill, "a skill");
             }
             return false;
         },

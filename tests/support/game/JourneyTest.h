@@ -107,8 +107,12 @@ public:
     /// The map as the sandbox lays it out: its columns and its exits.
     sandbox::MapLayout layoutOf(int32_t mapId);
     /// Walks the own role up to the exit by taps on the ground, and takes it by a tap on the exit. The taps keep left
-    /// of the pad's buttons.
+    /// of the pad's buttons. A walk that does not get there fails with what took each tap, and keeps the frame as
+    /// build/screens/walk-to-the-exit-held-TIME.png.
     void takeExit(const sandbox::Exit& exit, int cols);
+    /// What took the last touch before the last window came into the container, as `claimantsOfTheTouch` tells it:
+    /// for the report of a window that opened unasked.
+    const std::string& touchBeforeTheLastWindow() const { return touchBeforeTheLastWindow_; }
     /// The first skill of the HUD's column, where the role has one, for a journey to tap.
     static SkButton* someSkill();
     /// Fights by taps until `done` holds, as a player goes after each monster in sight: the sword while none is being
@@ -137,6 +141,8 @@ protected:
 
 private:
     static std::string sessionId();
+    /// The classes of what has claimed the finger that is down, in the order they were asked.
+    static std::string claimantsOfTheTouch();
     /// Fails the journey when the wait overlay runs out, as it does only for a request that nothing answers.
     void watchTheWaitOverlay();
 
@@ -146,6 +152,9 @@ private:
     Weak<GameGc> overlay_;
     std::chrono::microseconds overlaySince_{};
     bool overlayReported_ = false;
+    std::string lastTouchTaken_ = "nothing";
+    std::string touchBeforeTheLastWindow_ = "nothing";
+    size_t windowsOpen_ = 0;
 };
 
 }  // namespace nimbo

@@ -29,6 +29,7 @@
 #include "platform/Log.h"
 #include "robustness/Player.h"
 #include "widgets/popup/GameGc.h"
+#include "widgets/popup/GamePopUp.h"
 #include "widgets/popup/PopUpDialog.h"
 #include "windows/TabBar.h"
 #include "windows/WindowFrame.h"
@@ -88,6 +89,19 @@ Soak::Counts countedWithoutCaches() {
 bool idle() {
     return !GameGc::isShow();
 }
+
+/// A notice or a question that a reply has queued comes up at the world's next look at the queue, some frames after
+/// the reply: until then the screen shows nothing to answer, and the next tap would meet it half-way.
+bool nothingQueued() {
+    return GamePopUp::getInstance().getGameCueDate().empty() || findNode<PopUpDialog>() != nullptr;
+}
+
+bool settled() {
+    return idle() && nothingQueued();
+}
+
+/// Game seconds from a map standing until the players about it have come in.
+constexpr float townPeopleComeWithin = 3;
 
 /// The windows in the container, bottom first.
 std::vector<Weak<Node>> openWindows() {
@@ -299,7 +313,7 @@ void Soak::round() {
 
 void Soak::visit(int feature) {
     doing_ = fmt::format("feature {}", feature);
-    std::ignore = waitInRealTime(idle, 10);
+    answerWhatStands();
     wait(pace_.pause / 2);
     const Counts before = countedWithoutCaches();
     {
@@ -338,8 +352,10 @@ void Soak::visit(int feature) {
     if (auto* more = findNode<GameControlPanelExt>()) tap(findNode<WindowFrame>(more)->closeButton());
     std::ignore = waitInRealTime([] { return !windowContainer() && !findNode<GameControlPanelExt>() && idle(); }, 10);
     if (windowContainer()) stumble(fmt::format("{} leaves windows open: {}", doing_, windowsLeft()));
-    // A notice or a toast that a press brought up goes in its own time.
-    std::ignore = waitInRealTime([] { return !findNode<PopUpDialog>(); }, 10);
+    // What a press asked the server may come back as a question after its window has gone: it stands over the town,
+    // where it would take every tap of the next step.
+    answerWhatStands();
+    if (findNode<PopUpDialog>()) stumble(fmt::format("{} leaves a notice that does not go", doing_));
     wait(pace_.pause);
     if (leftTheTown_ || !standsOn(sandbox::townMap, 1)) {
         if (standsOn(sandbox::fieldMap, 30)) walkBackToTheTown();
@@ -348,6 +364,11 @@ void Soak::visit(int feature) {
     }
     leftTheTown_ = false;
     judge(before, countedWithoutCaches());
+}
+
+void Soak::visitAt(int feature, SoakPace pace) {
+    pace_ = pace;
+    visit(feature);
 }
 
 void Soak::pressButtons() {
@@ -369,7 +390,7 @@ void Soak::pressButtons() {
         }
         if (!button || !tappable(*button)) continue;
         tap(button.get());
-        std::ignore = waitInRealTime(idle, 10);
+        std::ignore = waitInRealTime(settled, 10);
         wait(pace_.press);
         dismissWhatCameOver(windows);
         // An exchange short of what it asks for takes the role to the field where that drops; the player walks
@@ -397,16 +418,8 @@ void Soak::dismissWhatCameOver(const std::vector<Weak<Node>>& windowsBefore) {
         return std::ranges::none_of(windowsBefore, [&](const Weak<Node>& old) { return old.get() == window; });
     };
     for (int tries = 0; tries < 20; ++tries) {
-        // A question is cancelled, a notice taken by its only button: the right one.
-        if (auto* popUp = findNode<PopUpDialog>()) {
-            const auto answers = findAll<SkButton>(popUp);
-            if (answers.empty()) break;
-            tap(*std::ranges::max_element(answers, {},
-                                          [](const SkButton* answer) { return answer->worldBounds().center().x; }));
-            std::ignore = waitInRealTime(idle, 10);
-            wait(0.3f);
-            continue;
-        }
+        if (answerThePopUp()) continue;
+        if (findNode<PopUpDialog>()) break;
         const auto windows = openWindows();
         const auto top = std::ranges::find_if(windows.rbegin(), windows.rend(),
                                               [&](const Weak<Node>& window) { return window && isNew(window.get()); });
@@ -420,6 +433,26 @@ void Soak::dismissWhatCameOver(const std::vector<Weak<Node>>& windowsBefore) {
         std::ignore = waitInRealTime(idle, 10);
         wait(0.4f);
     }
+}
+
+bool Soak::answerThePopUp() {
+    std::ignore = waitInRealTime(settled, 10);
+    auto* popUp = findNode<PopUpDialog>();
+    const auto answers = popUp ? findAll<SkButton>(popUp) : std::vector<SkButton*>{};
+    if (answers.empty()) return false;
+    // A question is cancelled, a notice taken by its only button: the right one.
+    tap(*std::ranges::max_element(answers, {},
+                                  [](const SkButton* answer) { return answer->worldBounds().center().x; }));
+    std::ignore = waitInRealTime(settled, 10);
+    wait(0.3f);
+    return true;
+}
+
+void Soak::answerWhatStands() {
+    for (int tries = 0; tries < 20 && answerThePopUp(); ++tries) {
+    }
+    // A toast goes in its own time.
+    std::ignore = waitInRealTime([] { return !findNode<PopUpDialog>(); }, 10);
 }
 
 void Soak::judge(const Counts& before, const Counts& after) {
@@ -466,6 +499,7 @@ void Soak::judgeTheRound(const Counts& end) {
 void Soak::fightInTheField() {
     doing_ = "the field";
     readWhatTheWalkBrings();
+    answerWhatStands();
     const sandbox::MapLayout town = layoutOf(sandbox::townMap);
     [&] {
         ASSERT_NO_FATAL_FAILURE(takeExit(town.exits.front(), town.cols));
@@ -478,7 +512,10 @@ void Soak::fightInTheField() {
     wait(2);
     // What the fight brought up (a level reached, a feature opened) the player reads and closes.
     if (windowContainer()) {
-        if (note_) note_(fmt::format("the field leaves {} open: {}", topWindowName(), windowsLeft()));
+        if (note_) {
+            note_(fmt::format("the field leaves {} open: {}; the touch before it was taken by {}", topWindowName(),
+                              windowsLeft(), touchBeforeTheLastWindow()));
+        }
         closeEveryWindow(*this);
         std::ignore = waitInRealTime([] { return !windowContainer() && idle(); }, 10);
         wait(pace_.pause);
@@ -498,7 +535,13 @@ bool Soak::walkBackToTheTown() {
         ASSERT_NO_FATAL_FAILURE(takeExit(*toTown, field.cols));
         ASSERT_TRUE(standsOn(sandbox::townMap, 30));
     }();
-    if (standsOn(sandbox::townMap, 1)) return true;
+    if (standsOn(sandbox::townMap, 1)) {
+        // The players about the town come a moment after its map stands: the next step finds them there already,
+        // rather than counting them as its own.
+        wait(townPeopleComeWithin);
+        std::ignore = waitInRealTime(settled, 10);
+        return true;
+    }
     stumble("the town is not reached again");
     return false;
 }

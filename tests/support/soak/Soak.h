@@ -108,6 +108,8 @@ public:
     static double residentMb();
 
 protected:
+    /// One visit of a feature's window from the town, at that pace, as a round makes it.
+    void visitAt(int feature, SoakPace pace);
     void beforeFrame() override;
     void afterFrame() override;
 
@@ -122,6 +124,11 @@ private:
     void readWhatTheWalkBrings();
     /// Takes down the pop-ups and the windows that came over those open before.
     void dismissWhatCameOver(const std::vector<Weak<Node>>& windowsBefore);
+    /// Once what the server has answered is on the screen, cancels the question or takes the notice that stands, if
+    /// one does; false when none has buttons to answer.
+    bool answerThePopUp();
+    /// Answers pop-ups until none stands but a toast, and lets that go.
+    void answerWhatStands();
     void fightInTheField();
     /// From the field, by its exit; false, as a stumble, when the town is not reached.
     bool walkBackToTheTown();
