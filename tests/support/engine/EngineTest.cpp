@@ -187,7 +187,9 @@ void EngineTest::sendTouch(TouchPhase phase, int finger) {
     const auto down = state_->fingers.find(finger);
     if (down == state_->fingers.end()) return;
     const TouchDispatcher::Contact contact{finger, down->second};
+    beforeTouch();
     touchDispatcher().dispatch(phase, {&contact, 1});
+    afterTouch();
 }
 
 void EngineTest::press(Spot spot, int finger) {

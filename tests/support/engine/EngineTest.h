@@ -124,6 +124,9 @@ protected:
     virtual void beforeFrame() {}
     /// After the logic of each frame.
     virtual void afterFrame() {}
+    /// Around each touch, which the test delivers between frames and a game would take within the frame after it.
+    virtual void beforeTouch() {}
+    virtual void afterTouch() {}
 
 private:
     struct State;

@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <cxxabi.h>
@@ -571,9 +572,10 @@ void Soak::afterFrame() {
     // The software rasteriser draws on this thread when the frame is finished, which would otherwise wait for a
     // later frame that has to flush it: each frame pays for its own pixels.
     glFinish();
-    const double took = threadCpuMs() - frameStartedCpuMs_;
+    const double took = threadCpuMs() - frameStartedCpuMs_ + std::exchange(touchesMs_, 0);
     minuteFrames_.push_back(took);
-    minuteRealFrames_.push_back(millisecondsBetween(frameStarted_, RealClock::now()));
+    minuteRealFrames_.push_back(millisecondsBetween(frameStarted_, RealClock::now()) +
+                                std::exchange(touchesRealMs_, 0));
     if (rounds_ > 0) {
         Frames& step = laterFrames_[doing_];
         ++step.bins[static_cast<int>(took * binsPerMs)];
@@ -584,6 +586,16 @@ void Soak::afterFrame() {
         thisRound_.pagesAtHighest = Pages::getInstance().pageCount();
     }
     reportIfDue();
+}
+
+void Soak::beforeTouch() {
+    touchStarted_ = RealClock::now();
+    touchStartedCpuMs_ = threadCpuMs();
+}
+
+void Soak::afterTouch() {
+    touchesMs_ += threadCpuMs() - touchStartedCpuMs_;
+    touchesRealMs_ += millisecondsBetween(touchStarted_, RealClock::now());
 }
 
 void Soak::reportIfDue() {

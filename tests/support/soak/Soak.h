@@ -48,9 +48,9 @@ public:
         std::string text() const;
     };
 
-    /// One report, of the minute before it. A frame's time is that of its logic and drawing on the game's thread, in
-    /// the processor's time of that thread (a machine that other work keeps busy stretches the real time of a frame
-    /// many times over), and in real time.
+    /// One report, of the minute before it. A frame's time is that of its logic and drawing on the game's thread, and
+    /// of the touches delivered since the frame before, in the processor's time of that thread (a machine that other
+    /// work keeps busy stretches the real time of a frame many times over), and in real time.
     struct Minute {
         int minute = 0;
         double residentMb = 0;
@@ -112,6 +112,8 @@ protected:
     void visitAt(int feature, SoakPace pace);
     void beforeFrame() override;
     void afterFrame() override;
+    void beforeTouch() override;
+    void afterTouch() override;
 
 private:
     void round();
@@ -145,6 +147,11 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::chrono::steady_clock::time_point frameStarted_;
     double frameStartedCpuMs_ = 0;
+    /// A tap that opens a window builds it as the touch ends, before the frame that shows it: that frame pays for it.
+    std::chrono::steady_clock::time_point touchStarted_;
+    double touchStartedCpuMs_ = 0;
+    double touchesMs_ = 0;
+    double touchesRealMs_ = 0;
     std::vector<double> minuteRealFrames_;
     std::chrono::steady_clock::time_point lastReport_;
     std::vector<double> minuteFrames_;
