@@ -365,9 +365,20 @@ void JourneyTest::takeExit(const sandbox::Exit& exit, int cols) {
     const int y = exit.block / cols * sandbox::mapCell + sandbox::mapCell;
     const auto role = [] { return GameData::getInstance().getPlayer(); };
     ASSERT_TRUE(waitUntil([&] { return role()->isStand(); }, 5));
+    // A tap on the ground within the exit's glow walks the role there and through it. Once the world is on its way
+    // off the map, the walk is done: the map's coordinates mean something else on the next one, and a tap there lands
+    // on whatever that screen shows (in the town, the role's icon on the control panel).
+    const MapInfoStruct* start = gameWorld() ? gameWorld()->getCurMapInfoStruct() : nullptr;
+    ASSERT_NE(start, nullptr);
+    const auto leaving = [from = start->mapId] {
+        const GameWorld* world = gameWorld();
+        const MapInfoStruct* map = world ? world->getCurMapInfoStruct() : nullptr;
+        return !map || map->mapId != from || world->maps().isLoading() || world->transfer() ||
+               GameData::getInstance().getPlayer() == nullptr;
+    };
     // What each tap met, for the report of a walk that does not get there.
     std::vector<std::string> taps;
-    for (int tries = 0; tries < 20 && std::abs(role()->x - x) > 12; ++tries) {
+    for (int tries = 0; tries < 20 && !leaving() && std::abs(role()->x - x) > 12; ++tries) {
         const int from = role()->x;
         const int target = from + std::clamp(x - from, -150, 150);
         // At the feet, under the bodies of whatever stands there.
@@ -380,11 +391,13 @@ void JourneyTest::takeExit(const sandbox::Exit& exit, int cols) {
         const GameSpriteManage* sprites = GameData::getInstance().getManage();
         const size_t route = sprites ? sprites->route.size() : 0;
         wait(0.2F);
-        ASSERT_TRUE(waitUntil([&] { return !role()->isAuto && role()->isStand(); }, 10));
+        ASSERT_TRUE(waitUntil([&] { return leaving() || (!role()->isAuto && role()->isStand()); }, 10));
+        if (leaving()) return;
         taps.push_back(fmt::format(
             "from x {} to x {} at ({:.0f}, {:.0f}): taken by {}; a route of {} cells; now at x {}", from, target,
             spot.point ? spot.point->x : -1.f, spot.point ? spot.point->y : -1.f, claimed, route, role()->x));
     }
+    if (leaving()) return;
     if (std::abs(role()->x - x) > 12) {
         const std::string shot = fmt::format("walk-to-the-exit-held-{}", clock().steady().count());
         screenshot(shot);

@@ -107,8 +107,9 @@ public:
     /// The map as the sandbox lays it out: its columns and its exits.
     sandbox::MapLayout layoutOf(int32_t mapId);
     /// Walks the own role up to the exit by taps on the ground, and takes it by a tap on the exit. The taps keep left
-    /// of the pad's buttons. A walk that does not get there fails with what took each tap, and keeps the frame as
-    /// build/screens/walk-to-the-exit-held-TIME.png.
+    /// of the pad's buttons. A tap on the ground that lands in the exit's glow takes the exit on its own: the walk
+    /// ends there, tapping nothing on the next map. A walk that does not get there fails with what took each tap, and
+    /// keeps the frame as build/screens/walk-to-the-exit-held-TIME.png.
     void takeExit(const sandbox::Exit& exit, int cols);
     /// What took the last touch before the last window came into the container, as `claimantsOfTheTouch` tells it:
     /// for the report of a window that opened unasked.
