@@ -24,6 +24,7 @@
 #include "hud/GameControlPanelExt.h"
 #include "hud/GameShortcut.h"
 #include "hud/HRocker.h"
+#include "hud/PortraitFrame.h"
 #include "hud/dialogue/GameDialogue.h"
 #include "login/GameCSRole.h"
 #include "login/GameMenu.h"
@@ -340,6 +341,15 @@ std::string JourneyTest::sessionId() {
     return GameData::getInstance().getSessionID();
 }
 
+namespace {
+
+/// Whether the middle of the node lies on the screen, where a finger can reach it.
+bool onTheScreen(const Node* node) {
+    return Rect{{}, windowSize()}.contains(node->worldBounds().center());
+}
+
+}  // namespace
+
 SkButton* JourneyTest::someSkill() {
     GameControlPanel* hud = GameControlPanel::current();
     GameShortcut* pad = hud ? hud->pad() : nullptr;
@@ -415,6 +425,9 @@ bool JourneyTest::fightByTaps(const std::function<bool()>& done, float seconds, 
         if (walking) release();
         walking = false;
     };
+    // The control panel, and its mode, that the fight begins with.
+    const Weak<GameControlPanel> panelAtStart(GameControlPanel::current());
+    const GameControlPanel::Mode modeAtStart = panelAtStart ? panelAtStart->mode() : GameControlPanel::Mode::icons;
     // A fight opens no window of the role's: what opened one is the fault to find.
     std::string lastTap = "none";
     bool sheetShown = findWindow(WindowId::portrait) != nullptr;
@@ -469,12 +482,26 @@ bool JourneyTest::fightByTaps(const std::function<bool()>& done, float seconds, 
             if (!fought || fought->dead) {
                 tapAndWatch(pad->attackButton(), "the sword");
             } else if (SkButton* skill = someSkill(); skill && !skill->disabled()) {
-                tapAndWatch(skill, "a skill");
+                // In the icons' mode the skill column lies off the right edge of the screen: the player brings it
+                // into view by a tap on his portrait, and taps a skill once the panels have slid.
+                GameControlPanel* hud = GameControlPanel::current();
+                if (hud->mode() == GameControlPanel::Mode::icons) {
+                    if (pad->actionCount() == 0) tapAndWatch(hud->portrait(), "the portrait");
+                } else if (pad->actionCount() == 0 && onTheScreen(skill)) {
+                    tapAndWatch(skill, "a skill");
+                }
             }
             return false;
         },
         seconds);
     stopWalking();
+    // The control panel is left in the mode the fight found it in, as the steps after it expect it.
+    if (GameControlPanel* hud = GameControlPanel::current();
+        hud && hud == panelAtStart.get() && hud->mode() != modeAtStart) {
+        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
+        tap(hud->portrait());
+        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
+    }
     return ended;
 }
 

@@ -2,10 +2,12 @@
 #include <functional>
 
 #include "core/data/GameData.h"
+#include "engine/scene/Stage.h"
 #include "hud/GameControlPanel.h"
 #include "hud/HRocker.h"
 #include "sandbox/server/features/World.h"
 #include "support/game/JourneyTest.h"
+#include "widgets/SkButton.h"
 #include "world/GameWorld.h"
 #include "world/actors/GameRole.h"
 #include "world/registry/WindowRegistry.h"
@@ -14,6 +16,7 @@ namespace nimbo {
 namespace {
 
 class ExitJourney : public JourneyTest {};
+class FieldFightJourney : public JourneyTest {};
 
 // A tap on the ground that lands in an exit's glow takes the exit at once when the role stands in it. The walk to the
 // exit that made that tap is over then: what it would tap next, reckoned on the map that it left, lands on the next
@@ -53,5 +56,27 @@ TEST_F(ExitJourney, AWalkWhoseTapTakesTheExitTapsNothingOnTheNextMap) {
     EXPECT_EQ(windowContainer(), nullptr)
         << "a window opened; the touch before it was taken by " << touchBeforeTheLastWindow();
 }
+
+// The field shows the control panel's icons, with the skill column off the screen's right edge: the fight by taps
+// brings it into view by the portrait, casts from it, and leaves the panel with its icons again.
+TEST_F(FieldFightJourney, CastsASkillFromTheColumnThatItBringsIntoView) {
+    ASSERT_NO_FATAL_FAILURE(enterTheTownAtLevel(20));
+    ASSERT_NO_FATAL_FAILURE(settleInTheWorld());
+    const sandbox::MapLayout town = layoutOf(sandbox::townMap);
+    ASSERT_NO_FATAL_FAILURE(takeExit(town.exits.front(), town.cols));
+    ASSERT_TRUE(standsOn(sandbox::fieldMap, 30));
+    wait(1);
+    ASSERT_EQ(GameControlPanel::current()->mode(), GameControlPanel::Mode::icons);
+    ASSERT_NE(someSkill(), nullptr) << "the role has a skill on the column";
+
+    // A skill that has been cast shows its cooldown, on the column in view.
+    const auto cast = [] {
+        const SkButton* skill = someSkill();
+        return skill && skill->disabled() && Rect{{}, windowSize()}.contains(skill->worldBounds().center());
+    };
+    EXPECT_TRUE(fightByTaps(cast, 60, Seek::walkOn));
+    EXPECT_EQ(GameControlPanel::current()->mode(), GameControlPanel::Mode::icons);
+}
+
 }  // namespace
 }  // namespace nimbo
