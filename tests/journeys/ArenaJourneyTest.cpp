@@ -63,7 +63,7 @@ protected:
         tapFighter(id);
         tap(hud()->pad()->attackButton());
         ASSERT_TRUE(waitInRealTime([&] { return !fighter(id) || fighter(id)->hp < life; }, 30)) << "the sword strikes";
-        SkButton* skill = someSkill();
+        SkButton* skill = skillInView();
         ASSERT_NE(skill, nullptr) << "the skill column shows";
         ASSERT_TRUE(waitInRealTime([] {
             GameSpriteManage* sprites = GameData::getInstance().getManage();

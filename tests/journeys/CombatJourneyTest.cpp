@@ -171,7 +171,7 @@ TEST_F(CombatJourney, WalkJumpClimbAndFallThenFightKillGatherDieAndRevive) {
     ASSERT_TRUE(waitInRealTime([] { return targetLifeShown() > 0 && targetLifeShown() < 100; }, 20))
         << "the sword strikes it";
     ASSERT_TRUE(waitInRealTime([] { return role()->skillFrameId == -1; }));
-    SkButton* skill = someSkill();
+    SkButton* skill = skillInView();
     ASSERT_NE(skill, nullptr) << "the skill column shows";
     const int beforeSkill = targetLifeShown();
     tap(skill);

@@ -69,7 +69,7 @@ protected:
         tap(hud()->pad()->attackButton());
         ASSERT_TRUE(waitInRealTime([this] { return sandboxMonster().hp < sandboxMonster().maxHp; }, 30))
             << "the sword strikes it";
-        SkButton* skill = someSkill();
+        SkButton* skill = skillInView();
         ASSERT_NE(skill, nullptr) << "the skill column shows";
         ASSERT_TRUE(waitInRealTime([] { return role()->skillFrameId == -1; }));
         const int32_t beforeSkill = sandboxMonster().hp;

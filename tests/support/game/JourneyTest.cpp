@@ -361,6 +361,19 @@ SkButton* JourneyTest::someSkill() {
     return nullptr;
 }
 
+SkButton* JourneyTest::skillInView() {
+    GameControlPanel* hud = GameControlPanel::current();
+    if (!hud) return nullptr;
+    if (hud->mode() == GameControlPanel::Mode::icons) {
+        // The column lies off the right edge while the panel shows its icons: the portrait brings it into view.
+        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
+        tap(hud->portrait());
+        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
+    }
+    SkButton* skill = someSkill();
+    return skill && onTheScreen(skill) ? skill : nullptr;
+}
+
 sandbox::MapLayout JourneyTest::layoutOf(int32_t mapId) {
     return withServer(
         [mapId](sandbox::Server& server) -> sandbox::MapLayout { return *server.state<sandbox::Atlas>().find(mapId); });

@@ -116,6 +116,9 @@ public:
     const std::string& touchBeforeTheLastWindow() const { return touchBeforeTheLastWindow_; }
     /// The first skill of the HUD's column, where the role has one, for a journey to tap.
     static SkButton* someSkill();
+    /// That skill brought on to the screen as a player brings it, by a tap on the portrait while the control panel
+    /// shows its icons; null when it is not there to tap.
+    SkButton* skillInView();
     /// Fights by taps until `done` holds, as a player goes after each monster in sight: the sword while none is being
     /// fought (it chooses the nearest and chases it), a skill of the HUD's column at the one that is whenever it is
     /// ready. With none in sight the player waits for the next to come on, or walks on by the joystick towards the
