@@ -8,6 +8,10 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <typeinfo>
+
+#include <cxxabi.h>
+#include <fmt/ranges.h>
 
 #include "engine/base/Utf8.h"
 #include "engine/input/DeviceInput.h"
@@ -46,6 +50,27 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+/// A button shows its face around its origin, whatever size it is given: the face is what a finger aims at.
+const Node& faceOf(const Node& node) {
+    const auto& children = node.children();
+    const auto face = std::ranges::find_if(children, [](const Node* child) {
+        const Rect box = child->bounds();
+        return !box.empty() && box.center() == Point{} && child->visible();
+    });
+    return face == children.end() ? node : **face;
+}
+
+/// The shown nodes whose box holds the point, the one on top first.
+std::string nodesUnder(Point point) {
+    std::vector<std::string> found;
+    const auto shown = shownNodes();
+    for (auto node = shown.rbegin(); node != shown.rend() && found.size() < 3; ++node) {
+        const Rect box = (*node)->worldBounds();
+        if (!box.empty() && box.contains(point)) found.push_back(describeNode(**node));
+    }
+    return found.empty() ? "nothing shown" : fmt::format("{}", fmt::join(found, "; "));
+}
+
 }  // namespace
 
 struct EngineTest::State {
@@ -67,16 +92,52 @@ struct EngineTest::State {
 
 Spot::Spot(const Node* node) {
     if (node && node->onStage()) {
-        // A button shows its face around its origin, whatever size it is given.
-        const auto& children = node->children();
-        const auto face = std::ranges::find_if(children, [](const Node* child) {
-            const Rect box = child->bounds();
-            return !box.empty() && box.center() == Point{} && child->visible();
-        });
-        point = (face == children.end() ? node : face->get())->worldBounds().center();
+        point = faceOf(*node).worldBounds().center();
+        aim = describeNode(*node);
     } else {
         ADD_FAILURE() << (node ? "the node to touch is not on stage" : "there is no node to touch");
     }
+}
+
+Spot Spot::shownPartOf(const Node* node) {
+    Spot spot(node);
+    if (!spot.point) return spot;
+    const Rect shown = shownPart(faceOf(*node)).intersection(screenArea());
+    if (shown.empty()) {
+        ADD_FAILURE() << "the screen shows nothing of " << spot.aim;
+        spot.point.reset();
+    } else {
+        spot.point = shown.center();
+    }
+    return spot;
+}
+
+Rect screenArea() {
+    const Size surface = stage().surfaceSize();
+    const Point bottomLeft = stage().surfaceToWorld({0, surface.height});
+    const Point topRight = stage().surfaceToWorld({surface.width, 0});
+    return {bottomLeft, Size{topRight.x - bottomLeft.x, topRight.y - bottomLeft.y}};
+}
+
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    std::string_view text = status == 0 ? name.get() : type.name();
+    for (const std::string_view scope : {"nimbo::", "(anonymous namespace)::"}) {
+        if (text.starts_with(scope)) text.remove_prefix(scope.size());
+    }
+    return std::string(text);
+}
+
+std::string describeNode(const Node& node) {
+    const Point centre = node.worldBounds().center();
+    std::string name = fmt::format("{} at ({:.0f}, {:.0f})", typeName(typeid(node)), centre.x, centre.y);
+    int levels = 0;
+    for (const Node* up = node.parent(); up && levels < 4; up = up->parent(), ++levels) {
+        name += " in " + typeName(typeid(*up));
+    }
+    return name;
 }
 
 EngineTest::EngineTest() : state_(std::make_unique<State>()) {
@@ -194,6 +255,16 @@ void EngineTest::sendTouch(TouchPhase phase, int finger) {
 
 void EngineTest::press(Spot spot, int finger) {
     if (!spot.point) return;
+    if (const Rect screen = screenArea(); !screen.contains(*spot.point)) {
+        // A finger cannot land there: a test that presses there plays what no player can.
+        const Size surface = stage().surfaceSize();
+        ADD_FAILURE() << fmt::format(
+            "a touch at ({:.1f}, {:.1f}) lies off the screen, which shows ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) on "
+            "{:.0f} x {:.0f} pixels; it aims at {}; under it: {}",
+            spot.point->x, spot.point->y, screen.left(), screen.bottom(), screen.right(), screen.top(), surface.width,
+            surface.height, spot.aim.empty() ? "a point" : spot.aim, nodesUnder(*spot.point));
+        return;
+    }
     state_->fingers[finger] = *spot.point;
     sendTouch(TouchPhase::began, finger);
 }
@@ -223,6 +294,7 @@ void EngineTest::tapText(std::string_view text) {
 
 void EngineTest::slide(Point from, Point to, int frames, int finger) {
     press(from, finger);
+    if (!state_->fingers.contains(finger)) return;  // the press was refused
     for (int left = frames - 1; left >= 0; --left) {
         step();
         moveTo(to + (from - to) * static_cast<float>(left) / static_cast<float>(frames), finger);

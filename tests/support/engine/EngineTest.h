@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -34,6 +35,7 @@ private:
 };
 
 /// Where a finger goes: a world point, or the middle of a node. A null node, or one off stage, fails the test.
+/// A finger goes only where the screen is: a press outside it fails the test and reaches nothing.
 struct Spot {
     Spot(Point world) : point(world) {}
     template <class X, class Y>
@@ -45,8 +47,21 @@ struct Spot {
     template <class T>
     Spot(const Weak<T>& node) : Spot(node.get()) {}
 
+    /// The middle of what the screen shows of the node (of its face, for a button): for one that lies partly off
+    /// the screen or outside the view that clips it, where the middle of its box cannot be touched.
+    static Spot shownPartOf(const Node* node);
+
     std::optional<Point> point;
+    /// What the spot was taken from, for the report of a touch that cannot land.
+    std::string aim;
 };
+
+/// What the screen shows of the world, in points: where a finger can land.
+Rect screenArea();
+/// A class's name as its source has it, without its namespaces.
+std::string typeName(const std::type_info& type);
+/// A node by its class, where it stands and what holds it: "SkButton at (440, 60) in GameShortcut in ...".
+std::string describeNode(const Node& node);
 
 /// Runs an engine on a stepped clock and a fixed seed, with the placeholder pack and a writable directory of its own.
 /// Unless `makeApplication` is overridden the window is 480 x 320 points at 30 frames a second, with an empty scene.

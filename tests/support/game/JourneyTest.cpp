@@ -6,7 +6,6 @@
 #include <tuple>
 #include <typeinfo>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -57,16 +56,6 @@
 namespace nimbo {
 
 namespace {
-
-/// A class's name as its source has it, without the namespace.
-std::string typeName(const std::type_info& type) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           &std::free);
-    std::string_view text = status == 0 ? name.get() : type.name();
-    if (text.starts_with("nimbo::")) text.remove_prefix(7);
-    return std::string(text);
-}
 
 void prepare(sandbox::Server& server) {
     // A new role meets the tutorial's lessons, which have a journey of their own.
@@ -319,20 +308,9 @@ void JourneyTest::watchTheWaitOverlay() {
 std::string JourneyTest::claimantsOfTheTouch() {
     std::vector<std::string> names;
     for (const TouchHandler* handler : touchDispatcher().claimants(0)) {
-        const auto* node = dynamic_cast<const Node*>(handler);
-        if (!node) {
-            names.push_back(typeName(typeid(*handler)));
-            continue;
-        }
         // A button says little by its class: where it is drawn, and in what, tells which it is.
-        std::string name = typeName(typeid(*node));
-        const Point centre = node->worldBounds().center();
-        name += fmt::format(" at ({:.0f}, {:.0f})", centre.x, centre.y);
-        int levels = 0;
-        for (const Node* up = node->parent(); up && levels < 4; up = up->parent(), ++levels) {
-            name += " in " + typeName(typeid(*up));
-        }
-        names.push_back(name);
+        const auto* node = dynamic_cast<const Node*>(handler);
+        names.push_back(node ? describeNode(*node) : typeName(typeid(*handler)));
     }
     return names.empty() ? "nothing" : fmt::format("{}", fmt::join(names, ", "));
 }
@@ -345,7 +323,7 @@ namespace {
 
 /// Whether the middle of the node lies on the screen, where a finger can reach it.
 bool onTheScreen(const Node* node) {
-    return Rect{{}, windowSize()}.contains(node->worldBounds().center());
+    return screenArea().contains(node->worldBounds().center());
 }
 
 }  // namespace
@@ -361,15 +339,19 @@ SkButton* JourneyTest::someSkill() {
     return nullptr;
 }
 
+void JourneyTest::switchThePanelsMode(GameControlPanel& hud) {
+    // A tap on the portrait while the panels slide changes nothing: it waits for the last slide, and for its own.
+    const auto still = [&hud] { return hud.pad()->actionCount() == 0; };
+    std::ignore = waitUntil(still, 2);
+    tap(hud.portrait());
+    std::ignore = waitUntil(still, 2);
+}
+
 SkButton* JourneyTest::skillInView() {
     GameControlPanel* hud = GameControlPanel::current();
     if (!hud) return nullptr;
-    if (hud->mode() == GameControlPanel::Mode::icons) {
-        // The column lies off the right edge while the panel shows its icons: the portrait brings it into view.
-        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
-        tap(hud->portrait());
-        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
-    }
+    // The column lies off the right edge while the panel shows its icons: the portrait brings it into view.
+    if (hud->mode() == GameControlPanel::Mode::icons) switchThePanelsMode(*hud);
     SkButton* skill = someSkill();
     return skill && onTheScreen(skill) ? skill : nullptr;
 }
@@ -511,9 +493,7 @@ bool JourneyTest::fightByTaps(const std::function<bool()>& done, float seconds, 
     // The control panel is left in the mode the fight found it in, as the steps after it expect it.
     if (GameControlPanel* hud = GameControlPanel::current();
         hud && hud == panelAtStart.get() && hud->mode() != modeAtStart) {
-        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
-        tap(hud->portrait());
-        std::ignore = waitUntil([&] { return hud->pad()->actionCount() == 0; }, 2);
+        switchThePanelsMode(*hud);
     }
     return ended;
 }

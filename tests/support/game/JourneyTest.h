@@ -22,6 +22,7 @@ namespace nimbo {
 /// The whole application, from its launch, against the sandbox over loopback sockets. Both keep the stepped clock's
 /// time, but replies come when they come: wait for them with `appears` or `waitInRealTime`, never by counting frames.
 class GameChat;
+class GameControlPanel;
 class SkButton;
 
 class JourneyTest : public EngineTest {
@@ -116,6 +117,9 @@ public:
     const std::string& touchBeforeTheLastWindow() const { return touchBeforeTheLastWindow_; }
     /// The first skill of the HUD's column, where the role has one, for a journey to tap.
     static SkButton* someSkill();
+    /// Switches the control panel between its icons and its skill column by a tap on the portrait, once the panels
+    /// stand, and plays on until they stand again.
+    void switchThePanelsMode(GameControlPanel& hud);
     /// That skill brought on to the screen as a player brings it, by a tap on the portrait while the control panel
     /// shows its icons; null when it is not there to tap.
     SkButton* skillInView();

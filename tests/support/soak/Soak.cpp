@@ -11,7 +11,6 @@
 #include <utility>
 
 #include <GLES2/gl2.h>
-#include <cxxabi.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest-spi.h>
@@ -134,8 +133,7 @@ bool leadsIntoADungeon(int feature) {
 bool tappable(const SkButton& button) {
     if (!button.shown() || !button.onStage()) return false;
     const std::optional<Point> centre = Spot(&button).point;
-    const Rect screen{{}, stage().designSize()};
-    return centre && screen.contains(*centre) && !button.clippedAt(*centre);
+    return centre && screenArea().contains(*centre) && !button.clippedAt(*centre);
 }
 
 /// The class of the window on top of the container, as a reader of the report knows it.
@@ -144,13 +142,7 @@ std::string topWindowName() {
     if (!container) return {};
     for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
         Node* window = child->get();
-        if (!dynamic_cast<WorldWindow*>(window)) continue;
-        int status = 0;
-        std::unique_ptr<char, decltype(&std::free)> name(
-            abi::__cxa_demangle(typeid(*window).name(), nullptr, nullptr, &status), &std::free);
-        std::string_view text = status == 0 ? name.get() : typeid(*window).name();
-        if (text.starts_with("nimbo::")) text.remove_prefix(7);
-        return std::string(text);
+        if (dynamic_cast<WorldWindow*>(window)) return typeName(typeid(*window));
     }
     return {};
 }
