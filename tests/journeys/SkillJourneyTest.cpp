@@ -55,8 +55,7 @@ TEST_P(SkillJourney, AFourthSkillOnTheKeysStandsWholeInTheHudsColumn) {
 
     GameControlPanel* hud = GameControlPanel::current();
     ASSERT_NE(hud, nullptr);
-    tap(hud->portrait());
-    wait(1);
+    ASSERT_NO_FATAL_FAILURE(switchThePanelsMode(*hud));
     ASSERT_EQ(hud->mode(), GameControlPanel::Mode::skills);
     auto* column = hud->pad()->childAs<ScrollView>(GameShortcut::columnTag);
     ASSERT_NE(column, nullptr);
