@@ -114,7 +114,9 @@ TEST_F(StorageTest, EmptyAndLockedCellsAreSelectedButOpenNothing) {
     EXPECT_EQ(storage.selected(), 12);
     EXPECT_FALSE(storage.cell(3)->selected());
     // A cell of a page that is not shown takes no tap.
-    tap(storage.cell(20));
+    Node* hidden = firstHiddenInReach(16, 47, [&](int cell) { return storage.cell(cell); });
+    ASSERT_NE(hidden, nullptr);
+    tap(hidden);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(storage.selected(), 12);
 }

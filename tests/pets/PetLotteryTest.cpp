@@ -59,8 +59,10 @@ TEST_F(PetLotteryTest, TheDrawShowsThePlayersPointsItsPanelsAndThirtySixEmptySlo
 
 TEST_F(PetLotteryTest, ASlotOpensTheStakeDialogWithAnEmptyFrameWhoseButtonsChangeNothing) {
     GamePetLottery& window = open();
-    // A slot on the last row, scrolled out of view, takes no tap.
-    tap(window.slots().cell(35));
+    // A slot of a row scrolled out of view takes no tap.
+    Node* hidden = firstHiddenInReach(0, 35, [&](int slot) { return window.slots().cell(slot); });
+    ASSERT_NE(hidden, nullptr);
+    tap(hidden);
     EXPECT_EQ(window.dialog(), nullptr);
     tap(window.slots().cell(3));
     GamePetLotteryExt* stake = window.dialog();

@@ -5,6 +5,7 @@
 #include "support/game/WindowTest.h"
 #include "widgets/SkButton.h"
 #include "widgets/lists/SkScrollButton.h"
+#include "widgets/popup/GameGc.h"
 #include "windows/GoodsCell.h"
 #include "windows/ScrollList.h"
 #include "world/registry/Windows.h"
@@ -123,10 +124,18 @@ TEST_F(DailyScheduleTest, ARowScrolledOutOfViewTakesNoTap) {
     push(msg::activityView, view(1, rows));
     takeSent();
     ASSERT_TRUE(window.list()->list().indicator()->visible());
-    tap(window.goButton(7));
-    EXPECT_THAT(takeSent(), IsEmpty());
     tap(window.goButton(0));
     EXPECT_THAT(takeSent(), ElementsAre(request(msg::activityPath, "0064")));
+    GameGc::disappear();
+    // The list's foot is the window's: pushed on to its last rows, its first lie above the view, under the calendar,
+    // which takes the tap in their place.
+    ScrollView& view = window.list()->list().view();
+    pushList(&view, view.height());
+    Node* hidden = firstHiddenInReach(
+        0, 7, [&](int row) { return window.goButton(row); }, true);
+    ASSERT_NE(hidden, nullptr);
+    tap(hidden);
+    EXPECT_THAT(sentIds(), testing::Not(testing::Contains(msg::activityPath)));
 }
 
 }  // namespace

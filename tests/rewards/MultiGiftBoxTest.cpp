@@ -118,8 +118,12 @@ TEST_F(MultiGiftBoxTest, APackScrolledOutOfViewTakesNoTap) {
     GameMultiGiftBox& box = open();
     push(msg::multiGiftOpen, packs(3, std::vector<Pack>(8, Pack{61, 0, 0, 1})));
     ASSERT_EQ(box.list()->rowCount(), 8);
-    SkButton* hidden = box.takeButton(7);
-    ASSERT_LT(hidden->worldBounds().top(), box.list()->worldBounds().bottom());
+    // The list's foot is the window's: pushed on to its last rows, its first lie above the view, under the window.
+    ScrollView& view = box.list()->view();
+    pushList(&view, view.height());
+    Node* hidden = firstHiddenInReach(0, 7, [&](int row) { return box.takeButton(row); });
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_GT(hidden->worldBounds().bottom(), view.worldBounds().top());
     tap(hidden->worldBounds().center());
     EXPECT_TRUE(sentCommands().empty());
 }

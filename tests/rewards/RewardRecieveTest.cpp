@@ -175,8 +175,11 @@ TEST_F(RewardsTest, ACellScrolledOutOfViewTakesNoTap) {
     checkin(window).grid()->view().setOffset(checkin(window).grid()->view().maxOffset());
     step();
     wait(0.4f);
-    tap(checkin(window).grid()->cell(7));
-    EXPECT_THAT(sent(), IsEmpty()) << "the eighth day has scrolled out of view";
+    // The first day that has scrolled out of view where a finger can still land on it, over the window's top.
+    Node* hidden = firstHiddenInReach(0, 30, [&](int day) { return checkin(window).grid()->cell(day); });
+    ASSERT_NE(hidden, nullptr);
+    tap(hidden);
+    EXPECT_THAT(sent(), IsEmpty()) << "a day scrolled out of view";
 }
 
 TEST_F(RewardsTest, LevelGiftsStandInOrderAndOpenByLevel) {

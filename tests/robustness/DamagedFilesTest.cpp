@@ -50,12 +50,13 @@ void walkWindow(GameTest& test, const WindowRow& row, const std::function<void(i
         }
     }
     if (Node* control = row.closeControl && window ? row.closeControl(*window) : nullptr) {
-        test.tap(control);
+        test.tap(Spot::shownPartOf(control));
     } else if (row.closeTap) {
         test.tap(*row.closeTap);
     } else if (auto* frame = window ? findNode<WindowFrame>(window.get()) : nullptr) {
         ASSERT_NE(frame->closeButton(), nullptr) << "window " << static_cast<int>(row.id) << " has no close button";
-        test.tap(frame->closeButton());
+        // A cross may stand partly over the screen's edge: the finger lands on what of it is shown.
+        test.tap(Spot::shownPartOf(frame->closeButton()));
     }
     test.wait(0.5f);
     EXPECT_EQ(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " does not close";

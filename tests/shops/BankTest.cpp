@@ -178,10 +178,15 @@ TEST_F(BankTest, AWithdrawButtonScrolledOutOfViewTakesNoTap) {
     GameBank& bank = openBank(many);
     tap(bank.tabs()->item(1));
     ASSERT_EQ(bank.deposits()->rowCount(), 8);
-    SkButton* hidden = bank.withdrawButton(7);
-    ASSERT_LT(hidden->worldBounds().top(), bank.deposits()->worldBounds().bottom());
+    // The list's foot is the window's: pushed on to its last rows, its first lie above the view, under the window.
+    ScrollView& view = bank.deposits()->view();
+    pushList(&view, view.height());
+    Node* hidden = firstHiddenInReach(0, 7, [&](int row) { return bank.withdrawButton(row); });
+    ASSERT_NE(hidden, nullptr);
+    ASSERT_GT(hidden->worldBounds().bottom(), view.worldBounds().top());
     tap(hidden);
     EXPECT_THAT(sentCommands(), IsEmpty());
+    pushList(&view, -view.height());
     tap(bank.withdrawButton(0));
     EXPECT_THAT(sentCommands(), ElementsAre("S:11622&40&0"));
 }

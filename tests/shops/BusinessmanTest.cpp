@@ -135,12 +135,19 @@ TEST_F(BusinessmanTest, AViewOnlyMerchantHidesTheButtonsAndASecondViewReplacesTh
 
 TEST_F(BusinessmanTest, ACarriedRowOutOfViewTakesNoTap) {
     GameBusinessman& window = openByTheServer(view(1200, 4));
-    SkButton* hidden = window.tradeButton(List::carried, 3);
-    ASSERT_LT(hidden->worldBounds().top(), window.table(List::carried)->worldBounds().bottom());
+    // Below the list's foot lies the screen's: pushed on, the list brings its last row up to where a finger reaches.
+    ScrollView& view = window.table(List::carried)->view();
+    pushList(&view, view.height());
+    int row = 0;
+    Node* hidden = firstHiddenInReach(0, 3, [&](int each) {
+        row = each;
+        return window.tradeButton(List::carried, each);
+    });
+    ASSERT_NE(hidden, nullptr);
     tap(hidden);
-    tap(window.countField(List::carried, 3));
+    tap(window.countField(List::carried, row));
     EXPECT_THAT(sentCommands(), IsEmpty());
-    EXPECT_FALSE(window.countField(List::carried, 3)->editing());
+    EXPECT_FALSE(window.countField(List::carried, row)->editing());
 }
 
 TEST_F(BusinessmanTest, APlacesLinkWalksThereAndTheRunButtonsCloseTheWindow) {

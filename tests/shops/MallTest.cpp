@@ -67,14 +67,15 @@ TEST_F(MallTest, OpensOnTheFirstTabWithSixCardsAPageAndTheBalances) {
     wait(0.5f);
     screenshot("mall-tab-0");
 
-    // The ninth card lies on the next page, below the view, where no finger can reach it yet.
+    // The ninth card lies on the next page, below the view and the screen. Once that page is shown, the first page's
+    // cards lie above the view, where a finger that lands on one meets the window.
     push(msg::shopView, mallWith(10, 9));
-    SkButton* hidden = mall.cardButton(8, GameShoppingMall::buyTag);
-    ASSERT_LT(hidden->worldRect().top(), mall.grid()->toWorld({}).y);
+    mall.grid()->showPage(1);
+    Node* hidden = firstHiddenInReach(0, 5, [&](int card) { return mall.cardButton(card, GameShoppingMall::buyTag); });
+    ASSERT_NE(hidden, nullptr);
     tap(hidden);
     EXPECT_THAT(sentCommands(), IsEmpty());
     EXPECT_EQ(mall.buyDialog(), nullptr);
-    mall.grid()->showPage(1);
     tap(mall.cardButton(8, GameShoppingMall::iconTag));
     EXPECT_THAT(sentCommands(), ElementsAre("S:11378&4&0&9108&0"));
     EXPECT_EQ(awaitedReply(), 1378);

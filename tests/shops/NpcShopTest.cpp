@@ -162,12 +162,21 @@ TEST_F(NpcShopTest, AnIconAsksForTheDetailsOfItsGoods) {
 
 TEST_F(NpcShopTest, ARowScrolledOutOfViewTakesNoTap) {
     GameShop& shop = openShop(shopWith(6));
-    // The fifth card lies below the view.
-    const Point hidden = shop.card(5)->toWorld({150, shop.card(5)->height() / 2});
-    ASSERT_LT(hidden.y, shop.list()->toWorld({0, 0}).y);
+    // Pushed on, the list brings its last card up from below the screen, to where a finger reaches it below the view.
+    ScrollView& view = shop.list()->view();
+    pushList(&view, view.height());
+    int card = 0;
+    ASSERT_NE(firstHiddenInReach(0, 5,
+                                 [&](int each) {
+                                     card = each;
+                                     return shop.iconButton(each);
+                                 }),
+              nullptr);
+    const Point hidden = shop.card(card)->toWorld({150, shop.card(card)->height() / 2});
+    ASSERT_TRUE(shownPart(*shop.card(card)).empty());
     tap(hidden);
     EXPECT_EQ(shop.selected(), -1);
-    tap(shop.iconButton(5));
+    tap(shop.iconButton(card));
     EXPECT_THAT(sentCommands(), IsEmpty());
 }
 

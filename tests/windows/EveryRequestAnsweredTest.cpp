@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "widgets/SkButton.h"
 #include "widgets/popup/GameGc.h"
 #include "windows/TabBar.h"
+#include "windows/WindowFrame.h"
 #include "world/WorldFixture.h"
 #include "world/registry/GameOtherGui.h"
 #include "world/registry/WindowRegistry.h"
@@ -45,6 +47,13 @@ protected:
         wait(0.5f);
         Weak<WorldWindow> window = askOnOpening(openRow(GetParam()));
         settle();
+        // A window that slides in from off the screen is tapped once it stands, as a player must.
+        std::ignore = waitUntil(
+            [&] {
+                const auto* frame = window ? findNode<WindowFrame>(window.get()) : nullptr;
+                return !frame || frame->actionCount() == 0;
+            },
+            2);
         return window;
     }
 
@@ -62,8 +71,10 @@ protected:
         std::vector<SkButton*> buttons;
         if (!window) return buttons;
         for (SkButton* button : findAll<SkButton>(window)) {
-            // A button scrolled out of its list takes no tap, so a tap there would reach another.
-            if (!button->disabled() && button->onClick && !shownPart(*button).empty()) buttons.push_back(button);
+            // A button scrolled out of its list takes no tap, so a tap there would reach another; one off the
+            // screen takes no finger.
+            if (!button->disabled() && button->onClick && !shownPart(*button).intersection(screenArea()).empty())
+                buttons.push_back(button);
         }
         return buttons;
     }
@@ -84,7 +95,7 @@ TEST_P(EveryRequestAnswered, WhenTheWindowOpensAndAtEachOfItsButtons) {
         if (index >= shown.size()) continue;  // a button that an earlier tap's answer took away
         SkButton* button = shown[index];
         const std::string caption = button->titleForState(ButtonState::normal).value_or("");
-        tap(shownPart(*button).center());
+        tap(Spot::shownPartOf(button));
         expectAnswered(fmt::format("button {} \"{}\" of window {}", index, caption, id));
     }
     clearWindows();
@@ -104,7 +115,7 @@ protected:
         Weak<WorldWindow> window = openAsAPlayerDoes();
         TabBar* tabs = tabsOf(window.get());
         if (tabs && tab > 0 && tab < tabs->itemCount() && tabs->item(tab)) {
-            tap(shownPart(*tabs->item(tab)).center());
+            tap(Spot::shownPartOf(tabs->item(tab)));
             settle();
         }
         server().silent.clear();
@@ -134,7 +145,7 @@ TEST_P(EveryTabAnsweredInWords, AtEachButtonOfEachTab) {
             if (index >= shown.size()) continue;
             SkButton* button = shown[index];
             const std::string caption = button->titleForState(ButtonState::normal).value_or("");
-            tap(shownPart(*button).center());
+            tap(Spot::shownPartOf(button));
             expectAWord(fmt::format("button {} \"{}\" of tab {} of window {}", index, caption, tab, id));
         }
     }
@@ -175,7 +186,7 @@ TEST_P(TapsAreToldInWords, WithANoticeOfWhatBecameOfThem) {
         ASSERT_NE(window.get(), nullptr);
         Node* target = control(*window);
         ASSERT_NE(target, nullptr);
-        tap(shownPart(*target).center());
+        tap(Spot::shownPartOf(target));
         settle();
     }
     EXPECT_TRUE(waitUntil([&tapCase] { return findText(tapCase.word) != nullptr; }, answerSeconds))

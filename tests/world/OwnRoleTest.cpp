@@ -13,12 +13,13 @@ class OwnRoleTest : public SpriteTest {};
 TEST_F(OwnRoleTest, ATapWalksTheRoleToTheCellAndTheViewFollows) {
     enter();
     takeSent();
-    tapMap(cellX(20), rowY(11));
+    // Right of the middle of the screen, so that the view must follow.
+    tapMap(cellX(12), rowY(11));
     EXPECT_THAT(takeSent(), ElementsAre(request(1722)));
-    ASSERT_TRUE(waitUntil([&] { return standsAt(20, 11) && role->isStand(); }, 10));
+    ASSERT_TRUE(waitUntil([&] { return standsAt(12, 11) && role->isStand(); }, 10));
     EXPECT_THAT(manage->route, IsEmpty());
     // The role is in the middle of the window, and the map has scrolled under it.
-    EXPECT_EQ(map->view().x, cellX(20) - 240);
+    EXPECT_EQ(map->view().x, cellX(12) - 240);
     EXPECT_EQ(role->position().x, 240);
     screenshot("sprites-walked");
 }
@@ -71,10 +72,11 @@ TEST_F(OwnRoleTest, TheRoleClimbsTheLadderToThePlatformAndFallsOffItsEnd) {
 }
 
 // The field (40002): ground on row 13, and a hill whose top is row 11 over columns 22-33, climbed by the slopes in
-// columns 20-22 and 33-35.
-TEST_F(OwnRoleTest, ATapBeyondTheHillWalksUpAndOverIt) {
+// columns 20-22 and 33-35. The hill is wider than the screen: a route over it is what the world map or a quest's
+// path asks for, by the cell.
+TEST_F(OwnRoleTest, ARouteBeyondTheHillWalksUpAndOverIt) {
     enter(40002, 14, 13);
-    tapMap(cellX(40), rowY(13));
+    manage->findingRoutePoint({40, 13}, false);
     ASSERT_TRUE(waitUntil([&] { return role->x >= cellX(27); }, 10));
     EXPECT_EQ(role->y, rowY(11));
     screenshot("sprites-over-the-hill");
@@ -84,28 +86,29 @@ TEST_F(OwnRoleTest, ATapBeyondTheHillWalksUpAndOverIt) {
 
 TEST_F(OwnRoleTest, ATapOnTheBodyOfTheHillOrTheGroundWalksToTheSurfaceAboveIt) {
     struct Case {
-        int col, row;  ///< Tapped.
-        int toRow;     ///< Stood on.
+        int fromCol, fromRow;  ///< Where the role stands, with the tapped cell on the screen.
+        int col, row;          ///< Tapped.
+        int toRow;             ///< Stood on.
     };
-    for (const Case test :
-         {Case{27, 12, 11}, Case{27, 13, 11}, Case{21, 13, 12}, Case{22, 12, 11}, Case{38, 14, 13}, Case{40, 15, 13}}) {
-        enter(40002, 14, 13);
+    for (const Case test : {Case{24, 11, 27, 12, 11}, Case{24, 11, 27, 13, 11}, Case{24, 11, 21, 13, 12},
+                            Case{24, 11, 22, 12, 11}, Case{45, 13, 38, 14, 13}, Case{45, 13, 40, 15, 13}}) {
+        enter(40002, test.fromCol, test.fromRow);
         tapMap(cellX(test.col), rowY(test.row));
         EXPECT_TRUE(waitUntil([&] { return standsAt(test.col, test.toRow) && role->isStand(); }, 15))
             << test.col << "," << test.row << " left the role at " << role->x / tile << "," << role->y / tile;
     }
     // The ground's floor under a ladder's foot is the ladder's own.
-    enter(40001, 5, 11);
+    enter(40001, 15, 11);
     tapMap(cellX(21), rowY(12));
     EXPECT_TRUE(waitUntil([&] { return standsAt(21, 11) && role->isStand(); }, 10));
 }
 
-TEST_F(OwnRoleTest, ATapOnTheHillWalksUpTheSlopeFromEitherSide) {
+TEST_F(OwnRoleTest, ARouteOnToTheHillWalksUpTheSlopeFromEitherSide) {
     for (const auto& [from, to] : {std::pair{14, 27}, std::pair{45, 25}}) {
         enter(40002, from, 13);
-        tapMap(cellX(to), rowY(11));
+        manage->findingRoutePoint({static_cast<float>(to), 11}, false);
         EXPECT_TRUE(waitUntil([&] { return standsAt(to, 11) && role->isStand(); }, 15)) << from << " to " << to;
-        tapMap(cellX(from), rowY(13));
+        manage->findingRoutePoint({static_cast<float>(from), 13}, false);
         EXPECT_TRUE(waitUntil([&] { return standsAt(from, 13) && role->isStand(); }, 15)) << to << " to " << from;
     }
 }
@@ -140,9 +143,9 @@ TEST_F(OwnRoleTest, AnUnreachableTapGivesNoRoute) {
     // Below the map's last row there is no floor left to stand on.
     manage->findingRoutePoint({15, 14}, false);
     EXPECT_TRUE(manage->route.empty());
-    tapMap(cellX(15), rowY(9));
+    tapMap(cellX(14), rowY(9));
     ASSERT_FALSE(manage->route.empty());
-    EXPECT_EQ(manage->route.back(), 11 * 48 + 15);
+    EXPECT_EQ(manage->route.back(), 11 * 48 + 14);
 }
 
 TEST_F(OwnRoleTest, ATappedExitIsWalkedToAndTakenOnArrivalButNotWhileAMapLoads) {
@@ -180,7 +183,7 @@ TEST_F(OwnRoleTest, OnlyTheOwnRoleGoesThroughAnExitByClimbing) {
 TEST_F(OwnRoleTest, ADragIsNoTap) {
     enter();
     takeSent();
-    const Point from = onScreen(cellX(15), rowY(11));
+    const Point from = onScreen(cellX(14), rowY(11));
     press(from);
     moveTo(from + Point{4, 4});
     release();
@@ -200,7 +203,7 @@ TEST_F(OwnRoleTest, TapsDoNothingOnTheTiltMap) {
     enter();
     world->type = 20;
     takeSent();
-    tapMap(cellX(20), rowY(11));
+    tapMap(cellX(12), rowY(11));
     EXPECT_TRUE(manage->route.empty());
     EXPECT_THAT(takeSent(), IsEmpty());
 }

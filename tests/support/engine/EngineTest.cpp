@@ -119,6 +119,44 @@ Rect screenArea() {
     return {bottomLeft, Size{topRight.x - bottomLeft.x, topRight.y - bottomLeft.y}};
 }
 
+namespace {
+
+bool holds(const Node& above, const Node* node) {
+    for (; node; node = node->parent()) {
+        if (node == &above) return true;
+    }
+    return false;
+}
+
+/// Whether a control other than the node, or what holds it, would be asked for a touch there before it or with it: a
+/// tab or a list over which the node lies. What covers the whole screen (a window's ground, the window container)
+/// takes every touch.
+bool anotherControlAt(Point point, const Node& node) {
+    const Rect screen = screenArea();
+    return std::ranges::any_of(shownNodes(), [&](const Node* other) {
+        if (!other->listensForTouches() || holds(*other, &node) || holds(node, other)) return false;
+        if (node.listensForTouches() && other->touchRule().priority > node.touchRule().priority) return false;
+        const Rect box = shownPart(*other);
+        return !box.contains(screen) && box.contains(point);
+    });
+}
+
+}  // namespace
+
+Node* firstHiddenInReach(int from, int to, const std::function<Node*(int)>& nodeAt, bool underOthers) {
+    for (int index = from; index <= to; ++index) {
+        Node* node = nodeAt(index);
+        if (!node || !node->onStage()) continue;
+        const Node& face = faceOf(*node);
+        const Point middle = face.worldBounds().center();
+        if (screenArea().contains(middle) && shownPart(face).empty() &&
+            (underOthers || !anotherControlAt(middle, *node))) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
 std::string typeName(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
@@ -253,12 +291,12 @@ void EngineTest::sendTouch(TouchPhase phase, int finger) {
     afterTouch();
 }
 
-void EngineTest::press(Spot spot, int finger) {
+void EngineTest::press(Spot spot, int finger, std::source_location where) {
     if (!spot.point) return;
     if (const Rect screen = screenArea(); !screen.contains(*spot.point)) {
         // A finger cannot land there: a test that presses there plays what no player can.
         const Size surface = stage().surfaceSize();
-        ADD_FAILURE() << fmt::format(
+        ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << fmt::format(
             "a touch at ({:.1f}, {:.1f}) lies off the screen, which shows ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) on "
             "{:.0f} x {:.0f} pixels; it aims at {}; under it: {}",
             spot.point->x, spot.point->y, screen.left(), screen.bottom(), screen.right(), screen.top(), surface.width,
@@ -280,8 +318,8 @@ void EngineTest::release(int finger) {
     state_->fingers.erase(finger);
 }
 
-void EngineTest::tap(Spot spot, int finger) {
-    press(spot, finger);
+void EngineTest::tap(Spot spot, int finger, std::source_location where) {
+    press(spot, finger, where);
     step();
     release(finger);
     step();
@@ -292,8 +330,8 @@ void EngineTest::tapText(std::string_view text) {
     tap(findText(text));
 }
 
-void EngineTest::slide(Point from, Point to, int frames, int finger) {
-    press(from, finger);
+void EngineTest::slide(Point from, Point to, int frames, int finger, std::source_location where) {
+    press(from, finger, where);
     if (!state_->fingers.contains(finger)) return;  // the press was refused
     for (int left = frames - 1; left >= 0; --left) {
         step();
@@ -301,21 +339,29 @@ void EngineTest::slide(Point from, Point to, int frames, int finger) {
     }
 }
 
-void EngineTest::drag(Spot from, Spot to, int finger) {
+void EngineTest::drag(Spot from, Spot to, int finger, std::source_location where) {
     if (!from.point || !to.point) return;
-    slide(*from.point, *to.point, 8, finger);
+    slide(*from.point, *to.point, 8, finger, where);
     wait(0.15f);
     release(finger);
     step();
 }
 
-void EngineTest::dragBy(Spot from, Point offset, int finger) {
-    if (from.point) drag(from, *from.point + offset, finger);
+void EngineTest::dragBy(Spot from, Point offset, int finger, std::source_location where) {
+    if (from.point) drag(from, *from.point + offset, finger, where);
 }
 
-void EngineTest::flick(Spot from, Point offset, int finger) {
+void EngineTest::pushList(const Node* view, float up, std::source_location where) {
+    const Spot from = Spot::shownPartOf(view);
     if (!from.point) return;
-    slide(*from.point, *from.point + offset, 3, finger);
+    const Rect screen = screenArea();
+    const float to = std::clamp(from.point->y + up, screen.bottom() + 1, screen.top() - 1);
+    drag(from, Point{from.point->x, to}, 0, where);
+}
+
+void EngineTest::flick(Spot from, Point offset, int finger, std::source_location where) {
+    if (!from.point) return;
+    slide(*from.point, *from.point + offset, 3, finger, where);
     release(finger);
     step();
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -58,6 +59,11 @@ struct Spot {
 
 /// What the screen shows of the world, in points: where a finger can land.
 Rect screenArea();
+/// The first of the nodes that `nodeAt` gives, from `from` to `to` inclusive, that lies wholly out of the view of its
+/// list or page but with its middle on the screen, where a finger can land on it: for a test that what is out of view
+/// takes no tap; unless `underOthers`, one that lies under no other control, which would take the tap. Null when there
+/// is none.
+Node* firstHiddenInReach(int from, int to, const std::function<Node*(int)>& nodeAt, bool underOthers = false);
 /// A class's name as its source has it, without its namespaces.
 std::string typeName(const std::type_info& type);
 /// A node by its class, where it stands and what holds it: "SkButton at (440, 60) in GameShortcut in ...".
@@ -93,19 +99,22 @@ public:
     /// For threads and sockets: frames come at about their true pace, and the limit is real time.
     [[nodiscard]] bool waitInRealTime(const std::function<bool()>& condition, float seconds = 20);
 
-    /// These three take no time.
-    void press(Spot spot, int finger = 0);
+    /// These three take no time. A press that fails is reported at `where`, the test's line.
+    void press(Spot spot, int finger = 0, std::source_location where = std::source_location::current());
     void moveTo(Spot spot, int finger = 0);
     void release(int finger = 0);
     /// Press, a frame, release, a frame. What the tap removed has ended when it returns.
-    void tap(Spot spot, int finger = 0);
+    void tap(Spot spot, int finger = 0, std::source_location where = std::source_location::current());
     /// Taps what shows that text.
     void tapText(std::string_view text);
     /// Rests before it lets go, so that nothing is thrown.
-    void drag(Spot from, Spot to, int finger = 0);
-    void dragBy(Spot from, Point offset, int finger = 0);
+    void drag(Spot from, Spot to, int finger = 0, std::source_location where = std::source_location::current());
+    void dragBy(Spot from, Point offset, int finger = 0, std::source_location where = std::source_location::current());
+    /// A thumb on the middle of what the screen shows of a list's view, pushed up by that many points (down where
+    /// negative) as far as the screen lets it, resting before it lets go: the list's later rows come up.
+    void pushList(const Node* view, float up, std::source_location where = std::source_location::current());
     /// Lets go at full speed, a tenth of a second after the press.
-    void flick(Spot from, Point offset, int finger = 0);
+    void flick(Spot from, Point offset, int finger = 0, std::source_location where = std::source_location::current());
 
     /// Into whatever has the keyboard, a character at a time; "\n" is Enter and "\b" is backspace.
     void type(std::string_view text);
@@ -147,7 +156,7 @@ private:
     struct State;
 
     void sendTouch(TouchPhase phase, int finger);
-    void slide(Point from, Point to, int frames, int finger);
+    void slide(Point from, Point to, int frames, int finger, std::source_location where);
     void checkMissingFiles();
 
     SteppedClock clock_;

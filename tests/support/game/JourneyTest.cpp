@@ -57,6 +57,11 @@ namespace nimbo {
 
 namespace {
 
+/// Whether the middle of the node lies on the screen, where a finger can reach it.
+bool onTheScreen(const Node* node) {
+    return screenArea().contains(node->worldBounds().center());
+}
+
 void prepare(sandbox::Server& server) {
     // A new role meets the tutorial's lessons, which have a journey of their own.
     server.state<sandbox::Teaching>().newRoles = false;
@@ -165,6 +170,10 @@ void JourneyTest::tapFeatureIcon(int feature) {
         ASSERT_TRUE(waitInRealTime([] { return findNode<GameControlPanelExt>() == nullptr; }));
     }
     Node* icon = panel->featureIcon(feature);
+    // The lower icons slide off the screen while the panel shows its skill column: the portrait brings them back.
+    if (icon && icon->visible() && panel->mode() != GameControlPanel::Mode::icons && !onTheScreen(icon)) {
+        switchThePanelsMode(*panel);
+    }
     if (!icon || !icon->visible()) {
         tap(panel->featureIcon(feature::more));
         wait(0.5f);  // the panel lays its icons out once it stands
@@ -318,15 +327,6 @@ std::string JourneyTest::claimantsOfTheTouch() {
 std::string JourneyTest::sessionId() {
     return GameData::getInstance().getSessionID();
 }
-
-namespace {
-
-/// Whether the middle of the node lies on the screen, where a finger can reach it.
-bool onTheScreen(const Node* node) {
-    return screenArea().contains(node->worldBounds().center());
-}
-
-}  // namespace
 
 SkButton* JourneyTest::someSkill() {
     GameControlPanel* hud = GameControlPanel::current();

@@ -422,6 +422,9 @@ void Soak::dismissWhatCameOver(const std::vector<Weak<Node>>& windowsBefore) {
             return button && button->shown() && enclosing<WorldWindow>(button.get()) == top->get();
         });
         if (cross == crosses.end()) break;  // the close-all after the visit takes it down its own way
+        // A window that slides in from off the screen is closed once its cross has come on to it.
+        std::ignore = waitUntil([&] { return !*cross || tappable(**cross); }, 2);
+        if (!*cross || !tappable(**cross)) break;
         tap(cross->get());
         std::ignore = waitInRealTime(idle, 10);
         wait(0.4f);
