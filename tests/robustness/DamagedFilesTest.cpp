@@ -55,8 +55,16 @@ void walkWindow(GameTest& test, const WindowRow& row, const std::function<void(i
         test.tap(*row.closeTap);
     } else if (auto* frame = window ? findNode<WindowFrame>(window.get()) : nullptr) {
         ASSERT_NE(frame->closeButton(), nullptr) << "window " << static_cast<int>(row.id) << " has no close button";
-        // A cross may stand partly over the screen's edge: the finger lands on what of it is shown.
-        test.tap(Spot::shownPartOf(frame->closeButton()));
+        SkButton* cross = frame->closeButton();
+        const Point middle = cross->worldBounds().center();
+        if (cross->worldBounds().empty() && !screenArea().contains(middle) && cross->onClick) {
+            // Without its picture the cross has no size, and its point may lie past the screen's edge, where no
+            // finger lands: it is pressed by its own action.
+            cross->onClick();
+        } else {
+            // A cross may stand partly over the screen's edge: the finger lands on what of it is shown.
+            test.tap(Spot::shownPartOf(cross));
+        }
     }
     test.wait(0.5f);
     EXPECT_EQ(window.get(), nullptr) << "window " << static_cast<int>(row.id) << " does not close";

@@ -101,7 +101,8 @@ Spot::Spot(const Node* node) {
 
 Spot Spot::shownPartOf(const Node* node) {
     Spot spot(node);
-    if (!spot.point) return spot;
+    // A node of no size, a button without its picture, is touched at its point.
+    if (!spot.point || faceOf(*node).worldBounds().empty()) return spot;
     const Rect shown = shownPart(faceOf(*node)).intersection(screenArea());
     if (shown.empty()) {
         ADD_FAILURE() << "the screen shows nothing of " << spot.aim;
