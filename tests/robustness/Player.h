@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/engine/EngineTest.h"
@@ -51,7 +52,11 @@ inline void closeEveryWindow(EngineTest& test) {
         for (Weak<SkButton>& cross : closeCrosses()) {
             const size_t before = closeCrosses().size();
             if (!cross || !cross->shown()) continue;
-            test.tap(cross.get());
+            // A window that slides in from off the screen is closed once its cross has come on to it.
+            std::ignore =
+                test.waitUntil([&] { return !cross || !shownPart(*cross).intersection(screenArea()).empty(); }, 1);
+            if (!cross) continue;
+            test.tap(Spot::shownPartOf(cross.get()));
             test.wait(0.4f);
             if (closeCrosses().size() >= before) test.wait(0.6f);  // some slide away first
             if (closeCrosses().size() < before) {
