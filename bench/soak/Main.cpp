@@ -32,6 +32,7 @@ TEST_F(LongSoak, Plays) {
         [&](const Minute& minute) {
             print(minute.text());
             print("    pages: " + minute.pagesText());
+            print("    memory: " + minute.kinds.text());
         },
         {}, print);
     fmt::print("rounds: {}\n", rounds());
