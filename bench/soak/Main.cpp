@@ -11,8 +11,9 @@
 #include "support/soak/Soak.h"
 
 // The long soak: `nimbo-soak --minutes 60` plays an hour against the sandbox and prints, each minute, the process's
-// resident memory, the frames' median, 99th percentile and slowest time, and the nodes, textures, handlers and timers
-// alive; at the end, how the memory moved after the first round and each window that left something behind.
+// resident memory and what holds it, the frames' median, 99th percentile and slowest time, and the nodes, textures,
+// handlers and timers alive; at each round's end its highest memory and its rest; at the end, how the memory moved
+// after the first round and each window that left something behind.
 
 namespace nimbo {
 
@@ -32,6 +33,7 @@ TEST_F(LongSoak, Plays) {
         [&](const Minute& minute) {
             print(minute.text());
             print("    pages: " + minute.pagesText());
+            print("    memory: " + minute.kinds.text());
         },
         {}, print);
     fmt::print("rounds: {}\n", rounds());

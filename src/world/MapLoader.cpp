@@ -9,6 +9,7 @@
 #include "core/requests/GameApp.h"
 #include "core/texts/LoginTexts.h"
 #include "core/wire/MessageIds.h"
+#include "engine/draw/Pages.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/TextLabel.h"
 #include "widgets/Pictures.h"
@@ -394,6 +395,7 @@ void MapLoader::oneSectionLoading5() {
     setLoadingRatio(sections[5].percent);
     clearDynamicObjectDate();
     GameMapObjectCache::purgeInstance();
+    giveBackFreeMemory();
     removeLoading();
     world().forEachConcern([](WorldConcern& concern) { concern.mapShown(); });
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/data/GameData.h"
+#include "engine/draw/Pages.h"
 #include "world/WindowReplies.h"
 #include "world/WorldFixture.h"
 #include "world/WorldLayers.h"
@@ -144,6 +145,23 @@ TEST_F(WindowRegistryTest, TheContainerStaysWhileAWindowIsInItAndItsFlagsGoWithI
     otherGuiClear();
     EXPECT_EQ(windowContainer(), nullptr);
     EXPECT_FALSE(isWindowOpen(WindowId::mail));
+}
+
+/// What the windows' many small blocks leave free in the heap goes back to the system at rest: once the last window
+/// has closed, not while one is open, and once a map has loaded.
+TEST_F(WindowRegistryTest, TheHeapsFreeMemoryGoesBackOnceTheLastWindowHasClosedAndAMapHasLoaded) {
+    gotoKnapsack({}, false);
+    gotoStorage();
+    step();
+    const uint32_t before = freeMemoryGivenBack();
+    exitStorage();
+    step(2);
+    EXPECT_EQ(freeMemoryGivenBack(), before) << "the bag is still open";
+    exitKnapsack();
+    step(2);
+    EXPECT_EQ(freeMemoryGivenBack(), before + 1);
+    loadMap(town);
+    EXPECT_EQ(freeMemoryGivenBack(), before + 2);
 }
 
 TEST_F(WindowRegistryTest, ASecondGotoGivesTheOpenWindowAgainWithTheNewArguments) {

@@ -220,6 +220,21 @@ void keepLargeBlocksApart() {
 #endif
 }
 
+namespace {
+uint32_t givenBack = 0;
+}  // namespace
+
+void giveBackFreeMemory() {
+    ++givenBack;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+uint32_t freeMemoryGivenBack() {
+    return givenBack;
+}
+
 /// The first page's room, by kind: the window's pictures, which come and go, in one part, what the game keeps for
 /// long (the actors' sheets, the font's glyphs) in parts of their own, so that what stays never splits the room that
 /// the next window's pictures take, and a later round finds the room that the first found.

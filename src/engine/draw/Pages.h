@@ -132,4 +132,12 @@ private:
     static inline uint32_t moves_ = 0;
 };
 
+/// Gives back to the system the memory that the allocator holds free among the blocks still in use. The many small
+/// blocks of a window or a map that come and go leave holes in the heap that it would otherwise keep for good, a few
+/// megabytes more after each of the first rounds of play. Call it at rest, between frames: when the last window has
+/// closed, when a map has loaded.
+void giveBackFreeMemory();
+/// How many times it has been done.
+uint32_t freeMemoryGivenBack();
+
 }  // namespace nimbo

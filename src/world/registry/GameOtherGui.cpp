@@ -26,6 +26,7 @@ void GameOtherGui::left() {
     postToMainThread([] {
         textureCache().dropUnused();
         Pages::getInstance().gather();
+        giveBackFreeMemory();
     });
 }
 

@@ -190,8 +190,8 @@ std::string Soak::Minute::pagesText() const {
 }
 
 std::string Soak::Round::text() const {
-    return fmt::format("round {}: highest {:.1f} MB with {} pages, at rest at its end {:.1f} MB with {} pages", round,
-                       highestMb, pagesAtHighest, atRestMb, pagesAtRest);
+    return fmt::format("round {}: highest {:.1f} MB with {} pages, at rest at its end {:.1f} MB with {} pages: {}",
+                       round, highestMb, pagesAtHighest, atRestMb, pagesAtRest, kindsAtRest.text());
 }
 
 double Soak::residentMb() {
@@ -277,6 +277,7 @@ void Soak::play(std::chrono::seconds length, const std::function<void(const Minu
         round();
         if (HasFatalFailure()) return;
         thisRound_.atRestMb = residentMb();
+        thisRound_.kindsAtRest = ResidentKinds::now();
         thisRound_.pagesAtRest = Pages::getInstance().pageCount();
         roundFigures_.push_back(thisRound_);
         if (note_) note_(thisRound_.text());
@@ -606,7 +607,8 @@ void Soak::reportIfDue() {
                   .realPercentile99Ms = at(minuteRealFrames_, 0.99),
                   .frames = minuteFrames_.size(),
                   .counts = Counts::now(),
-                  .pages = Pages::getInstance().use()};
+                  .pages = Pages::getInstance().use(),
+                  .kinds = ResidentKinds::now()};
     if (rounds_ > 0) highestLater_ = std::max(highestLater_, minute.residentMb);
     minuteFrames_.clear();
     minuteRealFrames_.clear();

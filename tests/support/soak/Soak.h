@@ -10,6 +10,7 @@
 
 #include "engine/draw/Pages.h"
 #include "support/game/JourneyTest.h"
+#include "support/soak/ResidentKinds.h"
 
 namespace nimbo {
 
@@ -63,6 +64,7 @@ public:
         Counts counts;
         /// What each page holds.
         std::vector<PageUse> pages;
+        ResidentKinds kinds;
         std::string text() const;
         std::string pagesText() const;
     };
@@ -75,6 +77,7 @@ public:
         size_t pagesAtHighest = 0;
         double atRestMb = 0;
         size_t pagesAtRest = 0;
+        ResidentKinds kindsAtRest;
         std::string text() const;
     };
 
