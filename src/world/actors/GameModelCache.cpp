@@ -25,6 +25,16 @@ TexturePtr GameModelCache::setTexture(int id) {
     return textures_[id] = texture;
 }
 
+std::vector<int> GameModelCache::textureIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, texture] : textures_) ids.push_back(id);
+    return ids;
+}
+
+void GameModelCache::prepareTexture(int id) {
+    if (TexturePtr texture = setTexture(id)) texture->unpack();
+}
+
 size_t GameModelCache::dumpCachedTextureInfo() const {
     constexpr size_t bytesPerPixel = 4;
     size_t bytes = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Singleton.h"
 #include "world/actors/ModelData.h"
@@ -21,6 +22,11 @@ public:
     Model readAvatar(std::string_view name);
     /// Loads a texture once; null when its picture cannot be had.
     TexturePtr setTexture(int id);
+
+    /// The sheets loaded, in the order of their numbers.
+    std::vector<int> textureIds() const;
+    /// Loads a sheet and unpacks it whole, ahead of the actor that will show it.
+    void prepareTexture(int id);
 
     void removeAllTexture() { textures_.clear(); }
     void removeAllData() { models_.clear(); }
