@@ -365,7 +365,7 @@ void MapLoader::oneSectionLoading1() {
     setLoadingRatio(sections[1].percent);
     if (current_) {
         sheetsToUnpack_ =
-            MapSheets::getInstance().entering(current_->mapId, GameModelCache::getInstance().textureIds());
+            MapSheets::getInstance().entering(current_->mapId, GameModelCache::getInstance().shownTextureIds());
     }
     GameModelCache::purgeInstance();
     if (!sheetsToUnpack_.empty()) world().everyFrame(sheetTimer, [this](float) { unpackNextSheet(); });

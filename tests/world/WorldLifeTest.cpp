@@ -76,6 +76,11 @@ TEST_F(WorldLifeTest, AMapEnteredAgainUnpacksTheSheetsThatItShowedWhileItLoads) 
     ASSERT_THAT(ids, Contains(cut));
     EXPECT_FALSE(GameModelCache::getInstance().setTexture(cut)->state().image.pixels.empty())
         << "its frames are cut from its pixels, which the actor's first frame would otherwise unpack";
+
+    loadMap(field, 1);
+    loadMap(town);
+    EXPECT_THAT(GameModelCache::getInstance().textureIds(), Not(Contains(whole)))
+        << "no actor showed it on the town's last visit";
 }
 
 TEST_F(WorldLifeTest, ARefusedSwitchLeavesTheExitsWorkingAndStartsTheLineCooldown) {

@@ -16,6 +16,11 @@ GameModelCache::Model GameModelCache::readAvatar(std::string_view name) {
 }
 
 TexturePtr GameModelCache::setTexture(int id) {
+    shown_.insert(id);
+    return load(id);
+}
+
+TexturePtr GameModelCache::load(int id) {
     if (const auto known = textures_.find(id); known != textures_.end()) return known->second;
 
     // Kept here for the whole game, so they share pages with none of the pictures that come and go.
@@ -32,7 +37,7 @@ std::vector<int> GameModelCache::textureIds() const {
 }
 
 void GameModelCache::prepareTexture(int id) {
-    if (TexturePtr texture = setTexture(id)) texture->unpack();
+    if (TexturePtr texture = load(id)) texture->unpack();
 }
 
 size_t GameModelCache::dumpCachedTextureInfo() const {
