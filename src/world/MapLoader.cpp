@@ -1,6 +1,7 @@
 #include "world/MapLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@
 #include "world/actors/GameModelCache.h"
 #include "world/actors/GamePet.h"
 #include "world/actors/GameRole.h"
+#include "world/actors/MapSheets.h"
 #include "world/map/GameMap.h"
 #include "world/map/GameMapObject.h"
 #include "world/map/GameMapObjectCache.h"
@@ -35,6 +37,7 @@ namespace nimbo {
 namespace {
 
 constexpr std::string_view sectionTimer = "loading section";
+constexpr std::string_view sheetTimer = "unpacking sheets";
 
 struct Section {
     std::string_view text;
@@ -210,6 +213,8 @@ bool MapLoader::isReconnecting() const {
 void MapLoader::takeDown() {
     // A switch that comes while the previous map still loads ends that loading where it is.
     world().stopTimer(sectionTimer);
+    world().stopTimer(sheetTimer);
+    sheetsToUnpack_.clear();
     awaitingFirstPage_ = false;
     setLoading();
     spriteClear();
@@ -340,6 +345,7 @@ void MapLoader::runSection(int section) {
         &MapLoader::oneSectionLoading0, &MapLoader::oneSectionLoading1, &MapLoader::oneSectionLoading2,
         &MapLoader::oneSectionLoading3, &MapLoader::oneSectionLoading4, &MapLoader::oneSectionLoading5,
     };
+    sectionRan_ = true;
     (this->*steps[static_cast<size_t>(section)])();
     const size_t next = static_cast<size_t>(section) + 1;
     if (next < sections.size()) {
@@ -358,9 +364,22 @@ void MapLoader::oneSectionLoading0() {
 void MapLoader::oneSectionLoading1() {
     setLoadingStr(sections[1].text);
     setLoadingRatio(sections[1].percent);
+    if (current_) {
+        sheetsToUnpack_ =
+            MapSheets::getInstance().entering(current_->mapId, GameModelCache::getInstance().shownTextureIds());
+    }
     GameModelCache::purgeInstance();
+    if (!sheetsToUnpack_.empty()) world().everyFrame(sheetTimer, [this](float) { unpackNextSheet(); });
     if (const auto& addDefaults = worldPlugins().features.addDefaults) addDefaults();
     spriteInit();
+}
+
+void MapLoader::unpackNextSheet() {
+    if (std::exchange(sectionRan_, false)) return;
+    if (sheetsToUnpack_.empty()) return world().stopTimer(sheetTimer);
+    // The actors made since may have loaded it already; it is unpacked all the same before they are drawn.
+    GameModelCache::getInstance().prepareTexture(sheetsToUnpack_.back());
+    sheetsToUnpack_.pop_back();
 }
 
 void MapLoader::oneSectionLoading2() {

@@ -91,6 +91,7 @@ private:
 
     void takeDown();
     void runSection(int section);
+    void unpackNextSheet();
     void oneSectionLoading0();
     void oneSectionLoading1();
     void oneSectionLoading2();
@@ -109,6 +110,10 @@ private:
     GameLoading* loading() const;
 
     std::optional<MapInfoStruct> current_;
+    /// What the map showed the last time, unpacked a sheet a frame while it loads.
+    std::vector<int> sheetsToUnpack_;
+    /// A frame that ran a loading section has its hands full: it unpacks no sheet.
+    bool sectionRan_ = false;
     std::vector<MemberOfMapExit> exits_;
     std::vector<DynamicObject> behindTiles_;
     std::vector<DynamicObject> beforeTiles_;

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/draw/GpuState.h"
 #include "world/Countdowns.h"
 #include "world/FeatureReplies.h"
 #include "world/MapLoader.h"
@@ -6,6 +7,7 @@
 #include "world/WorldLayers.h"
 #include "world/WorldPlugins.h"
 #include "world/WorldUpdater.h"
+#include "world/actors/GameModelCache.h"
 #include "world/actors/GameRole.h"
 #include "world/map/GameMap.h"
 #include "world/sprites/GameSpriteManage.h"
@@ -57,6 +59,28 @@ TEST_F(WorldLifeTest, ASwitchWhileLoadingEndsThatLoadingAndEachSwitchBuildsOnce)
     EXPECT_EQ(findAll<GameRole>(sprites).size(), 1u);
     EXPECT_EQ(findAll<GameMap>(worldLayer()).size(), 1u);
     EXPECT_EQ(worldChild(WorldChild::loading), nullptr);
+}
+
+TEST_F(WorldLifeTest, AMapEnteredAgainUnpacksTheSheetsThatItShowedWhileItLoads) {
+    enterTown();
+    // As the town's actors load them: a sheet that shares a page whole, and one whose frames are cut from it.
+    constexpr int whole = 1201, cut = 208;
+    GameModelCache::getInstance().setTexture(whole);
+    GameModelCache::getInstance().setTexture(cut);
+    loadMap(field, 1);
+    EXPECT_THAT(GameModelCache::getInstance().textureIds(), Not(Contains(whole))) << "the field showed none of them";
+
+    loadMap(town);
+    const std::vector<int> ids = GameModelCache::getInstance().textureIds();
+    EXPECT_THAT(ids, Contains(whole));
+    ASSERT_THAT(ids, Contains(cut));
+    EXPECT_FALSE(GameModelCache::getInstance().setTexture(cut)->state().image.pixels.empty())
+        << "its frames are cut from its pixels, which the actor's first frame would otherwise unpack";
+
+    loadMap(field, 1);
+    loadMap(town);
+    EXPECT_THAT(GameModelCache::getInstance().textureIds(), Not(Contains(whole)))
+        << "no actor showed it on the town's last visit";
 }
 
 TEST_F(WorldLifeTest, ARefusedSwitchLeavesTheExitsWorkingAndStartsTheLineCooldown) {

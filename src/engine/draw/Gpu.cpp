@@ -179,17 +179,27 @@ std::vector<TexelArea> bandsOf(std::vector<TexelArea> areas) {
     return joined;
 }
 
-/// Into the bound texture. Without a row length to unpack by, a part narrower than the image is copied out first.
-void sendPart(const Image& image, const TexelArea& area) {
+/// Into the bound texture. Without a row length to unpack by, a part narrower than the image goes through a small
+/// buffer kept for it, a few rows at a time: a buffer the size of the part would be a fresh block for every large
+/// band, zeroed page by page only to be copied over, in the frame that first shows a window's pictures.
+void sendPart(const Image& image, const TexelArea& area, std::vector<uint8_t>& rows) {
     const uint8_t* first = &image.pixels[area.y * image.rowBytes() + area.x * bytesPerPixel];
-    std::vector<uint8_t> rows;
-    if (area.width != image.width) {
-        const size_t rowBytes = static_cast<size_t>(area.width) * bytesPerPixel;
-        rows.resize(rowBytes * area.height);
-        for (int y = 0; y < area.height; ++y) std::copy_n(first + y * image.rowBytes(), rowBytes, &rows[y * rowBytes]);
-        first = rows.data();
+    if (area.width == image.width) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, first);
+        return;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    constexpr size_t bufferBytes = 256 * 1024;
+    const size_t rowBytes = static_cast<size_t>(area.width) * bytesPerPixel;
+    const int rowsAtOnce = std::max(1, static_cast<int>(bufferBytes / rowBytes));
+    rows.resize(std::max({rows.size(), bufferBytes, rowBytes}));
+    for (int top = 0; top < area.height; top += rowsAtOnce) {
+        const int count = std::min(rowsAtOnce, area.height - top);
+        for (int y = 0; y < count; ++y) {
+            std::copy_n(first + static_cast<size_t>(top + y) * image.rowBytes(), rowBytes, &rows[y * rowBytes]);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y + top, area.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.data());
+    }
 }
 
 std::vector<GLushort> quadIndices() {
@@ -299,7 +309,7 @@ void Gpu::prepare(Texture::State& texture) {
         upload(texture);
     } else if (!texture.stale.empty()) {
         glBindTexture(GL_TEXTURE_2D, texture.object.name());
-        for (const TexelArea& band : bandsOf(texture.stale)) sendPart(texture.image, band);
+        for (const TexelArea& band : bandsOf(texture.stale)) sendPart(texture.image, band, rows_);
     }
     texture.stale.clear();
     if (texture.paintings && texture.paintings->done < texture.paintings->lists.size()) paint(texture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/draw/GpuState.h"
 #include "platform/Singleton.h"
@@ -38,6 +39,8 @@ private:
     bool use(Shader::State& shader);
 
     std::shared_ptr<GpuObject::Bin> bin_ = std::make_shared<GpuObject::Bin>();
+    /// Where a changed part of a page is gathered row by row on its way to the GPU.
+    std::vector<uint8_t> rows_;
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders_;
     std::shared_ptr<Shader> plainShader_;
     std::shared_ptr<Shader> tintShader_;

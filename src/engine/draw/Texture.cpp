@@ -92,6 +92,16 @@ void Texture::setFilter(Filter filter) {
     if (std::exchange(state_->filter, filter) != filter) state_->object.reset();
 }
 
+void Texture::unpack() {
+    State& state = *state_;
+    if (!Pages::takePictures() || state.piece || state.isPage || !state.image.pixels.empty() || state.encoded.empty())
+        return;
+    auto decoded = decodeImage(state.encoded);
+    if (!decoded || decoded->width != state.image.width || decoded->height != state.image.height) return;
+    state.image = std::move(*decoded);
+    state.encoded = {};
+}
+
 SpriteFrame SpriteFrame::whole(TexturePtr texture) {
     if (!texture) return {};
     const Rect area({}, texture->size());

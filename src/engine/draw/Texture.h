@@ -51,6 +51,9 @@ public:
     /// The name it was loaded by; empty for one made in memory.
     const std::string& file() const;
     void setFilter(Filter filter);
+    /// Unpacks now a picture that would be unpacked when its frames are first drawn (a sheet too large to share a
+    /// page whole), so that the frame that first shows it does not pay for it. Nothing for any other.
+    void unpack();
 
     State& state() { return *state_; }
     static size_t liveCount();

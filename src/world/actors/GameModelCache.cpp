@@ -16,6 +16,11 @@ GameModelCache::Model GameModelCache::readAvatar(std::string_view name) {
 }
 
 TexturePtr GameModelCache::setTexture(int id) {
+    shown_.insert(id);
+    return load(id);
+}
+
+TexturePtr GameModelCache::load(int id) {
     if (const auto known = textures_.find(id); known != textures_.end()) return known->second;
 
     // Kept here for the whole game, so they share pages with none of the pictures that come and go.
@@ -23,6 +28,16 @@ TexturePtr GameModelCache::setTexture(int id) {
     if (!texture) return nullptr;
     texture->setFilter(Filter::nearest);
     return textures_[id] = texture;
+}
+
+std::vector<int> GameModelCache::textureIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, texture] : textures_) ids.push_back(id);
+    return ids;
+}
+
+void GameModelCache::prepareTexture(int id) {
+    if (TexturePtr texture = load(id)) texture->unpack();
 }
 
 size_t GameModelCache::dumpCachedTextureInfo() const {
