@@ -103,13 +103,16 @@ Spot Spot::shownPartOf(const Node* node) {
     Spot spot(node);
     // A node of no size, a button without its picture, is touched at its point.
     if (!spot.point || faceOf(*node).worldBounds().empty()) return spot;
-    const Rect shown = shownPart(faceOf(*node)).intersection(screenArea());
-    if (shown.empty()) {
-        ADD_FAILURE() << "the screen shows nothing of " << spot.aim;
-        spot.point.reset();
-    } else {
-        spot.point = shown.center();
+    // Its face where that shows; else what shows of its own box, since a button sized past its picture answers a
+    // touch there too.
+    for (const Node* part : {&faceOf(*node), node}) {
+        if (const Rect shown = shownPart(*part).intersection(screenArea()); !shown.empty()) {
+            spot.point = shown.center();
+            return spot;
+        }
     }
+    ADD_FAILURE() << "the screen shows nothing of " << spot.aim;
+    spot.point.reset();
     return spot;
 }
 

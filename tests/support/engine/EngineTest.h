@@ -48,8 +48,8 @@ struct Spot {
     template <class T>
     Spot(const Weak<T>& node) : Spot(node.get()) {}
 
-    /// The middle of what the screen shows of the node (of its face, for a button): for one that lies partly off
-    /// the screen or outside the view that clips it, where the middle of its box cannot be touched.
+    /// The middle of what the screen shows of the node (of its face, for a button, or else of its box): for one that
+    /// lies partly off the screen or outside the view that clips it, where the middle of its box cannot be touched.
     static Spot shownPartOf(const Node* node);
 
     std::optional<Point> point;
