@@ -170,6 +170,11 @@ void Renderer::picture(const Material& material, const TextureWindow& source, Re
     if (piece && material.texture->state().filter != Filter::nearest) {
         return pictureOnPage(*piece, material.blend, onPage(*piece, source), area, toWorld, tint);
     }
+    // A texture of its own joins the quads before it as a page does: the tiles of a panel come hundreds at a time.
+    if (!piece && material == Material{.texture = material.texture, .blend = material.blend} &&
+        joinedOpenBatch(material.texture, material.blend, source, area, toWorld, tint)) {
+        return;
+    }
     Quad quad;
     if (!place(quad, source, area, toWorld, tint)) return;
     const bool tinted = quad[0].tint != untinted;
@@ -179,19 +184,26 @@ void Renderer::picture(const Material& material, const TextureWindow& source, Re
 
 void Renderer::pictureOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, const Rect& area,
                              const Transform& toWorld, Rgba tint) {
+    if ((holdsPieces_ && lastHeld_ != &piece) || !joinedOpenBatch(piece.page(), blend, window, area, toWorld, tint)) {
+        recordOnPage(piece, blend, window, area, toWorld, tint);
+    }
+}
+
+bool Renderer::joinedOpenBatch(const Texture* texture, Blend blend, const TextureWindow& window, const Rect& area,
+                               const Transform& toWorld, Rgba tint) {
     // Premultiplying leaves the plain tint as it is and makes no other tint plain.
     const bool tinted = tint != untinted;
-    if (toWorld.b != 0 || toWorld.c != 0 || !(open_ == OpenBatch{piece.page(), blend, tinted}) ||
-        (holdsPieces_ && lastHeld_ != &piece) || list_.batches.back().quadCount == Batch::maxQuads) {
-        return recordOnPage(piece, blend, window, area, toWorld, tint);
+    if (toWorld.b != 0 || toWorld.c != 0 || !(open_ == OpenBatch{texture, blend, tinted}) ||
+        list_.batches.back().quadCount == Batch::maxQuads) {
+        return false;
     }
-    // The usual way: an upright quad that joins the quads before it.
-    if (area.empty()) return;
+    if (area.empty()) return true;
     const Sides sides = uprightSides(area, toWorld);
-    if (liesOutside(sides, clips_.back().area)) return;
+    if (liesOutside(sides, clips_.back().area)) return true;
     paint(list_.quads.emplace_back(), sides, window, tinted ? premultiplied(tint) : tint);
     ++list_.batches.back().quadCount;
     ++statistics_.quads;
+    return true;
 }
 
 void Renderer::recordOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, const Rect& area,

@@ -95,6 +95,10 @@ private:
 
     /// The corners of `uv` stretched over `area`, with the tint premultiplied; false when none of it can be seen.
     bool place(Quad& quad, const TextureWindow& uv, const Rect& area, const Transform& toWorld, Rgba tint) const;
+    /// The usual way of a picture: an upright quad of that texture and blend that joins the open batch, with nothing
+    /// else to note; false, having drawn nothing, where it must go the long way.
+    bool joinedOpenBatch(const Texture* texture, Blend blend, const TextureWindow& window, const Rect& area,
+                         const Transform& toWorld, Rgba tint);
     /// The long way of `pictureOnPage`, for a quad that starts a batch or must be cut.
     void recordOnPage(const PagePiece& piece, Blend blend, const TextureWindow& window, const Rect& area,
                       const Transform& toWorld, Rgba tint);

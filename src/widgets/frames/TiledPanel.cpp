@@ -38,6 +38,8 @@ void TiledPanel::draw(Renderer& renderer, const Transform& toWorld) {
                             toWorld);
         }
     }
+    // Every tile is drawn from the same piece of a page, looked up once.
+    const PagePiece* piece = Renderer::pieceFor(material, {});
     for (const Band& row : rows_) {
         for (const Band& column : columns_) {
             const TextureWindow source{
@@ -45,7 +47,7 @@ void TiledPanel::draw(Renderer& renderer, const Transform& toWorld) {
                 .across = {column.length / picture.width, 0},
                 .up = {0, -row.length / picture.height}};
             const Rect area{column.start, height() - row.start - row.length, column.length, row.length};
-            renderer.picture(material, source, area, toWorld, tint);
+            renderer.picture(material, source, area, toWorld, tint, piece);
         }
     }
 }
