@@ -38,7 +38,7 @@ void TiledPanel::draw(Renderer& renderer, const Transform& toWorld) {
                             toWorld);
         }
     }
-    // Every tile is drawn from the same piece of a page, looked up once.
+    // All the tiles come from one piece of a page, or all from the texture of its own: looked up once.
     const PagePiece* piece = Renderer::pieceFor(material, {});
     for (const Band& row : rows_) {
         for (const Band& column : columns_) {
